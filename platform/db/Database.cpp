@@ -1,0 +1,473 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Dataset.h"
+#include "platform/db/Format.h"
+
+#include <libpq-fe.h>
+
+#include <QDateTime>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace korva::db {
+
+void ResultDeleter::operator()(PGresult* r) const {
+    PQclear(r);
+}
+
+namespace {
+
+std::vector<Database*>& registry() {
+    static std::vector<Database*> dbs;
+    return dbs;
+}
+
+const char* kSavepoint = "SAVEPOINT korva_stmt";
+const char* kRelease = "RELEASE SAVEPOINT korva_stmt";
+const char* kRollbackTo = "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt";
+
+bool identChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+}  // namespace
+
+ParamValue ParamValue::fromVariant(const QVariant& v) {
+    ParamValue p;
+    if (v.isNull() || !v.isValid()) return p;
+    switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            char buf[64];
+            auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
+            p.text.assign(buf, r.ptr);
+            p.type = kNumericType;
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            p.text = v.toString().toStdString();
+            p.type = kNumericType;
+            break;
+        case QMetaType::Bool:
+            p.text = v.toBool() ? "1" : "0";
+            p.type = kNumericType;
+            break;
+        case QMetaType::QDateTime:
+            p.text = toServerDateTime(v.toDateTime()).toStdString();
+            p.type = kTimestampType;
+            break;
+        case QMetaType::QDate:
+            p.text = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+            p.type = kTimestampType;
+            break;
+        case QMetaType::QByteArray:
+            p.text = "\\x" + v.toByteArray().toHex().toStdString();
+            break;
+        default:
+            p.text = v.toString().toStdString();
+    }
+    // The module's server treats an empty text as NULL.
+    p.null = p.text.empty();
+    return p;
+}
+
+// ---------------------------------------------------------------- parameters
+
+std::string bindNamedParams(const QString& sql, QStringList* names) {
+    QString out;
+    out.reserve(sql.size() + 16);
+    QStringList found;
+    const int n = sql.size();
+    int i = 0;
+    while (i < n) {
+        QChar c = sql[i];
+        QChar next = i + 1 < n ? sql[i + 1] : QChar();
+        if (c == u'\'' || c == u'"') {
+            // String literal or quoted identifier, doubled quotes inside.
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += sql.mid(i, j - i + 1);
+            i = j + 1;
+        } else if (c == u'-' && next == u'-') {
+            int j = sql.indexOf(u'\n', i);
+            if (j < 0) j = n;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == u'/' && next == u'*') {
+            int j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == u':' && next == u':') {
+            out += QStringLiteral("::");
+            i += 2;
+        } else if (c == u':' && next == u'=') {
+            out += QStringLiteral(":=");
+            i += 2;
+        } else if (c == u':' && (next.isLetter() || next == u'_') &&
+                   !(i > 0 && identChar(sql[i - 1]))) {
+            int j = i + 1;
+            while (j < n && identChar(sql[j])) ++j;
+            QString name = sql.mid(i + 1, j - i - 1);
+            int idx = -1;
+            for (int k = 0; k < found.size(); ++k)
+                if (found[k].compare(name, Qt::CaseInsensitive) == 0) {
+                    idx = k;
+                    break;
+                }
+            if (idx < 0) {
+                found << name;
+                idx = int(found.size()) - 1;
+            }
+            out += u'$' + QString::number(idx + 1);
+            i = j;
+        } else if ((c == u'k' || c == u'K') && !(i > 0 && identChar(sql[i - 1]))) {
+            // Package routines "schema.pkg_x.routine" live as "schema.pkg_x__routine".
+            int j = i;
+            while (j < n && identChar(sql[j])) ++j;
+            QString schema = sql.mid(i, j - i);
+            if (schema.startsWith(QLatin1String("korva"), Qt::CaseInsensitive) && j < n &&
+                sql[j] == u'.') {
+                int k = j + 1;
+                while (k < n && identChar(sql[k])) ++k;
+                QString pkg = sql.mid(j + 1, k - j - 1);
+                if (pkg.startsWith(QLatin1String("pkg_"), Qt::CaseInsensitive) && k < n &&
+                    sql[k] == u'.' && k + 1 < n && (sql[k + 1].isLetter() || sql[k + 1] == u'_')) {
+                    out += schema + u'.' + pkg + QStringLiteral("__");
+                    i = k + 1;
+                    continue;
+                }
+            }
+            out += schema;
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    if (names) *names = found;
+    return out.toStdString();
+}
+
+// ---------------------------------------------------------------- Database
+
+Database::Database(const QString& alias) : DatabaseName(alias) {
+    registry().push_back(this);
+}
+
+Database::~Database() {
+    try {
+        Close();
+    } catch (...) {
+    }
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+Database* Database::find(const QString& alias) {
+    for (Database* d : registry())
+        if (d->DatabaseName.compare(alias, Qt::CaseInsensitive) == 0) return d;
+    return nullptr;
+}
+
+Database& Database::byAlias(const QString& alias) {
+    Database* d = find(alias);
+    if (!d) throw Error(QStringLiteral("Banco de dados '%1' não encontrado").arg(alias));
+    return *d;
+}
+
+void Database::attach(PGconn* handle) {
+    if (!handle) throw Error(QStringLiteral("Conexão com o banco de dados não informada"));
+    if (PQstatus(handle) != CONNECTION_OK)
+        throw ConnectionLost(QStringLiteral("A conexão com o banco de dados não está aberta: %1")
+                                 .arg(QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
+    Close();
+    m_conn = handle;
+    m_owns = false;
+    m_inTransaction = PQtransactionStatus(handle) == PQTRANS_INTRANS;
+}
+
+void Database::Open() {
+    if (m_conn) return;
+    std::vector<std::string> keys, values;
+    for (const QString& line : Params) {
+        int eq = line.indexOf(u'=');
+        if (eq <= 0) continue;
+        QString k = line.left(eq).trimmed().toLower();
+        QString v = line.mid(eq + 1);
+        if (k == u"user name")
+            k = QStringLiteral("user");
+        else if (k == u"server name")
+            k = QStringLiteral("host");
+        else if (k == u"database name")
+            k = QStringLiteral("dbname");
+        static const char* known[] = {
+            "host",    "hostaddr",         "port",     "dbname",
+            "user",    "password",         "passfile", "connect_timeout",
+            "options", "application_name", "sslmode",  "target_session_attrs"};
+        bool ok = false;
+        for (const char* kk : known) ok = ok || k == QLatin1String(kk);
+        if (!ok) continue;
+        keys.push_back(k.toStdString());
+        values.push_back(v.toStdString());
+    }
+    std::vector<const char*> kp, vp;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        kp.push_back(keys[i].c_str());
+        vp.push_back(values[i].c_str());
+    }
+    kp.push_back(nullptr);
+    vp.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(kp.data(), vp.data(), 1);
+    if (PQstatus(c) != CONNECTION_OK) {
+        QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQfinish(c);
+        throw Error(QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(msg));
+    }
+    m_conn = c;
+    m_owns = true;
+    m_inTransaction = false;
+    if (AfterConnect) {
+        try {
+            AfterConnect(*this);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+}
+
+void Database::Close() {
+    CloseDataSets();
+    if (m_conn && m_owns) PQfinish(m_conn);
+    m_conn = nullptr;
+    m_owns = false;
+    m_inTransaction = false;
+    m_prepared.clear();
+}
+
+void Database::registerDataset(Dataset* ds) {
+    if (std::find(m_datasets.begin(), m_datasets.end(), ds) == m_datasets.end())
+        m_datasets.push_back(ds);
+}
+
+void Database::unregisterDataset(Dataset* ds) {
+    m_datasets.erase(std::remove(m_datasets.begin(), m_datasets.end(), ds), m_datasets.end());
+}
+
+void Database::CloseDataSets() {
+    auto list = m_datasets;
+    for (Dataset* ds : list) ds->Close();
+    m_datasets.clear();
+}
+
+void Database::checkConnection() const {
+    if (!m_conn)
+        throw Error(QStringLiteral("Banco de dados '%1' não está conectado").arg(DatabaseName));
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw ConnectionLost(QStringLiteral("A conexão com o banco de dados foi perdida."));
+}
+
+void Database::raise(PGresult* r, const QString& context) {
+    QString msg, state;
+    if (r) {
+        const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        msg = QString::fromUtf8(primary ? primary : PQresultErrorMessage(r)).trimmed();
+        const char* st = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        state = QString::fromLatin1(st ? st : "");
+    }
+    if (msg.isEmpty()) msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    if (!context.isEmpty()) msg = context + u' ' + msg;
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        m_inTransaction = false;
+        if (r) PQclear(r);
+        throw ConnectionLost(
+            QStringLiteral("A conexão com o banco de dados foi perdida: %1").arg(msg));
+    }
+    if (r) PQclear(r);
+    throw ServerError(msg, state);
+}
+
+const std::string& Database::preparedName(const std::string& sql,
+                                          const std::vector<unsigned>& types) {
+    std::string key = sql;
+    key += '\0';
+    for (unsigned t : types) key += std::to_string(t) + ',';
+    auto it = m_prepared.find(key);
+    if (it != m_prepared.end()) return it->second;
+    std::string name = "korva_p" + std::to_string(m_prepared.size() + 1);
+    std::vector<Oid> oids(types.begin(), types.end());
+    PGresult* r = PQprepare(m_conn, name.c_str(), sql.c_str(), int(oids.size()), oids.data());
+    ++m_statements;
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) raise(r);
+    PQclear(r);
+    return m_prepared.emplace(key, name).first->second;
+}
+
+Result Database::exec(const std::string& sql, const std::vector<ParamValue>& params, bool prepare) {
+    checkConnection();
+    return runOne(sql, params, prepare);
+}
+
+Result Database::runOne(const std::string& sql, const std::vector<ParamValue>& params,
+                        bool prepare) {
+    std::vector<unsigned> types(params.size());
+    for (size_t i = 0; i < params.size(); ++i) types[i] = params[i].type;
+    try {
+        return runTyped(sql, params, types, prepare);
+    } catch (const ServerError& e) {
+        // A parameter whose type the statement does not tell (":P is null") is text.
+        if (e.sqlState() != QLatin1String("42P18")) throw;
+        bool changed = false;
+        for (auto& t : types)
+            if (t == 0) t = kTextType, changed = true;
+        if (!changed) throw;
+        return runTyped(sql, params, types, prepare);
+    }
+}
+
+Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>& params,
+                          const std::vector<unsigned>& types, bool prepare) {
+    std::vector<const char*> values(params.size());
+    for (size_t i = 0; i < params.size(); ++i)
+        values[i] = params[i].null ? nullptr : params[i].text.c_str();
+    const int n = int(params.size());
+    std::vector<Oid> oids(types.begin(), types.end());
+    bool anyType = false;
+    for (Oid o : oids) anyType = anyType || o != 0;
+    const Oid* typeArg = anyType ? oids.data() : nullptr;
+    const std::string* stmt = nullptr;
+    if (prepare) stmt = &preparedName(sql, types);
+
+    auto ok = [](PGresult* r) {
+        auto st = PQresultStatus(r);
+        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY;
+    };
+
+    if (!m_inTransaction) {
+        PGresult* r =
+            stmt
+                ? PQexecPrepared(m_conn, stmt->c_str(), n, values.data(), nullptr, nullptr, 0)
+                : PQexecParams(m_conn, sql.c_str(), n, typeArg, values.data(), nullptr, nullptr, 0);
+        ++m_statements;
+        if (!r || !ok(r)) raise(r);
+        return Result(r);
+    }
+
+    // Inside a transaction: savepoint, statement and release go in one round trip, so a
+    // refused statement is undone alone and the transaction goes on.
+    if (PQenterPipelineMode(m_conn) != 1) raise(nullptr);
+    bool sent =
+        PQsendQueryParams(m_conn, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent &&
+           (stmt ? PQsendQueryPrepared(m_conn, stmt->c_str(), n, values.data(), nullptr, nullptr, 0)
+                 : PQsendQueryParams(m_conn, sql.c_str(), n, typeArg, values.data(), nullptr,
+                                     nullptr, 0)) == 1;
+    sent =
+        sent && PQsendQueryParams(m_conn, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent && PQpipelineSync(m_conn) == 1;
+    ++m_statements;
+    PGresult* results[3] = {nullptr, nullptr, nullptr};
+    bool synced = false;
+    if (sent) {
+        for (int cmd = 0; cmd < 3; ++cmd) {
+            while (PGresult* r = PQgetResult(m_conn)) {
+                if (results[cmd]) PQclear(results[cmd]);
+                results[cmd] = r;
+            }
+            if (PQstatus(m_conn) != CONNECTION_OK) break;
+        }
+        if (PQstatus(m_conn) == CONNECTION_OK) {
+            while (PGresult* r = PQgetResult(m_conn)) {
+                if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) synced = true;
+                PQclear(r);
+                if (synced) break;
+            }
+        }
+    }
+    if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
+    auto clearAll = [&](int except) {
+        for (int k = 0; k < 3; ++k)
+            if (k != except && results[k]) PQclear(results[k]);
+    };
+    if (!sent || !synced || PQstatus(m_conn) != CONNECTION_OK) {
+        PGresult* keep = nullptr;
+        for (int k = 0; k < 3; ++k)
+            if (results[k] && PQresultStatus(results[k]) == PGRES_FATAL_ERROR && !keep)
+                keep = results[k];
+        for (int k = 0; k < 3; ++k)
+            if (results[k] != keep && results[k]) PQclear(results[k]);
+        raise(keep);
+    }
+    if (!results[0] || !ok(results[0])) {
+        clearAll(0);
+        raise(results[0]);
+    }
+    if (!results[1] || !ok(results[1])) {
+        clearAll(1);
+        PGresult* undo = PQexec(m_conn, kRollbackTo);
+        if (undo) PQclear(undo);
+        raise(results[1]);
+    }
+    clearAll(1);
+    return Result(results[1]);
+}
+
+void Database::execDirect(const std::string& sql) {
+    checkConnection();
+    PGresult* r = PQexec(m_conn, sql.c_str());
+    ++m_statements;
+    auto st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) raise(r);
+    PQclear(r);
+}
+
+void Database::StartTransaction() {
+    checkConnection();
+    if (m_inTransaction)
+        throw Error(QStringLiteral("Já existe uma transação aberta neste banco de dados"));
+    execDirect("BEGIN");
+    m_inTransaction = true;
+}
+
+void Database::Commit() {
+    checkConnection();
+    if (!m_inTransaction) return;
+    PGresult* r = PQexec(m_conn, "COMMIT");
+    ++m_statements;
+    m_inTransaction = false;
+    // A COMMIT of a failed transaction answers ROLLBACK: that is a failure, not a success.
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) raise(r);
+    const char* tag = PQcmdStatus(r);
+    bool rolledBack = tag && std::strcmp(tag, "ROLLBACK") == 0;
+    PQclear(r);
+    if (rolledBack)
+        throw ServerError(QStringLiteral("A transação foi desfeita pelo servidor."),
+                          QStringLiteral("40000"));
+}
+
+void Database::Rollback() {
+    if (!m_conn) return;
+    if (!m_inTransaction) return;
+    m_inTransaction = false;
+    if (PQstatus(m_conn) != CONNECTION_OK) return;
+    PGresult* r = PQexec(m_conn, "ROLLBACK");
+    ++m_statements;
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) raise(r);
+    PQclear(r);
+}
+
+}  // namespace korva::db

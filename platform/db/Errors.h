@@ -1,0 +1,48 @@
+#pragma once
+// Failures of the record engine. A refusal of the user's operation is the silent Abort:
+// the message was already shown, so the guard that catches it shows nothing more.
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+namespace korva::db {
+
+// Any failure with a user-readable text (engine misuse, server error, lost connection).
+class Error : public std::runtime_error {
+  public:
+    explicit Error(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+  private:
+    QString m_message;
+};
+
+// An error reported by the server: carries its text and SQLSTATE.
+class ServerError : public Error {
+  public:
+    ServerError(const QString& message, const QString& sqlState)
+        : Error(message), m_sqlState(sqlState) {}
+    const QString& sqlState() const { return m_sqlState; }
+
+  private:
+    QString m_sqlState;
+};
+
+// The connection to the server is gone; nothing of the statement may be taken as done.
+class ConnectionLost : public Error {
+  public:
+    using Error::Error;
+};
+
+// The silent abort: stops the operation and shows nothing.
+class Abort : public std::exception {
+  public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+[[noreturn]] inline void abortSilently() {
+    throw Abort();
+}
+
+}  // namespace korva::db

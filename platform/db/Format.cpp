@@ -1,0 +1,288 @@
+#include "platform/db/Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace korva::db {
+
+namespace {
+
+struct Section {
+    QString prefix, suffix;
+    int minInt = 0;  // '0' placeholders before the decimal point
+    int minDec = 0;  // '0' placeholders after it
+    int maxDec = 0;  // all placeholders after it
+    bool thousands = false;
+    bool hasNumber = false;
+};
+
+// Splits a mask into its ';' sections, ignoring ';' inside quotes.
+QStringList splitSections(const QString& mask) {
+    QStringList out;
+    QString cur;
+    QChar quote;
+    for (QChar c : mask) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            cur += c;
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+            cur += c;
+        } else if (c == u';') {
+            out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out << cur;
+    return out;
+}
+
+Section parseSection(const QString& s) {
+    Section sec;
+    int n = s.size();
+    // Locate the numeric region: from the first placeholder or separator outside quotes to
+    // the last placeholder.
+    int first = -1, last = -1;
+    QChar quote;
+    for (int i = 0; i < n; ++i) {
+        QChar c = s[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            continue;
+        }
+        if (c == u'"' || c == u'\'') {
+            quote = c;
+            continue;
+        }
+        if (c == u'0' || c == u'#') {
+            if (first < 0) first = i;
+            last = i;
+        } else if ((c == u',' || c == u'.') && first < 0) {
+            first = i;
+        }
+    }
+    auto literal = [&](int from, int to) {
+        QString out;
+        QChar q;
+        for (int i = from; i < to; ++i) {
+            QChar c = s[i];
+            if (!q.isNull()) {
+                if (c == q)
+                    q = QChar();
+                else
+                    out += c;
+            } else if (c == u'"' || c == u'\'') {
+                q = c;
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    if (first < 0 || last < 0) {
+        sec.prefix = literal(0, n);
+        return sec;
+    }
+    // A decimal point right after the last placeholder belongs to the number.
+    int end = last + 1;
+    sec.hasNumber = true;
+    bool afterPoint = false;
+    for (int i = first; i < end; ++i) {
+        QChar c = s[i];
+        if (c == u'.') {
+            afterPoint = true;
+        } else if (c == u',') {
+            if (!afterPoint) sec.thousands = true;
+        } else if (c == u'0') {
+            afterPoint ? (++sec.minDec, ++sec.maxDec) : ++sec.minInt;
+        } else if (c == u'#') {
+            if (afterPoint) ++sec.maxDec;
+        }
+    }
+    sec.prefix = literal(0, first);
+    sec.suffix = literal(end, n);
+    return sec;
+}
+
+// Decimal digits of |v| rounded half away from zero to `decimals` places, from its
+// 15-significant-digit form (so 1.005 rounds to 1.01 as a person expects).
+void roundedDigits(double v, int decimals, std::string& intPart, std::string& decPart) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15e", std::fabs(v));
+    // buf: d.dddddddddddddde[+-]xx
+    std::string mant;
+    mant += buf[0];
+    int i = 2;
+    while (buf[i] != 'e') mant += buf[i++];
+    int exp = std::atoi(buf + i + 1);
+    mant.resize(15);  // 15 significant digits
+    // Place the point: value = 0.mant * 10^(exp+1)
+    int pointPos = exp + 1;  // digits before the point
+    std::string digits = mant;
+    if (pointPos <= 0) {
+        digits = std::string(-pointPos, '0') + digits;
+        pointPos = 0;
+    } else if (pointPos > int(digits.size())) {
+        digits += std::string(pointPos - digits.size(), '0');
+    }
+    std::string ip = digits.substr(0, pointPos);
+    std::string dp = digits.substr(pointPos);
+    if (int(dp.size()) < decimals + 1) dp += std::string(decimals + 1 - dp.size(), '0');
+    bool up = dp[decimals] >= '5';
+    dp.resize(decimals);
+    if (up) {
+        std::string all = ip + dp;
+        int k = int(all.size()) - 1;
+        while (k >= 0) {
+            if (all[k] == '9') {
+                all[k] = '0';
+                --k;
+            } else {
+                ++all[k];
+                break;
+            }
+        }
+        if (k < 0) all.insert(all.begin(), '1');
+        ip = all.substr(0, all.size() - decimals);
+        dp = all.substr(all.size() - decimals);
+    }
+    size_t nz = ip.find_first_not_of('0');
+    ip = nz == std::string::npos ? std::string() : ip.substr(nz);
+    intPart = ip;
+    decPart = dp;
+}
+
+QString formatSection(const Section& sec, double v, bool withSign) {
+    if (!sec.hasNumber) return sec.prefix;
+    std::string ip, dp;
+    roundedDigits(v, sec.maxDec, ip, dp);
+    while (int(dp.size()) > sec.minDec && !dp.empty() && dp.back() == '0') dp.pop_back();
+    if (int(ip.size()) < sec.minInt) ip = std::string(sec.minInt - ip.size(), '0') + ip;
+    bool zero = ip.find_first_not_of('0') == std::string::npos &&
+                dp.find_first_not_of('0') == std::string::npos;
+    QString num;
+    if (sec.thousands) {
+        int len = int(ip.size());
+        for (int k = 0; k < len; ++k) {
+            num += QChar(ip[k]);
+            int rest = len - k - 1;
+            if (rest > 0 && rest % 3 == 0) num += kThousandSeparator;
+        }
+    } else {
+        num = QString::fromLatin1(ip.data(), int(ip.size()));
+    }
+    if (!dp.empty()) num += kDecimalSeparator + QString::fromLatin1(dp.data(), int(dp.size()));
+    QString sign = (withSign && !zero) ? QStringLiteral("-") : QString();
+    return sec.prefix + sign + num + sec.suffix;
+}
+
+}  // namespace
+
+QString formatFloat(const QString& mask, double value) {
+    if (mask.isEmpty()) return floatToStr(value);
+    QStringList secs = splitSections(mask);
+    if (value < 0 && secs.size() > 1 && !secs[1].isEmpty())
+        return formatSection(parseSection(secs[1]), value, false);
+    if (value == 0 && secs.size() > 2 && !secs[2].isEmpty())
+        return formatSection(parseSection(secs[2]), value, false);
+    return formatSection(parseSection(secs[0]), value, value < 0);
+}
+
+QString floatToStr(double value) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    QString s = QString::fromLatin1(buf);
+    if (s.contains(u'e')) {
+        // Small or huge numbers: write them out in full.
+        std::snprintf(buf, sizeof buf, "%.15f", value);
+        s = QString::fromLatin1(buf);
+        if (s.contains(u'.')) {
+            while (s.endsWith(u'0')) s.chop(1);
+            if (s.endsWith(u'.')) s.chop(1);
+        }
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    s.replace(u'.', kDecimalSeparator);
+    return s;
+}
+
+std::optional<double> strToFloat(const QString& text) {
+    QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    if (t.contains(u',')) {
+        t.remove(u'.');
+        t.replace(u',', u'.');
+    }
+    if (t.startsWith(u'+')) t.remove(0, 1);
+    QByteArray b = t.toLatin1();
+    double v = 0;
+    auto [p, ec] = std::from_chars(b.constData(), b.constData() + b.size(), v);
+    if (ec != std::errc() || p != b.constData() + b.size()) return std::nullopt;
+    return v;
+}
+
+QString dateToStr(const QDate& d) {
+    return d.isValid() ? d.toString(kShortDateFormat) : QString();
+}
+
+QString dateTimeToStr(const QDateTime& dt) {
+    if (!dt.isValid()) return {};
+    if (dt.time() == QTime(0, 0)) return dateToStr(dt.date());
+    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+std::optional<QDateTime> strToDateTime(const QString& text) {
+    QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    QStringList parts = t.split(u' ', Qt::SkipEmptyParts);
+    QStringList d = parts[0].split(u'/');
+    if (d.size() != 3) return std::nullopt;
+    bool ok1, ok2, ok3;
+    int day = d[0].toInt(&ok1), month = d[1].toInt(&ok2), year = d[2].toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3) return std::nullopt;
+    if (d[2].size() <= 2) year += year < 50 ? 2000 : 1900;
+    QDate date(year, month, day);
+    if (!date.isValid()) return std::nullopt;
+    QTime time(0, 0);
+    if (parts.size() > 2) return std::nullopt;
+    if (parts.size() == 2) {
+        time = QTime::fromString(parts[1], QStringLiteral("H:mm:ss"));
+        if (!time.isValid()) time = QTime::fromString(parts[1], QStringLiteral("H:mm"));
+        if (!time.isValid()) return std::nullopt;
+    }
+    return QDateTime(date, time);
+}
+
+QString toServerDateTime(const QDateTime& dt) {
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
+    auto num = [&](int from, int n, int& out) {
+        if (from + n > len) return false;
+        int v = 0;
+        for (int i = from; i < from + n; ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            v = v * 10 + (s[i] - '0');
+        }
+        out = v;
+        return true;
+    };
+    int y, m, d, hh = 0, mm = 0, ss = 0;
+    if (!num(0, 4, y) || len < 10 || s[4] != '-' || !num(5, 2, m) || s[7] != '-' || !num(8, 2, d))
+        return std::nullopt;
+    if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
+        if (!num(11, 2, hh) || !num(14, 2, mm) || !num(17, 2, ss)) return std::nullopt;
+    }
+    QDateTime dt(QDate(y, m, d), QTime(hh, mm, ss));
+    if (!dt.isValid()) return std::nullopt;
+    return dt;
+}
+
+}  // namespace korva::db

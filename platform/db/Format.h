@@ -1,0 +1,40 @@
+#pragma once
+// The module's fixed formats: short date dd/mm/yyyy, decimal comma, thousands dot, whatever
+// the machine's locale says.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace korva::db {
+
+inline constexpr QChar kDecimalSeparator = u',';
+inline constexpr QChar kThousandSeparator = u'.';
+inline const QString kShortDateFormat = QStringLiteral("dd/MM/yyyy");
+inline const QString kMoneyMask = QStringLiteral("##,###,##0.00");
+
+// Float formatting by a mask of '#', '0', ',', '.', literal text in quotes and up to three
+// sections separated by ';' (positive;negative;zero). ',' in the mask asks for thousands
+// separators, '.' marks the decimal point; output uses the module's separators.
+QString formatFloat(const QString& mask, double value);
+// The money formatter: "##,###,##0.00".
+inline QString formatMoney(double value) {
+    return formatFloat(kMoneyMask, value);
+}
+// Shortest text of a number with the decimal comma ("1234,5", "10", "-0,25").
+QString floatToStr(double value);
+// Parses a number typed with the decimal comma ("1.234,50", "1234,5", "-3"); a text
+// without comma may use a dot as decimal point. Empty or invalid gives nullopt.
+std::optional<double> strToFloat(const QString& text);
+// Date and date-time in the module's formats: "dd/mm/yyyy" and "dd/mm/yyyy hh:nn:ss"
+// (time left out when it is midnight, as the original short format did).
+QString dateToStr(const QDate& d);
+QString dateTimeToStr(const QDateTime& dt);
+// Parses "dd/mm/yyyy" (two-digit years accepted) with an optional time "hh:mm[:ss]".
+std::optional<QDateTime> strToDateTime(const QString& text);
+
+// Server text forms (ISO): used for parameters and stored values.
+QString toServerDateTime(const QDateTime& dt);  // "yyyy-MM-dd HH:mm:ss"
+std::optional<QDateTime> fromServerDateTime(const char* text, int len);
+
+}  // namespace korva::db

@@ -1,0 +1,213 @@
+#include "platform/db/Query.h"
+
+#include <libpq-fe.h>
+
+namespace korva::db {
+
+namespace {
+
+FieldType typeOfOid(Oid oid) {
+    switch (oid) {
+        case 20:  // int8
+        case 21:  // int2
+        case 23:  // int4
+        case 26:  // oid
+            return FieldType::Integer;
+        case 1700:
+            return FieldType::Numeric;
+        case 700:
+        case 701:
+            return FieldType::Float;
+        case 1082:
+            return FieldType::Date;
+        case 1114:
+        case 1184:
+            return FieldType::DateTime;
+        case 1083:
+            return FieldType::Time;
+        case 16:
+            return FieldType::Boolean;
+        case 17:
+            return FieldType::Blob;
+        default:
+            return FieldType::Text;
+    }
+}
+
+// Unquoted names come back in lower case; the module reads them as the original server
+// gave them, in upper case. Names that were quoted (mixed case, blanks) stay as they are.
+QString columnName(const char* raw) {
+    QString n = QString::fromUtf8(raw);
+    if (n == n.toLower()) return n.toUpper();
+    return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Params
+
+Param* Params::FindParam(const QString& name) const {
+    for (auto& p : m_items)
+        if (p->Name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
+    return nullptr;
+}
+
+Param& Params::ParamByName(const QString& name) const {
+    Param* p = FindParam(name);
+    if (!p) throw Error(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
+    return *p;
+}
+
+void Params::rebuild(const QStringList& names) {
+    std::vector<std::unique_ptr<Param>> items;
+    for (const QString& n : names) {
+        auto p = std::make_unique<Param>(n);
+        if (Param* old = FindParam(n)) p->SetValue(old->Value());
+        items.push_back(std::move(p));
+    }
+    m_items = std::move(items);
+}
+
+QStringList Params::names() const {
+    QStringList out;
+    for (auto& p : m_items) out << p->Name();
+    return out;
+}
+
+// ---------------------------------------------------------------- UpdateSQL
+
+void UpdateSQL::Apply(Dataset& ds, Database& db, UpdateKind kind) {
+    Prepared& p = m_cache[int(kind)];
+    QString text = SQL(kind).join(u'\n');
+    if (text.trimmed().isEmpty()) {
+        QString n = Name.isEmpty() ? ds.Name : Name;
+        throw Error(QStringLiteral("%1: instrução de atualização não definida").arg(n));
+    }
+    if (p.text != text || p.sql.empty()) {
+        p.text = text;
+        p.sql = bindNamedParams(text, &p.names);
+    }
+    std::vector<ParamValue> values;
+    values.reserve(p.names.size());
+    for (const QString& name : p.names) {
+        bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        Field* f = ds.FindField(old ? name.mid(4) : name);
+        if (!f && old) f = ds.FindField(name);  // a field really named OLD_…
+        if (!f) throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name));
+        ParamValue v;
+        if (old && ds.FindField(name) == nullptr) {
+            v = ParamValue::fromVariant(f->OldValue());
+        } else {
+            CellView c = f->view();
+            v.null = c.null || c.text.empty();
+            v.text.assign(c.text);
+            switch (f->DataType()) {
+                case FieldType::Integer:
+                case FieldType::Numeric:
+                case FieldType::Float:
+                    v.type = kNumericType;
+                    break;
+                case FieldType::Date:
+                case FieldType::DateTime:
+                    v.type = kTimestampType;
+                    break;
+                default:
+                    break;
+            }
+        }
+        values.push_back(std::move(v));
+    }
+    db.exec(p.sql, values, true);
+}
+
+// ---------------------------------------------------------------- Query
+
+Query::Query() = default;
+Query::Query(const QString& databaseName) : DatabaseName(databaseName) {}
+
+Query::~Query() {
+    if (m_openOn) m_openOn->unregisterDataset(this);
+}
+
+Database* Query::database() const {
+    if (m_db) return m_db;
+    return &Database::byAlias(DatabaseName);
+}
+
+void Query::SetSQL(const QStringList& lines) {
+    Close();
+    m_sql = lines;
+    m_boundValid = false;
+    QStringList names;
+    m_bound = bindNamedParams(Text(), &names);
+    m_boundNames = names;
+    m_boundValid = true;
+    m_params.rebuild(names);
+}
+
+void Query::AddSQL(const QString& line) {
+    QStringList l = m_sql;
+    l << line;
+    SetSQL(l);
+}
+
+std::vector<ParamValue> Query::paramValues(const QStringList& names) const {
+    std::vector<ParamValue> out;
+    out.reserve(names.size());
+    for (const QString& n : names)
+        out.push_back(ParamValue::fromVariant(m_params.ParamByName(n).Value()));
+    return out;
+}
+
+void Query::doOpen() {
+    Database* db = database();
+    if (!m_boundValid) SetSQL(m_sql);
+    Result r = db->exec(m_bound, paramValues(m_boundNames));
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+        QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
+        throw Error(QStringLiteral("%1: a instrução não retorna registros").arg(n));
+    }
+    int cols = PQnfields(r.get());
+    std::vector<Column> columns;
+    columns.reserve(cols);
+    for (int c = 0; c < cols; ++c)
+        columns.push_back({columnName(PQfname(r.get(), c)), typeOfOid(PQftype(r.get(), c))});
+    int rows = PQntuples(r.get());
+    m_result = std::move(r);
+    setResultColumns(columns);
+    setSourceRows(rows);
+    db->registerDataset(this);
+    m_openOn = db;
+}
+
+void Query::doClose() {
+    m_result.reset();
+    if (m_openOn) m_openOn->unregisterDataset(this);
+    m_openOn = nullptr;
+}
+
+const char* Query::sourceValue(int r, int c, int* len, bool* isNull) const {
+    PGresult* res = m_result.get();
+    if (PQgetisnull(res, r, c)) {
+        *isNull = true;
+        return nullptr;
+    }
+    *isNull = false;
+    *len = PQgetlength(res, r, c);
+    return PQgetvalue(res, r, c);
+}
+
+void Query::writeUpdate(UpdateKind kind) {
+    if (UpdateObject) return UpdateObject->Apply(*this, *database(), kind);
+    Dataset::writeUpdate(kind);
+}
+
+void Query::ExecSQL() {
+    Database* db = database();
+    if (!m_boundValid) SetSQL(m_sql);
+    Result r = db->exec(m_bound, paramValues(m_boundNames));
+    const char* n = PQcmdTuples(r.get());
+    m_rowsAffected = (n && *n) ? std::atoi(n) : 0;
+}
+
+}  // namespace korva::db

@@ -1,0 +1,123 @@
+#pragma once
+// A query on a named database: SQL text as lines, :name parameters, rows read in full on
+// Open, and cached changes written by an UpdateSQL object.
+#include "platform/db/Database.h"
+#include "platform/db/Dataset.h"
+
+namespace korva::db {
+
+class Param {
+  public:
+    explicit Param(QString name) : m_name(std::move(name)) {}
+    const QString& Name() const { return m_name; }
+    bool IsNull() const {
+        return m_value.isNull() ||
+               (m_value.typeId() == QMetaType::QString && m_value.toString().isEmpty());
+    }
+    QVariant Value() const { return m_value; }
+    void SetValue(const QVariant& v) { m_value = v; }
+    void SetAsString(const QString& v) { m_value = v; }
+    void SetAsFloat(double v) { m_value = v; }
+    void SetAsInteger(qint64 v) { m_value = v; }
+    void SetAsDateTime(const QDateTime& v) { m_value = v; }
+    void SetAsDate(const QDate& v) { m_value = v; }
+    void Clear() { m_value = QVariant(); }
+    QString AsString() const { return m_value.toString(); }
+    double AsFloat() const { return m_value.toDouble(); }
+    qint64 AsInteger() const { return m_value.toLongLong(); }
+    QDateTime AsDateTime() const { return m_value.toDateTime(); }
+
+  private:
+    QString m_name;
+    QVariant m_value;
+};
+
+class Params {
+  public:
+    int Count() const { return int(m_items.size()); }
+    Param& Items(int i) { return *m_items.at(i); }
+    Param* FindParam(const QString& name) const;
+    Param& ParamByName(const QString& name) const;  // Error when absent
+    void rebuild(const QStringList& names);         // keeps values by name
+    QStringList names() const;
+
+  private:
+    std::vector<std::unique_ptr<Param>> m_items;
+};
+
+class Query;
+
+// The insert, modify and delete statements of a cached-update query. Parameters are the
+// field names (current values) and OLD_ + field name (stored values).
+class UpdateSQL {
+  public:
+    QString Name;
+    QStringList InsertSQL, ModifySQL, DeleteSQL;
+    QStringList& SQL(UpdateKind k) {
+        return k == UpdateKind::Insert   ? InsertSQL
+               : k == UpdateKind::Delete ? DeleteSQL
+                                         : ModifySQL;
+    }
+    // Runs the statement for `kind` with the current row of `ds` on `db`.
+    void Apply(Dataset& ds, Database& db, UpdateKind kind);
+
+  private:
+    struct Prepared {
+        QString text;
+        std::string sql;
+        QStringList names;
+    };
+    Prepared m_cache[3];
+};
+
+class Query : public Dataset {
+  public:
+    Query();
+    explicit Query(const QString& databaseName);
+    ~Query() override;
+
+    QString DatabaseName = QStringLiteral("Data_Base");
+    Database* database() const;  // resolved by alias (or the one set directly)
+    void setDatabase(Database* db) { m_db = db; }
+
+    // SQL text. Setting it closes the query and rebuilds the parameters (values kept by name).
+    QStringList SQL() const { return m_sql; }
+    void SetSQL(const QStringList& lines);
+    void SetSQL(const QString& text) { SetSQL(text.split(u'\n')); }
+    void AddSQL(const QString& line);
+    void ClearSQL() { SetSQL(QStringList{}); }
+    QString Text() const { return m_sql.join(u'\n'); }
+
+    Params& GetParams() { return m_params; }
+    Param& ParamByName(const QString& name) { return m_params.ParamByName(name); }
+    int ParamCount() const { return m_params.Count(); }
+
+    UpdateSQL* UpdateObject = nullptr;
+    bool UniDirectional = false;
+
+    // Runs a statement that returns no rows; RowsAffected tells how many it touched.
+    void ExecSQL();
+    int RowsAffected() const { return m_rowsAffected; }
+    void Prepare() {}
+    void UnPrepare() {}
+
+  protected:
+    void doOpen() override;
+    void doClose() override;
+    void writeUpdate(UpdateKind kind) override;
+    const char* sourceValue(int r, int c, int* len, bool* isNull) const override;
+
+  private:
+    std::vector<ParamValue> paramValues(const QStringList& names) const;
+    QStringList m_sql;
+    Params m_params;
+    std::string m_bound;  // SQL with $n, built lazily
+    QStringList m_boundNames;
+    bool m_boundValid = false;
+    Database* m_db = nullptr;
+    Database* m_openOn = nullptr;
+    Result m_result;
+    int m_rowsAffected = 0;
+};
+
+}  // namespace korva::db
