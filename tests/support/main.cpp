@@ -1,0 +1,30 @@
+// The main of every test binary: widgets on the offscreen platform, Brazilian locale, then gtest.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    // No test ever opens a window on a screen or waits for one; QT_QPA_PLATFORM=xcb shows them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder and warns on every start without one.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const std::string dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(dir.c_str(), 0700);
+        qputenv("XDG_RUNTIME_DIR", dir.c_str());
+    }
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    // After QApplication, which sets the C locale from the environment.
+    if (std::setlocale(LC_ALL, "pt_BR.UTF-8") == nullptr)
+        std::fprintf(stderr, "tests: locale pt_BR.UTF-8 is missing (scripts/setup makes it)\n");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    return RUN_ALL_TESTS();
+}
