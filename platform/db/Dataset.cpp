@@ -369,6 +369,7 @@ void Dataset::setResultColumns(const std::vector<Column>& columns) {
         m_fields.clear();
         for (auto& c : columns) {
             auto f = std::make_unique<Field>(this, c.name, c.type, FieldKind::Data);
+            f->Origin = c.origin.isEmpty() ? c.name : c.origin;
             m_fields.push_back(std::move(f));
         }
         for (auto& f : calc) m_fields.push_back(std::move(f));
@@ -390,6 +391,8 @@ void Dataset::setResultColumns(const std::vector<Column>& columns) {
         }
         if (col >= 0 && m_designedFields && f.m_type == FieldType::Unknown)
             f.m_type = columns[col].type;
+        if (col >= 0)
+            f.Origin = columns[col].origin.isEmpty() ? columns[col].name : columns[col].origin;
         m_fieldToColumn[i] = col;
     }
 }

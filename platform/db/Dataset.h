@@ -95,6 +95,11 @@ class Field {
     // Sets the value from editor text: OnSetText when bound, else SetAsString.
     void SetText(const QString& text);
 
+    // The result column's name exactly as the server returned it ("nome" for a field read
+    // as NOME): the name to quote when the field goes back into SQL text. Empty for
+    // calculated fields and rows made in code.
+    QString Origin;
+
     // Design properties the windows read and set.
     QString DisplayLabel;
     QString DisplayFormat;  // float mask or date format ("dd/mm/yyyy")
@@ -259,6 +264,7 @@ class Dataset {
     struct Column {
         QString name;
         FieldType type;
+        QString origin;  // as the server returned it
     };
     virtual void doOpen() = 0;  // calls setResultColumns and setSourceRows
     virtual void doClose() {}

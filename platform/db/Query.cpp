@@ -171,7 +171,8 @@ void Query::doOpen() {
     std::vector<Column> columns;
     columns.reserve(cols);
     for (int c = 0; c < cols; ++c)
-        columns.push_back({columnName(PQfname(r.get(), c)), typeOfOid(PQftype(r.get(), c))});
+        columns.push_back({columnName(PQfname(r.get(), c)), typeOfOid(PQftype(r.get(), c)),
+                           QString::fromUtf8(PQfname(r.get(), c))});
     int rows = PQntuples(r.get());
     m_result = std::move(r);
     setResultColumns(columns);

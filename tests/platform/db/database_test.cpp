@@ -87,6 +87,7 @@ TEST_F(Server, OpenReadsTypedFieldsWithExactDigits) {
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.Fields(0).FieldName(), "ID");
+    EXPECT_EQ(q.Fields(0).Origin, "id") << "the name to quote in SQL";
     EXPECT_EQ(q.FieldByName("nome").AsString(), "um");
     EXPECT_EQ(q.FieldByName("VALOR").AsServerText(), "10.50");
     EXPECT_EQ(q.FieldByName("VALOR").AsString(), "10,5");

@@ -1,0 +1,268 @@
+#include "orders/SlaughterCalendar.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace korva::orders {
+
+namespace {
+
+QString htmlColor(const QString& name) {
+    static const QHash<QString, QString> colours = {
+        {"clblack", "#000000"}, {"clmaroon", "#800000"},  {"clgreen", "#008000"},
+        {"clolive", "#808000"}, {"clnavy", "#000080"},    {"clpurple", "#800080"},
+        {"clteal", "#008080"},  {"clgray", "#808080"},    {"clsilver", "#c0c0c0"},
+        {"clred", "#ff0000"},   {"cllime", "#00ff00"},    {"clyellow", "#ffff00"},
+        {"clblue", "#0000ff"},  {"clfuchsia", "#ff00ff"}, {"claqua", "#00ffff"},
+        {"clwhite", "#ffffff"},
+    };
+    auto it = colours.find(name.toLower());
+    return it == colours.end() ? name : it.value();
+}
+
+}  // namespace
+
+QString calendarHtml(const QString& moduleHtml, const QColor& fontColor) {
+    QString html = moduleHtml;
+    static const QRegularExpression bg(QStringLiteral("(<P[^>]*?)\\s+bgcolor=\"([^\"]*)\""),
+                                       QRegularExpression::CaseInsensitiveOption);
+    html.replace(bg, QStringLiteral("\\1 style=\"background-color:\\2\""));
+    static const QRegularExpression cl(QStringLiteral("\\bcl[A-Za-z]+\\b"));
+    QString out;
+    qsizetype last = 0;
+    for (auto m = cl.globalMatch(html); m.hasNext();) {
+        auto match = m.next();
+        out += html.mid(last, match.capturedStart() - last) + htmlColor(match.captured());
+        last = match.capturedEnd();
+    }
+    out += html.mid(last);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QStringLiteral("<div style=\"color:%1\">%2</div>").arg(fontColor.name(), out);
+}
+
+SlaughterCalendar::SlaughterCalendar(QWidget* parent) : QAbstractScrollArea(parent) {
+    setObjectName(QStringLiteral("DBPlanner2"));
+    viewport()->setMouseTracking(false);
+    horizontalScrollBar()->setSingleStep(kDayWidth / 4);
+    verticalScrollBar()->setSingleStep(kItemHeight / 4);
+    m_byDay.assign(m_days, {});
+}
+
+QString SlaughterCalendar::dayName(const QDate& d) {
+    static const char* names[] = {"Segunda", "Terça",  "Quarta", "Quinta",
+                                  "Sexta",   "Sábado", "Domingo"};
+    return QString::fromUtf8(names[d.dayOfWeek() - 1]);
+}
+
+void SlaughterCalendar::setPeriod(const QDate& first, int days) {
+    m_first = first;
+    m_days = std::max(1, days);
+    rebuildIndex();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void SlaughterCalendar::setItems(std::vector<CalendarItem> items) {
+    m_items = std::move(items);
+    m_docs.clear();
+    rebuildIndex();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void SlaughterCalendar::rebuildIndex() {
+    m_byKey.clear();
+    m_byDay.assign(m_days, {});
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        m_byKey.insert(m_items[i].key, i);
+        qint64 col = m_first.daysTo(m_items[i].day);
+        if (col >= 0 && col < m_days) m_byDay[col].push_back(i);
+    }
+}
+
+const CalendarItem* SlaughterCalendar::item(qint64 key) const {
+    auto it = m_byKey.find(key);
+    return it == m_byKey.end() ? nullptr : &m_items[it.value()];
+}
+
+void SlaughterCalendar::setSelectedKey(qint64 key) {
+    if (m_selected == key) return;
+    m_selected = key;
+    viewport()->update();
+}
+
+void SlaughterCalendar::scrollToDay(int column) {
+    horizontalScrollBar()->setValue(std::clamp(column, 0, m_days - 1) * kDayWidth);
+}
+
+int SlaughterCalendar::firstVisibleDay() const {
+    return horizontalScrollBar()->value() / kDayWidth;
+}
+
+void SlaughterCalendar::updateScrollBars() {
+    QSize vp = viewport()->size();
+    horizontalScrollBar()->setPageStep(vp.width());
+    horizontalScrollBar()->setRange(0, std::max(0, m_days * kDayWidth - vp.width()));
+    int maxPos = 0;
+    for (auto& it : m_items) maxPos = std::max(maxPos, it.position + 1);
+    int contentHeight = kHeaderHeight + std::min(maxPos, kPositions) * kItemHeight;
+    verticalScrollBar()->setPageStep(vp.height());
+    verticalScrollBar()->setRange(0, std::max(0, contentHeight - vp.height()));
+}
+
+QRect SlaughterCalendar::itemRect(const CalendarItem& it) const {
+    qint64 col = m_first.daysTo(it.day);
+    int x = int(col) * kDayWidth - horizontalScrollBar()->value();
+    int y = kHeaderHeight + it.position * kItemHeight - verticalScrollBar()->value();
+    return QRect(x + 2, y + 2, kDayWidth - 4, kItemHeight - 4);
+}
+
+const CalendarItem* SlaughterCalendar::itemAt(const QPoint& p) const {
+    if (p.y() < kHeaderHeight) return nullptr;
+    QDate d = dayAt(p);
+    qint64 col = m_first.daysTo(d);
+    if (!d.isValid() || col < 0 || col >= m_days) return nullptr;
+    for (int i : m_byDay[col])
+        if (itemRect(m_items[i]).contains(p)) return &m_items[i];
+    return nullptr;
+}
+
+QDate SlaughterCalendar::dayAt(const QPoint& p) const {
+    int col = (p.x() + horizontalScrollBar()->value()) / kDayWidth;
+    if (p.x() + horizontalScrollBar()->value() < 0 || col >= m_days) return {};
+    return m_first.addDays(col);
+}
+
+int SlaughterCalendar::positionAt(const QPoint& p) const {
+    int y = p.y() + verticalScrollBar()->value() - kHeaderHeight;
+    return std::clamp(y / kItemHeight, 0, kPositions - 1);
+}
+
+QTextDocument& SlaughterCalendar::document(const CalendarItem& it) {
+    auto found = m_docs.find(it.key);
+    if (found != m_docs.end()) return *found.value();
+    auto doc = std::make_shared<QTextDocument>();
+    doc->setDocumentMargin(2);
+    QFont f = font();
+    f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1));
+    doc->setDefaultFont(f);
+    doc->setHtml(calendarHtml(it.html, it.fontColor));
+    doc->setTextWidth(kDayWidth - 8);
+    m_docs.insert(it.key, doc);
+    return *doc;
+}
+
+void SlaughterCalendar::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    const QRect vp = viewport()->rect();
+    p.fillRect(vp, palette().base());
+    int x0 = horizontalScrollBar()->value();
+    int firstCol = std::max(0, x0 / kDayWidth);
+    int lastCol = std::min(m_days - 1, (x0 + vp.width()) / kDayWidth);
+    int y0 = verticalScrollBar()->value();
+    int firstPos = std::max(0, y0 / kItemHeight - 1);
+    int lastPos = (y0 + vp.height()) / kItemHeight + 1;
+    const QDate today = QDate::currentDate();
+
+    for (int col = firstCol; col <= lastCol; ++col) {
+        int x = col * kDayWidth - x0;
+        p.setPen(QColor(0xd0, 0xd0, 0xd0));
+        p.drawLine(x + kDayWidth - 1, 0, x + kDayWidth - 1, vp.height());
+        for (int i : m_byDay[col]) {
+            const CalendarItem& it = m_items[i];
+            if (it.position < firstPos || it.position > lastPos) continue;
+            QRect r = itemRect(it);
+            bool sel = it.key == m_selected;
+            p.fillRect(r, sel ? QColor(Qt::darkBlue) : it.color);
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            QTextDocument& doc = document(it);
+            p.save();
+            p.translate(r.topLeft() + QPoint(2, 1));
+            QAbstractTextDocumentLayout::PaintContext ctx;
+            ctx.clip = QRectF(0, 0, r.width() - 4, r.height() - 2);
+            if (sel) ctx.palette.setColor(QPalette::Text, Qt::white);
+            p.setClipRect(ctx.clip);
+            doc.documentLayout()->draw(&p, ctx);
+            p.restore();
+        }
+    }
+    // Day header stays on top while scrolling down.
+    for (int col = firstCol; col <= lastCol; ++col) {
+        int x = col * kDayWidth - x0;
+        QDate d = m_first.addDays(col);
+        QRect h(x, 0, kDayWidth, kHeaderHeight);
+        p.fillRect(h, d == today ? QColor(0xff, 0xf4, 0x93) : palette().button().color());
+        p.setPen(palette().buttonText().color());
+        p.drawRect(h.adjusted(0, 0, -1, -1));
+        p.drawText(h, Qt::AlignCenter,
+                   dayName(d) + u'\n' + d.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    if (m_dragging) {
+        QDate d = dayAt(m_dragPos);
+        if (d.isValid()) {
+            int col = int(m_first.daysTo(d));
+            QRect target(col * kDayWidth - x0 + 2,
+                         kHeaderHeight + positionAt(m_dragPos) * kItemHeight - y0 + 2,
+                         kDayWidth - 4, kItemHeight - 4);
+            p.setPen(QPen(Qt::darkBlue, 2, Qt::DashLine));
+            p.drawRect(target);
+        }
+    }
+}
+
+void SlaughterCalendar::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    updateScrollBars();
+}
+
+void SlaughterCalendar::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void SlaughterCalendar::mousePressEvent(QMouseEvent* e) {
+    const CalendarItem* it = itemAt(e->position().toPoint());
+    m_pressedKey = it ? it->key : 0;
+    m_pressPos = e->position().toPoint();
+    m_dragging = false;
+    if (it) {
+        setSelectedKey(it->key);
+        emit itemClicked(it->key);
+    }
+}
+
+void SlaughterCalendar::mouseMoveEvent(QMouseEvent* e) {
+    if (!m_movable || !m_pressedKey || !(e->buttons() & Qt::LeftButton)) return;
+    if (!m_dragging && (e->position().toPoint() - m_pressPos).manhattanLength() <
+                           QApplication::startDragDistance())
+        return;
+    m_dragging = true;
+    m_dragPos = e->position().toPoint();
+    viewport()->update();
+}
+
+void SlaughterCalendar::mouseReleaseEvent(QMouseEvent* e) {
+    bool wasDragging = m_dragging;
+    m_dragging = false;
+    qint64 key = m_pressedKey;
+    m_pressedKey = 0;
+    viewport()->update();
+    if (!wasDragging || !key) return;
+    QDate d = dayAt(e->position().toPoint());
+    const CalendarItem* it = item(key);
+    if (!d.isValid() || !it) return;
+    int pos = positionAt(e->position().toPoint());
+    if (d == it->day && pos == it->position) return;
+    emit itemMoved(key, d, pos);
+}
+
+void SlaughterCalendar::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (const CalendarItem* it = itemAt(e->position().toPoint())) emit itemDoubleClicked(it->key);
+}
+
+}  // namespace korva::orders

@@ -1,0 +1,97 @@
+#pragma once
+// The slaughter calendar of the order list: one column per day of the period, the orders of a
+// day stacked at their position (0 at the top), each drawn from its HTML text. Only the
+// visible items are laid out and painted, so a period with thousands of orders scrolls freely.
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QTextDocument>
+#include <memory>
+#include <vector>
+
+namespace korva::orders {
+
+struct CalendarItem {
+    qint64 key = 0;    // order number
+    QDate day;         // slaughter date
+    int position = 0;  // row inside the day, 0 first
+    QString html;      // the list's calendar text (the module's colour names allowed)
+    QColor fontColor = Qt::black;
+    QColor color = QColor(0xFF, 0xFF, 0x80);  // item background
+};
+
+// The module's colour names ("clSilver", "clGreen" …) as HTML colours, and <P bgcolor=…>
+// turned into a block background Qt's rich text understands.
+QString calendarHtml(const QString& moduleHtml, const QColor& fontColor);
+
+class SlaughterCalendar : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit SlaughterCalendar(QWidget* parent = nullptr);
+
+    static QString dayName(const QDate& d);  // "Domingo" … "Sábado"
+
+    void setPeriod(const QDate& first, int days);
+    QDate periodStart() const { return m_first; }
+    QDate periodEnd() const { return m_first.addDays(m_days - 1); }
+    int dayCount() const { return m_days; }
+    void setItems(std::vector<CalendarItem> items);
+    const std::vector<CalendarItem>& items() const { return m_items; }
+    const CalendarItem* item(qint64 key) const;
+
+    void setSelectedKey(qint64 key);
+    qint64 selectedKey() const { return m_selected; }
+    // Moving items by dragging them to another day; off while no validation can take it.
+    void setMovable(bool on) { m_movable = on; }
+    bool movable() const { return m_movable; }
+    void scrollToDay(int column);  // first visible column
+    int firstVisibleDay() const;
+
+    // Geometry, for hit tests and tests.
+    static constexpr int kDayWidth = 170;
+    static constexpr int kItemHeight = 104;
+    static constexpr int kHeaderHeight = 36;
+    static constexpr int kPositions = 100;
+    QRect itemRect(const CalendarItem& it) const;  // in viewport coordinates
+    const CalendarItem* itemAt(const QPoint& viewportPos) const;
+    QDate dayAt(const QPoint& viewportPos) const;
+    int positionAt(const QPoint& viewportPos) const;
+    int documentsBuilt() const { return int(m_docs.size()); }
+
+  signals:
+    void itemClicked(qint64 key);
+    void itemDoubleClicked(qint64 key);
+    // An item dropped on another day (and position) by the user.
+    void itemMoved(qint64 key, const QDate& toDay, int toPosition);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    void updateScrollBars();
+    QTextDocument& document(const CalendarItem& it);
+    void rebuildIndex();
+
+    QDate m_first = QDate::currentDate().addDays(-14);
+    int m_days = 29;
+    std::vector<CalendarItem> m_items;
+    QHash<qint64, int> m_byKey;
+    std::vector<std::vector<int>> m_byDay;  // item indexes per day column
+    QHash<qint64, std::shared_ptr<QTextDocument>> m_docs;
+    qint64 m_selected = 0;
+    bool m_movable = false;
+    qint64 m_pressedKey = 0;
+    QPoint m_pressPos;
+    bool m_dragging = false;
+    QPoint m_dragPos;
+};
+
+}  // namespace korva::orders
