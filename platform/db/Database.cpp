@@ -117,11 +117,24 @@ std::string bindNamedParams(const QString& sql, QStringList* names) {
         } else if (c == u':' && next == u'=') {
             out += QStringLiteral(":=");
             i += 2;
-        } else if (c == u':' && (next.isLetter() || next == u'_') &&
+        } else if (c == u':' && (next.isLetter() || next == u'_' || next == u'"') &&
                    !(i > 0 && identChar(sql[i - 1]))) {
+            // :NAME, or :"Name with blanks" for fields named like list captions.
             int j = i + 1;
-            while (j < n && identChar(sql[j])) ++j;
-            QString name = sql.mid(i + 1, j - i - 1);
+            QString name;
+            if (next == u'"') {
+                int close = sql.indexOf(u'"', i + 2);
+                if (close < 0) {
+                    out += c;
+                    ++i;
+                    continue;
+                }
+                name = sql.mid(i + 2, close - i - 2);
+                j = close + 1;
+            } else {
+                while (j < n && identChar(sql[j])) ++j;
+                name = sql.mid(i + 1, j - i - 1);
+            }
             int idx = -1;
             for (int k = 0; k < found.size(); ++k)
                 if (found[k].compare(name, Qt::CaseInsensitive) == 0) {

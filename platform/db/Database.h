@@ -103,7 +103,7 @@ class Database {
     int m_statements = 0;
 };
 
-// Rewrites ":name" parameters to "$n" (same name, same number), skipping string literals,
+// Rewrites ":name" (or :"Quoted Name") parameters to "$n" (same name, same number), skipping string literals,
 // quoted identifiers, comments, "::" casts and ":=" assignments. Returns the names in order.
 std::string bindNamedParams(const QString& sql, QStringList* names);
 

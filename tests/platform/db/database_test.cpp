@@ -70,6 +70,8 @@ TEST(NamedParams, RewrittenOutsideLiteralsAndComments) {
          "select korva.config_korva.x, 'korva.pkg_a.b' from t",
          {}},
         {"where a.b=:c1 and d=:c10", "where a.b=$1 and d=$2", {"c1", "c10"}},
+        {"set data = :\"Data Abate\" where id = :\"OLD_Número Ordem Compra\"",
+         "set data = $1 where id = $2", {"Data Abate", "OLD_Número Ordem Compra"}},
     };
     for (auto& c : cases) {
         QStringList names;

@@ -1,0 +1,587 @@
+#include "orders/OrdemCompraSql.h"
+
+// The statements of the purchase-order list. The order row's fields and parameters are the
+// ones every order window reads; keep them in step with the schema of korva_pec.
+
+namespace korva::orders::sql {
+
+namespace {
+QStringList lines(std::initializer_list<const char*> l) {
+    QStringList out;
+    for (const char* s : l) out << QString::fromUtf8(s);
+    return out;
+}
+}  // namespace
+
+QStringList Lista() {
+    return QString::fromUtf8(R"__(/*PRG# 3356*/
+SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
+       o.id_ordem_compra_gado,
+       o.data_compra AS "Data",
+       o.usuario AS "Comprador",
+       (SELECT coalesce(round(sum(i.peso_medio * i.valor_arroba * i.quantidade), 2), 0)
+          FROM korva_pec.item_ordem_compra_gado i
+         WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado) AS "Valor Total",
+       o.situacao AS "Situação",
+       o.situacao,
+       substr(korva_pec.pkg_ordem_compra_gado__descricao_situacao(o.situacao), 1, 10) AS "Descrição Situação",
+       o.codigo_empresa AS "Empresa",
+       o.id_linha_producao,
+       o.id_propriedade_rural,
+       o.id_entidade_acessor,
+       o.id_entidade_proprietario,
+       o.data_embarque AS "Data Embarque",
+       o.data_abate AS "Data Abate",
+       o.pesar_balanca AS "Pesar Balança",
+       o.peso_morto AS "Peso Morto",
+       o.funrural_livre AS "Funrural",
+       o.observacao AS "Observação",
+       o.observacao_recebimento AS "Observação Recebimento",
+       o.aliquota_icms, o.reducao_icms, o.valor_icms, o.aliquota_funrural, o.valor_funrural,
+       o.usuario_fechamento, o.data_fechamento, o.data_aprovacao, o.usuario_aprovacao, o.data_emissao,
+       o.porcentagem_comissao, o.valor_comissao,
+       o.quantidade_caminhao AS "Quantidade Caminhão",
+       o.km_frete, o.valor_total_frete, o.total_pauta, o.cabeca, o.compra_transferencia,
+       o.codigo_indice AS "Código Moeda",
+       ind.descricao AS "Descrição Moeda",
+       o.tipo_frete AS "Tipo Frete",
+       o.sequencial_transportadora AS "Código Transportadora",
+       tr.razao_social AS "Razão Social Transportadora",
+       o.tipo_abate, o.participa_programa_bonus,
+       o.codigo_funcionario AS "Código Funcionário",
+       fu.nome AS "Comprador Ordem Compra",
+       o.justificativa_cancelamento,
+       coalesce(o.desconsidera_despesa_acessoria, 0) AS desconsidera_despesa_acessoria,
+       coalesce(o.rastreado, 0) AS rastreado,
+       o.id_destino_abate, da.sigla, da.descricao AS descricao_destino_abate, da.exige_conferencia_assinatura,
+       o.numero_monitoramento_tac, o.id_ordem_compra_integracao,
+       o.peso_origem, o.rendimento_negociado, o.rendimento_real, o.quebra_peso_viagem_cb, o.quebra_sobra_cb,
+       o.prejuizo_lucro_lote, o.observacao_transporte, o.aumento_diminuicao_custo,
+       o.id_entidade_responsavel_abate,
+       resp.nome AS responsavel_abate,
+       resp.codigo_entidade AS codigo_responsavel_abate,
+       o.prioridade_solicitacao, o.id_preco_originacao, o.justificativa_acima_tabela,
+       o.id_propriedade_rural_receb, o.numero_monit_tac_receb, o.id_entidade_proprietario_receb,
+       prr.descricao AS desc_propriedade_recebimento,
+       receb.codigo_entidade AS codigo_entidade_receb,
+       receb.nome AS nome_entidade_receb,
+       o.negociacao_mercado_futuro, o.situacao_negociacao_m_futuro, o.resposta_negociacao_m_futuro,
+       o.justifica_recusa_negociacao,
+       CASE o.situacao_negociacao_m_futuro
+           WHEN 'A' THEN 'Aceita - ' || to_char(o.resposta_negociacao_m_futuro, 'DD/MM/YYYY HH24') || chr(58) ||
+                         to_char(o.resposta_negociacao_m_futuro, 'MI')
+           WHEN 'R' THEN 'Recusada - ' || to_char(o.resposta_negociacao_m_futuro, 'DD/MM/YYYY HH24') || chr(58) ||
+                         to_char(o.resposta_negociacao_m_futuro, 'MI')
+           ELSE 'Pendente'
+       END AS descr_sit_negociacao_m_futuro,
+       o.imprimir_etiqueta_couro, o.dias_prazo_negociado,
+       o.id_contrato_mp, o.peso_aplicado_contrato, o.valor_base_macho, o.percentual_acrescimo_funrural,
+       o.ajuste_macho_prazo, o.tipo_ajuste_macho_prazo,
+       o.liberado_para_acerto, o.usuario_liberacao_acerto, o.data_liberacao_acerto,
+       o.id_ordem_recebimento,
+       CASE WHEN orc.tipo_procedencia = 'C' THEN orc_ent.nome ELSE orc.procedencia END AS procedencia_ordem_recebimento,
+       o.id_modifica_oc, o.data_validade, o.peso_liquido_balancao, o.tipo_registro,
+       ass.codigo_entidade AS "Código Assessor",
+       ass.nome AS "Assessor Pecuário",
+       prop.codigo_entidade AS "Código Pecuarista",
+       prop.nome AS "Pecuarista",
+       CASE pec.previdencia_contribuicao
+           WHEN 'I' THEN 'Contribuinte Individual'
+           WHEN 'S' THEN 'Segurado Especial'
+           ELSE 'Não Informado'
+       END AS previdencia,
+       coalesce(korva.formata_cnpj(pr.cnpj_propriedade), korva.formata_cpf_cnpj(prop.cpf_cnpj)) AS cpf_cnpj,
+       prop.rg_inscricao,
+       dist.terra AS "Distância Terra",
+       dist.asfalto AS "Distância Asfalto",
+       dist.terra + dist.asfalto AS "Distância Total",
+       pr.descricao AS "Propriedade Rural",
+       cid.descricao AS "Cidade",
+       cid.uf AS uf,
+       pes.viagens AS "Viagens",
+       coalesce(o.km_frete, 0) * pes.viagens AS "Total Km",
+       to_char(current_date, 'DD') || ' de ' ||
+           (ARRAY['Janeiro', 'Fevereiro', 'Março', 'Abril', 'Maio', 'Junho', 'Julho', 'Agosto', 'Setembro',
+                  'Outubro', 'Novembro', 'Dezembro'])[CAST(extract(month FROM current_date) AS int)] ||
+           ' de ' || to_char(current_date, 'YYYY') AS "Emissão",
+       pr.numero_car, pr.longitude, pr.latitude, pr.cnpj_propriedade,
+       prop.tipo_entidade,
+       prop.id_entidade AS id_pecuarista,
+       pec.habilitado_ue,
+       korva_pec.pkg_escala_ordem_compra__situacao_previsao_empresa(o.id_linha_producao, o.data_abate) AS situacao_escala_oc,
+       mon.status AS status_monitoramento,
+       cmp.dias_media_indicadores, cmp.data_vigencia_inicial, cmp.data_vigencia_final,
+       pa.utiliza_validade_oc,
+       CASE mon.status
+           WHEN 'Liberado' THEN '<P align="center" bgcolor="clSilver"><B><FONT color="clGreen">Liberado</FONT></B></P>'
+           WHEN 'Bloqueado' THEN '<P align="center" bgcolor="clSilver"><B><FONT color="clRed">Bloqueado</FONT></B></P>'
+           WHEN 'Em Análise' THEN '<P align="center" bgcolor="clSilver"><B><FONT color="clBlue">Em Análise</FONT></B></P>'
+           ELSE '<P align="center" bgcolor="clSilver"><B><FONT color="clYellow">Não Solicitado</FONT></B></P>'
+       END || chr(13) || chr(10) ||
+       '<P align="left" >' || 'O.C: Nº ' || o.id_ordem_compra_gado || '</P>' || chr(13) || chr(10) ||
+       '<P align="left" >' || substr('Pec: ' || coalesce(prop.nome, ''), 1, 25) || '</P>' || chr(13) || chr(10) ||
+       '<P align="left" >' || substr('Ass: ' || coalesce(ass.nome, ''), 1, 25) || '</P>' || chr(13) || chr(10) ||
+       '<P align="left" >' || 'Cabeças: ' || coalesce(CAST(o.cabeca AS text), '') || '</P>' ||
+       CASE WHEN coalesce(o.negociacao_mercado_futuro, 0) = 1 THEN
+           chr(13) || chr(10) || '<P align="center" bgcolor="' ||
+           CASE coalesce(o.situacao_negociacao_m_futuro, 'P')
+               WHEN 'A' THEN '#9EBD79' WHEN 'R' THEN '#BD7176' ELSE '#FFF493' END ||
+           '"><B><FONT color="clBlack">Mercado Futuro</FONT></B></P>'
+       ELSE '' END AS numero_descricao_oc,
+       row_number() OVER (PARTITION BY date_trunc('day', o.data_abate)
+                          ORDER BY o.data_abate, o.id_ordem_compra_gado) - 1 AS campo_resource,
+       0 AS media_indicadores, 0 AS peso_aplicado_indicadores, 0 AS media_hedge, 0 AS peso_aplicado_hedge,
+       0 AS valor_fat_base, 0 AS valor_fat_prazo, 0 AS valor_fat_funrural, 0 AS valor_fat_acerto
+  FROM korva_pec.ordem_compra_gado o
+  JOIN korva_pec.parametros pa ON pa.codigo_empresa = o.codigo_empresa
+  JOIN korva_fin.indice ind ON ind.codigo_indice = o.codigo_indice
+  LEFT JOIN korva_ven.entidade ass ON ass.id_entidade = o.id_entidade_acessor
+  LEFT JOIN korva_ven.entidade prop ON prop.id_entidade = o.id_entidade_proprietario
+  LEFT JOIN korva_ven.entidade resp ON resp.id_entidade = o.id_entidade_responsavel_abate
+  LEFT JOIN korva_ven.entidade receb ON receb.id_entidade = o.id_entidade_proprietario_receb
+  LEFT JOIN korva_pec.pecuarista pec ON pec.id_entidade = o.id_entidade_proprietario
+  LEFT JOIN korva_pec.propriedade_rural pr ON pr.id_propriedade_rural = o.id_propriedade_rural
+  LEFT JOIN korva_pec.propriedade_rural prr ON prr.id_propriedade_rural = o.id_propriedade_rural_receb
+  LEFT JOIN korva_pec.destino_abate da ON da.id_destino_abate = o.id_destino_abate
+  LEFT JOIN korva_fin.cep cep ON cep.cep = pr.cep
+  LEFT JOIN korva_fin.cidade cid ON cid.codigo = cep.codigo_cidade
+  LEFT JOIN korva_ven.transportadora tr ON tr.sequencial_transportadora = o.sequencial_transportadora
+  LEFT JOIN korva_rh.funcionario fu ON fu.codigo_funcionario = o.codigo_funcionario
+  LEFT JOIN korva_pec.ordem_compra_gado orc ON orc.id_ordem_compra_gado = o.id_ordem_recebimento
+  LEFT JOIN korva_ven.entidade orc_ent ON orc_ent.id_entidade = orc.id_entidade_proprietario
+  LEFT JOIN korva_pec.contrato_mp cmp ON cmp.id_contrato_mp = o.id_contrato_mp
+  LEFT JOIN LATERAL (SELECT count(*) AS viagens
+                       FROM korva_pec.pesagem_gado pg
+                      WHERE pg.id_ordem_compra_gado = o.id_ordem_compra_gado) pes ON true
+  LEFT JOIN LATERAL (SELECT korva_pec.pkg_propriedade_rural_distanc__distancia_propriedade_rural(
+                                o.id_propriedade_rural, o.codigo_empresa, 'T') AS terra,
+                            korva_pec.pkg_propriedade_rural_distanc__distancia_propriedade_rural(
+                                o.id_propriedade_rural, o.codigo_empresa, 'A') AS asfalto) dist ON true
+  LEFT JOIN LATERAL (SELECT korva_pec.pkg_ordem_compra_monitoramento__status_monitoramento(
+                                o.id_ordem_compra_gado) AS status) mon ON true
+ WHERE o.tipo_registro = 'C'
+   AND (CAST(:EMPRESA AS numeric) = 0 OR o.codigo_empresa = CAST(:EMPRESA AS numeric))
+   AND (CAST(:ID_LINHA_PRODUCAO AS numeric) = 0 OR o.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS numeric))
+   AND o.situacao IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)
+   AND (CAST(:ORDEM_COMPRA AS numeric) <> 1
+        OR (o.data_compra >= CAST(:DATA_INICIO AS date) AND o.data_compra < CAST(:DATA_FIM AS date) + 1))
+   AND (CAST(:ABATE AS numeric) <> 1
+        OR (o.data_abate >= CAST(:DATA_INICIO AS date) AND o.data_abate < CAST(:DATA_FIM AS date) + 1))
+   AND (CAST(:FECHAMENTO AS numeric) <> 1
+        OR (o.data_fechamento >= CAST(:DATA_INICIO AS date) AND o.data_fechamento < CAST(:DATA_FIM AS date) + 1))
+   AND (CAST(:EMISSAO AS numeric) <> 1
+        OR (o.data_emissao >= CAST(:DATA_INICIO AS date) AND o.data_emissao < CAST(:DATA_FIM AS date) + 1))
+   AND (CAST(:ASSESSOR AS numeric) = 0 OR coalesce(o.id_entidade_acessor, 0) = CAST(:ASSESSOR AS numeric))
+   AND (CAST(:ID_ORDEM_COMPRA_GADO AS numeric) = 0 OR o.id_ordem_compra_gado = CAST(:ID_ORDEM_COMPRA_GADO AS numeric))
+   AND (CAST(:ID_ESPECIE_GADO AS numeric) = 0
+        OR EXISTS (SELECT 1
+                     FROM korva_pec.item_ordem_compra_gado ie
+                    WHERE ie.id_ordem_compra_gado = o.id_ordem_compra_gado
+                      AND ie.id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric)))
+   AND (CAST(:PROPRIETARIO AS numeric) = 0
+        OR (CAST(:PROPRIETARIO_NOTA AS numeric) = 0
+            AND coalesce(o.id_entidade_proprietario, 0) = CAST(:PROPRIETARIO AS numeric))
+        OR (CAST(:PROPRIETARIO_NOTA AS numeric) = 1
+            AND EXISTS (SELECT 1
+                          FROM korva_pec.acerto ac
+                          JOIN korva_pec.acerto_nota_fiscal an ON an.id_acerto = ac.id_acerto
+                          JOIN korva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = an.sequencial_nota_entrada
+                         WHERE ac.id_ordem_compra_gado = o.id_ordem_compra_gado
+                           AND an.tipo_nota <> 'C'
+                           AND ne.codigo_fornecedor = CAST(:PROPRIETARIO AS numeric))))
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY o.data_abate, o.id_ordem_compra_gado)__")
+        .split(u'\n');
+}
+
+QStringList Total() {
+    QStringList l{QStringLiteral(
+                      "SELECT COUNT(*) QUANTIDADE, COALESCE(SUM(\"Valor Total\"), 0) VALOR_TOTAL,"),
+                  QStringLiteral("       COALESCE(SUM(CABECA), 0) CABECAS FROM (")};
+    l << Lista();
+    l << QStringLiteral(") T");
+    return l;
+}
+
+QStringList UpdModify() {
+    return lines({R"__(/*PRG# 3356*/)__",
+                  R"__(UPDATE KORVA_PEC.ORDEM_COMPRA_GADO SET)__",
+                  R"__(  DATA_COMPRA = :"Data",)__",
+                  R"__(  USUARIO = :"Comprador",)__",
+                  R"__(  VALOR_TOTAL = :"Valor Total",)__",
+                  R"__(  SITUACAO = :"Situação",)__",
+                  R"__(  CODIGO_EMPRESA = :"Empresa",)__",
+                  R"__(  ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL,)__",
+                  R"__(  ID_ENTIDADE_ACESSOR = :ID_ENTIDADE_ACESSOR,)__",
+                  R"__(  ID_ENTIDADE_PROPRIETARIO = :ID_ENTIDADE_PROPRIETARIO,)__",
+                  R"__(  DATA_EMBARQUE = :"Data Embarque",)__",
+                  R"__(  DATA_ABATE = :"Data Abate",)__",
+                  R"__(  PESAR_BALANCA = :"Pesar Balança",)__",
+                  R"__(  PESO_MORTO = :"Peso Morto",)__",
+                  R"__(  FUNRURAL_LIVRE = :"Funrural",)__",
+                  R"__(  OBSERVACAO = :"Observação",)__",
+                  R"__(  OBSERVACAO_RECEBIMENTO = :"Observação Recebimento",)__",
+                  R"__(  ALIQUOTA_ICMS = :ALIQUOTA_ICMS,)__",
+                  R"__(  REDUCAO_ICMS = :REDUCAO_ICMS,)__",
+                  R"__(  VALOR_ICMS = :VALOR_ICMS,)__",
+                  R"__(  ALIQUOTA_FUNRURAL = :ALIQUOTA_FUNRURAL,)__",
+                  R"__(  VALOR_FUNRURAL = :VALOR_FUNRURAL,)__",
+                  R"__(  USUARIO_FECHAMENTO = :USUARIO_FECHAMENTO,)__",
+                  R"__(  DATA_FECHAMENTO = :DATA_FECHAMENTO,)__",
+                  R"__(  DATA_EMISSAO = :DATA_EMISSAO,)__",
+                  R"__(  PORCENTAGEM_COMISSAO = :PORCENTAGEM_COMISSAO,)__",
+                  R"__(  VALOR_COMISSAO = :VALOR_COMISSAO,)__",
+                  R"__(  QUANTIDADE_CAMINHAO = :"Quantidade Caminhão",)__",
+                  R"__(  KM_FRETE = :KM_FRETE,)__",
+                  R"__(  VALOR_TOTAL_FRETE = :VALOR_TOTAL_FRETE,)__",
+                  R"__(  TOTAL_PAUTA = :TOTAL_PAUTA,)__",
+                  R"__(  CABECA = :CABECA,)__",
+                  R"__(  COMPRA_TRANSFERENCIA = :COMPRA_TRANSFERENCIA,)__",
+                  R"__(  CODIGO_INDICE = :"Código Moeda",)__",
+                  R"__(  TIPO_FRETE = :"Tipo Frete",)__",
+                  R"__(  SEQUENCIAL_TRANSPORTADORA = :"Código Transportadora",)__",
+                  R"__(  TIPO_ABATE = :TIPO_ABATE,)__",
+                  R"__(  PARTICIPA_PROGRAMA_BONUS = :PARTICIPA_PROGRAMA_BONUS,)__",
+                  R"__(  CODIGO_FUNCIONARIO = :"Código Funcionário",)__",
+                  R"__(  DESCONSIDERA_DESPESA_ACESSORIA = :DESCONSIDERA_DESPESA_ACESSORIA,)__",
+                  R"__(  RASTREADO = :RASTREADO,)__",
+                  R"__(  ID_DESTINO_ABATE = :ID_DESTINO_ABATE,)__",
+                  R"__(  NUMERO_MONITORAMENTO_TAC = :NUMERO_MONITORAMENTO_TAC,)__",
+                  R"__(  ID_ORDEM_COMPRA_INTEGRACAO = :ID_ORDEM_COMPRA_INTEGRACAO,)__",
+                  R"__(  PESO_ORIGEM = :PESO_ORIGEM,)__",
+                  R"__(  RENDIMENTO_NEGOCIADO = :RENDIMENTO_NEGOCIADO,)__",
+                  R"__(  RENDIMENTO_REAL = :RENDIMENTO_REAL,)__",
+                  R"__(  QUEBRA_PESO_VIAGEM_CB = :QUEBRA_PESO_VIAGEM_CB,)__",
+                  R"__(  QUEBRA_SOBRA_CB = :QUEBRA_SOBRA_CB,)__",
+                  R"__(  PREJUIZO_LUCRO_LOTE = :PREJUIZO_LUCRO_LOTE,)__",
+                  R"__(  OBSERVACAO_TRANSPORTE = :OBSERVACAO_TRANSPORTE,)__",
+                  R"__(  AUMENTO_DIMINUICAO_CUSTO = :AUMENTO_DIMINUICAO_CUSTO,)__",
+                  R"__(  ID_ENTIDADE_RESPONSAVEL_ABATE = :ID_ENTIDADE_RESPONSAVEL_ABATE,)__",
+                  R"__(  PRIORIDADE_SOLICITACAO = :PRIORIDADE_SOLICITACAO,)__",
+                  R"__(  ID_PRECO_ORIGINACAO = :ID_PRECO_ORIGINACAO,)__",
+                  R"__(  JUSTIFICATIVA_ACIMA_TABELA = :JUSTIFICATIVA_ACIMA_TABELA,)__",
+                  R"__(  ID_PROPRIEDADE_RURAL_RECEB = :ID_PROPRIEDADE_RURAL_RECEB,)__",
+                  R"__(  NUMERO_MONIT_TAC_RECEB = :NUMERO_MONIT_TAC_RECEB,)__",
+                  R"__(  ID_ENTIDADE_PROPRIETARIO_RECEB = :ID_ENTIDADE_PROPRIETARIO_RECEB,)__",
+                  R"__(  NEGOCIACAO_MERCADO_FUTURO = :NEGOCIACAO_MERCADO_FUTURO,)__",
+                  R"__(  SITUACAO_NEGOCIACAO_M_FUTURO = :SITUACAO_NEGOCIACAO_M_FUTURO,)__",
+                  R"__(  IMPRIMIR_ETIQUETA_COURO = :IMPRIMIR_ETIQUETA_COURO,)__",
+                  R"__(  DIAS_PRAZO_NEGOCIADO = :DIAS_PRAZO_NEGOCIADO,)__",
+                  R"__(  ID_CONTRATO_MP = :ID_CONTRATO_MP,)__",
+                  R"__(  JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA_CANCELAMENTO,)__",
+                  R"__(  RESPOSTA_NEGOCIACAO_M_FUTURO = :RESPOSTA_NEGOCIACAO_M_FUTURO,)__",
+                  R"__(  JUSTIFICA_RECUSA_NEGOCIACAO = :JUSTIFICA_RECUSA_NEGOCIACAO,)__",
+                  R"__(  PESO_APLICADO_CONTRATO = :PESO_APLICADO_CONTRATO,)__",
+                  R"__(  VALOR_BASE_MACHO = :VALOR_BASE_MACHO,)__",
+                  R"__(  PERCENTUAL_ACRESCIMO_FUNRURAL = :PERCENTUAL_ACRESCIMO_FUNRURAL,)__",
+                  R"__(  AJUSTE_MACHO_PRAZO = :AJUSTE_MACHO_PRAZO,)__",
+                  R"__(  TIPO_AJUSTE_MACHO_PRAZO = :TIPO_AJUSTE_MACHO_PRAZO,)__",
+                  R"__(  LIBERADO_PARA_ACERTO = :LIBERADO_PARA_ACERTO,)__",
+                  R"__(  USUARIO_LIBERACAO_ACERTO = :USUARIO_LIBERACAO_ACERTO,)__",
+                  R"__(  DATA_LIBERACAO_ACERTO = :DATA_LIBERACAO_ACERTO)__",
+                  R"__( WHERE ID_ORDEM_COMPRA_GADO = :"OLD_Número Ordem Compra")__"});
+}
+
+QStringList UpdInsert() {
+    return lines({R"__(/*PRG# 3356*/)__",
+                  R"__(INSERT INTO KORVA_PEC.ORDEM_COMPRA_GADO ()__",
+                  R"__(  ID_ORDEM_COMPRA_GADO,)__",
+                  R"__(  DATA_APROVACAO,)__",
+                  R"__(  USUARIO_APROVACAO,)__",
+                  R"__(  ID_LINHA_PRODUCAO,)__",
+                  R"__(  DATA_COMPRA,)__",
+                  R"__(  USUARIO,)__",
+                  R"__(  VALOR_TOTAL,)__",
+                  R"__(  SITUACAO,)__",
+                  R"__(  CODIGO_EMPRESA,)__",
+                  R"__(  ID_PROPRIEDADE_RURAL,)__",
+                  R"__(  ID_ENTIDADE_ACESSOR,)__",
+                  R"__(  ID_ENTIDADE_PROPRIETARIO,)__",
+                  R"__(  DATA_EMBARQUE,)__",
+                  R"__(  DATA_ABATE,)__",
+                  R"__(  PESAR_BALANCA,)__",
+                  R"__(  PESO_MORTO,)__",
+                  R"__(  FUNRURAL_LIVRE,)__",
+                  R"__(  OBSERVACAO,)__",
+                  R"__(  OBSERVACAO_RECEBIMENTO,)__",
+                  R"__(  ALIQUOTA_ICMS,)__",
+                  R"__(  REDUCAO_ICMS,)__",
+                  R"__(  VALOR_ICMS,)__",
+                  R"__(  ALIQUOTA_FUNRURAL,)__",
+                  R"__(  VALOR_FUNRURAL,)__",
+                  R"__(  USUARIO_FECHAMENTO,)__",
+                  R"__(  DATA_FECHAMENTO,)__",
+                  R"__(  DATA_EMISSAO,)__",
+                  R"__(  PORCENTAGEM_COMISSAO,)__",
+                  R"__(  VALOR_COMISSAO,)__",
+                  R"__(  QUANTIDADE_CAMINHAO,)__",
+                  R"__(  KM_FRETE,)__",
+                  R"__(  VALOR_TOTAL_FRETE,)__",
+                  R"__(  TOTAL_PAUTA,)__",
+                  R"__(  CABECA,)__",
+                  R"__(  COMPRA_TRANSFERENCIA,)__",
+                  R"__(  CODIGO_INDICE,)__",
+                  R"__(  TIPO_FRETE,)__",
+                  R"__(  SEQUENCIAL_TRANSPORTADORA,)__",
+                  R"__(  TIPO_ABATE,)__",
+                  R"__(  PARTICIPA_PROGRAMA_BONUS,)__",
+                  R"__(  CODIGO_FUNCIONARIO,)__",
+                  R"__(  DESCONSIDERA_DESPESA_ACESSORIA,)__",
+                  R"__(  RASTREADO,)__",
+                  R"__(  ID_DESTINO_ABATE,)__",
+                  R"__(  NUMERO_MONITORAMENTO_TAC,)__",
+                  R"__(  ID_ORDEM_COMPRA_INTEGRACAO,)__",
+                  R"__(  PESO_ORIGEM,)__",
+                  R"__(  RENDIMENTO_NEGOCIADO,)__",
+                  R"__(  RENDIMENTO_REAL,)__",
+                  R"__(  QUEBRA_PESO_VIAGEM_CB,)__",
+                  R"__(  QUEBRA_SOBRA_CB,)__",
+                  R"__(  PREJUIZO_LUCRO_LOTE,)__",
+                  R"__(  OBSERVACAO_TRANSPORTE,)__",
+                  R"__(  AUMENTO_DIMINUICAO_CUSTO,)__",
+                  R"__(  ID_ENTIDADE_RESPONSAVEL_ABATE,)__",
+                  R"__(  PRIORIDADE_SOLICITACAO,)__",
+                  R"__(  ID_PRECO_ORIGINACAO,)__",
+                  R"__(  JUSTIFICATIVA_ACIMA_TABELA,)__",
+                  R"__(  ID_PROPRIEDADE_RURAL_RECEB,)__",
+                  R"__(  NUMERO_MONIT_TAC_RECEB,)__",
+                  R"__(  ID_ENTIDADE_PROPRIETARIO_RECEB,)__",
+                  R"__(  NEGOCIACAO_MERCADO_FUTURO,)__",
+                  R"__(  SITUACAO_NEGOCIACAO_M_FUTURO,)__",
+                  R"__(  IMPRIMIR_ETIQUETA_COURO,)__",
+                  R"__(  DIAS_PRAZO_NEGOCIADO,)__",
+                  R"__(  ID_CONTRATO_MP)__",
+                  R"__() VALUES ()__",
+                  R"__(  :"Número Ordem Compra",)__",
+                  R"__(  :DATA_APROVACAO,)__",
+                  R"__(  :USUARIO_APROVACAO,)__",
+                  R"__(  :ID_LINHA_PRODUCAO,)__",
+                  R"__(  :"Data",)__",
+                  R"__(  :"Comprador",)__",
+                  R"__(  :"Valor Total",)__",
+                  R"__(  :"Situação",)__",
+                  R"__(  :"Empresa",)__",
+                  R"__(  :ID_PROPRIEDADE_RURAL,)__",
+                  R"__(  :ID_ENTIDADE_ACESSOR,)__",
+                  R"__(  :ID_ENTIDADE_PROPRIETARIO,)__",
+                  R"__(  :"Data Embarque",)__",
+                  R"__(  :"Data Abate",)__",
+                  R"__(  :"Pesar Balança",)__",
+                  R"__(  :"Peso Morto",)__",
+                  R"__(  :"Funrural",)__",
+                  R"__(  :"Observação",)__",
+                  R"__(  :"Observação Recebimento",)__",
+                  R"__(  :ALIQUOTA_ICMS,)__",
+                  R"__(  :REDUCAO_ICMS,)__",
+                  R"__(  :VALOR_ICMS,)__",
+                  R"__(  :ALIQUOTA_FUNRURAL,)__",
+                  R"__(  :VALOR_FUNRURAL,)__",
+                  R"__(  :USUARIO_FECHAMENTO,)__",
+                  R"__(  :DATA_FECHAMENTO,)__",
+                  R"__(  :DATA_EMISSAO,)__",
+                  R"__(  :PORCENTAGEM_COMISSAO,)__",
+                  R"__(  :VALOR_COMISSAO,)__",
+                  R"__(  :"Quantidade Caminhão",)__",
+                  R"__(  :KM_FRETE,)__",
+                  R"__(  :VALOR_TOTAL_FRETE,)__",
+                  R"__(  :TOTAL_PAUTA,)__",
+                  R"__(  :CABECA,)__",
+                  R"__(  :COMPRA_TRANSFERENCIA,)__",
+                  R"__(  :"Código Moeda",)__",
+                  R"__(  :"Tipo Frete",)__",
+                  R"__(  :"Código Transportadora",)__",
+                  R"__(  :TIPO_ABATE,)__",
+                  R"__(  :PARTICIPA_PROGRAMA_BONUS,)__",
+                  R"__(  :"Código Funcionário",)__",
+                  R"__(  :DESCONSIDERA_DESPESA_ACESSORIA,)__",
+                  R"__(  :RASTREADO,)__",
+                  R"__(  :ID_DESTINO_ABATE,)__",
+                  R"__(  :NUMERO_MONITORAMENTO_TAC,)__",
+                  R"__(  :ID_ORDEM_COMPRA_INTEGRACAO,)__",
+                  R"__(  :PESO_ORIGEM,)__",
+                  R"__(  :RENDIMENTO_NEGOCIADO,)__",
+                  R"__(  :RENDIMENTO_REAL,)__",
+                  R"__(  :QUEBRA_PESO_VIAGEM_CB,)__",
+                  R"__(  :QUEBRA_SOBRA_CB,)__",
+                  R"__(  :PREJUIZO_LUCRO_LOTE,)__",
+                  R"__(  :OBSERVACAO_TRANSPORTE,)__",
+                  R"__(  :AUMENTO_DIMINUICAO_CUSTO,)__",
+                  R"__(  :ID_ENTIDADE_RESPONSAVEL_ABATE,)__",
+                  R"__(  :PRIORIDADE_SOLICITACAO,)__",
+                  R"__(  :ID_PRECO_ORIGINACAO,)__",
+                  R"__(  :JUSTIFICATIVA_ACIMA_TABELA,)__",
+                  R"__(  :ID_PROPRIEDADE_RURAL_RECEB,)__",
+                  R"__(  :NUMERO_MONIT_TAC_RECEB,)__",
+                  R"__(  :ID_ENTIDADE_PROPRIETARIO_RECEB,)__",
+                  R"__(  :NEGOCIACAO_MERCADO_FUTURO,)__",
+                  R"__(  :SITUACAO_NEGOCIACAO_M_FUTURO,)__",
+                  R"__(  :IMPRIMIR_ETIQUETA_COURO,)__",
+                  R"__(  :DIAS_PRAZO_NEGOCIADO,)__",
+                  R"__(  :ID_CONTRATO_MP)__",
+                  R"__())__"});
+}
+
+QStringList UpdDelete() {
+    return lines(
+        {R"__(/*PRG# 3356*/)__",
+         R"__(DELETE FROM KORVA_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :"OLD_Número Ordem Compra")__"});
+}
+
+QStringList ParametroCompra() {
+    return lines({
+        "SELECT P.CODIGO_EMPRESA, P.CATEGORIA_ENTRADA_CT,",
+        "       CASE WHEN P.UNIDADE_COMPRA = 'A' THEN '@' ELSE P.UNIDADE_COMPRA END "
+        "UNIDADE_COMPRA,",
+        "       P.VISUALIZA_COMPRA_TRANSFERENCIA, P.UTILIZA_LIBERACAO_PRECO, P.PROGRAMA_BONUS,",
+        "       P.VALIDA_CADAST_AMBIENTAL_RURAL, P.INFORMAR_COMPRADOR_OC, P.CONTROLE_DESCONTO,",
+        "       P.CONTA_BANCARIA_FAVORECIDO, P.UTILIZA_FECHAMENTO_PREVISAO, "
+        "P.UTILIZA_INTEGRACAO_NICEPLANET,",
+        "       P.NICEPLANET_CODIGO_UNIDADE, P.VISUALIZA_NEGOCIACAO_PESO_VIVO, P.VALIDAR_COTA_OC,",
+        "       P.VALIDAR_COTA_METODO, P.COTA_ABATE_DATA_DIGITACAO, P.APROVACAO_PRECO_ACIMA_WF,",
+        "       P.SEGMENTAR_ACERTO_VIVO_DESTINO, P.ACEITE_NEGOCIACAO_FUTURA, "
+        "P.NEGOCIACAO_PESO_VIVO_LOTE,",
+        "       COALESCE(P.INFORMAR_GUIA_RECOLHIMENTO, 0) INFORMAR_GUIA_RECOLHIMENTO,",
+        "       P.OBRIGAT_NUMERO_MONITORAMENTO, P.INFORMAR_PRECO_TABELA_OC,",
+        "       COALESCE(P.UTILIZA_CONTRATO_MP, 0) UTILIZA_CONTRATO_MP",
+        "  FROM KORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P",
+        " WHERE P.CODIGO_EMPRESA = :EMPRESA",
+    });
+}
+
+QStringList Parametros() {
+    return lines({
+        "SELECT FILTRA_ORDEM_FECHADA, APROVACAO_ORDEM_COMPRA, BLOQ_NEGOCIACAO_OC_APROVADA,",
+        "       IMPRIME_DESPESAS_ACESSORIAS_OC, COALESCE(ATIVA_ALCADA_COMPRA, 0) "
+        "ATIVA_ALCADA_COMPRA",
+        "  FROM KORVA_PEC.PARAMETROS",
+        " WHERE CODIGO_EMPRESA = :EMPRESA",
+    });
+}
+
+QStringList Permissao() {
+    return lines({
+        "SELECT TRIM(USUARIO) USUARIO",
+        "  FROM KORVA_PEC.PERMISSAO_APROVACAO",
+        " WHERE CODIGO_EMPRESA = :EMPRESA",
+        "   AND TRIM(USUARIO) LIKE :USUARIO",
+    });
+}
+
+QStringList Empresa() {
+    return lines({
+        "SELECT L.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, L.DESCRICAO,",
+        "       CASE WHEN L.CODIGO_EMPRESA = KORVA.PKG_KORVA.GET_EMPRESA() THEN 1 ELSE 2 END "
+        "CAMPO_ORDEM,",
+        "       L.PESAGEM_ITEM_RECEBIMENTO, E.UTILIZA_INTEG_API_TOLVAREN",
+        "  FROM KORVA_PCP.LINHA_PRODUCAO L",
+        "  JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = L.CODIGO_EMPRESA",
+        " WHERE L.ATIVA = 1",
+        "   AND L.TIPO_PROCESSO = 'M'",
+        "   AND KORVA.PERMISSAO_EMPRESA(L.CODIGO_EMPRESA) = 1",
+        " ORDER BY 4, L.DESCRICAO",
+    });
+}
+
+QStringList VerificaSituacaoPropriedade() {
+    return lines({
+        "SELECT H.*",
+        "  FROM KORVA_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE H",
+        " WHERE H.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL",
+        "   AND H.DATA = (SELECT MAX(X.DATA) FROM KORVA_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE X",
+        "                  WHERE X.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)",
+    });
+}
+
+QStringList PeriodoCalendario() {
+    return lines({
+        "/*PRG# 7173*/",
+        "SELECT TO_CHAR(CAST(:DATA AS DATE), 'MM') MES_INICIAL,",
+        "       TO_CHAR(CAST(:DATA AS DATE), 'YYYY') ANO_INICIAL,",
+        "       EXTRACT(DOW FROM DATE_TRUNC('month', CAST(:DATA AS DATE))) + 1 DIA_SEMANA_INICIAL,",
+        "       EXTRACT(DAY FROM DATE_TRUNC('month', CAST(:DATA AS DATE)) + INTERVAL '1 month' - "
+        "INTERVAL '1 day') ULTIMO_DIA,",
+        "       EXTRACT(DAY FROM CAST(:DATA AS DATE)) DIA",
+        "  FROM DUAL",
+    });
+}
+
+QStringList QuantidadeNoDia() {
+    return lines({
+        "/*PRG# 7184*/",
+        "SELECT COUNT(*) QTD",
+        "  FROM KORVA_PEC.ORDEM_COMPRA_GADO",
+        " WHERE DATA_ABATE >= CAST(:DATA_ABATE AS DATE)",
+        "   AND DATA_ABATE < CAST(:DATA_ABATE AS DATE) + 1",
+    });
+}
+
+QStringList ExisteEscalaAbate() {
+    return lines({
+        "SELECT 1 EXISTE",
+        "  FROM KORVA_PEC.LOTE_ABATE L",
+        " WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO",
+        "   AND L.DATA_FECHAMENTO IS NOT NULL",
+    });
+}
+
+QStringList ExisteAbate() {
+    return lines({
+        "SELECT 1 EXISTE",
+        "  FROM KORVA_PEC.LOTE_ABATE L",
+        "  JOIN KORVA_PEC.CARCACA_PESAGEM C ON C.ID_LOTE_ABATE = L.ID_LOTE_ABATE",
+        " WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO",
+        "   AND C.LIBERADO_ENTRADA = 1",
+    });
+}
+
+QStringList SituacaoOrdem() {
+    return lines({
+        "SELECT SITUACAO, COALESCE(ID_MODIFICA_OC, 0) MODIFICAO_OC",
+        "  FROM KORVA_PEC.ORDEM_COMPRA_GADO",
+        " WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO",
+    });
+}
+
+QStringList EspecieGado() {
+    return lines({
+        "SELECT ID_ESPECIE_GADO, DESCRICAO FROM KORVA_PEC.ESPECIE_GADO",
+        "UNION ALL",
+        "SELECT 0, '<Todas>' FROM DUAL",
+        " ORDER BY 1",
+    });
+}
+
+QStringList TipoEntidade() {
+    return lines({
+        "SELECT A.ID_TIPO_ENTIDADE ASSESSOR, P.ID_TIPO_ENTIDADE PECUARISTA",
+        "  FROM KORVA_VEN.TIPO_ENTIDADE A, KORVA_VEN.TIPO_ENTIDADE P",
+        " WHERE A.CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_ASSESSOR",
+        "   AND P.CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_PECUARISTA",
+    });
+}
+
+QStringList Entidade() {
+    return lines({
+        "SELECT ID_ENTIDADE, CODIGO_ENTIDADE, NOME FROM KORVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = "
+        ":ENTIDADE",
+    });
+}
+
+QString PesquisaEntidades(double idTipoEntidade) {
+    return QStringLiteral(
+               "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ\n"
+               "  FROM KORVA_VEN.ENTIDADE E\n"
+               "  JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+               " WHERE R.ID_TIPO_ENTIDADE = %1")
+        .arg(qint64(idTipoEntidade));
+}
+
+QStringList RelacionamentoEntidade() {
+    return lines({
+        "SELECT 1 EXISTE FROM KORVA_VEN.RELACIONAMENTO_ENTIDADE",
+        " WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE",
+    });
+}
+
+}  // namespace korva::orders::sql

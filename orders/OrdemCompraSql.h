@@ -1,0 +1,30 @@
+#pragma once
+// Statements of the purchase-order list window and its search dialog.
+#include <QString>
+#include <QStringList>
+
+namespace korva::orders::sql {
+
+QStringList Lista();      // MainTable: the order rows, with the WHERE and ORDER BY markers
+QStringList Total();      // Q_TotalOrdemCompra: counts and totals with the list's parameters
+QStringList UpdModify();  // UPD_MainTable
+QStringList UpdInsert();
+QStringList UpdDelete();
+QStringList ParametroCompra();  // Q_Parametro_Compra (:EMPRESA)
+QStringList Parametros();       // Q_Parametros (:EMPRESA)
+QStringList Permissao();        // Q_Permissao (:EMPRESA, :USUARIO)
+QStringList Empresa();          // Q_Empresa: the production lines the user may work with
+QStringList VerificaSituacaoPropriedade();  // Q_VerificaSituacao (:ID_PROPRIEDADE_RURAL)
+QStringList PeriodoCalendario();            // month and year of :DATA
+QStringList QuantidadeNoDia();              // orders on :DATA_ABATE
+QStringList ExisteEscalaAbate();
+QStringList ExisteAbate();
+QStringList SituacaoOrdem();
+QStringList EspecieGado();   // Q_EspecieGado with "<Todas>" as 0
+QStringList TipoEntidade();  // Q_Tipo_Entidade
+QStringList Entidade();      // Q_Entidade (:ENTIDADE)
+QStringList RelacionamentoEntidade();
+// The lookup statement of the search dialog's entity fields (an id from our own query).
+QString PesquisaEntidades(double idTipoEntidade);
+
+}  // namespace korva::orders::sql
