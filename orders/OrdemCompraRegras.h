@@ -1,0 +1,32 @@
+#pragma once
+// Rules of the order list that need no window: the states of the situation buttons, the
+// captions of the forecast button, the calendar colours of a situation.
+#include <QColor>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace korva::orders {
+
+// One bottom button of the list: enabled (nullopt = leave as it is), glyph image, hint.
+struct EstadoBotao {
+    std::optional<bool> enabled;
+    QString
+        image;  // "ImageFechar", "ImageCancelar", "ImageCalcular", "ImageAprovar", "ImageRetorna"
+    QString hint;
+};
+// Fechar, Cancelar, Calcular, Aprovar; nullopt for a situation that changes nothing.
+std::optional<std::array<EstadoBotao, 4>> EstadosBotoes(const QString& situacao, bool aprovador);
+
+// The forecast button: closed forecast ("F") offers reopening.
+struct TextoBotao {
+    QString caption, hint;
+};
+TextoBotao BotaoPrevisao(const QString& situacaoEscala);
+
+// Calendar font colour by situation (black for unknown codes).
+QColor CorSituacao(const QString& situacao);
+// Legend caption of a situation ("Pendentes" …).
+QString LegendaSituacao(const QString& situacao);
+
+}  // namespace korva::orders
