@@ -1,0 +1,239 @@
+#include "platform/textprint/TRDprint.h"
+
+#include "ui_TF_RDprintPreview.h"
+#include "ui_TF_RDprintSetup.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <algorithm>
+
+namespace korva::textprint {
+
+std::function<bool(TRDprint&)> TRDprint::SetupHook;
+std::function<void(TRDprint&)> TRDprint::PreviewHook;
+
+namespace {
+
+bool headless() {
+    return QGuiApplication::platformName() == u"offscreen" ||
+           !qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
+QString rtrim(const QString& s) {
+    int n = int(s.size());
+    while (n > 0 && s[n - 1] == u' ') --n;
+    return s.left(n);
+}
+
+}  // namespace
+
+void TRDprint::requireOpen(const char* op) const {
+    if (!m_open)
+        throw PrintError(QStringLiteral("Impressão em texto: %1 sem Abrir").arg(QLatin1String(op)));
+}
+
+void TRDprint::Abrir() {
+    m_pages.assign(1, {});
+    m_open = true;
+    m_abandoned = false;
+    m_setupAccepted = false;
+    m_wroteFile = false;
+}
+
+void TRDprint::Imp(int linha, int coluna, const QString& texto, QColor) {
+    requireOpen("Imp");
+    if (texto.isEmpty() || linha < 1 || linha > 999 || coluna < 1 || coluna > TamanhoQteColunas)
+        return;
+    QString t = texto.left(TamanhoQteColunas - coluna + 1);
+    for (QChar& c : t)
+        if (c.unicode() < 32) c = u' ';  // a control character would break the page grid
+    auto& page = m_pages.back();
+    if (int(page.size()) < linha) page.resize(linha);
+    QString& line = page[linha - 1];
+    const int start = coluna - 1;
+    if (line.size() < start + t.size()) line = line.leftJustified(start + t.size(), u' ');
+    line.replace(start, t.size(), t);
+}
+
+void TRDprint::ImpF(int linha, int coluna, const QString& texto, unsigned, QColor cor) {
+    Imp(linha, coluna, texto, cor);
+}
+
+void TRDprint::Novapagina() {
+    requireOpen("Novapagina");
+    m_pages.emplace_back();
+}
+
+QStringList TRDprint::linhasPagina(int pagina) const {
+    QStringList out;
+    if (pagina < 1 || pagina > int(m_pages.size())) return out;
+    const auto& page = m_pages[pagina - 1];
+    const int count = std::max(TamanhoQteLinhas, int(page.size()));
+    for (int i = 0; i < count; ++i) out << (i < int(page.size()) ? rtrim(page[i]) : QString());
+    return out;
+}
+
+QString TRDprint::textoArquivo() const {
+    QString out;
+    for (int p = 1; p <= int(m_pages.size()); ++p)
+        for (const QString& line : linhasPagina(p)) out += line + QStringLiteral("\r\n");
+    return out;
+}
+
+QString TRDprint::semAcentos(const QString& text) {
+    const QString d = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(d.size());
+    for (QChar c : d) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        if (c.unicode() < 128) {
+            out += c;
+            continue;
+        }
+        switch (c.unicode()) {
+            case 0x00BA:  // º
+            case 0x00B0:  // °
+                out += u'o';
+                break;
+            case 0x00AA:  // ª
+                out += u'a';
+                break;
+            case 0x00DF:
+                out += QStringLiteral("ss");
+                break;
+            case 0x00A0:
+                out += u' ';
+                break;
+            default:
+                out += u'?';
+                break;
+        }
+    }
+    return out;
+}
+
+QByteArray TRDprint::dadosImpressora() const {
+    QString text;
+    for (const auto& page : m_pages) {
+        int last = int(page.size());
+        while (last > 0 && rtrim(page[last - 1]).isEmpty()) --last;
+        for (int i = 0; i < last; ++i) text += rtrim(page[i]) + QStringLiteral("\r\n");
+        text += u'\f';
+    }
+    if (Acentuacao == Acentos::Transliterar) return semAcentos(text).toLatin1();
+    return text.toUtf8();
+}
+
+QStringList TRDprint::filas() {
+    return QPrinterInfo::availablePrinterNames();
+}
+
+bool TRDprint::Setup() {
+    requireOpen("Setup");
+    bool accepted = false;  // with nobody to ask (offscreen, no hook), nothing is printed
+    if (SetupHook) {
+        accepted = SetupHook(*this);
+    } else if (!headless()) {
+        QDialog dlg;
+        Ui::TF_RDprintSetup ui;
+        ui.setupUi(&dlg);
+        const QStringList queues = filas();
+        ui.CB_Impressora->addItems(queues);
+        if (!Impressora.isEmpty()) ui.CB_Impressora->setCurrentText(Impressora);
+        if (queues.isEmpty())
+            ui.L_Aviso->setText(QStringLiteral(
+                "Nenhuma impressora foi encontrada no sistema de impressão deste computador."));
+        ui.SE_Copias->setValue(std::max(1, NumerodeCopias));
+        ui.CK_Preview->setChecked(OpcoesPreview.Preview);
+        accepted = dlg.exec() == QDialog::Accepted;
+        if (accepted) {
+            Impressora = ui.CB_Impressora->currentText();
+            NumerodeCopias = ui.SE_Copias->value();
+            OpcoesPreview.Preview = ui.CK_Preview->isChecked();
+        }
+    }
+    m_setupAccepted = accepted;
+    m_abandoned = !accepted;
+    return accepted;
+}
+
+void TRDprint::Fechar() {
+    if (!m_open) return;
+    m_open = false;  // the job is closed whatever happens below
+    if (m_abandoned) return;
+    // A job written to a file and never confirmed in the print dialog stays a file.
+    if (m_wroteFile && !m_setupAccepted) return;
+    if (OpcoesPreview.Preview) {
+        if (PreviewHook) {
+            PreviewHook(*this);
+        } else if (!headless()) {
+            QDialog dlg;
+            Ui::TF_RDprintPreview ui;
+            ui.setupUi(&dlg);
+            dlg.setWindowTitle(OpcoesPreview.CaptionPreview);
+            ui.M_Paginas->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+            QStringList pages;
+            for (int p = 1; p <= QuantidadePaginas(); ++p) pages << linhasPagina(p).join(u'\n');
+            ui.M_Paginas->setPlainText(pages.join(QStringLiteral("\n\f\n")));
+            QObject::connect(ui.B_Sair, &QPushButton::clicked, &dlg, &QDialog::reject);
+            QObject::connect(ui.B_Imprime, &QPushButton::clicked, &dlg, [this, &dlg] {
+                try {
+                    imprime();
+                    dlg.accept();
+                } catch (const PrintError& e) {
+                    QMessageBox::warning(&dlg, dlg.windowTitle(), e.message());
+                }
+            });
+            dlg.exec();
+        }
+        return;
+    }
+    imprime();
+}
+
+// Hands the job to the print system as plain text.
+void TRDprint::imprime() {
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (lp.isEmpty())
+        throw PrintError(QStringLiteral(
+            "Não há sistema de impressão neste computador (o comando lp não foi encontrado). "
+            "O relatório não foi impresso."));
+    QTemporaryFile file;
+    if (!file.open() || file.write(dadosImpressora()) < 0 || !file.flush())
+        throw PrintError(QStringLiteral("Não foi possível preparar o trabalho de impressão: %1")
+                             .arg(file.errorString()));
+    QStringList args;
+    if (!Impressora.isEmpty()) args << QStringLiteral("-d") << Impressora;
+    if (NumerodeCopias > 1) args << QStringLiteral("-n") << QString::number(NumerodeCopias);
+    args << QStringLiteral("-t") << Titulo << file.fileName();
+    QProcess proc;
+    proc.start(lp, args);
+    if (!proc.waitForFinished(60000)) {
+        proc.kill();
+        throw PrintError(
+            QStringLiteral("O sistema de impressão não respondeu: %1").arg(proc.errorString()));
+    }
+    if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
+        throw PrintError(QStringLiteral("A impressão foi recusada: %1")
+                             .arg(QString::fromLocal8Bit(proc.readAllStandardError()).trimmed()));
+}
+
+void TRDprint::gerarTXT(const QString& nomeArquivo) {
+    if (m_pages.empty()) throw PrintError(QStringLiteral("Impressão em texto: gerarTXT sem Abrir"));
+    const QString name = nomeArquivo.isEmpty() ? QStringLiteral("RDprint.TXT") : nomeArquivo;
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(textoArquivo().toUtf8()) < 0 ||
+        !file.commit())
+        throw PrintError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                             .arg(name, file.errorString()));
+    m_wroteFile = true;
+}
+
+}  // namespace korva::textprint
