@@ -1,0 +1,72 @@
+#pragma once
+// The grid pack's grid (TcxGrid) with its one table view (TcxGridDBTableView, or the banded
+// TcxGridDBBandedTableView): the view is a named component that windows address for the
+// data source, columns, bands, footer, options and handlers; the grid holds them.
+#include "platform/ui/grid/GridCore.h"
+
+namespace korva::ui {
+
+class CxGridTableView;
+
+class CxGrid : public GridCore {
+    Q_OBJECT
+  public:
+    // banded: the view is a banded table view and its columns banded columns.
+    explicit CxGrid(QWidget* parent = nullptr, bool banded = false);
+    CxGridTableView* View() const { return m_view; }
+    bool Banded() const { return m_banded; }
+    EnterRole enterRole() const override { return EnterRole::GridSite; }
+
+  private:
+    CxGridTableView* m_view;
+    bool m_banded;
+};
+
+class CxGridTableView : public QObject, public Component {
+    Q_OBJECT
+  public:
+    CxGridTableView(CxGrid* grid, bool banded);
+    CxGrid* Grid() const { return m_grid; }
+
+    // DataController.DataSource
+    db::DataSource* DataSource() const { return m_grid->DataSource(); }
+    void SetDataSource(db::DataSource* ds) { m_grid->SetDataSource(ds); }
+    // CreateColumn: a named column of the view.
+    GridColumn* CreateColumn(const QString& name, const QString& fieldName,
+                             const QString& caption = {}, int width = -1) {
+        return m_grid->AddColumn(fieldName, caption, width, name);
+    }
+    int ColumnCount() const { return m_grid->ColumnCount(); }
+    GridColumn* Columns(int i) const { return m_grid->Columns(i); }
+    GridColumn* GetColumnByFieldName(const QString& f) const {
+        return m_grid->ColumnByFieldName(f);
+    }
+    GridColumn* FindColumn(const QString& name) const { return m_grid->ColumnByName(name); }
+
+    int AddBand(const QString& caption, int width = -1) { return m_grid->AddBand(caption, width); }
+    void SetBandWidth(int band, int width) { m_grid->SetBandWidth(band, width); }
+    int BandWidth(int band) const { return m_grid->BandWidth(band); }
+
+    // OptionsView.Footer, OptionsData.Editing/Inserting/Deleting
+    bool Footer() const { return m_grid->FooterVisible(); }
+    void SetFooter(bool on) { m_grid->SetFooterVisible(on); }
+    bool Editing() const { return !m_grid->ReadOnly(); }
+    void SetEditing(bool on) { m_grid->SetReadOnly(!on); }
+    void SetInserting(bool on) { m_grid->AllowInsert = on; }
+    void SetDeleting(bool on) { m_grid->AllowDelete = on; }
+    void SetDeletingConfirmation(bool on) { m_grid->ConfirmDelete = on; }
+
+    // Controller.FocusedRowIndex, FocusedColumn
+    int FocusedRowIndex() const { return m_grid->FocusedRow(); }
+    GridColumn* FocusedColumn() const { return m_grid->SelectedColumn(); }
+
+    std::function<void(CellDrawInfo&)>& OnCustomDrawCell;
+    std::function<void(GridColumn&)>& OnColumnHeaderClick;
+    std::function<void()>& OnCellDblClick;
+    std::function<void()>& OnFocusedRecordChanged;
+
+  private:
+    CxGrid* m_grid;
+};
+
+}  // namespace korva::ui
