@@ -1,0 +1,570 @@
+#include "orders/OrdemCompra.h"
+
+#include "frame/Modulo.h"
+#include "frame/U_KORVA.h"
+#include "orders/OrdemCompraPesquisa.h"
+#include "orders/OrdemCompraRegras.h"
+#include "orders/OrdemCompraSql.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace korva::orders {
+
+TF_OrdemCompra* F_OrdemCompraLista = nullptr;
+
+namespace {
+
+const QString kNumero = QStringLiteral("Número Ordem Compra");
+const QString kDataAbate = QStringLiteral("Data Abate");
+
+db::Query* novaQuery(std::unique_ptr<db::Query>& q, const QString& name, const QStringList& sql) {
+    q = std::make_unique<db::Query>();
+    q->Name = name;
+    q->SetSQL(sql);
+    return q.get();
+}
+
+ui::SpeedButton* botao(QWidget* parent, const QString& name, const QString& caption,
+                       const QString& hint, int x, int width = 70) {
+    auto* b = new ui::SpeedButton(parent);
+    b->setObjectName(name);
+    b->SetCaption(caption);
+    b->SetHint(hint);
+    b->SetFlat(true);
+    b->setGeometry(x, 2, width, 26);
+    return b;
+}
+
+// The pictures of the hidden images the bottom buttons take.
+QIcon desenhaImagem(const QString& name) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::darkGreen, 2);
+    if (name == u"ImageFechar") {
+        p.setPen(QPen(QColor(0, 0, 160), 2));
+        p.drawRect(3, 6, 10, 8);
+        p.drawArc(5, 1, 6, 10, 0, 180 * 16);
+    } else if (name == u"ImageCancelar") {
+        p.setPen(QPen(Qt::red, 2));
+        p.drawLine(3, 3, 13, 13);
+        p.drawLine(13, 3, 3, 13);
+    } else if (name == u"ImageCalcular") {
+        p.setPen(QPen(QColor(128, 0, 128), 2));
+        p.drawRect(3, 2, 10, 12);
+        p.drawLine(5, 6, 11, 6);
+        p.drawLine(5, 10, 11, 10);
+    } else if (name == u"ImageAprovar") {
+        p.setPen(QPen(Qt::blue, 2));
+        p.drawLine(2, 8, 6, 12);
+        p.drawLine(6, 12, 14, 3);
+    } else {  // ImageRetorna: the undo arrow
+        p.setPen(pen);
+        p.drawArc(3, 3, 10, 10, 90 * 16, -270 * 16);
+        p.drawLine(8, 1, 8, 5);
+        p.drawLine(8, 3, 5, 3);
+    }
+    return QIcon(pm);
+}
+
+}  // namespace
+
+TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
+    setClassName(QStringLiteral("TF_OrdemCompra"));
+    setObjectName(QStringLiteral("F_OrdemCompra"));
+    SetCaption(QStringLiteral("Ordens de Compra de Matéria Prima"));
+
+    MainTable->SetSQL(sql::Lista());
+    UPD_MainTable->ModifySQL = sql::UpdModify();
+    UPD_MainTable->InsertSQL = sql::UpdInsert();
+    UPD_MainTable->DeleteSQL = sql::UpdDelete();
+    MainTable->AfterInsert = [this](db::Dataset&) { MainTableAfterInsert(); };
+    MainTable->AfterScroll = [this](db::Dataset&) { MainTableAfterScroll(); };
+
+    Q_Parametro_Compra =
+        novaQuery(m_parametroCompra, QStringLiteral("Q_Parametro_Compra"), sql::ParametroCompra());
+    Q_Parametro_Compra->AfterOpen = [this](db::Dataset& q) {
+        // The forecast button only where the company closes its slaughter forecast.
+        btnFecharPrevisao->SetVisible(
+            !q.IsEmpty() &&
+            q.FieldByName(QStringLiteral("UTILIZA_FECHAMENTO_PREVISAO")).AsInteger() == 1);
+    };
+    Q_Parametros = novaQuery(m_parametros, QStringLiteral("Q_Parametros"), sql::Parametros());
+    Q_Permissao = novaQuery(m_permissao, QStringLiteral("Q_Permissao"), sql::Permissao());
+    Q_Empresa = novaQuery(m_empresa, QStringLiteral("Q_Empresa"), sql::Empresa());
+    Q_VerificaSituacao = novaQuery(m_verifica, QStringLiteral("Q_VerificaSituacao"),
+                                   sql::VerificaSituacaoPropriedade());
+    Q_TotalOrdemCompra = novaQuery(m_total, QStringLiteral("Q_TotalOrdemCompra"), sql::Total());
+    DS_Empresa = new db::DataSource(Q_Empresa, this);
+    DS_Empresa->setObjectName(QStringLiteral("DS_Empresa"));
+
+    for (const char* n :
+         {"ImageFechar", "ImageCancelar", "ImageCalcular", "ImageAprovar", "ImageRetorna"})
+        m_imagens[QString::fromLatin1(n)] = desenhaImagem(QString::fromLatin1(n));
+
+    montaLayout();
+}
+
+TF_OrdemCompra::~TF_OrdemCompra() {
+    if (F_OrdemCompraLista == this) F_OrdemCompraLista = nullptr;
+    disconnect(DS_MainTable, nullptr, this, nullptr);
+    DS_Empresa->SetDataSet(nullptr);
+}
+
+void TF_OrdemCompra::montaLayout() {
+    // Extra toolbar buttons after "&Sair".
+    int x = B_Sair->geometry().right() + 8;
+    b_enviar = botao(ToolBar1, QStringLiteral("b_enviar"), QStringLiteral("&Enviar"),
+                     QStringLiteral("Imprime relatório de conferência"), x);
+    x += 70;
+    btnReprogramar =
+        botao(ToolBar1, QStringLiteral("btnReprogramar"), QStringLiteral("&Reprogramar"),
+              QStringLiteral("Reprogramar ordem de compra para outra data de abate"), x, 90);
+    x += 90;
+    btnFecharPrevisao = botao(ToolBar1, QStringLiteral("btnFecharPrevisao"),
+                              QStringLiteral("&Fechar Previsão Abate"),
+                              QStringLiteral("Fechar Previsão Escala Abate"), x, 150);
+    btnFecharPrevisao->Hide();
+    B_Pesquisa_Principal->Show();
+    B_Pesquisa_Principal->OnClick = [this] { B_Pesquisa_PrincipalClick(); };
+
+    auto* area = ClientArea();
+    auto* col = new QVBoxLayout(area);
+    col->setContentsMargins(4, 4, 4, 0);
+    auto* filtros = new QHBoxLayout;
+    auto* lLinha = new ui::Label(area);
+    lLinha->setObjectName(QStringLiteral("Label1"));
+    lLinha->SetCaption(QStringLiteral("Linha Produção"));
+    DBLookupComboBox1 = new ui::DBLookupComboBox(area);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->SetListSource(DS_Empresa);
+    DBLookupComboBox1->SetKeyField(QStringLiteral("ID_LINHA_PRODUCAO"));
+    DBLookupComboBox1->SetListField(QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1->setMinimumWidth(260);
+    DBLookupComboBox1->OnCloseUp = [this] { DBLookupComboBox1CloseUp(); };
+    auto* lData = new ui::Label(area);
+    lData->setObjectName(QStringLiteral("Label2"));
+    lData->SetCaption(QStringLiteral("Data Base"));
+    cxDatePeriodo = new ui::CxDateEdit(area);
+    cxDatePeriodo->setObjectName(QStringLiteral("cxDatePeriodo"));
+    cxDatePeriodo->setFixedWidth(110);
+    filtros->addWidget(lLinha);
+    filtros->addWidget(DBLookupComboBox1);
+    filtros->addSpacing(16);
+    filtros->addWidget(lData);
+    filtros->addWidget(cxDatePeriodo);
+    filtros->addStretch(1);
+    col->addLayout(filtros);
+
+    DBPlanner2 = new SlaughterCalendar(area);
+    col->addWidget(DBPlanner2, 1);
+    connect(DBPlanner2, &SlaughterCalendar::itemClicked, this, [this](qint64 key) {
+        ui::guarded([&] {
+            if (MainTable->Active()) MainTable->Locate(kNumero, QVariant(double(key)));
+        });
+    });
+    connect(DBPlanner2, &SlaughterCalendar::itemDoubleClicked, this,
+            [this](qint64 key) { ui::guarded([&] { DBPlanner2ItemDblClick(key); }); });
+    connect(DS_MainTable, &db::DataSource::changed, this,
+            [this](db::DatasetEvent ev, int, db::Field*) {
+                switch (ev) {
+                    case db::DatasetEvent::Opened:
+                    case db::DatasetEvent::Closed:
+                    case db::DatasetEvent::RowsReset:
+                    case db::DatasetEvent::RowInserted:
+                    case db::DatasetEvent::RowRemoved:
+                    case db::DatasetEvent::RowChanged:
+                        atualizaCalendario();
+                        break;
+                    case db::DatasetEvent::Scrolled:
+                        if (!MainTable->IsEmpty())
+                            DBPlanner2->setSelectedKey(
+                                qint64(MainTable->FieldByName(kNumero).AsFloat()));
+                        break;
+                    default:
+                        break;
+                }
+            });
+
+    ToolBar2 = new ui::ToolBar(area);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setFixedHeight(30);
+    auto* barra = new QHBoxLayout(ToolBar2);
+    barra->setContentsMargins(2, 2, 2, 2);
+    auto botaoBaixo = [&](const char* name, const QString& caption) {
+        auto* b = new ui::SpeedButton(ToolBar2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->SetCaption(caption);
+        b->SetFlat(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->SetEnabled(false);
+        barra->addWidget(b);
+        b->OnClick = [this, b] {
+            auto it = Transicoes.find(b);
+            if (it != Transicoes.end() && it->second) it->second();
+        };
+        return b;
+    };
+    SpeedButton1 = botaoBaixo("SpeedButton1", QStringLiteral("&Fechar"));
+    SpeedButton2 = botaoBaixo("SpeedButton2", QStringLiteral("&Cancelar"));
+    SpeedButton3 = botaoBaixo("SpeedButton3", QStringLiteral("C&alcular"));
+    SpeedButton4 = botaoBaixo("SpeedButton4", QStringLiteral("A&provar"));
+    barra->addSpacing(24);
+    auto* legenda = new ui::Label(ToolBar2);
+    legenda->setObjectName(QStringLiteral("Label3"));
+    legenda->SetCaption(QStringLiteral("Legenda:"));
+    barra->addWidget(legenda);
+    int n = 4;
+    for (const char* s : {"PE", "FE", "AP", "RE", "AC", "CA"}) {
+        auto* l = new ui::Label(ToolBar2);
+        l->setObjectName(QStringLiteral("Label%1").arg(n++));
+        l->SetCaption(LegendaSituacao(QString::fromLatin1(s)));
+        l->SetFontColor(CorSituacao(QString::fromLatin1(s)));
+        barra->addWidget(l);
+    }
+    barra->addStretch(1);
+    col->addWidget(ToolBar2);
+    resize(1100, 700);
+}
+
+QIcon TF_OrdemCompra::Imagem(const QString& name) const {
+    auto it = m_imagens.find(name);
+    return it == m_imagens.end() ? QIcon() : it->second;
+}
+
+double TF_OrdemCompra::LinhaSelecionada() const {
+    return Q_Empresa->Active() && !Q_Empresa->IsEmpty()
+               ? Q_Empresa->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat()
+               : 0;
+}
+
+double TF_OrdemCompra::EmpresaSelecionada() const {
+    return Q_Empresa->Active() && !Q_Empresa->IsEmpty()
+               ? Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat()
+               : 0;
+}
+
+QDate TF_OrdemCompra::DataBase() const {
+    QDate d = cxDatePeriodo->Date();
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+void TF_OrdemCompra::FormCreate() {
+    TF_EntryGrid5::FormCreate();
+    F_OrdemCompraPesquisa = ui::Form::make<TF_OrdemCompraPesquisa>(this);
+}
+
+void TF_OrdemCompra::FormDestroy() {
+    TF_EntryGrid5::FormDestroy();
+    if (F_OrdemCompraPesquisa) {
+        F_OrdemCompraPesquisa->Free();
+        F_OrdemCompraPesquisa = nullptr;
+    }
+}
+
+void TF_OrdemCompra::FormShow() {
+    TF_EntryGrid5::FormShow();
+    reposicionar_calendario = true;
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    Q_Empresa->First();  // lines of the connected company come first
+    if (!Q_Empresa->IsEmpty())
+        DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("ID_LINHA_PRODUCAO").Value());
+    cxDatePeriodo->SetDate(frame::DataHoraServidor().date());
+    Q_Permissao->Close();
+    Q_Permissao->ParamByName(QStringLiteral("USUARIO")).SetAsString(frame::RetornaUsuario());
+    Q_Permissao->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
+    Q_Permissao->Open();
+    B_LocalizaClick();
+    form = QStringLiteral("O");
+    Q_Parametro_Compra->Close();
+    Q_Parametro_Compra->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
+    Q_Parametro_Compra->Open();
+    AtivaBotoes(*MainTable);
+}
+
+void TF_OrdemCompra::DBLookupComboBox1CloseUp() {
+    QVariant linha = DBLookupComboBox1->KeyValue();
+    if (!linha.isNull()) Q_Empresa->Locate(QStringLiteral("ID_LINHA_PRODUCAO"), linha);
+    B_LocalizaClick();
+}
+
+void TF_OrdemCompra::B_LocalizaClick() {
+    TF_EntryGrid5::B_LocalizaClick();
+    for (db::Query* q : {Q_Parametros, Q_Parametro_Compra}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
+        q->Open();
+    }
+    MainTable->Close();
+    MainTable->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
+    MainTable->ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(LinhaSelecionada());
+    for (const char* p : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO",
+                          "ID_ORDEM_COMPRA_GADO", "ORDEM_COMPRA", "FECHAMENTO", "EMISSAO"})
+        MainTable->ParamByName(QString::fromLatin1(p)).SetAsFloat(0);
+    MainTable->ParamByName(QStringLiteral("ABATE")).SetAsFloat(1);
+    const char* situacoes[] = {"PE", "FE", "RE", "AC", "AP", "CA"};
+    for (int i = 0; i < 6; ++i)
+        MainTable->ParamByName(QStringLiteral("SITUACAO%1").arg(i + 1))
+            .SetAsString(QString::fromLatin1(situacoes[i]));
+
+    // Month and year of the base date, for the calendar's period.
+    db::Query periodo;
+    periodo.SetSQL(sql::PeriodoCalendario());
+    periodo.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime(DataBase(), QTime(0, 0)));
+    periodo.Open();
+    DBPlanner2->setPeriod(DataBase().addDays(-14), 29);
+    if (reposicionar_calendario) ReposicionarCalendario();
+
+    MainTable->ParamByName(QStringLiteral("DATA_INICIO"))
+        .SetAsDateTime(QDateTime(DBPlanner2->periodStart(), QTime(0, 0)));
+    MainTable->ParamByName(QStringLiteral("DATA_FIM"))
+        .SetAsDateTime(QDateTime(DBPlanner2->periodEnd(), QTime(0, 0)));
+    MainTable->Open();
+    if (reposicionar_calendario) ReposicionarCalendario();
+}
+
+void TF_OrdemCompra::ReposicionarCalendario() {
+    DBPlanner2->setPeriod(DataBase().addDays(-14), 29);
+    DBPlanner2->scrollToDay(14);
+}
+
+void TF_OrdemCompra::B_Pesquisa_PrincipalClick() {
+    if (F_OrdemCompraPesquisa) F_OrdemCompraPesquisa->Show();
+}
+
+void TF_OrdemCompra::atualizaCalendario() {
+    std::vector<CalendarItem> items;
+    if (MainTable->Active()) {
+        items.reserve(MainTable->RecordCount());
+        const bool previsao =
+            Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty() &&
+            Q_Parametro_Compra->FieldByName("UTILIZA_FECHAMENTO_PREVISAO").AsInteger() == 1;
+        db::Field& numero = MainTable->FieldByName(kNumero);
+        db::Field& abate = MainTable->FieldByName(kDataAbate);
+        db::Field& posicao = MainTable->FieldByName(QStringLiteral("CAMPO_RESOURCE"));
+        db::Field& texto = MainTable->FieldByName(QStringLiteral("NUMERO_DESCRICAO_OC"));
+        db::Field& situacao = MainTable->FieldByName(QStringLiteral("SITUACAO"));
+        db::Field& escala = MainTable->FieldByName(QStringLiteral("SITUACAO_ESCALA_OC"));
+        for (int r = 0; r < MainTable->RecordCount(); ++r) {
+            MainTable->withRow(r, [&] {
+                CalendarItem it;
+                it.key = qint64(numero.AsFloat());
+                it.day = abate.AsDate();
+                it.position = int(posicao.AsInteger());
+                it.html = texto.AsString();
+                it.fontColor = CorSituacao(situacao.AsString());
+                if (previsao && escala.AsString() == u"F") it.color = ui::colors::clBtnFace;
+                items.push_back(std::move(it));
+            });
+        }
+    }
+    DBPlanner2->setItems(std::move(items));
+    if (MainTable->Active() && !MainTable->IsEmpty())
+        DBPlanner2->setSelectedKey(qint64(MainTable->FieldByName(kNumero).AsFloat()));
+}
+
+void TF_OrdemCompra::MainTableAfterInsert() {
+    db::Query& t = *MainTable;
+    const double numero =
+        frame::ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_ORDEM_COMPRA_GADO"));
+    t.FieldByName(kNumero).SetAsFloat(numero);
+    t.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(numero);
+    t.FieldByName(QStringLiteral("Empresa")).SetAsFloat(EmpresaSelecionada());
+    t.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(LinhaSelecionada());
+    t.FieldByName(QStringLiteral("Situação")).SetAsString(QStringLiteral("PE"));
+    t.FieldByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("PE"));
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    for (const char* f : {"Data", "DATA_EMISSAO", "Data Embarque", "Data Abate"})
+        t.FieldByName(QString::fromUtf8(f)).SetAsDateTime(hoje);
+    t.FieldByName(QStringLiteral("Comprador")).SetAsString(frame::RetornaUsuario());
+    t.FieldByName(QStringLiteral("Peso Morto")).SetAsFloat(1);
+    t.FieldByName(QStringLiteral("Pesar Balança")).SetAsFloat(1);
+    t.FieldByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(1.0);
+    t.FieldByName(QStringLiteral("Código Moeda")).SetAsFloat(1);
+    t.FieldByName(QStringLiteral("Tipo Frete")).SetAsString(QStringLiteral("C"));
+    t.FieldByName(QStringLiteral("TIPO_ABATE")).SetAsString(QStringLiteral("P"));
+    for (const char* f :
+         {"Funrural", "ALIQUOTA_FUNRURAL", "ALIQUOTA_ICMS", "REDUCAO_ICMS", "VALOR_FUNRURAL",
+          "Valor Total", "KM_FRETE", "VALOR_TOTAL_FRETE", "TOTAL_PAUTA", "CABECA",
+          "COMPRA_TRANSFERENCIA", "PARTICIPA_PROGRAMA_BONUS", "DESCONSIDERA_DESPESA_ACESSORIA",
+          "RASTREADO", "PRIORIDADE_SOLICITACAO", "NEGOCIACAO_MERCADO_FUTURO",
+          "IMPRIMIR_ETIQUETA_COURO", "VALOR_BASE_MACHO"})
+        t.FieldByName(QString::fromUtf8(f)).SetAsFloat(0);
+    db::Query qtd;
+    qtd.SetSQL(sql::QuantidadeNoDia());
+    qtd.ParamByName(QStringLiteral("DATA_ABATE")).SetAsDateTime(hoje);
+    qtd.Open();
+    t.FieldByName(QStringLiteral("CAMPO_RESOURCE"))
+        .SetAsInteger(qtd.IsEmpty() ? 0 : qtd.FieldByName("QTD").AsInteger());
+}
+
+void TF_OrdemCompra::MainTableAfterOpen() {
+    TF_EntryGrid5::MainTableAfterOpen();
+    desativaComandosFuturos();
+    auto mascara = [this](std::initializer_list<const char*> campos, const QString& m) {
+        for (const char* c : campos)
+            if (db::Field* f = MainTable->FindField(QString::fromUtf8(c))) f->DisplayFormat = m;
+    };
+    mascara({"Distância Terra",
+             "Distância Asfalto",
+             "Distância Total",
+             "Valor Total",
+             "ALIQUOTA_ICMS",
+             "REDUCAO_ICMS",
+             "VALOR_ICMS",
+             "VALOR_FUNRURAL",
+             "ALIQUOTA_FUNRURAL",
+             "KM_FRETE",
+             "VALOR_TOTAL_FRETE",
+             "TOTAL_PAUTA",
+             "CABECA",
+             "VALOR_COMISSAO",
+             "RENDIMENTO_NEGOCIADO",
+             "RENDIMENTO_REAL",
+             "PREJUIZO_LUCRO_LOTE",
+             "AUMENTO_DIMINUICAO_CUSTO",
+             "MEDIA_INDICADORES",
+             "PESO_APLICADO_INDICADORES",
+             "MEDIA_HEDGE",
+             "PESO_APLICADO_HEDGE",
+             "VALOR_FAT_BASE",
+             "VALOR_FAT_PRAZO",
+             "VALOR_FAT_FUNRURAL",
+             "VALOR_FAT_ACERTO",
+             "VALOR_BASE_MACHO",
+             "AJUSTE_MACHO_PRAZO",
+             "PESO_APLICADO_CONTRATO"},
+            QStringLiteral("##,###,##0.00"));
+    mascara({"PESO_ORIGEM", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"},
+            QStringLiteral("##,###,##0.000"));
+    mascara({"PERCENTUAL_ACRESCIMO_FUNRURAL"}, QStringLiteral("##,###,##0.0"));
+}
+
+void TF_OrdemCompra::MainTableAfterPost() {
+    TF_EntryGrid5::MainTableAfterPost();
+    desativaComandosFuturos();
+}
+
+void TF_OrdemCompra::MainTableAfterDelete() {
+    TF_EntryGrid5::MainTableAfterDelete();
+    desativaComandosFuturos();
+}
+
+// New, change and delete open the order detail window, which the order windows bring;
+// until it is there the commands are shown disabled, and so are the calendar moves (their
+// validation runs in the same place) and the commands of the later order dialogs.
+void TF_OrdemCompra::desativaComandosFuturos() {
+    for (ui::SpeedButton* b :
+         {B_Novo, B_Altera, B_Exclui, B_Print, b_enviar, btnReprogramar, btnFecharPrevisao})
+        b->SetEnabled(false);
+    for (ui::MenuItem* m : {Novo1, Altera1, Exclui1, Imprime1}) m->SetEnabled(false);
+    DBPlanner2->setMovable(false);
+}
+
+void TF_OrdemCompra::MainTableAfterScroll() {
+    AtivaBotoes(*MainTable);
+    const QString escala =
+        MainTable->Active() && !MainTable->IsEmpty()
+            ? MainTable->FieldByName(QStringLiteral("SITUACAO_ESCALA_OC")).AsString()
+            : QString();
+    TextoBotao t = BotaoPrevisao(escala);
+    btnFecharPrevisao->SetCaption(t.caption);
+    btnFecharPrevisao->SetHint(t.hint);
+}
+
+void TF_OrdemCompra::AtivaBotoes(db::Query& M_Table) {
+    if (!M_Table.Active() || M_Table.IsEmpty()) return;
+    const QString usuario = frame::RetornaUsuario();
+    const bool aprovador =
+        Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
+        Q_Parametros->FieldByName(QStringLiteral("APROVACAO_ORDEM_COMPRA")).AsInteger() == 1 &&
+        Q_Permissao->Active() && !Q_Permissao->IsEmpty() &&
+        Q_Permissao->FieldByName(QStringLiteral("USUARIO")).AsString() == usuario;
+    auto estados =
+        EstadosBotoes(M_Table.FieldByName(QStringLiteral("SITUACAO")).AsString(), aprovador);
+    if (!estados) return;
+    ui::SpeedButton* botoes[4] = {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4};
+    for (int i = 0; i < 4; ++i) {
+        const EstadoBotao& e = (*estados)[i];
+        botoes[i]->SetGlyph(Imagem(e.image));
+        botoes[i]->setProperty("Glyph", e.image);
+        botoes[i]->SetHint(e.hint);
+        // A transition the module does not offer yet keeps its button disabled.
+        const bool disponivel = Transicoes.count(botoes[i]) && Transicoes[botoes[i]];
+        if (e.enabled) botoes[i]->SetEnabled(*e.enabled && disponivel);
+        botoes[i]->setProperty("EstadoSituacao", e.enabled ? QVariant(*e.enabled) : QVariant());
+    }
+}
+
+void TF_OrdemCompra::DBPlanner2ItemDblClick(qint64 key) {
+    MainTable->Locate(kNumero, QVariant(double(key)));
+    if (B_Altera->Enabled() && B_Altera->OnClick) B_Altera->OnClick();
+}
+
+namespace {
+
+bool existe(const QStringList& sql, double ordem) {
+    db::Query q;
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(ordem);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("EXISTE")).AsInteger() == 1;
+}
+
+}  // namespace
+
+bool TF_OrdemCompra::VerificaExisteEscalaAbate() {
+    return existe(sql::ExisteEscalaAbate(), MainTable->FieldByName(kNumero).AsFloat());
+}
+
+bool TF_OrdemCompra::VerificaExisteAbate() {
+    return existe(sql::ExisteAbate(), MainTable->FieldByName(kNumero).AsFloat());
+}
+
+bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento) {
+    db::Query q;
+    q.SetSQL(sql::SituacaoOrdem());
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))
+        .SetAsFloat(MainTable->FieldByName(kNumero).AsFloat());
+    q.Open();
+    const QString situacao =
+        q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    const double modificacao =
+        q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("MODIFICAO_OC")).AsFloat();
+    const bool inclui = habilitaBotaoInclui ? habilitaBotaoInclui() : false;
+    auto recusa = [](const char* texto) {
+        ui::MessageBox(QString::fromUtf8(texto), ui::kAtencao, ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
+    };
+    if (modificacao > 0) return true;
+    if (situacao == u"AP" && !inclui)
+        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!");
+    if (situacao == u"CA")
+        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!");
+    if (situacao == u"AC")
+        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!");
+    if (situacao == u"RE" && validar_recebimento && !inclui)
+        return recusa(
+            "ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já "
+            "foi recebida!");
+    return true;
+}
+
+void RegistraOrdemCompra() {
+    frame::CriaF_OrdemCompra = [](bool) -> ui::Form* {
+        auto* f = ui::Form::make<TF_OrdemCompra>(nullptr);
+        F_OrdemCompraLista = f;
+        return f;
+    };
+}
+
+}  // namespace korva::orders

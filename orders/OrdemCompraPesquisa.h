@@ -1,0 +1,102 @@
+#pragma once
+// The search dialog of the order list: order number, assessor, rancher of the order or of the
+// settlement invoice, species, a period of one of four dates and the situations. "Localizar"
+// (F9) writes them into the list's parameters and reopens it; the dialog stays open.
+#include "frame/NumEdit.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+
+#include <memory>
+
+namespace korva::orders {
+
+class TF_OrdemCompra;
+
+// A small tool window that stays on top, with "&Sair" (Esc) and "&Localizar" (F9).
+class TF_Pesquisa5 : public ui::Form {
+    Q_OBJECT
+  public:
+    explicit TF_Pesquisa5(QWidget* owner = nullptr);
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Sair1;
+    ui::MenuItem* Localizar1;
+
+  protected:
+    virtual void LocalizarClick() {}
+};
+
+// The layout of the search dialog.
+class TCF_OrdemCompraPesquisa : public TF_Pesquisa5 {
+    Q_OBJECT
+  public:
+    explicit TCF_OrdemCompraPesquisa(QWidget* owner = nullptr);
+    ui::PageControl* PageControl1;
+    ui::TabSheet* TabSheet3;        // "Detalhes"
+    ui::TabSheet* TabSheet1;        // "Período"
+    ui::TabSheet* TabSheet2;        // "Situação"
+    frame::TNumEdit* NumEdit6;      // "Número OC"
+    frame::TNumEdit* NumEdit4;      // "Assessor"
+    frame::TNumEdit* NumEdit5;      // "Pecuarista OC"
+    frame::TNumEdit* NumEdit1;      // "Pecuarista Nota"
+    ui::SpeedButton* SpeedButton1;  // search
+    ui::SpeedButton* SpeedButton2;
+    ui::SpeedButton* SpeedButton3;
+    ui::SpeedButton* SpeedButton4;
+    ui::Label* Label6;
+    ui::Label* Label7;
+    ui::Label* Label8;
+    ui::DBLookupComboBox* DBLookupComboBox1;  // "Espécie"
+    ui::CheckBox* CheckBox7;                  // "Selecionar Data"
+    ui::RadioGroup* RadioGroup1;
+    ui::DateEdit* MerlokDateTimeEdit1;
+    ui::DateEdit* MerlokDateTimeEdit2;
+    ui::CheckBox* CheckBox1;
+    ui::CheckBox* CheckBox2;
+    ui::CheckBox* CheckBox3;
+    ui::CheckBox* CheckBox4;
+    ui::CheckBox* CheckBox5;
+    ui::CheckBox* CheckBox6;
+};
+
+class TF_OrdemCompraPesquisa : public TCF_OrdemCompraPesquisa {
+    Q_OBJECT
+  public:
+    explicit TF_OrdemCompraPesquisa(TF_OrdemCompra* lista);
+    ~TF_OrdemCompraPesquisa() override;
+
+    db::Query* Q_Tipo_Entidade;
+    db::Query* Q_Entidade;
+    db::Query* Q_EspecieGado;
+    db::DataSource* DS_EspecieGado;
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void NumEdit4Exit();
+    void NumEdit5Exit();
+    void NumEdit1Exit();
+    void CheckBox7Click();
+
+    double assessor = 0;
+    double proprietario = 0;
+
+  protected:
+    void FormShow() override;
+    void LocalizarClick() override { SpeedButton1Click(); }
+
+  private:
+    double tipoEntidade(const char* coluna);
+    void pesquisaEntidade(frame::TNumEdit* campo, const char* tipo);
+    bool validaEntidade(frame::TNumEdit* campo, ui::Label* nome, const char* tipo, double& id);
+    void pecuaristaExit(frame::TNumEdit* campo, ui::Label* nome, frame::TNumEdit* parceiro,
+                        ui::SpeedButton* botaoParceiro);
+    TF_OrdemCompra* m_lista;
+    std::unique_ptr<db::Query> m_tipo, m_entidade, m_especie;
+};
+
+}  // namespace korva::orders
