@@ -120,6 +120,11 @@ TF_OrdemCompra::~TF_OrdemCompra() {
 }
 
 void TF_OrdemCompra::montaLayout() {
+    // "&Pesquisa" is shown here: the buttons after it make room for it.
+    const int desde = B_Pesquisa_Principal->x();
+    for (QWidget* w : ToolBar1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != B_Pesquisa_Principal && w->x() >= desde)
+            w->move(w->x() + B_Pesquisa_Principal->width(), w->y());
     // Extra toolbar buttons after "&Sair".
     int x = B_Sair->geometry().right() + 8;
     b_enviar = botao(ToolBar1, QStringLiteral("b_enviar"), QStringLiteral("&Enviar"),
@@ -196,7 +201,7 @@ void TF_OrdemCompra::montaLayout() {
 
     ToolBar2 = new ui::ToolBar(area);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setFixedHeight(30);
+    ToolBar2->setFixedHeight(34);
     auto* barra = new QHBoxLayout(ToolBar2);
     barra->setContentsMargins(2, 2, 2, 2);
     auto botaoBaixo = [&](const char* name, const QString& caption) {
@@ -496,6 +501,7 @@ void TF_OrdemCompra::AtivaBotoes(db::Query& M_Table) {
     for (int i = 0; i < 4; ++i) {
         const EstadoBotao& e = (*estados)[i];
         botoes[i]->SetGlyph(Imagem(e.image));
+        botoes[i]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         botoes[i]->setProperty("Glyph", e.image);
         botoes[i]->SetHint(e.hint);
         // A transition the module does not offer yet keeps its button disabled.

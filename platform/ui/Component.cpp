@@ -238,12 +238,12 @@ void Control::SetPopupMenu(PopupMenu* menu) {
     m_popup = menu;
     if (menu) {
         m_widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(
-            m_widget, &QWidget::customContextMenuRequested, menu,
-            [this](const QPoint& pos) {
-                if (m_popup) m_popup->Popup(m_widget->mapToGlobal(pos));
-            },
-            Qt::UniqueConnection);
+        // One connection whatever menu came before (a lambda cannot be a unique connection).
+        QObject::disconnect(m_widget, &QWidget::customContextMenuRequested, nullptr, nullptr);
+        QObject::connect(m_widget, &QWidget::customContextMenuRequested, menu,
+                         [this](const QPoint& pos) {
+                             if (m_popup) m_popup->Popup(m_widget->mapToGlobal(pos));
+                         });
     } else {
         m_widget->setContextMenuPolicy(Qt::DefaultContextMenu);
     }

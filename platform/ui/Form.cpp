@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 namespace korva::ui {
@@ -345,6 +346,16 @@ bool Form::tryClose(int modalResult) {
 }
 
 void Form::SetModalResult(int result) {
+    if (m_inShow && m_modal && result != mrNone) {
+        // The modal loop starts after the show: closing now would leave it running on a hidden
+        // window, so the result is taken as soon as it runs.
+        m_modalResult = result;
+        QPointer<Form> self(this);
+        QTimer::singleShot(0, this, [self, result] {
+            if (self && self->m_modal) self->SetModalResult(result);
+        });
+        return;
+    }
     m_modalResult = result;
     if (m_modal && result != mrNone && !m_closing) {
         if (!tryClose(result)) m_modalResult = mrNone;
@@ -565,7 +576,10 @@ bool Form::event(QEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous() && OnShow) guarded(OnShow);
+    if (e->spontaneous() || !OnShow) return;
+    m_inShow = true;
+    guarded(OnShow);
+    m_inShow = false;
 }
 
 void Form::hideEvent(QHideEvent* e) {

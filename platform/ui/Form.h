@@ -168,6 +168,7 @@ class Form : public QDialog, public Control {
     bool m_created = false;
     bool m_modal = false;
     bool m_closing = false;
+    bool m_inShow = false;
     bool m_destroyed = false;
     bool m_allowHide = false;
     int m_modalResult = mrNone;

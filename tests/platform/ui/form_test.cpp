@@ -163,6 +163,14 @@ TEST_F(FormTest, ModalResultClosesAndCloseHandlersCanKeepTheWindowOpen) {
     EXPECT_EQ(pass, 1);
 }
 
+TEST_F(FormTest, AModalResultSetWhileShowingEndsTheModalDisplay) {
+    TF_Teste f;
+    f.create();
+    f.OnShow = [&] { f.SetModalResult(mrOk); };  // a dialog that answers at once
+    EXPECT_EQ(f.ShowModal(), mrOk);
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(FormTest, CloseActionFreeReleasesTheWindow) {
     QPointer<TF_Teste> f = Form::make<TF_Teste>();
     f->closeAction = caFree;

@@ -1,0 +1,223 @@
+#include "host/Biblioteca.h"
+
+#include "frame/FiltroPadrao.h"
+#include "frame/PesquisaGlobal.h"
+#include "frame/PesquisaGlobal2.h"
+#include "frame/PesquisaGlobal5.h"
+#include "frame/PesquisaGlobal5Report.h"
+#include "frame/DataModule_Library.h"
+#include "frame/F_Erro.h"
+#include "frame/Modulo.h"
+#include "frame/U_KORVA.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
+
+#include <libpq-fe.h>
+
+#include <QApplication>
+
+namespace korva::host {
+
+namespace {
+
+bool g_carregado = false;
+bool g_criouAplicacao = false;
+bool g_tratadorInstalado = false;
+ui::ExceptionHandler g_tratadorAnterior;
+
+// The application object of a host that has none of its own.
+void garanteAplicacao() {
+    if (qApp) return;
+    static int argc = 1;
+    static char nome[] = "korva_pec";
+    static char* argv[] = {nome, nullptr};
+    new QApplication(argc, argv);
+    g_criouAplicacao = true;
+}
+
+void instalaTratador() {
+    if (g_tratadorInstalado) return;
+    g_tratadorAnterior =
+        ui::setApplicationExceptionHandler([](const std::exception* e, const QString& mensagem) {
+            if (frame::F_Erro)
+                frame::F_Erro->Translate(e, mensagem);
+            else
+                ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
+        });
+    g_tratadorInstalado = true;
+}
+
+void removeTratador() {
+    if (!g_tratadorInstalado) return;
+    ui::setApplicationExceptionHandler(std::move(g_tratadorAnterior));
+    g_tratadorAnterior = nullptr;
+    g_tratadorInstalado = false;
+}
+
+void anexa(db::Database& banco, PGconn* conexao) {
+    if (!conexao)
+        throw db::Error(QStringLiteral(
+            "DBSync: a conexão com o banco de dados não foi informada pelo sistema."));
+    if (PQstatus(conexao) != CONNECTION_OK)
+        throw db::ConnectionLost(QStringLiteral(
+            "DBSync: a conexão com o banco de dados recebida do sistema não está aberta."));
+    banco.attach(conexao);
+}
+
+}  // namespace
+
+std::function<QDateTime(const QDateTime& servidor)> RelogioLocal = [](const QDateTime& servidor) {
+    bool ok = false;
+    const double desvio = qEnvironmentVariable("KORVA_TEST_LOCAL_CLOCK_SKEW").toDouble(&ok);
+    if (ok) return servidor.addMSecs(qint64(desvio * 1000.0));
+    return QDateTime::currentDateTime();
+};
+
+bool ModuloCarregado() {
+    return g_carregado;
+}
+
+bool TratadorInstalado() {
+    return g_tratadorInstalado;
+}
+
+void CarregaModulo() {
+    if (g_carregado) return;
+    garanteAplicacao();
+    // The shared lookup dialogs, then the error window and the data module.
+    frame::F_PesquisaGlobal = ui::Form::make<frame::TF_PesquisaGlobal>(nullptr);
+    frame::F_PesquisaGlobal2 = ui::Form::make<frame::TF_PesquisaGlobal2>(nullptr);
+    frame::F_PesquisaGlobal5 = ui::Form::make<frame::TF_PesquisaGlobal5>(nullptr);
+    frame::F_PesquisaGlobal5Report = ui::Form::make<frame::TF_PesquisaGlobal5Report>(nullptr);
+    for (ui::Form* f :
+         std::initializer_list<ui::Form*>{frame::F_PesquisaGlobal, frame::F_PesquisaGlobal2,
+                                          frame::F_PesquisaGlobal5, frame::F_PesquisaGlobal5Report})
+        frame::ObjetosDoModulo::Adota(f);
+    frame::RegistraFiltrosPadrao();
+    frame::F_Erro = ui::Form::make<frame::TF_Erro>(nullptr);
+    frame::ObjetosDoModulo::Adota(frame::F_Erro);
+    frame::DataModule_Library = new frame::TDataModule_Library(qApp);
+    frame::ObjetosDoModulo::Adota(frame::DataModule_Library);
+    g_carregado = true;
+}
+
+QString LeParametrosSessao(db::Database& banco) {
+    QStringList linhas;
+    {
+        db::Query q;
+        q.setDatabase(&banco);
+        q.SetSQL(QStringList{
+            QStringLiteral("SELECT * FROM KORVA.KORVA_SESSION"),
+            QStringLiteral(" WHERE NAME LIKE '*BDE*%'"),
+            QStringLiteral(" ORDER BY N_VALUE"),
+        });
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QString nome = q.FieldByName(QStringLiteral("NAME")).AsString();
+            nome.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
+            linhas << nome + u'=' + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
+        }
+    }
+    db::Query apaga;
+    apaga.setDatabase(&banco);
+    apaga.SetSQL(QStringLiteral("DELETE FROM KORVA.KORVA_SESSION WHERE NAME LIKE '*BDE*%'"));
+    apaga.ExecSQL();
+    return linhas.join(u'\n');
+}
+
+int IdiomaDosParametros(const QStringList& parametros) {
+    bool ok = false;
+    const int idioma = frame::TDataModule_Library::Parametro(parametros, QStringLiteral("LANGUAGE"))
+                           .trimmed()
+                           .toInt(&ok);
+    if (!ok || idioma < ui::langPortuguese || idioma > ui::langEnglish) return ui::langPortuguese;
+    return idioma;
+}
+
+void DBSync(PGconn* conexao) {
+    CarregaModulo();
+    instalaTratador();
+    db::Database& banco = frame::DataModule_Library->Database1;
+    banco.CloseDataSets();
+    banco.Close();
+    anexa(banco, conexao);
+    const QString parametros = LeParametrosSessao(banco);
+    // The parameter list may only change while the database is detached.
+    banco.Close();
+    banco.Params = parametros.isEmpty() ? QStringList() : parametros.split(u'\n');
+    anexa(banco, conexao);
+    frame::DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(
+        IdiomaDosParametros(banco.Params));
+}
+
+bool RelogiosMuitoDiferentes(const QDateTime& servidor, const QDateTime& local) {
+    constexpr qint64 tresHoras = 3 * 60 * 60 * 1000;  // 0.125 day
+    return servidor.addMSecs(-tresHoras) > local || servidor.addMSecs(tresHoras) < local;
+}
+
+Status Ex_F_OrdemCompra(bool modal) {
+    CarregaModulo();
+    ui::Form* janela = frame::CriaF_OrdemCompra ? frame::CriaF_OrdemCompra(modal) : nullptr;
+    if (janela) {
+        frame::F_OrdemCompra = janela;
+        frame::ObjetosDoModulo::Adota(janela);
+    }
+    return ExibeOrdemCompra(janela, modal);
+}
+
+Status ExibeOrdemCompra(ui::Form* janela, bool modal) {
+    // A modal window is freed whatever happens; a non-modal one only when it could not be
+    // shown.
+    struct Libera {
+        QPointer<ui::Form> janela;
+        bool sempre;
+        bool exibida = false;
+        ~Libera() {
+            if (janela && (sempre || !exibida)) frame::ObjetosDoModulo::Libera(janela);
+        }
+    } libera{janela, modal};
+
+    const QDateTime servidor = frame::DataHoraServidor();
+    const QDateTime local = RelogioLocal(servidor);
+    if (!modal) {
+        if (!janela) return NadaAExibir;
+        janela->Show();
+        libera.exibida = true;
+        return Ok;
+    }
+    if (RelogiosMuitoDiferentes(servidor, local)) {
+        ui::MessageDlg(kMensagemRelogio, ui::mtWarning, ui::mbOK);
+        return RelogioDiferente;
+    }
+    if (!janela) return NadaAExibir;
+    janela->ShowModal();
+    return Ok;
+}
+
+void LibExit() {
+    if (!g_carregado) return;
+    removeTratador();
+    if (frame::F_Erro) {
+        frame::TF_Erro* erro = frame::F_Erro;
+        frame::F_Erro = nullptr;
+        frame::ObjetosDoModulo::Libera(erro);
+    }
+    // The other windows (lists opened by Ex_F_OrdemCompra among them), then the data module.
+    frame::DataModule_Library = nullptr;
+    // Every lookup dialog goes, the multi-select one too: nothing of the module outlives it.
+    frame::F_PesquisaGlobal = nullptr;
+    frame::F_PesquisaGlobal2 = nullptr;
+    frame::F_PesquisaGlobal5 = nullptr;
+    frame::F_PesquisaGlobal5Report = nullptr;
+    frame::ObjetosDoModulo::LiberaTodos();
+    frame::CriaF_OrdemCompra = nullptr;
+    g_carregado = false;
+    if (g_criouAplicacao) {
+        delete qApp;
+        g_criouAplicacao = false;
+    }
+}
+
+}  // namespace korva::host

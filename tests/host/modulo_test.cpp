@@ -1,0 +1,291 @@
+// The real module library, loaded with dlopen into this process (which links none of the
+// module), handed a real connection of the ERP user, as the host does. What the module does
+// is seen through the database and through Qt: its windows and its data module are Qt objects
+// of the process's one application object.
+#include "host/korva_pec.h"
+#include "tests/host/Vigia.h"
+#include "tests/support/testdb.h"
+
+#include <dlfcn.h>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QWidget>
+#include <cstdlib>
+#include <string>
+
+using korva::test::connect;
+using korva::test::exec;
+
+namespace {
+
+// The module's modal window (the order list) is closed as a user would, once it shows.
+void fechaJanelaModal() {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            w->close();
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
+    QTimer::singleShot(20000, timer, [timer] { timer->deleteLater(); });
+}
+
+std::string valor(PGconn* c, const std::string& sql) {
+    PGresult* r = PQexec(c, sql.c_str());
+    std::string out;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0)
+        out = PQgetvalue(r, 0, 0);
+    else
+        ADD_FAILURE() << sql << ": " << PQerrorMessage(c);
+    PQclear(r);
+    return out;
+}
+
+struct Modulo {
+    void* biblioteca = nullptr;
+    KorvaDBSync DBSync = nullptr;
+    KorvaEx_F_OrdemCompra Ex_F_OrdemCompra = nullptr;
+    KorvaLibExit LibExit = nullptr;
+
+    void carrega() {
+        biblioteca = dlopen(KORVA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(biblioteca, nullptr) << dlerror();
+        DBSync = reinterpret_cast<KorvaDBSync>(dlsym(biblioteca, "DBSync"));
+        Ex_F_OrdemCompra =
+            reinterpret_cast<KorvaEx_F_OrdemCompra>(dlsym(biblioteca, "Ex_F_OrdemCompra"));
+        LibExit = reinterpret_cast<KorvaLibExit>(dlsym(biblioteca, "LibExit"));
+        ASSERT_TRUE(DBSync && Ex_F_OrdemCompra && LibExit);
+        // Nothing but the entry points is visible.
+        EXPECT_EQ(dlsym(biblioteca, "_ZN5korva4host13CarregaModuloEv"), nullptr);
+    }
+    void descarrega() {
+        if (!biblioteca) return;
+        EXPECT_EQ(dlclose(biblioteca), 0);
+        biblioteca = nullptr;
+    }
+};
+
+QObject* dataModule() {
+    return qApp->findChild<QObject*>(QStringLiteral("DataModule_Library"),
+                                     Qt::FindDirectChildrenOnly);
+}
+
+QWidget* janela(const QString& nome) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nome) return w;
+    return nullptr;
+}
+
+QString textoDoItem(QWidget* form, const QString& item) {
+    auto* a = form->findChild<QAction*>(item);
+    return a ? a->text() : QString();
+}
+
+class ModuloCarregado : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        nome = korva::test::freshDatabase();
+        dono = connect(nome);
+        usuario = connect(nome, "korva_user");
+        qunsetenv("KORVA_TEST_LOCAL_CLOCK_SKEW");
+        janelasAntes = QApplication::topLevelWidgets().size();
+        modulo.carrega();
+    }
+    void TearDown() override {
+        if (modulo.biblioteca) {
+            EXPECT_EQ(modulo.LibExit(), KORVA_OK);
+            modulo.descarrega();
+        }
+        qunsetenv("KORVA_TEST_LOCAL_CLOCK_SKEW");
+        PQfinish(usuario);
+        PQfinish(dono);
+    }
+    // Session rows of the connection the module is handed.
+    void linha(const std::string& nomeLinha, int ordem, const std::string& valorLinha) {
+        exec(usuario, "INSERT INTO korva.korva_session (name, n_value, c_value) VALUES ('" +
+                          nomeLinha + "', " + std::to_string(ordem) + ", '" + valorLinha + "')");
+    }
+    QStringList parametros() { return dataModule()->property("Parametros").toStringList(); }
+
+    std::string nome;
+    PGconn* dono = nullptr;
+    PGconn* usuario = nullptr;
+    qsizetype janelasAntes = 0;
+    Modulo modulo;
+};
+
+TEST_F(ModuloCarregado, DBSyncReadsTheSessionRowsInOrderAndDeletesThem) {
+    linha("*BDE*DEFAULT COMPANY", 2, "5");
+    linha("*BDE*LANGUAGE", 1, "3");
+    linha("*BDE*X*BDE*", 3, "valor x");
+    linha("*BDE*PASSWORD", 4, "segredo");
+    linha("OUTRA_APLICACAO", 5, "fica");
+    ASSERT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+
+    ASSERT_NE(dataModule(), nullptr);
+    EXPECT_EQ(parametros(),
+              (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=5", "X=valor x", "PASSWORD=********"}));
+    EXPECT_TRUE(dataModule()->property("Anexado").toBool());
+    EXPECT_EQ(valor(usuario, "SELECT count(*) FROM korva.korva_session WHERE name LIKE '*BDE*%'"),
+              "0");
+    EXPECT_EQ(valor(usuario, "SELECT count(*) FROM korva.korva_session"), "1");
+    EXPECT_EQ(
+        valor(dono, "SELECT count(*) FROM korva.korva_session_dados WHERE c_value = 'segredo'"),
+        "0");
+
+    // LANGUAGE 3: the module's windows speak English.
+    QWidget* erro = janela("F_Erro");
+    ASSERT_NE(erro, nullptr);
+    EXPECT_EQ(dataModule()->property("Idioma").toInt(), 3);
+    EXPECT_EQ(erro->windowTitle(), "Message");
+    EXPECT_EQ(textoDoItem(erro, "Copiarinformaestcnicas1"), "Copy technical information");
+}
+
+TEST_F(ModuloCarregado, DBSyncCanBeCalledAgain) {
+    linha("*BDE*LANGUAGE", 1, "3");
+    ASSERT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+    EXPECT_EQ(janela("F_Erro")->windowTitle(), "Message");
+
+    linha("*BDE*LANGUAGE", 1, "2");
+    linha("*BDE*USER NAME", 2, "korva_user");
+    ASSERT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+    EXPECT_EQ(parametros(), (QStringList{"LANGUAGE=2", "USER NAME=korva_user"}));
+    EXPECT_EQ(janela("F_Erro")->windowTitle(), "Mensaje");
+
+    // No rows: an empty parameter list and Portuguese.
+    ASSERT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+    EXPECT_TRUE(parametros().isEmpty());
+    EXPECT_EQ(janela("F_Erro")->windowTitle(), "Mensagem");
+    EXPECT_EQ(dataModule()->property("Idioma").toInt(), 1);
+
+    // The same session on a second connection handed over: the module follows it.
+    PGconn* outra = connect(nome, "korva_user");
+    exec(outra,
+         "INSERT INTO korva.korva_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 1, "
+         "'x')");
+    ASSERT_EQ(modulo.DBSync(nullptr, outra, nullptr), KORVA_OK);
+    EXPECT_EQ(parametros(), QStringList{"LANGUAGE=x"});
+    EXPECT_EQ(dataModule()->property("Idioma").toInt(), 1);
+    ASSERT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+    PQfinish(outra);
+}
+
+TEST_F(ModuloCarregado, ANullOrBrokenHandleIsRefusedWithAClearMessage) {
+    Vigia vigia;
+    QStringList mensagens;
+    vigia.quando("F_Erro", [&](QWidget* w) { mensagens << Vigia::memo(w); });
+    EXPECT_EQ(modulo.DBSync(nullptr, nullptr, nullptr), KORVA_FALHA);
+
+    PGconn* quebrada = connect(nome, "korva_user");
+    exec(dono, "SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(quebrada)) + ")");
+    PQclear(PQexec(quebrada, "SELECT 1"));
+    ASSERT_NE(PQstatus(quebrada), CONNECTION_OK);
+    EXPECT_EQ(modulo.DBSync(nullptr, quebrada, nullptr), KORVA_FALHA);
+    PQfinish(quebrada);
+
+    EXPECT_EQ(mensagens,
+              (QStringList{
+                  "DBSync: a conexão com o banco de dados não foi informada pelo sistema.",
+                  "DBSync: a conexão com o banco de dados recebida do sistema não está aberta.",
+              }));
+    EXPECT_FALSE(dataModule()->property("Conectado").toBool());
+    // A good handle afterwards attaches as usual.
+    linha("*BDE*LANGUAGE", 1, "3");
+    EXPECT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+    EXPECT_EQ(parametros(), QStringList{"LANGUAGE=3"});
+}
+
+TEST_F(ModuloCarregado, TheClockCheckRefusesBeyondThreeHoursAndPassesAtThree) {
+    ASSERT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+    struct Caso {
+        const char* desvio;  // seconds the workstation's clock runs ahead of the server's
+        bool modal;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"0", true, KORVA_OK},
+        {"10800", true, KORVA_OK},
+        {"-10800", true, KORVA_OK},
+        {"10801", true, KORVA_RELOGIO_DIFERENTE},
+        {"-10801", true, KORVA_RELOGIO_DIFERENTE},
+        {"10800.001", true, KORVA_RELOGIO_DIFERENTE},
+        {"86400", false, KORVA_OK},  // the check belongs to the modal window
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.desvio);
+        qputenv("KORVA_TEST_LOCAL_CLOCK_SKEW", c.desvio);
+        fechaJanelaModal();
+        EXPECT_EQ(modulo.Ex_F_OrdemCompra(nullptr, c.modal), c.esperado);
+    }
+}
+
+TEST_F(ModuloCarregado, LibExitReleasesEverythingAndTheModuleLoadsAgain) {
+    linha("*BDE*LANGUAGE", 1, "3");
+    ASSERT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+    ASSERT_NE(janela("F_Erro"), nullptr);
+    ASSERT_EQ(modulo.LibExit(), KORVA_OK);
+    EXPECT_EQ(janela("F_Erro"), nullptr);
+    EXPECT_EQ(dataModule(), nullptr);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), janelasAntes);
+    EXPECT_EQ(modulo.LibExit(), KORVA_OK);  // a second release does nothing
+    modulo.descarrega();
+    // The session left as it was: attaching did not close the host's connection.
+    EXPECT_EQ(PQstatus(usuario), CONNECTION_OK);
+    EXPECT_EQ(valor(usuario, "SELECT 1"), "1");
+
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        modulo.carrega();
+        linha("*BDE*LANGUAGE", 1, vez == 0 ? "2" : "3");
+        linha("*BDE*DEFAULT COMPANY", 2, "2");
+        ASSERT_EQ(modulo.DBSync(nullptr, usuario, nullptr), KORVA_OK);
+        EXPECT_EQ(parametros(),
+                  (QStringList{vez == 0 ? "LANGUAGE=2" : "LANGUAGE=3", "DEFAULT COMPANY=2"}));
+        EXPECT_EQ(janela("F_Erro")->windowTitle(), vez == 0 ? "Mensaje" : "Message");
+        fechaJanelaModal();
+        EXPECT_EQ(modulo.Ex_F_OrdemCompra(nullptr, true), KORVA_OK) << "the order list was shown";
+        ASSERT_EQ(modulo.LibExit(), KORVA_OK);
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), janelasAntes);
+        modulo.descarrega();
+    }
+}
+
+TEST(HostProgram, RunsTheModuleAsTheErpDoes) {
+    const std::string banco = korva::test::freshDatabase();
+    QProcess host;
+    host.setProgram(QStringLiteral(KORVA_HOST_PATH));
+    host.setArguments({"--modulo", QStringLiteral(KORVA_MODULE_PATH), "--idioma", "3", "--empresa",
+                       "2", "--ordem-compra", "--modal", "--sair-apos", "1500",
+                       QString::fromStdString("dbname=" + banco + " user=korva_user")});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KORVA_TEST_LOCAL_CLOCK_SKEW", "0");
+    host.setProcessEnvironment(env);
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(60000));
+    const QString saida = QString::fromUtf8(host.readAllStandardOutput());
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(saida, "DBSync: 0\nEx_F_OrdemCompra: 0\nLibExit: 0\n");
+
+    PGconn* dono = connect(banco);
+    EXPECT_EQ(valor(dono, "SELECT count(*) FROM korva.korva_session_dados"), "0");
+    PQfinish(dono);
+
+    // A company the database does not have: the host stops before loading the module.
+    host.setArguments({"--modulo", QStringLiteral(KORVA_MODULE_PATH), "--empresa", "987654",
+                       QString::fromStdString("dbname=" + banco + " user=korva_user")});
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitCode(), 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(host.readAllStandardError()).contains("Empresa 987654 não cadastrada!"));
+    EXPECT_TRUE(host.readAllStandardOutput().isEmpty());
+}
+
+}  // namespace
