@@ -32,7 +32,7 @@ LANGUAGE sql STABLE AS $$
                            OR a.pid::text || '.' || to_char(a.backend_start, 'YYYYMMDDHH24MISSUS') = p_sessao));
 $$;
 
--- Oracle-style one-row table also under korva (some statements name korva.dual).
+-- The one-row table also under korva (some statements name korva.dual).
 CREATE VIEW korva.dual AS SELECT 'X'::varchar(1) AS dummy;
 
 -- ---------------------------------------------------------------------------------------------
@@ -144,7 +144,7 @@ CREATE TABLE korva.usuario_empresa (
     PRIMARY KEY (login, codigo_empresa)
 );
 
--- Oracle-style user list: user_id is the role's numeric id, as korva.codigo_usuario() gives it.
+-- The user list of the original server: user_id is the role's numeric id, as korva.codigo_usuario() gives it.
 CREATE VIEW korva.all_users AS
     SELECT r.rolname::varchar(63) AS username, r.oid::bigint::numeric AS user_id, u.data_cadastro AS created
       FROM pg_roles r
