@@ -88,27 +88,12 @@ bool PrintDialog::Execute() {
 // ---------------------------------------------------------------- ToolBarWindow
 
 ToolBarWindow::ToolBarWindow(QWidget* owner) : ui::Form(owner) {
-    Panel_ToolBar = new ui::Panel(this);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    Panel_ToolBar->SetColor(ui::colors::clWhite);
+    FaixaDaBarra faixa = MontaFaixaDaBarra(this);
+    Panel_ToolBar = faixa.Panel_ToolBar;
+    Panel_TopToolBar = faixa.Panel_TopToolBar;
+    ToolBar1 = faixa.ToolBar1;
     Panel_ToolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_barra = new QVBoxLayout(Panel_ToolBar);
-    m_barra->setContentsMargins(0, 0, 0, 0);
-    m_barra->setSpacing(0);
-
-    Panel_TopToolBar = new ui::Panel(Panel_ToolBar);
-    Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
-    Panel_TopToolBar->SetBevelOuter(ui::bvNone);
-    Panel_TopToolBar->setFixedHeight(5);
-    m_barra->addWidget(Panel_TopToolBar);
-
-    ToolBar1 = new ui::ToolBar(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->ButtonWidth = 70;
-    ToolBar1->ButtonHeight = 26;
-    ToolBar1->setFixedHeight(30);
-    m_barra->addWidget(ToolBar1);
+    m_barra = faixa.layout;
 
     Bevel_Panel = new ui::Bevel(Panel_ToolBar);
     Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));

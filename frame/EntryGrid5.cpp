@@ -142,27 +142,13 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner) : ui::Form(owner) {
     Template_Panel1->SetBevelOuter(ui::bvNone);
     auto* topo = new QVBoxLayout(Template_Panel1);
     topo->setContentsMargins(0, 0, 0, 0);
-    Panel_ToolBar = new ui::Panel(Template_Panel1);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    Panel_ToolBar->SetColor(ui::colors::clWhite);
-    Panel_ToolBar->setAutoFillBackground(true);
+    FaixaDaBarra faixa = MontaFaixaDaBarra(Template_Panel1);
+    Panel_ToolBar = faixa.Panel_ToolBar;
+    Panel_TopToolBar = faixa.Panel_TopToolBar;
+    ToolBar1 = faixa.ToolBar1;
     Panel_ToolBar->setFixedHeight(37);
     topo->addWidget(Panel_ToolBar);
-    auto* barraLayout = new QVBoxLayout(Panel_ToolBar);
-    barraLayout->setContentsMargins(0, 0, 0, 0);
-    barraLayout->setSpacing(0);
-    Panel_TopToolBar = new ui::Panel(Panel_ToolBar);
-    Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
-    Panel_TopToolBar->SetBevelOuter(ui::bvNone);
-    Panel_TopToolBar->setFixedHeight(5);
-    barraLayout->addWidget(Panel_TopToolBar);
-    ToolBar1 = new ui::ToolBar(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->ButtonWidth = 70;
-    ToolBar1->ButtonHeight = 26;
-    ToolBar1->setFixedHeight(30);
-    barraLayout->addWidget(ToolBar1);
+    QVBoxLayout* barraLayout = faixa.layout;
 
     int x = 0;
     B_Novo = BotaoDaBarra(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),

@@ -15,6 +15,30 @@ const QString kDBGrid = QStringLiteral("TDBGrid");
 
 }  // namespace
 
+FaixaDaBarra MontaFaixaDaBarra(QWidget* parent, int larguraBotao) {
+    FaixaDaBarra f;
+    f.Panel_ToolBar = new ui::Panel(parent);
+    f.Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
+    f.Panel_ToolBar->SetBevelOuter(ui::bvNone);
+    f.Panel_ToolBar->SetColor(ui::colors::clWhite);
+    f.Panel_ToolBar->setAutoFillBackground(true);
+    f.layout = new QVBoxLayout(f.Panel_ToolBar);
+    f.layout->setContentsMargins(0, 0, 0, 0);
+    f.layout->setSpacing(0);
+    f.Panel_TopToolBar = new ui::Panel(f.Panel_ToolBar);
+    f.Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    f.Panel_TopToolBar->SetBevelOuter(ui::bvNone);
+    f.Panel_TopToolBar->setFixedHeight(5);
+    f.layout->addWidget(f.Panel_TopToolBar);
+    f.ToolBar1 = new ui::ToolBar(f.Panel_ToolBar);
+    f.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    f.ToolBar1->ButtonWidth = larguraBotao;
+    f.ToolBar1->ButtonHeight = 26;
+    f.ToolBar1->setFixedHeight(30);
+    f.layout->addWidget(f.ToolBar1);
+    return f;
+}
+
 ui::SpeedButton* BotaoDaBarra(ui::ToolBar* barra, const QString& nome, const QString& legenda,
                               const QString& dica, int& esquerda) {
     auto* b = new ui::SpeedButton(barra);
@@ -67,28 +91,12 @@ RecordWindow::RecordWindow(QWidget* owner, const Textos& textos) : ui::Form(owne
     Exclui1 = PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
                                   QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
-    Panel_ToolBar = new ui::Panel(this);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    Panel_ToolBar->SetColor(ui::colors::clWhite);
-    Panel_ToolBar->setAutoFillBackground(true);
+    FaixaDaBarra faixa = MontaFaixaDaBarra(this);
+    Panel_ToolBar = faixa.Panel_ToolBar;
+    Panel_TopToolBar = faixa.Panel_TopToolBar;
+    ToolBar1 = faixa.ToolBar1;
     Panel_ToolBar->setFixedHeight(37);
-    auto* barraLayout = new QVBoxLayout(Panel_ToolBar);
-    barraLayout->setContentsMargins(0, 0, 0, 0);
-    barraLayout->setSpacing(0);
-
-    Panel_TopToolBar = new ui::Panel(Panel_ToolBar);
-    Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
-    Panel_TopToolBar->SetBevelOuter(ui::bvNone);
-    Panel_TopToolBar->setFixedHeight(5);
-    barraLayout->addWidget(Panel_TopToolBar);
-
-    ToolBar1 = new ui::ToolBar(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->ButtonWidth = 70;
-    ToolBar1->ButtonHeight = 26;
-    ToolBar1->setFixedHeight(30);
-    barraLayout->addWidget(ToolBar1);
+    QVBoxLayout* barraLayout = faixa.layout;
     int esquerda = 0;
     B_Novo = BotaoDaBarra(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                           textos.hintNovo, esquerda);

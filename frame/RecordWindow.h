@@ -13,6 +13,7 @@
 #include "platform/ui/Language.h"
 #include "platform/ui/Menus.h"
 
+#include <QVBoxLayout>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,16 @@ ui::SpeedButton* BotaoDaBarra(ui::ToolBar* barra, const QString& nome, const QSt
                               const QString& dica, int& esquerda);
 // A divider between groups of tool-bar buttons.
 ui::Bevel* DivisorDaBarra(ui::ToolBar* barra, const QString& nome, int& esquerda);
+
+// The white tool-bar strip at the top of the base windows: Panel_ToolBar holding the thin
+// Panel_TopToolBar and ToolBar1, stacked in `layout` (the caller adds the bottom line).
+struct FaixaDaBarra {
+    ui::Panel* Panel_ToolBar;
+    ui::Panel* Panel_TopToolBar;
+    ui::ToolBar* ToolBar1;
+    QVBoxLayout* layout;
+};
+FaixaDaBarra MontaFaixaDaBarra(QWidget* parent, int larguraBotao = 70);
 
 // The message of a refused record operation.
 inline const QString MsgSemPermissao = QStringLiteral("Usuário sem permissão para esta operação!");
