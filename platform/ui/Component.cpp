@@ -198,10 +198,11 @@ QColor Control::FontColor() const {
 }
 
 void Control::SetFontColor(const QColor& c) {
+    // The font colour of an enabled control; a disabled one keeps the grey of disabled text.
     QPalette p = m_widget->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(g, r, c);
     m_widget->setPalette(p);
 }
 
