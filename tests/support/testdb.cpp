@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -178,8 +180,20 @@ std::string freshDatabase() {
     const std::string tmpl = templateName();
     // FILE_COPY copies the template's files whole: faster than WAL_LOG for a small template on
     // a cluster that does not fsync.
-    exec(c.get(), "CREATE DATABASE " + ident(c.get(), name) + " TEMPLATE " + ident(c.get(), tmpl) +
-                      " STRATEGY FILE_COPY");
+    const std::string create = "CREATE DATABASE " + ident(c.get(), name) + " TEMPLATE " +
+                               ident(c.get(), tmpl) + " STRATEGY FILE_COPY";
+    // A session that is just leaving the template (a reload, a tool) makes the copy wait a moment.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            exec(c.get(), create);
+            break;
+        } catch (const std::runtime_error& e) {
+            if (attempt >= 50 ||
+                std::string(e.what()).find("is being accessed by other users") == std::string::npos)
+                throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
     {
         std::lock_guard lock(s.mutex);
         s.created.push_back(name);
