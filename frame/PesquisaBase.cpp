@@ -178,4 +178,22 @@ void BuscaNaQuery(db::Query& query, const BuscaPalavra& busca, const QStringList
     }
 }
 
+QVariant PesquisaBase::MostraEResponde(int resultField, const std::function<void()>& escolhida) {
+    QVariant resultado;
+    try {
+        if (ShowModal() == ui::mrOk && Query.Active() && !Query.IsEmpty()) {
+            if (resultField < 1 || resultField > Query.FieldCount())
+                throw db::Error(
+                    QStringLiteral("Coluna de resultado inválida: %1").arg(resultField));
+            resultado = Query.Fields(resultField - 1).Value();
+            if (escolhida) escolhida();
+        }
+    } catch (...) {
+        Query.Close();
+        throw;
+    }
+    Query.Close();
+    return resultado;
+}
+
 }  // namespace korva::frame

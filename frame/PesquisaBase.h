@@ -4,6 +4,7 @@
 // its data source, and the context menus: PopupMenu1 (search F3, OK Enter, Cancela Esc) on the
 // grid and the window, PopupMenu2 (search Enter, then the grid gets the focus) on the search
 // edit. Each dialog adds its search controls to Panel1 and its grid below it.
+#include <functional>
 #include "frame/LookupSql.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -49,6 +50,9 @@ class PesquisaBase : public ui::Form {
     QVBoxLayout* corpo() const { return m_corpo; }
     // The grid that gets the focus after a search from the word edit.
     virtual ui::Control* grade() const = 0;
+    // Shows the dialog modally. On OK over a row: column `resultField` (from 1) of the current
+    // row, after `escolhida` has run; otherwise Null. The query is closed in every case.
+    QVariant MostraEResponde(int resultField, const std::function<void()>& escolhida = {});
 
   private:
     QVBoxLayout* m_corpo;

@@ -85,22 +85,10 @@ void TF_PesquisaGlobal::B_PesquisaClick() {
 }
 
 QVariant TF_PesquisaGlobal::Open() {
-    QVariant resultado;
-    try {
-        if (ShowModal() == ui::mrOk && Query.Active() && !Query.IsEmpty()) {
-            if (ResultField < 1 || ResultField > Query.FieldCount())
-                throw db::Error(
-                    QStringLiteral("Coluna de resultado inválida: %1").arg(ResultField));
-            resultado = Query.Fields(ResultField - 1).Value();
-            Results.resize(Query.FieldCount());
-            for (int i = 0; i < Query.FieldCount(); ++i) Results[i] = Query.Fields(i).Value();
-        }
-    } catch (...) {
-        Query.Close();
-        throw;
-    }
-    Query.Close();
-    return resultado;
+    return MostraEResponde(ResultField, [this] {
+        Results.resize(Query.FieldCount());
+        for (int i = 0; i < Query.FieldCount(); ++i) Results[i] = Query.Fields(i).Value();
+    });
 }
 
 QVariant TF_PesquisaGlobal::GetResults(int index) const {

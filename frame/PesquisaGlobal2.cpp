@@ -35,20 +35,7 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defau
     Pesquisar1->SetEnabled(busca);
     if (busca) preencheColunas(DefaultField, DefaultOperator);
 
-    QVariant resultado;
-    try {
-        if (ShowModal() == ui::mrOk && Query.Active() && !Query.IsEmpty()) {
-            if (ResultField < 1 || ResultField > Query.FieldCount())
-                throw db::Error(
-                    QStringLiteral("Coluna de resultado inválida: %1").arg(ResultField));
-            resultado = Query.Fields(ResultField - 1).Value();
-        }
-    } catch (...) {
-        Query.Close();
-        throw;
-    }
-    Query.Close();
-    return resultado;
+    return MostraEResponde(ResultField);
 }
 
 void TF_PesquisaGlobal2::FormShow() {

@@ -60,20 +60,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
     }
     SetTag(busca ? 1 : 0);
 
-    QVariant resultado;
-    try {
-        if (ShowModal() == ui::mrOk && Query.Active() && !Query.IsEmpty()) {
-            if (ResultField < 1 || ResultField > Query.FieldCount())
-                throw db::Error(
-                    QStringLiteral("Coluna de resultado inválida: %1").arg(ResultField));
-            resultado = Query.Fields(ResultField - 1).Value();
-        }
-    } catch (...) {
-        Query.Close();
-        throw;
-    }
-    Query.Close();
-    return resultado;
+    return MostraEResponde(ResultField);
 }
 
 void TF_PesquisaGlobal5::FormShow() {

@@ -1,5 +1,8 @@
 #include "orders/OrdemCompraSql.h"
 
+#include <cstring>
+#include <functional>
+
 // The statements of the purchase-order list. The order row's fields and parameters are the
 // ones every order window reads; keep them in step with the schema of korva_pec.
 
@@ -204,228 +207,134 @@ QStringList Total() {
     return l;
 }
 
+namespace {
+
+// The order row as the update object writes it: column, list field (null when the field has
+// the column's name) and use: 'W' insert and update, 'I' insert only, 'U' update only.
+struct ColunaOrdem {
+    const char* coluna;
+    const char* campo;
+    char uso;
+};
+const ColunaOrdem kColunas[] = {
+    {"ID_ORDEM_COMPRA_GADO", "Número Ordem Compra", 'I'},
+    {"DATA_APROVACAO", nullptr, 'I'},
+    {"USUARIO_APROVACAO", nullptr, 'I'},
+    {"ID_LINHA_PRODUCAO", nullptr, 'I'},
+    {"DATA_COMPRA", "Data", 'W'},
+    {"USUARIO", "Comprador", 'W'},
+    {"VALOR_TOTAL", "Valor Total", 'W'},
+    {"SITUACAO", "Situação", 'W'},
+    {"CODIGO_EMPRESA", "Empresa", 'W'},
+    {"ID_PROPRIEDADE_RURAL", nullptr, 'W'},
+    {"ID_ENTIDADE_ACESSOR", nullptr, 'W'},
+    {"ID_ENTIDADE_PROPRIETARIO", nullptr, 'W'},
+    {"DATA_EMBARQUE", "Data Embarque", 'W'},
+    {"DATA_ABATE", "Data Abate", 'W'},
+    {"PESAR_BALANCA", "Pesar Balança", 'W'},
+    {"PESO_MORTO", "Peso Morto", 'W'},
+    {"FUNRURAL_LIVRE", "Funrural", 'W'},
+    {"OBSERVACAO", "Observação", 'W'},
+    {"OBSERVACAO_RECEBIMENTO", "Observação Recebimento", 'W'},
+    {"ALIQUOTA_ICMS", nullptr, 'W'},
+    {"REDUCAO_ICMS", nullptr, 'W'},
+    {"VALOR_ICMS", nullptr, 'W'},
+    {"ALIQUOTA_FUNRURAL", nullptr, 'W'},
+    {"VALOR_FUNRURAL", nullptr, 'W'},
+    {"USUARIO_FECHAMENTO", nullptr, 'W'},
+    {"DATA_FECHAMENTO", nullptr, 'W'},
+    {"DATA_EMISSAO", nullptr, 'W'},
+    {"PORCENTAGEM_COMISSAO", nullptr, 'W'},
+    {"VALOR_COMISSAO", nullptr, 'W'},
+    {"QUANTIDADE_CAMINHAO", "Quantidade Caminhão", 'W'},
+    {"KM_FRETE", nullptr, 'W'},
+    {"VALOR_TOTAL_FRETE", nullptr, 'W'},
+    {"TOTAL_PAUTA", nullptr, 'W'},
+    {"CABECA", nullptr, 'W'},
+    {"COMPRA_TRANSFERENCIA", nullptr, 'W'},
+    {"CODIGO_INDICE", "Código Moeda", 'W'},
+    {"TIPO_FRETE", "Tipo Frete", 'W'},
+    {"SEQUENCIAL_TRANSPORTADORA", "Código Transportadora", 'W'},
+    {"TIPO_ABATE", nullptr, 'W'},
+    {"PARTICIPA_PROGRAMA_BONUS", nullptr, 'W'},
+    {"CODIGO_FUNCIONARIO", "Código Funcionário", 'W'},
+    {"DESCONSIDERA_DESPESA_ACESSORIA", nullptr, 'W'},
+    {"RASTREADO", nullptr, 'W'},
+    {"ID_DESTINO_ABATE", nullptr, 'W'},
+    {"NUMERO_MONITORAMENTO_TAC", nullptr, 'W'},
+    {"ID_ORDEM_COMPRA_INTEGRACAO", nullptr, 'W'},
+    {"PESO_ORIGEM", nullptr, 'W'},
+    {"RENDIMENTO_NEGOCIADO", nullptr, 'W'},
+    {"RENDIMENTO_REAL", nullptr, 'W'},
+    {"QUEBRA_PESO_VIAGEM_CB", nullptr, 'W'},
+    {"QUEBRA_SOBRA_CB", nullptr, 'W'},
+    {"PREJUIZO_LUCRO_LOTE", nullptr, 'W'},
+    {"OBSERVACAO_TRANSPORTE", nullptr, 'W'},
+    {"AUMENTO_DIMINUICAO_CUSTO", nullptr, 'W'},
+    {"ID_ENTIDADE_RESPONSAVEL_ABATE", nullptr, 'W'},
+    {"PRIORIDADE_SOLICITACAO", nullptr, 'W'},
+    {"ID_PRECO_ORIGINACAO", nullptr, 'W'},
+    {"JUSTIFICATIVA_ACIMA_TABELA", nullptr, 'W'},
+    {"ID_PROPRIEDADE_RURAL_RECEB", nullptr, 'W'},
+    {"NUMERO_MONIT_TAC_RECEB", nullptr, 'W'},
+    {"ID_ENTIDADE_PROPRIETARIO_RECEB", nullptr, 'W'},
+    {"NEGOCIACAO_MERCADO_FUTURO", nullptr, 'W'},
+    {"SITUACAO_NEGOCIACAO_M_FUTURO", nullptr, 'W'},
+    {"IMPRIMIR_ETIQUETA_COURO", nullptr, 'W'},
+    {"DIAS_PRAZO_NEGOCIADO", nullptr, 'W'},
+    {"ID_CONTRATO_MP", nullptr, 'W'},
+    {"JUSTIFICATIVA_CANCELAMENTO", nullptr, 'U'},
+    {"RESPOSTA_NEGOCIACAO_M_FUTURO", nullptr, 'U'},
+    {"JUSTIFICA_RECUSA_NEGOCIACAO", nullptr, 'U'},
+    {"PESO_APLICADO_CONTRATO", nullptr, 'U'},
+    {"VALOR_BASE_MACHO", nullptr, 'U'},
+    {"PERCENTUAL_ACRESCIMO_FUNRURAL", nullptr, 'U'},
+    {"AJUSTE_MACHO_PRAZO", nullptr, 'U'},
+    {"TIPO_AJUSTE_MACHO_PRAZO", nullptr, 'U'},
+    {"LIBERADO_PARA_ACERTO", nullptr, 'U'},
+    {"USUARIO_LIBERACAO_ACERTO", nullptr, 'U'},
+    {"DATA_LIBERACAO_ACERTO", nullptr, 'U'},
+};
+
+QString parametro(const ColunaOrdem& c) {
+    return c.campo ? QStringLiteral(":\"%1\"").arg(QString::fromUtf8(c.campo))
+                   : u':' + QString::fromLatin1(c.coluna);
+}
+
+// Lines "  a, b, c" from the columns of the given uses, each line made by `linha`.
+QStringList lista(const char* usos, const std::function<QString(const ColunaOrdem&)>& linha) {
+    QStringList out;
+    for (const ColunaOrdem& c : kColunas)
+        if (std::strchr(usos, c.uso)) out << QStringLiteral("  ") + linha(c) + u',';
+    out.last().chop(1);
+    return out;
+}
+
+const QString kTag = QStringLiteral("/*PRG# 3356*/");
+const QString kChave = QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :\"OLD_Número Ordem Compra\"");
+
+}  // namespace
+
 QStringList UpdModify() {
-    return lines({R"__(/*PRG# 3356*/)__",
-                  R"__(UPDATE KORVA_PEC.ORDEM_COMPRA_GADO SET)__",
-                  R"__(  DATA_COMPRA = :"Data",)__",
-                  R"__(  USUARIO = :"Comprador",)__",
-                  R"__(  VALOR_TOTAL = :"Valor Total",)__",
-                  R"__(  SITUACAO = :"Situação",)__",
-                  R"__(  CODIGO_EMPRESA = :"Empresa",)__",
-                  R"__(  ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL,)__",
-                  R"__(  ID_ENTIDADE_ACESSOR = :ID_ENTIDADE_ACESSOR,)__",
-                  R"__(  ID_ENTIDADE_PROPRIETARIO = :ID_ENTIDADE_PROPRIETARIO,)__",
-                  R"__(  DATA_EMBARQUE = :"Data Embarque",)__",
-                  R"__(  DATA_ABATE = :"Data Abate",)__",
-                  R"__(  PESAR_BALANCA = :"Pesar Balança",)__",
-                  R"__(  PESO_MORTO = :"Peso Morto",)__",
-                  R"__(  FUNRURAL_LIVRE = :"Funrural",)__",
-                  R"__(  OBSERVACAO = :"Observação",)__",
-                  R"__(  OBSERVACAO_RECEBIMENTO = :"Observação Recebimento",)__",
-                  R"__(  ALIQUOTA_ICMS = :ALIQUOTA_ICMS,)__",
-                  R"__(  REDUCAO_ICMS = :REDUCAO_ICMS,)__",
-                  R"__(  VALOR_ICMS = :VALOR_ICMS,)__",
-                  R"__(  ALIQUOTA_FUNRURAL = :ALIQUOTA_FUNRURAL,)__",
-                  R"__(  VALOR_FUNRURAL = :VALOR_FUNRURAL,)__",
-                  R"__(  USUARIO_FECHAMENTO = :USUARIO_FECHAMENTO,)__",
-                  R"__(  DATA_FECHAMENTO = :DATA_FECHAMENTO,)__",
-                  R"__(  DATA_EMISSAO = :DATA_EMISSAO,)__",
-                  R"__(  PORCENTAGEM_COMISSAO = :PORCENTAGEM_COMISSAO,)__",
-                  R"__(  VALOR_COMISSAO = :VALOR_COMISSAO,)__",
-                  R"__(  QUANTIDADE_CAMINHAO = :"Quantidade Caminhão",)__",
-                  R"__(  KM_FRETE = :KM_FRETE,)__",
-                  R"__(  VALOR_TOTAL_FRETE = :VALOR_TOTAL_FRETE,)__",
-                  R"__(  TOTAL_PAUTA = :TOTAL_PAUTA,)__",
-                  R"__(  CABECA = :CABECA,)__",
-                  R"__(  COMPRA_TRANSFERENCIA = :COMPRA_TRANSFERENCIA,)__",
-                  R"__(  CODIGO_INDICE = :"Código Moeda",)__",
-                  R"__(  TIPO_FRETE = :"Tipo Frete",)__",
-                  R"__(  SEQUENCIAL_TRANSPORTADORA = :"Código Transportadora",)__",
-                  R"__(  TIPO_ABATE = :TIPO_ABATE,)__",
-                  R"__(  PARTICIPA_PROGRAMA_BONUS = :PARTICIPA_PROGRAMA_BONUS,)__",
-                  R"__(  CODIGO_FUNCIONARIO = :"Código Funcionário",)__",
-                  R"__(  DESCONSIDERA_DESPESA_ACESSORIA = :DESCONSIDERA_DESPESA_ACESSORIA,)__",
-                  R"__(  RASTREADO = :RASTREADO,)__",
-                  R"__(  ID_DESTINO_ABATE = :ID_DESTINO_ABATE,)__",
-                  R"__(  NUMERO_MONITORAMENTO_TAC = :NUMERO_MONITORAMENTO_TAC,)__",
-                  R"__(  ID_ORDEM_COMPRA_INTEGRACAO = :ID_ORDEM_COMPRA_INTEGRACAO,)__",
-                  R"__(  PESO_ORIGEM = :PESO_ORIGEM,)__",
-                  R"__(  RENDIMENTO_NEGOCIADO = :RENDIMENTO_NEGOCIADO,)__",
-                  R"__(  RENDIMENTO_REAL = :RENDIMENTO_REAL,)__",
-                  R"__(  QUEBRA_PESO_VIAGEM_CB = :QUEBRA_PESO_VIAGEM_CB,)__",
-                  R"__(  QUEBRA_SOBRA_CB = :QUEBRA_SOBRA_CB,)__",
-                  R"__(  PREJUIZO_LUCRO_LOTE = :PREJUIZO_LUCRO_LOTE,)__",
-                  R"__(  OBSERVACAO_TRANSPORTE = :OBSERVACAO_TRANSPORTE,)__",
-                  R"__(  AUMENTO_DIMINUICAO_CUSTO = :AUMENTO_DIMINUICAO_CUSTO,)__",
-                  R"__(  ID_ENTIDADE_RESPONSAVEL_ABATE = :ID_ENTIDADE_RESPONSAVEL_ABATE,)__",
-                  R"__(  PRIORIDADE_SOLICITACAO = :PRIORIDADE_SOLICITACAO,)__",
-                  R"__(  ID_PRECO_ORIGINACAO = :ID_PRECO_ORIGINACAO,)__",
-                  R"__(  JUSTIFICATIVA_ACIMA_TABELA = :JUSTIFICATIVA_ACIMA_TABELA,)__",
-                  R"__(  ID_PROPRIEDADE_RURAL_RECEB = :ID_PROPRIEDADE_RURAL_RECEB,)__",
-                  R"__(  NUMERO_MONIT_TAC_RECEB = :NUMERO_MONIT_TAC_RECEB,)__",
-                  R"__(  ID_ENTIDADE_PROPRIETARIO_RECEB = :ID_ENTIDADE_PROPRIETARIO_RECEB,)__",
-                  R"__(  NEGOCIACAO_MERCADO_FUTURO = :NEGOCIACAO_MERCADO_FUTURO,)__",
-                  R"__(  SITUACAO_NEGOCIACAO_M_FUTURO = :SITUACAO_NEGOCIACAO_M_FUTURO,)__",
-                  R"__(  IMPRIMIR_ETIQUETA_COURO = :IMPRIMIR_ETIQUETA_COURO,)__",
-                  R"__(  DIAS_PRAZO_NEGOCIADO = :DIAS_PRAZO_NEGOCIADO,)__",
-                  R"__(  ID_CONTRATO_MP = :ID_CONTRATO_MP,)__",
-                  R"__(  JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA_CANCELAMENTO,)__",
-                  R"__(  RESPOSTA_NEGOCIACAO_M_FUTURO = :RESPOSTA_NEGOCIACAO_M_FUTURO,)__",
-                  R"__(  JUSTIFICA_RECUSA_NEGOCIACAO = :JUSTIFICA_RECUSA_NEGOCIACAO,)__",
-                  R"__(  PESO_APLICADO_CONTRATO = :PESO_APLICADO_CONTRATO,)__",
-                  R"__(  VALOR_BASE_MACHO = :VALOR_BASE_MACHO,)__",
-                  R"__(  PERCENTUAL_ACRESCIMO_FUNRURAL = :PERCENTUAL_ACRESCIMO_FUNRURAL,)__",
-                  R"__(  AJUSTE_MACHO_PRAZO = :AJUSTE_MACHO_PRAZO,)__",
-                  R"__(  TIPO_AJUSTE_MACHO_PRAZO = :TIPO_AJUSTE_MACHO_PRAZO,)__",
-                  R"__(  LIBERADO_PARA_ACERTO = :LIBERADO_PARA_ACERTO,)__",
-                  R"__(  USUARIO_LIBERACAO_ACERTO = :USUARIO_LIBERACAO_ACERTO,)__",
-                  R"__(  DATA_LIBERACAO_ACERTO = :DATA_LIBERACAO_ACERTO)__",
-                  R"__( WHERE ID_ORDEM_COMPRA_GADO = :"OLD_Número Ordem Compra")__"});
+    QStringList l{kTag, QStringLiteral("UPDATE KORVA_PEC.ORDEM_COMPRA_GADO SET")};
+    l << lista("WU", [](const ColunaOrdem& c) {
+        return QString::fromLatin1(c.coluna) + " = " + parametro(c);
+    });
+    l << kChave;
+    return l;
 }
 
 QStringList UpdInsert() {
-    return lines({R"__(/*PRG# 3356*/)__",
-                  R"__(INSERT INTO KORVA_PEC.ORDEM_COMPRA_GADO ()__",
-                  R"__(  ID_ORDEM_COMPRA_GADO,)__",
-                  R"__(  DATA_APROVACAO,)__",
-                  R"__(  USUARIO_APROVACAO,)__",
-                  R"__(  ID_LINHA_PRODUCAO,)__",
-                  R"__(  DATA_COMPRA,)__",
-                  R"__(  USUARIO,)__",
-                  R"__(  VALOR_TOTAL,)__",
-                  R"__(  SITUACAO,)__",
-                  R"__(  CODIGO_EMPRESA,)__",
-                  R"__(  ID_PROPRIEDADE_RURAL,)__",
-                  R"__(  ID_ENTIDADE_ACESSOR,)__",
-                  R"__(  ID_ENTIDADE_PROPRIETARIO,)__",
-                  R"__(  DATA_EMBARQUE,)__",
-                  R"__(  DATA_ABATE,)__",
-                  R"__(  PESAR_BALANCA,)__",
-                  R"__(  PESO_MORTO,)__",
-                  R"__(  FUNRURAL_LIVRE,)__",
-                  R"__(  OBSERVACAO,)__",
-                  R"__(  OBSERVACAO_RECEBIMENTO,)__",
-                  R"__(  ALIQUOTA_ICMS,)__",
-                  R"__(  REDUCAO_ICMS,)__",
-                  R"__(  VALOR_ICMS,)__",
-                  R"__(  ALIQUOTA_FUNRURAL,)__",
-                  R"__(  VALOR_FUNRURAL,)__",
-                  R"__(  USUARIO_FECHAMENTO,)__",
-                  R"__(  DATA_FECHAMENTO,)__",
-                  R"__(  DATA_EMISSAO,)__",
-                  R"__(  PORCENTAGEM_COMISSAO,)__",
-                  R"__(  VALOR_COMISSAO,)__",
-                  R"__(  QUANTIDADE_CAMINHAO,)__",
-                  R"__(  KM_FRETE,)__",
-                  R"__(  VALOR_TOTAL_FRETE,)__",
-                  R"__(  TOTAL_PAUTA,)__",
-                  R"__(  CABECA,)__",
-                  R"__(  COMPRA_TRANSFERENCIA,)__",
-                  R"__(  CODIGO_INDICE,)__",
-                  R"__(  TIPO_FRETE,)__",
-                  R"__(  SEQUENCIAL_TRANSPORTADORA,)__",
-                  R"__(  TIPO_ABATE,)__",
-                  R"__(  PARTICIPA_PROGRAMA_BONUS,)__",
-                  R"__(  CODIGO_FUNCIONARIO,)__",
-                  R"__(  DESCONSIDERA_DESPESA_ACESSORIA,)__",
-                  R"__(  RASTREADO,)__",
-                  R"__(  ID_DESTINO_ABATE,)__",
-                  R"__(  NUMERO_MONITORAMENTO_TAC,)__",
-                  R"__(  ID_ORDEM_COMPRA_INTEGRACAO,)__",
-                  R"__(  PESO_ORIGEM,)__",
-                  R"__(  RENDIMENTO_NEGOCIADO,)__",
-                  R"__(  RENDIMENTO_REAL,)__",
-                  R"__(  QUEBRA_PESO_VIAGEM_CB,)__",
-                  R"__(  QUEBRA_SOBRA_CB,)__",
-                  R"__(  PREJUIZO_LUCRO_LOTE,)__",
-                  R"__(  OBSERVACAO_TRANSPORTE,)__",
-                  R"__(  AUMENTO_DIMINUICAO_CUSTO,)__",
-                  R"__(  ID_ENTIDADE_RESPONSAVEL_ABATE,)__",
-                  R"__(  PRIORIDADE_SOLICITACAO,)__",
-                  R"__(  ID_PRECO_ORIGINACAO,)__",
-                  R"__(  JUSTIFICATIVA_ACIMA_TABELA,)__",
-                  R"__(  ID_PROPRIEDADE_RURAL_RECEB,)__",
-                  R"__(  NUMERO_MONIT_TAC_RECEB,)__",
-                  R"__(  ID_ENTIDADE_PROPRIETARIO_RECEB,)__",
-                  R"__(  NEGOCIACAO_MERCADO_FUTURO,)__",
-                  R"__(  SITUACAO_NEGOCIACAO_M_FUTURO,)__",
-                  R"__(  IMPRIMIR_ETIQUETA_COURO,)__",
-                  R"__(  DIAS_PRAZO_NEGOCIADO,)__",
-                  R"__(  ID_CONTRATO_MP)__",
-                  R"__() VALUES ()__",
-                  R"__(  :"Número Ordem Compra",)__",
-                  R"__(  :DATA_APROVACAO,)__",
-                  R"__(  :USUARIO_APROVACAO,)__",
-                  R"__(  :ID_LINHA_PRODUCAO,)__",
-                  R"__(  :"Data",)__",
-                  R"__(  :"Comprador",)__",
-                  R"__(  :"Valor Total",)__",
-                  R"__(  :"Situação",)__",
-                  R"__(  :"Empresa",)__",
-                  R"__(  :ID_PROPRIEDADE_RURAL,)__",
-                  R"__(  :ID_ENTIDADE_ACESSOR,)__",
-                  R"__(  :ID_ENTIDADE_PROPRIETARIO,)__",
-                  R"__(  :"Data Embarque",)__",
-                  R"__(  :"Data Abate",)__",
-                  R"__(  :"Pesar Balança",)__",
-                  R"__(  :"Peso Morto",)__",
-                  R"__(  :"Funrural",)__",
-                  R"__(  :"Observação",)__",
-                  R"__(  :"Observação Recebimento",)__",
-                  R"__(  :ALIQUOTA_ICMS,)__",
-                  R"__(  :REDUCAO_ICMS,)__",
-                  R"__(  :VALOR_ICMS,)__",
-                  R"__(  :ALIQUOTA_FUNRURAL,)__",
-                  R"__(  :VALOR_FUNRURAL,)__",
-                  R"__(  :USUARIO_FECHAMENTO,)__",
-                  R"__(  :DATA_FECHAMENTO,)__",
-                  R"__(  :DATA_EMISSAO,)__",
-                  R"__(  :PORCENTAGEM_COMISSAO,)__",
-                  R"__(  :VALOR_COMISSAO,)__",
-                  R"__(  :"Quantidade Caminhão",)__",
-                  R"__(  :KM_FRETE,)__",
-                  R"__(  :VALOR_TOTAL_FRETE,)__",
-                  R"__(  :TOTAL_PAUTA,)__",
-                  R"__(  :CABECA,)__",
-                  R"__(  :COMPRA_TRANSFERENCIA,)__",
-                  R"__(  :"Código Moeda",)__",
-                  R"__(  :"Tipo Frete",)__",
-                  R"__(  :"Código Transportadora",)__",
-                  R"__(  :TIPO_ABATE,)__",
-                  R"__(  :PARTICIPA_PROGRAMA_BONUS,)__",
-                  R"__(  :"Código Funcionário",)__",
-                  R"__(  :DESCONSIDERA_DESPESA_ACESSORIA,)__",
-                  R"__(  :RASTREADO,)__",
-                  R"__(  :ID_DESTINO_ABATE,)__",
-                  R"__(  :NUMERO_MONITORAMENTO_TAC,)__",
-                  R"__(  :ID_ORDEM_COMPRA_INTEGRACAO,)__",
-                  R"__(  :PESO_ORIGEM,)__",
-                  R"__(  :RENDIMENTO_NEGOCIADO,)__",
-                  R"__(  :RENDIMENTO_REAL,)__",
-                  R"__(  :QUEBRA_PESO_VIAGEM_CB,)__",
-                  R"__(  :QUEBRA_SOBRA_CB,)__",
-                  R"__(  :PREJUIZO_LUCRO_LOTE,)__",
-                  R"__(  :OBSERVACAO_TRANSPORTE,)__",
-                  R"__(  :AUMENTO_DIMINUICAO_CUSTO,)__",
-                  R"__(  :ID_ENTIDADE_RESPONSAVEL_ABATE,)__",
-                  R"__(  :PRIORIDADE_SOLICITACAO,)__",
-                  R"__(  :ID_PRECO_ORIGINACAO,)__",
-                  R"__(  :JUSTIFICATIVA_ACIMA_TABELA,)__",
-                  R"__(  :ID_PROPRIEDADE_RURAL_RECEB,)__",
-                  R"__(  :NUMERO_MONIT_TAC_RECEB,)__",
-                  R"__(  :ID_ENTIDADE_PROPRIETARIO_RECEB,)__",
-                  R"__(  :NEGOCIACAO_MERCADO_FUTURO,)__",
-                  R"__(  :SITUACAO_NEGOCIACAO_M_FUTURO,)__",
-                  R"__(  :IMPRIMIR_ETIQUETA_COURO,)__",
-                  R"__(  :DIAS_PRAZO_NEGOCIADO,)__",
-                  R"__(  :ID_CONTRATO_MP)__",
-                  R"__())__"});
+    QStringList l{kTag, QStringLiteral("INSERT INTO KORVA_PEC.ORDEM_COMPRA_GADO (")};
+    l << lista("IW", [](const ColunaOrdem& c) { return QString::fromLatin1(c.coluna); });
+    l << QStringLiteral(") VALUES (");
+    l << lista("IW", parametro);
+    l << QStringLiteral(")");
+    return l;
 }
 
 QStringList UpdDelete() {
-    return lines(
-        {R"__(/*PRG# 3356*/)__",
-         R"__(DELETE FROM KORVA_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :"OLD_Número Ordem Compra")__"});
+    return {kTag, QStringLiteral("DELETE FROM KORVA_PEC.ORDEM_COMPRA_GADO") + kChave};
 }
 
 QStringList ParametroCompra() {
