@@ -1,7 +1,7 @@
 #include "orders/OrdemCompra.h"
 
-#include "frame/Modulo.h"
-#include "frame/U_KORVA.h"
+#include "frame/module/Modulo.h"
+#include "frame/routines/U_KORVA.h"
 #include "orders/OrdemCompraPesquisa.h"
 #include "orders/OrdemCompraRegras.h"
 #include "orders/OrdemCompraSql.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TF_OrdemCompra: the purchase-order list of one company and production line, shown as a
 // day-by-day slaughter calendar. Its MainTable is the order row every order window edits.
-#include "frame/EntryGrid5.h"
+#include "frame/bases/EntryGrid5.h"
 #include "orders/SlaughterCalendar.h"
 #include "platform/ui/DBControls.h"
 

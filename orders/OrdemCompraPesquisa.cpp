@@ -1,7 +1,7 @@
 #include "orders/OrdemCompraPesquisa.h"
 
-#include "frame/PesquisaGlobal5.h"
-#include "frame/U_KORVA.h"
+#include "frame/lookups/PesquisaGlobal5.h"
+#include "frame/routines/U_KORVA.h"
 #include "orders/OrdemCompra.h"
 #include "orders/OrdemCompraSql.h"
 #include "platform/ui/Dialogs.h"

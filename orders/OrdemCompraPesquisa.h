@@ -2,7 +2,7 @@
 // The search dialog of the order list: order number, assessor, rancher of the order or of the
 // settlement invoice, species, a period of one of four dates and the situations. "Localizar"
 // (F9) writes them into the list's parameters and reopens it; the dialog stays open.
-#include "frame/NumEdit.h"
+#include "frame/module/NumEdit.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"

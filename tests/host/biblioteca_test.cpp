@@ -1,9 +1,9 @@
 // The host entry run inside this process: the warning of the clock check, the purchase-order
 // window through the order list's hook, the exception handler DBSync installs, the order in
 // which LibExit frees, and the module's own connection.
-#include "frame/DataModule_Library.h"
-#include "frame/F_Erro.h"
-#include "frame/Modulo.h"
+#include "frame/module/DataModule_Library.h"
+#include "frame/module/F_Erro.h"
+#include "frame/module/Modulo.h"
 #include "host/Biblioteca.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"

@@ -1,0 +1,106 @@
+#pragma once
+// TF_FiltroGlobal: the criterion editor of the older browse window. The user composes a WHERE
+// condition in a memo, helped by operator buttons that ask for a value and write a typed
+// comparison of the selected column, and chooses an ordering; OK checks the statement on the
+// server ("... and 1 = 0") and hands it back.
+//
+// The memo is SQL by design and is run as typed, as one statement under the user's own rights:
+// the statement goes through the extended protocol, which refuses a second statement in the
+// text. The values the operator buttons ask for are parsed by the column's type and written as
+// literals of our own (FormataValorFiltro), never as typed. Column names come from the query's
+// field list and are written quoted.
+#include "frame/lookups/LookupSql.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+#include <vector>
+
+namespace korva::frame {
+
+// One parameter of the caller's query, as the dialog keeps it.
+struct ValorParametro {
+    QVariant valor;
+    QString nome;
+    int tipo = 0;  // the value's QMetaType id
+};
+
+class TF_FiltroGlobal : public ui::Form {
+    Q_OBJECT
+  public:
+    explicit TF_FiltroGlobal(QWidget* owner = nullptr);
+
+    // Prepares the dialog for the query, shows it (or, with Oculto, only builds and checks)
+    // and returns the statement to use: ResultCommand after OK, the query's current text
+    // otherwise. With Oculto a refused check has shown its message and ends silently (Abort).
+    QString Filtro(db::Query& MainTable, bool Oculto);
+
+    // The comparison writers behind the operator buttons.
+    QString Expressao(const QString& titulo, const QString& operador);
+    QString ExpressaoLike(int opcao);
+
+    // The chosen-order list as comma text (names, maybe followed by " desc").
+    QString OrdemSelecionada() const;
+    void SetOrdemSelecionada(const QString& textoVirgulas);
+
+    QString ResultCommand;
+    std::vector<ValorParametro> ParametersValues;
+    int ParametersCount = 0;
+    QString SQL_MAINTABLE;
+    QString CONDICAO_EXTRA;
+
+    ui::SpeedButton* B_OK;
+    ui::SpeedButton* B_Cancela;
+    ui::PageControl* PageControl1;
+    ui::TabSheet* TabSheet1;
+    ui::TabSheet* TabSheet2;
+    ui::ListBox* ListFieldWhere;
+    ui::Memo* MemoWhere;
+    ui::SpeedButton* SpeedButton1;  // &Limpar
+    ui::SpeedButton* SpeedButton2;  // &Restaurar
+    ui::GroupBox* GroupBox1;        // Operadores
+    ui::SpeedButton* SpeedButton3;
+    ui::SpeedButton* SpeedButton4;
+    ui::SpeedButton* SpeedButton5;
+    ui::SpeedButton* SpeedButton6;
+    ui::SpeedButton* SpeedButton7;
+    ui::SpeedButton* SpeedButton8;
+    ui::SpeedButton* SpeedButton9;
+    ui::SpeedButton* SpeedButton10;
+    ui::SpeedButton* SpeedButton11;
+    ui::SpeedButton* SpeedButton12;
+    ui::SpeedButton* SpeedButton13;
+    ui::SpeedButton* SpeedButton14;
+    ui::SpeedButton* SpeedButton15;
+    ui::SpeedButton* SpeedButton16;
+    ui::ListBox* ListFieldOrder;
+    ui::ListBox* ListFieldOrderSelect;
+    ui::Button* B_adiciona;
+    ui::Button* B_Remove;
+    ui::CheckBox* ckDesc;
+    db::Query Query1;
+
+    void B_OKClick();
+    void B_CancelaClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton12Click();
+    void B_adicionaClick();
+    void B_RemoveClick();
+
+  private:
+    void montaLayout();
+    void acrescenta(const QString& texto);
+    // The selected column of ListFieldWhere (null when none is selected).
+    const ColunaConsulta* campoSelecionado() const;
+    // FormataValor: the typed value as a literal; a value the column cannot take shows its
+    // message and ends silently.
+    QString FormataValor(const ColunaConsulta& coluna, const QString& valor);
+    static void ordena(ui::ListBox* lista);
+
+    db::Query* MTable = nullptr;
+    QString StrWhere;
+    QList<ColunaConsulta> m_colunas;
+};
+
+}  // namespace korva::frame

@@ -1,0 +1,110 @@
+#include "frame/module/NumEdit.h"
+
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace korva::frame;
+
+namespace {
+
+struct Window : ::testing::Test {
+    QWidget w;
+    TNumEdit* e = new TNumEdit(&w);
+    QLineEdit* other = new QLineEdit(&w);
+    void SetUp() override {
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(e);
+        l->addWidget(other);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        e->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void type(const QString& keys) {
+        for (QChar c : keys) QTest::keyClick(e, c.toLatin1());
+    }
+};
+
+}  // namespace
+
+TEST(NumEditParse, ReadsDigitsAndTheFirstSeparator) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"abc", 0},        {"-0", 0}, {"1.234,5", 1234.5}, {"-12,34", -12.34},
+                 {"12,3,4", 12.34}, {"", 0},   {"x9y", 9}};
+    for (auto& c : cases)
+        EXPECT_DOUBLE_EQ(NumEditParse(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST_F(Window, TypingKeepsAtMostTheDecimals) {
+    ASSERT_TRUE(e->hasFocus());
+    EXPECT_EQ(e->text(), "0,00");
+    type("12,34");
+    EXPECT_EQ(e->text(), "12,34");
+    int beeps = e->beeps();
+    type("5");
+    EXPECT_EQ(e->text(), "12,34");
+    EXPECT_EQ(e->beeps(), beeps + 1);
+    e->setCursorPosition(3);
+    type("5");
+    EXPECT_EQ(e->text(), "12,53");
+}
+
+TEST_F(Window, SeparatorAndSign) {
+    type("12,34");
+    e->setCursorPosition(0);
+    type(".");
+    EXPECT_EQ(e->cursorPosition(), 3) << "the caret jumps after the comma";
+    type("-");
+    EXPECT_EQ(e->text(), "-12,34");
+    e->setCursorPosition(3);
+    type("-");
+    EXPECT_EQ(e->text(), "12,34");
+    e->SetValue(0);
+    e->setCursorPosition(1);
+    type("-");
+    EXPECT_EQ(e->text(), "0,00");
+    int beeps = e->beeps();
+    type("a");
+    EXPECT_EQ(e->beeps(), beeps + 1);
+    e->SetDecimals(0);
+    e->setCursorPosition(1);
+    type(",");
+    EXPECT_EQ(e->beeps(), beeps + 2);
+}
+
+TEST_F(Window, RangeCheckOnExitKeepsTheFocus) {
+    e->MinValue = 1;
+    e->MaxValue = 10;
+    int out = 0, exits = 0;
+    e->OnOutOfRange = [&](TNumEdit&) { ++out; };
+    e->OnExit = [&](TNumEdit&) { ++exits; };
+    type("11");
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(out, 1);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(e->hasFocus());
+    e->selectAll();
+    type("10");
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(e->hasFocus());
+}
+
+TEST_F(Window, UnfocusedShowsTheFormattedNumber) {
+    e->SetValue(1234567.8);
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->text(), "1.234.567,80");
+    EXPECT_DOUBLE_EQ(e->Value(), 1234567.8);
+    e->SetShowSeparator(false);
+    EXPECT_EQ(e->text(), "1234567,80");
+    e->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->text(), "1234567,80");
+    EXPECT_EQ(e->selectedText(), "1234567,80");
+}
