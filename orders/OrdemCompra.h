@@ -87,7 +87,9 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5 {
 
 // The list window the host opened (null when none).
 extern TF_OrdemCompra* F_OrdemCompraLista;
-// Lets Ex_F_OrdemCompra create the window.
+// The name the host entry asks for the purchase-order list by.
+inline const QString kJanelaOrdemCompra = QStringLiteral("F_OrdemCompra");
+// Enters the list among the module's exported windows, for Ex_F_OrdemCompra.
 void RegistraOrdemCompra();
 
 }  // namespace korva::orders
