@@ -117,9 +117,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner) : ui::Form(owner) {
     UPD_MainTable = m_updMainTable.get();
     UPD_MainTable->Name = QStringLiteral("UPD_MainTable");
     MainTable->UpdateObject = UPD_MainTable;
-    MainTable->AfterOpen = [this](db::Dataset&) { MainTableAfterOpen(); };
-    MainTable->AfterPost = [this](db::Dataset&) { MainTableAfterPost(); };
-    MainTable->AfterDelete = [this](db::Dataset&) { MainTableAfterDelete(); };
+    MainTable->AfterOpen.add(this, [this](db::Dataset&) { MainTableAfterOpen(); });
+    MainTable->AfterPost.add(this, [this](db::Dataset&) { MainTableAfterPost(); });
+    MainTable->AfterDelete.add(this, [this](db::Dataset&) { MainTableAfterDelete(); });
     DS_MainTable = new db::DataSource(MainTable, this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
 
@@ -195,12 +195,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner) : ui::Form(owner) {
     layout->addWidget(m_client, 1);
 }
 
-TF_EntryGrid5::~TF_EntryGrid5() {
-    // The queries go before the widgets: no data source may keep looking at them.
-    for (db::DataSource* ds : findChildren<db::DataSource*>())
-        if (ds->DataSet() == MainTable || ds->DataSet() == Q_Criterio_Filtro2)
-            ds->SetDataSet(nullptr);
-}
+TF_EntryGrid5::~TF_EntryGrid5() = default;
 
 // ---------------------------------------------------------------- buttons
 
