@@ -137,10 +137,10 @@ class TestPeer {
         std::lock_guard l(m_mutex);
         m_default = std::move(a);
     }
-    // Answers for one path, used in turn; the last one stays.
+    // The answer for one path (replacing an earlier one).
     void script(const std::string& path, Answer a) {
         std::lock_guard l(m_mutex);
-        m_scripts[path].push_back(std::move(a));
+        m_scripts[path] = {std::move(a)};
     }
     std::vector<Recorded> requests() const {
         std::lock_guard l(m_mutex);
