@@ -464,13 +464,13 @@ QStringList Entidade() {
     });
 }
 
-QString PesquisaEntidades(double idTipoEntidade) {
+QString PesquisaEntidades(qint64 idTipoEntidade) {
     return QStringLiteral(
                "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ\n"
                "  FROM KORVA_VEN.ENTIDADE E\n"
                "  JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
                " WHERE R.ID_TIPO_ENTIDADE = %1")
-        .arg(qint64(idTipoEntidade));
+        .arg(idTipoEntidade);
 }
 
 QStringList RelacionamentoEntidade() {

@@ -1,4 +1,5 @@
 // The purchase-order list window on the demo plant.
+#include "frame/routines/U_KORVA.h"
 #include "orders/OrdemCompra.h"
 #include "orders/OrdemCompraPesquisa.h"
 #include "platform/ui/Dialogs.h"
@@ -366,5 +367,29 @@ TEST_F(Lista, SwitchesLanguageWhileOpen) {
         ASSERT_TRUE(w->MainTable->Locate(QStringLiteral("SITUACAO"), QStringLiteral("PE")));
         w->MainTableAfterScroll();
         EXPECT_EQ(w->SpeedButton1->Hint(), QString::fromUtf8(c.dica));
+    }
+}
+
+TEST_F(Lista, SearchDialogShowsTodayAndClosesOnEsc) {
+    abre();
+    TF_OrdemCompraPesquisa* p = w->F_OrdemCompraPesquisa;
+    w->B_Pesquisa_PrincipalClick();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->Caption(), "Pesquisa Ordem de Compra");
+    EXPECT_EQ(p->RadioGroup1->ItemIndex(), 1) << "\"Abate\" chosen at start";
+    EXPECT_FALSE(p->RadioGroup1->isEnabled());
+    // Today in both dates, while the period is not chosen yet.
+    EXPECT_EQ(p->MerlokDateTimeEdit1->Date(), frame::DataHoraServidor().date());
+    EXPECT_EQ(p->MerlokDateTimeEdit2->Date(), frame::DataHoraServidor().date());
+    // Esc closes it from a field of any page, as its "&Sair".
+    for (QWidget* campo : std::initializer_list<QWidget*>{p->NumEdit6, p->CheckBox1}) {
+        w->B_Pesquisa_PrincipalClick();
+        p->activateWindow();
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(campo, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(p->isVisible()) << campo->objectName().toStdString();
     }
 }
