@@ -80,9 +80,7 @@ TF_OrdemCompraPesquisa::TF_OrdemCompraPesquisa(TF_OrdemCompra* lista)
     }
 }
 
-TF_OrdemCompraPesquisa::~TF_OrdemCompraPesquisa() {
-    DS_EspecieGado->SetDataSet(nullptr);
-}
+TF_OrdemCompraPesquisa::~TF_OrdemCompraPesquisa() = default;
 
 void TF_OrdemCompraPesquisa::FormShow() {
     // Both dates show today, the server's, also while the period is not chosen.
