@@ -16,8 +16,12 @@ QStringList lines(std::initializer_list<const char*> l) {
 }
 }  // namespace
 
+// The list is wrapped in an outer select, so that its field names are columns there: the
+// filter dialog writes its WHERE after the marker and names the fields, and a title click
+// orders by them.
 QStringList Lista() {
     return QString::fromUtf8(R"__(/*PRG# 3356*/
+SELECT * FROM (
 SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
        o.id_ordem_compra_gado,
        o.data_compra AS "Data",
@@ -193,9 +197,10 @@ SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
                          WHERE ac.id_ordem_compra_gado = o.id_ordem_compra_gado
                            AND an.tipo_nota <> 'C'
                            AND ne.codigo_fornecedor = CAST(:PROPRIETARIO AS numeric))))
+) T
 /* Clausula WHERE */
 /* Clausula ORDER BY */
- ORDER BY o.data_abate, o.id_ordem_compra_gado)__")
+ ORDER BY "Data Abate", "Número Ordem Compra")__")
         .split(u'\n');
 }
 
@@ -472,13 +477,13 @@ QStringList Entidade() {
     });
 }
 
-QString PesquisaEntidades(double idTipoEntidade) {
+QString PesquisaEntidades(qint64 idTipoEntidade) {
     return QStringLiteral(
                "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ\n"
                "  FROM KORVA_VEN.ENTIDADE E\n"
                "  JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
                " WHERE R.ID_TIPO_ENTIDADE = %1")
-        .arg(qint64(idTipoEntidade));
+        .arg(idTipoEntidade);
 }
 
 QStringList RelacionamentoEntidade() {

@@ -30,6 +30,6 @@ QStringList TipoEntidade();  // Q_Tipo_Entidade
 QStringList Entidade();      // Q_Entidade (:ENTIDADE)
 QStringList RelacionamentoEntidade();
 // The lookup statement of the search dialog's entity fields (an id from our own query).
-QString PesquisaEntidades(double idTipoEntidade);
+QString PesquisaEntidades(qint64 idTipoEntidade);
 
 }  // namespace korva::orders::sql
