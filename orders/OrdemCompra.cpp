@@ -88,6 +88,8 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
     UPD_MainTable->DeleteSQL = sql::UpdDelete();
     MainTable->AfterInsert = [this](db::Dataset&) { MainTableAfterInsert(); };
     MainTable->AfterScroll = [this](db::Dataset&) { MainTableAfterScroll(); };
+    MainTable->BeforePost = [this](db::Dataset&) { MainTableBeforePost(); };
+    MainTable->BeforeDelete = [this](db::Dataset&) { MainTableBeforeDelete(); };
 
     Q_Parametro_Compra =
         novaQuery(m_parametroCompra, QStringLiteral("Q_Parametro_Compra"), sql::ParametroCompra());
