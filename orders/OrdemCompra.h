@@ -73,6 +73,13 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5 {
     QIcon Imagem(const QString& name) const;
 
     void B_LocalizaClick() override;
+    // New, change and delete open the order detail window on the list's row.
+    enum class Operacao { Novo, Altera, Exclui };
+    void B_NovoClick(Operacao op);
+    void B_AlteraClick() override { B_NovoClick(Operacao::Altera); }
+    void B_ExcluiClick() override { B_NovoClick(Operacao::Exclui); }
+    // An order dragged to another day of the calendar.
+    void DBPlanner2ItemMove(qint64 key, const QDate& dia);
     void B_Pesquisa_PrincipalClick();
     void DBLookupComboBox1CloseUp();
     void MainTableAfterInsert();

@@ -1,5 +1,7 @@
 #include "orders/ValidacaoOrdemSql.h"
 
+#include "orders/Consulta.h"
+
 namespace korva::orders {
 
 QString SqlFatos() {
@@ -118,11 +120,7 @@ double numero(db::Query& q, const char* nome) {
 }
 
 void define(db::Query& fatos, const char* param, const QVariant& v) {
-    db::Param& p = fatos.ParamByName(QString::fromLatin1(param));
-    if (v.isNull())
-        p.Clear();
-    else
-        p.SetValue(v);
+    DefineParametros(fatos, {{param, v}});
 }
 
 BloqueioPropriedade bloqueio(db::Query& r, const char* tipo, const char* aprovacao,
@@ -250,14 +248,12 @@ FatosOrdem ColetaFatos(db::Query& o, const EstadoJanela& janela) {
 namespace {
 
 // A helper's query that answers false on any database error.
-bool existe(db::Query& ordem, const QString& sql,
-            const std::vector<std::pair<const char*, QVariant>>& params) {
+bool existe(db::Query& ordem, const QString& sql, const Valores& params) {
     try {
         db::Query q(ordem.DatabaseName);
         q.setDatabase(ordem.database());
         q.SetSQL(sql);
-        for (const auto& [nome, valor] : params) define(q, nome, valor);
-        q.Open();
+        Reabre(q, params);
         return !q.IsEmpty();
     } catch (const db::Error&) {
         return false;
@@ -302,13 +298,8 @@ bool ValidaSeExistenciaAcerto(db::Query& ordem) {
 
 namespace {
 
-void executa(db::Query& ordem, const QString& sql,
-             const std::vector<std::pair<const char*, QVariant>>& params) {
-    db::Query q(ordem.DatabaseName);
-    q.setDatabase(ordem.database());
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : params) define(q, nome, valor);
-    q.ExecSQL();
+void executa(db::Query& ordem, const QString& sql, const Valores& params) {
+    Executa(sql, params, ordem.database());
 }
 
 void defineData(db::Field& f, const QDate& d) {

@@ -3,7 +3,7 @@
 #include "orders/ConsultaCadastro.h"
 #include "orders/OrdemCompra.h"
 #include "platform/ui/Dialogs.h"
-#include "tests/support/testdb.h"
+#include "tests/orders/lista_fixture.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -13,37 +13,7 @@ using namespace korva::orders;
 
 namespace {
 
-struct Salvar : ::testing::Test {
-    std::string name = test::freshDatabase();
-    PGconn* conn = test::connect(name);
-    db::Database db{"Data_Base"};
-    TF_OrdemCompra* w = nullptr;
-    QDate hoje = QDate::currentDate();
-
-    void SetUp() override {
-        db.attach(conn);
-        ui::Dialogs::reset();
-        ui::Dialogs::setTestMode(true);
-    }
-    void TearDown() override {
-        InstalaConsultaCnpj({});
-        delete w;
-        db.Close();
-        PQfinish(conn);
-    }
-    void sql(const std::string& s) { test::exec(conn, s); }
-    std::string valor(const std::string& s) {
-        PGresult* r = PQexec(conn, s.c_str());
-        std::string v = PQntuples(r) ? PQgetvalue(r, 0, 0) : "";
-        PQclear(r);
-        return v;
-    }
-    void abre() {
-        w = ui::Form::make<TF_OrdemCompra>(nullptr);
-        w->Show();
-        QCoreApplication::processEvents();
-    }
-    db::Field& f(const char* nome) { return w->MainTable->FieldByName(QString::fromUtf8(nome)); }
+struct Salvar : test::ListaFixture {
     void edita(qint64 id) {
         ASSERT_TRUE(w->MainTable->Locate("Número Ordem Compra", QVariant(double(id)))) << id;
         w->MainTable->Edit();
