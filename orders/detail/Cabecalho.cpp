@@ -682,6 +682,8 @@ void TF_OrdemCompraCabecalho::Abre(bool utilizaValidade, bool utilizaOrdemRecebi
             atualizaAliquotaFunrural();
         }
     }
+    if (campo("Descrição Moeda").IsNull() && !campo("Código Moeda").IsNull() && editando())
+        DBEdit4Exit();  // a new order's currency shows its name
     MerlokDBRadioGroup1->SetEnabled(true);
     MerlokDBRadioGroup1Click();
     PecuaristaNaAbertura();

@@ -66,7 +66,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     bVisualizarCartaoAssinatura = frame::BotaoDaBarra(
         ToolBar1, QStringLiteral("bVisualizarCartaoAssinatura"),
         QStringLiteral("&Cartão Assinatura"), QStringLiteral("Visualizar Cartão de Assinatura"), x);
-    bVisualizarCartaoAssinatura->setFixedWidth(110);
+    bVisualizarCartaoAssinatura->setFixedWidth(150);
     bVisualizarCartaoAssinatura->Hide();
     bVisualizarCartaoAssinatura->OnClick = [this] { bVisualizarCartaoAssinaturaClick(); };
 
@@ -97,7 +97,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
         if (auto* c = find<ui::Control>(nome); c && c->CanFocus()) c->SetFocus();
     };
     m_lista.habilitaBotaoInclui = [this] { return habilitaBotaoInclui(); };
-    resize(1120, 720);
+    resize(1100, 700);
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
@@ -359,6 +359,7 @@ void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
     for (const auto& [nome, imagem] : e.imagem)
         if (auto* b = find<ui::SpeedButton>(nome)) {
             b->SetGlyph(m_lista.Imagem(imagem));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             b->setProperty("Glyph", imagem);
         }
 }
