@@ -2,6 +2,7 @@
 // The order list on a fresh copy of the demo plant, for the tests of the order windows.
 #include "orders/OrdemCompra.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "tests/support/testdb.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ struct ListaFixture : ::testing::Test {
         ui::Dialogs::setTestMode(true);
     }
     void TearDown() override {
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
         delete w;
         db.Close();
         PQfinish(conn);
