@@ -93,8 +93,12 @@ TotaisOrdem CalculaTotaisItens(const std::vector<ItemTotal>& itens) {
         g.icms = i.aliquotaIcms;
         g.funrural = i.aliquotaFunrural;
         g.desconto = i.descontoIcms;
-        g.valor += i.pesoMedio * i.valorArroba * i.quantidade;
-        g.pauta += i.quantidade * i.valorPautaEstado.value_or(i.valorPautaItem.value_or(Decimal()));
+        // Server texts carry the column's scale ("12.0000"): trailing zeros dropped first, so
+        // products stay within the exact range.
+        g.valor += (i.pesoMedio.normalized() * i.valorArroba.normalized()).normalized() *
+                   i.quantidade.normalized();
+        g.pauta += i.quantidade.normalized() *
+                   i.valorPautaEstado.value_or(i.valorPautaItem.value_or(Decimal())).normalized();
         g.cabecas += i.quantidade;
     }
     TotaisOrdem t;
@@ -103,13 +107,14 @@ TotaisOrdem CalculaTotaisItens(const std::vector<ItemTotal>& itens) {
         t.valorPauta += g.pauta;
         t.cabecas += g.cabecas;
         if (g.icms && g.desconto) {
-            Decimal base = g.pauta * *g.icms;
-            if (!g.desconto->isZero()) base = base * *g.desconto;
+            Decimal base = g.pauta.normalized() * g.icms->normalized();
+            if (!g.desconto->isZero()) base = base.normalized() * g.desconto->normalized();
             const Decimal divisor = g.desconto->isZero() ? kCem : kCem * kCem;
             t.valorIcms += base.divided(divisor, 2, Rounding::HalfUp);
         }
         if (g.funrural)
-            t.valorFunrural += (g.pauta * *g.funrural).divided(kCem, 2, Rounding::HalfUp);
+            t.valorFunrural += (g.pauta.normalized() * g.funrural->normalized())
+                                   .divided(kCem, 2, Rounding::HalfUp);
     }
     t.valorTotal = t.valorTotal.redonda();
     return t;
