@@ -4,6 +4,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/items/ItensOrdemCompra.h"
 #include "platform/ui/Dialogs.h"
+#include "tests/orders/itens_support.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,7 @@ using db::Decimal;
 
 namespace {
 
-std::string valor(PGconn* c, const std::string& sql) {
-    PGresult* r = PQexec(c, sql.c_str());
-    std::string v = PQresultStatus(r) != PGRES_TUPLES_OK ? "<error>"
-                    : PQntuples(r) == 0                  ? "<none>"
-                    : PQgetisnull(r, 0, 0)               ? "<null>"
-                                                         : PQgetvalue(r, 0, 0);
-    PQclear(r);
-    return v;
-}
+using itens_test::valor;
 
 struct ItensDb : ::testing::Test {
     std::string dbname = kt::freshDatabase();
