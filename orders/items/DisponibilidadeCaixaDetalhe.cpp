@@ -3,7 +3,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "orders/items/FormaPagamentoSql.h"
 #include "platform/ui/Dialogs.h"
-#include "ui_TCF_DisponibilidadeCaixaDetalhe.h"
+#include "ui_DisponibilidadeCaixaDetalhe.h"
 
 #include <QVBoxLayout>
 
@@ -14,15 +14,10 @@ const QString kMascara = QStringLiteral("##,###,##0.00");
 }
 
 TF_DisponibilidadeCaixaDetalhe::TF_DisponibilidadeCaixaDetalhe(QWidget* owner)
-    : frame::TF_Consult_Form5(owner), ui(std::make_unique<Ui::TCF_DisponibilidadeCaixaDetalhe>()) {
+    : frame::TF_Consult_Form5(owner), ui(std::make_unique<Ui::TF_DisponibilidadeCaixaDetalhe>()) {
     setClassName(QStringLiteral("TF_DisponibilidadeCaixaDetalhe"));
     setObjectName(QStringLiteral("F_DisponibilidadeCaixaDetalhe"));
-    auto* layout = new QVBoxLayout(ClientArea());
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* form = new QWidget(ClientArea());
-    ui->setupUi(form);
-    layout->addWidget(form);
-    SetCaption(form->windowTitle());
+    setupLayout(*ui, ClientArea());
     ToolButton1->Hide();
     b_detalhe->Hide();
     b_imprime->Hide();

@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace Ui {
-class TCF_DisponibilidadeCaixaDetalhe;
+class TF_DisponibilidadeCaixaDetalhe;
 }
 namespace korva::ui {
 class CxDateEdit;
@@ -39,7 +39,7 @@ class TF_DisponibilidadeCaixaDetalhe : public frame::TF_Consult_Form5 {
     void FormCreate() override;
 
   private:
-    std::unique_ptr<Ui::TCF_DisponibilidadeCaixaDetalhe> ui;
+    std::unique_ptr<Ui::TF_DisponibilidadeCaixaDetalhe> ui;
 };
 
 }  // namespace korva::orders

@@ -21,12 +21,7 @@ TF_OrdemCompraItens::TF_OrdemCompraItens(ItensOrdemCompra& itens, QWidget* owner
       m_itens(itens) {
     setClassName(QStringLiteral("TF_OrdemCompraItens"));
     setObjectName(QStringLiteral("F_OrdemCompraItens"));
-    auto* layout = new QVBoxLayout(ClientArea());
-    layout->setContentsMargins(8, 6, 8, 6);
-    auto* form = new QWidget(ClientArea());
-    ui->setupUi(form);
-    layout->addWidget(form);
-    SetCaption(form->windowTitle());
+    setupLayout(*ui, ClientArea());
 
     auto* ds = &itens.DS_Item_Ordem_Compra_Gado;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {
@@ -45,7 +40,12 @@ TF_OrdemCompraItens::TF_OrdemCompraItens(ItensOrdemCompra& itens, QWidget* owner
         controle->SetDataSource(ds);
         controle->SetDataField(QString::fromUtf8(campo));
     }
-    ui->rdgFormaPagamento->SetItems(ui->rdgFormaPagamento->property("Items").toStringList());
+    // The payment kinds' captions are the layout's; they follow its language.
+    auto formas = [this] {
+        ui->rdgFormaPagamento->SetItems(ui->rdgFormaPagamento->property("Items").toStringList());
+    };
+    formas();
+    onLanguageChange(formas);
     ui->rdgFormaPagamento->SetValues({FormaAVista, FormaAPrazo});
     ui->rdgFormaPagamento->SetColumns(2);
 
