@@ -1,6 +1,7 @@
 #include "orders/items/ItensOrdemCompra.h"
 
 #include "frame/routines/U_KORVA.h"
+#include "orders/items/Consulta.h"
 #include "platform/ui/Dialogs.h"
 
 #include <memory>
@@ -46,27 +47,6 @@ const QString kNegociacao =
   JOIN korva_pec.especie_gado e ON e.id_especie_gado = pi.id_especie_gado
  WHERE n.id_ordem_compra_gado = :id_ordem_compra_gado
  ORDER BY pi.id_especie_gado)__");
-
-// One statement with its parameters bound, opened (or run) at once.
-struct Consulta {
-    std::unique_ptr<Query> q;
-    Consulta(db::Database& db, const QString& sql) : q(std::make_unique<Query>()) {
-        q->setDatabase(&db);
-        q->SetSQL(sql);
-    }
-    Consulta& p(const char* nome, const QVariant& v) {
-        q->ParamByName(QString::fromLatin1(nome)).SetValue(v);
-        return *this;
-    }
-    Query& abre() {
-        q->Open();
-        return *q;
-    }
-};
-
-QVariant dia(const QDate& d) {
-    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
-}
 
 std::optional<Decimal> decimalDoCampo(const Field& f) {
     if (f.IsNull()) return std::nullopt;
@@ -400,7 +380,7 @@ void ItensOrdemCompra::ValidaPreco() {
                            "   AND c.codigo_empresa = :CODIGO_EMPRESA"
                            "   AND i.id_especie_gado = :ID_ESPECIE_GADO AND i.uf = :UF"
                            " ORDER BY c.id_cota_compra_gado DESC"));
-        Query& qc = cota.p("DATA_EMISSAO", dia(DataCota()))
+        Query& qc = cota.p("DATA_EMISSAO", Dia(DataCota()))
                         .p("CODIGO_EMPRESA", qint64(m_ordem.codigoEmpresa))
                         .p("ID_ESPECIE_GADO", especie)
                         .p("UF", m_ordem.uf)
@@ -432,7 +412,7 @@ void ItensOrdemCompra::ValidaPreco() {
                         .p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado)
                         .p("id_especie_gado", especie)
                         .p("forma_pagamento", q.FieldByName("FORMA_PAGAMENTO").AsString())
-                        .p("data_abate", dia(DataCota()))
+                        .p("data_abate", Dia(DataCota()))
                         .p("id_lote_abate_preco", QVariant())
                         .abre();
         std::optional<LiberacaoPreco> liberacao;
