@@ -5,21 +5,14 @@
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_tabela_desconto
 
--- Copies the company rows matching the filters (0 or null = any) that the order does not hold
--- yet, with the company's percentage; returns how many were copied.
-CREATE FUNCTION korva_pec.pkg_tabela_desconto__copia(
+-- The company rows matching the filters (0 or null = any) that the order does not hold yet,
+-- in the order of company, species, classification, typification and quality.
+CREATE FUNCTION korva_pec.pkg_tabela_desconto__faltantes(
     p_codigo_empresa numeric, p_id_ordem_compra_gado numeric, p_id_especie_gado numeric,
     p_id_classificacao_pesagem numeric, p_id_tipificacao_gado numeric, p_id_qualidade_carcaca numeric)
-RETURNS integer
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_linhas integer;
-BEGIN
-    INSERT INTO korva_pec.ordem_compra_tabela_desconto
-           (id_oc_tabela_desconto, id_tabela_desconto, id_ordem_compra_gado, percentual_desconto,
-            data_criacao, usuario_criacao)
-    SELECT nextval('korva_pec.sq_ordem_compra_tabela_descont'), t.id_tabela_desconto,
-           p_id_ordem_compra_gado, t.percentual_desconto, localtimestamp(0), current_user
+RETURNS SETOF korva_pec.tabela_desconto
+LANGUAGE sql STABLE AS $$
+    SELECT t.*
       FROM korva_pec.tabela_desconto t
       JOIN korva_pec.classificacao_pesagem c ON c.id_classificacao_pesagem = t.id_classificacao_pesagem
      WHERE t.codigo_empresa = p_codigo_empresa
@@ -32,6 +25,24 @@ BEGIN
                           AND o.id_tabela_desconto = t.id_tabela_desconto)
      ORDER BY t.codigo_empresa, c.id_especie_gado, t.id_classificacao_pesagem, t.id_tipificacao_gado,
               t.id_qualidade_carcaca
+$$;
+
+-- Copies those rows with the company's percentage; returns how many were copied.
+CREATE FUNCTION korva_pec.pkg_tabela_desconto__copia(
+    p_codigo_empresa numeric, p_id_ordem_compra_gado numeric, p_id_especie_gado numeric,
+    p_id_classificacao_pesagem numeric, p_id_tipificacao_gado numeric, p_id_qualidade_carcaca numeric)
+RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_linhas integer;
+BEGIN
+    INSERT INTO korva_pec.ordem_compra_tabela_desconto
+           (id_oc_tabela_desconto, id_tabela_desconto, id_ordem_compra_gado, percentual_desconto,
+            data_criacao, usuario_criacao)
+    SELECT nextval('korva_pec.sq_ordem_compra_tabela_descont'), f.id_tabela_desconto,
+           p_id_ordem_compra_gado, f.percentual_desconto, localtimestamp(0), current_user
+      FROM korva_pec.pkg_tabela_desconto__faltantes(p_codigo_empresa, p_id_ordem_compra_gado, p_id_especie_gado,
+               p_id_classificacao_pesagem, p_id_tipificacao_gado, p_id_qualidade_carcaca) f
     ON CONFLICT (id_ordem_compra_gado, id_tabela_desconto) DO NOTHING;
     GET DIAGNOSTICS v_linhas = ROW_COUNT;
     RETURN v_linhas;
@@ -69,5 +80,6 @@ $$;
 
 -- ---------------------------------------------------------------------------------------------
 GRANT EXECUTE ON FUNCTION
+    korva_pec.pkg_tabela_desconto__faltantes(numeric, numeric, numeric, numeric, numeric, numeric),
     korva_pec.pkg_tabela_desconto__copia(numeric, numeric, numeric, numeric, numeric, numeric),
     korva_pec.pkg_tabela_desconto__exclui_especie(numeric, numeric, numeric, numeric) TO korva_user;
