@@ -12,18 +12,7 @@ using namespace korva::orders;
 
 namespace {
 
-struct Disponibilidade : ::testing::Test, UiRecorder {
-    std::string dbname = kt::freshDatabase();
-    PGconn* conn = kt::connect(dbname);
-    db::Database banco{"Data_Base"};
-
-    Disponibilidade() { banco.attach(conn); }
-    ~Disponibilidade() override {
-        banco.Close();
-        PQfinish(conn);
-    }
-    std::string valor(const std::string& sql) { return itens_test::valor(conn, sql); }
-};
+struct Disponibilidade : ::testing::Test, UiRecorder, itens_test::BancoItens {};
 
 }  // namespace
 

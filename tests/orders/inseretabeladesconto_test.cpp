@@ -11,17 +11,7 @@ using namespace korva::orders;
 
 namespace {
 
-struct InsereDesconto : ::testing::Test, UiRecorder {
-    std::string dbname = kt::freshDatabase();
-    PGconn* conn = kt::connect(dbname);
-    db::Database banco{"Data_Base"};
-
-    InsereDesconto() { banco.attach(conn); }
-    ~InsereDesconto() override {
-        banco.Close();
-        PQfinish(conn);
-    }
-    std::string valor(const std::string& sql) { return itens_test::valor(conn, sql); }
+struct InsereDesconto : ::testing::Test, UiRecorder, itens_test::BancoItens {
     std::string linhas(const char* especie = nullptr) {
         std::string sql =
             "select count(*) from korva_pec.ordem_compra_tabela_desconto d join "

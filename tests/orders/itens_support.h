@@ -1,5 +1,8 @@
 #pragma once
 // Shared by the item tests: one value read on a connection of its own.
+#include "platform/db/Database.h"
+#include "tests/support/testdb.h"
+
 #include <libpq-fe.h>
 
 #include <string>
@@ -16,5 +19,24 @@ inline std::string valor(PGconn* c, const std::string& sql) {
     PQclear(r);
     return v;
 }
+
+// A fresh database with the module's "Data_Base" on one connection and a second session that
+// sees only what was committed.
+struct BancoItens {
+    std::string dbname = korva::test::freshDatabase();
+    PGconn* conn = korva::test::connect(dbname);
+    PGconn* side = korva::test::connect(dbname);
+    korva::db::Database banco{"Data_Base"};
+
+    BancoItens() { banco.attach(conn); }
+    ~BancoItens() {
+        banco.Close();
+        PQfinish(conn);
+        PQfinish(side);
+    }
+    BancoItens(const BancoItens&) = delete;
+    BancoItens& operator=(const BancoItens&) = delete;
+    std::string valor(const std::string& sql) { return itens_test::valor(side, sql); }
+};
 
 }  // namespace itens_test

@@ -10,20 +10,9 @@ using namespace korva::orders;
 
 namespace {
 
-struct ItensJanela : ::testing::Test, UiRecorder {
-    std::string dbname = kt::freshDatabase();
-    PGconn* conn = kt::connect(dbname);
-    PGconn* side = kt::connect(dbname);
-    db::Database banco{"Data_Base"};
+struct ItensJanela : ::testing::Test, UiRecorder, itens_test::BancoItens {
     int alturaSem = 0;
 
-    ItensJanela() { banco.attach(conn); }
-    ~ItensJanela() override {
-        banco.Close();
-        PQfinish(conn);
-        PQfinish(side);
-    }
-    std::string valor(const std::string& sql) { return itens_test::valor(side, sql); }
     OrdemDoItem ordem(qint64 id, int empresa, const char* uf) {
         OrdemDoItem o;
         o.idOrdemCompraGado = id;

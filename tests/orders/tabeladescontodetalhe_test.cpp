@@ -10,20 +10,7 @@ using namespace korva::orders;
 
 namespace {
 
-struct DescontoDetalhe : ::testing::Test, UiRecorder {
-    std::string dbname = kt::freshDatabase();
-    PGconn* conn = kt::connect(dbname);
-    PGconn* side = kt::connect(dbname);
-    db::Database banco{"Data_Base"};
-
-    DescontoDetalhe() { banco.attach(conn); }
-    ~DescontoDetalhe() override {
-        banco.Close();
-        PQfinish(conn);
-        PQfinish(side);
-    }
-    std::string valor(const std::string& sql) { return itens_test::valor(side, sql); }
-};
+struct DescontoDetalhe : ::testing::Test, UiRecorder, itens_test::BancoItens {};
 
 }  // namespace
 
