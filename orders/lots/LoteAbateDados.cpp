@@ -1,0 +1,253 @@
+#include "orders/lots/LoteAbateDados.h"
+
+#include "frame/bases/GravacaoRegistro.h"
+#include "orders/lots/LoteAbateSql.h"
+#include "platform/ui/Dialogs.h"
+
+namespace korva::orders {
+
+using Params = std::vector<std::pair<QString, QVariant>>;
+
+// ---------------------------------------------------------------- helpers
+
+namespace {
+
+void defineParametros(db::Query& q, const Params& params) {
+    for (const auto& [nome, valor] : params) q.ParamByName(nome).SetValue(valor);
+}
+
+bool temLinha(db::Database& db, const QString& sql, const Params& params) {
+    auto q = AbreComParametros(db, sql, params);
+    return !q->IsEmpty();
+}
+
+bool mudou(const db::Field& f) {
+    return f.Value() != f.OldValue();
+}
+
+const QString kProgramaEscala = QStringLiteral("\"Altera Escala do Abate\"");
+
+}  // namespace
+
+int ExecutaComParametros(db::Database& db, const QString& sql, const Params& params) {
+    db::Query q;
+    q.setDatabase(&db);
+    q.SetSQL(sql);
+    defineParametros(q, params);
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
+std::unique_ptr<db::Query> AbreComParametros(db::Database& db, const QString& sql,
+                                             const Params& params) {
+    auto q = std::make_unique<db::Query>();
+    q->setDatabase(&db);
+    q->SetSQL(sql);
+    defineParametros(*q, params);
+    q->Open();
+    return q;
+}
+
+QVariant ValorDoCampo(const db::Field& f) {
+    return f.IsNull() ? QVariant() : QVariant(f.AsServerText());
+}
+
+QVariant ValorAntigoDoCampo(const db::Field& f) {
+    return f.OldValue();
+}
+
+// ---------------------------------------------------------------- checks of the lots
+
+bool LancarLoteAbatePreco(db::Database& db, qint64 idOrdemCompra) {
+    const Params p = {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}};
+    if (temLinha(db, sql::RecebimentoDaOrdem, p)) {
+        ui::AtencaoBox(QStringLiteral("Esta Ordem de Compra já foi recebida.\rCaso deseje incluir "
+                                      "um novo lote, faça através do programa ") +
+                       kProgramaEscala);
+        return false;
+    }
+    if (temLinha(db, sql::LoteDaOrdem, p)) {
+        ui::AtencaoBox(QStringLiteral("Já existe um Lote Abate lançado para esta Ordem de "
+                                      "Compra\rCaso deseje incluir um novo lote, somente será "
+                                      "possível após o Recebimento do Gado, através do programa ") +
+                       kProgramaEscala);
+        return false;
+    }
+    return true;
+}
+
+bool VerificaLoteEncerrado(db::Database& db, qint64 idLote) {
+    auto q = AbreComParametros(db, sql::LoteEncerrado, {{QStringLiteral("ID_LOTE_ABATE"), idLote}});
+    if (!q->IsEmpty() && q->FieldByName(QStringLiteral("encerrado")).AsInteger() == 1) return true;
+    ui::AtencaoBox(
+        QStringLiteral("Atenção!! \r\rEste lote não pode ser liberado para o "
+                       "faturamento, pois não foi encerrado no Abate."));
+    return false;
+}
+
+bool validarLoteEncerradoComNegociacaoOC(db::Database& db, bool validarEspecieNegociadaOc,
+                                         qint64 idOrdemCompra) {
+    if (!validarEspecieNegociadaOc) return true;
+    auto q = AbreComParametros(db, sql::LoteEncerradoDaOrdem,
+                               {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}});
+    if (q->FieldByName(QStringLiteral("encerrado")).AsInteger() != 1) return true;
+    ui::AtencaoBox(QStringLiteral("Atenção!! O Lote já foi encerrado."));
+    return false;
+}
+
+bool VerificaCurralNaoAlocado(db::Database& db, qint64 idOrdemCompra, qint64 codigoEmpresa,
+                              const QDateTime& dataAbate) {
+    auto q = AbreComParametros(db, sql::CurralNaoAlocado,
+                               {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra},
+                                {QStringLiteral("DATA_ABATE"), dataAbate},
+                                {QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
+    if (q->IsEmpty()) return false;
+    QStringList currais;
+    for (q->First(); !q->Eof(); q->Next())
+        currais << q->FieldByName(QStringLiteral("curralnaoalocado")).AsString();
+    ui::AtencaoBox(QStringLiteral("Atenção!\r\rExiste Curral não alocado para o Abate:\r") +
+                   currais.join(u'\r') + QStringLiteral("\r\rVerifique a Escala do Abate!"));
+    return true;
+}
+
+// ---------------------------------------------------------------- cancel and return
+
+void ReprocessaAlcadaCompra(db::Database& db, qint64 codigoEmpresa, qint64 idOrdemCompra) {
+    frame::ExecutaEmTransacao(db,
+                              [&] {
+                                  ExecutaComParametros(
+                                      db, sql::ReprocessaAlcada,
+                                      {{QStringLiteral("P_CODIGO_EMPRESA"), codigoEmpresa},
+                                       {QStringLiteral("P_ID_ORDEM_COMPRA_GADO"), idOrdemCompra}});
+                              },
+                              {});
+}
+
+bool AlteraSituacaoLote(db::Database& db, const LoteVisto& lote, bool cancelar) {
+    const QString pergunta = cancelar ? QStringLiteral("Confirma o cancelamento do Lote %1?")
+                                      : QStringLiteral("Confirma o retono do Lote %1?");
+    if (ui::MessageDlg(pergunta.arg(lote.numeroLote), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        return false;
+    const QString vista = lote.situacao.isEmpty() ? QStringLiteral("A") : lote.situacao;
+    const int linhas = ExecutaComParametros(db, sql::AlteraSituacaoLote,
+                                            {{QStringLiteral("SITUACAO"), cancelar ? "C" : "A"},
+                                             {QStringLiteral("ID_LOTE_ABATE"), lote.idLote},
+                                             {QStringLiteral("SITUACAO_VISTA"), vista}});
+    if (linhas == 0) {
+        ui::AtencaoBox(MsgLoteAlteradoPorOutro.arg(lote.numeroLote));
+        return false;
+    }
+    if (lote.situacaoOrdem != u"PE" && lote.situacaoOrdem != u"CA")
+        ReprocessaAlcadaCompra(db, lote.codigoEmpresa, lote.idOrdemCompra);
+    return true;
+}
+
+// ---------------------------------------------------------------- live weight per lot
+
+NegociacaoPesoVivoLote::NegociacaoPesoVivoLote(db::Database& db) : m_db(db) {
+    auto& q = Q_LoteAbateNegociacao;
+    q.Name = QStringLiteral("Q_LoteAbateNegociacao");
+    q.setDatabase(&db);
+    q.SetSQL(sql::LoteAbateNegociacao);
+    q.CachedUpdates = true;
+    q.AfterOpen = [this](db::Dataset&) { AfterOpen(); };
+    q.BeforePost = [this](db::Dataset&) { BeforePost(); };
+    q.AfterPost = [this](db::Dataset&) { AfterPost(); };
+    q.OnUpdateRecord = [this](db::Dataset& ds, db::UpdateKind) { grava(ds); };
+}
+
+void NegociacaoPesoVivoLote::Abre(qint64 idOrdemCompra) {
+    auto& q = Q_LoteAbateNegociacao;
+    q.Close();
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(idOrdemCompra);
+    q.Open();
+}
+
+void NegociacaoPesoVivoLote::bNegociacaoPesoVivoLoteClick() {
+    Q_LoteAbateNegociacao.Edit();
+}
+
+void NegociacaoPesoVivoLote::AfterOpen() {
+    for (const char* nome : {"desconto_quilos", "peso_abate", "rendimento_negociado",
+                             "peso_fazenda", "peso_fazenda_liquido", "rendimento"})
+        Q_LoteAbateNegociacao.FieldByName(QLatin1String(nome)).DisplayFormat =
+            QStringLiteral("##,###,##0.00");
+}
+
+void NegociacaoPesoVivoLote::BeforePost() {
+    auto& q = Q_LoteAbateNegociacao;
+    auto campo = [&](const char* nome) -> db::Field& { return q.FieldByName(QLatin1String(nome)); };
+    // Nothing of the agreement changed: the edit is dropped. A new yield alone is kept.
+    if (q.State() == db::DatasetState::Edit && !mudou(campo("peso_fazenda")) &&
+        !mudou(campo("rendimento_negociado"))) {
+        q.Cancel();
+        db::abortSilently();
+    }
+    if (temLinha(m_db, sql::LoteLiberadoFaturamento,
+                 {{QStringLiteral("ID_LOTE_ABATE"), ValorDoCampo(campo("id_lote_abate"))}})) {
+        ui::AtencaoBox(MsgNegociacaoLoteLiberado);
+        db::abortSilently();
+    }
+    const OptDecimal fazenda = Decimal::fromField(campo("peso_fazenda"));
+    const OptDecimal desconto = Decimal::fromField(campo("desconto_quilos"));
+    const OptDecimal abate = Decimal::fromField(campo("peso_abate"));
+    db::setField(campo("peso_fazenda_liquido"), pesoFazendaLiquido(fazenda, desconto));
+    db::setField(campo("rendimento"), rendimentoLote(fazenda, desconto, abate));
+}
+
+void NegociacaoPesoVivoLote::AfterPost() {
+    auto& q = Q_LoteAbateNegociacao;
+    const QVariant lote = ValorDoCampo(q.FieldByName(QStringLiteral("id_lote_abate")));
+    try {
+        frame::ExecutaEmTransacao(m_db,
+                                  [&] {
+                                      q.ApplyUpdates();
+                                      ExecutaComParametros(
+                                          m_db, sql::GerarLoteAbatePrecoLote,
+                                          {{QStringLiteral("ID_LOTE_ABATE"), lote}});
+                                  },
+                                  {});
+    } catch (...) {
+        q.Edit();  // the typed values stay for another try
+        throw;
+    }
+    q.CommitUpdates();
+}
+
+void NegociacaoPesoVivoLote::grava(db::Dataset& ds) {
+    auto campo = [&](const char* nome) -> db::Field& {
+        return ds.FieldByName(QLatin1String(nome));
+    };
+    const int linhas = ExecutaComParametros(
+        m_db, sql::AtualizaNegociacaoLote,
+        {{QStringLiteral("PESO_FAZENDA"), ValorDoCampo(campo("peso_fazenda"))},
+         {QStringLiteral("RENDIMENTO_NEGOCIADO"), ValorDoCampo(campo("rendimento_negociado"))},
+         {QStringLiteral("OLD_ID_LOTE_ABATE"), ValorAntigoDoCampo(campo("id_lote_abate"))},
+         {QStringLiteral("OLD_PESO_FAZENDA"), ValorAntigoDoCampo(campo("peso_fazenda"))},
+         {QStringLiteral("OLD_RENDIMENTO_NEGOCIADO"),
+          ValorAntigoDoCampo(campo("rendimento_negociado"))}});
+    if (linhas == 0) throw db::Error(MsgLoteAlteradoPorOutro.arg(campo("sequencia").AsString()));
+}
+
+// ---------------------------------------------------------------- order figures
+
+TotaisPesoVivo TotaisNegociacaoPesoVivo(db::Database& db, qint64 idOrdemCompra,
+                                        const OptDecimal& pesoOrigem,
+                                        const OptDecimal& rendimentoNegociado) {
+    auto q = AbreComParametros(db, sql::TotaisNegociacaoPesoVivo,
+                               {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}});
+    if (q->IsEmpty()) return {};
+    return totaisPesoVivo(
+        pesoOrigem, rendimentoNegociado,
+        Decimal::fromField(q->FieldByName(QStringLiteral("peso_liquido_balancao"))),
+        Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("peso_abate"))),
+        q->FieldByName(QStringLiteral("qtde_cabecas")).AsInteger());
+}
+
+Decimal PesoAbateArrobaOrdem(db::Database& db, qint64 idOrdemCompra) {
+    auto q = AbreComParametros(db, sql::PesoAbateOrdem,
+                               {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}});
+    return pesoAbateArroba(Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("peso"))));
+}
+
+}  // namespace korva::orders

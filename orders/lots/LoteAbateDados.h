@@ -1,0 +1,101 @@
+#pragma once
+// Database work of the slaughter lots of an order, apart from any window: the checks other
+// windows ask of the lots, cancelling and returning a lot for invoicing, the live-weight
+// negotiation per lot with the rebuild of its price lines, and the order's live-weight
+// figures. Refusals are shown through the message service and end with the silent abort.
+#include "orders/lots/LoteAbateCalculo.h"
+#include "platform/db/Query.h"
+
+#include <QDateTime>
+#include <memory>
+
+namespace korva::orders {
+
+// ---------------------------------------------------------------- checks of the lots
+
+// LancarLoteAbatePreco: whether the slaughter schedule may add a lot to the order. Refuses
+// (warning box, false) when the order has received cattle, else when it already has a lot.
+bool LancarLoteAbatePreco(db::Database& db, qint64 idOrdemCompra);
+// VerificaLoteEncerrado: true when the lot's weighing was closed (date and user both set);
+// else the warning that it cannot be released, and false.
+bool VerificaLoteEncerrado(db::Database& db, qint64 idLote);
+// validarLoteEncerradoComNegociacaoOC: with VALIDAR_ESPECIE_NEGOCIADA_OC = 1, false (and the
+// warning) when a lot of the order was closed; true at once otherwise, without a query.
+bool validarLoteEncerradoComNegociacaoOC(db::Database& db, bool validarEspecieNegociadaOc,
+                                         qint64 idOrdemCompra);
+// VerificaCurralNaoAlocado: true means unallocated pens WERE found (and listed in one warning
+// box); false means every pen of the order's receptions has its lot.
+bool VerificaCurralNaoAlocado(db::Database& db, qint64 idOrdemCompra, qint64 codigoEmpresa,
+                              const QDateTime& dataAbate);
+
+// ---------------------------------------------------------------- cancel and return
+
+// The lot as the window saw it.
+struct LoteVisto {
+    qint64 idLote = 0;
+    QString numeroLote;
+    QString situacao;  // SITUACAO_LOTE_ABATE: "A" or "C"
+    qint64 idOrdemCompra = 0;
+    qint64 codigoEmpresa = 0;
+    QString situacaoOrdem;  // the order's SITUACAO
+};
+inline const QString MsgLoteAlteradoPorOutro =
+    QStringLiteral("Atenção! O Lote %1 foi alterado por outro usuário. Verifique!");
+
+// "Cancelar o Lote para o faturamento" (cancelar) and "Retornar o Lote para o faturamento":
+// asks the question; on Yes sets the lot's situation when it still is the one seen, then
+// reprocesses the daily purchase limit in its own transaction unless the order is pending or
+// cancelled. A lot another session changed meanwhile is refused with a warning and nothing is
+// written. True when the lot was changed.
+bool AlteraSituacaoLote(db::Database& db, const LoteVisto& lote, bool cancelar);
+// The daily-limit reprocess block, in a transaction of its own.
+void ReprocessaAlcadaCompra(db::Database& db, qint64 codigoEmpresa, qint64 idOrdemCompra);
+
+// ---------------------------------------------------------------- live weight per lot
+
+inline const QString MsgNegociacaoLoteLiberado = QStringLiteral(
+    "Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote "
+    "Liberado para Faturamento!");
+
+// Q_LoteAbateNegociacao with its update and events. A save of a row (Post) checks the lot is
+// not released, computes the net farm weight and the real yield, and writes farm weight and
+// negotiated yield together with the rebuild of the lot's price lines in one transaction. A
+// row whose two values are both unchanged is dropped without a message; a changed yield alone
+// is saved. A write that finds the row changed by another session is refused.
+class NegociacaoPesoVivoLote {
+  public:
+    explicit NegociacaoPesoVivoLote(db::Database& db);
+    db::Query Q_LoteAbateNegociacao;
+
+    void Abre(qint64 idOrdemCompra);
+    // "Alterar Negociação Peso Vivo": the focused lot goes into edit.
+    void bNegociacaoPesoVivoLoteClick();
+
+  private:
+    void AfterOpen();
+    void BeforePost();
+    void AfterPost();
+    void grava(db::Dataset& ds);
+    db::Database& m_db;
+};
+
+// CalculaTotaisNegociacaoPesoVivo's figures for an order from its weighings.
+TotaisPesoVivo TotaisNegociacaoPesoVivo(db::Database& db, qint64 idOrdemCompra,
+                                        const OptDecimal& pesoOrigem,
+                                        const OptDecimal& rendimentoNegociado);
+// pesoAbateArroba: the order's slaughtered weight in arrobas, one decimal.
+Decimal PesoAbateArrobaOrdem(db::Database& db, qint64 idOrdemCompra);
+
+// ---------------------------------------------------------------- helpers
+
+// Runs a statement with the given parameters and returns the rows it touched.
+int ExecutaComParametros(db::Database& db, const QString& sql,
+                         const std::vector<std::pair<QString, QVariant>>& params);
+// Opens a statement with the given parameters (the caller reads the rows).
+std::unique_ptr<db::Query> AbreComParametros(
+    db::Database& db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& params);
+// The parameter value of a field for a write: its exact text, null when null.
+QVariant ValorDoCampo(const db::Field& f);
+QVariant ValorAntigoDoCampo(const db::Field& f);
+
+}  // namespace korva::orders

@@ -1,0 +1,156 @@
+#include "orders/lots/LoteAbateSql.h"
+
+namespace korva::orders::sql {
+
+const QString RecebimentoDaOrdem = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1
+  FROM korva_pec.item_recebimento_gado i
+  JOIN korva_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado
+ WHERE r.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ LIMIT 1)");
+
+const QString LoteDaOrdem = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1
+  FROM korva_pec.lote_abate l
+ WHERE l.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ LIMIT 1)");
+
+const QString LoteEncerrado = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1 AS encerrado
+  FROM korva_pec.lote_abate l
+ WHERE l.id_lote_abate = :ID_LOTE_ABATE
+   AND l.data_encerramento IS NOT NULL
+   AND l.usuario_encerramento IS NOT NULL)");
+
+const QString LoteEncerradoDaOrdem = QStringLiteral(R"(SELECT /*PRG# 3362*/ max(1) AS encerrado
+  FROM korva_pec.lote_abate l
+ WHERE l.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+   AND l.data_encerramento IS NOT NULL
+   AND l.usuario_encerramento IS NOT NULL)");
+
+const QString CurralNaoAlocado = QStringLiteral(
+    R"(SELECT /*PRG#3362*/ c.curral || ' - ' || '( ' || e.descricao || ' )' AS curralnaoalocado
+  FROM korva_pec.lote_abate_curral c
+  JOIN korva_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = c.id_item_recebimento_gado
+  JOIN korva_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = r.id_ordem_compra_gado
+  JOIN korva_pec.especie_gado e ON e.id_especie_gado = i.id_especie_gado
+  LEFT JOIN korva_ven.entidade eo ON eo.id_entidade = o.id_entidade_proprietario
+  LEFT JOIN korva_ven.entidade er ON er.id_entidade = r.id_entidade_proprietario
+  LEFT JOIN korva_pec.propriedade_rural p ON p.id_propriedade_rural = r.id_propriedade_rural
+ WHERE c.id_lote_abate IS NULL
+   AND o.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+   AND o.data_abate = :DATA_ABATE
+   AND o.codigo_empresa = :CODIGO_EMPRESA
+ ORDER BY c.curral, c.id_lote_abate_curral)");
+
+const QString AlteraSituacaoLote = QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate
+   SET situacao = :SITUACAO
+ WHERE id_lote_abate = :ID_LOTE_ABATE
+   AND coalesce(situacao, 'A') = :SITUACAO_VISTA)");
+
+const QString ReprocessaAlcada = QStringLiteral(
+    "CALL korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc(:P_CODIGO_EMPRESA, "
+    ":P_ID_ORDEM_COMPRA_GADO)");
+
+// The slaughtered weight counts a half not weighed as 0; a farm weight its discount leaves
+// nothing of gives a yield of 0 rather than a division by zero.
+const QString LoteAbateNegociacao =
+    QStringLiteral(R"(SELECT /*PRG# 3362*/ l.id_lote_abate, l.sequencia, l.data,
+       substr(korva_pec.pkg_especie_gado__especie_gado(l.id_ordem_compra_gado, NULL, l.id_lote_abate), 1, 200) AS especie,
+       l.peso_fazenda, l.rendimento_negociado, l.data_liberacao_fat,
+       a.peso_abate, d.desconto_quilos,
+       l.peso_fazenda - coalesce(d.desconto_quilos, 0) AS peso_fazenda_liquido,
+       CASE WHEN l.peso_fazenda > 0 AND l.peso_fazenda - coalesce(d.desconto_quilos, 0) > 0
+            THEN coalesce(korva_pec.redonda_par(a.peso_abate / (l.peso_fazenda - coalesce(d.desconto_quilos, 0)) * 100, 2), 0)
+            ELSE 0 END AS rendimento
+  FROM korva_pec.lote_abate l
+  LEFT JOIN LATERAL (SELECT sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) AS peso_abate
+                       FROM korva_pec.carcaca_pesagem c
+                      WHERE c.id_lote_abate = l.id_lote_abate) a ON true
+  LEFT JOIN LATERAL (SELECT korva_pec.pkg_lote_abate__desconto_quilos(l.id_lote_abate) AS desconto_quilos) d ON true
+ WHERE l.id_ordem_compra_gado = :ID_ORDEM_COMPRA
+ ORDER BY l.sequencia, l.id_lote_abate)");
+
+const QString AtualizaNegociacaoLote = QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate
+   SET peso_fazenda = :PESO_FAZENDA,
+       rendimento_negociado = :RENDIMENTO_NEGOCIADO
+ WHERE id_lote_abate = :OLD_ID_LOTE_ABATE
+   AND peso_fazenda IS NOT DISTINCT FROM :OLD_PESO_FAZENDA
+   AND rendimento_negociado IS NOT DISTINCT FROM :OLD_RENDIMENTO_NEGOCIADO)");
+
+const QString LoteLiberadoFaturamento = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1
+  FROM korva_pec.lote_abate l
+ WHERE l.id_lote_abate = :ID_LOTE_ABATE
+   AND l.data_liberacao_fat IS NOT NULL)");
+
+const QString GerarLoteAbatePrecoLote = QStringLiteral(
+    "CALL korva_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(:ID_LOTE_ABATE)");
+
+const QString TotaisNegociacaoPesoVivo = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) AS peso_abate,
+       count(*) AS qtde_cabecas, o.peso_liquido_balancao
+  FROM korva_pec.ordem_compra_gado o
+  JOIN korva_pec.lote_abate l ON l.id_ordem_compra_gado = o.id_ordem_compra_gado
+  JOIN korva_pec.carcaca_pesagem c ON c.id_lote_abate = l.id_lote_abate
+ WHERE o.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+ GROUP BY o.id_ordem_compra_gado, o.peso_liquido_balancao)");
+
+const QString PesoAbateOrdem = QStringLiteral(
+    "SELECT /*PRG# 3362*/ korva_pec.pkg_lote_abate__peso_abate_ordem(:ID_ORDEM_COMPRA_GADO) AS "
+    "peso");
+
+const QString AtualizaLoteAbatePreco =
+    QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate_preco
+   SET quantidade = :QUANTIDADE,
+       desconto = :"DESCONTO EFETUADO",
+       peso_liquido = :PESO_LIQUIDO,
+       id_especie_gado_nota = :ID_ESPECIE_GADO_NOTA,
+       especie_pauta = :ESPECIE_PAUTA,
+       valor_unitario = :VALOR_UNITARIO,
+       quantidade_acerto = :QUANTIDADE_ACERTO,
+       peso = :PESO,
+       valor_desconto_funrural = coalesce(:VALOR_DESCONTO_FUNRURAL, 0),
+       percentual_aproveitamento = :PERCENTUAL_APROVEITAMENTO,
+       id_classificacao_pesagem = :ID_CLASSIFICACAO_PESAGEM,
+       id_tipificacao_gado = :ID_TIPIFICACAO_GADO,
+       id_qualidade_carcaca = :ID_QUALIDADE_CARCACA,
+       valor_unitario_original = :VALOR_UNITARIO_ORIGINAL,
+       justificativa_alteracao_valor = :JUSTIFICATIVA_ALTERACAO_VALOR,
+       id_motivo_reclassificacao = :ID_MOTIVO_RECLASSIFICACAO
+ WHERE id_lote_abate_preco = :OLD_ID_LOTE_ABATE_PRECO)");
+
+const QString MortosLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ l.id_lote_abate,
+       coalesce(l.qtde_mortos_viagem, 0) AS qtde_mortos_viagem,
+       coalesce(l.qtde_mortos_sequestro, 0) AS qtde_mortos_sequestro,
+       coalesce(l.qtde_mortos_viagem, 0) + coalesce(l.qtde_mortos_sequestro, 0) AS total_mortos,
+       0::numeric(15,2) AS peso_mortos_viagem, 0::numeric(15,2) AS peso_mortos_sequestro,
+       0::numeric(15,2) AS peso_total_mortos, 0::numeric(10) AS codigo_empresa,
+       0::numeric(10) AS qtde_pesadas
+  FROM korva_pec.lote_abate l
+ WHERE l.id_lote_abate = :ID_LOTE_ABATE)");
+
+const QString AtualizaMortosLote = QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate
+   SET qtde_mortos_viagem = :QTDE_MORTOS_VIAGEM,
+       qtde_mortos_sequestro = :QTDE_MORTOS_SEQUESTRO
+ WHERE id_lote_abate = :OLD_ID_LOTE_ABATE
+   AND coalesce(qtde_mortos_viagem, 0) = :OLD_QTDE_MORTOS_VIAGEM
+   AND coalesce(qtde_mortos_sequestro, 0) = :OLD_QTDE_MORTOS_SEQUESTRO)");
+
+const QString ValidaDadosMortos =
+    QStringLiteral(R"(SELECT /*PRG# 3362*/ p.tipificacao_mortos, p.tipificacao_sequestro,
+       (SELECT count(*) FROM korva_pec.carcaca_pesagem c
+         WHERE c.id_lote_abate = :ID_LOTE_ABATE
+           AND c.id_tipificacao_gado = p.tipificacao_sequestro) AS qtde_mortos_sequestro,
+       (SELECT count(*) FROM korva_pec.carcaca_pesagem c
+         WHERE c.id_lote_abate = :ID_LOTE_ABATE
+           AND c.id_tipificacao_gado = p.tipificacao_mortos) AS qtde_mortos_viagem,
+       (SELECT coalesce(sum(coalesce(lc.quantidade_morto, 0) + coalesce(lc.quantidade, 0)), 0)
+          FROM korva_pec.lote_abate_curral lc
+         WHERE lc.id_lote_abate = :ID_LOTE_ABATE) AS qtde_recebida
+  FROM (SELECT 1) x
+  LEFT JOIN korva_pec.parametros p ON p.codigo_empresa = :CODIGO_EMPRESA)");
+
+const QString MotivoReclassificacao =
+    QStringLiteral(R"(SELECT /*PRG# 8018*/ m.id_motivo_reclassificacao, m.descricao
+  FROM korva_pec.motivo_reclassificacao m
+ ORDER BY m.descricao)");
+
+}  // namespace korva::orders::sql

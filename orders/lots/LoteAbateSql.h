@@ -1,0 +1,59 @@
+#pragma once
+// The statements of the slaughter lots of an order, apart from any window. Every value goes
+// in as a :NAME parameter; nothing typed by a user is pasted into the text.
+#include <QString>
+
+namespace korva::orders::sql {
+
+// ---------------------------------------------------------------- lot checks
+// A reception item of the order exists (:ID_ORDEM_COMPRA_GADO).
+extern const QString RecebimentoDaOrdem;
+// A lot of the order exists (:ID_ORDEM_COMPRA_GADO).
+extern const QString LoteDaOrdem;
+// 1 as ENCERRADO when the lot's weighing is closed (both date and user set) (:ID_LOTE_ABATE).
+extern const QString LoteEncerrado;
+// max(1) as ENCERRADO over the order's closed lots (:ID_ORDEM_COMPRA_GADO).
+extern const QString LoteEncerradoDaOrdem;
+// The pens of the order's receptions with no lot, as "pen - ( species )" (CURRALNAOALOCADO)
+// (:ID_ORDEM_COMPRA_GADO, :DATA_ABATE, :CODIGO_EMPRESA).
+extern const QString CurralNaoAlocado;
+
+// ---------------------------------------------------------------- cancel and return
+// Sets the lot's SITUACAO to :SITUACAO when it still is :SITUACAO_VISTA (null read as "A").
+extern const QString AlteraSituacaoLote;
+// The daily-purchase-limit reprocess of the order (:P_CODIGO_EMPRESA, :P_ID_ORDEM_COMPRA_GADO).
+extern const QString ReprocessaAlcada;
+
+// ---------------------------------------------------------------- live weight
+// Q_LoteAbateNegociacao: the order's lots with farm weight, discount, slaughtered weight and
+// yields (:ID_ORDEM_COMPRA).
+extern const QString LoteAbateNegociacao;
+// Writes farm weight and negotiated yield of the lot when both still are as read.
+extern const QString AtualizaNegociacaoLote;
+// 1 when the lot is released to invoicing (:ID_LOTE_ABATE).
+extern const QString LoteLiberadoFaturamento;
+// Rebuilds the lot's price lines (:ID_LOTE_ABATE).
+extern const QString GerarLoteAbatePrecoLote;
+// Sums over all carcass weighings of the order: PESO_ABATE, QTDE_CABECAS, PESO_LIQUIDO_BALANCAO
+// (:ID_ORDEM_COMPRA_GADO); no row when the order has no weighing.
+extern const QString TotaisNegociacaoPesoVivo;
+// The slaughtered kilograms of all lots of the order (:ID_ORDEM_COMPRA_GADO).
+extern const QString PesoAbateOrdem;
+
+// ---------------------------------------------------------------- price lines
+// Upd_LoteAbatePreco: the columns a price line writes, the reason for a changed unit value
+// among them, keyed by the old id.
+extern const QString AtualizaLoteAbatePreco;
+
+// ---------------------------------------------------------------- dead animals
+// The dead-count record of a lot with its placeholders (:ID_LOTE_ABATE).
+extern const QString MortosLote;
+// Writes the two counts when they still are as read.
+extern const QString AtualizaMortosLote;
+// Q_ValidaDados: the typifications of dead animals, the weighings that carry them and the
+// heads received in the lot's pens (:ID_LOTE_ABATE, :CODIGO_EMPRESA).
+extern const QString ValidaDadosMortos;
+// Q_MotivoReclassificacao: every reason for a changed unit value.
+extern const QString MotivoReclassificacao;
+
+}  // namespace korva::orders::sql
