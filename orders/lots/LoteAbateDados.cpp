@@ -250,4 +250,72 @@ Decimal PesoAbateArrobaOrdem(db::Database& db, qint64 idOrdemCompra) {
     return pesoAbateArroba(Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("peso"))));
 }
 
+// ---------------------------------------------------------------- dead animals
+
+DadosMortos LeDadosMortos(db::Database& db, qint64 idLote, qint64 codigoEmpresa) {
+    auto q = AbreComParametros(db, sql::ValidaDadosMortos,
+                               {{QStringLiteral("ID_LOTE_ABATE"), idLote},
+                                {QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa}});
+    auto campo = [&](const char* nome) -> db::Field& {
+        return q->FieldByName(QLatin1String(nome));
+    };
+    DadosMortos d;
+    d.tipificacaoMortos = Decimal::fromField(campo("tipificacao_mortos"));
+    d.tipificacaoSequestro = Decimal::fromField(campo("tipificacao_sequestro"));
+    d.pesagensMortosViagem = campo("qtde_mortos_viagem").AsInteger();
+    d.pesagensMortosSequestro = campo("qtde_mortos_sequestro").AsInteger();
+    d.quantidadeRecebida = campo("qtde_recebida").AsInteger();
+    return d;
+}
+
+RegistroMortos RegistroMortosDe(const db::Dataset& registro) {
+    auto inteiro = [&](const char* nome) {
+        return registro.FieldByName(QLatin1String(nome)).AsInteger();
+    };
+    return {inteiro("qtde_mortos_viagem"), inteiro("qtde_mortos_sequestro"),
+            inteiro("qtde_pesadas")};
+}
+
+void PreparaRegistroMortos(db::Query& registro) {
+    registro.SetSQL(sql::MortosLote);
+    registro.CachedUpdates = true;
+    registro.AfterOpen = [](db::Dataset& ds) {
+        for (const char* nome :
+             {"peso_mortos_viagem", "peso_mortos_sequestro", "peso_total_mortos"})
+            ds.FieldByName(QLatin1String(nome)).DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    registro.OnUpdateRecord = [&registro](db::Dataset& ds, db::UpdateKind) {
+        auto campo = [&](const char* nome) -> db::Field& {
+            return ds.FieldByName(QLatin1String(nome));
+        };
+        const int linhas = ExecutaComParametros(
+            *registro.database(), sql::AtualizaMortosLote,
+            {{QStringLiteral("QTDE_MORTOS_VIAGEM"), ValorDoCampo(campo("qtde_mortos_viagem"))},
+             {QStringLiteral("QTDE_MORTOS_SEQUESTRO"),
+              ValorDoCampo(campo("qtde_mortos_sequestro"))},
+             {QStringLiteral("OLD_ID_LOTE_ABATE"), ValorAntigoDoCampo(campo("id_lote_abate"))},
+             {QStringLiteral("OLD_QTDE_MORTOS_VIAGEM"),
+              ValorAntigoDoCampo(campo("qtde_mortos_viagem"))},
+             {QStringLiteral("OLD_QTDE_MORTOS_SEQUESTRO"),
+              ValorAntigoDoCampo(campo("qtde_mortos_sequestro"))}});
+        if (linhas == 0)
+            throw db::Error(MsgLoteAlteradoPorOutro.arg(campo("id_lote_abate").AsString()));
+    };
+}
+
+void AbreRegistroMortos(db::Query& registro, qint64 idLote) {
+    registro.Close();
+    registro.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetValue(idLote);
+    registro.Open();
+}
+
+// ---------------------------------------------------------------- reason of a changed price
+
+void AnotaMotivoReclassificacao(db::Dataset& linhaPreco, const QVariant& idMotivo) {
+    if (linhaPreco.State() != db::DatasetState::Edit &&
+        linhaPreco.State() != db::DatasetState::Insert)
+        linhaPreco.Edit();
+    linhaPreco.FieldByName(QStringLiteral("ID_MOTIVO_RECLASSIFICACAO")).SetValue(idMotivo);
+}
+
 }  // namespace korva::orders

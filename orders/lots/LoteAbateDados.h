@@ -86,6 +86,23 @@ TotaisPesoVivo TotaisNegociacaoPesoVivo(db::Database& db, qint64 idOrdemCompra,
 // pesoAbateArroba: the order's slaughtered weight in arrobas, one decimal.
 Decimal PesoAbateArrobaOrdem(db::Database& db, qint64 idOrdemCompra);
 
+// ---------------------------------------------------------------- dead animals
+
+// Q_ValidaDados of a lot for the company.
+DadosMortos LeDadosMortos(db::Database& db, qint64 idLote, qint64 codigoEmpresa);
+// The counts of the dead-count record as typed.
+RegistroMortos RegistroMortosDe(const db::Dataset& registro);
+// Opens the dead-count record of a lot (query of TF_LoteAbateQuantidadeMortos) with its
+// display formats and its update, which refuses a row another session changed.
+void PreparaRegistroMortos(db::Query& registro);
+void AbreRegistroMortos(db::Query& registro, qint64 idLote);
+
+// ---------------------------------------------------------------- reason of a changed price
+
+// The chosen reason goes into the price line being posted, so it is written by the line's
+// own update (sql::AtualizaLoteAbatePreco) or not at all.
+void AnotaMotivoReclassificacao(db::Dataset& linhaPreco, const QVariant& idMotivo);
+
 // ---------------------------------------------------------------- helpers
 
 // Runs a statement with the given parameters and returns the rows it touched.

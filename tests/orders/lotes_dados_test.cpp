@@ -4,10 +4,7 @@
 #include "orders/lots/LoteAbateDados.h"
 #include "orders/lots/LoteAbateSql.h"
 #include "platform/db/Errors.h"
-#include "platform/ui/Dialogs.h"
-#include "tests/support/testdb.h"
-
-#include <gtest/gtest.h>
+#include "tests/orders/lotes_fixture.h"
 
 using namespace korva;
 using namespace korva::orders;
@@ -19,25 +16,8 @@ namespace {
 // lot 60008 of order 15210 is released to invoicing.
 constexpr qint64 kOrdemVivo = 15209, kLoteVivo = 60007, kLoteLiberado = 60008;
 
-struct Lotes : ::testing::Test {
-    std::string name = test::freshDatabase();
-    PGconn* conn = test::connect(name);
-    db::Database db{"Data_Base"};
-
-    void SetUp() override {
-        db.attach(conn);
-        ui::Dialogs::reset();
-        ui::Dialogs::setTestMode(true);
-    }
-    void TearDown() override {
-        db.Close();
-        PQfinish(conn);
-    }
-    void sql(const std::string& s) { test::exec(conn, s); }
-    QString valor(const QString& select) {
-        auto q = AbreComParametros(db, select, {});
-        return q->IsEmpty() ? QStringLiteral("<none>") : q->Fields(0).AsServerText();
-    }
+struct Lotes : ::testing::Test, lotes::BancoDemo {
+    void SetUp() override { ui::Dialogs::reset(); }
     // A lot of its own on the live-weight order, weighed as given ("null" for a missing half).
     void loteProprio(qint64 id, const std::string& pesagens) {
         sql("insert into korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa,"
