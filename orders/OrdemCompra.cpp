@@ -5,19 +5,18 @@
 #include "orders/OrdemCompraPesquisa.h"
 #include "orders/OrdemCompraRegras.h"
 #include "orders/OrdemCompraSql.h"
+#include "orders/Situacao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace korva::orders {
 
-TF_OrdemCompra* F_OrdemCompraLista = nullptr;
+TF_OrdemCompra* F_OrdemCompra = nullptr;
 
 namespace {
 
@@ -29,17 +28,6 @@ db::Query* novaQuery(std::unique_ptr<db::Query>& q, const QString& name, const Q
     q->Name = name;
     q->SetSQL(sql);
     return q.get();
-}
-
-ui::SpeedButton* botao(QWidget* parent, const QString& name, const QString& caption,
-                       const QString& hint, int x, int width = 70) {
-    auto* b = new ui::SpeedButton(parent);
-    b->setObjectName(name);
-    b->SetCaption(caption);
-    b->SetHint(hint);
-    b->SetFlat(true);
-    b->setGeometry(x, 2, width, 26);
-    return b;
 }
 
 // The pictures of the hidden images the bottom buttons take.
@@ -80,7 +68,7 @@ QIcon desenhaImagem(const QString& name) {
 TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
     setClassName(QStringLiteral("TF_OrdemCompra"));
     setObjectName(QStringLiteral("F_OrdemCompra"));
-    SetCaption(QStringLiteral("Ordens de Compra de Matéria Prima"));
+    setupLayout(static_cast<Ui::TF_OrdemCompra&>(*this), ClientArea());
 
     MainTable->SetSQL(sql::Lista());
     UPD_MainTable->ModifySQL = sql::UpdModify();
@@ -91,12 +79,7 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
 
     Q_Parametro_Compra =
         novaQuery(m_parametroCompra, QStringLiteral("Q_Parametro_Compra"), sql::ParametroCompra());
-    Q_Parametro_Compra->AfterOpen = [this](db::Dataset& q) {
-        // The forecast button only where the company closes its slaughter forecast.
-        btnFecharPrevisao->SetVisible(
-            !q.IsEmpty() &&
-            q.FieldByName(QStringLiteral("UTILIZA_FECHAMENTO_PREVISAO")).AsInteger() == 1);
-    };
+    Q_Parametro_Compra->AfterOpen = [this](db::Dataset&) { Q_Parametro_CompraAfterOpen(); };
     Q_Parametros = novaQuery(m_parametros, QStringLiteral("Q_Parametros"), sql::Parametros());
     Q_Permissao = novaQuery(m_permissao, QStringLiteral("Q_Permissao"), sql::Permissao());
     Q_Empresa = novaQuery(m_empresa, QStringLiteral("Q_Empresa"), sql::Empresa());
@@ -114,7 +97,7 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
 }
 
 TF_OrdemCompra::~TF_OrdemCompra() {
-    if (F_OrdemCompraLista == this) F_OrdemCompraLista = nullptr;
+    if (F_OrdemCompra == this) F_OrdemCompra = nullptr;
     disconnect(DS_MainTable, nullptr, this, nullptr);
     DS_Empresa->SetDataSet(nullptr);
 }
@@ -125,55 +108,28 @@ void TF_OrdemCompra::montaLayout() {
     for (QWidget* w : ToolBar1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w != B_Pesquisa_Principal && w->x() >= desde)
             w->move(w->x() + B_Pesquisa_Principal->width(), w->y());
-    // Extra toolbar buttons after "&Sair".
-    int x = B_Sair->geometry().right() + 8;
-    b_enviar = botao(ToolBar1, QStringLiteral("b_enviar"), QStringLiteral("&Enviar"),
-                     QStringLiteral("Imprime relatório de conferência"), x);
-    x += 70;
-    btnReprogramar =
-        botao(ToolBar1, QStringLiteral("btnReprogramar"), QStringLiteral("&Reprogramar"),
-              QStringLiteral("Reprogramar ordem de compra para outra data de abate"), x, 90);
-    x += 90;
-    btnFecharPrevisao = botao(ToolBar1, QStringLiteral("btnFecharPrevisao"),
-                              QStringLiteral("&Fechar Previsão Abate"),
-                              QStringLiteral("Fechar Previsão Escala Abate"), x, 150);
-    btnFecharPrevisao->Hide();
     B_Pesquisa_Principal->Show();
     B_Pesquisa_Principal->OnClick = [this] { B_Pesquisa_PrincipalClick(); };
+    // The layout's extra buttons go into the strip, after "&Sair".
+    const int x = B_Sair->geometry().right() + 8;
+    for (ui::SpeedButton* b : {b_enviar, btnReprogramar, btnFecharPrevisao}) {
+        const QRect r = b->geometry();
+        b->setParent(ToolBar1);
+        b->setGeometry(r.translated(x, 0));
+        b->show();
+    }
+    delete BotoesDaBarra;
+    BotoesDaBarra = nullptr;
+    btnFecharPrevisao->Hide();
 
-    auto* area = ClientArea();
-    auto* col = new QVBoxLayout(area);
-    col->setContentsMargins(4, 4, 4, 0);
-    auto* filtros = new QHBoxLayout;
-    auto* lLinha = new ui::Label(area);
-    lLinha->setObjectName(QStringLiteral("Label1"));
-    lLinha->SetCaption(QStringLiteral("Linha Produção"));
-    DBLookupComboBox1 = new ui::DBLookupComboBox(area);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->SetListSource(DS_Empresa);
     DBLookupComboBox1->SetKeyField(QStringLiteral("ID_LINHA_PRODUCAO"));
     DBLookupComboBox1->SetListField(QStringLiteral("DESCRICAO"));
-    DBLookupComboBox1->setMinimumWidth(260);
     DBLookupComboBox1->OnCloseUp = [this] { DBLookupComboBox1CloseUp(); };
-    auto* lData = new ui::Label(area);
-    lData->setObjectName(QStringLiteral("Label2"));
-    lData->SetCaption(QStringLiteral("Data Base"));
-    cxDatePeriodo = new ui::CxDateEdit(area);
-    cxDatePeriodo->setObjectName(QStringLiteral("cxDatePeriodo"));
-    cxDatePeriodo->setFixedWidth(110);
-    filtros->addWidget(lLinha);
-    filtros->addWidget(DBLookupComboBox1);
-    filtros->addSpacing(16);
-    filtros->addWidget(lData);
-    filtros->addWidget(cxDatePeriodo);
-    filtros->addStretch(1);
-    col->addLayout(filtros);
 
-    DBPlanner2 = new SlaughterCalendar(area);
-    col->addWidget(DBPlanner2, 1);
     connect(DBPlanner2, &SlaughterCalendar::itemClicked, this, [this](qint64 key) {
         ui::guarded([&] {
-            if (MainTable->Active()) MainTable->Locate(kNumero, QVariant(double(key)));
+            if (MainTable->Active()) MainTable->Locate(kNumero, QVariant(key));
         });
     });
     connect(DBPlanner2, &SlaughterCalendar::itemDoubleClicked, this,
@@ -191,53 +147,39 @@ void TF_OrdemCompra::montaLayout() {
                         break;
                     case db::DatasetEvent::Scrolled:
                         if (!MainTable->IsEmpty())
-                            DBPlanner2->setSelectedKey(
-                                qint64(MainTable->FieldByName(kNumero).AsFloat()));
+                            DBPlanner2->setSelectedKey(MainTable->FieldByName(kNumero).AsInteger());
                         break;
                     default:
                         break;
                 }
             });
 
-    ToolBar2 = new ui::ToolBar(area);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setFixedHeight(34);
-    auto* barra = new QHBoxLayout(ToolBar2);
-    barra->setContentsMargins(2, 2, 2, 2);
-    auto botaoBaixo = [&](const char* name, const QString& caption) {
-        auto* b = new ui::SpeedButton(ToolBar2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->SetCaption(caption);
-        b->SetFlat(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->SetEnabled(false);
-        barra->addWidget(b);
+    for (ui::SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
         b->OnClick = [this, b] {
             auto it = Transicoes.find(b);
             if (it != Transicoes.end() && it->second) it->second();
         };
-        return b;
-    };
-    SpeedButton1 = botaoBaixo("SpeedButton1", QStringLiteral("&Fechar"));
-    SpeedButton2 = botaoBaixo("SpeedButton2", QStringLiteral("&Cancelar"));
-    SpeedButton3 = botaoBaixo("SpeedButton3", QStringLiteral("C&alcular"));
-    SpeedButton4 = botaoBaixo("SpeedButton4", QStringLiteral("A&provar"));
-    barra->addSpacing(24);
-    auto* legenda = new ui::Label(ToolBar2);
-    legenda->setObjectName(QStringLiteral("Label3"));
-    legenda->SetCaption(QStringLiteral("Legenda:"));
-    barra->addWidget(legenda);
-    int n = 4;
-    for (const char* s : {"PE", "FE", "AP", "RE", "AC", "CA"}) {
-        auto* l = new ui::Label(ToolBar2);
-        l->setObjectName(QStringLiteral("Label%1").arg(n++));
-        l->SetCaption(LegendaSituacao(QString::fromLatin1(s)));
-        l->SetFontColor(CorSituacao(QString::fromLatin1(s)));
-        barra->addWidget(l);
-    }
-    barra->addStretch(1);
-    col->addWidget(ToolBar2);
+    // The legend, in the situations' own colours.
+    namespace st = situacao;
+    const std::pair<ui::Label*, const QString&> legenda[] = {
+        {Label4, st::Pendente}, {Label5, st::Fechada},   {Label6, st::Aprovada},
+        {Label7, st::Recebida}, {Label8, st::Calculada}, {Label9, st::Cancelada}};
+    for (const auto& [rotulo, codigo] : legenda) rotulo->SetFontColor(st::Cor(codigo));
     resize(1100, 700);
+}
+
+void TF_OrdemCompra::FormLanguageChanged() {
+    TF_EntryGrid5::FormLanguageChanged();
+    MainTableAfterScroll();  // the hints and the forecast caption follow the row
+    DBPlanner2->viewport()->update();
+}
+
+void TF_OrdemCompra::Q_Parametro_CompraAfterOpen() {
+    // The forecast button only where the company closes its slaughter forecast.
+    btnFecharPrevisao->SetVisible(
+        !Q_Parametro_Compra->IsEmpty() &&
+        Q_Parametro_Compra->FieldByName(QStringLiteral("UTILIZA_FECHAMENTO_PREVISAO"))
+                .AsInteger() == 1);
 }
 
 QIcon TF_OrdemCompra::Imagem(const QString& name) const {
@@ -245,21 +187,21 @@ QIcon TF_OrdemCompra::Imagem(const QString& name) const {
     return it == m_imagens.end() ? QIcon() : it->second;
 }
 
-double TF_OrdemCompra::LinhaSelecionada() const {
+qint64 TF_OrdemCompra::LinhaSelecionada() const {
     return Q_Empresa->Active() && !Q_Empresa->IsEmpty()
-               ? Q_Empresa->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat()
+               ? Q_Empresa->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger()
                : 0;
 }
 
-double TF_OrdemCompra::EmpresaSelecionada() const {
+qint64 TF_OrdemCompra::EmpresaSelecionada() const {
     return Q_Empresa->Active() && !Q_Empresa->IsEmpty()
-               ? Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat()
+               ? Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()
                : 0;
 }
 
 QDate TF_OrdemCompra::DataBase() const {
     QDate d = cxDatePeriodo->Date();
-    return d.isValid() ? d : QDate::currentDate();
+    return d.isValid() ? d : frame::DataHoraServidor().date();
 }
 
 void TF_OrdemCompra::FormCreate() {
@@ -286,12 +228,12 @@ void TF_OrdemCompra::FormShow() {
     cxDatePeriodo->SetDate(frame::DataHoraServidor().date());
     Q_Permissao->Close();
     Q_Permissao->ParamByName(QStringLiteral("USUARIO")).SetAsString(frame::RetornaUsuario());
-    Q_Permissao->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
+    Q_Permissao->ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaSelecionada());
     Q_Permissao->Open();
     B_LocalizaClick();
     form = QStringLiteral("O");
     Q_Parametro_Compra->Close();
-    Q_Parametro_Compra->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
+    Q_Parametro_Compra->ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaSelecionada());
     Q_Parametro_Compra->Open();
     AtivaBotoes(*MainTable);
 }
@@ -306,26 +248,22 @@ void TF_OrdemCompra::B_LocalizaClick() {
     TF_EntryGrid5::B_LocalizaClick();
     for (db::Query* q : {Q_Parametros, Q_Parametro_Compra}) {
         q->Close();
-        q->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
+        q->ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaSelecionada());
         q->Open();
     }
     MainTable->Close();
-    MainTable->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaSelecionada());
-    MainTable->ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(LinhaSelecionada());
+    MainTable->ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaSelecionada());
+    MainTable->ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsInteger(LinhaSelecionada());
     for (const char* p : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO",
                           "ID_ORDEM_COMPRA_GADO", "ORDEM_COMPRA", "FECHAMENTO", "EMISSAO"})
-        MainTable->ParamByName(QString::fromLatin1(p)).SetAsFloat(0);
-    MainTable->ParamByName(QStringLiteral("ABATE")).SetAsFloat(1);
-    const char* situacoes[] = {"PE", "FE", "RE", "AC", "AP", "CA"};
-    for (int i = 0; i < 6; ++i)
+        MainTable->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
+    MainTable->ParamByName(QStringLiteral("ABATE")).SetAsInteger(1);
+    for (int i = 0; i < int(situacao::Todas.size()); ++i)
         MainTable->ParamByName(QStringLiteral("SITUACAO%1").arg(i + 1))
-            .SetAsString(QString::fromLatin1(situacoes[i]));
+            .SetAsString(situacao::Todas[i]);
 
-    // Month and year of the base date, for the calendar's period.
-    db::Query periodo;
-    periodo.SetSQL(sql::PeriodoCalendario());
-    periodo.ParamByName(QStringLiteral("DATA")).SetAsDateTime(QDateTime(DataBase(), QTime(0, 0)));
-    periodo.Open();
+    // The calendar's period: fourteen days either side of the base date. (The planner has
+    // no month of its own to set, so the month and year of the base date are not read.)
     DBPlanner2->setPeriod(DataBase().addDays(-14), 29);
     if (reposicionar_calendario) ReposicionarCalendario();
 
@@ -346,48 +284,49 @@ void TF_OrdemCompra::B_Pesquisa_PrincipalClick() {
     if (F_OrdemCompraPesquisa) F_OrdemCompraPesquisa->Show();
 }
 
+void TF_OrdemCompra::DBPeriodSource1FieldsToItem(CalendarItem& Item) {
+    db::Query& t = *MainTable;
+    Item.key = t.FieldByName(kNumero).AsInteger();
+    Item.day = t.FieldByName(kDataAbate).AsDate();
+    Item.position = int(t.FieldByName(QStringLiteral("CAMPO_RESOURCE")).AsInteger());
+    Item.html = t.FieldByName(QStringLiteral("NUMERO_DESCRICAO_OC")).AsString();
+    Item.fontColor = situacao::Cor(t.FieldByName(QStringLiteral("SITUACAO")).AsString());
+    const bool previsao =
+        Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty() &&
+        Q_Parametro_Compra->FieldByName("UTILIZA_FECHAMENTO_PREVISAO").AsInteger() == 1;
+    if (previsao && t.FieldByName(QStringLiteral("SITUACAO_ESCALA_OC")).AsString() == u"F")
+        Item.color = ui::colors::clBtnFace;  // the day's forecast is closed
+}
+
 void TF_OrdemCompra::atualizaCalendario() {
     std::vector<CalendarItem> items;
     if (MainTable->Active()) {
         items.reserve(MainTable->RecordCount());
-        const bool previsao =
-            Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty() &&
-            Q_Parametro_Compra->FieldByName("UTILIZA_FECHAMENTO_PREVISAO").AsInteger() == 1;
-        db::Field& numero = MainTable->FieldByName(kNumero);
-        db::Field& abate = MainTable->FieldByName(kDataAbate);
-        db::Field& posicao = MainTable->FieldByName(QStringLiteral("CAMPO_RESOURCE"));
-        db::Field& texto = MainTable->FieldByName(QStringLiteral("NUMERO_DESCRICAO_OC"));
-        db::Field& situacao = MainTable->FieldByName(QStringLiteral("SITUACAO"));
-        db::Field& escala = MainTable->FieldByName(QStringLiteral("SITUACAO_ESCALA_OC"));
         for (int r = 0; r < MainTable->RecordCount(); ++r) {
             MainTable->withRow(r, [&] {
                 CalendarItem it;
-                it.key = qint64(numero.AsFloat());
-                it.day = abate.AsDate();
-                it.position = int(posicao.AsInteger());
-                it.html = texto.AsString();
-                it.fontColor = CorSituacao(situacao.AsString());
-                if (previsao && escala.AsString() == u"F") it.color = ui::colors::clBtnFace;
+                DBPeriodSource1FieldsToItem(it);
                 items.push_back(std::move(it));
             });
         }
     }
     DBPlanner2->setItems(std::move(items));
     if (MainTable->Active() && !MainTable->IsEmpty())
-        DBPlanner2->setSelectedKey(qint64(MainTable->FieldByName(kNumero).AsFloat()));
+        DBPlanner2->setSelectedKey(MainTable->FieldByName(kNumero).AsInteger());
 }
 
 void TF_OrdemCompra::MainTableAfterInsert() {
     db::Query& t = *MainTable;
-    const double numero =
+    const qint64 numero =
         frame::ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_ORDEM_COMPRA_GADO"));
-    t.FieldByName(kNumero).SetAsFloat(numero);
-    t.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(numero);
-    t.FieldByName(QStringLiteral("Empresa")).SetAsFloat(EmpresaSelecionada());
-    t.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsFloat(LinhaSelecionada());
-    t.FieldByName(QStringLiteral("Situação")).SetAsString(QStringLiteral("PE"));
-    t.FieldByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("PE"));
-    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    t.FieldByName(kNumero).SetAsInteger(numero);
+    t.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsInteger(numero);
+    t.FieldByName(QStringLiteral("Empresa")).SetAsInteger(EmpresaSelecionada());
+    t.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetAsInteger(LinhaSelecionada());
+    t.FieldByName(QStringLiteral("Situação")).SetAsString(situacao::Pendente);
+    t.FieldByName(QStringLiteral("SITUACAO")).SetAsString(situacao::Pendente);
+    // The server's day, as every date the rules compare.
+    const QDateTime hoje(frame::DataHoraServidor().date(), QTime(0, 0));
     for (const char* f : {"Data", "DATA_EMISSAO", "Data Embarque", "Data Abate"})
         t.FieldByName(QString::fromUtf8(f)).SetAsDateTime(hoje);
     t.FieldByName(QStringLiteral("Comprador")).SetAsString(frame::RetornaUsuario());
@@ -512,16 +451,16 @@ void TF_OrdemCompra::AtivaBotoes(db::Query& M_Table) {
 }
 
 void TF_OrdemCompra::DBPlanner2ItemDblClick(qint64 key) {
-    MainTable->Locate(kNumero, QVariant(double(key)));
+    MainTable->Locate(kNumero, QVariant(key));
     if (B_Altera->Enabled() && B_Altera->OnClick) B_Altera->OnClick();
 }
 
 namespace {
 
-bool existe(const QStringList& sql, double ordem) {
+bool existe(const QStringList& sql, qint64 ordem) {
     db::Query q;
     q.SetSQL(sql);
-    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(ordem);
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsInteger(ordem);
     q.Open();
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("EXISTE")).AsInteger() == 1;
 }
@@ -529,36 +468,36 @@ bool existe(const QStringList& sql, double ordem) {
 }  // namespace
 
 bool TF_OrdemCompra::VerificaExisteEscalaAbate() {
-    return existe(sql::ExisteEscalaAbate(), MainTable->FieldByName(kNumero).AsFloat());
+    return existe(sql::ExisteEscalaAbate(), MainTable->FieldByName(kNumero).AsInteger());
 }
 
 bool TF_OrdemCompra::VerificaExisteAbate() {
-    return existe(sql::ExisteAbate(), MainTable->FieldByName(kNumero).AsFloat());
+    return existe(sql::ExisteAbate(), MainTable->FieldByName(kNumero).AsInteger());
 }
 
 bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento) {
     db::Query q;
     q.SetSQL(sql::SituacaoOrdem());
     q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))
-        .SetAsFloat(MainTable->FieldByName(kNumero).AsFloat());
+        .SetAsInteger(MainTable->FieldByName(kNumero).AsInteger());
     q.Open();
-    const QString situacao =
+    const QString atual =
         q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SITUACAO")).AsString();
-    const double modificacao =
-        q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("MODIFICAO_OC")).AsFloat();
+    const qint64 modificacao =
+        q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("MODIFICAO_OC")).AsInteger();
     const bool inclui = habilitaBotaoInclui ? habilitaBotaoInclui() : false;
     auto recusa = [](const char* texto) {
         ui::MessageBox(QString::fromUtf8(texto), ui::kAtencao, ui::MB_OK | ui::MB_ICONWARNING);
         return false;
     };
     if (modificacao > 0) return true;
-    if (situacao == u"AP" && !inclui)
+    if (atual == situacao::Aprovada && !inclui)
         return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!");
-    if (situacao == u"CA")
+    if (atual == situacao::Cancelada)
         return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!");
-    if (situacao == u"AC")
+    if (atual == situacao::Calculada)
         return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!");
-    if (situacao == u"RE" && validar_recebimento && !inclui)
+    if (atual == situacao::Recebida && validar_recebimento && !inclui)
         return recusa(
             "ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já "
             "foi recebida!");
@@ -568,7 +507,7 @@ bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento) {
 void RegistraOrdemCompra() {
     frame::CriaF_OrdemCompra = [](bool) -> ui::Form* {
         auto* f = ui::Form::make<TF_OrdemCompra>(nullptr);
-        F_OrdemCompraLista = f;
+        F_OrdemCompra = f;
         return f;
     };
 }

@@ -4,6 +4,7 @@
 #include "frame/bases/EntryGrid5.h"
 #include "orders/SlaughterCalendar.h"
 #include "platform/ui/DBControls.h"
+#include "ui_OrdemCompra.h"
 
 #include <QIcon>
 #include <map>
@@ -12,7 +13,13 @@ namespace korva::orders {
 
 class TF_OrdemCompraPesquisa;
 
-class TF_OrdemCompra : public frame::TF_EntryGrid5 {
+// The client area is the Designer layout OrdemCompra.ui; its controls are members through
+// Ui::TF_OrdemCompra: the line selector DBLookupComboBox1 ("Linha Produção"), the base date
+// cxDatePeriodo ("Data Base"), the calendar DBPlanner2, the bottom bar ToolBar2 with
+// SpeedButton1 "&Fechar", SpeedButton2 "&Cancelar", SpeedButton3 "C&alcular", SpeedButton4
+// "A&provar" and the legend Label3 … Label9, and the extra tool-bar buttons b_enviar,
+// btnReprogramar and btnFecharPrevisao, which the window moves into the strip.
+class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     Q_OBJECT
   public:
     explicit TF_OrdemCompra(QWidget* owner = nullptr);
@@ -27,25 +34,15 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5 {
     db::Query* Q_VerificaSituacao;
     db::Query* Q_TotalOrdemCompra;
 
-    ui::DBLookupComboBox* DBLookupComboBox1;  // "Linha Produção"
-    ui::CxDateEdit* cxDatePeriodo;            // "Data Base"
-    SlaughterCalendar* DBPlanner2;
-    ui::ToolBar* ToolBar2;
-    ui::SpeedButton* SpeedButton1;  // "&Fechar"
-    ui::SpeedButton* SpeedButton2;  // "&Cancelar"
-    ui::SpeedButton* SpeedButton3;  // "C&alcular"
-    ui::SpeedButton* SpeedButton4;  // "A&provar"
-    ui::SpeedButton* b_enviar;
-    ui::SpeedButton* btnReprogramar;
-    ui::SpeedButton* btnFecharPrevisao;
     TF_OrdemCompraPesquisa* F_OrdemCompraPesquisa = nullptr;
 
     bool reposicionar_calendario = false;
     QString form;
 
     // The selected production line and its company (0 when none is selected).
-    double LinhaSelecionada() const;
-    double EmpresaSelecionada() const;
+    qint64 LinhaSelecionada() const;
+    qint64 EmpresaSelecionada() const;
+    // The base date; the server's date while the editor is empty.
     QDate DataBase() const;
 
     void ReposicionarCalendario();
@@ -69,12 +66,16 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5 {
     void MainTableAfterOpen() override;
     void MainTableAfterPost() override;
     void MainTableAfterDelete() override;
+    void Q_Parametro_CompraAfterOpen();
+    // The calendar item of the list's current row: day, position, text and colours.
+    void DBPeriodSource1FieldsToItem(CalendarItem& Item);
     void DBPlanner2ItemDblClick(qint64 key);
 
   protected:
     void FormCreate() override;
     void FormShow() override;
     void FormDestroy() override;
+    void FormLanguageChanged() override;
 
   private:
     void montaLayout();
@@ -85,8 +86,8 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5 {
     std::map<QString, QIcon> m_imagens;
 };
 
-// The list window the host opened (null when none).
-extern TF_OrdemCompra* F_OrdemCompraLista;
+// The list window the host opened last (null when none).
+extern TF_OrdemCompra* F_OrdemCompra;
 // Lets Ex_F_OrdemCompra create the window.
 void RegistraOrdemCompra();
 

@@ -1,7 +1,6 @@
 #pragma once
 // Rules of the order list that need no window: the states of the situation buttons, the
-// captions of the forecast button, the calendar colours of a situation.
-#include <QColor>
+// captions of the forecast button, in the active language.
 #include <QString>
 #include <array>
 #include <optional>
@@ -23,10 +22,5 @@ struct TextoBotao {
     QString caption, hint;
 };
 TextoBotao BotaoPrevisao(const QString& situacaoEscala);
-
-// Calendar font colour by situation (black for unknown codes).
-QColor CorSituacao(const QString& situacao);
-// Legend caption of a situation ("Pendentes" …).
-QString LegendaSituacao(const QString& situacao);
 
 }  // namespace korva::orders

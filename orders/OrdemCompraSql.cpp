@@ -402,19 +402,6 @@ QStringList VerificaSituacaoPropriedade() {
     });
 }
 
-QStringList PeriodoCalendario() {
-    return lines({
-        "/*PRG# 7173*/",
-        "SELECT TO_CHAR(CAST(:DATA AS DATE), 'MM') MES_INICIAL,",
-        "       TO_CHAR(CAST(:DATA AS DATE), 'YYYY') ANO_INICIAL,",
-        "       EXTRACT(DOW FROM DATE_TRUNC('month', CAST(:DATA AS DATE))) + 1 DIA_SEMANA_INICIAL,",
-        "       EXTRACT(DAY FROM DATE_TRUNC('month', CAST(:DATA AS DATE)) + INTERVAL '1 month' - "
-        "INTERVAL '1 day') ULTIMO_DIA,",
-        "       EXTRACT(DAY FROM CAST(:DATA AS DATE)) DIA",
-        "  FROM DUAL",
-    });
-}
-
 QStringList QuantidadeNoDia() {
     return lines({
         "/*PRG# 7184*/",

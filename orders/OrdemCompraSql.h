@@ -15,7 +15,6 @@ QStringList Parametros();       // Q_Parametros (:EMPRESA)
 QStringList Permissao();        // Q_Permissao (:EMPRESA, :USUARIO)
 QStringList Empresa();          // Q_Empresa: the production lines the user may work with
 QStringList VerificaSituacaoPropriedade();  // Q_VerificaSituacao (:ID_PROPRIEDADE_RURAL)
-QStringList PeriodoCalendario();            // month and year of :DATA
 QStringList QuantidadeNoDia();              // orders on :DATA_ABATE
 QStringList ExisteEscalaAbate();
 QStringList ExisteAbate();

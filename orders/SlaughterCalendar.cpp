@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -54,9 +55,16 @@ SlaughterCalendar::SlaughterCalendar(QWidget* parent) : QAbstractScrollArea(pare
 }
 
 QString SlaughterCalendar::dayName(const QDate& d) {
-    static const char* names[] = {"Segunda", "Terça",  "Quarta", "Quinta",
-                                  "Sexta",   "Sábado", "Domingo"};
-    return QString::fromUtf8(names[d.dayOfWeek() - 1]);
+    static const char* names[] = {
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Segunda"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Terça"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Quarta"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Quinta"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Sexta"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Sábado"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Domingo"),
+    };
+    return QCoreApplication::translate("SlaughterCalendar", names[d.dayOfWeek() - 1]);
 }
 
 void SlaughterCalendar::setPeriod(const QDate& first, int days) {

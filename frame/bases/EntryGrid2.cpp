@@ -1,12 +1,10 @@
 #include "frame/bases/EntryGrid2.h"
 
-#include "frame/bases/GravacaoRegistro.h"
 #include "frame/bases/GridPrint.h"
+
+#include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/SortGlue.h"
 #include "frame/routines/U_KORVA.h"
-
-#include <QCoreApplication>
-#include <QVBoxLayout>
 
 namespace korva::frame {
 
@@ -40,7 +38,6 @@ const ui::LangTable kTextos(
     });
 
 const QString kListagem = QStringLiteral("Listagem ");
-const QString kAltera = QStringLiteral("&Altera");
 const QString kVisualiza = QStringLiteral("&Visualiza");
 
 DialogoFiltroGlobal& dialogoFiltro() {
@@ -58,77 +55,13 @@ const DialogoFiltroGlobal& FiltroGlobalRegistrado() {
     return dialogoFiltro();
 }
 
-TF_EntryGrid2::TF_EntryGrid2(QWidget* owner) : ui::Form(owner) {
+TF_EntryGrid2::TF_EntryGrid2(QWidget* owner)
+    : BrowseWindow(owner, {&kTextos, 67, false, false, true}) {
     setClassName(QStringLiteral("TF_EntryGrid2"));
     setObjectName(QStringLiteral("F_EntryGrid2"));
     KeyPreview = true;
     keyRules().enterMovesFocus = true;  // Enter moves to the next control everywhere
-
-    PopupMenu1 = new ui::PopupMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                                QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
-    Altera1 =
-        PopupMenu1->AddItem(QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                            QKeySequence(Qt::ALT | Qt::Key_Return), [this] { Altera1Click(); });
-    Exclui1 =
-        PopupMenu1->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { Exclui1Click(); });
-    N1 = PopupMenu1->AddSeparator(QStringLiteral("N1"));
-    Filtro1 = PopupMenu1->AddItem(QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Filtro1Click(); });
-    Imprime1 = PopupMenu1->AddItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Imprime1Click(); });
-    N2 = PopupMenu1->AddSeparator(QStringLiteral("N2"));
-    Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                                QKeySequence(Qt::ALT | Qt::Key_F4), [this] { Sair1Click(); });
-    N3 = PopupMenu1->AddSeparator(QStringLiteral("N3"));
-    Permisses1 = PopupMenu1->AddItem(QStringLiteral("Permisses1"), QStringLiteral("Permissões"));
-    SetPopupMenu(PopupMenu1);
-
-    FaixaDaBarra faixa = MontaFaixaDaBarra(this, 67);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    ToolBar1 = faixa.ToolBar1;
-    Panel_ToolBar->setFixedHeight(37);
-    QVBoxLayout* barraLayout = faixa.layout;
-
-    int x = 0;
-    B_Novo = BotaoDaBarra(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                          QStringLiteral("Cria um novo registro"), x);
-    B_Altera = BotaoDaBarra(ToolBar1, QStringLiteral("B_Altera"), kAltera,
-                            QStringLiteral("Altera o registro corrente"), x);
-    B_Exclui = BotaoDaBarra(ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                            QStringLiteral("Exclui o registro corrente"), x);
-    DivisorDaBarra(ToolBar1, QStringLiteral("ToolButton1"), x);
-    B_Filtro = BotaoDaBarra(ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
-                            QStringLiteral("Filtra os dados"), x);
-    B_Print = BotaoDaBarra(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                           QStringLiteral("Imprime relatório de conferência"), x);
     B_Print->SetEnabled(false);
-    DivisorDaBarra(ToolBar1, QStringLiteral("ToolButton2"), x);
-    B_Sair = BotaoDaBarra(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                          QStringLiteral("Fechar a tela"), x);
-    B_Altera->OnClick = [this] { B_AlteraClick(); };
-    B_Exclui->OnClick = [this] { B_ExcluiClick(); };
-    B_Filtro->OnClick = [this] { B_FiltroClick(); };
-    B_Print->OnClick = [this] { B_PrintClick(); };
-    B_Sair->OnClick = [this] { B_SairClick(); };
-
-    Bevel_Panel = new ui::Bevel(Panel_ToolBar);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFixedHeight(2);
-    barraLayout->addWidget(Bevel_Panel);
-
-    new ui::LangComponent(this, kTextos);
-
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("ClientArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar);
-    layout->addWidget(m_client, 1);
 }
 
 // ---------------------------------------------------------------- filter and sort
@@ -227,20 +160,14 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
 
 // ---------------------------------------------------------------- handlers
 
-void TF_EntryGrid2::FormCreate() {
-    LogAuditoriaHabilitado = true;
-}
-
 void TF_EntryGrid2::FormShow() {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->Text();
-    QCoreApplication::processEvents();
-    const Direitos d = LeDireitos();
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
+    LeDireitosDaJanela();
     B_Novo->SetEnabled(!NO_Insert);
-    B_Altera->SetCaption(NO_Update ? kVisualiza : kAltera);
+    B_Altera->SetCaption(
+        NO_Update ? kVisualiza
+                  : kTextos.Text(QStringLiteral("B_Altera.Caption"), siLang->ActiveLanguage()));
     B_Exclui->SetEnabled(!NO_Delete);
     Novo1->SetEnabled(B_Novo->Enabled());
     Altera1->SetEnabled(B_Altera->Enabled());
@@ -252,50 +179,8 @@ void TF_EntryGrid2::FormDestroy() {
     if (MainTable) MainTable->Close();
 }
 
-void TF_EntryGrid2::FormKeyPress(QChar& key) {
-    ui::Form::FormKeyPress(key);
-}
-
 void TF_EntryGrid2::B_PrintClick() {
-    const QString titulo = kListagem + Caption();
-    if (Grid)
-        ImprimeGrade(*Grid, titulo, this);
-    else if (cxGridTV)
-        ImprimeGrade5(*cxGridTV->Grid(), report::ListSource::TableView, titulo, this);
-    else if (cxGridBandTV)
-        ImprimeGrade5(*cxGridBandTV->Grid(), report::ListSource::BandedTableView, titulo, this);
-}
-
-void TF_EntryGrid2::B_AlteraClick() {}
-
-void TF_EntryGrid2::B_ExcluiClick() {}
-
-void TF_EntryGrid2::B_SairClick() {
-    Close();
-}
-
-void TF_EntryGrid2::Novo1Click() {
-    if (B_Novo->OnClick) B_Novo->OnClick();
-}
-
-void TF_EntryGrid2::Altera1Click() {
-    if (B_Altera->OnClick) B_Altera->OnClick();
-}
-
-void TF_EntryGrid2::Exclui1Click() {
-    if (B_Exclui->OnClick) B_Exclui->OnClick();
-}
-
-void TF_EntryGrid2::Filtro1Click() {
-    if (B_Filtro->OnClick) B_Filtro->OnClick();
-}
-
-void TF_EntryGrid2::Imprime1Click() {
-    if (B_Print->OnClick) B_Print->OnClick();
-}
-
-void TF_EntryGrid2::Sair1Click() {
-    if (B_Sair->OnClick) B_Sair->OnClick();
+    ImprimeListagem(kListagem + Caption(), false);
 }
 
 }  // namespace korva::frame

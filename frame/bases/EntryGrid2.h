@@ -5,16 +5,9 @@
 // from the statement the filter query had when the window was shown, toggles the sort of a
 // column on repeated title clicks, refreshes one cached row from the database and prints its
 // grid as a generated listing.
-#include "frame/bases/RecordWindow.h"
+#include "frame/bases/BrowseWindow.h"
 #include "frame/routines/SqlMarkers.h"
 #include "platform/db/Query.h"
-#include "platform/report/Report.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Language.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/grid/CxGrid.h"
-#include "platform/ui/grid/DBGrid.h"
 
 #include <functional>
 #include <vector>
@@ -47,50 +40,17 @@ using DialogoFiltroGlobal =
 void RegistraFiltroGlobal(DialogoFiltroGlobal dialogo);
 const DialogoFiltroGlobal& FiltroGlobalRegistrado();
 
-class TF_EntryGrid2 : public ui::Form {
+class TF_EntryGrid2 : public BrowseWindow {
     Q_OBJECT
   public:
     explicit TF_EntryGrid2(QWidget* owner = nullptr);
-
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Novo1;
-    ui::MenuItem* Altera1;
-    ui::MenuItem* Exclui1;
-    ui::MenuItem* N1;
-    ui::MenuItem* Filtro1;
-    ui::MenuItem* Imprime1;
-    ui::MenuItem* N2;
-    ui::MenuItem* Sair1;
-    ui::MenuItem* N3;
-    ui::MenuItem* Permisses1;  // no handler
-    ui::Panel* Panel_ToolBar;
-    ui::Panel* Panel_TopToolBar;
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_Novo;
-    ui::SpeedButton* B_Altera;
-    ui::SpeedButton* B_Exclui;
-    ui::SpeedButton* B_Filtro;
-    ui::SpeedButton* B_Print;  // disabled until the subclass enables it
-    ui::SpeedButton* B_Sair;
-    ui::Bevel* Bevel_Panel;
-
-    QWidget* ClientArea() const { return m_client; }
 
     QString SQL_INICIAL_Filtro;
     QString ULTIMO_CRITERIO_Filtro;
     QString ULTIMO_ORDER_BY_Filtro;  // comma text of column names
     QString ULTIMA_CONDICAO_EXTRA;
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
     db::Query* MainTableFiltro = nullptr;  // MainTable when the subclass sets none
-    ui::DBGrid* Grid = nullptr;            // what printing lists (the first one set)
-    ui::CxGridTableView* cxGridTV = nullptr;
-    ui::CxGridTableView* cxGridBandTV = nullptr;
-    db::Query* MainTable = nullptr;    // set by the subclass
-    QString Log_Korva;                 // not used by the base
-    report::Report* Report = nullptr;  // for subclasses; the base does not use it
-    QStringList ReportFields;          // for subclasses; the base does not use it
+    db::Query* MainTable = nullptr;        // set by the subclass
 
     // Title click: toggles the ordering of the column's query on the column (ascending first).
     void OnCliqueTitulo(ui::GridColumn& Column);
@@ -104,28 +64,16 @@ class TF_EntryGrid2 : public ui::Form {
     // is gone leaves the row as it is.
     void AtualizaValueFields(const QString& pChaveUnica);
 
-    virtual void B_AlteraClick();
-    virtual void B_ExcluiClick();
-    virtual void B_FiltroClick();
-    virtual void B_PrintClick();
-    virtual void B_SairClick();
-    virtual void Novo1Click();
-    virtual void Altera1Click();
-    virtual void Exclui1Click();
-    virtual void Filtro1Click();
-    virtual void Imprime1Click();
-    virtual void Sair1Click();
+    void B_FiltroClick() override;
+    void B_PrintClick() override;
 
   protected:
-    void FormCreate() override;
     void FormShow() override;
     void FormDestroy() override;
-    void FormKeyPress(QChar& key) override;
 
   private:
     // Runs the filter dialog and applies what it built; false when it changed nothing.
     bool Filtra(const PedidoFiltroGlobal& pedido, RespostaFiltroGlobal* resposta);
-    QWidget* m_client;
 };
 
 }  // namespace korva::frame

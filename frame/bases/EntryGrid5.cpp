@@ -1,11 +1,9 @@
 #include "frame/bases/EntryGrid5.h"
 
 #include "frame/bases/GridPrint.h"
+
 #include "frame/routines/SortGlue.h"
 #include "frame/routines/U_KORVA.h"
-
-#include <QCoreApplication>
-#include <QVBoxLayout>
 
 namespace korva::frame {
 
@@ -83,31 +81,13 @@ void CopiaRegistros(db::Dataset& destino, db::Dataset& origem) {
     }
 }
 
-TF_EntryGrid5::TF_EntryGrid5(QWidget* owner) : ui::Form(owner) {
+TF_EntryGrid5::TF_EntryGrid5(QWidget* owner)
+    : BrowseWindow(owner, {&kTextos, 70, true, true, false}) {
     setClassName(QStringLiteral("TF_EntryGrid5"));
     setObjectName(QStringLiteral("F_EntryGrid5"));
     keyRules().enterMovesFocus = true;
     keyRules().enterByRole[ui::EnterRole::PlainGrid] = ui::EnterAction::NextColumn;
-
-    PopupMenu1 = new ui::PopupMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                                QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
-    Altera1 =
-        PopupMenu1->AddItem(QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                            QKeySequence(Qt::ALT | Qt::Key_Return), [this] { Altera1Click(); });
-    Exclui1 =
-        PopupMenu1->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { Exclui1Click(); });
-    N1 = PopupMenu1->AddSeparator(QStringLiteral("N1"));
-    Filtro1 = PopupMenu1->AddItem(QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Filtro1Click(); });
-    Imprime1 = PopupMenu1->AddItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Imprime1Click(); });
-    N2 = PopupMenu1->AddSeparator(QStringLiteral("N2"));
-    Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                                QKeySequence(Qt::ALT | Qt::Key_F4), [this] { Sair1Click(); });
-    SetPopupMenu(PopupMenu1);
+    siLang_F_EntryGrid5 = siLang;
 
     m_mainTable = std::make_unique<db::Query>();
     MainTable = m_mainTable.get();
@@ -136,63 +116,6 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner) : ui::Form(owner) {
     Upd_Criterio->ModifySQL = {QStringLiteral("/* inserido para permitir alterar */")};
     Upd_Criterio->DeleteSQL = {QStringLiteral("/* inserido para permitir excluir */")};
     Q_Criterio_Filtro2->UpdateObject = Upd_Criterio;
-
-    Template_Panel1 = new ui::Panel(this);
-    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
-    Template_Panel1->SetBevelOuter(ui::bvNone);
-    auto* topo = new QVBoxLayout(Template_Panel1);
-    topo->setContentsMargins(0, 0, 0, 0);
-    FaixaDaBarra faixa = MontaFaixaDaBarra(Template_Panel1);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    ToolBar1 = faixa.ToolBar1;
-    Panel_ToolBar->setFixedHeight(37);
-    topo->addWidget(Panel_ToolBar);
-    QVBoxLayout* barraLayout = faixa.layout;
-
-    int x = 0;
-    B_Novo = BotaoDaBarra(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                          QStringLiteral("Cria um novo registro"), x);
-    B_Altera = BotaoDaBarra(ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                            QStringLiteral("Altera o registro corrente"), x);
-    B_Exclui = BotaoDaBarra(ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                            QStringLiteral("Exclui o registro corrente"), x);
-    DivisorDaBarra(ToolBar1, QStringLiteral("ToolButton1"), x);
-    B_Localiza = BotaoDaBarra(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
-                              QStringLiteral("Localiza um registro"), x);
-    B_Pesquisa_Principal =
-        BotaoDaBarra(ToolBar1, QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"),
-                     QStringLiteral("Localiza um registro"), x);
-    B_Pesquisa_Principal->Hide();
-    x -= ToolBar1->ButtonWidth;  // an invisible button takes no room
-    B_Filtro = BotaoDaBarra(ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
-                            QStringLiteral("Filtra os dados"), x);
-    B_Print = BotaoDaBarra(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                           QStringLiteral("Imprime relatório de conferência"), x);
-    DivisorDaBarra(ToolBar1, QStringLiteral("ToolButton2"), x);
-    B_Sair = BotaoDaBarra(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                          QStringLiteral("Fechar a janela"), x);
-    B_Altera->OnClick = [this] { B_AlteraClick(); };
-    B_Exclui->OnClick = [this] { B_ExcluiClick(); };
-    B_Localiza->OnClick = [this] { B_LocalizaClick(); };
-    B_Filtro->OnClick = [this] { B_FiltroClick(); };
-    B_Print->OnClick = [this] { B_PrintClick(); };
-    B_Sair->OnClick = [this] { B_SairClick(); };
-
-    Bevel_Panel = new ui::Bevel(Panel_ToolBar);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFixedHeight(2);
-    barraLayout->addWidget(Bevel_Panel);
-
-    siLang_F_EntryGrid5 = new ui::LangComponent(this, kTextos);
-
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("ClientArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Template_Panel1);
-    layout->addWidget(m_client, 1);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() {
@@ -254,17 +177,9 @@ void TF_EntryGrid5::CliqueTituloCxGrid(ui::CxGridTableView& pGrid, ui::GridColum
 
 // ---------------------------------------------------------------- handlers
 
-void TF_EntryGrid5::FormCreate() {
-    LogAuditoriaHabilitado = true;
-}
-
 void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2->Open();
-    QCoreApplication::processEvents();
-    const Direitos d = LeDireitos();
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
+    LeDireitosDaJanela();
     MainTable->Open();
     Ativa_Desativa_Botoes();
 }
@@ -277,22 +192,8 @@ void TF_EntryGrid5::FormDestroy() {
     MainTable->Close();
 }
 
-void TF_EntryGrid5::FormKeyPress(QChar& key) {
-    ui::Form::FormKeyPress(key);
-}
-
-void TF_EntryGrid5::B_SairClick() {
-    Close();
-}
-
 void TF_EntryGrid5::B_PrintClick() {
-    const QString titulo = siLang_F_EntryGrid5->GetText(QStringLiteral("IDS_0")) + Caption();
-    if (Grid)
-        ImprimeGrade5(*Grid, report::ListSource::DataGrid, titulo, this);
-    else if (cxGridTV)
-        ImprimeGrade5(*cxGridTV->Grid(), report::ListSource::TableView, titulo, this);
-    else if (cxGridBandTV)
-        ImprimeGrade5(*cxGridBandTV->Grid(), report::ListSource::BandedTableView, titulo, this);
+    ImprimeListagem(siLang_F_EntryGrid5->GetText(QStringLiteral("IDS_0")) + Caption(), true);
 }
 
 void TF_EntryGrid5::B_FiltroClick() {
@@ -311,34 +212,6 @@ void TF_EntryGrid5::B_FiltroClick() {
 
 void TF_EntryGrid5::B_LocalizaClick() {
     SetActiveControl(nullptr);  // a pending change of the grid or an edit is handed over
-}
-
-void TF_EntryGrid5::B_AlteraClick() {}
-
-void TF_EntryGrid5::B_ExcluiClick() {}
-
-void TF_EntryGrid5::Novo1Click() {
-    if (B_Novo->OnClick) B_Novo->OnClick();
-}
-
-void TF_EntryGrid5::Altera1Click() {
-    if (B_Altera->OnClick) B_Altera->OnClick();
-}
-
-void TF_EntryGrid5::Exclui1Click() {
-    if (B_Exclui->OnClick) B_Exclui->OnClick();
-}
-
-void TF_EntryGrid5::Filtro1Click() {
-    if (B_Filtro->OnClick) B_Filtro->OnClick();
-}
-
-void TF_EntryGrid5::Imprime1Click() {
-    if (B_Print->OnClick) B_Print->OnClick();
-}
-
-void TF_EntryGrid5::Sair1Click() {
-    if (B_Sair->OnClick) B_Sair->OnClick();
 }
 
 }  // namespace korva::frame

@@ -6,17 +6,10 @@
 // by a column title. New, Alter and Delete belong to the subclasses (they usually hand MainTable
 // to a record window).
 #include "frame/bases/GravacaoRegistro.h"
-#include "frame/bases/RecordWindow.h"
+#include "frame/bases/BrowseWindow.h"
 #include "frame/routines/SqlMarkers.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
-#include "platform/report/Report.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Language.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/grid/CxGrid.h"
-#include "platform/ui/grid/DBGrid.h"
 
 #include <functional>
 #include <memory>
@@ -44,54 +37,20 @@ using FabricaFiltroGlobal2 = std::function<std::unique_ptr<FiltroGlobal2>(QWidge
 void RegistraFiltroGlobal2(FabricaFiltroGlobal2 fabrica);
 const FabricaFiltroGlobal2& FiltroGlobal2Registrado();
 
-class TF_EntryGrid5 : public ui::Form {
+class TF_EntryGrid5 : public BrowseWindow {
     Q_OBJECT
   public:
     explicit TF_EntryGrid5(QWidget* owner = nullptr);
     ~TF_EntryGrid5() override;
 
-    // Components, in the order of their declaration.
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Novo1;
-    ui::MenuItem* Altera1;
-    ui::MenuItem* Exclui1;
-    ui::MenuItem* N1;
-    ui::MenuItem* Filtro1;
-    ui::MenuItem* Imprime1;
-    ui::MenuItem* N2;
-    ui::MenuItem* Sair1;
+    // Components of this generation, in the order of their declaration.
     db::Query* MainTable;  // cached updates, written by UPD_MainTable
     db::DataSource* DS_MainTable;
     db::UpdateSQL* UPD_MainTable;  // statements supplied by the subclass
     // The remembered filter criteria: rows that live only in its cache.
     db::Query* Q_Criterio_Filtro2;
     db::UpdateSQL* Upd_Criterio;
-    ui::Panel* Template_Panel1;
-    ui::Panel* Panel_ToolBar;
-    ui::Panel* Panel_TopToolBar;
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_Novo;  // no handler here: the subclass binds it
-    ui::SpeedButton* B_Altera;
-    ui::SpeedButton* B_Exclui;
-    ui::SpeedButton* B_Localiza;
-    ui::SpeedButton* B_Pesquisa_Principal;  // invisible; for subclasses
-    ui::SpeedButton* B_Filtro;
-    ui::SpeedButton* B_Print;
-    ui::SpeedButton* B_Sair;
-    ui::Bevel* Bevel_Panel;
     ui::LangComponent* siLang_F_EntryGrid5;
-
-    // Where subclasses lay out their grid and controls, below the toolbar.
-    QWidget* ClientArea() const { return m_client; }
-
-    // The grid that printing lists, set by the subclass: a plain data grid, or the table view
-    // or banded table view of a grid-pack grid. The first one set is listed.
-    ui::DBGrid* Grid = nullptr;
-    ui::CxGridTableView* cxGridTV = nullptr;
-    ui::CxGridTableView* cxGridBandTV = nullptr;
-    QString Log_Korva;                 // not used by the base
-    report::Report* Report = nullptr;  // for subclasses; the base does not use it
-    QStringList ReportFields;          // for subclasses; the base does not use it
 
     // Enables the buttons and menu items from the rights and whether MainTable has rows.
     void Ativa_Desativa_Botoes();
@@ -107,38 +66,22 @@ class TF_EntryGrid5 : public ui::Form {
     bool NoUpdate() const { return NO_Update; }
     bool NoDelete() const { return NO_Delete; }
 
-    // Handlers; subclasses override them and call them as inherited.
-    virtual void B_SairClick();
-    virtual void B_PrintClick();
-    virtual void B_FiltroClick();
-    virtual void B_LocalizaClick();
-    virtual void B_AlteraClick();
-    virtual void B_ExcluiClick();
-    virtual void Novo1Click();
-    virtual void Altera1Click();
-    virtual void Exclui1Click();
-    virtual void Filtro1Click();
-    virtual void Imprime1Click();
-    virtual void Sair1Click();
+    void B_PrintClick() override;
+    void B_FiltroClick() override;
+    void B_LocalizaClick() override;
     virtual void MainTableAfterOpen();
     virtual void MainTableAfterPost();
     virtual void MainTableAfterDelete();
 
   protected:
-    void FormCreate() override;
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
     void FormDestroy() override;
-    void FormKeyPress(QChar& key) override;
 
   private:
     std::unique_ptr<db::Query> m_mainTable, m_criterios;
     std::unique_ptr<db::UpdateSQL> m_updMainTable, m_updCriterio;
     std::unique_ptr<FiltroGlobal2> F_FiltroGlobal2;
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
-    QWidget* m_client;
 };
 
 }  // namespace korva::frame

@@ -163,7 +163,7 @@ QDateTime DataHoraServidor() {
 
 // ---------------------------------------------------------------- keys
 
-double ProximoSequencial(const QString& sequencia) {
+qint64 ProximoSequencial(const QString& sequencia) {
     QString nome = sequencia;
     while (nome.startsWith(u' ')) nome.remove(0, 1);
     while (nome.endsWith(u' ')) nome.chop(1);
@@ -175,7 +175,7 @@ double ProximoSequencial(const QString& sequencia) {
         q.Open();
         const db::Field& f = q.FieldByName(QStringLiteral("SEQUENCIAL"));
         if (q.IsEmpty() || f.IsNull()) throw db::Error(falha);
-        return f.AsFloat();
+        return f.AsInteger();
     } catch (const std::exception&) {
         throw db::Error(falha);
     }

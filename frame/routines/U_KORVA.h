@@ -82,7 +82,7 @@ QDateTime DataHoraServidor();
 // The next value of the named sequence (spaces around the name ignored; it may carry its
 // schema). The name is bound, never put into the statement: any failure gives the error
 // "Sequence <name> não existe!".
-double ProximoSequencial(const QString& sequencia);
+qint64 ProximoSequencial(const QString& sequencia);
 
 // Key lists for IN clauses: "IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = n)".
 // Each database session has lists of its own.

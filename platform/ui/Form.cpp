@@ -278,6 +278,23 @@ Form::Form(QWidget* owner)
     OnDestroy = [this] { FormDestroy(); };
     OnFormKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
     OnFormKeyPress = [this](QChar& key) { FormKeyPress(key); };
+    connect(&LangDispatcher::Main(), &LangDispatcher::languageChanged, this,
+            [this] { languageChanged(); });
+}
+
+void Form::onLanguageChange(std::function<void()> retranslate) {
+    m_retranslations.push_back(std::move(retranslate));
+}
+
+void Form::adoptLayoutTitle(QWidget* area) {
+    if (area != this && !area->windowTitle().isEmpty()) SetCaption(area->windowTitle());
+}
+
+void Form::languageChanged() {
+    guarded([this] {
+        for (auto& f : m_retranslations) f();
+        FormLanguageChanged();
+    });
 }
 
 Form::~Form() {

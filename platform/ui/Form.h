@@ -125,6 +125,22 @@ class Form : public QDialog, public Control {
     std::function<void(int& key, Qt::KeyboardModifiers shift)> OnFormKeyDown;
     std::function<void(QChar& key)> OnFormKeyPress;
 
+    // Sets a Designer layout up on `area` (this window, or the client area a base window keeps
+    // for it) and keeps it in the active language: the layout's title, when it has one, is
+    // the window's caption, and every language change of the module's dispatcher translates
+    // the layout again before FormLanguageChanged runs.
+    template <class Layout>
+    void setupLayout(Layout& layout, QWidget* area) {
+        layout.setupUi(area);
+        adoptLayoutTitle(area);
+        onLanguageChange([this, &layout, area] {
+            layout.retranslateUi(area);
+            adoptLayoutTitle(area);
+        });
+    }
+    // Runs `retranslate` on every language change while the window lives.
+    void onLanguageChange(std::function<void()> retranslate);
+
     // For the kit's event filter: handles a key pressed in this window; true when consumed.
     bool dispatchKeyPress(QKeyEvent* e, QWidget* target);
     bool closing() const { return m_closing; }
@@ -142,6 +158,9 @@ class Form : public QDialog, public Control {
     virtual void FormCloseQuery(bool&) {}
     virtual void FormDestroy() {}
     virtual void FormKeyDown(int&, Qt::KeyboardModifiers) {}
+    // After a language change translated the layouts: texts the window sets itself (states of
+    // buttons, captions that follow the row) are set again here.
+    virtual void FormLanguageChanged() {}
     // Applies the Enter rule; subclasses that override it call it as inherited.
     virtual void FormKeyPress(QChar& key);
 
@@ -159,12 +178,15 @@ class Form : public QDialog, public Control {
     void setCaption(const QString& c) override { setWindowTitle(c); }
 
   private:
+    void adoptLayoutTitle(QWidget* area);
+    void languageChanged();
     bool tryClose(int modalResult);
     void destroyOwned();
     void runDestroy();
 
     KeyRules m_keyRules;
     std::vector<std::pair<QKeyCombination, std::function<void()>>> m_keys;
+    std::vector<std::function<void()>> m_retranslations;
     bool m_created = false;
     bool m_modal = false;
     bool m_closing = false;

@@ -163,19 +163,24 @@ void LangDispatcher::SetActiveLanguage(int language) {
 
 void LangDispatcher::installTranslator() {
     if (!qApp || this != &Main()) return;
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-        m_translator = nullptr;
+    for (QTranslator* t : m_translators) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
     }
+    m_translators.clear();
     const char* suffix = m_language == langSpanish ? "es" : m_language == langEnglish ? "en" : "";
     if (!*suffix) return;
-    auto* t = new QTranslator;
-    if (t->load(QStringLiteral(":/korva/i18n/korva_%1.qm").arg(QLatin1String(suffix)))) {
-        QCoreApplication::installTranslator(t);
-        m_translator = t;
-    } else {
-        delete t;
+    // The tables of the windows in code, and what the layouts and the code's translate calls
+    // carry (written by lupdate).
+    for (const char* file : {"korva", "korva_windows"}) {
+        auto* t = new QTranslator;
+        if (t->load(QStringLiteral(":/korva/i18n/%1_%2.qm")
+                        .arg(QLatin1String(file), QLatin1String(suffix)))) {
+            QCoreApplication::installTranslator(t);
+            m_translators.push_back(t);
+        } else {
+            delete t;
+        }
     }
 }
 

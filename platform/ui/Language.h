@@ -9,10 +9,14 @@
 // re-translates every linked window at once when the language changes. A text missing in
 // Spanish or English falls back to Portuguese.
 //
-// The tables in code are the source. The tool korva_lang_export writes them as Qt Linguist
-// files (translations/korva_es.ts, korva_en.ts: context = window class, source = Portuguese,
-// comment = key); the build compiles those into .qm files that the dispatcher installs too,
-// so QCoreApplication::translate(windowClass, portuguese, key) agrees with the tables.
+// The tables in code are the source of what they hold. The tool korva_lang_export writes them
+// as Qt Linguist files (translations/korva_es.ts, korva_en.ts: context = window class, source
+// = Portuguese, comment = key). A window laid out in a Designer file has its captions there,
+// in Portuguese, once; lupdate reads them (and the code's QCoreApplication::translate calls)
+// into translations/korva_windows_es.ts and korva_windows_en.ts, where the Spanish and English
+// are kept. The build compiles all four into .qm files that the dispatcher installs on a
+// change of language, before it translates the tables and tells every window, which then
+// translates its layouts again (Form::setupLayout).
 #include "platform/ui/Component.h"
 
 #include <QObject>
@@ -82,7 +86,7 @@ class LangDispatcher : public QObject {
     void installTranslator();
     int m_language = langPortuguese;
     std::vector<LangComponent*> m_components;
-    QTranslator* m_translator = nullptr;
+    std::vector<QTranslator*> m_translators;
 };
 
 class LangComponent : public QObject, public Component {

@@ -2,6 +2,7 @@
 #include "orders/OrdemCompra.h"
 #include "orders/OrdemCompraPesquisa.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "tests/support/testdb.h"
 
 #include <QTest>
@@ -25,6 +26,7 @@ struct Lista : ::testing::Test {
         ui::Dialogs::setTestMode(true);
     }
     void TearDown() override {
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
         delete w;
         db.Close();
         PQfinish(conn);
@@ -54,7 +56,7 @@ struct Lista : ::testing::Test {
         return id;
     }
     bool listada(qint64 id) {
-        return w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(double(id)));
+        return w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(id));
     }
 };
 
@@ -329,4 +331,40 @@ TEST_F(Lista, LineSelectorChangesTheList) {
     for (w->MainTable->First(); !w->MainTable->Eof(); w->MainTable->Next())
         EXPECT_EQ(w->MainTable->FieldByName("ID_LINHA_PRODUCAO").AsFloat(), 3);
     EXPECT_GT(w->MainTable->RecordCount(), 0) << "the demo plant has orders on line 3";
+}
+
+TEST_F(Lista, SwitchesLanguageWhileOpen) {
+    novaOrdem(0);
+    abre();
+    const QDate domingo =
+        w->DBPlanner2->periodStart().addDays(7 - w->DBPlanner2->periodStart().dayOfWeek());
+    struct Caso {
+        int idioma;
+        const char *titulo, *novo, *localiza, *linha, *fechar, *legenda, *canceladas, *domingo,
+            *dica;
+    };
+    const Caso casos[] = {
+        {ui::langEnglish, "Raw Material Purchase Orders", "&New", "&Find", "Production Line",
+         "&Close", "Legend:", "Cancelled", "Sunday", "Close Purchase Order"},
+        {ui::langSpanish, "Órdenes de Compra de Materia Prima", "&Nuevo", "&Localiza",
+         "Línea Producción", "&Cerrar", "Leyenda:", "Canceladas", "Domingo", "Cierra Orden Compra"},
+        {ui::langPortuguese, "Ordens de Compra de Matéria Prima", "&Novo", "&Localiza",
+         "Linha Produção", "&Fechar", "Legenda:", "Canceladas", "Domingo", "Fecha Ordem Compra"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(w->Caption(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(w->B_Novo->Caption(), QString::fromUtf8(c.novo));
+        EXPECT_EQ(w->B_Localiza->Caption(), QString::fromUtf8(c.localiza));
+        EXPECT_EQ(w->Label1->Caption(), QString::fromUtf8(c.linha));
+        EXPECT_EQ(w->SpeedButton1->Caption(), QString::fromUtf8(c.fechar));
+        EXPECT_EQ(w->Label3->Caption(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(w->Label9->Caption(), QString::fromUtf8(c.canceladas));
+        EXPECT_EQ(SlaughterCalendar::dayName(domingo), QString::fromUtf8(c.domingo));
+        // The hint follows the row's situation in the new language (a pending order here).
+        ASSERT_TRUE(w->MainTable->Locate(QStringLiteral("SITUACAO"), QStringLiteral("PE")));
+        w->MainTableAfterScroll();
+        EXPECT_EQ(w->SpeedButton1->Hint(), QString::fromUtf8(c.dica));
+    }
 }

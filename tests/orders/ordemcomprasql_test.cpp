@@ -137,12 +137,6 @@ TEST_F(Lista, AuxiliaryStatementsRun) {
         EXPECT_NO_THROW(a.Open()) << lines.join('\n').toStdString();
         EXPECT_GT(a.RecordCount(), 0) << lines.join('\n').toStdString();
     }
-    Query per;
-    per.SetSQL(sql::PeriodoCalendario());
-    per.ParamByName("DATA").SetAsDateTime(QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
-    per.Open();
-    EXPECT_EQ(per.FieldByName("MES_INICIAL").AsString(), "12");
-    EXPECT_EQ(per.FieldByName("ANO_INICIAL").AsString(), "2026");
     Query qtd;
     qtd.SetSQL(sql::QuantidadeNoDia());
     qtd.ParamByName("DATA_ABATE").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));

@@ -1,4 +1,5 @@
 #include "orders/OrdemCompraRegras.h"
+#include "orders/Situacao.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,10 @@ TEST(AtivaBotoes, ForecastButtonAndColours) {
     EXPECT_EQ(BotaoPrevisao("F").caption, QString::fromUtf8("&Reabrir Previsão Abate"));
     EXPECT_EQ(BotaoPrevisao("").hint,
               QString::fromUtf8("Reabrir previsão de Escala de Abate por linha"));
-    EXPECT_EQ(CorSituacao("FE"), QColor(Qt::red));
-    EXPECT_EQ(CorSituacao("CA"), QColor(Qt::magenta));
-    EXPECT_EQ(CorSituacao("ZZ"), QColor(Qt::black));
-    EXPECT_EQ(LegendaSituacao("AC"), "Calculadas");
+    EXPECT_EQ(situacao::Cor("FE"), QColor(Qt::red));
+    EXPECT_EQ(situacao::Cor("CA"), QColor(Qt::magenta));
+    EXPECT_EQ(situacao::Cor("ZZ"), QColor(Qt::black));
+    EXPECT_EQ(situacao::Descricao("AC"), "Calculada");
+    EXPECT_EQ(situacao::Descricao("CA"), "Cancelada");
+    EXPECT_EQ(situacao::Descricao("ZZ"), "");
 }
