@@ -56,6 +56,19 @@ QVariant ValorAntigoDoCampo(const db::Field& f) {
     return f.OldValue();
 }
 
+void GravaVerificando(db::Database& db, const QString& sql, const db::Dataset& linha,
+                      const QString& seNenhuma) {
+    QStringList nomes;
+    db::bindNamedParams(sql, &nomes);
+    Params params;
+    for (const QString& nome : nomes) {
+        const bool antigo = nome.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        const db::Field& f = linha.FieldByName(antigo ? nome.mid(4) : nome);
+        params.emplace_back(nome, antigo ? ValorAntigoDoCampo(f) : ValorDoCampo(f));
+    }
+    if (ExecutaComParametros(db, sql, params) == 0) throw db::Error(seNenhuma);
+}
+
 // ---------------------------------------------------------------- checks of the lots
 
 bool LancarLoteAbatePreco(db::Database& db, qint64 idOrdemCompra) {
@@ -215,18 +228,9 @@ void NegociacaoPesoVivoLote::AfterPost() {
 }
 
 void NegociacaoPesoVivoLote::grava(db::Dataset& ds) {
-    auto campo = [&](const char* nome) -> db::Field& {
-        return ds.FieldByName(QLatin1String(nome));
-    };
-    const int linhas = ExecutaComParametros(
-        m_db, sql::AtualizaNegociacaoLote,
-        {{QStringLiteral("PESO_FAZENDA"), ValorDoCampo(campo("peso_fazenda"))},
-         {QStringLiteral("RENDIMENTO_NEGOCIADO"), ValorDoCampo(campo("rendimento_negociado"))},
-         {QStringLiteral("OLD_ID_LOTE_ABATE"), ValorAntigoDoCampo(campo("id_lote_abate"))},
-         {QStringLiteral("OLD_PESO_FAZENDA"), ValorAntigoDoCampo(campo("peso_fazenda"))},
-         {QStringLiteral("OLD_RENDIMENTO_NEGOCIADO"),
-          ValorAntigoDoCampo(campo("rendimento_negociado"))}});
-    if (linhas == 0) throw db::Error(MsgLoteAlteradoPorOutro.arg(campo("sequencia").AsString()));
+    GravaVerificando(
+        m_db, sql::AtualizaNegociacaoLote, ds,
+        MsgLoteAlteradoPorOutro.arg(ds.FieldByName(QStringLiteral("sequencia")).AsString()));
 }
 
 // ---------------------------------------------------------------- order figures
@@ -285,21 +289,9 @@ void PreparaRegistroMortos(db::Query& registro) {
             ds.FieldByName(QLatin1String(nome)).DisplayFormat = QStringLiteral("##,###,##0.00");
     };
     registro.OnUpdateRecord = [&registro](db::Dataset& ds, db::UpdateKind) {
-        auto campo = [&](const char* nome) -> db::Field& {
-            return ds.FieldByName(QLatin1String(nome));
-        };
-        const int linhas = ExecutaComParametros(
-            *registro.database(), sql::AtualizaMortosLote,
-            {{QStringLiteral("QTDE_MORTOS_VIAGEM"), ValorDoCampo(campo("qtde_mortos_viagem"))},
-             {QStringLiteral("QTDE_MORTOS_SEQUESTRO"),
-              ValorDoCampo(campo("qtde_mortos_sequestro"))},
-             {QStringLiteral("OLD_ID_LOTE_ABATE"), ValorAntigoDoCampo(campo("id_lote_abate"))},
-             {QStringLiteral("OLD_QTDE_MORTOS_VIAGEM"),
-              ValorAntigoDoCampo(campo("qtde_mortos_viagem"))},
-             {QStringLiteral("OLD_QTDE_MORTOS_SEQUESTRO"),
-              ValorAntigoDoCampo(campo("qtde_mortos_sequestro"))}});
-        if (linhas == 0)
-            throw db::Error(MsgLoteAlteradoPorOutro.arg(campo("id_lote_abate").AsString()));
+        GravaVerificando(*registro.database(), sql::AtualizaMortosLote, ds,
+                         MsgLoteAlteradoPorOutro.arg(
+                             ds.FieldByName(QStringLiteral("id_lote_abate")).AsString()));
     };
 }
 
@@ -316,6 +308,130 @@ void AnotaMotivoReclassificacao(db::Dataset& linhaPreco, const QVariant& idMotiv
         linhaPreco.State() != db::DatasetState::Insert)
         linhaPreco.Edit();
     linhaPreco.FieldByName(QStringLiteral("ID_MOTIVO_RECLASSIFICACAO")).SetValue(idMotivo);
+}
+
+// ---------------------------------------------------------------- saving a price line
+
+namespace {
+
+// A species code as the line holds it: empty (or not a number) is 0.
+qint64 especie(const QVariant& v) {
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+// A new species takes the order item's price again: original and calculated unit values,
+// and an empty unit value when `preencheVazio`.
+void RecalculaValorNegociado(db::Database& db, db::Dataset& linha, const ContextoLinhaPreco& c,
+                             bool preencheVazio) {
+    auto campo = [&](const char* nome) -> db::Field& {
+        return linha.FieldByName(QLatin1String(nome));
+    };
+    qint64 id = especie(campo("id_especie_gado_nota").Value());
+    if (id == 0) id = especie(campo("especie_pauta").Value());
+    auto q = AbreComParametros(db, sql::ValorNegociadoEspecie,
+                               {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), c.idOrdemCompra},
+                                {QStringLiteral("ID_ESPECIE_GADO"), id}});
+    if (q->IsEmpty()) return;
+    const Decimal original = Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("valor_arroba")));
+    const Decimal calculado = unitarioCalculado(
+        original, Decimal::fromField(campo("desconto")),
+        {campo("tipo_bonus").AsString(), Decimal::fromField(campo("valor_bonus"))});
+    db::setField(campo("valor_unitario_original"), original);
+    db::setField(campo("unitario_calculado"), calculado);
+    if (preencheVazio && Decimal::fromFieldOr0(campo("valor_unitario")).isZero())
+        db::setField(campo("valor_unitario"), calculado);
+}
+
+}  // namespace
+
+bool AntesDeGravarLinhaPreco(db::Database& db, db::Dataset& linha, const ContextoLinhaPreco& c) {
+    auto campo = [&](const char* nome) -> db::Field& {
+        return linha.FieldByName(QLatin1String(nome));
+    };
+    const QVariant lote = ValorDoCampo(campo("id_lote_abate"));
+    const bool digitado = linha.Modified();  // what the user changed, before the rules write
+    // 1. A released lot takes no change.
+    auto liberacao = AbreComParametros(db, sql::LiberacaoFaturamentoLote,
+                                       {{QStringLiteral("ID_LOTE_ABATE"), lote}});
+    if (!liberacao->IsEmpty() && !liberacao->FieldByName(QStringLiteral("liberacao")).IsNull()) {
+        ui::MessageDlg(MsgLoteLiberadoFaturamento, ui::mtError, ui::mbOK);
+        linha.Cancel();
+        db::abortSilently();
+    }
+    // 2, 3. Net weight of a live-weight order, and the line total.
+    if (!c.ordemPesoMorto)
+        db::setField(campo("peso_liquido"),
+                     pesoLiquido(Decimal::fromFieldOr0(campo("peso")),
+                                 Decimal::fromField(campo("DESCONTO EFETUADO")),
+                                 Decimal::fromField(campo("percentual_aproveitamento")),
+                                 Decimal::fromField(campo("desconto_peso"))));
+    db::setField(campo("total"),
+                 totalLinha(Decimal::fromFieldOr0(campo("peso_liquido")),
+                            Decimal::fromFieldOr0(campo("valor_unitario")), c.unidade));
+    // 4. The lot's heads as stored.
+    auto totais =
+        AbreComParametros(db, sql::TotalLoteAbatePreco, {{QStringLiteral("ID_LOTE_ABATE"), lote}});
+    // 5. Nothing typed, or quotas by method 2: no more checks.
+    if (!digitado || c.validarCotaOc == 2) return false;
+    // 6. A new species takes the item's price again.
+    if (c.idContratoMp <= 0) {
+        const auto mudouEspecie = [&](const char* nome) {
+            return especie(campo(nome).Value()) != especie(campo(nome).OldValue());
+        };
+        if (mudouEspecie("id_especie_gado_nota"))
+            RecalculaValorNegociado(db, linha, c, true);
+        else if (mudouEspecie("especie_pauta"))
+            RecalculaValorNegociado(db, linha, c, false);
+    }
+    // 7. A price above the calculated one without a release sends the items to release.
+    const Decimal unitario = Decimal::fromFieldOr0(campo("valor_unitario"));
+    const bool liberacaoPreco =
+        (c.validarCotaOc == 1 && (c.utilizaLiberacaoPreco || c.validarCotaMetodo == u"F")) ||
+        c.utilizaContratoMp > 0;
+    const bool aguardaLiberacao =
+        liberacaoPreco && unitario > Decimal::fromFieldOr0(campo("unitario_calculado")) &&
+        !temLinha(
+            db, sql::PrecoLiberado,
+            {{QStringLiteral("ID_LOTE_ABATE_PRECO"), ValorDoCampo(campo("id_lote_abate_preco"))}});
+    // 8. The settlement heads may not pass the lot's.
+    if (quantidadeExcedida(Decimal::fromFieldOr0(totais->FieldByName(QStringLiteral("quantidade"))),
+                           c.quantidadeAnterior, Decimal::fromFieldOr0(campo("quantidade_acerto")),
+                           c.quantidadeInicial)) {
+        ui::MessageDlg(MsgQuantidadeMaior, ui::mtWarning, ui::mbOK);
+        db::abortSilently();
+    }
+    // 9. A changed unit value asks its reason where one is required.
+    const bool exigeMotivo =
+        c.idContratoMp > 0 || (c.ordemPesoMorto && c.utilizaMotivoReclassificacao);
+    if (exigeMotivo && campo("valor_unitario").Value() != campo("valor_unitario").OldValue() &&
+        !(c.justificativa && c.justificativa())) {
+        ui::MessageDlg(MsgJustificativaObrigatoria, ui::mtError, ui::mbOK);
+        db::abortSilently();
+    }
+    return aguardaLiberacao;
+}
+
+void GravaLinhaPreco(db::Database& db, db::Query& linha, const ContextoLinhaPreco& c) {
+    const bool aguardaLiberacao = AntesDeGravarLinhaPreco(db, linha, c);
+    try {
+        frame::ExecutaEmTransacao(
+            db,
+            [&] {
+                linha.Post();
+                GravaVerificando(db, sql::AtualizaLoteAbatePreco, linha, MsgLinhaPrecoAlterada);
+                if (aguardaLiberacao)
+                    ExecutaComParametros(
+                        db, sql::ItensAguardandoLiberacao,
+                        {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), c.idOrdemCompra}});
+            },
+            {});
+    } catch (...) {
+        if (linha.State() == db::DatasetState::Browse) linha.Edit();
+        throw;
+    }
+    linha.CommitUpdates();
 }
 
 }  // namespace korva::orders

@@ -103,7 +103,54 @@ void AbreRegistroMortos(db::Query& registro, qint64 idLote);
 // own update (sql::AtualizaLoteAbatePreco) or not at all.
 void AnotaMotivoReclassificacao(db::Dataset& linhaPreco, const QVariant& idMotivo);
 
+// ---------------------------------------------------------------- saving a price line
+
+inline const QString MsgLoteLiberadoFaturamento = QStringLiteral(
+    "Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o "
+    "Faturamento. Por favor, verifique.");
+inline const QString MsgLinhaPrecoAlterada =
+    QStringLiteral("Atenção! O preço desta linha foi alterado por outro usuário. Verifique!");
+inline const QString MsgJustificativaObrigatoria =
+    QStringLiteral("Para alterar o Valor unitário, é necessário informar a Justificativa! ");
+
+// What the save of a price line reads of its order, of the purchase parameters and of the
+// window.
+struct ContextoLinhaPreco {
+    qint64 idOrdemCompra = 0;
+    bool ordemPesoMorto = true;  // the order's "Peso Morto" = 1
+    UnidadeCompra unidade = UnidadeCompra::Arroba;
+    qint64 idContratoMp = 0;
+    int validarCotaOc = 0;
+    bool utilizaLiberacaoPreco = false;
+    QString validarCotaMetodo;
+    int utilizaContratoMp = 0;
+    bool utilizaMotivoReclassificacao = false;  // PARAMETROS.utiliza_motivo_reclassificacao
+    Decimal quantidadeAnterior, quantidadeInicial;
+    // Shows the reason dialog over the line; true when it ended with OK.
+    std::function<bool()> justificativa;
+};
+
+// Q_LoteAbatePrecoBeforePost on a line in edit (a query of sql::LinhasPrecoLote's columns), in
+// the order of its steps: a line of a released lot is cancelled and refused; a live-weight
+// order's net weight and every line's total are computed; unless nothing changed (or quotas
+// are checked by method 2), a new note or schedule species takes the item's price again, the
+// settlement heads may not pass the lot's, and a changed unit value asks its reason where one
+// is required. Refusals show their message and end with the silent abort, the line in edit.
+// True when the price goes above the calculated one without a release, so that the order's
+// items must wait for release ("A") together with the line.
+bool AntesDeGravarLinhaPreco(db::Database& db, db::Dataset& linha, const ContextoLinhaPreco& c);
+
+// Saves the line: the checks above, then the line's update and, when asked, the order items
+// to "A", in one transaction. A refusal or a failure writes nothing (the items keep their
+// situation) and leaves the line in edit with the values typed.
+void GravaLinhaPreco(db::Database& db, db::Query& linha, const ContextoLinhaPreco& c);
+
 // ---------------------------------------------------------------- helpers
+
+// Runs an update whose :NAME parameters are fields of the current row (OLD_NAME: the stored
+// value) and refuses with `seNenhuma` when it touched no row: someone changed or deleted it.
+void GravaVerificando(db::Database& db, const QString& sql, const db::Dataset& linha,
+                      const QString& seNenhuma);
 
 // Runs a statement with the given parameters and returns the rows it touched.
 int ExecutaComParametros(db::Database& db, const QString& sql,

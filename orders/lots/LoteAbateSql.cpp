@@ -97,6 +97,65 @@ const QString PesoAbateOrdem = QStringLiteral(
     "SELECT /*PRG# 3362*/ korva_pec.pkg_lote_abate__peso_abate_ordem(:ID_ORDEM_COMPRA_GADO) AS "
     "peso");
 
+const QString LinhasPrecoLote =
+    QStringLiteral(R"(SELECT /*PRG# 3362*/ l.id_lote_abate_preco, l.id_lote_abate, l.tipo_peso,
+       l.id_classificacao_pesagem, l.id_tipificacao_gado, l.id_qualidade_carcaca,
+       l.id_especie_gado_nota, l.especie_pauta, l.quantidade,
+       coalesce(l.quantidade_acerto, l.quantidade) AS quantidade_acerto, l.peso, l.peso_liquido,
+       l.valor_unitario, l.valor_unitario_original, l.valor_desconto_funrural,
+       l.percentual_aproveitamento, l.desconto_peso, l.justificativa_alteracao_valor,
+       l.id_motivo_reclassificacao, l.tipo_bonus, l.valor_bonus,
+       CASE WHEN l.tipo_peso = 'V' THEN 0 ELSE coalesce(t.desconto, 0) END AS desconto,
+       coalesce(l.desconto, 0) AS "DESCONTO EFETUADO",
+       round(l.peso_liquido * l.valor_unitario
+             / CASE WHEN korva_pec.pkg_param_ordem_compra_gado__unidade_compra(o.codigo_empresa) = 'A'
+                    THEN 15 ELSE 1 END, 4) AS total,
+       l.valor_unitario_original
+         - coalesce(korva_pec.redonda_par(l.valor_unitario_original * t.desconto / 100, 2), 0)
+         + coalesce(korva_pec.redonda_par(CASE WHEN l.tipo_bonus = 'V' THEN l.valor_bonus
+                                               ELSE l.valor_unitario_original * l.valor_bonus / 100 END, 2), 0)
+         AS unitario_calculado
+  FROM korva_pec.lote_abate_preco l
+  JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+  LEFT JOIN korva_pec.tipificacao_gado t ON t.id_tipificacao_gado = l.id_tipificacao_gado
+ WHERE l.id_lote_abate = :ID_LOTE_ABATE
+   AND l.quantidade > 0
+   AND l.tipo_peso = :TIPO_PESO
+ ORDER BY l.tipo_peso, l.id_lote_abate_preco)");
+
+const QString TotalLoteAbatePreco = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ sum(coalesce(l.quantidade_acerto, l.quantidade)) AS quantidade,
+       sum(l.peso) AS peso, sum(l.quantidade) AS quantidade_total
+  FROM korva_pec.lote_abate_preco l
+  JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+ WHERE l.id_lote_abate = :ID_LOTE_ABATE
+   AND l.peso <> 0
+   AND l.tipo_peso = CASE WHEN o.peso_morto = 0 THEN 'V' ELSE 'M' END)");
+
+const QString LiberacaoFaturamentoLote = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ coalesce(l.data_liberacao_fat, l.data_liberacao_fat_wf) AS liberacao
+  FROM korva_pec.lote_abate l
+ WHERE l.id_lote_abate = :ID_LOTE_ABATE)");
+
+const QString ValorNegociadoEspecie = QStringLiteral(R"(SELECT /*PRG# 3362*/ i.valor_arroba
+  FROM korva_pec.item_ordem_compra_gado i
+ WHERE i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+   AND i.id_especie_gado = :ID_ESPECIE_GADO
+ ORDER BY i.id_item_ordem_compra_gado
+ LIMIT 1)");
+
+const QString PrecoLiberado = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1
+  FROM korva_pec.lote_abate_preco_liberado p
+ WHERE p.id_lote_abate_preco = :ID_LOTE_ABATE_PRECO
+ LIMIT 1)");
+
+const QString ItensAguardandoLiberacao =
+    QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.item_ordem_compra_gado
+   SET situacao = 'A'
+ WHERE id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO)");
+
 const QString AtualizaLoteAbatePreco =
     QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate_preco
    SET quantidade = :QUANTIDADE,
@@ -107,7 +166,7 @@ const QString AtualizaLoteAbatePreco =
        valor_unitario = :VALOR_UNITARIO,
        quantidade_acerto = :QUANTIDADE_ACERTO,
        peso = :PESO,
-       valor_desconto_funrural = coalesce(:VALOR_DESCONTO_FUNRURAL, 0),
+       valor_desconto_funrural = coalesce(CAST(:VALOR_DESCONTO_FUNRURAL AS numeric), 0),
        percentual_aproveitamento = :PERCENTUAL_APROVEITAMENTO,
        id_classificacao_pesagem = :ID_CLASSIFICACAO_PESAGEM,
        id_tipificacao_gado = :ID_TIPIFICACAO_GADO,
@@ -115,7 +174,8 @@ const QString AtualizaLoteAbatePreco =
        valor_unitario_original = :VALOR_UNITARIO_ORIGINAL,
        justificativa_alteracao_valor = :JUSTIFICATIVA_ALTERACAO_VALOR,
        id_motivo_reclassificacao = :ID_MOTIVO_RECLASSIFICACAO
- WHERE id_lote_abate_preco = :OLD_ID_LOTE_ABATE_PRECO)");
+ WHERE id_lote_abate_preco = :OLD_ID_LOTE_ABATE_PRECO
+   AND valor_unitario IS NOT DISTINCT FROM :OLD_VALOR_UNITARIO)");
 
 const QString MortosLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ l.id_lote_abate,
        coalesce(l.qtde_mortos_viagem, 0) AS qtde_mortos_viagem,

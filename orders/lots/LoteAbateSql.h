@@ -41,6 +41,23 @@ extern const QString TotaisNegociacaoPesoVivo;
 extern const QString PesoAbateOrdem;
 
 // ---------------------------------------------------------------- price lines
+// The columns of a lot's price lines that the save rules read and write (:ID_LOTE_ABATE,
+// :TIPO_PESO): the line row, the typification discount (DESCONTO, 0 for live-weight lines),
+// the discount applied ("DESCONTO EFETUADO"), the settlement heads, TOTAL and
+// UNITARIO_CALCULADO of a line without a contract.
+extern const QString LinhasPrecoLote;
+// Q_TotalLoteAbatePreco: QUANTIDADE (settlement heads), PESO, QUANTIDADE_TOTAL of the lot's
+// lines of the order's weight type with a weight (:ID_LOTE_ABATE).
+extern const QString TotalLoteAbatePreco;
+// NVL(DATA_LIBERACAO_FAT, DATA_LIBERACAO_FAT_WF) of the lot (:ID_LOTE_ABATE).
+extern const QString LiberacaoFaturamentoLote;
+// Q_ValorNegociado: VALOR_ARROBA of the order's item of a species (:ID_ORDEM_COMPRA_GADO,
+// :ID_ESPECIE_GADO).
+extern const QString ValorNegociadoEspecie;
+// 1 when the line's price was released (:ID_LOTE_ABATE_PRECO).
+extern const QString PrecoLiberado;
+// Q_AtualizaItem: every item of the order goes to "A" (:ID_ORDEM_COMPRA_GADO).
+extern const QString ItensAguardandoLiberacao;
 // Upd_LoteAbatePreco: the columns a price line writes, the reason for a changed unit value
 // among them, keyed by the old id.
 extern const QString AtualizaLoteAbatePreco;

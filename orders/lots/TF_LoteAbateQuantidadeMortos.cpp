@@ -17,8 +17,7 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget* owner)
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
 
     QWidget* area = ClientArea();
-    m_ui->setupUi(area);
-    SetCaption(area->windowTitle());
+    setupLayout(*m_ui, area);
     for (ui::DBEdit* e : area->findChildren<ui::DBEdit*>()) {
         e->SetDataSource(DS_MainTable);
         e->SetDataField(e->property("dataField").toString());

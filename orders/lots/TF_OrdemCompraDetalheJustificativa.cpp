@@ -20,8 +20,7 @@ TF_OrdemCompraDetalheJustificativa::TF_OrdemCompraDetalheJustificativa(db::Datas
     DS_MotivoReclassificacao->setObjectName(QStringLiteral("DS_MotivoReclassificacao"));
 
     QWidget* area = ClientArea();
-    m_ui->setupUi(area);
-    SetCaption(area->windowTitle());
+    setupLayout(*m_ui, area);
     Label1 = m_ui->Label1;
     DBLookupComboBox1 = m_ui->DBLookupComboBox1;
     DBLookupComboBox1->SetListSource(DS_MotivoReclassificacao);
