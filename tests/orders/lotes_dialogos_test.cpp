@@ -193,3 +193,32 @@ TEST_F(Dialogos, AReasonChosenAndCancelledChangesNothing) {
     EXPECT_TRUE(linha.q.FieldByName("ID_MOTIVO_RECLASSIFICACAO").IsNull());
     EXPECT_FALSE(linha.q.Modified());
 }
+
+TEST_F(Dialogos, LayoutsFollowTheLanguage) {
+    loteDe40Cabecas();
+    LinhaPreco linha(db);
+    auto* w = ui::Form::make<TF_LoteAbateQuantidadeMortos>();
+    auto* d = ui::Form::make<TF_OrdemCompraDetalheJustificativa>(linha.q);
+    auto* rotulo = w->findChild<ui::Label*>("Label4");
+    ASSERT_NE(rotulo, nullptr);
+    struct {
+        ui::Language idioma;
+        const char *mortos, *sequestro, *justificativa, *texto;
+    } casos[] = {
+        {ui::langEnglish, "Dead Animals of the Lot", "Dead in Quarantine", "Justification",
+         "Give the reason for changing the unit value"},
+        {ui::langSpanish, "Cantidad Animales Muertos Lote", "Muertos Secuestro", "Justificación",
+         "Informe la justificación por modificar el valor unitario"},
+        {ui::langPortuguese, "Quantidade Animais Mortos Lote", "Mortos Sequestro", "Justificativa",
+         "Informe a justificativa por modificar o valor unitário"},
+    };
+    for (auto& c : casos) {
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(w->Caption(), QString::fromUtf8(c.mortos));
+        EXPECT_EQ(rotulo->Caption(), QString::fromUtf8(c.sequestro));
+        EXPECT_EQ(d->Caption(), QString::fromUtf8(c.justificativa));
+        EXPECT_EQ(d->Label1->Caption(), QString::fromUtf8(c.texto));
+    }
+    delete d;
+    delete w;
+}
