@@ -249,6 +249,40 @@ ColunasEditaveis edicaoNaRolagem(const ParametrosEdicao& p, const LinhaEdicao& l
     return c;
 }
 
+int casasDaColuna(ColunaPreco coluna) {
+    switch (coluna) {
+        case C::Quantidade:
+        case C::QuantidadeAcerto:
+            return 0;
+        case C::PesoBruto:
+            return 3;
+        case C::DescontoEfetuado:
+        case C::UnitarioAjustado:
+            return 4;
+        case C::ValorFunrural:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+CelulaNumerica leCelulaPreco(ColunaPreco coluna, const QString& texto) {
+    const int casas = casasDaColuna(coluna);
+    if (casas < 0) return {};
+    if (texto.trimmed().isEmpty()) return {std::nullopt, QStringLiteral("Informe um valor!")};
+    const OptDecimal v = Decimal::parseLocal(texto);
+    if (!v) return {std::nullopt, QStringLiteral("Valor inválido: %1").arg(texto.trimmed())};
+    if (v->isNegative()) return {std::nullopt, QStringLiteral("O valor não pode ser negativo!")};
+    if (v->normalized().scale() > casas)
+        return {std::nullopt, casas == 0 ? QStringLiteral("Informe um número inteiro!")
+                                         : QStringLiteral("O valor aceita no máximo %1 casas "
+                                                          "decimais!")
+                                               .arg(casas)};
+    if (coluna == C::DescontoEfetuado && *v > kCem)
+        return {std::nullopt, QStringLiteral("O desconto não pode ser maior que o peso!")};
+    return {v, {}};
+}
+
 // ---------------------------------------------------------------- live-weight negotiation
 
 Decimal pesoFazendaLiquido(const OptDecimal& pesoFazenda, const OptDecimal& descontoQuilos) {

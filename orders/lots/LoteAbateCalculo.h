@@ -183,6 +183,17 @@ inline bool editavel(const ColunasEditaveis& c, ColunaPreco col) {
     return c[std::size_t(col)];
 }
 
+// What a numeric cell of the price grid accepts: the module's number format, not negative,
+// at most the column's decimals; a discount percent may not pass 100 (it would take more
+// than the weight). Columns that are not numeric accept anything.
+struct CelulaNumerica {
+    OptDecimal valor;  // set when accepted
+    QString erro;      // the message otherwise
+};
+CelulaNumerica leCelulaPreco(ColunaPreco coluna, const QString& texto);
+// Decimals each numeric column keeps (its database scale); -1 for a column that is not a number.
+int casasDaColuna(ColunaPreco coluna);
+
 // ---------------------------------------------------------------- live-weight negotiation
 
 // The negotiated yield enters the order's per-head shortfall as a fraction rounded to two

@@ -401,3 +401,42 @@ TEST(LoteCalculo, DeadCountChecksInOrder) {
     EXPECT_EQ(*m, QString::fromUtf8("\"Operação não permitida! Quantidade de animais Pesadas(41) "
                                     "ultrapassou a quantidade Recebida(40)!"));
 }
+
+TEST(LoteCalculo, MalformedNumericCellsOfThePriceGridGetAMessage) {
+    struct {
+        ColunaPreco coluna;
+        const char* texto;
+        const char* erro;  // nullptr: accepted
+        const char* valor;
+    } cases[] = {
+        {C::PesoBruto, "", "Informe um valor!", nullptr},
+        {C::PesoBruto, "   ", "Informe um valor!", nullptr},
+        {C::PesoBruto, "abc", "Valor inválido: abc", nullptr},
+        {C::PesoBruto, "12,5kg", "Valor inválido: 12,5kg", nullptr},
+        {C::PesoBruto, "1.2.3,4,5", "Valor inválido: 1.2.3,4,5", nullptr},
+        {C::PesoBruto, "-10", "O valor não pode ser negativo!", nullptr},
+        {C::PesoBruto, "10,1234", "O valor aceita no máximo 3 casas decimais!", nullptr},
+        {C::Quantidade, "2,5", "Informe um número inteiro!", nullptr},
+        {C::QuantidadeAcerto, "1e3", "Valor inválido: 1e3", nullptr},
+        {C::ValorFunrural, "99999999999999999999999", "Valor inválido: 99999999999999999999999",
+         nullptr},
+        {C::DescontoEfetuado, "100,5", "O desconto não pode ser maior que o peso!", nullptr},
+        {C::UnitarioAjustado, "318,12345", "O valor aceita no máximo 4 casas decimais!", nullptr},
+        {C::DescontoEfetuado, "100", nullptr, "100"},
+        {C::PesoBruto, "1.234,500", nullptr, "1234.5"},
+        {C::Quantidade, "40", nullptr, "40"},
+        {C::UnitarioAjustado, "318,1234", nullptr, "318.1234"},
+        {C::ValorFunrural, "0", nullptr, "0"},
+    };
+    for (auto& c : cases) {
+        const CelulaNumerica r = leCelulaPreco(c.coluna, QString::fromUtf8(c.texto));
+        if (c.erro) {
+            EXPECT_FALSE(r.valor.has_value()) << c.texto;
+            EXPECT_EQ(r.erro, QString::fromUtf8(c.erro)) << c.texto;
+        } else {
+            ASSERT_TRUE(r.valor.has_value()) << c.texto << ": " << r.erro.toStdString();
+            EXPECT_EQ(*r.valor, D(c.valor)) << c.texto;
+        }
+    }
+    EXPECT_TRUE(leCelulaPreco(C::Especie, "qualquer").erro.isEmpty());
+}
