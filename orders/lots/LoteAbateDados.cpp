@@ -69,6 +69,47 @@ void GravaVerificando(db::Database& db, const QString& sql, const db::Dataset& l
     if (ExecutaComParametros(db, sql, params) == 0) throw db::Error(seNenhuma);
 }
 
+// ---------------------------------------------------------------- the lot grid
+
+void PreparaLoteAbate(db::Query& lotes) {
+    lotes.SetSQL(sql::LoteAbate);
+    lotes.CachedUpdates = true;
+    lotes.OnUpdateRecord = [&lotes](db::Dataset& ds, db::UpdateKind) {
+        GravaVerificando(
+            *lotes.database(), sql::AtualizaLoteAbate, ds,
+            MsgLoteAlteradoPorOutro.arg(ds.FieldByName(QStringLiteral("numero_lote")).AsString()));
+    };
+}
+
+void AbreLoteAbate(db::Query& lotes, qint64 idOrdemCompra) {
+    lotes.Close();
+    lotes.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(idOrdemCompra);
+    lotes.Open();
+}
+
+TotaisLote TotalLAPreco(db::Database& db, qint64 idLote, const ParametrosTotal& p) {
+    const Params lote = {{QStringLiteral("ID_LOTE_ABATE"), idLote}};
+    auto q = AbreComParametros(db, sql::LinhasTotalLAPreco, lote);
+    std::vector<LinhaTotal> linhas;
+    linhas.reserve(std::size_t(q->RecordCount()));
+    for (q->First(); !q->Eof(); q->Next())
+        linhas.push_back(
+            {q->FieldByName(QStringLiteral("especie_nota")).AsInteger(),
+             Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("peso_liquido"))),
+             Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("valor_unitario"))),
+             Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("quantidade_acerto")))});
+    auto b = AbreComParametros(db, sql::BonusPecuaristaLote, lote);
+    PercentuaisBonus bonus;
+    if (!b->IsEmpty()) {
+        auto perc = [&](const char* nome) {
+            return Decimal::fromField(b->FieldByName(QLatin1String(nome)));
+        };
+        bonus = {perc("bonus_fidelidade"), perc("bonus_ue"), perc("bonus_peso"),
+                 perc("bonus_acabamento"), perc("bonus_idade")};
+    }
+    return totaisLote(linhas, bonus, p);
+}
+
 // ---------------------------------------------------------------- checks of the lots
 
 bool LancarLoteAbatePreco(db::Database& db, qint64 idOrdemCompra) {

@@ -11,6 +11,17 @@
 
 namespace korva::orders {
 
+// ---------------------------------------------------------------- the lot grid
+
+// Q_LoteAbate with its update (note, EU flag, situation; a row another session deleted is
+// refused) for the order's lots.
+void PreparaLoteAbate(db::Query& lotes);
+void AbreLoteAbate(db::Query& lotes, qint64 idOrdemCompra);
+// Q_TotalLAPreco's figures for a lot: its lines of the order's weight type and its bonus
+// programme, summed by the lot calculator. `p` brings the order's and the window's part
+// (unit, Funrural, programme flags, the lot's EU flag).
+TotaisLote TotalLAPreco(db::Database& db, qint64 idLote, const ParametrosTotal& p);
+
 // ---------------------------------------------------------------- checks of the lots
 
 // LancarLoteAbatePreco: whether the slaughter schedule may add a lot to the order. Refuses

@@ -2,6 +2,88 @@
 
 namespace korva::orders::sql {
 
+const QString LoteAbate = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ l.id_lote_abate, l.numero_lote, l.sequencia, l.data, l.data_inicio,
+       l.data_fim, l.id_ordem_compra_gado,
+       substr(korva_pec.pkg_lote_abate__currais(l.id_lote_abate), 1, 40) AS curral,
+       o.peso_morto,
+       substr(korva_pec.pkg_especie_gado__especie_gado(o.id_ordem_compra_gado, NULL, l.id_lote_abate), 1, 200) AS especie,
+       coalesce(substr(korva_pec.pkg_lote_abate__nome_pecuarista_lote(l.id_lote_abate), 1, 200),
+                CASE WHEN o.id_entidade_proprietario IS NULL THEN ea.nome END,
+                substr(korva_pec.pkg_lote_abate__nome_pecuarista(o.id_ordem_compra_gado), 1, 200),
+                ep.nome) AS pecuarista,
+       ea.nome AS assessor,
+       coalesce(substr(korva_pec.pkg_lote_abate__propriedade_rural_lote(l.id_lote_abate), 1, 200),
+                substr(korva_pec.pkg_lote_abate__propriedade_rural(o.id_ordem_compra_gado), 1, 200)) AS procedencia,
+       lc.cidade, lc.uf, lc."NomeUF", q.quantidade, lc.propriedade_rural,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_pec.carcaca_pesagem c WHERE c.id_lote_abate = l.id_lote_abate)
+            THEN 'ABATIDO' ELSE 'CURRAL' END AS situacao_lote_grid,
+       (SELECT sum(i.quantidade) FROM korva_pec.item_ordem_compra_gado i
+         WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado) AS quantidade_prevista,
+       o.situacao AS situacao_oc,
+       CASE WHEN EXISTS (SELECT 1 FROM korva_pec.acerto_lote al
+                           JOIN korva_pec.acerto a ON a.id_acerto = al.id_acerto
+                          WHERE al.id_lote_abate = l.id_lote_abate AND a.encerrado = 1 AND a.cancelado = 0)
+            THEN 1 ELSE 0 END AS existe_acerto,
+       l.data_encerramento, l.usuario_encerramento,
+       coalesce(l.data_liberacao_fat, l.data_liberacao_fat_wf) AS data_liberacao_fat,
+       l.observacoes_acerto, l.habilitado_ue,
+       coalesce(pl.habilitado_ue, po.habilitado_ue) AS propriedade_habilitado_ue,
+       korva_pec.pkg_lote_abate__quantidade_graxaria(l.id_lote_abate) AS quantidade_graxaria,
+       coalesce(l.situacao, 'A') AS situacao_lote_abate,
+       CASE WHEN coalesce(l.situacao, 'A') = 'C' THEN 'Sim' ELSE 'Não' END AS situacao_lote_descricao,
+       l.situacao
+  FROM korva_pec.lote_abate l
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+  LEFT JOIN korva_ven.entidade ea ON ea.id_entidade = o.id_entidade_acessor
+  LEFT JOIN korva_ven.entidade ep ON ep.id_entidade = o.id_entidade_proprietario
+  LEFT JOIN korva_pec.propriedade_rural pl ON pl.id_propriedade_rural = l.id_propriedade_rural
+  LEFT JOIN korva_pec.propriedade_rural po ON po.id_propriedade_rural = o.id_propriedade_rural
+  LEFT JOIN LATERAL (SELECT sum(c.quantidade) AS quantidade
+                       FROM korva_pec.lote_abate_curral c
+                       JOIN korva_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = c.id_item_recebimento_gado
+                       JOIN korva_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado
+                      WHERE c.id_lote_abate = l.id_lote_abate
+                        AND r.id_ordem_compra_gado = o.id_ordem_compra_gado) q ON true
+  LEFT JOIN LATERAL (SELECT ci.descricao AS cidade, es.uf, es.nome AS "NomeUF", p.descricao AS propriedade_rural
+                       FROM korva_pec.lote_abate_curral c
+                       JOIN korva_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = c.id_item_recebimento_gado
+                       JOIN korva_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado
+                       JOIN korva_pec.propriedade_rural p ON p.id_propriedade_rural = r.id_propriedade_rural
+                       LEFT JOIN korva_fin.cep ce ON ce.cep = p.cep
+                       LEFT JOIN korva_fin.cidade ci ON ci.codigo = ce.codigo_cidade
+                       LEFT JOIN korva_mat.estado es ON es.uf = ci.uf
+                      WHERE c.id_lote_abate = l.id_lote_abate
+                      ORDER BY i.id_item_recebimento_gado
+                      LIMIT 1) lc ON true
+ WHERE l.id_ordem_compra_gado = :ID_ORDEM_COMPRA
+   AND (o.peso_morto = 0 OR l.data_inicio IS NULL OR q.quantidade IS NULL OR q.quantidade > 0)
+ ORDER BY l.sequencia, l.id_lote_abate)");
+
+const QString AtualizaLoteAbate = QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate
+   SET observacoes_acerto = :OBSERVACOES_ACERTO,
+       habilitado_ue = :HABILITADO_UE,
+       situacao = :SITUACAO
+ WHERE id_lote_abate = :OLD_ID_LOTE_ABATE)");
+
+const QString LinhasTotalLAPreco = QStringLiteral(
+    R"(SELECT /*prg# 3362*/ coalesce(l.id_especie_gado_nota, 0) AS especie_nota, l.peso_liquido,
+       l.valor_unitario, coalesce(l.quantidade_acerto, l.quantidade) AS quantidade_acerto
+  FROM korva_pec.lote_abate_preco l
+  JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+ WHERE l.id_lote_abate = :ID_LOTE_ABATE
+   AND l.tipo_peso = CASE WHEN o.peso_morto = 0 THEN 'V' ELSE 'M' END)");
+
+const QString BonusPecuaristaLote = QStringLiteral(
+    R"(SELECT /*prg# 3362*/ b.bonus_fidelidade, coalesce(b.bonus_ue, 0) AS bonus_ue, b.bonus_peso,
+       b.bonus_acabamento, b.bonus_idade
+  FROM korva_pec.bonus_pecuarista b
+  JOIN korva_pec.bonus_pecuarista_lote bl ON bl.id_bonus_pecuarista = b.id_bonus_pecuarista
+ WHERE bl.id_lote_abate = :ID_LOTE_ABATE
+ ORDER BY b.id_bonus_pecuarista
+ LIMIT 1)");
+
 const QString RecebimentoDaOrdem = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1
   FROM korva_pec.item_recebimento_gado i
   JOIN korva_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado

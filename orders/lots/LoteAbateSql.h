@@ -5,6 +5,18 @@
 
 namespace korva::orders::sql {
 
+// ---------------------------------------------------------------- the lot grid
+// Q_LoteAbate: the order's lots by SEQUENCIA (:ID_ORDEM_COMPRA); a carcass-weight lot that
+// started with no allocated heads is left out.
+extern const QString LoteAbate;
+// What Q_LoteAbate's update writes: note, EU flag and situation, keyed by the old id.
+extern const QString AtualizaLoteAbate;
+// The lines and the bonus programme Q_TotalLAPreco sums (:ID_LOTE_ABATE): one row per line of
+// the order's weight type (ESPECIE_NOTA, PESO_LIQUIDO, VALOR_UNITARIO, QUANTIDADE_ACERTO).
+extern const QString LinhasTotalLAPreco;
+// The lot's bonus percentages (no row outside the programme) (:ID_LOTE_ABATE).
+extern const QString BonusPecuaristaLote;
+
 // ---------------------------------------------------------------- lot checks
 // A reception item of the order exists (:ID_ORDEM_COMPRA_GADO).
 extern const QString RecebimentoDaOrdem;

@@ -276,3 +276,103 @@ TEST_F(Lotes, UnallocatedPensAreListedInOneMessage) {
                   " )\rC21 - ( " + especie + " )\r\rVerifique a Escala do Abate!");
     EXPECT_FALSE(VerificaCurralNaoAlocado(db, kOrdemVivo, 2, data()));  // another company
 }
+
+TEST_F(Lotes, LotGridOfAnOrder) {
+    db::Query lotes;
+    lotes.setDatabase(&db);
+    PreparaLoteAbate(lotes);
+    AbreLoteAbate(lotes, 15204);
+    ASSERT_TRUE(lotes.Locate("id_lote_abate", qint64(60004)));
+    EXPECT_EQ(lotes.FieldByName("situacao_lote_grid").AsString(), "ABATIDO");
+    EXPECT_EQ(lotes.FieldByName("quantidade").AsInteger(), 92);
+    EXPECT_EQ(lotes.FieldByName("quantidade_graxaria").AsInteger(), 2);  // dead on road and pen
+    EXPECT_EQ(lotes.FieldByName("situacao_lote_abate").AsString(), "A");
+    EXPECT_EQ(lotes.FieldByName("situacao_lote_descricao").AsString(), "Não");
+    EXPECT_EQ(lotes.FieldByName("existe_acerto").AsInteger(), 0);
+    EXPECT_FALSE(lotes.FieldByName("pecuarista").AsString().isEmpty());
+    EXPECT_FALSE(lotes.FieldByName("curral").AsString().isEmpty());
+    EXPECT_FALSE(lotes.FieldByName("especie").AsString().isEmpty());
+
+    // A lot that started with no heads in its pens: hidden on a carcass-weight order, shown
+    // (still in the pens) on a live-weight one.
+    auto iniciadoSemCabecas = [&](const std::string& lote, const std::string& ordem) {
+        sql("insert into korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, "
+            "codigo_empresa, numero_lote, sequencia, data_inicio) values (" +
+            lote + ", " + ordem +
+            ", 1, 7200, 8, localtimestamp);"
+            "insert into korva_pec.lote_abate_curral (id_lote_abate, id_item_recebimento_gado, "
+            "curral, quantidade) select " +
+            lote +
+            ", min(i.id_item_recebimento_gado), 'C40', 0 from korva_pec.item_recebimento_gado i "
+            "join korva_pec.recebimento_gado r using (id_recebimento_gado) "
+            "where r.id_ordem_compra_gado = " +
+            ordem);
+    };
+    iniciadoSemCabecas("69201", "15204");
+    iniciadoSemCabecas("69202", "15209");
+    AbreLoteAbate(lotes, 15204);
+    EXPECT_FALSE(lotes.Locate("id_lote_abate", qint64(69201)));
+    AbreLoteAbate(lotes, kOrdemVivo);
+    ASSERT_TRUE(lotes.Locate("id_lote_abate", qint64(69202)));
+    EXPECT_EQ(lotes.FieldByName("situacao_lote_grid").AsString(), "CURRAL");
+
+    // A closed settlement shows; a cancelled one does not. Weighings show "ABATIDO" still.
+    AbreLoteAbate(lotes, 15202);
+    ASSERT_TRUE(lotes.Locate("id_lote_abate", qint64(60002)));
+    EXPECT_EQ(lotes.FieldByName("existe_acerto").AsInteger(), 1);
+    EXPECT_EQ(lotes.FieldByName("situacao_lote_grid").AsString(), "ABATIDO");
+    sql("update korva_pec.acerto set cancelado = 1 where id_acerto = 501");
+    AbreLoteAbate(lotes, 15202);
+    ASSERT_TRUE(lotes.Locate("id_lote_abate", qint64(60002)));
+    EXPECT_EQ(lotes.FieldByName("existe_acerto").AsInteger(), 0);
+
+    // The note and the EU flag are written at once; a lot deleted meanwhile is refused.
+    lotes.Edit();
+    lotes.FieldByName("habilitado_ue").SetAsInteger(1);
+    lotes.FieldByName("observacoes_acerto").SetAsString("Pagar na conta da fazenda");
+    lotes.Post();
+    lotes.ApplyUpdates();
+    lotes.CommitUpdates();
+    EXPECT_EQ(valor("select habilitado_ue || '/' || observacoes_acerto from korva_pec.lote_abate "
+                    "where id_lote_abate = 60002"),
+              "1/Pagar na conta da fazenda");
+    ASSERT_TRUE(lotes.Locate("id_lote_abate", qint64(60002)));
+    lotes.Edit();
+    lotes.FieldByName("habilitado_ue").SetAsInteger(0);
+    lotes.Post();
+    sql("delete from korva_pec.acerto_lote where id_lote_abate = 60002;"
+        "delete from korva_pec.carcaca_pesagem where id_lote_abate = 60002;"
+        "delete from korva_pec.lote_abate where id_lote_abate = 60002");
+    EXPECT_THROW(lotes.ApplyUpdates(), db::Error);
+}
+
+TEST_F(Lotes, TotalsPanelOfALotFollowsAPriceChange) {
+    ParametrosTotal p;
+    p.aliquotaFunrural = *Decimal::parse("1.5");
+    p.programaBonus = p.participaProgramaBonus = p.propriedadeHabilitadoUe = true;
+    const QString referencia =
+        "select sum(t) from (select korva_pec.redonda_par(sum(peso_liquido * valor_unitario) / "
+        "15, 4) t from korva_pec.lote_abate_preco where id_lote_abate = 60004 and tipo_peso = 'M'"
+        " group by coalesce(id_especie_gado_nota, 0)) s";
+    auto total = [&] { return *Decimal::parse(valor(referencia).toStdString()); };
+
+    const TotaisLote antes = TotalLAPreco(db, 60004, p);
+    EXPECT_EQ(antes.totalGeral, total());
+    EXPECT_EQ(antes.totalCabecas, Decimal(92));
+    EXPECT_EQ(antes.percBonusFidelidade, Decimal(1));
+    EXPECT_EQ(antes.percBonusQualidade, *Decimal::parse("0.6"));
+    EXPECT_EQ(antes.bonusFidelidade,
+              Redonda((antes.totalGeral - antes.valorFunrural).divided(Decimal(100), 6)));
+    EXPECT_EQ(antes.valorLiquido, antes.totalGeral - antes.valorFunrural + antes.bonusFidelidade +
+                                      antes.bonusUe + antes.bonusQualidade);
+
+    sql("update korva_pec.lote_abate_preco set valor_unitario = valor_unitario + 10 where "
+        "id_lote_abate = 60004 and tipo_peso = 'M' and quantidade = (select max(quantidade) from "
+        "korva_pec.lote_abate_preco where id_lote_abate = 60004)");
+    const TotaisLote depois = TotalLAPreco(db, 60004, p);
+    EXPECT_EQ(depois.totalGeral, total());
+    EXPECT_GT(depois.valorLiquido, antes.valorLiquido);
+
+    // A lot outside the programme has no bonus.
+    EXPECT_EQ(TotalLAPreco(db, kLoteVivo, p).bonusFidelidade, Decimal(0));
+}
