@@ -454,6 +454,41 @@ bool AntesDeGravarLinhaPreco(db::Database& db, db::Dataset& linha, const Context
     return aguardaLiberacao;
 }
 
+void AtualizaPesoLiquido(db::Database& db, db::Dataset& linha, bool ordemPesoMorto) {
+    auto campo = [&](const char* nome) -> db::Field& {
+        return linha.FieldByName(QLatin1String(nome));
+    };
+    const OptDecimal descontoPeso = Decimal::fromField(campo("desconto_peso"));
+    if (!ordemPesoMorto) {
+        db::setField(campo("peso_liquido"),
+                     pesoLiquido(Decimal::fromFieldOr0(campo("peso")),
+                                 descontoAplicado(Decimal::fromField(campo("DESCONTO EFETUADO")),
+                                                  Decimal::fromField(campo("desconto"))),
+                                 std::nullopt, descontoPeso));
+        return;
+    }
+    if (linha.State() != db::DatasetState::Edit) return;
+    auto q = AbreComParametros(
+        db, sql::BuscaPeso,
+        {{QStringLiteral("ID_LOTE_ABATE"), ValorDoCampo(campo("id_lote_abate"))},
+         {QStringLiteral("ID_CLASSIFICACAO_PESAGEM"),
+          ValorDoCampo(campo("id_classificacao_pesagem"))},
+         {QStringLiteral("ID_TIPIFICACAO_GADO"), ValorDoCampo(campo("id_tipificacao_gado"))},
+         {QStringLiteral("ID_ESPECIE_GADO"), ValorDoCampo(campo("id_especie_gado_nota"))},
+         {QStringLiteral("ID_QUALIDADE_CARCACA"), ValorDoCampo(campo("id_qualidade_carcaca"))},
+         {QStringLiteral("QUANTIDADE_CABECAS"), campo("quantidade_acerto").AsInteger()}});
+    const Decimal peso = Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("peso")));
+    db::setField(campo("peso_liquido"),
+                 pesoLiquido(peso, Decimal::fromField(campo("DESCONTO EFETUADO")), std::nullopt,
+                             descontoPeso));
+}
+
+bool FuncionarioPermiteAlterarPrecos(db::Database& db) {
+    auto q = AbreComParametros(db, sql::FuncionarioPermiteAlterarPrecos, {});
+    return !q->IsEmpty() &&
+           q->FieldByName(QStringLiteral("permite_alterar_precos_lote")).AsInteger() == 1;
+}
+
 void GravaLinhaPreco(db::Database& db, db::Query& linha, const ContextoLinhaPreco& c) {
     const bool aguardaLiberacao = AntesDeGravarLinhaPreco(db, linha, c);
     try {

@@ -151,6 +151,14 @@ struct ContextoLinhaPreco {
 // items must wait for release ("A") together with the line.
 bool AntesDeGravarLinhaPreco(db::Database& db, db::Dataset& linha, const ContextoLinhaPreco& c);
 
+// AtualizaPesoLiquido: the net weight of the focused line from its column validations. A
+// live-weight order applies the typed discount, else the typification's, without the yield;
+// a carcass-weight order weighs the lot's newest carcasses of the line (its settlement heads
+// of them) while the line is in edit. Both take the weight discount off.
+void AtualizaPesoLiquido(db::Database& db, db::Dataset& linha, bool ordemPesoMorto);
+// Whether the connected user may change the unit values of a carcass-weight order.
+bool FuncionarioPermiteAlterarPrecos(db::Database& db);
+
 // Saves the line: the checks above, then the line's update and, when asked, the order items
 // to "A", in one transaction. A refusal or a failure writes nothing (the items keep their
 // situation) and leaves the line in edit with the values typed.

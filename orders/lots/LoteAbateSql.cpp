@@ -259,6 +259,47 @@ const QString AtualizaLoteAbatePreco =
  WHERE id_lote_abate_preco = :OLD_ID_LOTE_ABATE_PRECO
    AND valor_unitario IS NOT DISTINCT FROM :OLD_VALOR_UNITARIO)");
 
+const QString BuscaPeso = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ coalesce(sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)), 0) AS peso
+  FROM (SELECT c.peso1, c.peso2
+          FROM korva_pec.carcaca_pesagem c
+         WHERE c.id_lote_abate = :ID_LOTE_ABATE
+           AND c.id_classificacao_pesagem IS NOT DISTINCT FROM CAST(:ID_CLASSIFICACAO_PESAGEM AS numeric)
+           AND c.id_tipificacao_gado IS NOT DISTINCT FROM CAST(:ID_TIPIFICACAO_GADO AS numeric)
+           AND c.id_especie_gado IS NOT DISTINCT FROM CAST(:ID_ESPECIE_GADO AS numeric)
+           AND c.id_qualidade_carcaca IS NOT DISTINCT FROM CAST(:ID_QUALIDADE_CARCACA AS numeric)
+         ORDER BY c.id_carcaca_pesagem DESC
+         LIMIT CAST(:QUANTIDADE_CABECAS AS bigint)) c)");
+
+const QString FuncionarioPermiteAlterarPrecos =
+    QStringLiteral(R"(SELECT /*PRG# 3362*/ f.permite_alterar_precos_lote
+  FROM korva_rh.funcionario f
+ WHERE upper(trim(f.username)) = upper(trim(current_user))
+ ORDER BY f.codigo_funcionario
+ LIMIT 1)");
+
+QString LookupClassificacao(qint64 idEspecieGado, qint64 codigoEmpresa) {
+    return QStringLiteral(
+               R"(SELECT /*PRG# 3362*/ C.ID_CLASSIFICACAO_PESAGEM AS "Código", C.DESCRICAO AS "Descrição"
+  FROM KORVA_PEC.CLASSIFICACAO_PESAGEM C
+ WHERE C.ID_ESPECIE_GADO = %1
+   AND C.CODIGO_EMPRESA = %2)")
+        .arg(idEspecieGado)
+        .arg(codigoEmpresa);
+}
+
+QString LookupTipificacao() {
+    return QStringLiteral(
+        R"(SELECT /*PRG# 3362*/ T.ID_TIPIFICACAO_GADO AS "Código", T.DESCRICAO AS "Descrição"
+  FROM KORVA_PEC.TIPIFICACAO_GADO T)");
+}
+
+QString LookupQualidade() {
+    return QStringLiteral(
+        R"(SELECT /*PRG# 3362*/ T.ID_QUALIDADE_CARCACA AS "Código", T.DESCRICAO AS "Descrição"
+  FROM KORVA_PEC.QUALIDADE_CARCACA T)");
+}
+
 const QString MortosLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ l.id_lote_abate,
        coalesce(l.qtde_mortos_viagem, 0) AS qtde_mortos_viagem,
        coalesce(l.qtde_mortos_sequestro, 0) AS qtde_mortos_sequestro,

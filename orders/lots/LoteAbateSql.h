@@ -74,6 +74,21 @@ extern const QString ItensAguardandoLiberacao;
 // among them, keyed by the old id.
 extern const QString AtualizaLoteAbatePreco;
 
+// Q_BuscaPeso: the kilograms of the lot's newest :QUANTIDADE_CABECAS weighings of a line's
+// classification, typification, species and quality, newest first by id (a half not weighed
+// counts as 0) (:ID_LOTE_ABATE, :ID_CLASSIFICACAO_PESAGEM, :ID_TIPIFICACAO_GADO,
+// :ID_ESPECIE_GADO, :ID_QUALIDADE_CARCACA).
+extern const QString BuscaPeso;
+// Q_Funcionario: whether the connected user may change lot prices, matched by equality on the
+// normalised user name.
+extern const QString FuncionarioPermiteAlterarPrecos;
+// The lookups of the price grid ("Código", "Descrição"). Their only values are codes of the
+// row (integers written by the code, never typed text): the line's species and the order's
+// company for the classifications.
+QString LookupClassificacao(qint64 idEspecieGado, qint64 codigoEmpresa);
+QString LookupTipificacao();
+QString LookupQualidade();
+
 // ---------------------------------------------------------------- dead animals
 // The dead-count record of a lot with its placeholders (:ID_LOTE_ABATE).
 extern const QString MortosLote;

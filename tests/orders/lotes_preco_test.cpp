@@ -172,3 +172,73 @@ TEST_F(Precos, ALiveWeightLineGetsItsNetWeightFromTheYield) {
     EXPECT_EQ(gravado("peso_liquido"), "2950.960");
     EXPECT_EQ(gravado("desconto"), "2.0000");
 }
+
+TEST_F(Precos, NetWeightFromTheColumnValidations) {
+    // Carcass weight: the newest weighings of the line, as many as its settlement heads.
+    altera("quantidade_acerto", "2");
+    const QString maisNovas =
+        QStringLiteral(
+            "select sum(coalesce(peso1, 0) + coalesce(peso2, 0)) from (select c.peso1, c.peso2 "
+            "from "
+            "korva_pec.carcaca_pesagem c join korva_pec.lote_abate_preco l on "
+            "l.id_lote_abate_preco "
+            "= %1 where c.id_lote_abate = l.id_lote_abate and c.id_classificacao_pesagem = "
+            "l.id_classificacao_pesagem and c.id_tipificacao_gado = l.id_tipificacao_gado and "
+            "c.id_especie_gado = l.id_especie_gado_nota and c.id_qualidade_carcaca = "
+            "l.id_qualidade_carcaca order by c.id_carcaca_pesagem desc limit 2) s")
+            .arg(idLinha);
+    sql("update korva_pec.carcaca_pesagem set peso2 = null where id_carcaca_pesagem = (select "
+        "max(c.id_carcaca_pesagem) from korva_pec.carcaca_pesagem c join "
+        "korva_pec.lote_abate_preco l on l.id_lote_abate_preco = " +
+        std::to_string(idLinha) +
+        " where c.id_lote_abate = l.id_lote_abate and c.id_classificacao_pesagem = "
+        "l.id_classificacao_pesagem and c.id_tipificacao_gado = l.id_tipificacao_gado and "
+        "c.id_qualidade_carcaca = l.id_qualidade_carcaca)");
+    AtualizaPesoLiquido(db, linha, true);
+    const Decimal duas = *Decimal::parse(valor(maisNovas).toStdString());
+    EXPECT_GT(duas, Decimal(100));
+    EXPECT_EQ(Decimal::fromFieldOr0(linha.FieldByName("peso_liquido")), duas);
+    altera("DESCONTO EFETUADO", "10");
+    AtualizaPesoLiquido(db, linha, true);
+    EXPECT_EQ(Decimal::fromFieldOr0(linha.FieldByName("peso_liquido")),
+              pesoLiquido(duas, Decimal(10), std::nullopt, std::nullopt));
+
+    // Live weight: the typed discount, else the typification's, and no yield.
+    abre(60007, "V");
+    altera("DESCONTO EFETUADO", "0");
+    AtualizaPesoLiquido(db, linha, false);
+    EXPECT_EQ(linha.FieldByName("peso_liquido").AsServerText(), "5560.000");  // 5,600 - 40 kg
+    altera("DESCONTO EFETUADO", "2");
+    AtualizaPesoLiquido(db, linha, false);
+    EXPECT_EQ(linha.FieldByName("peso_liquido").AsServerText(), "5448.000");
+}
+
+TEST_F(Precos, TheEmployeeIsMatchedByItsNameNotByAPattern) {
+    EXPECT_TRUE(FuncionarioPermiteAlterarPrecos(db));  // the demo's buyer
+    sql("update korva_rh.funcionario set username = 'korva_ownerx' where username = "
+        "current_user");
+    EXPECT_FALSE(FuncionarioPermiteAlterarPrecos(db));
+    // "_" in the user's name would match any letter in a pattern.
+    sql("insert into korva_rh.funcionario (codigo_funcionario, nome, username, "
+        "permite_alterar_precos_lote) values (9901, 'Outro', 'korvaXowner', 1)");
+    EXPECT_FALSE(FuncionarioPermiteAlterarPrecos(db));
+    sql("insert into korva_rh.funcionario (codigo_funcionario, nome, username, "
+        "permite_alterar_precos_lote) select 9902, 'Comprador', upper(current_user) || ' ', 1");
+    EXPECT_TRUE(FuncionarioPermiteAlterarPrecos(db));
+}
+
+TEST_F(Precos, TheClassificationLookupListsTheLinesSpeciesOfTheOrdersCompany) {
+    sql("insert into korva_pec.classificacao_pesagem (id_classificacao_pesagem, descricao, "
+        "codigo_empresa, id_especie_gado) values (9101, 'Boi 18 @ ou mais', 1, 1), (9102, "
+        "'Vaca 14 @ ou mais', 1, 2), (9103, 'Boi da outra empresa', 2, 1)");
+    auto q = AbreComParametros(db, sql::LookupClassificacao(1, 1), {});
+    EXPECT_EQ(QString::number(q->RecordCount()),
+              valor("select count(*) from korva_pec.classificacao_pesagem where id_especie_gado "
+                    "= 1 and codigo_empresa = 1"));
+    EXPECT_GT(q->RecordCount(), 0);
+    EXPECT_NE(q->FindField("Código"), nullptr);
+    EXPECT_NE(q->FindField("Descrição"), nullptr);
+    EXPECT_EQ(AbreComParametros(db, sql::LookupClassificacao(1, 99), {})->RecordCount(), 0);
+    EXPECT_GT(AbreComParametros(db, sql::LookupTipificacao(), {})->RecordCount(), 0);
+    EXPECT_GT(AbreComParametros(db, sql::LookupQualidade(), {})->RecordCount(), 0);
+}
