@@ -300,6 +300,23 @@ QString LookupQualidade() {
   FROM KORVA_PEC.QUALIDADE_CARCACA T)");
 }
 
+const QString Condenados = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ c.descricao AS classificacao, e.id_especie_gado, e.descricao AS especie,
+       to_char(count(*), '0000.0') AS quantidade,
+       sum(coalesce(w.peso1, 0) + coalesce(w.peso2, 0)) AS peso,
+       round(sum(sum(coalesce(w.peso1, 0) + coalesce(w.peso2, 0))) OVER (), 3) AS total_peso,
+       round(trunc((sum(coalesce(w.peso1, 0) + coalesce(w.peso2, 0)) / 15) / count(*), 4), 3) AS total_media_arroba,
+       to_char(sum(count(*)) OVER (), '0000.0') AS quantidade_especie,
+       t.descricao AS tipificacao
+  FROM korva_pec.carcaca_pesagem w
+  JOIN korva_pec.tipificacao_gado t ON t.id_tipificacao_gado = w.id_tipificacao_gado AND t.graxaria = 1
+  LEFT JOIN korva_pec.classificacao_pesagem c ON c.id_classificacao_pesagem = w.id_classificacao_pesagem
+  LEFT JOIN korva_pec.especie_gado e ON e.id_especie_gado = w.id_especie_gado
+ WHERE w.id_lote_abate = :ID_LOTE_ABATE
+ GROUP BY c.id_classificacao_pesagem, c.descricao, c.peso_inicial, e.id_especie_gado, e.descricao,
+          t.id_tipificacao_gado, t.descricao
+ ORDER BY c.peso_inicial, c.id_classificacao_pesagem, e.id_especie_gado, t.id_tipificacao_gado)");
+
 const QString MortosLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ l.id_lote_abate,
        coalesce(l.qtde_mortos_viagem, 0) AS qtde_mortos_viagem,
        coalesce(l.qtde_mortos_sequestro, 0) AS qtde_mortos_sequestro,

@@ -89,6 +89,10 @@ QString LookupClassificacao(qint64 idEspecieGado, qint64 codigoEmpresa);
 QString LookupTipificacao();
 QString LookupQualidade();
 
+// Q_Condenados: the lot's carcasses of rendering typifications by classification, species
+// and typification, in the classifications' weight order (:ID_LOTE_ABATE).
+extern const QString Condenados;
+
 // ---------------------------------------------------------------- dead animals
 // The dead-count record of a lot with its placeholders (:ID_LOTE_ABATE).
 extern const QString MortosLote;

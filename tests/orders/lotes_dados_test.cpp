@@ -376,3 +376,20 @@ TEST_F(Lotes, TotalsPanelOfALotFollowsAPriceChange) {
     // A lot outside the programme has no bonus.
     EXPECT_EQ(TotalLAPreco(db, kLoteVivo, p).bonusFidelidade, Decimal(0));
 }
+
+TEST_F(Lotes, CondemnedAnimalsOfALot) {
+    // Lot 60004 lost one head on the road and one in quarantine (rendering typifications).
+    auto q = AbreComParametros(db, sql::Condenados, {{"ID_LOTE_ABATE", qint64(60004)}});
+    ASSERT_GE(q->RecordCount(), 1);
+    Decimal soma;
+    for (q->First(); !q->Eof(); q->Next()) soma += Decimal::fromFieldOr0(q->FieldByName("peso"));
+    q->First();
+    EXPECT_EQ(q->FieldByName("quantidade_especie").AsString().trimmed(), "0002.0");
+    EXPECT_EQ(Decimal::fromFieldOr0(q->FieldByName("total_peso")), soma);
+    EXPECT_EQ(soma, *Decimal::parse(valor("select sum(coalesce(peso1, 0) + coalesce(peso2, 0)) "
+                                          "from korva_pec.carcaca_pesagem where id_lote_abate = "
+                                          "60004 and id_tipificacao_gado in (55, 56)")
+                                        .toStdString()));
+    EXPECT_EQ(AbreComParametros(db, sql::Condenados, {{"ID_LOTE_ABATE", kLoteVivo}})->RecordCount(),
+              0);
+}
