@@ -525,4 +525,42 @@
             <translation>PDF</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_LoteAbateQuantidadeMortos</name>
+        <message>
+            <source>Quantidade Animais Mortos Lote</source>
+            <translation>Dead Animals of the Lot</translation>
+        </message>
+        <message>
+            <source>Quantidade Animais</source>
+            <translation>Animals</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Mortos Viagem</source>
+            <translation>Dead in Transit</translation>
+        </message>
+        <message>
+            <source>Mortos Sequestro</source>
+            <translation>Dead in Quarantine</translation>
+        </message>
+        <message>
+            <source>Total Mortos</source>
+            <translation>Total Dead</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>Justificativa</source>
+            <translation>Justification</translation>
+        </message>
+        <message>
+            <source>Informe a justificativa por modificar o valor unitário</source>
+            <translation>Give the reason for changing the unit value</translation>
+        </message>
+    </context>
 </TS>

@@ -525,4 +525,42 @@
             <translation>PDF</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_LoteAbateQuantidadeMortos</name>
+        <message>
+            <source>Quantidade Animais Mortos Lote</source>
+            <translation>Cantidad Animales Muertos Lote</translation>
+        </message>
+        <message>
+            <source>Quantidade Animais</source>
+            <translation>Cantidad Animales</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Mortos Viagem</source>
+            <translation>Muertos Viaje</translation>
+        </message>
+        <message>
+            <source>Mortos Sequestro</source>
+            <translation>Muertos Secuestro</translation>
+        </message>
+        <message>
+            <source>Total Mortos</source>
+            <translation>Total Muertos</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>Justificativa</source>
+            <translation>Justificación</translation>
+        </message>
+        <message>
+            <source>Informe a justificativa por modificar o valor unitário</source>
+            <translation>Informe la justificación por modificar el valor unitario</translation>
+        </message>
+    </context>
 </TS>
