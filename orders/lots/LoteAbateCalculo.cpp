@@ -1,5 +1,7 @@
 #include "orders/lots/LoteAbateCalculo.h"
 
+#include "orders/PesoLiquido.h"
+
 #include <algorithm>
 #include <map>
 
@@ -55,10 +57,7 @@ Decimal totalLinha(const Decimal& pesoLiquido, const Decimal& valorUnitario, Uni
 
 Decimal pesoLiquido(const Decimal& peso, const OptDecimal& desconto,
                     const OptDecimal& percentualAproveitamento, const OptDecimal& descontoPeso) {
-    const Decimal p = peso.normalized();
-    const Decimal semDesconto = p - porCento(p * ou0(desconto).normalized());
-    const Decimal fracao = porCento(percentualAproveitamento.value_or(kCem));
-    return (semDesconto * fracao).rescaled(3, Rounding::HalfEven) - ou0(descontoPeso);
+    return PesoLiquido(peso, desconto, percentualAproveitamento, descontoPeso);
 }
 
 Decimal descontoAplicado(const OptDecimal& descontoEfetuado,
