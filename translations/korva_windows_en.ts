@@ -563,4 +563,152 @@
             <translation>Give the reason for changing the unit value</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_OrdemCompraItens</name>
+        <message>
+            <source>Itens da Compra de Gado</source>
+            <translation>Cattle Purchase Items</translation>
+        </message>
+        <message>
+            <source>Raça</source>
+            <translation>Breed</translation>
+        </message>
+        <message>
+            <source>Pesquisa Raça</source>
+            <translation>Search Breed</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie</source>
+            <translation>Search Species</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Average Weight</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Unit Price</translation>
+        </message>
+        <message>
+            <source>Comissáo (%)</source>
+            <translation>Commission (%)</translation>
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation>Payment Terms</translation>
+        </message>
+        <message>
+            <source>A vista</source>
+            <translation>Cash</translation>
+        </message>
+        <message>
+            <source>A prazo</source>
+            <translation>Term</translation>
+        </message>
+        <message>
+            <source>Justificativa</source>
+            <translation>Justification</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DisponibilidadeCaixaDetalhe</name>
+        <message>
+            <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
+            <translation>Cash Availability Details for the Next 7 Business Days</translation>
+        </message>
+        <message>
+            <source>Data Base</source>
+            <translation>Base Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+        <message>
+            <source>Ordem Compra Inserir Tabela Desconto</source>
+            <translation>Purchase Order Insert Discount Table</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie (F3)</source>
+            <translation>Search Species (F3)</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Pesquisa Classificação (F3)</source>
+            <translation>Search Classification (F3)</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Typification</translation>
+        </message>
+        <message>
+            <source>Pesquisa Tipificação (F3)</source>
+            <translation>Search Typification (F3)</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Pesquisa Qualidade (F3)</source>
+            <translation>Search Quality (F3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_TabelaDescontoDetalhe</name>
+        <message>
+            <source>Tabela Desconto Detalhe</source>
+            <translation>Discount Table Detail</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Initial Weight</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Final Weight</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Typification</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation>% Discount</translation>
+        </message>
+    </context>
 </TS>

@@ -563,4 +563,152 @@
             <translation>Informe la justificación por modificar el valor unitario</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_OrdemCompraItens</name>
+        <message>
+            <source>Itens da Compra de Gado</source>
+            <translation>Ítems de la Compra de Ganado</translation>
+        </message>
+        <message>
+            <source>Raça</source>
+            <translation>Raza</translation>
+        </message>
+        <message>
+            <source>Pesquisa Raça</source>
+            <translation>Busca Raza</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie</source>
+            <translation>Busca Especie</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Peso Promedio</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Valor Unitario</translation>
+        </message>
+        <message>
+            <source>Comissáo (%)</source>
+            <translation>Comisión (%)</translation>
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>A vista</source>
+            <translation>Al contado</translation>
+        </message>
+        <message>
+            <source>A prazo</source>
+            <translation>A plazo</translation>
+        </message>
+        <message>
+            <source>Justificativa</source>
+            <translation>Justificación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DisponibilidadeCaixaDetalhe</name>
+        <message>
+            <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
+            <translation>Detalles Disponibilidad de Caja para los próximos 7 días hábiles</translation>
+        </message>
+        <message>
+            <source>Data Base</source>
+            <translation>Fecha Base</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+        <message>
+            <source>Ordem Compra Inserir Tabela Desconto</source>
+            <translation>Orden de Compra Insertar Tabla de Descuento</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie (F3)</source>
+            <translation>Busca Especie (F3)</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Pesquisa Classificação (F3)</source>
+            <translation>Busca Clasificación (F3)</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Tipificación</translation>
+        </message>
+        <message>
+            <source>Pesquisa Tipificação (F3)</source>
+            <translation>Busca Tipificación (F3)</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>Pesquisa Qualidade (F3)</source>
+            <translation>Busca Calidad (F3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_TabelaDescontoDetalhe</name>
+        <message>
+            <source>Tabela Desconto Detalhe</source>
+            <translation>Detalle Tabla de Descuento</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Peso Inicial</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Peso Final</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Tipificación</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation>% Descuento</translation>
+        </message>
+    </context>
 </TS>

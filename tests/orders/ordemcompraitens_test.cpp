@@ -3,6 +3,7 @@
 // justification of an approved order; the negotiated price copied and locked.
 #include "orders/items/OrdemCompraItens.h"
 #include "tests/frame/bases/basewindow_fixture.h"
+#include "platform/ui/Language.h"
 #include "tests/orders/itens_support.h"
 
 using namespace basewin;
@@ -214,4 +215,26 @@ TEST_F(ItensJanela, NegotiatedPriceIsCopiedAndLocked) {
     EXPECT_EQ(valor("select situacao || '/' || valor_arroba from korva_pec.item_ordem_compra_gado "
                     "where id_ordem_compra_gado = 15242 and id_especie_gado = 1"),
               "DM/316.5000");
+}
+
+TEST_F(ItensJanela, FollowsTheLanguageWhileOpen) {
+    ItensOrdemCompra itens(banco, ordem(15229, 2, "GO"), ParametrosItem::Le(banco, 2));
+    itens.Abre();
+    TF_OrdemCompraItens f(itens);
+    f.create();
+    Controles c{&f};
+    struct Case {
+        int idioma;
+        const char *titulo, *vista, *prazo;
+    } cases[] = {
+        {ui::langEnglish, "Cattle Purchase Items", "Cash", "Term"},
+        {ui::langSpanish, "Ítems de la Compra de Ganado", "Al contado", "A plazo"},
+        {ui::langPortuguese, "Itens da Compra de Gado", "A vista", "A prazo"},
+    };
+    for (const auto& k : cases) {
+        ui::LangDispatcher::Main().SetActiveLanguage(k.idioma);
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8(k.titulo));
+        EXPECT_EQ(c.rdgFormaPagamento->Items(),
+                  (QStringList{QString::fromUtf8(k.vista), QString::fromUtf8(k.prazo)}));
+    }
 }
