@@ -1,7 +1,10 @@
 // The record engine beside bare libpq on the same statements.
-//  - open and read every value of a 100,000-row, 12-column result;
-//  - apply 1,000 cached row modifications inside a transaction.
-#include "platform/db/Format.h"
+//  - open and read every value of a 100,000-row, 12-column result, against bare libpq with the
+//    values parsed into plain structs (std::from_chars for numbers, days and microseconds for
+//    dates);
+//  - apply 1,000 cached row modifications inside a transaction, with the affected-row and
+//    row-version checks, against the bare loop of prepared statements (one round trip each)
+//    doing the same checks, on a table keyed by bigint and on one keyed by numeric(10).
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
 
@@ -9,30 +12,44 @@
 #include <libpq-fe.h>
 
 #include <charconv>
-#include <map>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace korva::db;
 
 namespace {
 
 const char* kSelect =
-    "select id, codigo, nome, cidade, uf, valor, peso, preco, data, situacao, obs, qtde from bench_rows";
+    "select id, codigo, nome, cidade, uf, valor, peso, preco, data, situacao, obs, qtde from "
+    "bench_rows";
+
+// The keyed tables of the apply: same rows, bigint or numeric(10) key.
+const char* kTables[] = {"bench_big", "bench_num"};
 
 struct Fixture {
     std::string name = korva::test::freshDatabase();
     PGconn* conn = korva::test::connect(name);
     Database db{"Data_Base"};
     Fixture() {
-        korva::test::exec(conn,
-                          "create table bench_rows (id numeric(10) primary key, codigo numeric(10), nome varchar(60),"
-                          " cidade varchar(40), uf varchar(2), valor numeric(15,2), peso numeric(15,4),"
-                          " preco numeric(15,4), data timestamp(0), situacao varchar(2), obs varchar(100),"
-                          " qtde numeric(10));"
-                          "insert into bench_rows select g, g % 977, 'Fornecedor ' || g, 'Cidade ' || (g % 300),"
-                          " 'MS', g * 1.25, g * 0.5, 10.1234, timestamp '2026-01-01' + (g % 365) * interval '1 day',"
-                          " 'PE', 'observação ' || g, g % 50 from generate_series(1, 100000) g;"
-                          "analyze bench_rows;");
+        korva::test::exec(
+            conn,
+            "create table bench_rows (id numeric(10) primary key, codigo numeric(10), nome "
+            "varchar(60), cidade varchar(40), uf varchar(2), valor numeric(15,2), peso "
+            "numeric(15,4), preco numeric(15,4), data timestamp(0), situacao varchar(2), obs "
+            "varchar(100), qtde numeric(10));"
+            "insert into bench_rows select g, g % 977, 'Fornecedor ' || g, 'Cidade ' || (g % 300),"
+            " 'MS', g * 1.25, g * 0.5, 10.1234, timestamp '2026-01-01' + (g % 365) * interval '1 "
+            "day', 'PE', 'observação ' || g, g % 50 from generate_series(1, 100000) g;"
+            "analyze bench_rows;"
+            "create table bench_big (id bigint primary key, nome varchar(60), valor numeric(15,2));"
+            "create table bench_num (id numeric(10) primary key, nome varchar(60), valor "
+            "numeric(15,2));"
+            "insert into bench_big select g, 'Linha ' || g, g from generate_series(1, 20000) g;"
+            "insert into bench_num select g, 'Linha ' || g, g from generate_series(1, 20000) g;"
+            "analyze bench_big; analyze bench_num;");
         db.attach(conn);
     }
     ~Fixture() {
@@ -46,37 +63,74 @@ Fixture& fx() {
     return f;
 }
 
-// What a window does with every value: numbers as numbers, text as text, dates as dates.
+// ---------------------------------------------------------------- read
+
+struct Linha {
+    double id, codigo, valor, peso, preco, qtde;
+    std::string nome, cidade, uf, situacao, obs;
+    int dias;             // days since 2000-01-01
+    long long microsDia;  // microseconds into the day
+};
+
+int diasDesde2000(int y, int m, int d) {
+    // Days from civil (proleptic Gregorian).
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 730425;
+}
+
+int num(const char* p, int n) {
+    int v = 0;
+    std::from_chars(p, p + n, v);
+    return v;
+}
+
 void BM_ReadAll_Bare(benchmark::State& st) {
     PGconn* c = fx().conn;
+    std::vector<Linha> linhas;
     for (auto _ : st) {
         PGresult* r = PQexecParams(c, kSelect, 0, nullptr, nullptr, nullptr, nullptr, 0);
-        int rows = PQntuples(r), cols = PQnfields(r);
-        double sum = 0;
-        qsizetype chars = 0;
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < cols; ++j) {
-                if (PQgetisnull(r, i, j)) continue;
+        const int rows = PQntuples(r);
+        linhas.clear();
+        linhas.resize(rows);
+        auto dbl = [&](int i, int j) {
+            double d = 0;
+            if (!PQgetisnull(r, i, j)) {
                 const char* v = PQgetvalue(r, i, j);
-                int len = PQgetlength(r, i, j);
-                Oid t = PQftype(r, j);
-                if (t == 1700) {
-                    double d = 0;
-                    std::from_chars(v, v + len, d);
-                    sum += d;
-                } else if (t == 1114) {
-                    auto dt = fromServerDateTime(v, len);
-                    sum += dt ? dt->date().day() : 0;
-                } else {
-                    chars += QString::fromUtf8(v, len).size();
-                }
+                std::from_chars(v, v + PQgetlength(r, i, j), d);
             }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(chars);
+            return d;
+        };
+        auto txt = [&](int i, int j) {
+            return std::string(PQgetvalue(r, i, j), size_t(PQgetlength(r, i, j)));
+        };
+        for (int i = 0; i < rows; ++i) {
+            Linha& l = linhas[i];
+            l.id = dbl(i, 0);
+            l.codigo = dbl(i, 1);
+            l.nome = txt(i, 2);
+            l.cidade = txt(i, 3);
+            l.uf = txt(i, 4);
+            l.valor = dbl(i, 5);
+            l.peso = dbl(i, 6);
+            l.preco = dbl(i, 7);
+            const char* d = PQgetvalue(r, i, 8);
+            l.dias = diasDesde2000(num(d, 4), num(d + 5, 2), num(d + 8, 2));
+            l.microsDia =
+                ((num(d + 11, 2) * 60LL + num(d + 14, 2)) * 60 + num(d + 17, 2)) * 1000000LL;
+            l.situacao = txt(i, 9);
+            l.obs = txt(i, 10);
+            l.qtde = dbl(i, 11);
+        }
+        benchmark::DoNotOptimize(linhas.data());
         PQclear(r);
     }
 }
 
+// What a window does with every value: numbers as numbers, text as text, dates as dates.
 void BM_ReadAll_Query(benchmark::State& st) {
     fx();
     Query q;
@@ -92,9 +146,14 @@ void BM_ReadAll_Query(benchmark::State& st) {
             for (Field* x : f) {
                 if (x->IsNull()) continue;
                 switch (x->DataType()) {
-                    case FieldType::Numeric: sum += x->AsFloat(); break;
-                    case FieldType::DateTime: sum += x->AsDateTime().date().day(); break;
-                    default: chars += x->AsString().size();
+                    case FieldType::Numeric:
+                        sum += x->AsFloat();
+                        break;
+                    case FieldType::DateTime:
+                        sum += x->AsDate().day();
+                        break;
+                    default:
+                        chars += x->AsString().size();
                 }
             }
         benchmark::DoNotOptimize(sum);
@@ -103,18 +162,40 @@ void BM_ReadAll_Query(benchmark::State& st) {
     }
 }
 
+// ---------------------------------------------------------------- apply
+
+std::string modify(const char* table) {
+    return std::string("update ") + table +
+           " set nome = $1, valor = $2 where id = $3 and cast(cast(xmin as text) as bigint) = $4"
+           " returning cast(cast(xmin as text) as bigint) as versao";
+}
+
 void BM_Apply1000_BarePrepared(benchmark::State& st) {
+    const char* table = kTables[st.range(0)];
     PGconn* c = fx().conn;
-    PGresult* p = PQprepare(c, "bare_upd", "update bench_rows set nome = $1, valor = $2 where id = $3", 0, nullptr);
-    PQclear(p);
+    const std::string stmt = std::string("bare_upd_") + table;
+    PQclear(PQprepare(c, stmt.c_str(), modify(table).c_str(), 0, nullptr));
+    // The versions as the window read them.
+    std::vector<std::string> versao(1001);
+    PGresult* v = PQexec(c, (std::string("select id, cast(cast(xmin as text) as bigint) from ") +
+                             table + " where id <= 1000")
+                                .c_str());
+    for (int i = 0; i < PQntuples(v); ++i)
+        versao[std::atoi(PQgetvalue(v, i, 0))] = PQgetvalue(v, i, 1);
+    PQclear(v);
+    int round = 0;
     for (auto _ : st) {
+        ++round;
         PQclear(PQexec(c, "BEGIN"));
         for (int i = 1; i <= 1000; ++i) {
-            std::string nome = "Bare " + std::to_string(i), valor = std::to_string(i) + ".5",
+            std::string nome = "Bare " + std::to_string(round), valor = std::to_string(i) + ".5",
                         id = std::to_string(i);
-            const char* v[3] = {nome.c_str(), valor.c_str(), id.c_str()};
-            PGresult* r = PQexecPrepared(c, "bare_upd", 3, v, nullptr, nullptr, 0);
-            if (PQresultStatus(r) != PGRES_COMMAND_OK) st.SkipWithError(PQerrorMessage(c));
+            const char* p[4] = {nome.c_str(), valor.c_str(), id.c_str(), versao[i].c_str()};
+            PGresult* r = PQexecPrepared(c, stmt.c_str(), 4, p, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_TUPLES_OK || std::strcmp(PQcmdTuples(r), "1") != 0)
+                st.SkipWithError("stale or failed row");
+            else
+                versao[i] = PQgetvalue(r, 0, 0);
             PQclear(r);
         }
         PQclear(PQexec(c, "COMMIT"));
@@ -122,11 +203,17 @@ void BM_Apply1000_BarePrepared(benchmark::State& st) {
 }
 
 void BM_Apply1000_Cached(benchmark::State& st) {
+    const char* table = kTables[st.range(0)];
     Fixture& f = fx();
     Query q;
     UpdateSQL u;
-    q.SetSQL("select id, nome, valor from bench_rows where id <= 1000 order by id");
-    u.ModifySQL = {"update bench_rows set nome = :NOME, valor = :VALOR where id = :OLD_ID"};
+    q.SetSQL(QStringLiteral("select id, nome, valor, cast(cast(xmin as text) as bigint) versao "
+                            "from %1 where id <= 1000 order by id")
+                 .arg(table));
+    u.ModifySQL = {QStringLiteral("update %1 set nome = :NOME, valor = :VALOR where id = :OLD_ID"
+                                  " and cast(cast(xmin as text) as bigint) = :OLD_VERSAO"
+                                  " returning cast(cast(xmin as text) as bigint) as versao")
+                       .arg(table)};
     q.UpdateObject = &u;
     q.CachedUpdates = true;
     q.Open();
@@ -152,8 +239,8 @@ void BM_Apply1000_Cached(benchmark::State& st) {
 
 BENCHMARK(BM_ReadAll_Bare)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ReadAll_Query)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Apply1000_BarePrepared)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Apply1000_Cached)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Apply1000_BarePrepared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Apply1000_Cached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Prints the ratios after the table.
 int main(int argc, char** argv) {
@@ -166,12 +253,18 @@ int main(int argc, char** argv) {
         }
     } rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    auto ratio = [&](const char* a, const char* b) {
+    auto ratio = [&](const std::string& a, const std::string& b) {
         return rep.t.count(a) && rep.t.count(b) ? rep.t[a] / rep.t[b] : 0.0;
     };
-    std::printf("ratio read 100000x12 (Query / bare libpq): %.2f\n",
+    std::printf("ratio read 100000x12 (Query / bare libpq into structs): %.2f\n",
                 ratio("BM_ReadAll_Query/min_time:2.000", "BM_ReadAll_Bare/min_time:2.000"));
-    std::printf("ratio apply 1000 modifications (cached / bare prepared loop): %.2f\n",
-                ratio("BM_Apply1000_Cached/min_time:2.000", "BM_Apply1000_BarePrepared/min_time:2.000"));
+    const char* keys[] = {"bigint", "numeric(10)"};
+    for (int k = 0; k < 2; ++k)
+        std::printf(
+            "ratio apply 1000 modifications, %s key (pipelined cache / bare prepared loop): "
+            "%.2f\n",
+            keys[k],
+            ratio("BM_Apply1000_Cached/" + std::to_string(k) + "/min_time:2.000",
+                  "BM_Apply1000_BarePrepared/" + std::to_string(k) + "/min_time:2.000"));
     return 0;
 }

@@ -11,6 +11,14 @@
 #include <cstdio>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer (-DKORVA_ASAN=ON) every memory error fails the test; leak reports are
+// off, since the libraries under Qt (fonts, the platform plugin) keep process-lifetime memory.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0:halt_on_error=1";
+}
+#endif
+
 int main(int argc, char** argv) {
     // No test ever opens a window on a screen or waits for one; QT_QPA_PLATFORM=xcb shows them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

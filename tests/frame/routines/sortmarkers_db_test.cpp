@@ -1,7 +1,9 @@
 // Title-click sorting through the query: the rewritten statements open on the real server,
 // the rows come in the new order, parameters keep their values, and a statement that cannot
 // be opened leaves the query closed with the new text and the cursor back to normal.
+#include "frame/lookups/LookupSql.h"
 #include "frame/routines/SortGlue.h"
+#include "platform/ui/Dialogs.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -203,4 +205,76 @@ TEST_F(TitleSortOnServer, AColumnNameIsQuotedSoItCannotInjectSql) {
     check.SetSQL("select count(*) N from korva_fin.banco");
     check.Open();
     EXPECT_EQ(check.FieldByName("N").AsInteger(), 11) << "the table is still there";
+}
+
+// A filter value holding a marker's text is a literal, not a marker: the next sort cuts the
+// statement at the real marker only and still runs.
+TEST_F(TitleSortOnServer, AMarkerInsideAFilterValueLeavesTheNextSortWorking) {
+    const QStringList filtrada = kBase + QStringList{
+                                             "/* Clausula WHERE */",
+                                             " AND b.nome <> '/* Clausula ORDER BY */ x'",
+                                             "/* Clausula ORDER BY */",
+                                             "ORDER BY \"Código\"",
+                                         };
+    q.SetSQL(filtrada);
+    q.ParamByName("ATIVO").SetAsInteger(1);
+    q.Open();
+    OrdenaQueryPorMarcadorWhere(q, q.FieldByName("Nome do Banco"));
+    ASSERT_TRUE(q.Active());
+    EXPECT_TRUE(q.SQL().contains(" AND b.nome <> '/* Clausula ORDER BY */ x'"));
+    EXPECT_EQ(column("Nome do Banco"), (QStringList{"Banco Aroeira", "Banco Baru", "Banco Cedro"}));
+    OrdenaQueryPorMarcadorWhere(q, q.FieldByName("Código"));
+    EXPECT_EQ(column("Código"), (QStringList{"901", "904", "933"}));
+}
+
+// A sort of a query that holds cached changes asks first: Cancel keeps everything as it was,
+// Yes saves the changes and then sorts.
+TEST_F(TitleSortOnServer, ASortWithPendingChangesAsksBeforeReopening) {
+    db::UpdateSQL u;
+    u.ModifySQL = {
+        "UPDATE korva_fin.banco SET nome = :\"Nome do Banco\" WHERE codigo_banco = "
+        ":\"OLD_Código\""};
+    q.UpdateObject = &u;
+    q.CachedUpdates = true;
+    q.SetSQL(kBase);
+    q.ParamByName("ATIVO").SetAsInteger(1);
+    q.Open();
+    ASSERT_TRUE(q.Locate("Código", 901));
+    q.Edit();
+    q.FieldByName("Nome do Banco").SetAsString("Banco Zimbro");
+    ui::Dialogs::reset();
+    ui::Dialogs::queueAnswer(ui::mrCancel);
+    EXPECT_THROW(OrdenaQueryPorMarcador(q, q.FieldByName("Nome do Banco")), db::Abort);
+    ASSERT_NE(ui::Dialogs::last(), nullptr);
+    EXPECT_EQ(ui::Dialogs::last()->text, "Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(q.SQL(), kBase);
+    EXPECT_TRUE(q.UpdatesPending()) << "nothing was dropped";
+
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    OrdenaQueryPorMarcador(q, q.FieldByName("Nome do Banco"));
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(column("Nome do Banco"),
+              (QStringList{"Banco Aroeira", "Banco Baru", "Banco Zimbro"}));
+    q.UpdateObject = nullptr;
+}
+
+// The filter's literals mean the same with standard_conforming_strings off.
+TEST_F(TitleSortOnServer, FilterLiteralsMeanTheSameWhateverTheStringSetting) {
+    kt::exec(conn, "update korva_fin.banco set nome = 'Banco C:\\dir\\x' where codigo_banco = 904");
+    auto quantos = [&](const QString& literal) {
+        db::Query c;
+        c.SetSQL("SELECT count(*) AS n FROM korva_fin.banco WHERE nome = " + literal);
+        c.Open();
+        return c.FieldByName("N").AsInteger();
+    };
+    const QString literal = LiteralTexto("Banco C:\\dir\\x");
+    const QString padrao = Predicado("Contendo", ":\\dir");
+    for (const char* ajuste : {"on", "off"}) {
+        banco.execDirect(std::string("SET standard_conforming_strings = ") + ajuste);
+        EXPECT_EQ(quantos(literal), 1) << ajuste;
+        db::Query c;
+        c.SetSQL("SELECT count(*) AS n FROM korva_fin.banco WHERE nome " + padrao);
+        c.Open();
+        EXPECT_EQ(c.FieldByName("N").AsInteger(), 1) << ajuste;
+    }
 }

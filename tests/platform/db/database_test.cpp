@@ -71,7 +71,19 @@ TEST(NamedParams, RewrittenOutsideLiteralsAndComments) {
          {}},
         {"where a.b=:c1 and d=:c10", "where a.b=$1 and d=$2", {"c1", "c10"}},
         {"set data = :\"Data Abate\" where id = :\"OLD_Número Ordem Compra\"",
-         "set data = $1 where id = $2", {"Data Abate", "OLD_Número Ordem Compra"}},
+         "set data = $1 where id = $2",
+         {"Data Abate", "OLD_Número Ordem Compra"}},
+        // Escape literals, dollar quotes and nested comments keep their text.
+        {"select E'a\\' :x', :y", "select E'a\\' :x', $1", {"y"}},
+        {"select e'\\\\', :y", "select e'\\\\', $1", {"y"}},
+        {"do $$ begin perform :x; end $$; select :y",
+         "do $$ begin perform :x; end $$; select $1",
+         {"y"}},
+        {"select $t$ :x $$ :y $t$, :z", "select $t$ :x $$ :y $t$, $1", {"z"}},
+        {"/* a /* :x */ :y */ select :z", "/* a /* :x */ :y */ select $1", {"z"}},
+        {"do $$ begin call korva.pkg_a.b(); end $$",
+         "do $$ begin call korva.pkg_a__b(); end $$",
+         {}},
     };
     for (auto& c : cases) {
         QStringList names;
