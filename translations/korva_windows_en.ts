@@ -525,4 +525,147 @@
             <translation>PDF</translation>
         </message>
     </context>
+    <context>
+        <name>korva_db</name>
+        <message>
+            <source>'%1' não é um número válido</source>
+            <translation>'%1' is not a valid number</translation>
+        </message>
+        <message>
+            <source>O valor %1 está fora dos limites de um número inteiro</source>
+            <translation>The value %1 is out of the range of an integer</translation>
+        </message>
+        <message>
+            <source>O texto informado contém o caractere nulo</source>
+            <translation>The text given holds the null character</translation>
+        </message>
+        <message>
+            <source>Banco de dados '%1' não encontrado</source>
+            <translation>Database '%1' not found</translation>
+        </message>
+        <message>
+            <source>Conexão com o banco de dados não informada</source>
+            <translation>No database connection given</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados não está aberta: %1</source>
+            <translation>The connection to the database is not open: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível conectar de novo ao banco de dados: %1</source>
+            <translation>Could not reconnect to the database: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível conectar ao banco de dados: %1</source>
+            <translation>Could not connect to the database: %1</translation>
+        </message>
+        <message>
+            <source>Banco de dados '%1' não está conectado</source>
+            <translation>Database '%1' is not connected</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida.</source>
+            <translation>The connection to the database was lost.</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida: %1</source>
+            <translation>The connection to the database was lost: %1</translation>
+        </message>
+        <message>
+            <source>Já existe uma transação aberta neste banco de dados</source>
+            <translation>A transaction is already open on this database</translation>
+        </message>
+        <message>
+            <source>A transação foi desfeita pelo servidor.</source>
+            <translation>The server rolled the transaction back.</translation>
+        </message>
+        <message>
+            <source>Não há transação aberta</source>
+            <translation>No transaction is open</translation>
+        </message>
+        <message>
+            <source>'%1' não é um valor válido para o campo '%2'</source>
+            <translation>'%1' is not a valid value for field '%2'</translation>
+        </message>
+        <message>
+            <source>O valor %1 está fora dos limites do campo '%2'</source>
+            <translation>The value %1 is out of the range of field '%2'</translation>
+        </message>
+        <message>
+            <source>'%1' não é um número inteiro válido</source>
+            <translation>'%1' is not a valid integer</translation>
+        </message>
+        <message>
+            <source>'%1' não é uma data válida</source>
+            <translation>'%1' is not a valid date</translation>
+        </message>
+        <message>
+            <source>O campo '%1' não aceita o caractere nulo</source>
+            <translation>Field '%1' does not take the null character</translation>
+        </message>
+        <message>
+            <source>Não é possível incluir campos com o conjunto de dados aberto</source>
+            <translation>Cannot add fields to an open dataset</translation>
+        </message>
+        <message>
+            <source>Campo '%1' duplicado</source>
+            <translation>Duplicate field '%1'</translation>
+        </message>
+        <message>
+            <source>%1: Campo '%2' não encontrado</source>
+            <translation>%1: Field '%2' not found</translation>
+        </message>
+        <message>
+            <source>%1: Operação não permitida com o conjunto de dados fechado</source>
+            <translation>%1: Cannot perform this operation on a closed dataset</translation>
+        </message>
+        <message>
+            <source>Campo '%1' não pode ser alterado</source>
+            <translation>Field '%1' cannot be modified</translation>
+        </message>
+        <message>
+            <source>%1: O conjunto de dados não está em modo de edição ou inserção</source>
+            <translation>%1: Dataset not in edit or insert mode</translation>
+        </message>
+        <message>
+            <source>Registro não encontrado</source>
+            <translation>Record not found</translation>
+        </message>
+        <message>
+            <source>Não é possível alterar um conjunto de dados somente leitura</source>
+            <translation>Cannot modify a read-only dataset</translation>
+        </message>
+        <message>
+            <source>Campo '%1' deve ter um valor</source>
+            <translation>Field '%1' must have a value</translation>
+        </message>
+        <message>
+            <source>Não é possível excluir: conjunto de dados vazio</source>
+            <translation>Cannot delete: the dataset is empty</translation>
+        </message>
+        <message>
+            <source>%1: não há instruções de atualização</source>
+            <translation>%1: there are no update statements</translation>
+        </message>
+        <message>
+            <source>Parâmetro '%1' não encontrado</source>
+            <translation>Parameter '%1' not found</translation>
+        </message>
+        <message>
+            <source>%1: instrução de atualização não definida</source>
+            <translation>%1: update statement not defined</translation>
+        </message>
+        <message>
+            <source>Campo '%1' não encontrado</source>
+            <translation>Field '%1' not found</translation>
+        </message>
+        <message>
+            <source>Parâmetro '%1': %2</source>
+            <translation>Parameter '%1': %2</translation>
+        </message>
+        <message>
+            <source>%1: a instrução não retorna registros</source>
+            <translation>%1: the statement returns no records</translation>
+        </message>
+    </context>
 </TS>

@@ -525,4 +525,147 @@
             <translation>PDF</translation>
         </message>
     </context>
+    <context>
+        <name>korva_db</name>
+        <message>
+            <source>'%1' não é um número válido</source>
+            <translation>'%1' no es un número válido</translation>
+        </message>
+        <message>
+            <source>O valor %1 está fora dos limites de um número inteiro</source>
+            <translation>El valor %1 está fuera de los límites de un número entero</translation>
+        </message>
+        <message>
+            <source>O texto informado contém o caractere nulo</source>
+            <translation>El texto informado contiene el carácter nulo</translation>
+        </message>
+        <message>
+            <source>Banco de dados '%1' não encontrado</source>
+            <translation>Base de datos '%1' no encontrada</translation>
+        </message>
+        <message>
+            <source>Conexão com o banco de dados não informada</source>
+            <translation>Conexión con la base de datos no informada</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados não está aberta: %1</source>
+            <translation>La conexión con la base de datos no está abierta: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível conectar de novo ao banco de dados: %1</source>
+            <translation>No fue posible reconectar a la base de datos: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível conectar ao banco de dados: %1</source>
+            <translation>No fue posible conectar a la base de datos: %1</translation>
+        </message>
+        <message>
+            <source>Banco de dados '%1' não está conectado</source>
+            <translation>La base de datos '%1' no está conectada</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida.</source>
+            <translation>Se perdió la conexión con la base de datos.</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida: %1</source>
+            <translation>Se perdió la conexión con la base de datos: %1</translation>
+        </message>
+        <message>
+            <source>Já existe uma transação aberta neste banco de dados</source>
+            <translation>Ya existe una transacción abierta en esta base de datos</translation>
+        </message>
+        <message>
+            <source>A transação foi desfeita pelo servidor.</source>
+            <translation>El servidor deshizo la transacción.</translation>
+        </message>
+        <message>
+            <source>Não há transação aberta</source>
+            <translation>No hay transacción abierta</translation>
+        </message>
+        <message>
+            <source>'%1' não é um valor válido para o campo '%2'</source>
+            <translation>'%1' no es un valor válido para el campo '%2'</translation>
+        </message>
+        <message>
+            <source>O valor %1 está fora dos limites do campo '%2'</source>
+            <translation>El valor %1 está fuera de los límites del campo '%2'</translation>
+        </message>
+        <message>
+            <source>'%1' não é um número inteiro válido</source>
+            <translation>'%1' no es un número entero válido</translation>
+        </message>
+        <message>
+            <source>'%1' não é uma data válida</source>
+            <translation>'%1' no es una fecha válida</translation>
+        </message>
+        <message>
+            <source>O campo '%1' não aceita o caractere nulo</source>
+            <translation>El campo '%1' no acepta el carácter nulo</translation>
+        </message>
+        <message>
+            <source>Não é possível incluir campos com o conjunto de dados aberto</source>
+            <translation>No es posible incluir campos con el conjunto de datos abierto</translation>
+        </message>
+        <message>
+            <source>Campo '%1' duplicado</source>
+            <translation>Campo '%1' duplicado</translation>
+        </message>
+        <message>
+            <source>%1: Campo '%2' não encontrado</source>
+            <translation>%1: Campo '%2' no encontrado</translation>
+        </message>
+        <message>
+            <source>%1: Operação não permitida com o conjunto de dados fechado</source>
+            <translation>%1: Operación no permitida con el conjunto de datos cerrado</translation>
+        </message>
+        <message>
+            <source>Campo '%1' não pode ser alterado</source>
+            <translation>El campo '%1' no puede ser modificado</translation>
+        </message>
+        <message>
+            <source>%1: O conjunto de dados não está em modo de edição ou inserção</source>
+            <translation>%1: El conjunto de datos no está en modo de edición o inserción</translation>
+        </message>
+        <message>
+            <source>Registro não encontrado</source>
+            <translation>Registro no encontrado</translation>
+        </message>
+        <message>
+            <source>Não é possível alterar um conjunto de dados somente leitura</source>
+            <translation>No es posible modificar un conjunto de datos de solo lectura</translation>
+        </message>
+        <message>
+            <source>Campo '%1' deve ter um valor</source>
+            <translation>El campo '%1' debe tener un valor</translation>
+        </message>
+        <message>
+            <source>Não é possível excluir: conjunto de dados vazio</source>
+            <translation>No es posible borrar: conjunto de datos vacío</translation>
+        </message>
+        <message>
+            <source>%1: não há instruções de atualização</source>
+            <translation>%1: no hay instrucciones de actualización</translation>
+        </message>
+        <message>
+            <source>Parâmetro '%1' não encontrado</source>
+            <translation>Parámetro '%1' no encontrado</translation>
+        </message>
+        <message>
+            <source>%1: instrução de atualização não definida</source>
+            <translation>%1: instrucción de actualización no definida</translation>
+        </message>
+        <message>
+            <source>Campo '%1' não encontrado</source>
+            <translation>Campo '%1' no encontrado</translation>
+        </message>
+        <message>
+            <source>Parâmetro '%1': %2</source>
+            <translation>Parámetro '%1': %2</translation>
+        </message>
+        <message>
+            <source>%1: a instrução não retorna registros</source>
+            <translation>%1: la instrucción no devuelve registros</translation>
+        </message>
+    </context>
 </TS>
