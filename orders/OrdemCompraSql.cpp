@@ -88,6 +88,7 @@ SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
        o.id_ordem_recebimento,
        CASE WHEN orc.tipo_procedencia = 'C' THEN orc_ent.nome ELSE orc.procedencia END AS procedencia_ordem_recebimento,
        o.id_modifica_oc, o.data_validade, o.peso_liquido_balancao, o.tipo_registro,
+       CAST(CAST(o.xmin AS text) AS bigint) AS versao_registro,
        ass.codigo_entidade AS "Código Assessor",
        ass.nome AS "Assessor Pecuário",
        prop.codigo_entidade AS "Código Pecuarista",
@@ -317,6 +318,13 @@ QStringList lista(const char* usos, const std::function<QString(const ColunaOrde
 
 const QString kTag = QStringLiteral("/*PRG# 3356*/");
 const QString kChave = QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :\"OLD_Número Ordem Compra\"");
+// The row version read with the list: a row someone else wrote since has another one, so the
+// modify or delete touches no row and is refused instead of undoing the other user's work.
+const QString kVersao =
+    QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO");
+// The version the write gave the row, read back into it for the next save.
+const QString kNovaVersao =
+    QStringLiteral(" RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro");
 
 }  // namespace
 
@@ -325,7 +333,7 @@ QStringList UpdModify() {
     l << lista("WU", [](const ColunaOrdem& c) {
         return QString::fromLatin1(c.coluna) + " = " + parametro(c);
     });
-    l << kChave;
+    l << kChave << kVersao << kNovaVersao;
     return l;
 }
 
@@ -334,12 +342,12 @@ QStringList UpdInsert() {
     l << lista("IW", [](const ColunaOrdem& c) { return QString::fromLatin1(c.coluna); });
     l << QStringLiteral(") VALUES (");
     l << lista("IW", parametro);
-    l << QStringLiteral(")");
+    l << QStringLiteral(")") << kNovaVersao;
     return l;
 }
 
 QStringList UpdDelete() {
-    return {kTag, QStringLiteral("DELETE FROM KORVA_PEC.ORDEM_COMPRA_GADO") + kChave};
+    return {kTag, QStringLiteral("DELETE FROM KORVA_PEC.ORDEM_COMPRA_GADO") + kChave, kVersao};
 }
 
 QStringList ParametroCompra() {

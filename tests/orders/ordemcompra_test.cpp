@@ -5,8 +5,7 @@
 #include "orders/OrdemCompra.h"
 #include "orders/OrdemCompraPesquisa.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Language.h"
-#include "tests/support/testdb.h"
+#include "tests/orders/lista_fixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,30 +17,7 @@ using namespace korva::orders;
 
 namespace {
 
-struct Lista : ::testing::Test {
-    std::string name = test::freshDatabase();
-    PGconn* conn = test::connect(name);
-    db::Database db{"Data_Base"};
-    TF_OrdemCompra* w = nullptr;
-    QDate hoje = QDate::currentDate();
-
-    void SetUp() override {
-        db.attach(conn);
-        ui::Dialogs::reset();
-        ui::Dialogs::setTestMode(true);
-    }
-    void TearDown() override {
-        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
-        delete w;
-        db.Close();
-        PQfinish(conn);
-    }
-    void sql(const std::string& s) { test::exec(conn, s); }
-    void abre() {
-        w = ui::Form::make<TF_OrdemCompra>(nullptr);
-        w->Show();
-        QCoreApplication::processEvents();
-    }
+struct Lista : test::ListaFixture {
     // A copy of a demo order of line 1 with a new number, slaughter date today + dias.
     qint64 novaOrdem(int dias, const std::string& extra = "") {
         PGresult* r = PQexec(conn, "select nextval('korva_pec.sq_ordem_compra_gado')");
@@ -83,7 +59,7 @@ TEST_F(Lista, DefaultListIsTheLineAroundTheBaseDateInclusive) {
         situacoes << w->MainTable->FieldByName("SITUACAO").AsString();
     EXPECT_GE(situacoes.size(), 4) << "every situation is listed";
     EXPECT_EQ(int(w->DBPlanner2->items().size()), w->MainTable->RecordCount());
-    EXPECT_FALSE(w->B_Novo->Enabled()) << "the detail window is not there yet";
+    EXPECT_TRUE(w->B_Novo->Enabled()) << "new orders open the detail window";
 }
 
 TEST_F(Lista, OrdersOfADayTakePositionsInNumberOrder) {
