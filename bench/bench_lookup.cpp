@@ -7,6 +7,7 @@
 //  - "=" on the code, one hit (the fifth generation's auto pick), through the primary key;
 //  - "Contendo" written as the literal text form (Predicado) instead of the bound word;
 //  - "=" on the code compared through its text form, which no index serves.
+#include "frame/filters/FiltroSql.h"
 #include "frame/lookups/LookupSql.h"
 #include "frame/routines/SqlMarkers.h"
 #include "platform/db/Query.h"

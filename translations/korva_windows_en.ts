@@ -33,6 +33,289 @@
         </message>
     </context>
     <context>
+        <name>TCF_Login</name>
+        <message>
+            <source>Login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conectar com o usuário e a senha</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fechar sem conectar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digite o nome e a Senha do Usuário</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Senha</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TCF_LoteAbateQuantidadeMortos</name>
+        <message>
+            <source>Quantidade Animais Mortos Lote</source>
+            <translation>Dead Animals of the Lot</translation>
+        </message>
+        <message>
+            <source>Quantidade Animais</source>
+            <translation>Animals</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Mortos Viagem</source>
+            <translation>Dead in Transit</translation>
+        </message>
+        <message>
+            <source>Mortos Sequestro</source>
+            <translation>Dead in Quarantine</translation>
+        </message>
+        <message>
+            <source>Total Mortos</source>
+            <translation>Total Dead</translation>
+        </message>
+        <message>
+            <source>QTDE_MORTOS_VIAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_MORTOS_VIAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QTDE_MORTOS_SEQUESTRO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_MORTOS_SEQUESTRO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TOTAL_MORTOS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_TOTAL_MORTOS</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalhe</name>
+        <message>
+            <source>Detalhe das Ordens de Compra de Matéria Prima</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Fechar</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>Fecha Ordem Compra</source>
+            <translation>Close Purchase Order</translation>
+        </message>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>C&amp;ancel</translation>
+        </message>
+        <message>
+            <source>Cancela Aprovação</source>
+            <translation>Cancel Approval</translation>
+        </message>
+        <message>
+            <source>A&amp;provar</source>
+            <translation>A&amp;pprove</translation>
+        </message>
+        <message>
+            <source>Aprova Ordem Compra</source>
+            <translation>Approve Purchase Order</translation>
+        </message>
+        <message>
+            <source>&amp;Modificar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C&amp;alcular Acerto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geral</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Peso Vivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Propriedade Recebimento</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Itens</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transporte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Tabela de Descontos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preços Negociados</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Adiantamentos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lotes Abate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preço Contratual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Acerto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Carcaças Abatidas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recebimento</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Contas Bancárias</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>API Integração</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Observação Recebimento</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Guia Recolhimento ICMS</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>Justificativa</source>
+            <translation>Justification</translation>
+        </message>
+        <message>
+            <source>Informe a justificativa por modificar o valor unitário</source>
+            <translation>Give the reason for changing the unit value</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraItens</name>
+        <message>
+            <source>Itens da Compra de Gado</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Raça</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Raça</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>@</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Comissáo (%)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A vista</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A prazo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Justificativa</source>
+            <translation type="unfinished">Justification</translation>
+        </message>
+    </context>
+    <context>
         <name>TCF_OrdemCompraPesquisa</name>
         <message>
             <source>Pesquisa Ordem de Compra</source>
@@ -141,6 +424,17 @@
         <message>
             <source>Canceladas</source>
             <translation>Cancelled</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DisponibilidadeCaixaDetalhe</name>
+        <message>
+            <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Base</source>
+            <translation>Base Date</translation>
         </message>
     </context>
     <context>
@@ -268,6 +562,220 @@
         <message>
             <source>Fechar previsão de Escala de Abate por linha</source>
             <translation>Close the slaughter schedule forecast by line</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraCabecalho</name>
+        <message>
+            <source>Número</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situation</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Assessor</source>
+            <translation>Assessor</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Pesquisa Acessores</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Proprietários</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Previdência</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Propriedade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Propriedades Rurais</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cidade / UF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Distância Total (km)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Comprador</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Compradores</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Moedas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Embarque</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Validade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Procedência</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Procedências</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rastreado</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tipo Frete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transportadora</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Transportadoras</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tipo Abate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Responsável Abate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Responsáveis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cabeças</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quantidade Caminhão</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Funrural Livre</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compra/Transferência</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programa Bônus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Imprimir Etiqueta Couro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Desconsidera Despesa Acessória</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Funrural</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished">150% {0?}</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não anexado ao Cadastro de Pecuarista</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ordem de Recebimento</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+        <message>
+            <source>Ordem Compra Inserir Tabela Desconto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie (F3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Classificação (F3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Tipificação (F3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pesquisa Qualidade (F3)</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -526,41 +1034,237 @@
         </message>
     </context>
     <context>
-        <name>TCF_LoteAbateQuantidadeMortos</name>
+        <name>TF_TabelaDescontoDetalhe</name>
         <message>
-            <source>Quantidade Animais Mortos Lote</source>
-            <translation>Dead Animals of the Lot</translation>
+            <source>Tabela Desconto Detalhe</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Quantidade Animais</source>
-            <translation>Animals</translation>
+            <source>Empresa</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Peso</source>
-            <translation>Weight</translation>
+            <source>DESC_EMPRESA</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Mortos Viagem</source>
-            <translation>Dead in Transit</translation>
+            <source>Espécie</source>
+            <translation>Species</translation>
         </message>
         <message>
-            <source>Mortos Sequestro</source>
-            <translation>Dead in Quarantine</translation>
+            <source>ID_ESPECIE_GADO</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Total Mortos</source>
-            <translation>Total Dead</translation>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>DESC_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_INICIAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_FINAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PERCENTUAL_DESCONTO</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
-        <name>TCF_OrdemCompraDetalheJustificativa</name>
+        <name>korva_db</name>
         <message>
-            <source>Justificativa</source>
-            <translation>Justification</translation>
+            <source>'%1' não é um número válido</source>
+            <translation>'%1' is not a valid number</translation>
         </message>
         <message>
-            <source>Informe a justificativa por modificar o valor unitário</source>
-            <translation>Give the reason for changing the unit value</translation>
+            <source>O valor %1 está fora dos limites de um número inteiro</source>
+            <translation>The value %1 is out of the range of an integer</translation>
+        </message>
+        <message>
+            <source>O texto informado contém o caractere nulo</source>
+            <translation>The text given holds the null character</translation>
+        </message>
+        <message>
+            <source>Banco de dados '%1' não encontrado</source>
+            <translation>Database '%1' not found</translation>
+        </message>
+        <message>
+            <source>Conexão com o banco de dados não informada</source>
+            <translation>No database connection given</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados não está aberta: %1</source>
+            <translation>The connection to the database is not open: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível conectar de novo ao banco de dados: %1</source>
+            <translation>Could not reconnect to the database: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível conectar ao banco de dados: %1</source>
+            <translation>Could not connect to the database: %1</translation>
+        </message>
+        <message>
+            <source>Banco de dados '%1' não está conectado</source>
+            <translation>Database '%1' is not connected</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida.</source>
+            <translation>The connection to the database was lost.</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida: %1</source>
+            <translation>The connection to the database was lost: %1</translation>
+        </message>
+        <message>
+            <source>Já existe uma transação aberta neste banco de dados</source>
+            <translation>A transaction is already open on this database</translation>
+        </message>
+        <message>
+            <source>A transação foi desfeita pelo servidor.</source>
+            <translation>The server rolled the transaction back.</translation>
+        </message>
+        <message>
+            <source>Não há transação aberta</source>
+            <translation>No transaction is open</translation>
+        </message>
+        <message>
+            <source>'%1' não é um valor válido para o campo '%2'</source>
+            <translation>'%1' is not a valid value for field '%2'</translation>
+        </message>
+        <message>
+            <source>O valor %1 está fora dos limites do campo '%2'</source>
+            <translation>The value %1 is out of the range of field '%2'</translation>
+        </message>
+        <message>
+            <source>'%1' não é um número inteiro válido</source>
+            <translation>'%1' is not a valid integer</translation>
+        </message>
+        <message>
+            <source>'%1' não é uma data válida</source>
+            <translation>'%1' is not a valid date</translation>
+        </message>
+        <message>
+            <source>O campo '%1' não aceita o caractere nulo</source>
+            <translation>Field '%1' does not take the null character</translation>
+        </message>
+        <message>
+            <source>Não é possível incluir campos com o conjunto de dados aberto</source>
+            <translation>Cannot add fields to an open dataset</translation>
+        </message>
+        <message>
+            <source>Campo '%1' duplicado</source>
+            <translation>Duplicate field '%1'</translation>
+        </message>
+        <message>
+            <source>%1: Campo '%2' não encontrado</source>
+            <translation>%1: Field '%2' not found</translation>
+        </message>
+        <message>
+            <source>%1: Operação não permitida com o conjunto de dados fechado</source>
+            <translation>%1: Cannot perform this operation on a closed dataset</translation>
+        </message>
+        <message>
+            <source>Campo '%1' não pode ser alterado</source>
+            <translation>Field '%1' cannot be modified</translation>
+        </message>
+        <message>
+            <source>%1: O conjunto de dados não está em modo de edição ou inserção</source>
+            <translation>%1: Dataset not in edit or insert mode</translation>
+        </message>
+        <message>
+            <source>Registro não encontrado</source>
+            <translation>Record not found</translation>
+        </message>
+        <message>
+            <source>Não é possível alterar um conjunto de dados somente leitura</source>
+            <translation>Cannot modify a read-only dataset</translation>
+        </message>
+        <message>
+            <source>Campo '%1' deve ter um valor</source>
+            <translation>Field '%1' must have a value</translation>
+        </message>
+        <message>
+            <source>Não é possível excluir: conjunto de dados vazio</source>
+            <translation>Cannot delete: the dataset is empty</translation>
+        </message>
+        <message>
+            <source>%1: não há instruções de atualização</source>
+            <translation>%1: there are no update statements</translation>
+        </message>
+        <message>
+            <source>Parâmetro '%1' não encontrado</source>
+            <translation>Parameter '%1' not found</translation>
+        </message>
+        <message>
+            <source>%1: instrução de atualização não definida</source>
+            <translation>%1: update statement not defined</translation>
+        </message>
+        <message>
+            <source>Campo '%1' não encontrado</source>
+            <translation>Field '%1' not found</translation>
+        </message>
+        <message>
+            <source>Parâmetro '%1': %2</source>
+            <translation>Parameter '%1': %2</translation>
+        </message>
+        <message>
+            <source>%1: a instrução não retorna registros</source>
+            <translation>%1: the statement returns no records</translation>
         </message>
     </context>
     <context>

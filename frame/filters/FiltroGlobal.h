@@ -9,7 +9,7 @@
 // text. The values the operator buttons ask for are parsed by the column's type and written as
 // literals of our own (FormataValorFiltro), never as typed. Column names come from the query's
 // field list and are written quoted.
-#include "frame/lookups/LookupSql.h"
+#include "frame/filters/FiltroSql.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

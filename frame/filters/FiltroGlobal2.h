@@ -5,7 +5,7 @@
 //
 // Every value is parsed by its column's type and bound as a parameter (MontaClausulaFiltro);
 // a value that does not parse is refused with its message before anything runs.
-#include "frame/lookups/LookupSql.h"
+#include "frame/filters/FiltroSql.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"

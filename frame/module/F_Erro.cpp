@@ -110,13 +110,15 @@ TF_Erro::~TF_Erro() {
     if (F_Erro == this) F_Erro = nullptr;
 }
 
-void TF_Erro::Translate(const std::exception*, const QString& mensagem) noexcept {
+void TF_Erro::Translate(const std::exception* e, const QString& mensagem) noexcept {
     try {
         if (mensagem.contains(QLatin1String("CTB_ONLINE"), Qt::CaseSensitive) && !m_contabil) {
             trataErroContabil();
             return;
         }
-        mostraMensagem(mensagem);
+        // The server's whole report (its CONTEXT lines too) is the technical text.
+        auto* servidor = dynamic_cast<const db::ServerError*>(e);
+        mostraMensagem(mensagem, servidor ? servidor->technical() : mensagem);
     } catch (const std::exception& e) {
         qWarning("korva: the error window failed: %s (while showing: %s)", e.what(),
                  qPrintable(mensagem));
@@ -125,8 +127,8 @@ void TF_Erro::Translate(const std::exception*, const QString& mensagem) noexcept
     }
 }
 
-void TF_Erro::mostraMensagem(const QString& mensagem) {
-    sMensagemTecnica = mensagem;
+void TF_Erro::mostraMensagem(const QString& mensagem, const QString& tecnica) {
+    sMensagemTecnica = tecnica.isEmpty() ? mensagem : tecnica;
     QString texto = mensagem;
     try {
         db::Query q;

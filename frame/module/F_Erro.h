@@ -42,7 +42,7 @@ class TF_Erro : public ui::Form {
 
   private:
     void trataErroContabil();
-    void mostraMensagem(const QString& mensagem);
+    void mostraMensagem(const QString& mensagem, const QString& tecnica = {});
     QString sMensagemTecnica;
     bool m_contabil = false;  // inside the accounting road
 };

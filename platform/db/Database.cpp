@@ -7,7 +7,9 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -47,7 +49,8 @@ ParamValue ParamValue::fromVariant(const QVariant& v) {
         case QMetaType::Float: {
             const double d = v.toDouble();
             if (!std::isfinite(d))
-                throw Error(QStringLiteral("'%1' não é um número válido").arg(floatToStr(d)));
+                throw Error(QCoreApplication::translate("korva_db", "'%1' não é um número válido")
+                                .arg(floatToStr(d)));
             char buf[64];
             auto r = std::to_chars(buf, buf + sizeof buf, d);
             p.text.assign(buf, r.ptr);
@@ -56,7 +59,8 @@ ParamValue ParamValue::fromVariant(const QVariant& v) {
         }
         case QMetaType::ULongLong:
             if (v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
-                throw Error(QStringLiteral("O valor %1 está fora dos limites de um número inteiro")
+                throw Error(QCoreApplication::translate(
+                                "korva_db", "O valor %1 está fora dos limites de um número inteiro")
                                 .arg(v.toULongLong()));
             [[fallthrough]];
         case QMetaType::Int:
@@ -83,7 +87,8 @@ ParamValue ParamValue::fromVariant(const QVariant& v) {
         default: {
             const QString t = v.toString();
             if (t.contains(QChar(0)))
-                throw Error(QStringLiteral("O texto informado contém o caractere nulo"));
+                throw Error(QCoreApplication::translate(
+                    "korva_db", "O texto informado contém o caractere nulo"));
             p.text = t.toStdString();
         }
     }
@@ -221,14 +226,19 @@ Database* Database::find(const QString& alias) {
 
 Database& Database::byAlias(const QString& alias) {
     Database* d = find(alias);
-    if (!d) throw Error(QStringLiteral("Banco de dados '%1' não encontrado").arg(alias));
+    if (!d)
+        throw Error(QCoreApplication::translate("korva_db", "Banco de dados '%1' não encontrado")
+                        .arg(alias));
     return *d;
 }
 
 void Database::attach(PGconn* handle) {
-    if (!handle) throw Error(QStringLiteral("Conexão com o banco de dados não informada"));
+    if (!handle)
+        throw Error(
+            QCoreApplication::translate("korva_db", "Conexão com o banco de dados não informada"));
     if (PQstatus(handle) != CONNECTION_OK)
-        throw ConnectionLost(QStringLiteral("A conexão com o banco de dados não está aberta: %1")
+        throw ConnectionLost(QCoreApplication::translate(
+                                 "korva_db", "A conexão com o banco de dados não está aberta: %1")
                                  .arg(QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
     // The datasets and their caches stay: only the connection underneath changes.
     if (handle != m_conn) dropConnection();
@@ -254,7 +264,8 @@ void Database::Reconnect() {
     m_xid.clear();
     if (PQstatus(m_conn) != CONNECTION_OK)
         throw ConnectionLost(
-            QStringLiteral("Não foi possível conectar de novo ao banco de dados: %1")
+            QCoreApplication::translate("korva_db",
+                                        "Não foi possível conectar de novo ao banco de dados: %1")
                 .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
     if (m_owns && AfterConnect) AfterConnect(*this);
 }
@@ -294,7 +305,9 @@ void Database::Open() {
     if (PQstatus(c) != CONNECTION_OK) {
         QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         PQfinish(c);
-        throw Error(QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(msg));
+        throw Error(QCoreApplication::translate("korva_db",
+                                                "Não foi possível conectar ao banco de dados: %1")
+                        .arg(msg));
     }
     m_conn = c;
     m_owns = true;
@@ -331,29 +344,43 @@ void Database::CloseDataSets() {
 
 void Database::checkConnection() const {
     if (!m_conn)
-        throw Error(QStringLiteral("Banco de dados '%1' não está conectado").arg(DatabaseName));
+        throw Error(
+            QCoreApplication::translate("korva_db", "Banco de dados '%1' não está conectado")
+                .arg(DatabaseName));
     if (PQstatus(m_conn) != CONNECTION_OK)
-        throw ConnectionLost(QStringLiteral("A conexão com o banco de dados foi perdida."));
+        throw ConnectionLost(
+            QCoreApplication::translate("korva_db", "A conexão com o banco de dados foi perdida."));
 }
 
 void Database::raise(PGresult* r, const QString& context) {
-    QString msg, state;
+    QString msg, state, technical;
     if (r) {
         const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-        msg = QString::fromUtf8(primary ? primary : PQresultErrorMessage(r)).trimmed();
+        technical = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        msg = primary ? QString::fromUtf8(primary).trimmed() : technical;
         const char* st = PQresultErrorField(r, PG_DIAG_SQLSTATE);
         state = QString::fromLatin1(st ? st : "");
     }
-    if (msg.isEmpty()) msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    if (msg.isEmpty()) msg = technical = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    // A whole report (no primary field) is cut before its technical lines: the user reads the
+    // message, the technical text keeps the rest.
+    static const QRegularExpression linhasTecnicas(
+        QStringLiteral(
+            "\\s*\\n\\s*(DETAIL|DETALHE|HINT|DICA|CONTEXT|CONTEXTO|QUERY|CONSULTA|LINE \\d+|LINHA "
+            "\\d+)\\s*:.*$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    msg.remove(linhasTecnicas);
+    msg.remove(QRegularExpression(QStringLiteral("^(ERROR|ERRO|FATAL|PANIC):\\s*")));
     if (!context.isEmpty()) msg = context + u' ' + msg;
     if (PQstatus(m_conn) != CONNECTION_OK) {
         m_inTransaction = false;
         if (r) PQclear(r);
-        throw ConnectionLost(
-            QStringLiteral("A conexão com o banco de dados foi perdida: %1").arg(msg));
+        throw ConnectionLost(QCoreApplication::translate(
+                                 "korva_db", "A conexão com o banco de dados foi perdida: %1")
+                                 .arg(msg));
     }
     if (r) PQclear(r);
-    throw ServerError(msg, state);
+    throw ServerError(msg, state, technical);
 }
 
 const std::string& Database::preparedName(const std::string& sql,
@@ -563,7 +590,8 @@ void Database::execBatch(const std::vector<BatchItem>& items,
     if (!sent || !synced || PQstatus(m_conn) != CONNECTION_OK) {
         m_inTransaction = false;
         m_xid.clear();
-        throw ConnectionLost(QStringLiteral("A conexão com o banco de dados foi perdida: %1")
+        throw ConnectionLost(QCoreApplication::translate(
+                                 "korva_db", "A conexão com o banco de dados foi perdida: %1")
                                  .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
     }
 
@@ -664,7 +692,8 @@ void Database::resolveLostCommit(const std::string& xid) {
 void Database::StartTransaction() {
     checkConnection();
     if (m_inTransaction)
-        throw Error(QStringLiteral("Já existe uma transação aberta neste banco de dados"));
+        throw Error(QCoreApplication::translate(
+            "korva_db", "Já existe uma transação aberta neste banco de dados"));
     if (!m_uncertainXid.empty()) {
         // Nothing is written again while an earlier commit may have gone through.
         const QString status = txidStatus(m_uncertainXid);
@@ -707,12 +736,14 @@ void Database::Commit() {
     bool rolledBack = tag && std::strcmp(tag, "ROLLBACK") == 0;
     PQclear(r);
     if (rolledBack)
-        throw ServerError(QStringLiteral("A transação foi desfeita pelo servidor."),
-                          QStringLiteral("40000"));
+        throw ServerError(
+            QCoreApplication::translate("korva_db", "A transação foi desfeita pelo servidor."),
+            QStringLiteral("40000"));
 }
 
 void Database::Savepoint(const std::string& name) {
-    if (!m_inTransaction) throw Error(QStringLiteral("Não há transação aberta"));
+    if (!m_inTransaction)
+        throw Error(QCoreApplication::translate("korva_db", "Não há transação aberta"));
     execDirect("SAVEPOINT " + name);
 }
 

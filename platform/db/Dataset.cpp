@@ -2,6 +2,7 @@
 
 #include "platform/db/Format.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -125,7 +126,9 @@ double Field::AsFloat() const {
     if (m_type == FieldType::Boolean) return AsBoolean() ? 1 : 0;
     if (!isNumericType(m_type)) {
         auto v = strToFloat(fromView(c.text));
-        if (!v) throw Error(QStringLiteral("'%1' não é um número válido").arg(fromView(c.text)));
+        if (!v)
+            throw Error(QCoreApplication::translate("korva_db", "'%1' não é um número válido")
+                            .arg(fromView(c.text)));
         return *v;
     }
     return viewToDouble(c.text);
@@ -226,13 +229,15 @@ void Field::setCell(Cell c) {
 namespace {
 
 [[noreturn]] void refuseValue(const Field& f, const QString& text) {
-    throw Error(QStringLiteral("'%1' não é um valor válido para o campo '%2'")
-                    .arg(text, f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel));
+    throw Error(
+        QCoreApplication::translate("korva_db", "'%1' não é um valor válido para o campo '%2'")
+            .arg(text, f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel));
 }
 
 [[noreturn]] void refuseRange(const Field& f, const QString& text) {
-    throw Error(QStringLiteral("O valor %1 está fora dos limites do campo '%2'")
-                    .arg(text, f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel));
+    throw Error(
+        QCoreApplication::translate("korva_db", "O valor %1 está fora dos limites do campo '%2'")
+            .arg(text, f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel));
 }
 
 // The largest value an integer column of `bytes` bytes holds.
@@ -288,7 +293,9 @@ void Field::SetAsString(const QString& text) {
             auto dot = d.find('.');
             if (dot != std::string::npos) {
                 if (d.find_first_not_of('0', dot + 1) != std::string::npos)
-                    throw Error(QStringLiteral("'%1' não é um número inteiro válido").arg(text));
+                    throw Error(QCoreApplication::translate("korva_db",
+                                                            "'%1' não é um número inteiro válido")
+                                    .arg(text));
                 d.resize(dot);
                 if (d.empty() || d == "-") d = "0";
             }
@@ -305,7 +312,9 @@ void Field::SetAsString(const QString& text) {
             std::string d = decimalText(text);
             if (d.empty()) {
                 if (!strToFloat(text))
-                    throw Error(QStringLiteral("'%1' não é um número válido").arg(text));
+                    throw Error(
+                        QCoreApplication::translate("korva_db", "'%1' não é um número válido")
+                            .arg(text));
                 refuseValue(*this, text);
             }
             if (m_type == FieldType::Numeric && !fitsNumeric(d, Precision, Scale))
@@ -321,7 +330,8 @@ void Field::SetAsString(const QString& text) {
                 dt = fromServerDateTime(b.constData(), int(b.size()));
             }
             if (!dt || dt->date().year() < 1)
-                throw Error(QStringLiteral("'%1' não é uma data válida").arg(text));
+                throw Error(QCoreApplication::translate("korva_db", "'%1' não é uma data válida")
+                                .arg(text));
             c.text = toServerDateTime(*dt).toStdString();
             break;
         }
@@ -333,7 +343,8 @@ void Field::SetAsString(const QString& text) {
         default:
             // The server keeps no NUL in a text and libpq would cut the value there.
             if (text.contains(QChar(0)))
-                throw Error(QStringLiteral("O campo '%1' não aceita o caractere nulo")
+                throw Error(QCoreApplication::translate("korva_db",
+                                                        "O campo '%1' não aceita o caractere nulo")
                                 .arg(DisplayLabel.isEmpty() ? m_name : DisplayLabel));
             c.text = text.toStdString();
     }
@@ -380,7 +391,8 @@ void Field::SetAsBoolean(bool v) {
 void Field::SetAsDateTime(const QDateTime& v) {
     if (!v.isValid()) return Clear();
     if (v.date().year() < 1)
-        throw Error(QStringLiteral("'%1' não é uma data válida").arg(v.date().toString()));
+        throw Error(QCoreApplication::translate("korva_db", "'%1' não é uma data válida")
+                        .arg(v.date().toString()));
     if (m_type == FieldType::Text) return SetAsString(dateTimeToStr(v));
     setCell(Cell{false, toServerDateTime(v).toStdString()});
 }
@@ -451,8 +463,10 @@ Dataset::~Dataset() {
 
 Field& Dataset::AddField(const QString& name, FieldType type, FieldKind kind) {
     if (Active() && kind == FieldKind::Data)
-        throw Error(QStringLiteral("Não é possível incluir campos com o conjunto de dados aberto"));
-    if (FindField(name)) throw Error(QStringLiteral("Campo '%1' duplicado").arg(name));
+        throw Error(QCoreApplication::translate(
+            "korva_db", "Não é possível incluir campos com o conjunto de dados aberto"));
+    if (FindField(name))
+        throw Error(QCoreApplication::translate("korva_db", "Campo '%1' duplicado").arg(name));
     auto f = std::make_unique<Field>(this, name, type, kind);
     f->m_index = int(m_fields.size());
     m_fields.push_back(std::move(f));
@@ -476,7 +490,8 @@ Field& Dataset::FieldByName(const QString& name) const {
     Field* f = FindField(name);
     if (!f) {
         QString n = Name.isEmpty() ? QStringLiteral("dataset") : Name;
-        throw Error(QStringLiteral("%1: Campo '%2' não encontrado").arg(n, name));
+        throw Error(
+            QCoreApplication::translate("korva_db", "%1: Campo '%2' não encontrado").arg(n, name));
     }
     return *f;
 }
@@ -512,7 +527,8 @@ void Dataset::setResultColumns(const std::vector<Column>& columns) {
             }
         if (col < 0 && !columns.empty()) {
             QString n = Name.isEmpty() ? QStringLiteral("dataset") : Name;
-            throw Error(QStringLiteral("%1: Campo '%2' não encontrado").arg(n, f.FieldName()));
+            throw Error(QCoreApplication::translate("korva_db", "%1: Campo '%2' não encontrado")
+                            .arg(n, f.FieldName()));
         }
         if (col >= 0 && m_designedFields && f.m_type == FieldType::Unknown)
             f.m_type = columns[col].type;
@@ -602,8 +618,9 @@ void Dataset::Refresh() {
 void Dataset::checkActive() const {
     if (!Active()) {
         QString n = Name.isEmpty() ? QStringLiteral("dataset") : Name;
-        throw Error(
-            QStringLiteral("%1: Operação não permitida com o conjunto de dados fechado").arg(n));
+        throw Error(QCoreApplication::translate(
+                        "korva_db", "%1: Operação não permitida com o conjunto de dados fechado")
+                        .arg(n));
     }
 }
 
@@ -760,14 +777,17 @@ std::vector<Cell> Dataset::rowValues(const Row& row) const {
 void Dataset::setCurrentCell(Field& f, Cell c) {
     if (m_state == DatasetState::CalcFields && m_readPtr) {
         if (f.Kind() != FieldKind::Calculated)
-            throw Error(QStringLiteral("Campo '%1' não pode ser alterado").arg(f.FieldName()));
+            throw Error(QCoreApplication::translate("korva_db", "Campo '%1' não pode ser alterado")
+                            .arg(f.FieldName()));
         (*m_readPtr->calc)[f.Index()] = std::move(c);
         return;
     }
     if (m_state != DatasetState::Edit && m_state != DatasetState::Insert) {
         QString n = Name.isEmpty() ? QStringLiteral("dataset") : Name;
-        throw Error(QStringLiteral("%1: O conjunto de dados não está em modo de edição ou inserção")
-                        .arg(n));
+        throw Error(
+            QCoreApplication::translate(
+                "korva_db", "%1: O conjunto de dados não está em modo de edição ou inserção")
+                .arg(n));
     }
     if (f.Kind() == FieldKind::Calculated) {
         // Calculated values of the row being edited are kept with the row.
@@ -890,7 +910,7 @@ bool Dataset::BookmarkValid(Bookmark b) const {
 void Dataset::GotoBookmark(Bookmark b) {
     checkActive();
     int i = rowIndexOf(b);
-    if (i < 0) throw Error(QStringLiteral("Registro não encontrado"));
+    if (i < 0) throw Error(QCoreApplication::translate("korva_db", "Registro não encontrado"));
     setCurrent(i, true);
     m_bof = m_eof = false;
 }
@@ -961,7 +981,8 @@ void Dataset::Edit() {
     if (m_state == DatasetState::Edit || m_state == DatasetState::Insert) return;
     if (m_rows.empty()) return Insert();
     if (!CanModify())
-        throw Error(QStringLiteral("Não é possível alterar um conjunto de dados somente leitura"));
+        throw Error(QCoreApplication::translate(
+            "korva_db", "Não é possível alterar um conjunto de dados somente leitura"));
     if (BeforeEdit) BeforeEdit(*this);
     m_edit = rowValues(*m_rows[m_cur]);
     m_state = DatasetState::Edit;
@@ -974,7 +995,8 @@ void Dataset::Insert() {
     checkActive();
     if (m_state == DatasetState::Edit || m_state == DatasetState::Insert) Post();
     if (!CanModify())
-        throw Error(QStringLiteral("Não é possível alterar um conjunto de dados somente leitura"));
+        throw Error(QCoreApplication::translate(
+            "korva_db", "Não é possível alterar um conjunto de dados somente leitura"));
     if (BeforeInsert) BeforeInsert(*this);
     if (BeforeScroll) BeforeScroll(*this);
     auto row = std::make_unique<Row>();
@@ -1014,7 +1036,8 @@ void Dataset::Append() {
 void Dataset::checkRequired() {
     for (auto& f : m_fields)
         if (f->Required && f->Kind() == FieldKind::Data && m_edit[f->Index()].null)
-            throw Error(QStringLiteral("Campo '%1' deve ter um valor").arg(f->DisplayLabel));
+            throw Error(QCoreApplication::translate("korva_db", "Campo '%1' deve ter um valor")
+                            .arg(f->DisplayLabel));
 }
 
 void Dataset::markChanged(Row& row, UpdateStatus st) {
@@ -1086,10 +1109,12 @@ void Dataset::Delete() {
     checkActive();
     if (m_state == DatasetState::Insert) return Cancel();
     if (m_rows.empty())
-        throw Error(QStringLiteral("Não é possível excluir: conjunto de dados vazio"));
+        throw Error(QCoreApplication::translate("korva_db",
+                                                "Não é possível excluir: conjunto de dados vazio"));
     if (m_state == DatasetState::Edit) Cancel();
     if (!CanModify())
-        throw Error(QStringLiteral("Não é possível alterar um conjunto de dados somente leitura"));
+        throw Error(QCoreApplication::translate(
+            "korva_db", "Não é possível alterar um conjunto de dados somente leitura"));
     if (BeforeDelete) BeforeDelete(*this);
     int at = m_cur;
     if (CachedUpdates) {
@@ -1138,7 +1163,8 @@ UpdateStatus Dataset::RowUpdateStatus() const {
 void Dataset::writeUpdate(UpdateKind kind) {
     if (OnUpdateRecord) return OnUpdateRecord(*this, kind);
     QString n = Name.isEmpty() ? QStringLiteral("dataset") : Name;
-    throw Error(QStringLiteral("%1: não há instruções de atualização").arg(n));
+    throw Error(
+        QCoreApplication::translate("korva_db", "%1: não há instruções de atualização").arg(n));
 }
 
 void Dataset::ApplyUpdates() {

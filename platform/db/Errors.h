@@ -18,15 +18,18 @@ class Error : public std::runtime_error {
     QString m_message;
 };
 
-// An error reported by the server: carries its text and SQLSTATE.
+// An error reported by the server: carries its message (what the user reads), SQLSTATE and
+// the server's full report (its DETAIL, HINT and CONTEXT lines too), for technical texts.
 class ServerError : public Error {
   public:
-    ServerError(const QString& message, const QString& sqlState)
-        : Error(message), m_sqlState(sqlState) {}
+    ServerError(const QString& message, const QString& sqlState, const QString& technical = {})
+        : Error(message), m_sqlState(sqlState), m_technical(technical) {}
     const QString& sqlState() const { return m_sqlState; }
+    const QString& technical() const { return m_technical.isEmpty() ? message() : m_technical; }
 
   private:
     QString m_sqlState;
+    QString m_technical;
 };
 
 // The connection to the server is gone; nothing of the statement may be taken as done.

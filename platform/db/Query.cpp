@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
+
 #include <libpq-fe.h>
 
 namespace korva::db {
@@ -54,7 +56,9 @@ Param* Params::FindParam(const QString& name) const {
 
 Param& Params::ParamByName(const QString& name) const {
     Param* p = FindParam(name);
-    if (!p) throw Error(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
+    if (!p)
+        throw Error(
+            QCoreApplication::translate("korva_db", "Parâmetro '%1' não encontrado").arg(name));
     return *p;
 }
 
@@ -100,7 +104,9 @@ BatchItem UpdateSQL::statement(Dataset& ds, UpdateKind kind) {
     QString text = SQL(kind).join(u'\n');
     if (text.trimmed().isEmpty()) {
         QString n = Name.isEmpty() ? ds.Name : Name;
-        throw Error(QStringLiteral("%1: instrução de atualização não definida").arg(n));
+        throw Error(
+            QCoreApplication::translate("korva_db", "%1: instrução de atualização não definida")
+                .arg(n));
     }
     if (p.text != text || p.sql.empty()) {
         p.text = text;
@@ -113,7 +119,9 @@ BatchItem UpdateSQL::statement(Dataset& ds, UpdateKind kind) {
         bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         Field* f = ds.FindField(old ? name.mid(4) : name);
         if (!f && old) f = ds.FindField(name);  // a field really named OLD_…
-        if (!f) throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name));
+        if (!f)
+            throw Error(
+                QCoreApplication::translate("korva_db", "Campo '%1' não encontrado").arg(name));
         // Each parameter keeps its field's type, null or not, so one prepared statement
         // serves every row.
         CellView c = old && ds.FindField(name) == nullptr ? ds.oldCell(f->Index()) : f->view();
@@ -185,7 +193,8 @@ std::vector<ParamValue> Query::paramValues(const QStringList& names) const {
         try {
             out.push_back(ParamValue::fromVariant(m_params.ParamByName(n).Value()));
         } catch (const Error& e) {
-            throw Error(QStringLiteral("Parâmetro '%1': %2").arg(n, e.message()));
+            throw Error(
+                QCoreApplication::translate("korva_db", "Parâmetro '%1': %2").arg(n, e.message()));
         }
     }
     return out;
@@ -197,7 +206,8 @@ void Query::doOpen() {
     Result r = db->exec(m_bound, paramValues(m_boundNames));
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
         QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
-        throw Error(QStringLiteral("%1: a instrução não retorna registros").arg(n));
+        throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")
+                        .arg(n));
     }
     int cols = PQnfields(r.get());
     std::vector<Column> columns;

@@ -1,4 +1,5 @@
 // Statement building of the lookup and filter dialogs, each statement opened on the server.
+#include "frame/filters/FiltroSql.h"
 #include "frame/lookups/LookupSql.h"
 #include "frame/routines/SqlMarkers.h"
 #include "tests/support/testdb.h"

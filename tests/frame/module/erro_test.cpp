@@ -274,3 +274,23 @@ TEST_F(Erro, TheReportPrintsTheCompanyAndTheSameDateTwice) {
 }
 
 }  // namespace
+
+TEST_F(Erro, AServerErrorShowsItsMessageAndKeepsItsContextAsTechnicalText) {
+    db::Query q;
+    q.SetSQL(QStringLiteral("DO $$ BEGIN PERFORM 1 / 0; END $$"));
+    try {
+        q.ExecSQL();
+        FAIL() << "the block divides by zero";
+    } catch (const db::ServerError& e) {
+        EXPECT_FALSE(e.message().contains("CONTEXT")) << e.message().toStdString();
+        Vigia vigia;
+        QString mostrado;
+        vigia.quando("F_Erro", [&](QWidget* w) { mostrado = textoDoMemo(w); });
+        F_Erro->Translate(&e, e.message());
+        EXPECT_EQ(mostrado, QString::fromUtf8("Divisão por zero no cálculo!"));
+        EXPECT_FALSE(mostrado.contains("CONTEXT"));
+        EXPECT_TRUE(F_Erro->MensagemTecnica().contains("division by zero"));
+        EXPECT_TRUE(F_Erro->MensagemTecnica().contains("CONTEXT"))
+            << F_Erro->MensagemTecnica().toStdString();
+    }
+}

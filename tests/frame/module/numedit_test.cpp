@@ -1,5 +1,6 @@
 #include "frame/module/NumEdit.h"
 
+#include <QKeySequence>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -107,4 +108,25 @@ TEST_F(Window, UnfocusedShowsTheFormattedNumber) {
     QCoreApplication::processEvents();
     EXPECT_EQ(e->text(), "1234567,80");
     EXPECT_EQ(e->selectedText(), "1234567,80");
+}
+
+// Enter and Esc are the window's: the edit neither beeps nor keeps them, so they reach the
+// parent when no window rule took them first.
+TEST_F(Window, EnterAndEscGoOnToTheParent) {
+    struct Pai : QObject {
+        QStringList vistas;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() == QEvent::KeyPress)
+                vistas << QKeySequence(static_cast<QKeyEvent*>(ev)->key()).toString();
+            return false;
+        }
+    } pai;
+    w.installEventFilter(&pai);
+    type("12");
+    const int beeps = e->beeps();
+    const QString antes = e->text();
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(e, k);
+    EXPECT_EQ(e->beeps(), beeps);
+    EXPECT_EQ(pai.vistas, (QStringList{"Return", "Enter", "Esc"}));
+    EXPECT_EQ(e->text(), antes) << "the value stays";
 }
