@@ -124,53 +124,46 @@ TConexao::TConexao(db::Database* host)
 
 TConexao::~TConexao() = default;
 
-bool TConexao::RecursoHabilitado(const QString& nomeApi, const QString& nomeRecurso) {
+namespace {
+
+// A column of the first resource, by name or by path, of an interface whose name contains
+// `nomeApi` (without case) and that has an address; null when there is none. Both the column
+// and the compared column are fixed here: only values are bound.
+QVariant campoDoRecurso(db::Database& host, const char* coluna, const char* porColuna,
+                        const QString& nomeApi, const QString& valor) {
     db::Query q;
-    q.setDatabase(&m_host);
-    q.SetSQL(QStringLiteral(R"(SELECT 1
+    q.setDatabase(&host);
+    q.SetSQL(QStringLiteral(R"(SELECT IR.%1
   FROM KORVA_MAT.INTEGRACAO_API IA
   JOIN KORVA_MAT.INTEGRACAO_RECURSO IR ON IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
- WHERE UPPER(IR.NOME_RECURSO) = UPPER(:NOME_RECURSO)
+ WHERE UPPER(IR.%2) = UPPER(:VALOR)
    AND strpos(UPPER(IA.NOME), UPPER(:NOME_API)) > 0
-   AND IA.URL IS NOT NULL)"));
-    q.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(nomeRecurso);
+   AND IA.URL IS NOT NULL
+ ORDER BY IR.ID_INTEGRACAO_RECURSO)")
+                 .arg(QLatin1String(coluna), QLatin1String(porColuna)));
+    q.ParamByName(QStringLiteral("VALOR")).SetAsString(valor);
     q.ParamByName(QStringLiteral("NOME_API")).SetAsString(nomeApi);
     q.Open();
-    return !q.IsEmpty();
+    if (q.IsEmpty()) return {};
+    return q.Fields(0).AsString();
+}
+
+}  // namespace
+
+bool TConexao::RecursoHabilitado(const QString& nomeApi, const QString& nomeRecurso) {
+    return !campoDoRecurso(m_host, "ID_INTEGRACAO_RECURSO", "NOME_RECURSO", nomeApi, nomeRecurso)
+                .isNull();
 }
 
 QString TConexao::RetornaNomeServico(const QString& nomeApi, const QString& nomeRecurso) {
-    db::Query q;
-    q.setDatabase(&m_host);
-    q.SetSQL(QStringLiteral(R"(SELECT IR.STORED_PROCEDURE
-  FROM KORVA_MAT.INTEGRACAO_API IA
-  JOIN KORVA_MAT.INTEGRACAO_RECURSO IR ON IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
- WHERE UPPER(IR.NOME_RECURSO) = UPPER(:NOME_RECURSO)
-   AND strpos(UPPER(IA.NOME), UPPER(:NOME_API)) > 0
-   AND IA.URL IS NOT NULL
- ORDER BY IR.ID_INTEGRACAO_RECURSO)"));
-    q.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(nomeRecurso);
-    q.ParamByName(QStringLiteral("NOME_API")).SetAsString(nomeApi);
-    q.Open();
-    if (q.IsEmpty()) return nomeRecurso;
-    return q.Fields(0).AsString();
+    const QVariant v =
+        campoDoRecurso(m_host, "STORED_PROCEDURE", "NOME_RECURSO", nomeApi, nomeRecurso);
+    return v.isNull() ? nomeRecurso : v.toString();
 }
 
 QString TConexao::RetornaNomeRecurso(const QString& nomeApi, const QString& servico) {
-    db::Query q;
-    q.setDatabase(&m_host);
-    q.SetSQL(QStringLiteral(R"(SELECT IR.NOME_RECURSO
-  FROM KORVA_MAT.INTEGRACAO_API IA
-  JOIN KORVA_MAT.INTEGRACAO_RECURSO IR ON IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
- WHERE UPPER(IR.STORED_PROCEDURE) = UPPER(:SERVICO)
-   AND strpos(UPPER(IA.NOME), UPPER(:NOME_API)) > 0
-   AND IA.URL IS NOT NULL
- ORDER BY IR.ID_INTEGRACAO_RECURSO)"));
-    q.ParamByName(QStringLiteral("SERVICO")).SetAsString(servico);
-    q.ParamByName(QStringLiteral("NOME_API")).SetAsString(nomeApi);
-    q.Open();
-    if (q.IsEmpty()) return servico;
-    return q.Fields(0).AsString();
+    const QVariant v = campoDoRecurso(m_host, "NOME_RECURSO", "STORED_PROCEDURE", nomeApi, servico);
+    return v.isNull() ? servico : v.toString();
 }
 
 QString TConexao::RetornaOperacao(const QString& operacao) {

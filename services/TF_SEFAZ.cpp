@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFormLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace korva::services {
@@ -103,7 +104,13 @@ TF_SEFAZ::TF_SEFAZ(QWidget* owner) : frame::ToolBarWindow(owner) {
     _F_CEP = new TF_CEP(this);
 }
 
-TF_SEFAZ::~TF_SEFAZ() = default;  // the postal-code window goes with this one
+TF_SEFAZ::~TF_SEFAZ() = default;
+
+TF_SEFAZ& TF_SEFAZ::Unico(QWidget* owner) {
+    static QPointer<TF_SEFAZ> F_SEFAZ;
+    if (!F_SEFAZ) F_SEFAZ = new TF_SEFAZ(owner);
+    return *F_SEFAZ;
+}  // the postal-code window goes with this one
 
 QString TF_SEFAZ::NomeDocumento() const {
     switch (_TipoDocumento) {

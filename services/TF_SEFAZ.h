@@ -20,6 +20,10 @@ class TF_SEFAZ : public frame::ToolBarWindow {
     explicit TF_SEFAZ(QWidget* owner = nullptr);
     ~TF_SEFAZ() override;
 
+    // The one window every silent check uses (F_SEFAZ): made on first use, owned by `owner`,
+    // never shown; made again only after its owner freed it.
+    static TF_SEFAZ& Unico(QWidget* owner);
+
     // 0 active, 1 not active, -1 undetermined, 9 communication failure of the vendor road.
     // The company argument is carried; the settings are always the session company's.
     int ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QString& UF);

@@ -4,6 +4,7 @@
 #include "tests/services/ServicesFixture.h"
 
 #include <QCryptographicHash>
+#include <QTimer>
 
 using namespace korva;
 using namespace korva::services;
@@ -163,4 +164,20 @@ TEST_F(Cep, SearchSendsTheFieldsAsTypedAndListsTheAnswer) {
     EXPECT_EQ(janela->cxGrid1DBTableView1->item(1, 0)->text(), "78200-456");
     EXPECT_EQ(janela->cxGrid1DBTableView1->item(1, 1)->text(), "Rua B");
     EXPECT_EQ(janela->Caption(), "Pesquisa CEP");
+}
+
+TEST_F(Cep, SearchWindowLooksTheChosenRowUpOrGivesMinusTwo) {
+    peer.setDefault(
+        Answer(200, envelope(item("78200123", "5102504", cidade), "ConsultaEndereco"), "text/xml"));
+    QTimer::singleShot(0, janela, [this] {
+        janela->edtUf->SetText("MT");
+        janela->B_Localiza->Click();
+        peer.setDefault(Answer(200, envelope(item("78200123", "5102504", cidade)), "text/xml"));
+        janela->B_OK->Click();
+    });
+    EXPECT_EQ(janela->Pesquisa(), 0);
+    EXPECT_EQ(janela->Dados.CEP, "78200-123");
+    EXPECT_EQ(peer.requests().back().header("SOAPAction"), "\"urn:U_SDM-ISDMCep#ConsultaCep\"");
+    QTimer::singleShot(0, janela, [this] { janela->B_Cancela->Click(); });
+    EXPECT_EQ(janela->Pesquisa(), -2);
 }

@@ -258,3 +258,16 @@ TEST_F(Sefaz, WindowsFollowTheModulesLanguage) {
     janela->grab().save("/tmp/i13_sefaz.png");
     janela->hide();
 }
+
+TEST_F(Sefaz, OneWindowServesEverySilentCheck) {
+    auto* lista = new QWidget;
+    TF_SEFAZ& a = TF_SEFAZ::Unico(lista);
+    EXPECT_EQ(&TF_SEFAZ::Unico(lista), &a);
+    EXPECT_EQ(consulta(resposta("111", bloco("1", "9", "A"))), 0);
+    EXPECT_EQ(a.ConsultaCNPJ(1, "02822512000169", "MT"), 0);  // from the cache
+    EXPECT_FALSE(a.isVisible());
+    delete lista;  // the owner takes it along
+    TF_SEFAZ& b = TF_SEFAZ::Unico(nullptr);
+    EXPECT_EQ(b.Caption(), "Consulta Cadastro");
+    delete &b;
+}
