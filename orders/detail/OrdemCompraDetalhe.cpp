@@ -51,8 +51,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     setClassName(QStringLiteral("TCF_OrdemCompraDetalhe"));
     setClassName(QStringLiteral("TF_OrdemCompraDetalhe"));
     setObjectName(QStringLiteral("F_OrdemCompraDetalhe"));
-    m_ui->setupUi(ClientArea());
-    SetCaption(ClientArea()->windowTitle());
+    setupLayout(*m_ui, ClientArea());
     Ui::TCF_OrdemCompraDetalhe& u = *m_ui;
     PageControl2 = u.PageControl2, PageControl1 = u.PageControl1;
     pageControlItens = u.pageControlItens, pgContratos = u.pgContratos;
