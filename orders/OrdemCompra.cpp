@@ -74,6 +74,7 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
     UPD_MainTable->ModifySQL = sql::UpdModify();
     UPD_MainTable->InsertSQL = sql::UpdInsert();
     UPD_MainTable->DeleteSQL = sql::UpdDelete();
+    UPD_MainTable->StaleMessage = sql::kMsgAlteradaPorOutroProcesso;
     MainTable->AfterInsert.add(this, [this](db::Dataset&) { MainTableAfterInsert(); });
     MainTable->AfterScroll.add(this, [this](db::Dataset&) { MainTableAfterScroll(); });
     MainTable->BeforePost.add(this, [this](db::Dataset&) { MainTableBeforePost(); });
@@ -507,11 +508,11 @@ bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento) {
 }
 
 void RegistraOrdemCompra() {
-    frame::CriaF_OrdemCompra = [](bool) -> ui::Form* {
+    frame::RegistraJanelaExportada(kJanelaOrdemCompra, [](bool) -> ui::Form* {
         auto* f = ui::Form::make<TF_OrdemCompra>(nullptr);
         F_OrdemCompra = f;
         return f;
-    };
+    });
 }
 
 }  // namespace korva::orders

@@ -106,7 +106,9 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
 
 // The list window the host opened last (null when none).
 extern TF_OrdemCompra* F_OrdemCompra;
-// Lets Ex_F_OrdemCompra create the window.
+// The name the host entry asks for the purchase-order list by.
+inline const QString kJanelaOrdemCompra = QStringLiteral("F_OrdemCompra");
+// Enters the list among the module's exported windows, for Ex_F_OrdemCompra.
 void RegistraOrdemCompra();
 
 }  // namespace korva::orders
