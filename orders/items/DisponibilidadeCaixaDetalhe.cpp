@@ -26,11 +26,11 @@ TF_DisponibilidadeCaixaDetalhe::TF_DisponibilidadeCaixaDetalhe(QWidget* owner)
     Q_AlcadaCompraDiaria.DatabaseName = QStringLiteral("data_base");
     Q_AlcadaCompraDiaria.CachedUpdates = true;
     Q_AlcadaCompraDiaria.SetSQL(sql::AlcadaCompraDiaria());
-    Q_AlcadaCompraDiaria.AfterOpen = [](db::Dataset& ds) {
+    Q_AlcadaCompraDiaria.AfterOpen.add([](db::Dataset& ds) {
         for (const char* f : {"caixa_previsto", "valor_comprado", "valor_faturado", "valor_total",
                               "Realizado", "caixa_disponivel"})
             ds.FieldByName(QString::fromLatin1(f)).DisplayFormat = kMascara;
-    };
+    });
     DS_AlcadaCompraDiaria.SetDataSet(&Q_AlcadaCompraDiaria);
 
     grd_AlcadaCompraDiaria = new ui::CxGrid(ui->pnlGrade, true);

@@ -97,15 +97,15 @@ FormasPagamentoOrdem::FormasPagamentoOrdem(db::Database& db, OrdemDaParcela orde
         QStringLiteral("DELETE FROM korva_pec.forma_pagamento_ordem_compra"),
         QStringLiteral(
             " WHERE id_forma_pagamen_ordem_compra = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA")};
-    Q_Forma_Pagamento.AfterOpen = [](db::Dataset& ds) {
+    Q_Forma_Pagamento.AfterOpen.add([](db::Dataset& ds) {
         ds.FieldByName("Percentual").DisplayFormat = QStringLiteral("##,###,##0.00%");
         ds.FieldByName("VALOR_PARCELA").DisplayFormat = QStringLiteral("##,###,##0.00");
         ds.FieldByName("CAIXA_DISPONIVEL").DisplayFormat = QStringLiteral("##,###,##0.00");
-    };
-    Q_Forma_Pagamento.AfterInsert = [this](db::Dataset&) { AfterInsert(); };
-    Q_Forma_Pagamento.BeforePost = [this](db::Dataset&) { BeforePost(); };
-    Q_Forma_Pagamento.AfterPost = [this](db::Dataset&) { AfterPost(); };
-    Q_Forma_Pagamento.BeforeDelete = [this](db::Dataset&) { BeforeDelete(); };
+    });
+    Q_Forma_Pagamento.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
+    Q_Forma_Pagamento.BeforePost.add([this](db::Dataset&) { BeforePost(); });
+    Q_Forma_Pagamento.AfterPost.add([this](db::Dataset&) { AfterPost(); });
+    Q_Forma_Pagamento.BeforeDelete.add([this](db::Dataset&) { BeforeDelete(); });
     DS_Forma_Pagamento.SetDataSet(&Q_Forma_Pagamento);
 }
 

@@ -130,10 +130,10 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
         QStringLiteral("/*PRG# 3362*/"),
         QStringLiteral("DELETE FROM korva_pec.item_ordem_compra_gado"),
         QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO")};
-    Q_Item_Ordem_Compra_Gado.AfterOpen = [this](db::Dataset&) { AfterOpen(); };
-    Q_Item_Ordem_Compra_Gado.AfterInsert = [this](db::Dataset&) { AfterInsert(); };
-    Q_Item_Ordem_Compra_Gado.BeforePost = [this](db::Dataset&) { BeforePost(); };
-    Q_Item_Ordem_Compra_Gado.BeforeDelete = [this](db::Dataset&) { BeforeDelete(); };
+    Q_Item_Ordem_Compra_Gado.AfterOpen.add([this](db::Dataset&) { AfterOpen(); });
+    Q_Item_Ordem_Compra_Gado.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
+    Q_Item_Ordem_Compra_Gado.BeforePost.add([this](db::Dataset&) { BeforePost(); });
+    Q_Item_Ordem_Compra_Gado.BeforeDelete.add([this](db::Dataset&) { BeforeDelete(); });
     DS_Item_Ordem_Compra_Gado.SetDataSet(&Q_Item_Ordem_Compra_Gado);
 
     QNegociacaoEspecie.Name = QStringLiteral("QNegociacaoEspecie");
@@ -145,10 +145,10 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
         QStringLiteral("UPDATE korva_pec.preco_originacao_item_oc SET valor_negociado = "
                        ":VALOR_NEGOCIADO"),
         QStringLiteral(" WHERE id_preco_originacao_item_oc = :OLD_ID_PRECO_ORIGINACAO_ITEM_OC")};
-    QNegociacaoEspecie.AfterOpen = [](db::Dataset& ds) {
+    QNegociacaoEspecie.AfterOpen.add([](db::Dataset& ds) {
         for (const char* f : {"VALOR_TABELA", "VALOR_NEGOCIADO", "VALOR_MARGEM_NEGOCIACAO"})
             ds.FieldByName(QString::fromLatin1(f)).DisplayFormat = QStringLiteral("##,###,##0.00");
-    };
+    });
 }
 
 ItensOrdemCompra::~ItensOrdemCompra() {

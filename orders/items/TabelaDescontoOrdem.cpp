@@ -82,13 +82,13 @@ TabelaDescontoDaOrdem::TabelaDescontoDaOrdem(db::Database& db, qint64 idOrdem)
         QStringLiteral("   SET percentual_desconto = :PERCENTUAL_DESCONTO, "
                        "data_alteracao = localtimestamp(0), usuario_alteracao = current_user"),
         QStringLiteral(" WHERE id_oc_tabela_desconto = :OLD_ID_OC_TABELA_DESCONTO")};
-    q.AfterOpen = [](db::Dataset& ds) {
+    q.AfterOpen.add([](db::Dataset& ds) {
         ds.FieldByName("PERCENTUAL_DESCONTO").DisplayFormat = QStringLiteral("##,###,##0.00");
         ds.FieldByName("PESO_INICIAL").DisplayFormat = QStringLiteral("##,###,##0.000");
         ds.FieldByName("PESO_FINAL").DisplayFormat = QStringLiteral("##,###,##0.000");
-    };
+    });
     // A percentage is a share of the carcass value: from 0 to 100, four decimals at most.
-    q.BeforePost = [](db::Dataset& ds) {
+    q.BeforePost.add([](db::Dataset& ds) {
         const db::Field& f = ds.FieldByName("PERCENTUAL_DESCONTO");
         const auto v = Decimal::fromField(f);
         QString erro;
@@ -101,7 +101,7 @@ TabelaDescontoDaOrdem::TabelaDescontoDaOrdem(db::Database& db, qint64 idOrdem)
         if (erro.isEmpty()) return;
         ui::MessageDlg(erro, ui::mtWarning, ui::mbOK);
         db::abortSilently();
-    };
+    });
     DS_TabelaDesconto.SetDataSet(&q);
 }
 
