@@ -1,5 +1,7 @@
 #include "orders/ValidacaoOrdem.h"
 
+#include "orders/Situacao.h"
+
 #include <vector>
 
 namespace korva::orders {
@@ -35,7 +37,7 @@ Passo escalaFechada(Contexto& x) {
 Passo situacaoConcorrente(Contexto& x) {
     if (!x.editando()) return {};
     const QString armazenada =
-        x.f.situacaoArmazenada.isEmpty() ? QStringLiteral("PE") : x.f.situacaoArmazenada;
+        x.f.situacaoArmazenada.isEmpty() ? situacao::Pendente : x.f.situacaoArmazenada;
     if (armazenada != x.f.situacaoAntiga)
         return recusa(2, QStringLiteral("ATENÇÃO! Operação Cancelada, a situação desta Ordem de "
                                         "Compra foi atualizada por Outro processo!"));

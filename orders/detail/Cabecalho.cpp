@@ -56,6 +56,8 @@ TF_OrdemCompraCabecalho::TF_OrdemCompraCabecalho(QWidget* parent, FrameOrdem& fr
     : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::TF_OrdemCompraCabecalho>()) {
     setObjectName(QStringLiteral("TF_OrdemCompraCabecalho"));
     m_ui->setupUi(this);
+    if (auto* janela = dynamic_cast<ui::Form*>(parent ? parent->window() : nullptr))
+        janela->onLanguageChange([this] { m_ui->retranslateUi(this); });
     Q_Entidade.Name = QStringLiteral("Q_Entidade");
     Q_Entidade.SetSQL(S::Entidade());
     Q_Tipo_Entidade.Name = QStringLiteral("Q_Tipo_Entidade");

@@ -1,5 +1,7 @@
 #include "orders/detail/EstadoDetalhe.h"
 
+#include "orders/Situacao.h"
+
 namespace korva::orders::detalhe {
 
 std::optional<bool> EstadoControles::estado(const QString& nome) const {
@@ -20,7 +22,7 @@ void EstadoControles::aplica(const EstadoControles& outro) {
 
 bool habilitaBotaoInclui(const QString& situacao, int validarCotaOc,
                          int validarEspecieNegociadaOc) {
-    if (situacao != u"AP" && situacao != u"RE") return false;
+    if (situacao != situacao::Aprovada && situacao != situacao::Recebida) return false;
     return validarCotaOc == 1 || validarEspecieNegociadaOc == 1;
 }
 
@@ -58,7 +60,8 @@ void descontos(EstadoControles& e, bool on) {
 EstadoControles TravaAprovacao(const EntradaTrava& t) {
     EstadoControles e;
     const QString& s = t.situacao;
-    const bool travada = s == u"AP" || s == u"RE" || s == u"FE" || (t.naAbertura && s == u"CA");
+    const bool travada = s == situacao::Aprovada || s == situacao::Recebida ||
+                         s == situacao::Fechada || (t.naAbertura && s == situacao::Cancelada);
     if (!t.aprovacaoOrdemCompra || !travada) return e;
     // 1. Items only where the inclusion switch allows; no header changes.
     e.habilitado[QStringLiteral("SpeedButton6")] = t.inclui;
@@ -68,8 +71,8 @@ EstadoControles TravaAprovacao(const EntradaTrava& t) {
              false);
     if (t.naAbertura) e.define({"MerlokDBRadioGroup1", "b_transportadora", "DBEdit6"}, false);
     // 2. Payment forms of a received or approved order.
-    const bool recebida = s == u"RE" && (!t.naAbertura || t.existeAcertoPrimeiroLote);
-    if (recebida || s == u"AP")
+    const bool recebida = s == situacao::Recebida && (!t.naAbertura || t.existeAcertoPrimeiroLote);
+    if (recebida || s == situacao::Aprovada)
         e.define({"SpeedButton15", "SpeedButton16", "view_FormaPagamento"}, false);
     // 3. Dates.
     e.define({"MerlokDBDateTimeEdit1", "MerlokDBDateTimeEdit2", "view_FormaPagamento"}, false);
@@ -87,7 +90,7 @@ EstadoControles AtivaBotoes(const EntradaBotoes& in) {
     const QString& s = in.situacao;
     const bool modificacao = in.idModificaOc && *in.idModificaOc > 0;
     const bool inclui = habilitaBotaoInclui(s, in.validarCotaOc, in.validarEspecieNegociadaOc);
-    if (s == u"PE") {
+    if (s == situacao::Pendente) {
         situacao(e, true, true, false, std::nullopt, kFecha, kCancela, kAprova, "ImageFechar",
                  "ImageCancelar", "ImageAprovar");
         descontos(e, true);
@@ -95,24 +98,24 @@ EstadoControles AtivaBotoes(const EntradaBotoes& in) {
                   "view_FormaPagamento", "SpeedButton6", "SpeedButton11", "SpeedButton13",
                   "cxGridDBTableView1ValorNegociado", "cxButtonAlteraPrecoNegociado"},
                  true);
-    } else if (s == u"FE" && !modificacao) {
+    } else if (s == situacao::Fechada && !modificacao) {
         // An order closed without an open modification; an id of 0 counts as none.
         situacao(e, true, in.direitoCancelar, in.aprovador, false,
                  QStringLiteral("Desfazer fechamento"), kCancela, kAprova, "ImageRetorna",
                  "ImageCancelar", "ImageAprovar");
         descontos(e, in.direitoDesconto);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
-    } else if (s == u"CA") {
+    } else if (s == situacao::Cancelada) {
         situacao(e, false, true, false, false, kFecha, QStringLiteral("Desfazer cancelamento"),
                  kAprova, "ImageFechar", "ImageRetorna", "ImageAprovar");
         descontos(e, true);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
-    } else if (s == u"AC") {
+    } else if (s == situacao::Calculada) {
         situacao(e, false, false, false, false, kFecha, kCancela, kAprova, "ImageFechar",
                  "ImageCancelar", "ImageAprovar");
         descontos(e, true);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
-    } else if (s == u"FE") {
+    } else if (s == situacao::Fechada) {
         situacao(e, false, in.direitoCancelar, in.aprovador, false,
                  QStringLiteral("Desfazer fechamento"), kCancela, kAprova, "ImageFechar",
                  "ImageCancelar", "ImageAprovar");
@@ -122,13 +125,13 @@ EstadoControles AtivaBotoes(const EntradaBotoes& in) {
             {"SpeedButton6", "SpeedButton11", "SpeedButton13", "SpeedButton15", "SpeedButton16",
              "cxGridDBTableView1ValorNegociado", "cxButtonAlteraPrecoNegociado"},
             true);
-    } else if (s == u"AP") {
+    } else if (s == situacao::Aprovada) {
         situacao(e, false, in.direitoCancelar, in.aprovador, true, kFecha, kCancela,
                  QStringLiteral("Desfazer aprovação"), "ImageFechar", "ImageCancelar",
                  "ImageRetorna");
         descontos(e, in.direitoDesconto);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
-    } else if (s == u"RE") {
+    } else if (s == situacao::Recebida) {
         situacao(e, false, false, false, true, kFecha, kCancela, kAprova, "ImageFechar",
                  "ImageCancelar", "ImageAprovar");
         descontos(e, in.direitoDesconto);
@@ -149,7 +152,7 @@ EstadoControles AtivaBotoes(const EntradaBotoes& in) {
     if (in.geraFaturamento) {
         if (!in.existePrecoLoteCompleto || !in.primeiraNotaAcerto) {
             e.habilitado[QStringLiteral("btnAcerto")] = false;
-        } else if (s == u"AC") {
+        } else if (s == situacao::Calculada) {
             const auto& n = *in.primeiraNotaAcerto;
             if (!n.temNota || n.encerrado) e.habilitado[QStringLiteral("btnAcerto")] = true;
         }
@@ -177,12 +180,11 @@ std::map<QString, bool> PaginasVisiveis(const EntradaPaginas& p) {
 }
 
 std::optional<QString> DescricaoSituacaoDetalhe(const QString& s) {
-    if (s == u"PE") return QStringLiteral("Pendente");
-    if (s == u"FE") return QStringLiteral("Fechada");
-    if (s == u"CA") return QStringLiteral("Cancelada");
-    if (s == u"AC") return QStringLiteral("Calculada");
-    if (s == u"AP") return QStringLiteral("Aprovada");
-    return std::nullopt;
+    // The show writes the description of the six situations but received orders.
+    if (s == situacao::Recebida) return std::nullopt;
+    const QString d = situacao::Descricao(s);
+    if (d.isEmpty()) return std::nullopt;
+    return d;
 }
 
 }  // namespace korva::orders::detalhe

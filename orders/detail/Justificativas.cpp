@@ -14,8 +14,7 @@ TF_JustificativaOrdemCompraGado::TF_JustificativaOrdemCompraGado(QWidget* owner,
       m_ds(ds) {
     setClassName(QStringLiteral("TF_JustificativaOrdemCompraGado"));
     setObjectName(QStringLiteral("F_JustificativaOrdemCompraGado"));
-    SetCaption(QStringLiteral("Justificativa Ordem de Compra Gado"));
-    m_ui->setupUi(ClientArea());
+    setupLayout(*m_ui, ClientArea());
     DBMemo1 = m_ui->DBMemo1;
     DBMemo1->SetDataSource(ds);
     DBMemo1->SetDataField(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO"));
@@ -47,8 +46,7 @@ TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(QWidget* owne
       m_ui(std::make_unique<Ui::TF_OrdemCompraJustificativaPreco>()) {
     setClassName(QStringLiteral("TF_OrdemCompraJustificativaPreco"));
     setObjectName(QStringLiteral("F_OrdemCompraJustificativaPreco"));
-    SetCaption(QStringLiteral("Justifique Negociação Acima da Tabela de Preços"));
-    m_ui->setupUi(ClientArea());
+    setupLayout(*m_ui, ClientArea());
     MemoJustificativa = m_ui->MemoJustificativa;
     B_Sair->SetCaption(QStringLiteral("&Confirmar"));
     bCancelar = AdicionaBotao(QStringLiteral("bCancelar"), QStringLiteral("C&ancelar"),

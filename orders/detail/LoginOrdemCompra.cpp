@@ -32,7 +32,7 @@ TF_LoginOrdemCompra::TF_LoginOrdemCompra(QWidget* owner)
     setClassName(QStringLiteral("TCF_Login"));
     setClassName(QStringLiteral("TF_LoginOrdemCompra"));
     setObjectName(QStringLiteral("F_LoginOrdemCompra"));
-    m_ui->setupUi(this);
+    setupLayout(*m_ui, this);
     Label1 = m_ui->Label1;
     Edit1 = m_ui->Edit1;
     Edit2 = m_ui->Edit2;

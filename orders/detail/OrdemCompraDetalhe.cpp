@@ -11,6 +11,7 @@
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_OrdemCompraDetalhe.h"
 
 #include <QDesktopServices>
@@ -51,8 +52,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     setClassName(QStringLiteral("TCF_OrdemCompraDetalhe"));
     setClassName(QStringLiteral("TF_OrdemCompraDetalhe"));
     setObjectName(QStringLiteral("F_OrdemCompraDetalhe"));
-    m_ui->setupUi(ClientArea());
-    SetCaption(ClientArea()->windowTitle());
+    setupLayout(*m_ui, ClientArea());
     Ui::TCF_OrdemCompraDetalhe& u = *m_ui;
     PageControl2 = u.PageControl2, PageControl1 = u.PageControl1;
     pageControlItens = u.pageControlItens, pgContratos = u.pgContratos;
@@ -83,6 +83,18 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     Q_Parametros.SetSQL(S::Parametros());
     Q_Funcionario.Name = QStringLiteral("Q_Funcionario");
     Q_Funcionario.SetSQL(S::Funcionario());
+    Qr_OrdemComprasGuia.Name = QStringLiteral("Qr_OrdemComprasGuia");
+    Qr_OrdemComprasGuia.SetSQL(S::GuiasRecolhimento());
+    Qr_OrdemComprasGuia.AfterOpen.add(this, [](db::Dataset& q) {
+        for (const char* c :
+             {"VALOR_ICMS", "VALOR_PAGAMENTO", "FRETE", "ICMS_PAUTA", "TAXA", "APROVEITAMENTO"})
+            q.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
+    });
+    DS_OrdemComprasGuia = new db::DataSource(&Qr_OrdemComprasGuia, this);
+    grdGuiaRecolhimento = new ui::DBGrid(u.TbS_GuiaRecolhimentoICMS);
+    grdGuiaRecolhimento->setObjectName(QStringLiteral("grdGuiaRecolhimento"));
+    u.TbS_GuiaRecolhimentoICMS->layout()->addWidget(grdGuiaRecolhimento);
+    grdGuiaRecolhimento->SetDataSource(DS_OrdemComprasGuia);
     Q_PecuaristaCartaoAssinatura.Name = QStringLiteral("Q_PecuaristaCartaoAssinatura");
     Q_PecuaristaCartaoAssinatura.SetSQL(S::CartaoAssinatura());
     AbreArquivo = [](const QString& caminho) {
@@ -110,6 +122,8 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
     m_lista.EstadoDetalhe = nullptr;
     m_lista.FocaDetalhe = nullptr;
     m_lista.habilitaBotaoInclui = nullptr;
+    grdGuiaRecolhimento->SetDataSource(nullptr);
+    DS_OrdemComprasGuia->SetDataSet(nullptr);
     m_ui->DBMemo1->SetDataSource(nullptr);
     m_ui->DBMemo2->SetDataSource(nullptr);
 }
@@ -238,6 +252,10 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     trava.naAbertura = true;
     trava.existeAcertoPrimeiroLote = existeAcerto;
     AplicaEstado(detalhe::TravaAprovacao(trava));
+    // 32. The ICMS collection guides, where the company informs them.
+    if (findChild<ui::TabSheet*>(QStringLiteral("TbS_GuiaRecolhimentoICMS"))->TabVisible())
+        Reabre(Qr_OrdemComprasGuia,
+               {{"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
     // 24, 27. Settlement-dependent check box, the card panel.
     HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsFloat());
     ConfiguraCartaoAssinatura();

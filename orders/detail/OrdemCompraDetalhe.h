@@ -16,6 +16,7 @@ class TCF_OrdemCompraDetalhe;
 }
 
 namespace korva::ui {
+class DBGrid;
 class PageControl;
 class TabSheet;
 class Panel;
@@ -40,10 +41,13 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
         *btnCalcularAcerto_OLD;
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
+    ui::DBGrid* grdGuiaRecolhimento;
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
     db::Query Q_PecuaristaCartaoAssinatura;
+    db::Query Qr_OrdemComprasGuia;  // the ICMS collection guides of the order
+    db::DataSource* DS_OrdemComprasGuia;
 
     // Window state.
     bool v_atualizando_situacao = false;

@@ -247,3 +247,26 @@ TEST_F(Detalhe, DivergentNetWeightsAreOfferedOneLotPerClose) {
               "500.000")
         << "null discount 0, null yield 100";
 }
+
+TEST_F(Detalhe, IcmsGuidesShowWhereTheCompanyInformsThem) {
+    sql("update korva_pec.parametro_ordem_compra_gado set informar_guia_recolhimento = 1 where "
+        "codigo_empresa = 1;"
+        "insert into korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
+        "codigo_fornecedor, nota_entrada, valor_icms, id_ordem_compra_gado, "
+        "codigo_natureza_operacao) values (990201, 1, 109, 5501, 1234.5, 15227, 1.101);"
+        "insert into korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero) values "
+        "(990301, 1, 7701);"
+        "insert into korva_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado, "
+        "sequencial_nota_entrada, id_nota_fiscal, numero_guia, valor_pagamento) values (15227, "
+        "990201, 990301, 'GR-1', 987.65);");
+    abre();
+    posiciona(15227);
+    comJanela(TF_OrdemCompra::Operacao::Altera, [&](TF_OrdemCompraDetalhe& d) {
+        auto* pagina = d.findChild<ui::TabSheet*>("TbS_GuiaRecolhimentoICMS");
+        ASSERT_TRUE(pagina);
+        EXPECT_TRUE(pagina->TabVisible());
+        ASSERT_EQ(d.Qr_OrdemComprasGuia.RecordCount(), 1);
+        EXPECT_EQ(d.Qr_OrdemComprasGuia.FieldByName("VALOR_PAGAMENTO").DisplayText(), "987,65");
+        EXPECT_EQ(d.Qr_OrdemComprasGuia.FieldByName("CFOP").AsInteger(), 1);
+    });
+}

@@ -1,0 +1,154 @@
+// Opening the order detail window on a demo order (every query of its show) and saving one
+// change of the order (the save checks and the write), with the statements and round trips
+// each sends, counted on the wire. The table holds the demo plant plus `extra` orders, so the
+// figures can be read for a small and a large table.
+#include "frame/bases/GravacaoRegistro.h"
+#include "orders/OrdemCompra.h"
+#include "orders/detail/OrdemCompraDetalhe.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "tests/support/testdb.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+using namespace korva;
+
+namespace {
+
+struct Fixture {
+    std::string name = test::freshDatabase();
+    PGconn* conn = test::connect(name);
+    db::Database db{"Data_Base"};
+    orders::TF_OrdemCompra* w = nullptr;
+    explicit Fixture(int extra) {
+        if (extra > 0) {
+            test::exec(
+                conn,
+                "create temp table modelo as select * from korva_pec.ordem_compra_gado where "
+                "id_ordem_compra_gado = 15227;");
+            test::exec(
+                conn,
+                "do $$ declare cols text; begin"
+                " select string_agg(case column_name when 'id_ordem_compra_gado' then '1000000 + g'"
+                "   when 'data_abate' then 'current_date - 60 - (g % 3000)'"
+                "   else quote_ident(column_name) end, ', ' order by ordinal_position) into cols"
+                "  from information_schema.columns"
+                "  where table_schema = 'korva_pec' and table_name = 'ordem_compra_gado';"
+                " execute 'insert into korva_pec.ordem_compra_gado select ' || cols ||"
+                "  ' from modelo, generate_series(1, " +
+                    std::to_string(extra) +
+                    ") g';"
+                    " end $$;");
+            test::exec(conn, "vacuum analyze korva_pec.ordem_compra_gado");
+        }
+        db.attach(conn);
+        w = ui::Form::make<orders::TF_OrdemCompra>(nullptr);
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    ~Fixture() {
+        delete w;
+        db.Close();
+        PQfinish(conn);
+    }
+};
+
+// One plant at a time: the windows find their database by its alias.
+Fixture& fx(int extra) {
+    static std::unique_ptr<Fixture> f;
+    static int atual = -1;
+    if (!f || atual != extra) {
+        f.reset();
+        f = std::make_unique<Fixture>(extra);
+        atual = extra;
+    }
+    return *f;
+}
+
+// Counts what the client sends: statements (Execute of the extended protocol, or a simple
+// Query) and round trips (each Sync or simple Query waits for the server's answer).
+struct Fio {
+    PGconn* conn;
+    FILE* f = std::tmpfile();
+    explicit Fio(PGconn* c) : conn(c) {
+        PQtrace(conn, f);
+        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
+    std::pair<int, int> fim() {
+        PQuntrace(conn);
+        std::rewind(f);
+        char linha[8192];
+        int statements = 0, roundTrips = 0;
+        while (std::fgets(linha, sizeof linha, f)) {
+            if (linha[0] != 'F') continue;
+            const char* m = std::strchr(linha + 2, '\t');
+            if (!m) continue;
+            ++m;
+            if (!std::strncmp(m, "Execute", 7)) ++statements;
+            if (!std::strncmp(m, "Query", 5)) ++statements, ++roundTrips;
+            if (!std::strncmp(m, "Sync", 4)) ++roundTrips;
+        }
+        std::fclose(f);
+        return {statements, roundTrips};
+    }
+};
+
+std::pair<int, int> abreEFecha(Fixture& f) {
+    f.w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(15227.0));
+    auto* d = ui::Form::make<orders::TF_OrdemCompraDetalhe>(nullptr, *f.w);
+    d->MainTable = f.w->MainTable;
+    d->Altera();
+    Fio fio(f.conn);
+    d->Show();  // the show sequence
+    auto n = fio.fim();
+    f.w->MainTable->Cancel();
+    d->Free();
+    return n;
+}
+
+void BM_AbreDetalhe(benchmark::State& st) {
+    Fixture& f = fx(int(st.range(0)));
+    std::pair<int, int> n;
+    for (auto _ : st) n = abreEFecha(f);
+    st.counters["statements"] = n.first;
+    st.counters["round_trips"] = n.second;
+}
+
+void BM_GravaAlteracao(benchmark::State& st) {
+    Fixture& f = fx(int(st.range(0)));
+    f.w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(15227.0));
+    std::pair<int, int> n;
+    int i = 0;
+    for (auto _ : st) {
+        f.w->MainTable->Edit();
+        f.w->MainTable->FieldByName(QStringLiteral("Observação"))
+            .SetAsString(QStringLiteral("Conferido %1").arg(++i));
+        Fio fio(f.conn);
+        frame::GravaRegistro(*f.w->MainTable, {});  // checks, write, commit
+        n = fio.fim();
+    }
+    st.counters["statements"] = n.first;
+    st.counters["round_trips"] = n.second;
+}
+
+}  // namespace
+
+BENCHMARK(BM_AbreDetalhe)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_GravaAlteracao)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_AbreDetalhe)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_GravaAlteracao)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    korva::ui::Dialogs::setTestMode(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
