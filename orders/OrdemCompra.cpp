@@ -74,12 +74,12 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
     UPD_MainTable->ModifySQL = sql::UpdModify();
     UPD_MainTable->InsertSQL = sql::UpdInsert();
     UPD_MainTable->DeleteSQL = sql::UpdDelete();
-    MainTable->AfterInsert = [this](db::Dataset&) { MainTableAfterInsert(); };
-    MainTable->AfterScroll = [this](db::Dataset&) { MainTableAfterScroll(); };
+    MainTable->AfterInsert.add(this, [this](db::Dataset&) { MainTableAfterInsert(); });
+    MainTable->AfterScroll.add(this, [this](db::Dataset&) { MainTableAfterScroll(); });
 
     Q_Parametro_Compra =
         novaQuery(m_parametroCompra, QStringLiteral("Q_Parametro_Compra"), sql::ParametroCompra());
-    Q_Parametro_Compra->AfterOpen = [this](db::Dataset&) { Q_Parametro_CompraAfterOpen(); };
+    Q_Parametro_Compra->AfterOpen.add(this, [this](db::Dataset&) { Q_Parametro_CompraAfterOpen(); });
     Q_Parametros = novaQuery(m_parametros, QStringLiteral("Q_Parametros"), sql::Parametros());
     Q_Permissao = novaQuery(m_permissao, QStringLiteral("Q_Permissao"), sql::Permissao());
     Q_Empresa = novaQuery(m_empresa, QStringLiteral("Q_Empresa"), sql::Empresa());
@@ -98,8 +98,6 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
 
 TF_OrdemCompra::~TF_OrdemCompra() {
     if (F_OrdemCompra == this) F_OrdemCompra = nullptr;
-    disconnect(DS_MainTable, nullptr, this, nullptr);
-    DS_Empresa->SetDataSet(nullptr);
 }
 
 void TF_OrdemCompra::montaLayout() {

@@ -204,9 +204,7 @@ TF_OrdemCompraPesquisa::TF_OrdemCompraPesquisa(TF_OrdemCompra* lista)
     }
 }
 
-TF_OrdemCompraPesquisa::~TF_OrdemCompraPesquisa() {
-    DS_EspecieGado->SetDataSet(nullptr);
-}
+TF_OrdemCompraPesquisa::~TF_OrdemCompraPesquisa() = default;
 
 void TF_OrdemCompraPesquisa::FormShow() {
     const QDate hoje = QDate::currentDate();

@@ -97,9 +97,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner)
     UPD_MainTable = m_updMainTable.get();
     UPD_MainTable->Name = QStringLiteral("UPD_MainTable");
     MainTable->UpdateObject = UPD_MainTable;
-    MainTable->AfterOpen = [this](db::Dataset&) { MainTableAfterOpen(); };
-    MainTable->AfterPost = [this](db::Dataset&) { MainTableAfterPost(); };
-    MainTable->AfterDelete = [this](db::Dataset&) { MainTableAfterDelete(); };
+    MainTable->AfterOpen.add(this, [this](db::Dataset&) { MainTableAfterOpen(); });
+    MainTable->AfterPost.add(this, [this](db::Dataset&) { MainTableAfterPost(); });
+    MainTable->AfterDelete.add(this, [this](db::Dataset&) { MainTableAfterDelete(); });
     DS_MainTable = new db::DataSource(MainTable, this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
 
@@ -118,12 +118,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner)
     Q_Criterio_Filtro2->UpdateObject = Upd_Criterio;
 }
 
-TF_EntryGrid5::~TF_EntryGrid5() {
-    // The queries go before the widgets: no data source may keep looking at them.
-    for (db::DataSource* ds : findChildren<db::DataSource*>())
-        if (ds->DataSet() == MainTable || ds->DataSet() == Q_Criterio_Filtro2)
-            ds->SetDataSet(nullptr);
-}
+TF_EntryGrid5::~TF_EntryGrid5() = default;
 
 // ---------------------------------------------------------------- buttons
 

@@ -29,17 +29,33 @@ Direitos LeDireitos(const QString& databaseName) {
     return d;
 }
 
+namespace {
+const std::string kSavepointTrabalho = "korva_trabalho";
+}
+
 void ExecutaEmTransacao(db::Database& db, const std::function<void()>& trabalho,
                         const std::function<void()>& desfaz) {
+    // Inside the caller's transaction the work is a savepoint of it, and the commit stays the
+    // caller's; a transaction started here is committed here.
+    const bool propria = !db.InTransaction();
     try {
-        if (!db.InTransaction()) db.StartTransaction();
+        if (propria)
+            db.StartTransaction();
+        else
+            db.Savepoint(kSavepointTrabalho);
         trabalho();
-        if (db.InTransaction()) db.Commit();
+        if (propria)
+            db.Commit();
+        else
+            db.ReleaseSavepoint(kSavepointTrabalho);
     } catch (...) {
         // The first failure is the one the user must see; what goes wrong while undoing
         // (a lost connection, a refused edit) must not replace it.
         try {
-            if (db.InTransaction()) db.Rollback();
+            if (propria && db.InTransaction())
+                db.Rollback();
+            else if (!propria)
+                db.RollbackToSavepoint(kSavepointTrabalho);
         } catch (...) {
         }
         try {
@@ -59,10 +75,17 @@ db::Database& bancoDe(db::Query& tabela) {
     return *banco;
 }
 
-}  // namespace
+// A retry found that the earlier save, whose COMMIT reply was lost, did go through: the cache
+// it wrote becomes the stored values; what the user typed since stays in edit.
+void confirmaGravacaoAnterior(db::Query& tabela, const db::AlreadyCommitted& e) {
+    if (tabela.State() == db::DatasetState::Edit && !tabela.Modified()) tabela.Cancel();
+    tabela.CommitUpdates();
+    db::Database& banco = bancoDe(tabela);
+    if (banco.OnMessage) banco.OnMessage(e.message());
+}
 
-void GravaRegistro(db::Query& tabela, const ProcOnCommit& onCommit,
-                   const std::function<void()>& altera) {
+void gravaEmTransacao(db::Query& tabela, const ProcOnCommit& onCommit,
+                      const std::function<void()>& altera) {
     ExecutaEmTransacao(
         bancoDe(tabela),
         [&] {
@@ -77,6 +100,17 @@ void GravaRegistro(db::Query& tabela, const ProcOnCommit& onCommit,
                 tabela.Edit();
         });
     tabela.CommitUpdates();
+}
+
+}  // namespace
+
+void GravaRegistro(db::Query& tabela, const ProcOnCommit& onCommit,
+                   const std::function<void()>& altera) {
+    try {
+        gravaEmTransacao(tabela, onCommit, altera);
+    } catch (const db::AlreadyCommitted& e) {
+        confirmaGravacaoAnterior(tabela, e);
+    }
 }
 
 void ExcluiRegistroAtual(db::Query& tabela, const ProcOnCommit& onCommit,

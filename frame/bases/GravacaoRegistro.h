@@ -29,9 +29,10 @@ Direitos LeDireitos(const QString& databaseName = QStringLiteral("Data_Base"));
 // true after a delete, false after a save.
 using ProcOnCommit = std::function<void(bool exclusao)>;
 
-// Runs `trabalho` in a transaction of `db` (joining one that is already open) and commits.
-// On any failure: rolls back when a transaction is open, runs `desfaz`, and raises the
-// original error again (a failure of the rollback or of `desfaz` does not hide it).
+// Runs `trabalho` in a transaction of `db` and commits it. Inside a transaction the caller
+// opened, the work runs under a savepoint of it and the commit stays with the caller. On any
+// failure: rolls back (the transaction started here, or to the savepoint), runs `desfaz`, and
+// raises the original error again (a failure of the rollback or of `desfaz` does not hide it).
 void ExecutaEmTransacao(db::Database& db, const std::function<void()>& trabalho,
                         const std::function<void()>& desfaz);
 

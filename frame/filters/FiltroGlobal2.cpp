@@ -36,7 +36,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner) : Form(owner) {
     for (auto [nome, tamanho] : campos)
         Q_Criterio.AddField(QLatin1String(nome), db::FieldType::Text).Size = tamanho;
     Q_Criterio.CachedUpdates = true;
-    Q_Criterio.OnNewRecord = [this](db::Dataset&) { Q_CriterioNewRecord(); };
+    Q_Criterio.OnNewRecord.add(this, [this](db::Dataset&) { Q_CriterioNewRecord(); });
     Q_Criterio.CreateDataSet();
     DataSource1.setObjectName(QStringLiteral("DataSource1"));
     DataSource1.SetDataSet(&Q_Criterio);

@@ -178,7 +178,11 @@ QString SemNulos(const QString& texto) {
 QString LiteralTexto(const QString& valor) {
     QString v = SemNulos(valor);
     v.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + v + u'\'';
+    if (!v.contains(u'\\')) return u'\'' + v + u'\'';
+    // With a backslash the escape form, which reads the same whatever the connection's
+    // standard_conforming_strings says.
+    v.replace(u'\\', QStringLiteral("\\\\"));
+    return QStringLiteral("E'") + v + u'\'';
 }
 
 QString Predicado(const QString& operador, const QString& valor) {

@@ -54,8 +54,8 @@ QString SemNulos(const QString& texto);
 // --- Literals and text forms --------------------------------------------------------------
 
 // An SQL string literal: single quotes around, every single quote inside doubled, NUL
-// characters dropped. The server keeps standard_conforming_strings on, so a backslash is an
-// ordinary character inside it.
+// characters dropped. A value with a backslash is written E'…' with the backslash doubled, so
+// the literal means the same whether standard_conforming_strings is on or off.
 QString LiteralTexto(const QString& valor);
 
 // The search predicate in its text form, for callers that want one: the word without

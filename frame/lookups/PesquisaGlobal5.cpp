@@ -31,7 +31,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     DBGrid1->OnDblClick = [this] { B_OKClick(); };
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
     Word_Search->OnChange = [this] { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); };
-    Query.AfterOpen = [this](db::Dataset&) { escondeRowid(); };
+    Query.AfterOpen.add(this, [this](db::Dataset&) { escondeRowid(); });
 }
 
 void TF_PesquisaGlobal5::escondeRowid() {

@@ -93,10 +93,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     siLang_ProcessarContabilizacaoInconsistencia = new ui::LangComponent(this, textos());
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
-    cxGrid1->setModel(nullptr);
-    DS_Inconsistencia.SetDataSet(nullptr);
-}
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
 
 QString TF_ProcessarContabilizacaoInconsistencia::TextoTotal(int linhas) {
     return QStringLiteral("Total:") + db::formatFloat(QStringLiteral(",0"), linhas);

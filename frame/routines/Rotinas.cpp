@@ -242,7 +242,8 @@ bool ValidaCPF(const QString& cpf) {
 }
 
 bool ValidaCNPJ(const QString& cnpj) {
-    const QString s = semPontuacao(cnpj);
+    // The alphanumeric CNPJ as users type it, lower case too, stands for its capitals.
+    const QString s = semPontuacao(cnpj).toUpper();
     if (s.size() != 14 || todosIguais(s)) return false;
     for (int i = 0; i < 12; ++i) {
         const QChar c = s[i];

@@ -105,7 +105,8 @@ int CalculaDigitoVerificador(const QString& numero, int modulo);
 bool ValidaCPF(const QString& cpf);
 
 // A 14-character CNPJ with both check digits right. The first twelve characters may be
-// digits or the capital letters "A" to "Z" (the alphanumeric CNPJ); each counts as its
+// digits or the letters "A" to "Z" (the alphanumeric CNPJ; typed in lower case it is read as
+// its capitals); each counts as its
 // character code minus 48, so a digit counts as itself. The two check digits are digits.
 bool ValidaCNPJ(const QString& cnpj);
 

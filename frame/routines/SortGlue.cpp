@@ -1,5 +1,8 @@
 #include "frame/routines/SortGlue.h"
 
+#include "frame/bases/GravacaoRegistro.h"
+#include "platform/ui/Dialogs.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -23,7 +26,28 @@ CursorEspera::~CursorEspera() {
         QGuiApplication::restoreOverrideCursor();
 }
 
+bool ConfirmaAlteracoesPendentes(db::Query& query) {
+    if (!query.Active()) return true;
+    const auto estado = query.State();
+    if (estado == db::DatasetState::Edit || estado == db::DatasetState::Insert) query.Post();
+    if (!query.UpdatesPending()) return true;
+    switch (ui::MessageDlg(db::kMsgDadosAlterados, ui::mtConfirmation, ui::mbYesNoCancel)) {
+        case ui::mrYes:
+            ExecutaEmTransacao(*query.database(), [&] { query.ApplyUpdates(); }, {});
+            query.CommitUpdates();
+            return true;
+        case ui::mrNo:
+            query.CancelUpdates();
+            return true;
+        default:
+            return false;
+    }
+}
+
 Ordenacao AplicaOrdenacao(db::Query& query, const QString& coluna, const RegraOrdenacao& regra) {
+    // A new text reopens the query: its cached changes are saved or given up first, never
+    // dropped unseen; Cancel leaves the query as it was.
+    if (!ConfirmaAlteracoesPendentes(query)) db::abortSilently();
     CursorEspera espera;
     Ordenacao ordem = regra(query.SQL(), coluna);
     query.SetSQL(ordem.sql);  // closes the query; parameter values stay by name

@@ -29,6 +29,11 @@ class CursorEspera {
     CursorEspera& operator=(const CursorEspera&) = delete;
 };
 
+// Before a query's text changes: posts a pending edit, and when cached changes wait asks
+// "Dados alterados. Deseja gravar o registro?" (Yes saves them in a transaction, No gives
+// them up). False when the user cancelled: the query stays as it was.
+bool ConfirmaAlteracoesPendentes(db::Query& query);
+
 using RegraOrdenacao = std::function<Ordenacao(const QStringList& sql, const QString& coluna)>;
 
 // Rewrites `query` by `regra` for the column `coluna` (a result column name) and opens it.

@@ -1,5 +1,7 @@
 #include "frame/routines/SqlMarkers.h"
 
+#include "platform/db/SqlText.h"
+
 namespace korva::frame {
 
 namespace {
@@ -36,16 +38,28 @@ QString trecho(const QString& texto, qsizetype inicio, qsizetype fim) {
 
 // --- Markers ------------------------------------------------------------------------------
 
+namespace {
+
+// The lines (from 0) that carry the marker as a comment of the statement: a marker's text in
+// a literal (a user's filter value) or inside another comment is no marker.
+QList<int> linhasDoMarcador(const QStringList& sql, const QString& marcador) {
+    QList<int> linhas;
+    const QString texto = sql.join(u'\n');
+    if (!texto.contains(marcador)) return linhas;
+    for (qsizetype pos : db::sqlCommentPositions(texto, marcador))
+        linhas << int(QStringView(texto).left(pos).count(u'\n'));
+    return linhas;
+}
+
+}  // namespace
+
 int LinhaMarcador(const QStringList& sql, const QString& marcador) {
-    for (int i = int(sql.size()) - 1; i > 0; --i)
-        if (sql[i].contains(marcador)) return i;
-    return 0;
+    const QList<int> linhas = linhasDoMarcador(sql, marcador);
+    return linhas.isEmpty() || linhas.last() == 0 ? 0 : linhas.last();
 }
 
 bool ContemMarcador(const QStringList& sql, const QString& marcador) {
-    for (const QString& linha : sql)
-        if (linha.contains(marcador)) return true;
-    return false;
+    return !linhasDoMarcador(sql, marcador).isEmpty();
 }
 
 QString CampoCitado(const QString& nomeCampo) {
@@ -102,7 +116,8 @@ Ordenacao AlternaOrdenacao(const QStringList& sql, const QString& nomeCampo) {
     const QString texto = SqlComoTexto(sql);
     const bool eraAscendente = texto.contains(kOrderBy + coluna + TagOrderAsc);
 
-    const qsizetype marcador = texto.indexOf(MarcadorOrderBy);
+    const QList<qsizetype> posicoes = db::sqlCommentPositions(texto, MarcadorOrderBy);
+    const qsizetype marcador = posicoes.isEmpty() ? -1 : posicoes.first();
     const QString base = marcador >= 0
                              ? texto.left(marcador)
                              : QStringLiteral("SELECT * FROM (") + texto + QStringLiteral(") X");

@@ -204,9 +204,9 @@ NegociacaoPesoVivoLote::NegociacaoPesoVivoLote(db::Database& db) : m_db(db) {
     q.setDatabase(&db);
     q.SetSQL(sql::LoteAbateNegociacao);
     q.CachedUpdates = true;
-    q.AfterOpen = [this](db::Dataset&) { AfterOpen(); };
-    q.BeforePost = [this](db::Dataset&) { BeforePost(); };
-    q.AfterPost = [this](db::Dataset&) { AfterPost(); };
+    q.AfterOpen.addKeyed(this, [this](db::Dataset&) { AfterOpen(); });
+    q.BeforePost.addKeyed(this, [this](db::Dataset&) { BeforePost(); });
+    q.AfterPost.addKeyed(this, [this](db::Dataset&) { AfterPost(); });
     q.OnUpdateRecord = [this](db::Dataset& ds, db::UpdateKind) { grava(ds); };
 }
 
@@ -324,11 +324,11 @@ RegistroMortos RegistroMortosDe(const db::Dataset& registro) {
 void PreparaRegistroMortos(db::Query& registro) {
     registro.SetSQL(sql::MortosLote);
     registro.CachedUpdates = true;
-    registro.AfterOpen = [](db::Dataset& ds) {
+    registro.AfterOpen.add([](db::Dataset& ds) {
         for (const char* nome :
              {"peso_mortos_viagem", "peso_mortos_sequestro", "peso_total_mortos"})
             ds.FieldByName(QLatin1String(nome)).DisplayFormat = QStringLiteral("##,###,##0.00");
-    };
+    });
     registro.OnUpdateRecord = [&registro](db::Dataset& ds, db::UpdateKind) {
         GravaVerificando(*registro.database(), sql::AtualizaMortosLote, ds,
                          MsgLoteAlteradoPorOutro.arg(

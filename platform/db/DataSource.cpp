@@ -26,6 +26,14 @@ bool DataSource::Edit() {
 }
 
 void DataSource::datasetEvent(Dataset&, DatasetEvent ev, int row, Field* field) {
+    if (ev == DatasetEvent::Destroyed) {
+        // The dataset is going: nothing may reach it through this source any more.
+        m_ds = nullptr;
+        emit changed(ev, -1, nullptr);
+        emit stateChanged();
+        emit dataChanged(nullptr);
+        return;
+    }
     if (!Enabled) return;
     emit changed(ev, row, field);
     switch (ev) {
@@ -52,6 +60,8 @@ void DataSource::datasetEvent(Dataset&, DatasetEvent ev, int row, Field* field) 
         case DatasetEvent::Scrolled:
         case DatasetEvent::RowsReset:
             emit dataChanged(nullptr);
+            break;
+        case DatasetEvent::Destroyed:
             break;
     }
 }

@@ -2,13 +2,19 @@
 
 #include "platform/db/Dataset.h"
 #include "platform/db/Format.h"
+#include "platform/db/SqlText.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <QDateTime>
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <thread>
 
 namespace korva::db {
 
@@ -28,7 +34,7 @@ const char* kRelease = "RELEASE SAVEPOINT korva_stmt";
 const char* kRollbackTo = "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt";
 
 bool identChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+    return sqlNameChar(c);
 }
 
 }  // namespace
@@ -39,22 +45,29 @@ ParamValue ParamValue::fromVariant(const QVariant& v) {
     switch (v.typeId()) {
         case QMetaType::Double:
         case QMetaType::Float: {
+            const double d = v.toDouble();
+            if (!std::isfinite(d))
+                throw Error(QStringLiteral("'%1' não é um número válido").arg(floatToStr(d)));
             char buf[64];
-            auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
+            auto r = std::to_chars(buf, buf + sizeof buf, d);
             p.text.assign(buf, r.ptr);
             p.type = kNumericType;
             break;
         }
+        case QMetaType::ULongLong:
+            if (v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+                throw Error(QStringLiteral("O valor %1 está fora dos limites de um número inteiro")
+                                .arg(v.toULongLong()));
+            [[fallthrough]];
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            p.text = v.toString().toStdString();
-            p.type = kNumericType;
+            p.text = std::to_string(v.toLongLong());
+            p.type = kInt8Type;
             break;
         case QMetaType::Bool:
             p.text = v.toBool() ? "1" : "0";
-            p.type = kNumericType;
+            p.type = kInt8Type;
             break;
         case QMetaType::QDateTime:
             p.text = toServerDateTime(v.toDateTime()).toStdString();
@@ -67,8 +80,12 @@ ParamValue ParamValue::fromVariant(const QVariant& v) {
         case QMetaType::QByteArray:
             p.text = "\\x" + v.toByteArray().toHex().toStdString();
             break;
-        default:
-            p.text = v.toString().toStdString();
+        default: {
+            const QString t = v.toString();
+            if (t.contains(QChar(0)))
+                throw Error(QStringLiteral("O texto informado contém o caractere nulo"));
+            p.text = t.toStdString();
+        }
     }
     // The module's server treats an empty text as NULL.
     p.null = p.text.empty();
@@ -77,7 +94,21 @@ ParamValue ParamValue::fromVariant(const QVariant& v) {
 
 // ---------------------------------------------------------------- parameters
 
-std::string bindNamedParams(const QString& sql, QStringList* names) {
+namespace {
+
+QString rewriteSql(const QString& sql, QStringList* found, bool bindParams);
+
+// A dollar-quoted body is code of a block ("DO $$ BEGIN … END $$"): its routine names are
+// rewritten as the statement's own, its ":name" text is left alone.
+QString dollarBody(QStringView span) {
+    const qsizetype tag = span.indexOf(u'$', 1) + 1;
+    if (tag <= 0 || span.size() < 2 * tag) return span.toString();
+    const QString body = span.mid(tag, span.size() - 2 * tag).toString();
+    return span.left(tag).toString() + rewriteSql(body, nullptr, false) +
+           span.right(tag).toString();
+}
+
+QString rewriteSql(const QString& sql, QStringList* foundOut, bool bindParams) {
     QString out;
     out.reserve(sql.size() + 16);
     QStringList found;
@@ -86,31 +117,17 @@ std::string bindNamedParams(const QString& sql, QStringList* names) {
     while (i < n) {
         QChar c = sql[i];
         QChar next = i + 1 < n ? sql[i + 1] : QChar();
-        if (c == u'\'' || c == u'"') {
-            // String literal or quoted identifier, doubled quotes inside.
-            int j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            out += sql.mid(i, j - i + 1);
-            i = j + 1;
-        } else if (c == u'-' && next == u'-') {
-            int j = sql.indexOf(u'\n', i);
-            if (j < 0) j = n;
-            out += sql.mid(i, j - i);
-            i = j;
-        } else if (c == u'/' && next == u'*') {
-            int j = sql.indexOf(QStringLiteral("*/"), i + 2);
-            j = j < 0 ? n : j + 2;
-            out += sql.mid(i, j - i);
-            i = j;
+        if (const SqlSpan span = sqlSpanAt(sql, i); span.length > 0) {
+            // Literals, quoted names and comments go through untouched.
+            QStringView piece = QStringView(sql).mid(i, span.length);
+            if (span.kind == SqlPiece::Literal && c == u'$')
+                out += dollarBody(piece);
+            else
+                out += piece;
+            i += int(span.length);
+        } else if (!bindParams && c == u':') {
+            out += c;
+            ++i;
         } else if (c == u':' && next == u':') {
             out += QStringLiteral("::");
             i += 2;
@@ -171,8 +188,14 @@ std::string bindNamedParams(const QString& sql, QStringList* names) {
             ++i;
         }
     }
-    if (names) *names = found;
-    return out.toStdString();
+    if (foundOut) *foundOut = found;
+    return out;
+}
+
+}  // namespace
+
+std::string bindNamedParams(const QString& sql, QStringList* names) {
+    return rewriteSql(sql, names, true).toStdString();
 }
 
 // ---------------------------------------------------------------- Database
@@ -207,10 +230,33 @@ void Database::attach(PGconn* handle) {
     if (PQstatus(handle) != CONNECTION_OK)
         throw ConnectionLost(QStringLiteral("A conexão com o banco de dados não está aberta: %1")
                                  .arg(QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
-    Close();
+    // The datasets and their caches stay: only the connection underneath changes.
+    if (handle != m_conn) dropConnection();
     m_conn = handle;
     m_owns = false;
     m_inTransaction = PQtransactionStatus(handle) == PQTRANS_INTRANS;
+}
+
+void Database::dropConnection() {
+    if (m_conn && m_owns) PQfinish(m_conn);
+    m_conn = nullptr;
+    m_owns = false;
+    m_inTransaction = false;
+    m_xid.clear();
+    m_prepared.clear();  // prepared statements belong to the server session
+}
+
+void Database::Reconnect() {
+    if (!m_conn) return Open();
+    PQreset(m_conn);
+    m_prepared.clear();
+    m_inTransaction = false;
+    m_xid.clear();
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw ConnectionLost(
+            QStringLiteral("Não foi possível conectar de novo ao banco de dados: %1")
+                .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
+    if (m_owns && AfterConnect) AfterConnect(*this);
 }
 
 void Database::Open() {
@@ -265,11 +311,7 @@ void Database::Open() {
 
 void Database::Close() {
     CloseDataSets();
-    if (m_conn && m_owns) PQfinish(m_conn);
-    m_conn = nullptr;
-    m_owns = false;
-    m_inTransaction = false;
-    m_prepared.clear();
+    dropConnection();
 }
 
 void Database::registerDataset(Dataset* ds) {
@@ -321,7 +363,7 @@ const std::string& Database::preparedName(const std::string& sql,
     for (unsigned t : types) key += std::to_string(t) + ',';
     auto it = m_prepared.find(key);
     if (it != m_prepared.end()) return it->second;
-    std::string name = "korva_p" + std::to_string(m_prepared.size() + 1);
+    std::string name = "korva_p" + std::to_string(++m_preparedSerial);
     std::vector<Oid> oids(types.begin(), types.end());
     PGresult* r = PQprepare(m_conn, name.c_str(), sql.c_str(), int(oids.size()), oids.data());
     ++m_statements;
@@ -439,6 +481,130 @@ Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>&
     return Result(results[1]);
 }
 
+std::string Database::prepareFor(const std::string& sql, std::vector<ParamValue>& params) {
+    std::vector<unsigned> types(params.size());
+    for (size_t i = 0; i < params.size(); ++i) types[i] = params[i].type;
+    try {
+        return preparedName(sql, types);
+    } catch (const ServerError& e) {
+        // A parameter whose type the statement does not tell (":P is null") is text.
+        if (e.sqlState() != QLatin1String("42P18")) throw;
+        for (auto& t : types)
+            if (t == 0) t = kTextType;
+        for (size_t i = 0; i < params.size(); ++i) params[i].type = types[i];
+        return preparedName(sql, types);
+    }
+}
+
+void Database::execBatch(const std::vector<BatchItem>& items,
+                         const std::function<QString(int)>& describe,
+                         const std::function<void(int, PGresult*)>& check) {
+    checkConnection();
+    if (items.empty()) return;
+    const bool own = !m_inTransaction;
+    if (own) StartTransaction();
+    // Statement names first (a new text is prepared once, outside the pipeline).
+    std::vector<BatchItem> work = items;
+    std::vector<std::string> names(work.size());
+    try {
+        for (size_t i = 0; i < work.size(); ++i)
+            names[i] = prepareFor(*work[i].sql, work[i].params);
+    } catch (...) {
+        if (own) Rollback();
+        throw;
+    }
+
+    static const char* kApply = "SAVEPOINT korva_apply";
+    if (PQenterPipelineMode(m_conn) != 1) raise(nullptr);
+    // Sending without blocking: while the statements go out, the server's replies are taken
+    // in, so neither side waits on a full socket.
+    PQsetnonblocking(m_conn, 1);
+    auto flush = [this] {
+        for (;;) {
+            const int f = PQflush(m_conn);
+            if (f <= 0) return f == 0;
+            pollfd pfd{PQsocket(m_conn), POLLIN | POLLOUT, 0};
+            if (::poll(&pfd, 1, 30000) <= 0) return false;
+            if ((pfd.revents & POLLIN) && PQconsumeInput(m_conn) != 1) return false;
+        }
+    };
+    bool sent = PQsendQueryParams(m_conn, kApply, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    std::vector<const char*> values;
+    for (size_t i = 0; sent && i < work.size(); ++i) {
+        const auto& ps = work[i].params;
+        values.assign(ps.size(), nullptr);
+        for (size_t k = 0; k < ps.size(); ++k)
+            values[k] = ps[k].null ? nullptr : ps[k].text.c_str();
+        sent = PQsendQueryPrepared(m_conn, names[i].c_str(), int(ps.size()), values.data(), nullptr,
+                                   nullptr, 0) == 1;
+        if (sent && i % 64 == 63) sent = flush();
+    }
+    sent = sent && PQpipelineSync(m_conn) == 1 && flush();
+    PQsetnonblocking(m_conn, 0);
+    m_statements += 1;
+
+    // Results: the savepoint's, one per statement, then the sync.
+    std::vector<Result> results(work.size() + 1);
+    bool synced = false;
+    if (sent) {
+        for (size_t cmd = 0; cmd < results.size(); ++cmd) {
+            while (PGresult* r = PQgetResult(m_conn)) results[cmd].reset(r);
+            if (PQstatus(m_conn) != CONNECTION_OK) break;
+        }
+        if (PQstatus(m_conn) == CONNECTION_OK) {
+            while (PGresult* r = PQgetResult(m_conn)) {
+                synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+                PQclear(r);
+                if (synced) break;
+            }
+        }
+    }
+    if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
+    if (!sent || !synced || PQstatus(m_conn) != CONNECTION_OK) {
+        m_inTransaction = false;
+        m_xid.clear();
+        throw ConnectionLost(QStringLiteral("A conexão com o banco de dados foi perdida: %1")
+                                 .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
+    }
+
+    auto undo = [&] {
+        if (own) {
+            Rollback();
+        } else {
+            PGresult* u =
+                PQexec(m_conn, "ROLLBACK TO SAVEPOINT korva_apply; RELEASE SAVEPOINT korva_apply");
+            if (u) PQclear(u);
+        }
+    };
+    if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
+        PGresult* r = results[0].release();
+        if (own) Rollback();
+        raise(r);
+    }
+    for (size_t i = 0; i < work.size(); ++i) {
+        PGresult* r = results[i + 1].get();
+        auto st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+            PGresult* failed = results[i + 1].release();
+            undo();
+            raise(failed, describe ? describe(int(i)) : QString());
+        }
+        if (check) {
+            try {
+                check(int(i), r);
+            } catch (...) {
+                undo();
+                throw;
+            }
+        }
+    }
+    if (own) {
+        Commit();
+    } else {
+        execDirect("RELEASE SAVEPOINT korva_apply");
+    }
+}
+
 void Database::execDirect(const std::string& sql) {
     checkConnection();
     PGresult* r = PQexec(m_conn, sql.c_str());
@@ -448,20 +614,93 @@ void Database::execDirect(const std::string& sql) {
     PQclear(r);
 }
 
+namespace {
+const QString kMsgCommitConfirmado = QStringLiteral(
+    "A conexão caiu durante a confirmação da gravação, mas o servidor confirma que ela foi "
+    "gravada.");
+const QString kMsgCommitDesfeito = QStringLiteral(
+    "A conexão caiu durante a confirmação da gravação e o servidor a desfez: nada foi gravado. "
+    "As alterações continuam pendentes.");
+const QString kMsgCommitIncerto = QStringLiteral(
+    "A conexão caiu durante a confirmação da gravação e não se sabe se ela foi gravada. As "
+    "alterações continuam pendentes e não serão gravadas de novo até que o servidor responda.");
+}  // namespace
+
+QString Database::txidStatus(const std::string& xid) {
+    const char* v[1] = {xid.c_str()};
+    // Just after the connection died its backend may still be finishing the transaction.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        PGresult* r = PQexecParams(m_conn, "SELECT txid_status($1::bigint)", 1, nullptr, v, nullptr,
+                                   nullptr, 0);
+        ++m_statements;
+        QString st;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && !PQgetisnull(r, 0, 0))
+            st = QString::fromLatin1(PQgetvalue(r, 0, 0));
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+        if (!ok) return {};
+        if (st != u"in progress") return st;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return QStringLiteral("in progress");
+}
+
+void Database::resolveLostCommit(const std::string& xid) {
+    QString status;
+    try {
+        Reconnect();
+        if (!xid.empty()) status = txidStatus(xid);
+    } catch (const Error&) {
+    }
+    if (status == u"committed") {
+        if (OnMessage) OnMessage(kMsgCommitConfirmado);
+        return;
+    }
+    if (status == u"aborted") throw ConnectionLost(kMsgCommitDesfeito);
+    m_uncertainXid = xid;
+    throw CommitUnknown(kMsgCommitIncerto);
+}
+
 void Database::StartTransaction() {
     checkConnection();
     if (m_inTransaction)
         throw Error(QStringLiteral("Já existe uma transação aberta neste banco de dados"));
-    execDirect("BEGIN");
+    if (!m_uncertainXid.empty()) {
+        // Nothing is written again while an earlier commit may have gone through.
+        const QString status = txidStatus(m_uncertainXid);
+        if (status == u"committed") {
+            m_uncertainXid.clear();
+            throw AlreadyCommitted(kMsgCommitConfirmado);
+        }
+        if (status != u"aborted") throw CommitUnknown(kMsgCommitIncerto);
+        m_uncertainXid.clear();
+    }
+    // BEGIN and the transaction id in one round trip.
+    PGresult* r = PQexec(m_conn, "BEGIN; SELECT txid_current()");
+    ++m_statements;
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        PGresult* undo = PQexec(m_conn, "ROLLBACK");
+        if (undo) PQclear(undo);
+        raise(r);
+    }
+    m_xid = PQgetvalue(r, 0, 0);
+    PQclear(r);
     m_inTransaction = true;
 }
 
 void Database::Commit() {
     checkConnection();
     if (!m_inTransaction) return;
+    const std::string xid = std::move(m_xid);
+    m_xid.clear();
     PGresult* r = PQexec(m_conn, "COMMIT");
     ++m_statements;
     m_inTransaction = false;
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        // The reply is lost: neither success nor failure until the server tells.
+        if (r) PQclear(r);
+        return resolveLostCommit(xid);
+    }
     // A COMMIT of a failed transaction answers ROLLBACK: that is a failure, not a success.
     if (PQresultStatus(r) != PGRES_COMMAND_OK) raise(r);
     const char* tag = PQcmdStatus(r);
@@ -472,10 +711,26 @@ void Database::Commit() {
                           QStringLiteral("40000"));
 }
 
+void Database::Savepoint(const std::string& name) {
+    if (!m_inTransaction) throw Error(QStringLiteral("Não há transação aberta"));
+    execDirect("SAVEPOINT " + name);
+}
+
+void Database::RollbackToSavepoint(const std::string& name) {
+    if (!m_inTransaction || !m_conn || PQstatus(m_conn) != CONNECTION_OK) return;
+    execDirect("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+}
+
+void Database::ReleaseSavepoint(const std::string& name) {
+    if (!m_inTransaction) return;
+    execDirect("RELEASE SAVEPOINT " + name);
+}
+
 void Database::Rollback() {
     if (!m_conn) return;
     if (!m_inTransaction) return;
     m_inTransaction = false;
+    m_xid.clear();
     if (PQstatus(m_conn) != CONNECTION_OK) return;
     PGresult* r = PQexec(m_conn, "ROLLBACK");
     ++m_statements;

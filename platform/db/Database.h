@@ -25,16 +25,26 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-// A parameter value as it travels: null or text. Numbers and dates set as such are declared
-// numeric and timestamp, as the original engine typed its parameters; text and null values
-// leave the type to the server, which infers it from the statement (text where it cannot).
+// A parameter value as it travels: null or text, with its declared type. Integral numbers are
+// int8 (against a numeric column the server casts the parameter, so an index on the column
+// stays usable; against bigint or integer it compares directly), other numbers numeric, dates
+// timestamp; text and null values leave the type to the server, which infers it from the
+// statement (text where it cannot). NaN, infinities and text holding NUL are refused: the
+// server would store the first and libpq would cut the second short.
 struct ParamValue {
     bool null = true;
     std::string text;
     unsigned type = 0;                                 // server type id, 0 = inferred
     static ParamValue fromVariant(const QVariant& v);  // empty text becomes null
 };
-inline constexpr unsigned kNumericType = 1700, kTimestampType = 1114, kTextType = 25;
+inline constexpr unsigned kInt8Type = 20, kNumericType = 1700, kTimestampType = 1114,
+                          kTextType = 25;
+
+// One statement of a batch sent in a single round trip.
+struct BatchItem {
+    const std::string* sql = nullptr;  // with $n parameters; lives while the batch runs
+    std::vector<ParamValue> params;
+};
 
 class Database {
   public:
@@ -55,8 +65,13 @@ class Database {
     // Runs once after this object opened a connection by itself.
     std::function<void(Database&)> AfterConnect;
 
-    // Uses a connection owned by someone else; Close() detaches without closing it.
+    // Uses a connection owned by someone else; Close() detaches without closing it. Taking
+    // another connection keeps the open datasets and their cached updates: the next apply
+    // writes them on the new connection.
     void attach(PGconn* handle);
+    // Connects again after the connection was lost (the same handle, libpq's reset), runs
+    // the after-connect block of a connection of its own; datasets and caches stay.
+    void Reconnect();
     // Opens a connection of its own from the libpq keywords in Params (host, port, dbname,
     // user, password...; "USER NAME", "PASSWORD", "SERVER NAME" are understood too).
     void Open();
@@ -73,15 +88,34 @@ class Database {
 
     // Transactions. Outside one every statement commits alone; inside one every statement
     // runs under a savepoint, so a refused statement leaves the earlier work intact.
+    //
+    // The transaction id is taken when a transaction starts. When the connection dies during
+    // COMMIT, the server is asked what became of it: committed, Commit returns and OnMessage
+    // says so; aborted, ConnectionLost says nothing was written; not known, CommitUnknown says
+    // exactly that, and the next StartTransaction asks again before anything is written twice
+    // (AlreadyCommitted when the earlier commit turned out to have gone through).
     void StartTransaction();
     void Commit();
     void Rollback();
     bool InTransaction() const { return m_inTransaction; }
+    // Savepoints inside the open transaction (helpers that run in a caller's transaction).
+    void Savepoint(const std::string& name);
+    void RollbackToSavepoint(const std::string& name);
+    void ReleaseSavepoint(const std::string& name);
+    // Tells the user what the engine settled by itself (a commit whose reply was lost).
+    std::function<void(const QString&)> OnMessage;
 
     // Runs a statement with $n parameters. `prepare` keeps a prepared statement for the
     // text (for statements run many times). Throws ServerError / ConnectionLost.
     Result exec(const std::string& sql, const std::vector<ParamValue>& params = {},
                 bool prepare = false);
+    // Runs the statements in one round trip (libpq's pipeline), each prepared once, under
+    // one savepoint (or a transaction of its own outside one). `check` sees every result in
+    // order and may throw to refuse. On a server error, a refusal or a lost connection the
+    // batch is undone whole; a server error is raised with `describe(i)` of the statement
+    // that failed in front of its message.
+    void execBatch(const std::vector<BatchItem>& items, const std::function<QString(int)>& describe,
+                   const std::function<void(int, PGresult*)>& check);
     // Runs plain SQL text (several statements allowed, no parameters, no savepoint).
     void execDirect(const std::string& sql);
     // Checks the connection is usable; ConnectionLost when it is not.
@@ -89,6 +123,10 @@ class Database {
     int statementCount() const { return m_statements; }  // statements sent (for benchmarks)
 
   private:
+    void dropConnection();
+    void resolveLostCommit(const std::string& xid);
+    QString txidStatus(const std::string& xid);
+    std::string prepareFor(const std::string& sql, std::vector<ParamValue>& params);
     Result runOne(const std::string& sql, const std::vector<ParamValue>& params, bool prepare);
     [[noreturn]] void raise(PGresult* r, const QString& context = {});
     const std::string& preparedName(const std::string& sql, const std::vector<unsigned>& types);
@@ -101,10 +139,14 @@ class Database {
     std::vector<Dataset*> m_datasets;
     std::map<std::string, std::string> m_prepared;
     int m_statements = 0;
+    int m_preparedSerial = 0;
+    std::string m_xid;           // transaction id of the open transaction
+    std::string m_uncertainXid;  // a transaction whose COMMIT reply was lost, outcome unknown
 };
 
-// Rewrites ":name" (or :"Quoted Name") parameters to "$n" (same name, same number), skipping string literals,
-// quoted identifiers, comments, "::" casts and ":=" assignments. Returns the names in order.
+// Rewrites ":name" (or :"Quoted Name") parameters to "$n" (same name, same number), skipping
+// string literals ('…', E'…', $$…$$), quoted identifiers, comments, "::" casts and ":="
+// assignments. Returns the names in order.
 std::string bindNamedParams(const QString& sql, QStringList* names);
 
 }  // namespace korva::db

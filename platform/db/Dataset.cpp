@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace korva::db {
 
@@ -106,9 +107,10 @@ QString Field::AsString() const {
             return numericToStr(c.text);
         case FieldType::Date:
         case FieldType::DateTime: {
-            auto dt = fromServerDateTime(c.text.data(), int(c.text.size()));
+            auto dt = parseServerDateTime(c.text.data(), int(c.text.size()));
             if (!dt) return fromView(c.text);
-            return m_type == FieldType::Date ? dateToStr(dt->date()) : dateTimeToStr(*dt);
+            return m_type == FieldType::Date ? dateToStr(dt->date)
+                                             : dateTimeToStr(dt->date, dt->time);
         }
         case FieldType::Boolean:
             return AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
@@ -145,6 +147,13 @@ bool Field::AsBoolean() const {
     if (c.null || c.text.empty()) return false;
     char ch = c.text[0];
     return ch == 't' || ch == 'T' || ch == '1' || ch == 'S' || ch == 's' || ch == 'Y' || ch == 'y';
+}
+
+QDate Field::AsDate() const {
+    CellView c = view();
+    if (c.null) return {};
+    if (auto dt = parseServerDateTime(c.text.data(), int(c.text.size()))) return dt->date;
+    return AsDateTime().date();
 }
 
 QDateTime Field::AsDateTime() const {
@@ -191,9 +200,14 @@ QString Field::DisplayText() const {
     if (OnGetText) return OnGetText(*this, true);
     if (!DisplayFormat.isEmpty() && !IsNull()) {
         if (isNumericType(m_type)) return formatFloat(DisplayFormat, AsFloat());
-        if (m_type == FieldType::Date || m_type == FieldType::DateTime)
+        if (m_type == FieldType::Date || m_type == FieldType::DateTime) {
+            CellView c = view();
+            auto dt = parseServerDateTime(c.text.data(), int(c.text.size()));
+            if (!dt) return AsString();
+            // Formatting only: a UTC value shows the same date and time without a zone lookup.
             return QLocale(QLocale::Portuguese, QLocale::Brazil)
-                .toString(AsDateTime(), qtDateFormat(DisplayFormat));
+                .toString(QDateTime(dt->date, dt->time, Qt::UTC), qtDateFormat(DisplayFormat));
+        }
     }
     return AsString();
 }
@@ -209,44 +223,105 @@ void Field::setCell(Cell c) {
     m_owner->setCurrentCell(*this, std::move(c));
 }
 
+namespace {
+
+[[noreturn]] void refuseValue(const Field& f, const QString& text) {
+    throw Error(QStringLiteral("'%1' não é um valor válido para o campo '%2'")
+                    .arg(text, f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel));
+}
+
+[[noreturn]] void refuseRange(const Field& f, const QString& text) {
+    throw Error(QStringLiteral("O valor %1 está fora dos limites do campo '%2'")
+                    .arg(text, f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel));
+}
+
+// The largest value an integer column of `bytes` bytes holds.
+qint64 integerLimit(int bytes) {
+    return bytes == 2 ? 32767 : bytes == 4 ? 2147483647 : std::numeric_limits<qint64>::max();
+}
+
+// Plain decimal text "-1234.50" from what the user typed ("-1.234,50", "1234.5", "+3"), or
+// empty when it is not a finite number written out in digits.
+std::string decimalText(const QString& typed) {
+    QString t = typed.trimmed();
+    if (t.contains(u',')) {
+        t.remove(u'.');
+        t.replace(u',', u'.');
+    }
+    if (t.startsWith(u'+')) t.remove(0, 1);
+    std::string s = t.toStdString();
+    size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+    bool digits = false, point = false;
+    for (size_t k = i; k < s.size(); ++k) {
+        if (s[k] >= '0' && s[k] <= '9')
+            digits = true;
+        else if (s[k] == '.' && !point)
+            point = true;
+        else
+            return {};  // nan, inf, exponents, letters
+    }
+    return digits ? s : std::string();
+}
+
+// Whether a decimal text fits numeric(precision, scale): digits before the point at most
+// precision − scale (the decimals beyond the scale are rounded by the server).
+bool fitsNumeric(const std::string& s, int precision, int scale) {
+    if (precision <= 0) return true;
+    size_t start = (!s.empty() && s[0] == '-') ? 1 : 0;
+    size_t dot = s.find('.');
+    std::string ip = s.substr(start, (dot == std::string::npos ? s.size() : dot) - start);
+    size_t nz = ip.find_first_not_of('0');
+    int intDigits = nz == std::string::npos ? 0 : int(ip.size() - nz);
+    return intDigits <= precision - scale;
+}
+
+}  // namespace
+
 void Field::SetAsString(const QString& text) {
     if (text.isEmpty()) return Clear();
     Cell c;
     c.null = false;
     switch (m_type) {
         case FieldType::Integer: {
-            bool ok = false;
-            qint64 v = text.trimmed().toLongLong(&ok);
-            if (!ok) {
-                auto d = strToFloat(text);
-                if (!d || *d != std::floor(*d))
+            std::string d = decimalText(text);
+            if (d.empty()) refuseValue(*this, text);
+            auto dot = d.find('.');
+            if (dot != std::string::npos) {
+                if (d.find_first_not_of('0', dot + 1) != std::string::npos)
                     throw Error(QStringLiteral("'%1' não é um número inteiro válido").arg(text));
-                v = qint64(*d);
+                d.resize(dot);
+                if (d.empty() || d == "-") d = "0";
             }
+            qint64 v = 0;
+            auto r = std::from_chars(d.data(), d.data() + d.size(), v);
+            if (r.ec != std::errc() || r.ptr != d.data() + d.size()) refuseRange(*this, text);
+            const qint64 lim = integerLimit(IntegerBytes);
+            if (v > lim || v < -lim - 1) refuseRange(*this, text);
             c.text = std::to_string(v);
             break;
         }
         case FieldType::Numeric:
         case FieldType::Float: {
-            if (!strToFloat(text))
-                throw Error(QStringLiteral("'%1' não é um número válido").arg(text));
-            QString t = text.trimmed();
-            if (t.contains(u',')) {
-                t.remove(u'.');
-                t.replace(u',', u'.');
+            std::string d = decimalText(text);
+            if (d.empty()) {
+                if (!strToFloat(text))
+                    throw Error(QStringLiteral("'%1' não é um número válido").arg(text));
+                refuseValue(*this, text);
             }
-            if (t.startsWith(u'+')) t.remove(0, 1);
-            c.text = t.toStdString();
+            if (m_type == FieldType::Numeric && !fitsNumeric(d, Precision, Scale))
+                refuseRange(*this, text);
+            c.text = std::move(d);
             break;
         }
         case FieldType::Date:
         case FieldType::DateTime: {
             auto dt = strToDateTime(text);
-            if (!dt) {
+            if (!dt && !text.contains(u'/')) {
                 QByteArray b = text.toUtf8();
                 dt = fromServerDateTime(b.constData(), int(b.size()));
             }
-            if (!dt) throw Error(QStringLiteral("'%1' não é uma data válida").arg(text));
+            if (!dt || dt->date().year() < 1)
+                throw Error(QStringLiteral("'%1' não é uma data válida").arg(text));
             c.text = toServerDateTime(*dt).toStdString();
             break;
         }
@@ -256,20 +331,43 @@ void Field::SetAsString(const QString& text) {
             break;
         }
         default:
+            // The server keeps no NUL in a text and libpq would cut the value there.
+            if (text.contains(QChar(0)))
+                throw Error(QStringLiteral("O campo '%1' não aceita o caractere nulo")
+                                .arg(DisplayLabel.isEmpty() ? m_name : DisplayLabel));
             c.text = text.toStdString();
     }
     setCell(std::move(c));
 }
 
 void Field::SetAsFloat(double v) {
-    if (m_type == FieldType::Integer) return SetAsInteger(qint64(std::llround(v)));
+    if (!std::isfinite(v)) refuseValue(*this, floatToStr(v));
+    if (m_type == FieldType::Integer) {
+        if (!(std::fabs(v) < 9.2e18)) refuseRange(*this, floatToStr(v));
+        return SetAsInteger(qint64(std::llround(v)));
+    }
     if (m_type == FieldType::Text) return SetAsString(floatToStr(v));
-    setCell(Cell{false, doubleText(v)});
+    std::string t = doubleText(v);
+    if (m_type == FieldType::Numeric && t.find_first_of("eE") == std::string::npos &&
+        !fitsNumeric(t, Precision, Scale))
+        refuseRange(*this, floatToStr(v));
+    if (m_type == FieldType::Numeric && t.find_first_of("eE") != std::string::npos) {
+        // Very large or small values: written out, then checked as typed text.
+        return SetAsString(floatToStr(v));
+    }
+    setCell(Cell{false, std::move(t)});
 }
 
 void Field::SetAsInteger(qint64 v) {
     if (m_type == FieldType::Text) return SetAsString(QString::number(v));
-    setCell(Cell{false, std::to_string(v)});
+    if (m_type == FieldType::Integer) {
+        const qint64 lim = integerLimit(IntegerBytes);
+        if (v > lim || v < -lim - 1) refuseRange(*this, QString::number(v));
+    }
+    std::string t = std::to_string(v);
+    if (m_type == FieldType::Numeric && !fitsNumeric(t, Precision, Scale))
+        refuseRange(*this, QString::number(v));
+    setCell(Cell{false, std::move(t)});
 }
 
 void Field::SetAsBoolean(bool v) {
@@ -281,6 +379,8 @@ void Field::SetAsBoolean(bool v) {
 
 void Field::SetAsDateTime(const QDateTime& v) {
     if (!v.isValid()) return Clear();
+    if (v.date().year() < 1)
+        throw Error(QStringLiteral("'%1' não é uma data válida").arg(v.date().toString()));
     if (m_type == FieldType::Text) return SetAsString(dateTimeToStr(v));
     setCell(Cell{false, toServerDateTime(v).toStdString()});
 }
@@ -324,8 +424,30 @@ void Field::SetText(const QString& text) {
 
 // ---------------------------------------------------------------- Dataset
 
+namespace {
+ObserverErrorHandler& observerErrorHandler() {
+    static ObserverErrorHandler h;
+    return h;
+}
+}  // namespace
+
+void setObserverErrorHandler(ObserverErrorHandler handler) {
+    observerErrorHandler() = std::move(handler);
+}
+
 Dataset::Dataset() = default;
-Dataset::~Dataset() = default;
+
+Dataset::~Dataset() {
+    // Whoever still looks at this dataset hears it go, while nothing of it can be read.
+    m_state = DatasetState::Inactive;
+    m_applying.clear();
+    m_readPtr = nullptr;
+    clearRows();
+    m_cur = -1;
+    m_disableCount = 0;
+    notify(DatasetEvent::Destroyed);
+    m_observers.clear();
+}
 
 Field& Dataset::AddField(const QString& name, FieldType type, FieldKind kind) {
     if (Active() && kind == FieldKind::Data)
@@ -370,6 +492,9 @@ void Dataset::setResultColumns(const std::vector<Column>& columns) {
         for (auto& c : columns) {
             auto f = std::make_unique<Field>(this, c.name, c.type, FieldKind::Data);
             f->Origin = c.origin.isEmpty() ? c.name : c.origin;
+            f->Precision = c.precision;
+            f->Scale = c.scale;
+            f->IntegerBytes = c.integerBytes;
             m_fields.push_back(std::move(f));
         }
         for (auto& f : calc) m_fields.push_back(std::move(f));
@@ -391,8 +516,12 @@ void Dataset::setResultColumns(const std::vector<Column>& columns) {
         }
         if (col >= 0 && m_designedFields && f.m_type == FieldType::Unknown)
             f.m_type = columns[col].type;
-        if (col >= 0)
+        if (col >= 0) {
             f.Origin = columns[col].origin.isEmpty() ? columns[col].name : columns[col].origin;
+            f.Precision = columns[col].precision;
+            f.Scale = columns[col].scale;
+            f.IntegerBytes = columns[col].integerBytes;
+        }
         m_fieldToColumn[i] = col;
     }
 }
@@ -444,9 +573,18 @@ void Dataset::Close() {
     if (AfterClose) AfterClose(*this);
 }
 
+void Dataset::checkNoPendingUpdates(const QString& what) const {
+    if (!Active() || !UpdatesPending()) return;
+    QString n = Name.isEmpty() ? QStringLiteral("dataset") : Name;
+    throw PendingChanges(
+        QStringLiteral("%1: há alterações não gravadas; grave-as ou cancele-as antes de %2.")
+            .arg(n, what));
+}
+
 void Dataset::Refresh() {
     checkActive();
     if (m_state == DatasetState::Edit || m_state == DatasetState::Insert) Post();
+    checkNoPendingUpdates(QStringLiteral("atualizar os dados"));
     int rec = m_cur;
     DisableControls();
     try {
@@ -564,6 +702,18 @@ void Dataset::withRow(int row, const std::function<void()>& fn) const {
         throw;
     }
     m_readPtr = saved;
+}
+
+CellView Dataset::oldCell(int fi) const {
+    const Row* row = m_readPtr;
+    if (!row) {
+        if (m_cur < 0 || m_cur >= int(m_rows.size())) return {};
+        row = m_rows[m_cur].get();
+    }
+    if (row->status == UpdateStatus::Inserted ||
+        (m_state == DatasetState::Insert && m_cur >= 0 && row == m_rows[m_cur].get()))
+        return {};
+    return storedCell(*row, fi);
 }
 
 QVariant Dataset::oldValue(int fi) const {
@@ -766,12 +916,22 @@ bool Dataset::Locate(const QString& fieldNames, const QVariantList& values, int 
             return std::fabs(f->AsFloat() - w) < 1e-9;
         }
         if (f->DataType() == FieldType::Date || f->DataType() == FieldType::DateTime) {
-            QDateTime w = want.toDateTime();
-            if (want.typeId() == QMetaType::QString) {
-                auto p = strToDateTime(want.toString());
-                if (p) w = *p;
+            QDate wd;
+            QTime wt(0, 0);
+            if (want.typeId() == QMetaType::QDate) {
+                wd = want.toDate();
+            } else {
+                QDateTime w = want.toDateTime();
+                if (want.typeId() == QMetaType::QString) {
+                    auto p = strToDateTime(want.toString());
+                    if (p) w = *p;
+                }
+                wd = w.date();
+                wt = w.time();
             }
-            return f->AsDateTime() == w;
+            CellView c = f->view();
+            auto have = parseServerDateTime(c.text.data(), int(c.text.size()));
+            return have && have->date == wd && have->time == wt;
         }
         QString have = f->AsString();
         QString w = want.toString();
@@ -989,20 +1149,58 @@ void Dataset::ApplyUpdates() {
         if (r->status != UpdateStatus::Unmodified) changes.push_back(r.get());
     for (auto& r : m_deleted) changes.push_back(r.get());
     std::sort(changes.begin(), changes.end(), [](Row* a, Row* b) { return a->seq < b->seq; });
+    if (changes.empty()) return;
+    std::vector<UpdateKind> kinds;
+    kinds.reserve(changes.size());
+    for (Row* r : changes)
+        kinds.push_back(r->status == UpdateStatus::Inserted  ? UpdateKind::Insert
+                        : r->status == UpdateStatus::Deleted ? UpdateKind::Delete
+                                                             : UpdateKind::Modify);
     const Row* saved = m_readPtr;
+    m_applying = std::move(changes);
     try {
-        for (Row* r : changes) {
-            m_readPtr = r;
-            UpdateKind k = r->status == UpdateStatus::Inserted  ? UpdateKind::Insert
-                           : r->status == UpdateStatus::Deleted ? UpdateKind::Delete
-                                                                : UpdateKind::Modify;
-            writeUpdate(k);
-        }
+        writeUpdates(kinds);
     } catch (...) {
+        m_applying.clear();
         m_readPtr = saved;
         throw;
     }
+    m_applying.clear();
     m_readPtr = saved;
+}
+
+void Dataset::writeUpdates(const std::vector<UpdateKind>& kinds) {
+    for (int i = 0; i < int(kinds.size()); ++i) {
+        readRow(i);
+        writeUpdate(kinds[i]);
+    }
+}
+
+void Dataset::readRow(int change) {
+    m_readPtr = m_applying.at(change);
+}
+
+void Dataset::setAppliedValues(int change, const std::vector<std::pair<int, Cell>>& values) {
+    Row& r = *m_applying.at(change);
+    if (r.status == UpdateStatus::Deleted || values.empty()) return;
+    if (!r.cur) r.cur = std::make_unique<std::vector<Cell>>(rowValues(r));
+    for (auto& [fi, cell] : values)
+        if (fi >= 0 && fi < int(r.cur->size())) (*r.cur)[fi] = cell;
+    r.calc.reset();
+}
+
+QString Dataset::rowKeyText(int change) const {
+    const Row* r = m_applying.at(change);
+    for (auto& f : m_fields) {
+        if (f->Kind() != FieldKind::Data) continue;
+        const int i = f->Index();
+        // The key as it is stored; a new row has only the values typed.
+        CellView c = r->status == UpdateStatus::Inserted && r->cur
+                         ? CellView{(*r->cur)[i].null, (*r->cur)[i].text}
+                         : storedCell(*r, i);
+        return f->FieldName() + u'=' + (c.null ? QStringLiteral("null") : fromView(c.text));
+    }
+    return {};
 }
 
 void Dataset::CommitUpdates() {
@@ -1114,7 +1312,23 @@ void Dataset::notify(DatasetEvent ev, int row, Field* f) {
         ev != DatasetEvent::Closed)
         return;
     auto observers = m_observers;  // an observer may detach itself
-    for (auto* o : observers) o->datasetEvent(*this, ev, row, f);
+    for (auto* o : observers) {
+        if (std::find(m_observers.begin(), m_observers.end(), o) == m_observers.end()) continue;
+        if (ev == DatasetEvent::BeforePost) {
+            o->datasetEvent(*this, ev, row, f);  // a control's refusal fails the post
+            continue;
+        }
+        try {
+            o->datasetEvent(*this, ev, row, f);
+        } catch (...) {
+            // The dataset has finished its change; an observer's failure must not undo half
+            // of it, so it goes to the guard and the other observers still hear the news.
+            if (observerErrorHandler())
+                observerErrorHandler()(std::current_exception());
+            else
+                qWarning("korva: an observer of %s failed", qPrintable(Name));
+        }
+    }
 }
 
 // ---------------------------------------------------------------- MemTable

@@ -6,6 +6,7 @@
 // date "2026-12-15", boolean "t"/"f"); rows read from the server stay in the libpq result until
 // they are changed, so opening a large result copies nothing.
 #include "platform/db/Errors.h"
+#include "platform/db/Event.h"
 
 #include <QDateTime>
 #include <QString>
@@ -70,8 +71,8 @@ class Field {
     double AsFloat() const;    // 0 when null
     qint64 AsInteger() const;  // 0 when null; rounds a numeric value
     bool AsBoolean() const;
-    QDateTime AsDateTime() const;  // invalid when null
-    QDate AsDate() const { return AsDateTime().date(); }
+    QDateTime AsDateTime() const;  // invalid when null; a local time (looks the zone up)
+    QDate AsDate() const;          // invalid when null; no zone lookup
     QVariant Value() const;     // null QVariant or typed value (qint64, double, QString, QDateTime,
                                 // bool, QByteArray)
     QVariant OldValue() const;  // the stored value before the cached change
@@ -109,6 +110,11 @@ class Field {
     bool Required = false;
     int DisplayWidth = 0;
     int Size = 0;
+    // The column's range, from the result: digits in all and after the point of a numeric
+    // column (0 = unconstrained), bytes of an integer column (2, 4 or 8).
+    int Precision = 0;
+    int Scale = 0;
+    int IntegerBytes = 8;
     Qt::Alignment Alignment = Qt::AlignLeft;
     int Tag = 0;
 
@@ -140,7 +146,22 @@ enum class DatasetEvent {
     Scrolled,      // the current row moved to `row`
     StateChanged,  // Edit/Insert/Browse…
     BeforePost,    // controls write their pending text into their fields
+    Destroyed,     // the dataset is going away: drop every pointer to it and its fields
 };
+
+// Receives the exceptions that observers (data sources, controls, grid models) let through
+// while the dataset notified them; the user interface installs its guard here. Without one
+// they are logged. Observers of BeforePost are not caught: their refusal fails the post.
+using ObserverErrorHandler = std::function<void(std::exception_ptr)>;
+void setObserverErrorHandler(ObserverErrorHandler handler);
+
+// A refused change of SQL text, refresh or reordering of a dataset holding cached changes.
+class PendingChanges : public Error {
+  public:
+    using Error::Error;
+};
+inline const QString kMsgDadosAlterados =
+    QStringLiteral("Dados alterados. Deseja gravar o registro?");
 
 class DatasetObserver {
   public:
@@ -222,6 +243,8 @@ class Dataset {
     void CommitUpdates();  // the applied changes become the stored values
     void CancelUpdates();  // old values back, inserted rows dropped, deleted rows revived
     void RevertRecord();   // CancelUpdates for the current row only
+    // Throws PendingChanges naming `what` while cached changes wait to be applied.
+    void checkNoPendingUpdates(const QString& what) const;
     // Replaces the stored values of the current row (fields by name, absent ones kept) and
     // marks it clean, without writing anything. For refreshing a row from the server.
     void ReplaceRowValues(const std::vector<std::pair<QString, Cell>>& values);
@@ -241,8 +264,9 @@ class Dataset {
     void addObserver(DatasetObserver* o);
     void removeObserver(DatasetObserver* o);
 
-    // Events (std::function: unset means none).
-    using Handler = std::function<void(Dataset&)>;
+    // Events: ordered lists of handlers, each added and removed by its owner
+    // (MainTable->AfterScroll.add(this, ...)).
+    using Handler = Event<Dataset&>;
     Handler BeforeOpen, AfterOpen, BeforeClose, AfterClose;
     Handler BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
     Handler BeforePost, AfterPost, BeforeCancel, AfterCancel;
@@ -255,6 +279,7 @@ class Dataset {
     void notify(DatasetEvent ev, int row = -1, Field* f = nullptr);
     CellView currentCell(int fieldIndex) const;
     QVariant oldValue(int fieldIndex) const;
+    CellView oldCell(int fieldIndex) const;  // stored value of the row read (null when new)
     void setCurrentCell(Field& f, Cell c);
     bool isReadingRow() const { return m_readPtr != nullptr; }
 
@@ -265,6 +290,7 @@ class Dataset {
         QString name;
         FieldType type;
         QString origin;  // as the server returned it
+        int precision = 0, scale = 0, integerBytes = 8;
     };
     virtual void doOpen() = 0;  // calls setResultColumns and setSourceRows
     virtual void doClose() {}
@@ -277,6 +303,14 @@ class Dataset {
     void setSourceRows(int count);
     void checkActive() const;
     void checkBrowse(const char* op) const;
+    // Writes every cached change; the default runs writeUpdate for each in cache order. A
+    // subclass may send them together; `changes` lists the rows in cache order, each readable
+    // while it is made current by readRow.
+    virtual void writeUpdates(const std::vector<UpdateKind>& kinds);
+    void readRow(int change);  // makes change `change` of the running apply the row read
+    // Takes the values a write returned (RETURNING) into the row of change `change`.
+    void setAppliedValues(int change, const std::vector<std::pair<int, Cell>>& values);
+    QString rowKeyText(int change) const;  // "FIELD=value" of the first field, for messages
 
   private:
     struct Row {
@@ -320,6 +354,7 @@ class Dataset {
     std::uint64_t m_nextSeq = 1;
     int m_disableCount = 0;
     mutable const Row* m_readPtr = nullptr;  // row read by fields during withRow/apply
+    std::vector<Row*> m_applying;            // the cached changes of the running apply
     mutable bool m_calculating = false;
     std::vector<DatasetObserver*> m_observers;
     friend class Field;

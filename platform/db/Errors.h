@@ -35,6 +35,25 @@ class ConnectionLost : public Error {
     using Error::Error;
 };
 
+// A COMMIT whose reply was lost and whose outcome the server could not tell: nothing may be
+// written again until it is known.
+class CommitUnknown : public ConnectionLost {
+  public:
+    using ConnectionLost::ConnectionLost;
+};
+
+// A retry found that the earlier COMMIT, whose reply was lost, did go through.
+class AlreadyCommitted : public Error {
+  public:
+    using Error::Error;
+};
+
+// A cached modify or delete touched no row: someone else changed or deleted it.
+class StaleRow : public Error {
+  public:
+    using Error::Error;
+};
+
 // The silent abort: stops the operation and shows nothing.
 class Abort : public std::exception {
   public:

@@ -1,6 +1,8 @@
 #include "platform/db/Format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -243,6 +245,11 @@ std::optional<QDateTime> strToDateTime(const QString& text) {
     QStringList parts = t.split(u' ', Qt::SkipEmptyParts);
     QStringList d = parts[0].split(u'/');
     if (d.size() != 3) return std::nullopt;
+    // Digits only: a sign would make "-5" a two-digit year.
+    for (const QString& part : d)
+        if (part.isEmpty() ||
+            !std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return std::nullopt;
     bool ok1, ok2, ok3;
     int day = d[0].toInt(&ok1), month = d[1].toInt(&ok2), year = d[2].toInt(&ok3);
     if (!ok1 || !ok2 || !ok3) return std::nullopt;
@@ -263,7 +270,21 @@ QString toServerDateTime(const QDateTime& dt) {
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString dateTimeToStr(const QDate& d, const QTime& t) {
+    if (!d.isValid()) return {};
+    if (t == QTime(0, 0)) return dateToStr(d);
+    return dateToStr(d) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
+}
+
 std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
+    auto p = parseServerDateTime(s, len);
+    if (!p) return std::nullopt;
+    QDateTime dt(p->date, p->time);
+    if (!dt.isValid()) return std::nullopt;
+    return dt;
+}
+
+std::optional<ServerDateTime> parseServerDateTime(const char* s, int len) {
     auto num = [&](int from, int n, int& out) {
         if (from + n > len) return false;
         int v = 0;
@@ -280,9 +301,12 @@ std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
     if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
         if (!num(11, 2, hh) || !num(14, 2, mm) || !num(17, 2, ss)) return std::nullopt;
     }
-    QDateTime dt(QDate(y, m, d), QTime(hh, mm, ss));
-    if (!dt.isValid()) return std::nullopt;
-    return dt;
+    // Dates before the common era come back with " BC": not a date of this module.
+    if (len > 10 && std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
+        return std::nullopt;
+    ServerDateTime out{QDate(y, m, d), QTime(hh, mm, ss)};
+    if (!out.date.isValid() || !out.time.isValid()) return std::nullopt;
+    return out;
 }
 
 }  // namespace korva::db

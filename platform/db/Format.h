@@ -30,11 +30,20 @@ std::optional<double> strToFloat(const QString& text);
 // (time left out when it is midnight, as the original short format did).
 QString dateToStr(const QDate& d);
 QString dateTimeToStr(const QDateTime& dt);
-// Parses "dd/mm/yyyy" (two-digit years accepted) with an optional time "hh:mm[:ss]".
+// Parses "dd/mm/yyyy" (two-digit years accepted: below 50 in the 2000s, else the 1900s; signs
+// and a year 0 refused) with an optional time "hh:mm[:ss]".
 std::optional<QDateTime> strToDateTime(const QString& text);
 
 // Server text forms (ISO): used for parameters and stored values.
 QString toServerDateTime(const QDateTime& dt);  // "yyyy-MM-dd HH:mm:ss"
 std::optional<QDateTime> fromServerDateTime(const char* text, int len);
+// The same without building a local-time QDateTime (which looks the zone up): server
+// timestamps are naive local times and are read as their date and time of day.
+struct ServerDateTime {
+    QDate date;
+    QTime time;
+};
+std::optional<ServerDateTime> parseServerDateTime(const char* text, int len);
+QString dateTimeToStr(const QDate& d, const QTime& t);
 
 }  // namespace korva::db

@@ -76,7 +76,26 @@ QStringList Params::names() const {
 
 // ---------------------------------------------------------------- UpdateSQL
 
-void UpdateSQL::Apply(Dataset& ds, Database& db, UpdateKind kind) {
+namespace {
+
+unsigned paramTypeOf(FieldType t) {
+    switch (t) {
+        case FieldType::Integer:
+            return kInt8Type;
+        case FieldType::Numeric:
+        case FieldType::Float:
+            return kNumericType;
+        case FieldType::Date:
+        case FieldType::DateTime:
+            return kTimestampType;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+BatchItem UpdateSQL::statement(Dataset& ds, UpdateKind kind) {
     Prepared& p = m_cache[int(kind)];
     QString text = SQL(kind).join(u'\n');
     if (text.trimmed().isEmpty()) {
@@ -87,37 +106,43 @@ void UpdateSQL::Apply(Dataset& ds, Database& db, UpdateKind kind) {
         p.text = text;
         p.sql = bindNamedParams(text, &p.names);
     }
-    std::vector<ParamValue> values;
-    values.reserve(p.names.size());
+    BatchItem item;
+    item.sql = &p.sql;
+    item.params.reserve(p.names.size());
     for (const QString& name : p.names) {
         bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         Field* f = ds.FindField(old ? name.mid(4) : name);
         if (!f && old) f = ds.FindField(name);  // a field really named OLD_…
         if (!f) throw Error(QStringLiteral("Campo '%1' não encontrado").arg(name));
+        // Each parameter keeps its field's type, null or not, so one prepared statement
+        // serves every row.
+        CellView c = old && ds.FindField(name) == nullptr ? ds.oldCell(f->Index()) : f->view();
         ParamValue v;
-        if (old && ds.FindField(name) == nullptr) {
-            v = ParamValue::fromVariant(f->OldValue());
-        } else {
-            CellView c = f->view();
-            v.null = c.null || c.text.empty();
-            v.text.assign(c.text);
-            switch (f->DataType()) {
-                case FieldType::Integer:
-                case FieldType::Numeric:
-                case FieldType::Float:
-                    v.type = kNumericType;
-                    break;
-                case FieldType::Date:
-                case FieldType::DateTime:
-                    v.type = kTimestampType;
-                    break;
-                default:
-                    break;
-            }
-        }
-        values.push_back(std::move(v));
+        v.null = c.null || c.text.empty();
+        v.text.assign(c.text);
+        v.type = paramTypeOf(f->DataType());
+        item.params.push_back(std::move(v));
     }
-    db.exec(p.sql, values, true);
+    return item;
+}
+
+void UpdateSQL::checkAffected(UpdateKind kind, PGresult* r, const QString& key) const {
+    if (kind == UpdateKind::Insert) return;
+    const char* n = PQcmdTuples(r);
+    if (n && *n && std::atoi(n) > 0) return;
+    QString msg = StaleMessage.isEmpty()
+                      ? QStringLiteral(
+                            "O registro %1 foi alterado ou excluído por outro usuário. "
+                            "Nada foi gravado.")
+                      : StaleMessage;
+    if (msg.contains(QLatin1String("%1"))) msg = msg.arg(key);
+    throw StaleRow(msg);
+}
+
+void UpdateSQL::Apply(Dataset& ds, Database& db, UpdateKind kind) {
+    BatchItem item = statement(ds, kind);
+    Result r = db.exec(*item.sql, item.params, true);
+    checkAffected(kind, r.get(), QString());
 }
 
 // ---------------------------------------------------------------- Query
@@ -135,6 +160,8 @@ Database* Query::database() const {
 }
 
 void Query::SetSQL(const QStringList& lines) {
+    // A new text closes the query: cached changes would go with it unseen.
+    if (lines != m_sql) checkNoPendingUpdates(QStringLiteral("mudar a instrução"));
     Close();
     m_sql = lines;
     m_boundValid = false;
@@ -154,8 +181,13 @@ void Query::AddSQL(const QString& line) {
 std::vector<ParamValue> Query::paramValues(const QStringList& names) const {
     std::vector<ParamValue> out;
     out.reserve(names.size());
-    for (const QString& n : names)
-        out.push_back(ParamValue::fromVariant(m_params.ParamByName(n).Value()));
+    for (const QString& n : names) {
+        try {
+            out.push_back(ParamValue::fromVariant(m_params.ParamByName(n).Value()));
+        } catch (const Error& e) {
+            throw Error(QStringLiteral("Parâmetro '%1': %2").arg(n, e.message()));
+        }
+    }
     return out;
 }
 
@@ -170,9 +202,18 @@ void Query::doOpen() {
     int cols = PQnfields(r.get());
     std::vector<Column> columns;
     columns.reserve(cols);
-    for (int c = 0; c < cols; ++c)
-        columns.push_back({columnName(PQfname(r.get(), c)), typeOfOid(PQftype(r.get(), c)),
-                           QString::fromUtf8(PQfname(r.get(), c))});
+    for (int c = 0; c < cols; ++c) {
+        Column col{columnName(PQfname(r.get(), c)), typeOfOid(PQftype(r.get(), c)),
+                   QString::fromUtf8(PQfname(r.get(), c))};
+        const Oid oid = PQftype(r.get(), c);
+        col.integerBytes = oid == 21 ? 2 : oid == 23 ? 4 : 8;
+        const int mod = PQfmod(r.get(), c);
+        if (oid == 1700 && mod >= 4) {  // numeric(p, s): ((p << 16) | s) + 4
+            col.precision = ((mod - 4) >> 16) & 0xffff;
+            col.scale = (mod - 4) & 0xffff;
+        }
+        columns.push_back(std::move(col));
+    }
     int rows = PQntuples(r.get());
     m_result = std::move(r);
     setResultColumns(columns);
@@ -201,6 +242,33 @@ const char* Query::sourceValue(int r, int c, int* len, bool* isNull) const {
 void Query::writeUpdate(UpdateKind kind) {
     if (UpdateObject) return UpdateObject->Apply(*this, *database(), kind);
     Dataset::writeUpdate(kind);
+}
+
+void Query::writeUpdates(const std::vector<UpdateKind>& kinds) {
+    if (!UpdateObject || OnUpdateRecord) return Dataset::writeUpdates(kinds);
+    Database& db = *database();
+    std::vector<BatchItem> items;
+    items.reserve(kinds.size());
+    for (int i = 0; i < int(kinds.size()); ++i) {
+        readRow(i);
+        items.push_back(UpdateObject->statement(*this, kinds[i]));
+    }
+    // Values the statements returned (a new row version) go into the rows once all passed.
+    std::vector<std::vector<std::pair<int, Cell>>> returned(kinds.size());
+    db.execBatch(
+        items, [this](int i) { return rowKeyText(i) + u':'; },
+        [&](int i, PGresult* r) {
+            UpdateObject->checkAffected(kinds[i], r, rowKeyText(i));
+            if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1) return;
+            for (int c = 0; c < PQnfields(r); ++c)
+                if (Field* f = FindField(columnName(PQfname(r, c))))
+                    returned[i].push_back(
+                        {f->Index(), PQgetisnull(r, 0, c)
+                                         ? Cell{}
+                                         : Cell{false, std::string(PQgetvalue(r, 0, c),
+                                                                   size_t(PQgetlength(r, 0, c)))}});
+        });
+    for (int i = 0; i < int(kinds.size()); ++i) setAppliedValues(i, returned[i]);
 }
 
 void Query::ExecSQL() {

@@ -58,8 +58,17 @@ class UpdateSQL {
                : k == UpdateKind::Delete ? DeleteSQL
                                          : ModifySQL;
     }
-    // Runs the statement for `kind` with the current row of `ds` on `db`.
+    // The text of the refusal when a modify or delete touches no row (someone else changed
+    // or deleted it); "%1" takes the row's key. Empty: the engine's own text.
+    QString StaleMessage;
+    // Runs the statement for `kind` with the current row of `ds` on `db`. A modify or delete
+    // that touches no row is refused (StaleRow).
     void Apply(Dataset& ds, Database& db, UpdateKind kind);
+    // The statement for `kind` with the values of the current row of `ds`; its text lives as
+    // long as this object keeps the same SQL.
+    BatchItem statement(Dataset& ds, UpdateKind kind);
+    // Refuses a result of a modify or delete that touched no row; `key` names the row.
+    void checkAffected(UpdateKind kind, PGresult* result, const QString& key) const;
 
   private:
     struct Prepared {
@@ -105,6 +114,8 @@ class Query : public Dataset {
     void doOpen() override;
     void doClose() override;
     void writeUpdate(UpdateKind kind) override;
+    // With an update object, every cached change goes to the server in one round trip.
+    void writeUpdates(const std::vector<UpdateKind>& kinds) override;
     const char* sourceValue(int r, int c, int* len, bool* isNull) const override;
 
   private:

@@ -115,6 +115,7 @@ void FieldLink::onEvent(db::DatasetEvent ev, int row, db::Field* field) {
             break;
         case E::Opened:
         case E::Closed:
+        case E::Destroyed:
             m_modified = false;
             if (OnActiveChange) OnActiveChange();
             dataChange();

@@ -1,5 +1,6 @@
 #include "platform/ui/Guard.h"
 
+#include "platform/db/Dataset.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
 
@@ -58,6 +59,15 @@ void handleException(std::exception_ptr p) {
         deliver(nullptr, QStringLiteral("Erro desconhecido"));
     }
 }
+
+namespace {
+// What a data source, a control or a grid model lets through while a dataset notifies it goes
+// to the same guard as every other handler.
+const bool g_observersGuarded = [] {
+    db::setObserverErrorHandler([](std::exception_ptr p) { handleException(p); });
+    return true;
+}();
+}  // namespace
 
 bool guarded(const std::function<void()>& fn) {
     if (!fn) return true;

@@ -117,6 +117,7 @@ void DatasetModel::onEvent(db::DatasetEvent ev, int row, db::Field*) {
     switch (ev) {
         case E::Opened:
         case E::Closed:
+        case E::Destroyed:  // the data source no longer names a dataset: no fields, no rows
             reset(true);
             return;
         case E::RowsReset:

@@ -210,7 +210,7 @@ inline void setupBankQuery(db::Query& q, db::UpdateSQL& u) {
     u.DeleteSQL = {"DELETE FROM korva_fin.banco WHERE codigo_banco = :OLD_CODIGO_BANCO"};
     q.UpdateObject = &u;
     q.CachedUpdates = true;
-    q.OnNewRecord = [](db::Dataset& ds) { ds.FieldByName("ATIVO").SetAsInteger(1); };
+    q.OnNewRecord.add([](db::Dataset& ds) { ds.FieldByName("ATIVO").SetAsInteger(1); });
 }
 
 // --- the dialog service and the error window ------------------------------------------------

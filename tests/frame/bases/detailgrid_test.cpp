@@ -127,7 +127,7 @@ TEST_F(RecordTransaction, AFailingOnCommitUndoesTheWriteAndARetryWritesOnce) {
 }
 
 TEST_F(RecordTransaction, ARefusedPostWritesNothingAndKeepsTheRow) {
-    q.BeforePost = [](db::Dataset&) { db::abortSilently(); };
+    q.BeforePost.add([](db::Dataset&) { db::abortSilently(); });
     newBank(953, "Banco Buriti", "");
     EXPECT_THROW(GravaRegistro(q, {}), db::Abort);
     EXPECT_EQ(q.State(), db::DatasetState::Insert) << "still the new row";
@@ -135,7 +135,7 @@ TEST_F(RecordTransaction, ARefusedPostWritesNothingAndKeepsTheRow) {
     EXPECT_FALSE(banco.InTransaction());
 }
 
-TEST_F(RecordTransaction, AnOpenTransactionIsJoinedAndCommitted) {
+TEST_F(RecordTransaction, AnOpenTransactionIsJoinedAndItsCommitLeftToTheCaller) {
     banco.StartTransaction();
     db::Query other;
     other.SetSQL("update korva_fin.banco set ispb = '90200000' where codigo_banco = 902");
@@ -144,9 +144,26 @@ TEST_F(RecordTransaction, AnOpenTransactionIsJoinedAndCommitted) {
     q.Edit();
     q.FieldByName("NOME").SetAsString("Banco Cedro Novo");
     GravaRegistro(q, {});
-    EXPECT_FALSE(banco.InTransaction()) << "the caller's transaction was committed";
+    EXPECT_TRUE(banco.InTransaction()) << "the caller's transaction stays the caller's";
+    EXPECT_NE(committedName(901), "Banco Cedro Novo") << "nothing committed behind its back";
+    banco.Commit();
     EXPECT_EQ(committedName(901), "Banco Cedro Novo");
     EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 902"), "90200000");
+}
+
+TEST_F(RecordTransaction, AFailureInsideTheCallersTransactionUndoesOnlyItsOwnWork) {
+    banco.StartTransaction();
+    db::Query other;
+    other.SetSQL("update korva_fin.banco set ispb = '90200000' where codigo_banco = 902");
+    other.ExecSQL();
+    newBank(952, "", "95200000");  // refused by the server
+    EXPECT_THROW(GravaRegistro(q, {}), db::ServerError);
+    EXPECT_TRUE(banco.InTransaction()) << "the caller's transaction goes on";
+    EXPECT_TRUE(q.UpdatesPending());
+    banco.Commit();
+    EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 902"), "90200000")
+        << "the caller's earlier work survives";
+    EXPECT_EQ(committedCount(952), 0);
 }
 
 TEST_F(RecordTransaction, AFailingDeleteBringsTheRowBack) {
@@ -378,7 +395,7 @@ TEST_F(DetailGrid5Window, OnCommitOfTheWindowRunsInsideTheSavingTransaction) {
     EXPECT_EQ(committedCount(963), 0);
 }
 
-TEST_F(DetailGrid5Window, AWindowJoinedToAnOpenTransactionCommitsIt) {
+TEST_F(DetailGrid5Window, AWindowJoinedToAnOpenTransactionLeavesItsCommitToTheCaller) {
     banco.StartTransaction();
     db::Query other;
     other.SetSQL("update korva_fin.banco set ispb = '90300001' where codigo_banco = 903");
@@ -390,7 +407,8 @@ TEST_F(DetailGrid5Window, AWindowJoinedToAnOpenTransactionCommitsIt) {
         key(Qt::Key_S, Qt::ControlModifier);
     });
     f->NovoRegistro(q);
-    EXPECT_FALSE(banco.InTransaction());
+    EXPECT_TRUE(banco.InTransaction()) << "the caller commits its own transaction";
+    banco.Commit();
     EXPECT_EQ(committedCount(964), 1);
     EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 903"), "90300001");
 }

@@ -499,7 +499,7 @@ TEST_F(EntryGrid2Window, FilterCancelledLeavesEverythingAndAppliedTakesItAll) {
         return r;
     });
     int opens = 0;
-    q.AfterOpen = [&](db::Dataset&) { ++opens; };
+    q.AfterOpen.add([&](db::Dataset&) { ++opens; });
 
     f->B_Filtro->Click();  // the dialog hands the same statement back: cancelled
     EXPECT_EQ(recebido.SQL_MAINTABLE, f->SQL_INICIAL_Filtro);

@@ -422,6 +422,12 @@ TEST_F(Injection, CriteriaRows) {
             f->Q_Criterio.Append();
             f->Q_Criterio.FieldByName("CAMPO").SetAsString(c.campo);
             f->Q_Criterio.FieldByName("OPERADOR").SetAsString(c.operador);
+            if (p.contains(QChar(0))) {
+                // A typed NUL is refused by the field, never cut short on the way to SQL.
+                EXPECT_THROW(f->Q_Criterio.FieldByName("VALOR1").SetAsString(p), db::Error);
+                f->Q_Criterio.Cancel();
+                continue;
+            }
             f->Q_Criterio.FieldByName("VALOR1").SetAsString(p);
             if (c.segundo) f->Q_Criterio.FieldByName("VALOR2").SetAsString(p);
             f->Q_Criterio.Post();

@@ -74,8 +74,8 @@ TEST(Predicado, TextFormOfEveryOperator) {
         {"=", "O'NEIL", "= 'O''NEIL' "},
         {"<", "b", "< 'b' "},
         {"<=", "", "<= '' "},
-        {">", "a\\b", "> 'a\\b' "},
-        {"Contendo", "a\\b", "LIKE '%a\\\\b%' "},
+        {">", "a\\b", "> E'a\\\\b' "},
+        {"Contendo", "a\\b", "LIKE E'%a\\\\\\\\b%' "},
         {">=", "''", ">= '''''' "},
         {"<>", QStringLiteral("a’b"), QStringLiteral("<> 'a’b' ")},
         {"=", QString("a") + QChar(0) + "'", "= 'a''' "},
@@ -573,7 +573,7 @@ TEST(FiltroGlobal, FormataValorByColumnType) {
     ColunaConsulta numero{"Valor", "valor", FieldType::Numeric};
     ColunaConsulta data{"Data", "Data", FieldType::DateTime};
     EXPECT_EQ(FormataValorFiltro(texto, "O'NEIL"), "'O''NEIL'");
-    EXPECT_EQ(FormataValorFiltro(texto, " a\\b "), "' a\\b '");
+    EXPECT_EQ(FormataValorFiltro(texto, " a\\b "), "E' a\\\\b '");
     EXPECT_EQ(FormataValorFiltro(numero, "1.234,5"), "1234.5");
     EXPECT_EQ(FormataValorFiltro(numero, "-3"), "-3");
     EXPECT_EQ(FormataValorFiltro(numero, "0,1"), "0.1");

@@ -478,7 +478,7 @@ TEST(RotinasDocumento, CnpjNumericAndAlphanumeric) {
         {"12.ABC.345/01DE-36", false},
         {"12.ABC.345/01DE-53", false},
         {"12.ABD.345/01DE-35", false},  // a changed letter changes the digits
-        {"12.abc.345/01de-35", false},  // capital letters only
+        {"12.abc.345/01de-35", true},   // typed in lower case: read as its capitals
         {"12.ABC.345/01DE-3A", false},  // the check digits are digits
         {"12.AB*.345/01DE-35", false},
         {"00.000.000/0000-00", false},  // one repeated digit

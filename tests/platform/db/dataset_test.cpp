@@ -85,9 +85,9 @@ TEST_F(Table, NavigationAndBookmarks) {
 }
 
 TEST_F(Table, RefusedPostKeepsTheUsersValuesInEdit) {
-    t.BeforePost = [](Dataset& ds) {
+    t.BeforePost.add([](Dataset& ds) {
         if (ds.FieldByName("VALOR").AsFloat() > 5000) abortSilently();
-    };
+    });
     t.Edit();
     t.FieldByName("VALOR").SetAsFloat(9999.99);
     t.FieldByName("NOME").SetAsString("digitado");
@@ -167,10 +167,10 @@ TEST_F(Table, CalculatedFieldsAndRowReading) {
     t.Close();
     t.AddField("DOBRO", FieldType::Numeric, FieldKind::Calculated);
     int calls = 0;
-    t.OnCalcFields = [&](Dataset& ds) {
+    t.OnCalcFields.add([&](Dataset& ds) {
         ++calls;
         ds.FieldByName("DOBRO").SetAsFloat(ds.FieldByName("VALOR").AsFloat() * 2);
-    };
+    });
     t.Open();
     t.Append();
     t.FieldByName("VALOR").SetAsFloat(2.5);

@@ -160,13 +160,13 @@ TEST_F(DBControlsTest, AnInvalidDateKeepsTheFocusWithTheMessage) {
 
 // A post that BeforePost refuses fails; the row stays in edit with what the user typed.
 TEST_F(DBControlsTest, RefusedPostKeepsTheTypedValues) {
-    f->MainTable.BeforePost = [](korva::db::Dataset& ds) {
+    f->MainTable.BeforePost.add([](korva::db::Dataset& ds) {
         if (ds.FieldByName("NOME").AsString().isEmpty() ||
             ds.FieldByName("NOME").AsString() == "X") {
             MessageDlg("Atenção! Informe o nome.", mtWarning, mbOK);
             korva::db::abortSilently();
         }
-    };
+    });
     f->SetActiveControl(f->DBEdit1);
     type("X");
     f->SetActiveControl(f->DBMemo1);

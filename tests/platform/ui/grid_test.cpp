@@ -132,7 +132,7 @@ TEST_F(GridTest, ARefusedPostKeepsTheViewOnTheEditedRow) {
     f.create();
     showActive(&f);
     DBGrid* g = f.DBGrid1;
-    f.Q_Lote.BeforePost = [](korva::db::Dataset&) { korva::db::abortSilently(); };
+    f.Q_Lote.BeforePost.add([](korva::db::Dataset&) { korva::db::abortSilently(); });
     f.Q_Lote.SetRecNo(3);
     f.Q_Lote.Edit();
     f.Q_Lote.FieldByName("ESPECIE").SetAsString("Touro");

@@ -1,0 +1,96 @@
+#pragma once
+// A blocking HTTP(S) client: one request, one answer. TLS is verified against the system's
+// store (or the CA file of the settings); every request has a connect and a read time-out.
+// Transport failures come back as HttpFailure with their own kind; an answer with any status
+// is an answer, and the caller decides what a status means.
+//
+// Credentials travel in the request only: no text this client makes (errors included) ever
+// holds the user's password, a header value or the body.
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+namespace korva::net {
+
+enum class FalhaTransporte {
+    ConexaoRecusada,       // nobody listens at the address
+    TempoEsgotado,         // connect or read time-out
+    Tls,                   // handshake or certificate check failed
+    EnderecoDesconhecido,  // the host name does not resolve
+    Outra
+};
+
+class HttpFailure : public std::runtime_error {
+  public:
+    HttpFailure(FalhaTransporte kind, const QString& message)
+        : std::runtime_error(message.toStdString()), m_kind(kind), m_message(message) {}
+    FalhaTransporte kind() const { return m_kind; }
+    const QString& message() const { return m_message; }
+
+  private:
+    FalhaTransporte m_kind;
+    QString m_message;
+};
+
+struct HttpHeader {
+    QString name;
+    QString value;
+};
+
+// One part of a multipart/form-data body: a field, or a file read from disk.
+struct MultipartPart {
+    QString name;
+    QByteArray value;     // a field's value
+    QString filePath;     // a file part: the file on disk
+    QString contentType;  // a file part's type ("" = from the file name)
+};
+
+struct HttpRequest {
+    QString method = QStringLiteral("GET");
+    QString url;
+    std::vector<HttpHeader> headers;
+    QByteArray body;
+    bool sendBody = false;  // GET sends none; POST/PUT/DELETE send `body` when set
+    // Basic credentials, sent with the first request (not after a challenge).
+    bool basicAuth = false;
+    QString user;
+    QString password;
+    int connectTimeoutMs = 0;              // 0: HttpSettings' default
+    int readTimeoutMs = 0;                 // 0: HttpSettings' default; bounds the whole exchange
+    std::vector<MultipartPart> multipart;  // when not empty, the body is multipart/form-data
+};
+
+struct HttpResponse {
+    int status = 0;
+    QString statusLine;  // "HTTP/1.1 404 Not Found"
+    std::vector<HttpHeader> headers;
+    QByteArray body;
+    QString header(const QString& name) const;  // first one, without case; empty when absent
+};
+
+// Process-wide settings. The CA file (PEM) replaces the system's store; tests point it at
+// the certificate they made. KORVA_CA_FILE sets it at start.
+struct HttpSettings {
+    static int defaultConnectTimeoutMs();  // 10 s
+    static int defaultReadTimeoutMs();     // 60 s
+    static void setDefaultReadTimeoutMs(int ms);
+    static QString caFile();
+    static void setCaFile(const QString& path);
+};
+
+class HttpClient {
+  public:
+    // Sends the request and waits for the whole answer. Throws HttpFailure.
+    static HttpResponse send(const HttpRequest& request);
+    // How many exchanges were made in this process (for benchmarks).
+    static long exchanges();
+};
+
+// Percent-encoding of one query value (UTF-8; letters, digits and "-._~" kept).
+QString urlEncode(const QString& value);
+
+// A MIME type from a file name's extension ("application/octet-stream" when unknown).
+QString mimeTypeForFile(const QString& fileName);
+
+}  // namespace korva::net

@@ -1,0 +1,137 @@
+// The HTTP client against real peers on loopback: what goes out, what comes back, and each
+// transport failure with its own kind.
+#include "platform/net/Http.h"
+#include "tests/platform/net/TestPeer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace korva::net;
+using korva::test::Answer;
+using korva::test::TestPeer;
+
+namespace {
+
+HttpRequest post(const std::string& url, const QByteArray& body) {
+    HttpRequest r;
+    r.method = QStringLiteral("POST");
+    r.url = QString::fromStdString(url);
+    r.body = body;
+    r.sendBody = true;
+    return r;
+}
+
+FalhaTransporte kindOf(const HttpRequest& r, QString* message = nullptr) {
+    try {
+        HttpClient::send(r);
+    } catch (const HttpFailure& f) {
+        if (message) *message = f.message();
+        return f.kind();
+    }
+    ADD_FAILURE() << "no failure";
+    return FalhaTransporte::Outra;
+}
+
+}  // namespace
+
+TEST(Http, SendsMethodHeadersBodyAndPreemptiveBasicCredentials) {
+    TestPeer peer;
+    peer.script("/recurso", Answer{201, "criado", "text/plain", 0, {{"X-Id", "7"}}});
+    HttpRequest r = post(peer.url() + "/recurso", "{\"a\":\"ção\"}");
+    r.headers = {{"Content-Type", "application/json"}, {"X-Token", "abc"}};
+    r.basicAuth = true;
+    r.user = "usuario";
+    r.password = "s3nh@";
+    const HttpResponse resp = HttpClient::send(r);
+    EXPECT_EQ(resp.status, 201);
+    EXPECT_EQ(resp.body, "criado");
+    EXPECT_EQ(resp.header("x-id"), "7");
+    EXPECT_TRUE(resp.statusLine.startsWith("HTTP/1.1 201"));
+    ASSERT_EQ(peer.count(), 1u);  // the credentials went with the first request
+    const auto rec = peer.requests().front();
+    EXPECT_EQ(rec.method, "POST");
+    EXPECT_EQ(rec.path, "/recurso");
+    EXPECT_EQ(rec.body, "{\"a\":\"ção\"}");
+    EXPECT_EQ(rec.header("X-Token"), "abc");
+    EXPECT_EQ(rec.header("Authorization"), "Basic dXN1YXJpbzpzM25oQA==");
+}
+
+TEST(Http, MethodsAndErrorStatusesAreAnswersNotFailures) {
+    TestPeer peer;
+    peer.setDefault(Answer{404, "", "text/plain"});
+    for (const char* m : {"GET", "PUT", "DELETE"}) {
+        HttpRequest r = post(peer.url() + "/x", "corpo");
+        r.method = QString::fromLatin1(m);
+        r.sendBody = std::string(m) != "GET";
+        EXPECT_EQ(HttpClient::send(r).status, 404) << m;
+        EXPECT_EQ(peer.requests().back().method, m);
+        EXPECT_EQ(peer.requests().back().body, r.sendBody ? "corpo" : "");
+    }
+}
+
+TEST(Http, HttpsIsVerifiedAgainstTheConfiguredCertificate) {
+    TestPeer peer(true);
+    HttpRequest r = post(peer.url() + "/seguro", "x");
+    HttpSettings::setCaFile(QString::fromStdString(TestPeer::caFile()));
+    EXPECT_EQ(HttpClient::send(r).status, 200);
+    // The system's store does not know the test certificate.
+    HttpSettings::setCaFile({});
+    QString msg;
+    EXPECT_EQ(kindOf(r, &msg), FalhaTransporte::Tls);
+    EXPECT_TRUE(msg.contains("127.0.0.1")) << msg.toStdString();
+}
+
+TEST(Http, TransportFailuresHaveTheirOwnKinds) {
+    // Nobody listens: refused.
+    HttpRequest closed =
+        post("http://127.0.0.1:" + std::to_string(TestPeer::closedPort()) + "/", "");
+    closed.basicAuth = true;
+    closed.user = "quem";
+    closed.password = "segredo-da-falha";
+    QString msg;
+    EXPECT_EQ(kindOf(closed, &msg), FalhaTransporte::ConexaoRecusada);
+    EXPECT_FALSE(msg.contains("segredo-da-falha"));
+    EXPECT_FALSE(msg.contains("quem"));
+
+    // A slow peer: the read time-out gives up.
+    TestPeer peer;
+    peer.setDefault(Answer{200, "tarde", "text/plain", 1500});
+    HttpRequest slow = post(peer.url() + "/lento", "");
+    slow.readTimeoutMs = 200;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(kindOf(slow), FalhaTransporte::TempoEsgotado);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1400));
+
+    HttpRequest unknown = post("http://host-que-nao-existe.invalid/", "");
+    EXPECT_EQ(kindOf(unknown), FalhaTransporte::EnderecoDesconhecido);
+}
+
+TEST(Http, MultipartSendsFieldsAndReadableFilesOnly) {
+    TestPeer peer;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("car.pdf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4");
+    f.close();
+    HttpRequest r = post(peer.url() + "/files", {});
+    r.multipart = {{"descricao", "Mapa", {}, {}},
+                   {"file", {}, path, {}},
+                   {"outro", {}, dir.filePath("nao-existe.pdf"), {}}};
+    EXPECT_EQ(HttpClient::send(r).status, 200);
+    const auto rec = peer.requests().front();
+    EXPECT_NE(rec.header("Content-Type").find("multipart/form-data"), std::string::npos);
+    EXPECT_NE(rec.body.find("|Mapa]"), std::string::npos) << rec.body;
+    EXPECT_NE(rec.body.find("[file|car.pdf|application/pdf|%PDF-1.4]"), std::string::npos);
+    EXPECT_EQ(rec.body.find("nao-existe"), std::string::npos);
+}
+
+TEST(Http, QueryValuesAreEncoded) {
+    EXPECT_EQ(urlEncode("12.345/0001-90&UF=SP ção"), "12.345%2F0001-90%26UF%3DSP%20%C3%A7%C3%A3o");
+    TestPeer peer;
+    HttpRequest r;
+    r.url = QString::fromStdString(peer.url()) + "/q?cnpj=" + urlEncode("1&x=2");
+    HttpClient::send(r);
+    EXPECT_EQ(peer.requests().front().query, "cnpj=1&x=2");
+}
