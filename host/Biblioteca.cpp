@@ -103,7 +103,7 @@ void CarregaModulo() {
     g_carregado = true;
 }
 
-QString LeParametrosSessao(db::Database& banco) {
+QStringList LeParametrosSessao(db::Database& banco) {
     QStringList linhas;
     {
         db::Query q;
@@ -124,7 +124,7 @@ QString LeParametrosSessao(db::Database& banco) {
     apaga.setDatabase(&banco);
     apaga.SetSQL(QStringLiteral("DELETE FROM KORVA.KORVA_SESSION WHERE NAME LIKE '*BDE*%'"));
     apaga.ExecSQL();
-    return linhas.join(u'\n');
+    return linhas;
 }
 
 int IdiomaDosParametros(const QStringList& parametros) {
@@ -140,14 +140,11 @@ void DBSync(PGconn* conexao) {
     CarregaModulo();
     instalaTratador();
     db::Database& banco = frame::DataModule_Library->Database1;
-    banco.CloseDataSets();
-    banco.Close();
+    // A new handle of the host leaves the open windows' rows and cached changes in place: they
+    // are written on the new connection.
     anexa(banco, conexao);
-    const QString parametros = LeParametrosSessao(banco);
-    // The parameter list may only change while the database is detached.
-    banco.Close();
-    banco.Params = parametros.isEmpty() ? QStringList() : parametros.split(u'\n');
-    anexa(banco, conexao);
+    // Each row is one parameter, whatever its value holds (a line break included).
+    banco.Params = LeParametrosSessao(banco);
     frame::DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(
         IdiomaDosParametros(banco.Params));
 }
@@ -159,11 +156,11 @@ bool RelogiosMuitoDiferentes(const QDateTime& servidor, const QDateTime& local) 
 
 Status Ex_F_OrdemCompra(bool modal) {
     CarregaModulo();
-    ui::Form* janela = frame::CriaF_OrdemCompra ? frame::CriaF_OrdemCompra(modal) : nullptr;
-    if (janela) {
-        frame::F_OrdemCompra = janela;
-        frame::ObjetosDoModulo::Adota(janela);
-    }
+    // Only on the host's session: the module never connects by itself from the environment.
+    if (!frame::DataModule_Library || !frame::DataModule_Library->Database1.Connected())
+        throw db::Error(kMensagemNaoConectado);
+    ui::Form* janela = frame::CriaJanela(kJanelaOrdemCompra, modal);
+    if (janela) frame::ObjetosDoModulo::Adota(janela);
     return ExibeOrdemCompra(janela, modal);
 }
 
@@ -212,7 +209,7 @@ void LibExit() {
     frame::F_PesquisaGlobal5 = nullptr;
     frame::F_PesquisaGlobal5Report = nullptr;
     frame::ObjetosDoModulo::LiberaTodos();
-    frame::CriaF_OrdemCompra = nullptr;
+    frame::LimpaJanelasExportadas();
     g_carregado = false;
     if (g_criouAplicacao) {
         delete qApp;

@@ -27,14 +27,20 @@ bool ModuloCarregado();
 void DBSync(PGconn* conexao);
 
 // Reads and deletes the session parameter rows of the database's session ("*BDE*" names, in
-// N_VALUE order): lines "name=value" with the prefix removed, separated by line breaks.
-QString LeParametrosSessao(db::Database& banco);
+// N_VALUE order): one "name=value" entry per row, the prefix removed. A value keeps its line
+// breaks: it never becomes a second parameter.
+QStringList LeParametrosSessao(db::Database& banco);
 
 // The language of a parameter list's LANGUAGE: 1, 2 or 3; 1 when missing or anything else.
 int IdiomaDosParametros(const QStringList& parametros);
 
-// Creates the purchase-order list window (when the order list set frame::CriaF_OrdemCompra)
-// and shows it.
+// The exported window Ex_F_OrdemCompra opens, as the order list entered it.
+inline const QString kJanelaOrdemCompra = QStringLiteral("F_OrdemCompra");
+inline const QString kMensagemNaoConectado = QStringLiteral(
+    "O módulo não está conectado ao banco de dados: o sistema deve chamar DBSync antes de "
+    "abrir uma janela.");
+// Creates the purchase-order list window (when the order list entered it among the exported
+// windows) and shows it. Refuses with kMensagemNaoConectado before DBSync.
 Status Ex_F_OrdemCompra(bool modal);
 // Reads both clocks; modal: refuses with the warning when they are more than three hours
 // apart (exactly three passes), else shows the window modally; the window is freed in both

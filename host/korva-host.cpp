@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -73,6 +74,24 @@ bool algumaJanelaVisivel() {
         if (w->isVisible()) return true;
     return false;
 }
+
+// Ends the event loop once no window of the module is visible any more, however the last one
+// went: closed, hidden by its own close or freed. The module's windows close themselves
+// without the close event Qt counts for its own last-window rule.
+class FimDaUltimaJanela : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::Hide || e->type() == QEvent::Close) && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->isWindow())
+            QTimer::singleShot(0, this, [] {
+                if (!algumaJanelaVisivel()) QCoreApplication::quit();
+            });
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -170,7 +189,12 @@ int main(int argc, char** argv) {
         const int r = exOrdemCompra(nullptr, opcoes.isSet(modal));
         std::printf("Ex_F_OrdemCompra: %d\n", r);
         falhou = falhou || r == KORVA_FALHA;
-        if (r == KORVA_OK && !opcoes.isSet(modal) && algumaJanelaVisivel()) app.exec();
+        if (r == KORVA_OK && !opcoes.isSet(modal) && algumaJanelaVisivel()) {
+            FimDaUltimaJanela fim;
+            app.installEventFilter(&fim);
+            app.exec();
+            app.removeEventFilter(&fim);
+        }
     }
     const int saida = libExit();
     std::printf("LibExit: %d\n", saida);

@@ -74,8 +74,11 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
     UPD_MainTable->ModifySQL = sql::UpdModify();
     UPD_MainTable->InsertSQL = sql::UpdInsert();
     UPD_MainTable->DeleteSQL = sql::UpdDelete();
+    UPD_MainTable->StaleMessage = sql::kMsgAlteradaPorOutroProcesso;
     MainTable->AfterInsert.add(this, [this](db::Dataset&) { MainTableAfterInsert(); });
     MainTable->AfterScroll.add(this, [this](db::Dataset&) { MainTableAfterScroll(); });
+    MainTable->BeforePost.add(this, [this](db::Dataset&) { MainTableBeforePost(); });
+    MainTable->BeforeDelete.add(this, [this](db::Dataset&) { MainTableBeforeDelete(); });
 
     Q_Parametro_Compra =
         novaQuery(m_parametroCompra, QStringLiteral("Q_Parametro_Compra"), sql::ParametroCompra());
@@ -108,6 +111,7 @@ void TF_OrdemCompra::montaLayout() {
             w->move(w->x() + B_Pesquisa_Principal->width(), w->y());
     B_Pesquisa_Principal->Show();
     B_Pesquisa_Principal->OnClick = [this] { B_Pesquisa_PrincipalClick(); };
+    B_Novo->OnClick = [this] { B_NovoClick(Operacao::Novo); };
     // The layout's extra buttons go into the strip, after "&Sair".
     const int x = B_Sair->geometry().right() + 8;
     for (ui::SpeedButton* b : {b_enviar, btnReprogramar, btnFecharPrevisao}) {
@@ -132,6 +136,10 @@ void TF_OrdemCompra::montaLayout() {
     });
     connect(DBPlanner2, &SlaughterCalendar::itemDoubleClicked, this,
             [this](qint64 key) { ui::guarded([&] { DBPlanner2ItemDblClick(key); }); });
+    connect(DBPlanner2, &SlaughterCalendar::itemMoved, this,
+            [this](qint64 key, const QDate& dia, int) {
+                ui::guarded([&] { DBPlanner2ItemMove(key, dia); });
+            });
     connect(DS_MainTable, &db::DataSource::changed, this,
             [this](db::DatasetEvent ev, int, db::Field*) {
                 switch (ev) {
@@ -401,15 +409,12 @@ void TF_OrdemCompra::MainTableAfterDelete() {
     desativaComandosFuturos();
 }
 
-// New, change and delete open the order detail window, which the order windows bring;
-// until it is there the commands are shown disabled, and so are the calendar moves (their
-// validation runs in the same place) and the commands of the later order dialogs.
+// The commands of the later order dialogs are shown disabled until they are there.
 void TF_OrdemCompra::desativaComandosFuturos() {
-    for (ui::SpeedButton* b :
-         {B_Novo, B_Altera, B_Exclui, B_Print, b_enviar, btnReprogramar, btnFecharPrevisao})
+    for (ui::SpeedButton* b : {B_Print, b_enviar, btnReprogramar, btnFecharPrevisao})
         b->SetEnabled(false);
-    for (ui::MenuItem* m : {Novo1, Altera1, Exclui1, Imprime1}) m->SetEnabled(false);
-    DBPlanner2->setMovable(false);
+    Imprime1->SetEnabled(false);
+    DBPlanner2->setMovable(!NoUpdate());
 }
 
 void TF_OrdemCompra::MainTableAfterScroll() {
@@ -503,11 +508,11 @@ bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento) {
 }
 
 void RegistraOrdemCompra() {
-    frame::CriaF_OrdemCompra = [](bool) -> ui::Form* {
+    frame::RegistraJanelaExportada(kJanelaOrdemCompra, [](bool) -> ui::Form* {
         auto* f = ui::Form::make<TF_OrdemCompra>(nullptr);
         F_OrdemCompra = f;
         return f;
-    };
+    });
 }
 
 }  // namespace korva::orders

@@ -3,6 +3,7 @@
 // day-by-day slaughter calendar. Its MainTable is the order row every order window edits.
 #include "frame/bases/EntryGrid5.h"
 #include "orders/SlaughterCalendar.h"
+#include "orders/ValidacaoOrdemSql.h"
 #include "platform/ui/DBControls.h"
 #include "ui_OrdemCompra.h"
 
@@ -53,12 +54,29 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     bool VerificaExisteEscalaAbate();
     // The detail window's item-inclusion switch; the order detail sets it.
     std::function<bool()> habilitaBotaoInclui;
+    // What the open detail window tells the save checks, and where they put the focus.
+    std::function<EstadoJanela()> EstadoDetalhe;
+    std::function<void(const QString& controle)> FocaDetalhe;
+    // The checks before the order row is saved or deleted.
+    void MainTableBeforePost();
+    void MainTableBeforeDelete();
+    // The property belongs to the rancher (warns when it does not).
+    bool ValidaPropriedade(double id_proprietario, double id_propriedade);
+    // A slaughter into a third party's stock needs a warehouse of the rancher.
+    bool validarOCTerceiro();
     // The transitions bound to the bottom buttons; a button without one stays disabled.
     std::map<ui::SpeedButton*, std::function<void()>> Transicoes;
     // Glyph of a hidden image ("ImageFechar" …), as the bottom buttons show it.
     QIcon Imagem(const QString& name) const;
 
     void B_LocalizaClick() override;
+    // New, change and delete open the order detail window on the list's row.
+    enum class Operacao { Novo, Altera, Exclui };
+    void B_NovoClick(Operacao op);
+    void B_AlteraClick() override { B_NovoClick(Operacao::Altera); }
+    void B_ExcluiClick() override { B_NovoClick(Operacao::Exclui); }
+    // An order dragged to another day of the calendar.
+    void DBPlanner2ItemMove(qint64 key, const QDate& dia);
     void B_Pesquisa_PrincipalClick();
     void DBLookupComboBox1CloseUp();
     void MainTableAfterInsert();
@@ -88,7 +106,9 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
 
 // The list window the host opened last (null when none).
 extern TF_OrdemCompra* F_OrdemCompra;
-// Lets Ex_F_OrdemCompra create the window.
+// The name the host entry asks for the purchase-order list by.
+inline const QString kJanelaOrdemCompra = QStringLiteral("F_OrdemCompra");
+// Enters the list among the module's exported windows, for Ex_F_OrdemCompra.
 void RegistraOrdemCompra();
 
 }  // namespace korva::orders

@@ -4,15 +4,12 @@
 #include "frame/routines/U_KORVA.h"
 #include "orders/OrdemCompra.h"
 #include "orders/OrdemCompraSql.h"
+#include "orders/Situacao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 namespace korva::orders {
 
@@ -32,130 +29,9 @@ TF_Pesquisa5::TF_Pesquisa5(QWidget* owner) : ui::Form(owner) {
 
 // ---------------------------------------------------------------- layout
 
-namespace {
-
-frame::TNumEdit* numEdit(QWidget* parent, const char* name) {
-    auto* e = new frame::TNumEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDecimals(0);
-    e->SetShowSeparator(false);
-    e->setFixedWidth(90);
-    return e;
-}
-
-ui::SpeedButton* lupa(QWidget* parent, const char* name, const QString& hint) {
-    auto* b = new ui::SpeedButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->SetCaption(QStringLiteral("..."));
-    b->SetHint(hint);
-    return b;
-}
-
-ui::Label* nome(QWidget* parent, const char* name) {
-    auto* l = new ui::Label(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->SetFontColor(ui::colors::clNavy);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setMinimumWidth(220);
-    return l;
-}
-
-ui::CheckBox* caixa(QWidget* parent, const char* name, const char* caption, bool checked) {
-    auto* c = new ui::CheckBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->SetCaption(QString::fromUtf8(caption));
-    c->SetChecked(checked);
-    return c;
-}
-
-}  // namespace
-
 TCF_OrdemCompraPesquisa::TCF_OrdemCompraPesquisa(QWidget* owner) : TF_Pesquisa5(owner) {
     setClassName(QStringLiteral("TCF_OrdemCompraPesquisa"));
-    SetCaption(QStringLiteral("Pesquisa Ordem de Compra"));
-    auto* col = new QVBoxLayout(this);
-    auto* barra = new QHBoxLayout;
-    SpeedButton1 = new ui::SpeedButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->SetCaption(QStringLiteral("&Localizar"));
-    SpeedButton1->SetHint(QStringLiteral("Localizar informações - Use F9"));
-    barra->addWidget(SpeedButton1);
-    barra->addStretch(1);
-    col->addLayout(barra);
-
-    PageControl1 = new ui::PageControl(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    col->addWidget(PageControl1);
-    TabSheet3 = PageControl1->AddPage(QStringLiteral("TabSheet3"), QStringLiteral("Detalhes"));
-    TabSheet1 = PageControl1->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("Período"));
-    TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Situação"));
-
-    auto* det = new QGridLayout(TabSheet3);
-    NumEdit6 = numEdit(TabSheet3, "NumEdit6");
-    NumEdit4 = numEdit(TabSheet3, "NumEdit4");
-    NumEdit5 = numEdit(TabSheet3, "NumEdit5");
-    NumEdit1 = numEdit(TabSheet3, "NumEdit1");
-    SpeedButton2 = lupa(TabSheet3, "SpeedButton2", QStringLiteral("Pesquisa assessores"));
-    SpeedButton3 = lupa(TabSheet3, "SpeedButton3", QStringLiteral("Pesquisa proprietários"));
-    SpeedButton4 = lupa(TabSheet3, "SpeedButton4", QStringLiteral("Pesquisa proprietários"));
-    Label6 = nome(TabSheet3, "Label6");
-    Label7 = nome(TabSheet3, "Label7");
-    Label8 = nome(TabSheet3, "Label8");
-    DBLookupComboBox1 = new ui::DBLookupComboBox(TabSheet3);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    auto rotulo = [&](int row, const char* text) {
-        det->addWidget(new QLabel(QString::fromUtf8(text)), row, 0);
-    };
-    rotulo(0, "Número OC");
-    det->addWidget(NumEdit6, 0, 1);
-    rotulo(1, "Assessor");
-    det->addWidget(NumEdit4, 1, 1);
-    det->addWidget(SpeedButton2, 1, 2);
-    det->addWidget(Label6, 1, 3);
-    rotulo(2, "Pecuarista OC");
-    det->addWidget(NumEdit5, 2, 1);
-    det->addWidget(SpeedButton3, 2, 2);
-    det->addWidget(Label7, 2, 3);
-    rotulo(3, "Pecuarista Nota");
-    det->addWidget(NumEdit1, 3, 1);
-    det->addWidget(SpeedButton4, 3, 2);
-    det->addWidget(Label8, 3, 3);
-    rotulo(4, "Espécie");
-    det->addWidget(DBLookupComboBox1, 4, 1, 1, 3);
-
-    auto* per = new QGridLayout(TabSheet1);
-    CheckBox7 = caixa(TabSheet1, "CheckBox7", "Selecionar Data", false);
-    RadioGroup1 = new ui::RadioGroup(TabSheet1);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->SetItems({QStringLiteral("Ordem de Compra"), QStringLiteral("Abate"),
-                           QStringLiteral("Fechamento"), QStringLiteral("Emissão")});
-    RadioGroup1->SetItemIndex(1);
-    RadioGroup1->SetEnabled(false);
-    MerlokDateTimeEdit1 = new ui::DateEdit(TabSheet1);
-    MerlokDateTimeEdit1->setObjectName(QStringLiteral("MerlokDateTimeEdit1"));
-    MerlokDateTimeEdit2 = new ui::DateEdit(TabSheet1);
-    MerlokDateTimeEdit2->setObjectName(QStringLiteral("MerlokDateTimeEdit2"));
-    MerlokDateTimeEdit1->SetEnabled(false);
-    MerlokDateTimeEdit2->SetEnabled(false);
-    per->addWidget(CheckBox7, 0, 0, 1, 2);
-    per->addWidget(RadioGroup1, 1, 0, 1, 2);
-    per->addWidget(new QLabel(QStringLiteral("Data Inicial")), 2, 0);
-    per->addWidget(MerlokDateTimeEdit1, 2, 1);
-    per->addWidget(new QLabel(QStringLiteral("Data Final")), 3, 0);
-    per->addWidget(MerlokDateTimeEdit2, 3, 1);
-
-    auto* sit = new QVBoxLayout(TabSheet2);
-    CheckBox1 = caixa(TabSheet2, "CheckBox1", "Pendentes", true);
-    CheckBox2 = caixa(TabSheet2, "CheckBox2", "Fechadas", true);
-    CheckBox3 = caixa(TabSheet2, "CheckBox3", "Recebidas", true);
-    CheckBox4 = caixa(TabSheet2, "CheckBox4", "Calculadas", false);
-    CheckBox5 = caixa(TabSheet2, "CheckBox5", "Aprovadas", false);
-    CheckBox6 = caixa(TabSheet2, "CheckBox6", "Canceladas", false);
-    for (auto* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
-        sit->addWidget(c);
-    sit->addStretch(1);
+    setupLayout(static_cast<Ui::TCF_OrdemCompraPesquisa&>(*this), this);
 }
 
 // ---------------------------------------------------------------- behaviour
@@ -207,13 +83,10 @@ TF_OrdemCompraPesquisa::TF_OrdemCompraPesquisa(TF_OrdemCompra* lista)
 TF_OrdemCompraPesquisa::~TF_OrdemCompraPesquisa() = default;
 
 void TF_OrdemCompraPesquisa::FormShow() {
-    const QDate hoje = QDate::currentDate();
+    // Both dates show today, the server's, also while the period is not chosen.
+    const QDate hoje = frame::DataHoraServidor().date();
     MerlokDateTimeEdit1->SetDate(hoje);
     MerlokDateTimeEdit2->SetDate(hoje);
-    if (!CheckBox7->Checked()) {
-        MerlokDateTimeEdit1->SetText(QString());
-        MerlokDateTimeEdit2->SetText(QString());
-    }
     Q_EspecieGado->Close();
     Q_EspecieGado->Open();
     DBLookupComboBox1->SetKeyValue(0.0);
@@ -234,23 +107,24 @@ void TF_OrdemCompraPesquisa::CheckBox7Click() {
     MerlokDateTimeEdit1->SetEnabled(on);
     MerlokDateTimeEdit2->SetEnabled(on);
     if (on) {
-        MerlokDateTimeEdit1->SetDate(QDate::currentDate());
-        MerlokDateTimeEdit2->SetDate(QDate::currentDate());
+        const QDate hoje = frame::DataHoraServidor().date();
+        MerlokDateTimeEdit1->SetDate(hoje);
+        MerlokDateTimeEdit2->SetDate(hoje);
     } else {
         MerlokDateTimeEdit1->SetText(QString());
         MerlokDateTimeEdit2->SetText(QString());
     }
 }
 
-double TF_OrdemCompraPesquisa::tipoEntidade(const char* coluna) {
+qint64 TF_OrdemCompraPesquisa::tipoEntidade(const char* coluna) {
     if (!Q_Tipo_Entidade->Active()) {
-        Q_Tipo_Entidade->ParamByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).SetAsFloat(6);
-        Q_Tipo_Entidade->ParamByName(QStringLiteral("CODIGO_TIPO_PECUARISTA")).SetAsFloat(5);
+        Q_Tipo_Entidade->ParamByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).SetAsInteger(6);
+        Q_Tipo_Entidade->ParamByName(QStringLiteral("CODIGO_TIPO_PECUARISTA")).SetAsInteger(5);
         Q_Tipo_Entidade->Open();
     }
     return Q_Tipo_Entidade->IsEmpty()
                ? 0
-               : Q_Tipo_Entidade->FieldByName(QString::fromLatin1(coluna)).AsFloat();
+               : Q_Tipo_Entidade->FieldByName(QString::fromLatin1(coluna)).AsInteger();
 }
 
 void TF_OrdemCompraPesquisa::pesquisaEntidade(frame::TNumEdit* campo, const char* tipo) {
@@ -280,21 +154,21 @@ void TF_OrdemCompraPesquisa::SpeedButton4Click() {
 
 // Shows the entity's name and checks it has the role; false after the refusal.
 bool TF_OrdemCompraPesquisa::validaEntidade(frame::TNumEdit* campo, ui::Label* nomeLabel,
-                                            const char* tipo, double& id) {
-    const double codigo = campo->Value();
+                                            const char* tipo, qint64& id) {
+    const qint64 codigo = qint64(campo->Value());
     QVariant nomeEntidade =
         frame::BuscaValor(QStringLiteral("KORVA_VEN.ENTIDADE"), QStringLiteral("NOME"),
                           QStringLiteral("CODIGO_ENTIDADE"), QString(), codigo);
     nomeLabel->SetCaption(nomeEntidade.isNull() ? QString() : nomeEntidade.toString());
     Q_Entidade->Close();
-    Q_Entidade->ParamByName(QStringLiteral("ENTIDADE")).SetAsFloat(codigo);
+    Q_Entidade->ParamByName(QStringLiteral("ENTIDADE")).SetAsInteger(codigo);
     Q_Entidade->Open();
     id = Q_Entidade->IsEmpty() ? 0
-                               : Q_Entidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+                               : Q_Entidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger();
     db::Query rel;
     rel.SetSQL(sql::RelacionamentoEntidade());
-    rel.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
-    rel.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipoEntidade(tipo));
+    rel.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(id);
+    rel.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsInteger(tipoEntidade(tipo));
     rel.Open();
     if (!rel.IsEmpty()) return true;
     const bool eAssessor = QLatin1String(tipo) == QLatin1String("ASSESSOR");
@@ -350,27 +224,27 @@ void TF_OrdemCompraPesquisa::SpeedButton1Click() {
     };
     param("EMPRESA", m_lista->EmpresaSelecionada());
     param("ID_LINHA_PRODUCAO", m_lista->LinhaSelecionada());
-    param("ASSESSOR", NumEdit4->Value() != 0 ? assessor : 0.0);
-    double prop = 0, nota = 0;
+    param("ASSESSOR", NumEdit4->Value() != 0 ? assessor : qint64(0));
+    qint64 prop = 0, nota = 0;
     if (NumEdit5->Value() != 0) prop = proprietario, nota = 0;
     if (NumEdit1->Value() != 0) prop = proprietario, nota = 1;
     param("PROPRIETARIO", prop);
     param("PROPRIETARIO_NOTA", nota);
     QVariant especie = DBLookupComboBox1->KeyValue();
-    param("ID_ESPECIE_GADO", especie.isNull() ? 0.0 : especie.toDouble());
-    param("ID_ORDEM_COMPRA_GADO", NumEdit6->Value());
+    param("ID_ESPECIE_GADO", especie.isNull() ? qint64(0) : especie.toLongLong());
+    param("ID_ORDEM_COMPRA_GADO", qint64(NumEdit6->Value()));
     QDate ini = MerlokDateTimeEdit1->Date(), fim = MerlokDateTimeEdit2->Date();
     if (!ini.isValid() || !fim.isValid()) ini = fim = frame::DataHoraServidor().date();
     param("DATA_INICIO", QDateTime(ini, QTime(0, 0)));
     param("DATA_FIM", QDateTime(fim, QTime(0, 0)));
     const char* periodos[] = {"ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"};
     for (int i = 0; i < 4; ++i)
-        param(periodos[i], CheckBox7->Checked() && RadioGroup1->ItemIndex() == i ? 1.0 : 0.0);
+        param(periodos[i], qint64(CheckBox7->Checked() && RadioGroup1->ItemIndex() == i));
+    // The check boxes in the order of the situations.
     ui::CheckBox* caixas[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6};
-    const char* codigos[] = {"PE", "FE", "RE", "AC", "AP", "CA"};
     for (int i = 0; i < 6; ++i)
         param(QStringLiteral("SITUACAO%1").arg(i + 1).toLatin1().constData(),
-              caixas[i]->Checked() ? QString::fromLatin1(codigos[i]) : QString());
+              caixas[i]->Checked() ? situacao::Todas[i] : QString());
     m_lista->MainTable->Open();
     m_lista->Q_TotalOrdemCompra->Open();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "ui_OrdemCompraPesquisa.h"
 
 #include <memory>
 
@@ -29,37 +30,14 @@ class TF_Pesquisa5 : public ui::Form {
     virtual void LocalizarClick() {}
 };
 
-// The layout of the search dialog.
-class TCF_OrdemCompraPesquisa : public TF_Pesquisa5 {
+// The layout of the search dialog: OrdemCompraPesquisa.ui, whose controls are members
+// through Ui::TCF_OrdemCompraPesquisa (pages TabSheet3 "Detalhes", TabSheet1 "Período" and
+// TabSheet2 "Situação" of PageControl1, the search button SpeedButton1 and the fields of the
+// pages).
+class TCF_OrdemCompraPesquisa : public TF_Pesquisa5, public Ui::TCF_OrdemCompraPesquisa {
     Q_OBJECT
   public:
     explicit TCF_OrdemCompraPesquisa(QWidget* owner = nullptr);
-    ui::PageControl* PageControl1;
-    ui::TabSheet* TabSheet3;        // "Detalhes"
-    ui::TabSheet* TabSheet1;        // "Período"
-    ui::TabSheet* TabSheet2;        // "Situação"
-    frame::TNumEdit* NumEdit6;      // "Número OC"
-    frame::TNumEdit* NumEdit4;      // "Assessor"
-    frame::TNumEdit* NumEdit5;      // "Pecuarista OC"
-    frame::TNumEdit* NumEdit1;      // "Pecuarista Nota"
-    ui::SpeedButton* SpeedButton1;  // search
-    ui::SpeedButton* SpeedButton2;
-    ui::SpeedButton* SpeedButton3;
-    ui::SpeedButton* SpeedButton4;
-    ui::Label* Label6;
-    ui::Label* Label7;
-    ui::Label* Label8;
-    ui::DBLookupComboBox* DBLookupComboBox1;  // "Espécie"
-    ui::CheckBox* CheckBox7;                  // "Selecionar Data"
-    ui::RadioGroup* RadioGroup1;
-    ui::DateEdit* MerlokDateTimeEdit1;
-    ui::DateEdit* MerlokDateTimeEdit2;
-    ui::CheckBox* CheckBox1;
-    ui::CheckBox* CheckBox2;
-    ui::CheckBox* CheckBox3;
-    ui::CheckBox* CheckBox4;
-    ui::CheckBox* CheckBox5;
-    ui::CheckBox* CheckBox6;
 };
 
 class TF_OrdemCompraPesquisa : public TCF_OrdemCompraPesquisa {
@@ -82,17 +60,18 @@ class TF_OrdemCompraPesquisa : public TCF_OrdemCompraPesquisa {
     void NumEdit1Exit();
     void CheckBox7Click();
 
-    double assessor = 0;
-    double proprietario = 0;
+    // The entities (ID_ENTIDADE) of the assessor and the rancher last confirmed.
+    qint64 assessor = 0;
+    qint64 proprietario = 0;
 
   protected:
     void FormShow() override;
     void LocalizarClick() override { SpeedButton1Click(); }
 
   private:
-    double tipoEntidade(const char* coluna);
+    qint64 tipoEntidade(const char* coluna);
     void pesquisaEntidade(frame::TNumEdit* campo, const char* tipo);
-    bool validaEntidade(frame::TNumEdit* campo, ui::Label* nome, const char* tipo, double& id);
+    bool validaEntidade(frame::TNumEdit* campo, ui::Label* nome, const char* tipo, qint64& id);
     void pecuaristaExit(frame::TNumEdit* campo, ui::Label* nome, frame::TNumEdit* parceiro,
                         ui::SpeedButton* botaoParceiro);
     TF_OrdemCompra* m_lista;

@@ -16,8 +16,12 @@ QStringList lines(std::initializer_list<const char*> l) {
 }
 }  // namespace
 
+// The list is wrapped in an outer select, so that its field names are columns there: the
+// filter dialog writes its WHERE after the marker and names the fields, and a title click
+// orders by them.
 QStringList Lista() {
     return QString::fromUtf8(R"__(/*PRG# 3356*/
+SELECT * FROM (
 SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
        o.id_ordem_compra_gado,
        o.data_compra AS "Data",
@@ -84,6 +88,7 @@ SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
        o.id_ordem_recebimento,
        CASE WHEN orc.tipo_procedencia = 'C' THEN orc_ent.nome ELSE orc.procedencia END AS procedencia_ordem_recebimento,
        o.id_modifica_oc, o.data_validade, o.peso_liquido_balancao, o.tipo_registro,
+       CAST(CAST(o.xmin AS text) AS bigint) AS versao_registro,
        ass.codigo_entidade AS "Código Assessor",
        ass.nome AS "Assessor Pecuário",
        prop.codigo_entidade AS "Código Pecuarista",
@@ -192,9 +197,10 @@ SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
                          WHERE ac.id_ordem_compra_gado = o.id_ordem_compra_gado
                            AND an.tipo_nota <> 'C'
                            AND ne.codigo_fornecedor = CAST(:PROPRIETARIO AS numeric))))
+) T
 /* Clausula WHERE */
 /* Clausula ORDER BY */
- ORDER BY o.data_abate, o.id_ordem_compra_gado)__")
+ ORDER BY "Data Abate", "Número Ordem Compra")__")
         .split(u'\n');
 }
 
@@ -312,6 +318,13 @@ QStringList lista(const char* usos, const std::function<QString(const ColunaOrde
 
 const QString kTag = QStringLiteral("/*PRG# 3356*/");
 const QString kChave = QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :\"OLD_Número Ordem Compra\"");
+// The row version read with the list: a row someone else wrote since has another one, so the
+// modify or delete touches no row and is refused instead of undoing the other user's work.
+const QString kVersao =
+    QStringLiteral("   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO");
+// The version the write gave the row, read back into it for the next save.
+const QString kNovaVersao =
+    QStringLiteral(" RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro");
 
 }  // namespace
 
@@ -320,7 +333,7 @@ QStringList UpdModify() {
     l << lista("WU", [](const ColunaOrdem& c) {
         return QString::fromLatin1(c.coluna) + " = " + parametro(c);
     });
-    l << kChave;
+    l << kChave << kVersao << kNovaVersao;
     return l;
 }
 
@@ -329,12 +342,12 @@ QStringList UpdInsert() {
     l << lista("IW", [](const ColunaOrdem& c) { return QString::fromLatin1(c.coluna); });
     l << QStringLiteral(") VALUES (");
     l << lista("IW", parametro);
-    l << QStringLiteral(")");
+    l << QStringLiteral(")") << kNovaVersao;
     return l;
 }
 
 QStringList UpdDelete() {
-    return {kTag, QStringLiteral("DELETE FROM KORVA_PEC.ORDEM_COMPRA_GADO") + kChave};
+    return {kTag, QStringLiteral("DELETE FROM KORVA_PEC.ORDEM_COMPRA_GADO") + kChave, kVersao};
 }
 
 QStringList ParametroCompra() {
@@ -464,13 +477,13 @@ QStringList Entidade() {
     });
 }
 
-QString PesquisaEntidades(double idTipoEntidade) {
+QString PesquisaEntidades(qint64 idTipoEntidade) {
     return QStringLiteral(
                "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ\n"
                "  FROM KORVA_VEN.ENTIDADE E\n"
                "  JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
                " WHERE R.ID_TIPO_ENTIDADE = %1")
-        .arg(qint64(idTipoEntidade));
+        .arg(idTipoEntidade);
 }
 
 QStringList RelacionamentoEntidade() {

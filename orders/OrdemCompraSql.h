@@ -5,9 +5,15 @@
 
 namespace korva::orders::sql {
 
-QStringList Lista();      // MainTable: the order rows, with the WHERE and ORDER BY markers
-QStringList Total();      // Q_TotalOrdemCompra: counts and totals with the list's parameters
-QStringList UpdModify();  // UPD_MainTable
+inline const QString kMsgAlteradaPorOutroProcesso = QStringLiteral(
+    "ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro "
+    "processo!");
+
+QStringList Lista();  // MainTable: the order rows, with the WHERE and ORDER BY markers
+QStringList Total();  // Q_TotalOrdemCompra: counts and totals with the list's parameters
+// UPD_MainTable. Modify and delete compare the row version (VERSAO_REGISTRO) read with the
+// list; a row changed by someone else since is refused with kMsgAlteradaPorOutroProcesso.
+QStringList UpdModify();
 QStringList UpdInsert();
 QStringList UpdDelete();
 QStringList ParametroCompra();  // Q_Parametro_Compra (:EMPRESA)
@@ -24,6 +30,6 @@ QStringList TipoEntidade();  // Q_Tipo_Entidade
 QStringList Entidade();      // Q_Entidade (:ENTIDADE)
 QStringList RelacionamentoEntidade();
 // The lookup statement of the search dialog's entity fields (an id from our own query).
-QString PesquisaEntidades(double idTipoEntidade);
+QString PesquisaEntidades(qint64 idTipoEntidade);
 
 }  // namespace korva::orders::sql

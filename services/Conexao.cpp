@@ -359,61 +359,49 @@ void TConexao::GravaLogIntegracao(const QString& servico, TipoOperacao tipo, con
     const qint64 idRecurso = recurso.Fields(0).AsInteger();
     recurso.Close();
 
-    const qint64 novo =
-        qint64(frame::ProximoSequencial(QStringLiteral("korva_mat.sq_integracao_log")));
-
-    // The settling of earlier failures, the new row and the resource's last outcome go
-    // together, committed at once on the own session.
-    m_conexao.StartTransaction();
-    try {
-        db::Query q;
-        q.setDatabase(&m_conexao);
-        q.SetSQL(QStringLiteral(R"(UPDATE KORVA_MAT.INTEGRACAO_LOG
-   SET ID_RESOLVE_INTEGRACAO = :NOVO, RESOLVE_INTEGRACAO = 0
- WHERE ID_INTEGRACAO_RECURSO = :RECURSO
-   AND ID_INTEGRACAO_LOG < :NOVO
-   AND IDENTIFICADOR = :IDENTIFICADOR
-   AND CHAVE = :CHAVE
-   AND RESOLVE_INTEGRACAO = 1)"));
-        q.ParamByName(QStringLiteral("NOVO")).SetAsInteger(novo);
-        q.ParamByName(QStringLiteral("RECURSO")).SetAsInteger(idRecurso);
-        q.ParamByName(QStringLiteral("IDENTIFICADOR")).SetAsString(identificador);
-        q.ParamByName(QStringLiteral("CHAVE")).SetAsString(chave);
-        q.ExecSQL();
-        const bool resolveu = q.RowsAffected() > 0;
-
-        q.SetSQL(QStringLiteral(R"(INSERT INTO KORVA_MAT.INTEGRACAO_LOG
-  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO,
-   JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)
-VALUES
-  (:ID, :RECURSO, LOCALTIMESTAMP(3), :IDENTIFICADOR, :CHAVE, :SITUACAO,
-   :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE))"));
-        q.ParamByName(QStringLiteral("ID")).SetAsInteger(novo);
-        q.ParamByName(QStringLiteral("RECURSO")).SetAsInteger(idRecurso);
-        q.ParamByName(QStringLiteral("IDENTIFICADOR")).SetAsString(identificador);
-        q.ParamByName(QStringLiteral("CHAVE")).SetAsString(chave);
-        q.ParamByName(QStringLiteral("SITUACAO")).SetAsString(s.situacao);
-        q.ParamByName(QStringLiteral("JSON_ENVIO")).SetAsString(jsonEnvio);
-        q.ParamByName(QStringLiteral("JSON_RETORNO")).SetAsString(retorno);
-        q.ParamByName(QStringLiteral("MENSAGEM_RETORNO"))
-            .SetAsString(mensagem ? *mensagem : retorno);
-        q.ParamByName(QStringLiteral("RESOLVE")).SetAsInteger(s.resolve);
-        q.ExecSQL();
-
-        if (!resolveu) {
-            q.SetSQL(QStringLiteral(R"(UPDATE KORVA_MAT.INTEGRACAO_RECURSO
-   SET PONTEIRO_INTEGRACAO = to_char(LOCALTIMESTAMP, 'DD/MM/YYYY HH24:MI:SS'),
-       ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM
- WHERE ID_INTEGRACAO_RECURSO = :RECURSO)"));
-            q.ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).SetAsString(s.ultimaMensagem);
-            q.ParamByName(QStringLiteral("RECURSO")).SetAsInteger(idRecurso);
-            q.ExecSQL();
-        }
-        m_conexao.Commit();
-    } catch (...) {
-        m_conexao.Rollback();
-        throw;
-    }
+    // The new key, the settling of earlier failures of the same operation and key, the new
+    // row and (when nothing was settled) the resource's last outcome: one statement on the own
+    // session, so it is written whole and committed at once.
+    db::Query q;
+    q.setDatabase(&m_conexao);
+    q.SetSQL(QStringLiteral(R"(WITH NOVO AS (
+       SELECT NEXTVAL('korva_mat.sq_integracao_log') ID),
+     RESOLVIDOS AS (
+       UPDATE KORVA_MAT.INTEGRACAO_LOG L
+          SET ID_RESOLVE_INTEGRACAO = NOVO.ID, RESOLVE_INTEGRACAO = 0
+         FROM NOVO
+        WHERE L.ID_INTEGRACAO_RECURSO = :RECURSO
+          AND L.ID_INTEGRACAO_LOG < NOVO.ID
+          AND L.IDENTIFICADOR = :IDENTIFICADOR
+          AND L.CHAVE = :CHAVE
+          AND L.RESOLVE_INTEGRACAO = 1
+       RETURNING 1),
+     INSERIDO AS (
+       INSERT INTO KORVA_MAT.INTEGRACAO_LOG
+         (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO,
+          JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)
+       SELECT NOVO.ID, :RECURSO, LOCALTIMESTAMP(3), :IDENTIFICADOR, :CHAVE, :SITUACAO,
+              :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE
+         FROM NOVO
+       RETURNING ID_INTEGRACAO_LOG),
+     ULTIMO AS (
+       UPDATE KORVA_MAT.INTEGRACAO_RECURSO
+          SET PONTEIRO_INTEGRACAO = to_char(LOCALTIMESTAMP, 'DD/MM/YYYY HH24:MI:SS'),
+              ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM
+        WHERE ID_INTEGRACAO_RECURSO = :RECURSO
+          AND NOT EXISTS (SELECT 1 FROM RESOLVIDOS)
+       RETURNING 1)
+SELECT (SELECT ID_INTEGRACAO_LOG FROM INSERIDO) ID, (SELECT COUNT(*) FROM ULTIMO) ULTIMO FROM DUAL)"));
+    q.ParamByName(QStringLiteral("RECURSO")).SetAsInteger(idRecurso);
+    q.ParamByName(QStringLiteral("IDENTIFICADOR")).SetAsString(identificador);
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsString(chave);
+    q.ParamByName(QStringLiteral("SITUACAO")).SetAsString(s.situacao);
+    q.ParamByName(QStringLiteral("JSON_ENVIO")).SetAsString(jsonEnvio);
+    q.ParamByName(QStringLiteral("JSON_RETORNO")).SetAsString(retorno);
+    q.ParamByName(QStringLiteral("MENSAGEM_RETORNO")).SetAsString(mensagem ? *mensagem : retorno);
+    q.ParamByName(QStringLiteral("RESOLVE")).SetAsInteger(s.resolve);
+    q.ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).SetAsString(s.ultimaMensagem);
+    q.Open();
 }
 
 }  // namespace korva::services

@@ -1,5 +1,6 @@
 #include "services/TF_CEP.h"
 
+#include "platform/ui/Language.h"
 #include "services/CadastroSefaz.h"
 
 #include "frame/routines/U_KORVA.h"
@@ -14,9 +15,24 @@
 namespace korva::services {
 
 namespace {
+const ui::LangTable kTextos(QStringLiteral("TF_CEP"),
+                            {
+                                {"F_CEP.Caption", "Pesquisa CEP", "Búsqueda de Código Postal",
+                                 "Postal Code Search"},
+                                {"B_OK.Caption", "&OK", "&OK", "&OK"},
+                                {"B_Cancela.Caption", "&Cancela", "&Cancela", "&Cancel"},
+                                {"B_Localiza.Caption", "&Localizar", "&Localizar", "&Find"},
+                                {"lbledtUf.Caption", "UF", "Estado", "State"},
+                                {"lbledtMunic.Caption", "Município", "Municipio", "City"},
+                                {"lbledtEnd.Caption", "Endereço", "Dirección", "Address"},
+                                {"lbledtBairro.Caption", "Bairro", "Barrio", "District"},
+                            });
+
 ui::Edit* campo(QWidget* pai, QGridLayout* g, int linha, const QString& nome,
                 const QString& legenda) {
-    auto* l = new QLabel(legenda, pai);
+    auto* l = new ui::Label(pai);
+    l->SetName(QStringLiteral("lbl") + nome);
+    l->SetCaption(legenda);
     auto* e = new ui::Edit(pai);
     e->SetName(nome);
     e->SetCharCase(ui::ecUpperCase);
@@ -66,6 +82,7 @@ TF_CEP::TF_CEP(QWidget* owner) : frame::ToolBarWindow(owner) {
     bindKey(QKeyCombination(Qt::Key_F3), [this] { B_Localiza->Click(); });
     bindKey(QKeyCombination(Qt::Key_Escape), [this] { B_Cancela->Click(); });
     resize(620, 420);
+    new ui::LangComponent(this, kTextos);
 }
 
 void TF_CEP::Inicializa() {

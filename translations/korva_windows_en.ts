@@ -33,41 +33,114 @@
         </message>
     </context>
     <context>
-        <name>TCF_LoteAbateQuantidadeMortos</name>
+        <name>TCF_OrdemCompraPesquisa</name>
         <message>
-            <source>Quantidade Animais Mortos Lote</source>
-            <translation>Dead Animals of the Lot</translation>
+            <source>Pesquisa Ordem de Compra</source>
+            <translation>Purchase Order Search</translation>
         </message>
         <message>
-            <source>Quantidade Animais</source>
-            <translation>Animals</translation>
+            <source>Localizar informações - Use F9</source>
+            <translation>Find - press F9</translation>
         </message>
         <message>
-            <source>Peso</source>
-            <translation>Weight</translation>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
         </message>
         <message>
-            <source>Mortos Viagem</source>
-            <translation>Dead in Transit</translation>
+            <source>Detalhes</source>
+            <translation>Details</translation>
         </message>
         <message>
-            <source>Mortos Sequestro</source>
-            <translation>Dead in Quarantine</translation>
+            <source>Número OC</source>
+            <translation>PO Number</translation>
         </message>
         <message>
-            <source>Total Mortos</source>
-            <translation>Total Dead</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCF_OrdemCompraDetalheJustificativa</name>
-        <message>
-            <source>Justificativa</source>
-            <translation>Justification</translation>
+            <source>Assessor</source>
+            <translation>Assessor</translation>
         </message>
         <message>
-            <source>Informe a justificativa por modificar o valor unitário</source>
-            <translation>Give the reason for changing the unit value</translation>
+            <source>Pesquisa assessores</source>
+            <translation>Search assessors</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Pecuarista OC</source>
+            <translation>PO Rancher</translation>
+        </message>
+        <message>
+            <source>Pesquisa proprietários</source>
+            <translation>Search owners</translation>
+        </message>
+        <message>
+            <source>Pecuarista Nota</source>
+            <translation>Invoice Rancher</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>Selecionar Data</source>
+            <translation>Select Date</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra</source>
+            <translation>Purchase Order</translation>
+        </message>
+        <message>
+            <source>Abate</source>
+            <translation>Slaughter</translation>
+        </message>
+        <message>
+            <source>Fechamento</source>
+            <translation>Closing</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Issue</translation>
+        </message>
+        <message>
+            <source>Data Inicial</source>
+            <translation>Start Date</translation>
+        </message>
+        <message>
+            <source>Data Final</source>
+            <translation>End Date</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situation</translation>
+        </message>
+        <message>
+            <source>Pendentes</source>
+            <translation>Pending</translation>
+        </message>
+        <message>
+            <source>Fechadas</source>
+            <translation>Closed</translation>
+        </message>
+        <message>
+            <source>Recebidas</source>
+            <translation>Received</translation>
+        </message>
+        <message>
+            <source>Calculadas</source>
+            <translation>Calculated</translation>
+        </message>
+        <message>
+            <source>Aprovadas</source>
+            <translation>Approved</translation>
+        </message>
+        <message>
+            <source>Canceladas</source>
+            <translation>Cancelled</translation>
         </message>
     </context>
     <context>
@@ -450,6 +523,44 @@
         <message>
             <source>PDF</source>
             <translation>PDF</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_LoteAbateQuantidadeMortos</name>
+        <message>
+            <source>Quantidade Animais Mortos Lote</source>
+            <translation>Dead Animals of the Lot</translation>
+        </message>
+        <message>
+            <source>Quantidade Animais</source>
+            <translation>Animals</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Mortos Viagem</source>
+            <translation>Dead in Transit</translation>
+        </message>
+        <message>
+            <source>Mortos Sequestro</source>
+            <translation>Dead in Quarantine</translation>
+        </message>
+        <message>
+            <source>Total Mortos</source>
+            <translation>Total Dead</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>Justificativa</source>
+            <translation>Justification</translation>
+        </message>
+        <message>
+            <source>Informe a justificativa por modificar o valor unitário</source>
+            <translation>Give the reason for changing the unit value</translation>
         </message>
     </context>
 </TS>

@@ -33,41 +33,114 @@
         </message>
     </context>
     <context>
-        <name>TCF_LoteAbateQuantidadeMortos</name>
+        <name>TCF_OrdemCompraPesquisa</name>
         <message>
-            <source>Quantidade Animais Mortos Lote</source>
-            <translation>Cantidad Animales Muertos Lote</translation>
+            <source>Pesquisa Ordem de Compra</source>
+            <translation>Búsqueda Orden de Compra</translation>
         </message>
         <message>
-            <source>Quantidade Animais</source>
-            <translation>Cantidad Animales</translation>
+            <source>Localizar informações - Use F9</source>
+            <translation>Localizar informaciones - Use F9</translation>
         </message>
         <message>
-            <source>Peso</source>
-            <translation>Peso</translation>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
         </message>
         <message>
-            <source>Mortos Viagem</source>
-            <translation>Muertos Viaje</translation>
+            <source>Detalhes</source>
+            <translation>Detalles</translation>
         </message>
         <message>
-            <source>Mortos Sequestro</source>
-            <translation>Muertos Secuestro</translation>
+            <source>Número OC</source>
+            <translation>Número OC</translation>
         </message>
         <message>
-            <source>Total Mortos</source>
-            <translation>Total Muertos</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCF_OrdemCompraDetalheJustificativa</name>
-        <message>
-            <source>Justificativa</source>
-            <translation>Justificación</translation>
+            <source>Assessor</source>
+            <translation>Asesor</translation>
         </message>
         <message>
-            <source>Informe a justificativa por modificar o valor unitário</source>
-            <translation>Informe la justificación por modificar el valor unitario</translation>
+            <source>Pesquisa assessores</source>
+            <translation>Busca asesores</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Pecuarista OC</source>
+            <translation>Ganadero OC</translation>
+        </message>
+        <message>
+            <source>Pesquisa proprietários</source>
+            <translation>Busca propietarios</translation>
+        </message>
+        <message>
+            <source>Pecuarista Nota</source>
+            <translation>Ganadero Factura</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>Selecionar Data</source>
+            <translation>Seleccionar Fecha</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra</source>
+            <translation>Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Abate</source>
+            <translation>Faena</translation>
+        </message>
+        <message>
+            <source>Fechamento</source>
+            <translation>Cierre</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Emisión</translation>
+        </message>
+        <message>
+            <source>Data Inicial</source>
+            <translation>Fecha Inicial</translation>
+        </message>
+        <message>
+            <source>Data Final</source>
+            <translation>Fecha Final</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Pendentes</source>
+            <translation>Pendientes</translation>
+        </message>
+        <message>
+            <source>Fechadas</source>
+            <translation>Cerradas</translation>
+        </message>
+        <message>
+            <source>Recebidas</source>
+            <translation>Recibidas</translation>
+        </message>
+        <message>
+            <source>Calculadas</source>
+            <translation>Calculadas</translation>
+        </message>
+        <message>
+            <source>Aprovadas</source>
+            <translation>Aprobadas</translation>
+        </message>
+        <message>
+            <source>Canceladas</source>
+            <translation>Canceladas</translation>
         </message>
     </context>
     <context>
@@ -450,6 +523,44 @@
         <message>
             <source>PDF</source>
             <translation>PDF</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_LoteAbateQuantidadeMortos</name>
+        <message>
+            <source>Quantidade Animais Mortos Lote</source>
+            <translation>Cantidad Animales Muertos Lote</translation>
+        </message>
+        <message>
+            <source>Quantidade Animais</source>
+            <translation>Cantidad Animales</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Mortos Viagem</source>
+            <translation>Muertos Viaje</translation>
+        </message>
+        <message>
+            <source>Mortos Sequestro</source>
+            <translation>Muertos Secuestro</translation>
+        </message>
+        <message>
+            <source>Total Mortos</source>
+            <translation>Total Muertos</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>Justificativa</source>
+            <translation>Justificación</translation>
+        </message>
+        <message>
+            <source>Informe a justificativa por modificar o valor unitário</source>
+            <translation>Informe la justificación por modificar el valor unitario</translation>
         </message>
     </context>
 </TS>

@@ -2,34 +2,28 @@
 -- (host parameters, key lists), audit log and error messages; plus the integration registry of
 -- korva_mat and the accounting-inconsistency list of korva_fis, which the frame reads.
 
--- One text per database session: backend pid plus the backend's start time, so that a pid reused
--- by a later connection never sees the rows of an earlier one. Cached in a session setting.
+-- One text per database session: backend pid plus the backend's start time (microseconds of
+-- the epoch), so that a pid reused by a later connection never sees the rows of an earlier one.
+-- Derived on every call from what the server knows of the backend, never from a setting a
+-- session could change, and read with the owner's rights, so no session can take another's key.
 CREATE FUNCTION korva.sessao_atual() RETURNS varchar
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v_sessao text := current_setting('korva.sessao', true);
-BEGIN
-    IF v_sessao IS NULL OR v_sessao = '' THEN
-        SELECT pg_backend_pid()::text || '.' || to_char(a.backend_start, 'YYYYMMDDHH24MISSUS')
-          INTO v_sessao
-          FROM pg_stat_get_activity(pg_backend_pid()) a;
-        v_sessao := coalesce(v_sessao, pg_backend_pid()::text);
-        PERFORM set_config('korva.sessao', v_sessao, false);
-    END IF;
-    RETURN v_sessao;
-END;
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+    SELECT pg_backend_pid()::text || '.' ||
+           coalesce((SELECT (extract(epoch FROM a.backend_start) * 1000000)::bigint::text
+                       FROM pg_stat_get_activity(pg_backend_pid()) a), 'x');
 $$;
 
 -- Whether a session id of korva.sessao_atual() still names a live connection. When the start
 -- time of another role's backend cannot be read, the pid alone decides (rows are kept).
 CREATE FUNCTION korva.sessao_ativa(p_sessao varchar) RETURNS boolean
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
     SELECT EXISTS (SELECT 1
                      FROM pg_stat_get_activity(NULL) a
                     WHERE a.pid::text = split_part(p_sessao, '.', 1)
                       AND (a.backend_start IS NULL
                            OR position('.' IN p_sessao) = 0
-                           OR a.pid::text || '.' || to_char(a.backend_start, 'YYYYMMDDHH24MISSUS') = p_sessao));
+                           OR a.pid::text || '.' ||
+                              (extract(epoch FROM a.backend_start) * 1000000)::bigint::text = p_sessao));
 $$;
 
 -- The one-row table also under korva (some statements name korva.dual).

@@ -32,6 +32,8 @@ QString NumEditFixed(double value, int decimals);
 
 class TNumEdit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(int Decimals READ Decimals WRITE SetDecimals)
+    Q_PROPERTY(bool ShowSeparator READ ShowSeparator WRITE SetShowSeparator)
   public:
     explicit TNumEdit(QWidget* parent = nullptr);
     static QString ClassName() { return QStringLiteral("TNumEdit"); }

@@ -3,9 +3,10 @@
 #include "platform/report/Dialogs.h"
 #include "platform/report/TF_Print_Form5.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
 #include "ui_TF_RelatorioExportar.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
 
 namespace korva::report {
 
@@ -15,8 +16,15 @@ std::function<void(TF_RelatorioExportar&)> TF_RelatorioExportar::TestHook;
 TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner)
     : ui::Form(owner), ui(std::make_unique<Ui::TF_RelatorioExportar>()) {
     setClassName(QStringLiteral("TF_RelatorioExportar"));
-    ui->setupUi(this);
+    setupLayout(*ui, this);
     setObjectName(QStringLiteral("F_RelatorioExportar"));
+    // The context menu of the plain windows: "&Sair" on Esc.
+    PopupMenu3 = new ui::PopupMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Sair1 = PopupMenu3->AddItem(QStringLiteral("Sair1"),
+                                QCoreApplication::translate("TF_RelatorioExportar", "&Sair"),
+                                QKeySequence(Qt::Key_Escape), [this] { Close(); });
+    SetPopupMenu(PopupMenu3);
     ui->b_arquivo->OnClick = [this] { b_arquivoClick(); };
     ui->B_Localiza->OnClick = [this] { B_LocalizaClick(); };
     ui->B_Sair->OnClick = [this] { Close(); };
@@ -70,10 +78,7 @@ void TF_RelatorioExportar::b_arquivoClick() {
 
 QString TF_RelatorioExportar::pdfFileName(const QString& path) {
     const QString p = path.trimmed();
-    const QString suffix = QFileInfo(p).suffix().toLower();
-    if (suffix == u"pdf") return p;
-    if (suffix == u"xlsx" || suffix == u"xls")
-        return p.left(p.size() - suffix.size()) + QStringLiteral("pdf");
+    if (p.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return p;
     return p + QStringLiteral(".pdf");
 }
 

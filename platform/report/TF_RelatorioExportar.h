@@ -16,6 +16,8 @@ class Dataset;
 
 namespace korva::ui {
 class ComboBox;
+class MenuItem;
+class PopupMenu;
 class Edit;
 class SpeedButton;
 }  // namespace korva::ui
@@ -34,6 +36,8 @@ class TF_RelatorioExportar : public ui::Form {
     db::Dataset* Q_Registro = nullptr;
     Report* ppRelatorio = nullptr;
     int NumeroTotalColunas = 0;
+    ui::PopupMenu* PopupMenu3;
+    ui::MenuItem* Sair1;  // Esc
 
     ui::Edit* caminho() const;
     ui::SpeedButton* b_arquivo() const;
@@ -43,8 +47,8 @@ class TF_RelatorioExportar : public ui::Form {
     void b_arquivoClick();
     void B_LocalizaClick();
 
-    // The PDF file for a typed path: a spreadsheet extension (as the save dialog proposes)
-    // becomes ".pdf", a path without ".pdf" gets it.
+    // The PDF file for a typed path: ".pdf" follows whatever the path holds ("x.xlsx", as the
+    // save dialog proposes, gives "x.xlsx.pdf"); a path that already ends in ".pdf" is kept.
     static QString pdfFileName(const QString& path);
 
     // Runs the dialog modally; in test mode shows it and runs TestHook instead.

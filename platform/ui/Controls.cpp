@@ -252,6 +252,9 @@ RadioGroupBase::RadioGroupBase(QWidget* parent) : ControlBase(parent) {
 void RadioGroupBase::SetItems(const QStringList& items) {
     m_items = items;
     rebuild();
+    // A layout sets the index before its items (they come with its translation).
+    if (m_pendingIndex >= 0 && m_pendingIndex < int(m_items.size())) setIndexQuiet(m_pendingIndex);
+    m_pendingIndex = -1;
 }
 
 void RadioGroupBase::SetColumns(int n) {
@@ -302,6 +305,10 @@ void RadioGroupBase::setIndexQuiet(int i) {
 }
 
 void RadioGroupBase::SetItemIndex(int i) {
+    if (m_items.isEmpty() && i >= 0) {
+        m_pendingIndex = i;
+        return;
+    }
     if (i < -1 || i >= int(m_items.size())) i = -1;
     showIndex(i);
     if (i == m_itemIndex) return;

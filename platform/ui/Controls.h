@@ -232,6 +232,9 @@ class RadioButton : public detail::ControlBase<QRadioButton> {
 // Radio groups: Items make the buttons (children of the group); ItemIndex -1 = none.
 class RadioGroupBase : public detail::ControlBase<QGroupBox> {
     Q_OBJECT
+    // For Designer layouts: the items are captions (translated with the layout).
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
   public:
     QString Caption() const { return title(); }
     void SetCaption(const QString& c) { setTitle(c); }
@@ -266,6 +269,7 @@ class RadioGroupBase : public detail::ControlBase<QGroupBox> {
     std::vector<RadioButton*> m_buttons;
     QGridLayout* m_grid = nullptr;
     int m_itemIndex = -1;
+    int m_pendingIndex = -1;
     int m_columns = 1;
     bool m_readOnly = false;
 };

@@ -129,8 +129,8 @@ class Form : public QDialog, public Control {
     // for it) and keeps it in the active language: the layout's title, when it has one, is
     // the window's caption, and every language change of the module's dispatcher translates
     // the layout again before FormLanguageChanged runs.
-    template <class Layout>
-    void setupLayout(Layout& layout, QWidget* area) {
+    template <class Layout, class Area>
+    void setupLayout(Layout& layout, Area* area) {
         layout.setupUi(area);
         adoptLayoutTitle(area);
         onLanguageChange([this, &layout, area] {

@@ -5,6 +5,7 @@
 #include "frame/module/F_Erro.h"
 #include "frame/module/Modulo.h"
 #include "host/Biblioteca.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "tests/host/Vigia.h"
@@ -37,19 +38,19 @@ class Biblioteca : public ::testing::Test {
         nome = test::freshDatabase();
         usuario = connect(nome, "korva_user");
         criadas = 0;
-        frame::CriaF_OrdemCompra = nullptr;
+        frame::LimpaJanelasExportadas();
         host::RelogioLocal = [this](const QDateTime& servidor) { return servidor.addSecs(desvio); };
     }
     void TearDown() override {
         host::LibExit();
-        frame::CriaF_OrdemCompra = nullptr;
+        frame::LimpaJanelasExportadas();
         PQfinish(usuario);
     }
     void comJanela() {
-        frame::CriaF_OrdemCompra = [this](bool) {
+        frame::RegistraJanelaExportada(host::kJanelaOrdemCompra, [this](bool) -> ui::Form* {
             ++criadas;
             return ui::Form::make<TF_OrdemCompraTeste>();
-        };
+        });
     }
     std::string nome;
     PGconn* usuario = nullptr;
@@ -70,7 +71,7 @@ TEST_F(Biblioteca, TheClockWarningHasItsTextAndTheWindowIsFreedUnseen) {
     EXPECT_EQ(ui::Dialogs::last()->buttons, unsigned(ui::mbOK));
     EXPECT_TRUE(vigia.vistos.isEmpty());
     EXPECT_EQ(criadas, 1);
-    EXPECT_TRUE(frame::F_OrdemCompra.isNull());
+    EXPECT_TRUE(frame::UltimaJanela(host::kJanelaOrdemCompra).isNull());
 }
 
 TEST_F(Biblioteca, AModalWindowIsShownAtExactlyThreeHoursAndFreedAfterwards) {
@@ -83,7 +84,7 @@ TEST_F(Biblioteca, AModalWindowIsShownAtExactlyThreeHoursAndFreedAfterwards) {
         EXPECT_EQ(host::Ex_F_OrdemCompra(true), host::Ok);
         EXPECT_EQ(vigia.vistos, QStringList{"F_OrdemCompra"});
         EXPECT_TRUE(ui::Dialogs::log().isEmpty());
-        EXPECT_TRUE(frame::F_OrdemCompra.isNull());
+        EXPECT_TRUE(frame::UltimaJanela(host::kJanelaOrdemCompra).isNull());
     }
 }
 
@@ -92,15 +93,67 @@ TEST_F(Biblioteca, ANonModalWindowStaysUntilLibExit) {
     comJanela();
     desvio = 86400;  // only the modal window is checked
     EXPECT_EQ(host::Ex_F_OrdemCompra(false), host::Ok);
-    QPointer<ui::Form> primeira = frame::F_OrdemCompra;
+    QPointer<ui::Form> primeira = frame::UltimaJanela(host::kJanelaOrdemCompra);
     ASSERT_TRUE(primeira);
     EXPECT_TRUE(primeira->isVisible());
     EXPECT_EQ(host::Ex_F_OrdemCompra(false), host::Ok);
-    QPointer<ui::Form> segunda = frame::F_OrdemCompra;
+    QPointer<ui::Form> segunda = frame::UltimaJanela(host::kJanelaOrdemCompra);
     EXPECT_NE(primeira, segunda);  // the global names the newest
     host::LibExit();
     EXPECT_TRUE(primeira.isNull());
     EXPECT_TRUE(segunda.isNull());
+}
+
+TEST_F(Biblioteca, BeforeDBSyncNoWindowOpensAndNoConnectionIsMade) {
+    comJanela();
+    // The environment names a database that would take a connection of the module's own.
+    EXPECT_THROW(host::Ex_F_OrdemCompra(false), db::Error);
+    try {
+        host::Ex_F_OrdemCompra(true);
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(), host::kMensagemNaoConectado);
+    }
+    EXPECT_EQ(criadas, 0);
+    EXPECT_FALSE(frame::DataModule_Library->Database1.Connected());
+}
+
+TEST_F(Biblioteca, ALineBreakInASessionValueStaysOneParameter) {
+    exec(usuario,
+         "INSERT INTO korva.korva_session (name, n_value, c_value) VALUES"
+         " ('*BDE*LANGUAGE', 1, '3'), ('*BDE*OBS', 2, E'primeira\\nPASSWORD=x'),"
+         " ('*BDE*USER NAME', 3, 'korva_user')");
+    host::DBSync(usuario);
+    const QStringList p = frame::DataModule_Library->Database1.Params;
+    EXPECT_EQ(p, (QStringList{"LANGUAGE=3", "OBS=primeira\nPASSWORD=x", "USER NAME=korva_user"}));
+    EXPECT_TRUE(frame::TDataModule_Library::Parametro(p, "PASSWORD").isEmpty());
+}
+
+// A second session of the same role neither reads nor plants the first one's session rows,
+// not even after setting the setting the key was once cached in.
+TEST_F(Biblioteca, SessionRowsBelongToTheirSession) {
+    auto valor = [](PGconn* c, const std::string& sql) {
+        PGresult* r = PQexec(c, sql.c_str());
+        std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1
+                            ? PQgetvalue(r, 0, 0)
+                            : PQresultErrorMessage(r);
+        PQclear(r);
+        return v;
+    };
+    exec(usuario,
+         "INSERT INTO korva.korva_session (name, n_value, c_value) VALUES"
+         " ('*BDE*PASSWORD', 1, 'segredo')");
+    const std::string chave = valor(usuario, "SELECT korva.sessao_atual()");
+    PGconn* outra = connect(nome, "korva_user");
+    exec(outra, "SELECT set_config('korva.sessao', '" + chave + "', false)");
+    EXPECT_NE(valor(outra, "SELECT korva.sessao_atual()"), chave);
+    EXPECT_EQ(valor(outra, "SELECT count(*) FROM korva.korva_session"), "0");
+    exec(outra,
+         "INSERT INTO korva.korva_session (name, n_value, c_value) VALUES"
+         " ('*BDE*LANGUAGE', 1, '3')");
+    EXPECT_EQ(valor(usuario, "SELECT string_agg(name, ',') FROM korva.korva_session"),
+              "*BDE*PASSWORD");
+    EXPECT_EQ(valor(usuario, "SELECT korva.sessao_atual()"), chave) << "the key is stable";
+    PQfinish(outra);
 }
 
 TEST_F(Biblioteca, WithoutTheOrderListNothingIsShown) {
@@ -137,9 +190,9 @@ TEST_F(Biblioteca, LibExitFreesTheWindowsBeforeTheDataModule) {
     comJanela();
     host::Ex_F_OrdemCompra(false);
     QStringList ordem;
-    for (QObject* o :
-         {static_cast<QObject*>(frame::F_Erro), static_cast<QObject*>(frame::F_OrdemCompra.data()),
-          static_cast<QObject*>(frame::DataModule_Library)}) {
+    for (QObject* o : {static_cast<QObject*>(frame::F_Erro),
+                       static_cast<QObject*>(frame::UltimaJanela(host::kJanelaOrdemCompra).data()),
+                       static_cast<QObject*>(frame::DataModule_Library)}) {
         const QString n = o->objectName();
         QObject::connect(o, &QObject::destroyed, [&ordem, n] { ordem << n; });
     }
@@ -194,26 +247,22 @@ TEST_F(Biblioteca, AFailingSessionReadKeepsTheEarlierParameters) {
     PQfinish(dono);
 }
 
-TEST_F(Biblioteca, WithoutDBSyncTheModuleConnectsByItselfOnce) {
+TEST_F(Biblioteca, DBSyncReplacesAConnectionOfTheModulesOwnAndKeepsItsWindowsData) {
     host::CarregaModulo();
     auto& banco = frame::DataModule_Library->Database1;
     banco.Params = {QStringLiteral("USER NAME=korva_user"),
                     QStringLiteral("DATABASE NAME=") + QString::fromStdString(nome),
                     QStringLiteral("DEFAULT COMPANY=2")};
-    int chamadas = 0;
-    auto original = banco.AfterConnect;
-    banco.AfterConnect = [&](db::Database& d) {
-        ++chamadas;
-        original(d);
-    };
-    EXPECT_EQ(host::Ex_F_OrdemCompra(true), host::NadaAExibir);
-    EXPECT_EQ(host::Ex_F_OrdemCompra(true), host::NadaAExibir);
-    EXPECT_EQ(chamadas, 1);
+    banco.Open();
     EXPECT_TRUE(banco.ownsHandle());
-    // DBSync then replaces the own connection by the host's.
+    db::Query q;
+    q.setDatabase(&banco);
+    q.SetSQL("SELECT 1 AS x");
+    q.Open();
     host::DBSync(usuario);
     EXPECT_TRUE(frame::DataModule_Library->Anexado());
     EXPECT_EQ(banco.handle(), usuario);
+    EXPECT_TRUE(q.Active()) << "the open query stays open on the new connection";
 }
 
 }  // namespace

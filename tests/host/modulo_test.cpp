@@ -277,6 +277,16 @@ TEST(HostProgram, RunsTheModuleAsTheErpDoes) {
     EXPECT_EQ(valor(dono, "SELECT count(*) FROM korva.korva_session_dados"), "0");
     PQfinish(dono);
 
+    // Not modal: the program ends, through LibExit, once the user closed the list.
+    host.setArguments({"--modulo", QStringLiteral(KORVA_MODULE_PATH), "--empresa", "2",
+                       "--ordem-compra", "--sair-apos", "1500",
+                       QString::fromStdString("dbname=" + banco + " user=korva_user")});
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(30000)) << "still running after its last window closed";
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(host.readAllStandardOutput()),
+              "DBSync: 0\nEx_F_OrdemCompra: 0\nLibExit: 0\n");
+
     // A company the database does not have: the host stops before loading the module.
     host.setArguments({"--modulo", QStringLiteral(KORVA_MODULE_PATH), "--empresa", "987654",
                        QString::fromStdString("dbname=" + banco + " user=korva_user")});

@@ -1,11 +1,15 @@
 // The purchase-order list window on the demo plant.
+#include "frame/filters/FiltroGlobal2.h"
+#include "frame/filters/FiltroPadrao.h"
+#include "frame/routines/U_KORVA.h"
 #include "orders/OrdemCompra.h"
 #include "orders/OrdemCompraPesquisa.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Language.h"
-#include "tests/support/testdb.h"
+#include "tests/orders/lista_fixture.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -13,30 +17,7 @@ using namespace korva::orders;
 
 namespace {
 
-struct Lista : ::testing::Test {
-    std::string name = test::freshDatabase();
-    PGconn* conn = test::connect(name);
-    db::Database db{"Data_Base"};
-    TF_OrdemCompra* w = nullptr;
-    QDate hoje = QDate::currentDate();
-
-    void SetUp() override {
-        db.attach(conn);
-        ui::Dialogs::reset();
-        ui::Dialogs::setTestMode(true);
-    }
-    void TearDown() override {
-        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
-        delete w;
-        db.Close();
-        PQfinish(conn);
-    }
-    void sql(const std::string& s) { test::exec(conn, s); }
-    void abre() {
-        w = ui::Form::make<TF_OrdemCompra>(nullptr);
-        w->Show();
-        QCoreApplication::processEvents();
-    }
+struct Lista : test::ListaFixture {
     // A copy of a demo order of line 1 with a new number, slaughter date today + dias.
     qint64 novaOrdem(int dias, const std::string& extra = "") {
         PGresult* r = PQexec(conn, "select nextval('korva_pec.sq_ordem_compra_gado')");
@@ -78,7 +59,7 @@ TEST_F(Lista, DefaultListIsTheLineAroundTheBaseDateInclusive) {
         situacoes << w->MainTable->FieldByName("SITUACAO").AsString();
     EXPECT_GE(situacoes.size(), 4) << "every situation is listed";
     EXPECT_EQ(int(w->DBPlanner2->items().size()), w->MainTable->RecordCount());
-    EXPECT_FALSE(w->B_Novo->Enabled()) << "the detail window is not there yet";
+    EXPECT_TRUE(w->B_Novo->Enabled()) << "new orders open the detail window";
 }
 
 TEST_F(Lista, OrdersOfADayTakePositionsInNumberOrder) {
@@ -367,4 +348,57 @@ TEST_F(Lista, SwitchesLanguageWhileOpen) {
         w->MainTableAfterScroll();
         EXPECT_EQ(w->SpeedButton1->Hint(), QString::fromUtf8(c.dica));
     }
+}
+
+TEST_F(Lista, SearchDialogShowsTodayAndClosesOnEsc) {
+    abre();
+    TF_OrdemCompraPesquisa* p = w->F_OrdemCompraPesquisa;
+    w->B_Pesquisa_PrincipalClick();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->Caption(), "Pesquisa Ordem de Compra");
+    EXPECT_EQ(p->RadioGroup1->ItemIndex(), 1) << "\"Abate\" chosen at start";
+    EXPECT_FALSE(p->RadioGroup1->isEnabled());
+    // Today in both dates, while the period is not chosen yet.
+    EXPECT_EQ(p->MerlokDateTimeEdit1->Date(), frame::DataHoraServidor().date());
+    EXPECT_EQ(p->MerlokDateTimeEdit2->Date(), frame::DataHoraServidor().date());
+    // Esc closes it from a field of any page, as its "&Sair".
+    for (QWidget* campo : std::initializer_list<QWidget*>{p->NumEdit6, p->CheckBox1}) {
+        w->B_Pesquisa_PrincipalClick();
+        p->activateWindow();
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(campo, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(p->isVisible()) << campo->objectName().toStdString();
+    }
+}
+
+TEST_F(Lista, FilterDialogNarrowsTheList) {
+    frame::RegistraFiltrosPadrao();
+    qint64 id = novaOrdem(2);
+    abre();
+    ASSERT_GT(w->MainTable->RecordCount(), 1);
+    bool visto = false;
+    QTimer::singleShot(0, w, [&] {
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+        auto* f = qobject_cast<frame::TF_FiltroGlobal2*>(QApplication::activeModalWidget());
+        if (!f) return;
+        visto = true;
+        // The criterion names a field of the list: its alias is a column of the outer select.
+        f->Q_Criterio.Append();
+        f->Q_Criterio.FieldByName("CONECTOR").SetAsString("E");
+        f->Q_Criterio.FieldByName("CAMPO").SetAsString(QString::fromUtf8("Número Ordem Compra"));
+        f->Q_Criterio.FieldByName("OPERADOR").SetAsString("IGUAL");
+        f->Q_Criterio.FieldByName("VALOR1").SetAsString(QString::number(id));
+        f->Q_Criterio.Post();
+        f->B_OK->Click();
+    });
+    w->B_FiltroClick();
+    ASSERT_TRUE(visto);
+    EXPECT_TRUE(ui::Dialogs::log().empty()) << "no error shown";
+    ASSERT_TRUE(w->MainTable->Active());
+    ASSERT_EQ(w->MainTable->RecordCount(), 1);
+    EXPECT_EQ(w->MainTable->FieldByName(QString::fromUtf8("Número Ordem Compra")).AsInteger(), id);
+    EXPECT_EQ(w->DBPlanner2->items().size(), 1u) << "the calendar shows what the filter kept";
 }

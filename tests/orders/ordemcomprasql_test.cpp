@@ -1,4 +1,5 @@
 // The order list's statements on the demo plant.
+#include "frame/bases/GravacaoRegistro.h"
 #include "orders/OrdemCompraSql.h"
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
@@ -141,4 +142,54 @@ TEST_F(Lista, AuxiliaryStatementsRun) {
     qtd.SetSQL(sql::QuantidadeNoDia());
     qtd.ParamByName("DATA_ABATE").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     EXPECT_NO_THROW(qtd.Open());
+}
+
+// Two users save the same order: the second save comes from a stale row and is refused with
+// the order's own message, keeping what the second user typed; the first user's work stays.
+TEST_F(Lista, ASaveFromAStaleRowIsRefusedAndKeepsTheUsersValues) {
+    PGconn* conn2 = korva::test::connect(name);
+    Database db2{"Outra_Sessao"};
+    db2.attach(conn2);
+    Query q2;
+    q2.setDatabase(&db2);
+    q2.SetSQL(sql::Lista());
+    UpdateSQL upd2;
+    upd2.ModifySQL = sql::UpdModify();
+    upd2.StaleMessage = sql::kMsgAlteradaPorOutroProcesso;
+    q2.UpdateObject = &upd2;
+    q2.CachedUpdates = true;
+    for (int i = 0; i < q.ParamCount(); ++i)
+        q2.ParamByName(q.GetParams().Items(i).Name()).SetValue(q.GetParams().Items(i).Value());
+    q.Open();
+    q2.Open();
+    const QVariant id = q.FieldByName("Número Ordem Compra").Value();
+    ASSERT_TRUE(q2.Locate("Número Ordem Compra", id));
+
+    q.Edit();
+    q.FieldByName("Observação").SetAsString("primeiro");
+    korva::frame::GravaRegistro(q, {});
+    // The first user saves again from the row it just wrote: its version was read back.
+    q.Edit();
+    q.FieldByName("Observação").SetAsString("primeiro de novo");
+    korva::frame::GravaRegistro(q, {});
+
+    q2.Edit();
+    q2.FieldByName("Observação").SetAsString("segundo");
+    try {
+        korva::frame::GravaRegistro(q2, {});
+        ADD_FAILURE() << "the stale save went through";
+    } catch (const StaleRow& e) {
+        EXPECT_EQ(e.message(), sql::kMsgAlteradaPorOutroProcesso);
+    }
+    EXPECT_EQ(q2.State(), DatasetState::Edit);
+    EXPECT_EQ(q2.FieldByName("Observação").AsString(), "segundo");
+    EXPECT_TRUE(q2.UpdatesPending());
+    EXPECT_FALSE(db2.InTransaction());
+    EXPECT_EQ(
+        one("select observacao from korva_pec.ordem_compra_gado where id_ordem_compra_gado = " +
+            std::to_string(id.toLongLong())),
+        "primeiro de novo");
+    q2.Close();
+    db2.Close();
+    PQfinish(conn2);
 }

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include "platform/ui/Language.h"
+
 using namespace korva;
 using namespace korva::services;
 using korva::test::Answer;
@@ -242,4 +244,17 @@ TEST_F(Sefaz, InteractiveCheckShowsBothAddressesAndConfirmsTheChosenOne) {
     QTimer::singleShot(0, janela, [this] { janela->cxButton1->Click(); });
     EXPECT_EQ(janela->ConsultaNovoCNPJ(1, "11222333000181"), -1);
     EXPECT_EQ(ui::Dialogs::texts().back(), "Deseja efetuar nova consulta?");
+}
+
+TEST_F(Sefaz, WindowsFollowTheModulesLanguage) {
+    TF_CEP cep;
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    EXPECT_EQ(janela->Caption(), "Registry Check");
+    EXPECT_EQ(janela->cxButton1->Caption(), "&Proceed");
+    EXPECT_EQ(cep.B_Localiza->Caption(), "&Find");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+    EXPECT_EQ(janela->Caption(), "Consulta Cadastro");
+    janela->show();
+    janela->grab().save("/tmp/i13_sefaz.png");
+    janela->hide();
 }

@@ -74,6 +74,7 @@ TEST(Predicado, TextFormOfEveryOperator) {
         {"=", "O'NEIL", "= 'O''NEIL' "},
         {"<", "b", "< 'b' "},
         {"<=", "", "<= '' "},
+        // A backslash goes in the escape form, the same under either string setting.
         {">", "a\\b", "> E'a\\\\b' "},
         {"Contendo", "a\\b", "LIKE E'%a\\\\\\\\b%' "},
         {">=", "''", ">= '''''' "},

@@ -290,15 +290,15 @@ TEST_F(PrintForm, ExportDialogChecksThePathAndWritesTheChosenFormat) {
                                                "arquivo. Por favor, verifique!"});
         EXPECT_EQ(d.focusWidget(), static_cast<QWidget*>(d.caminho()));
 
-        // The save dialog proposes .xlsx; PDF replaces the extension.
+        // The save dialog proposes .xlsx; PDF follows it.
         dialogs.saveNames = {path("relatorio.xlsx")};
         d.b_arquivo()->click();
         EXPECT_EQ(d.caminho()->text(), path("relatorio.xlsx"));
         d.cxComboFormaExportar()->setCurrentText("PDF");
         dialogs.asked.clear();
         d.B_Localiza()->click();
-        EXPECT_TRUE(QFileInfo::exists(path("relatorio.pdf")));
-        EXPECT_FALSE(QFileInfo::exists(path("relatorio.xlsx.pdf")));
+        EXPECT_TRUE(QFileInfo::exists(path("relatorio.xlsx.pdf")));
+        EXPECT_FALSE(QFileInfo::exists(path("relatorio.pdf")));
         EXPECT_FALSE(QFileInfo::exists(path("relatorio.xlsx")));
         EXPECT_EQ(dialogs.texts(), QStringList{kExported});
         EXPECT_TRUE(d.isVisible());  // the dialog stays open
@@ -307,6 +307,12 @@ TEST_F(PrintForm, ExportDialogChecksThePathAndWritesTheChosenFormat) {
         dialogs.answers = {false};
         d.B_Localiza()->click();
         EXPECT_TRUE(QFileInfo::exists(path("relatorio.xlsx")));
+
+        // Esc closes it from its fields, as "&Sair".
+        d.activateWindow();
+        d.caminho()->setFocus();
+        QTest::keyClick(d.caminho(), Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
     };
     w.exportar_relatorio(&t, &report, 3);
     TF_RelatorioExportar::TestHook = nullptr;
@@ -321,9 +327,9 @@ TEST(ExportDialog, PdfFileNames) {
         const char* typed;
         const char* pdf;
     } cases[] = {
-        {"/tmp/acerto.xlsx", "/tmp/acerto.pdf"},  {"/tmp/acerto.XLS", "/tmp/acerto.pdf"},
-        {"/tmp/acerto.pdf", "/tmp/acerto.pdf"},   {"/tmp/acerto", "/tmp/acerto.pdf"},
-        {"/tmp/acerto.v2", "/tmp/acerto.v2.pdf"}, {" /tmp/a b.xlsx ", "/tmp/a b.pdf"},
+        {"/tmp/acerto.xlsx", "/tmp/acerto.xlsx.pdf"}, {"/tmp/acerto.XLS", "/tmp/acerto.XLS.pdf"},
+        {"/tmp/acerto.pdf", "/tmp/acerto.pdf"},       {"/tmp/acerto.PDF", "/tmp/acerto.PDF"},
+        {"/tmp/acerto", "/tmp/acerto.pdf"},           {" /tmp/a b.xlsx ", "/tmp/a b.xlsx.pdf"},
     };
     for (const Case& c : cases) EXPECT_EQ(TF_RelatorioExportar::pdfFileName(c.typed), c.pdf);
 }

@@ -1,0 +1,31 @@
+#pragma once
+// What the order detail window offers its pages: the order row, the parameters, saving the
+// order, and the states other pages keep. A page reaches the window only through this.
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+
+namespace korva::orders {
+
+class TF_OrdemCompra;
+
+class FrameOrdem {
+  public:
+    virtual ~FrameOrdem() = default;
+    // The order row: the list's MainTable, shared, and its data source.
+    virtual db::Query& Ordem() = 0;
+    virtual db::DataSource* DS_Ordem() = 0;
+    // The company parameters (Q_Parametros of the window) and the purchase parameters (the
+    // list's Q_Parametro_Compra), both of the order's company.
+    virtual db::Query& Parametros() = 0;
+    virtual db::Query& ParametroCompra() = 0;
+    // The list window: its checks of the row (ValidaPropriedade, validarOCTerceiro...).
+    virtual TF_OrdemCompra& Lista() = 0;
+    // Saves the order row and puts it back into edit.
+    virtual void GravaOrdem() = 0;
+    // The signature-card panel follows the rancher and the origin.
+    virtual void AtualizaCartaoAssinatura() = 0;
+    // Whether items may still be added to an approved or received order.
+    virtual bool habilitaBotaoInclui() = 0;
+};
+
+}  // namespace korva::orders

@@ -1,0 +1,70 @@
+#include "orders/detail/Justificativas.h"
+
+#include "frame/bases/GravacaoRegistro.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBControls.h"
+#include "ui_TF_JustificativaOrdemCompraGado.h"
+#include "ui_TF_OrdemCompraJustificativaPreco.h"
+
+namespace korva::orders {
+
+TF_JustificativaOrdemCompraGado::TF_JustificativaOrdemCompraGado(QWidget* owner, db::DataSource* ds)
+    : frame::TF_Single_Form5(owner),
+      m_ui(std::make_unique<Ui::TF_JustificativaOrdemCompraGado>()),
+      m_ds(ds) {
+    setClassName(QStringLiteral("TF_JustificativaOrdemCompraGado"));
+    setObjectName(QStringLiteral("F_JustificativaOrdemCompraGado"));
+    SetCaption(QStringLiteral("Justificativa Ordem de Compra Gado"));
+    m_ui->setupUi(ClientArea());
+    DBMemo1 = m_ui->DBMemo1;
+    DBMemo1->SetDataSource(ds);
+    DBMemo1->SetDataField(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO"));
+    B_Sair->SetCaption(QStringLiteral("&Gravar"));
+    resize(540, 300);
+}
+
+TF_JustificativaOrdemCompraGado::~TF_JustificativaOrdemCompraGado() {
+    DBMemo1->SetDataSource(nullptr);
+}
+
+void TF_JustificativaOrdemCompraGado::FormShow() {
+    TF_Single_Form5::FormShow();
+    db::Dataset* t = m_ds ? m_ds->DataSet() : nullptr;
+    if (t && t->State() != db::DatasetState::Edit) t->Edit();
+}
+
+void TF_JustificativaOrdemCompraGado::B_SairClick() {
+    Close();
+    auto* t = m_ds ? dynamic_cast<db::Query*>(m_ds->DataSet()) : nullptr;
+    if (!t) return;
+    SetActiveControl(nullptr);  // the memo hands its text to the row
+    frame::GravaRegistro(*t, {});
+    t->Edit();
+}
+
+TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(QWidget* owner)
+    : frame::TF_Single_Form5(owner),
+      m_ui(std::make_unique<Ui::TF_OrdemCompraJustificativaPreco>()) {
+    setClassName(QStringLiteral("TF_OrdemCompraJustificativaPreco"));
+    setObjectName(QStringLiteral("F_OrdemCompraJustificativaPreco"));
+    SetCaption(QStringLiteral("Justifique Negociação Acima da Tabela de Preços"));
+    m_ui->setupUi(ClientArea());
+    MemoJustificativa = m_ui->MemoJustificativa;
+    B_Sair->SetCaption(QStringLiteral("&Confirmar"));
+    bCancelar = AdicionaBotao(QStringLiteral("bCancelar"), QStringLiteral("C&ancelar"),
+                              QStringLiteral("Fechar a tela"));
+    bCancelar->OnClick = [this] { bCancelarClick(); };
+    resize(540, 300);
+}
+
+TF_OrdemCompraJustificativaPreco::~TF_OrdemCompraJustificativaPreco() = default;
+
+void TF_OrdemCompraJustificativaPreco::B_SairClick() {
+    Close();
+}
+
+void TF_OrdemCompraJustificativaPreco::bCancelarClick() {
+    Close();
+}
+
+}  // namespace korva::orders

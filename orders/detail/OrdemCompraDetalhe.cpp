@@ -1,0 +1,587 @@
+#include "orders/detail/OrdemCompraDetalhe.h"
+
+#include "frame/bases/GravacaoRegistro.h"
+#include "frame/routines/ControlRoutines.h"
+#include "frame/routines/U_KORVA.h"
+#include "orders/Consulta.h"
+#include "orders/OrdemCompra.h"
+#include "orders/PesoLiquido.h"
+#include "orders/detail/Cabecalho.h"
+#include "orders/detail/DetalheSql.h"
+#include "orders/detail/LoginOrdemCompra.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+#include "ui_TCF_OrdemCompraDetalhe.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <set>
+
+namespace korva::orders {
+
+namespace S = sql::detalhe;
+
+namespace {
+
+// Pages whose features later work brings: shown, not usable yet.
+const char* const kPaginasFuturas[] = {
+    "TabSheet5",
+    "TabSheet12",
+    "TabSheet9",
+    "tabContaBancaria",
+    "tabApiIntegracao",
+    "tabMonitoramento",
+    "TabPesoVivo",
+    "TabPesoVivoLote",
+    "tbPropriedadeRecebimento",
+    "tabItens",
+    "tabFormaPagamento",
+    "tabTransporte",
+    "tabTabelaDesconto",
+    "TabSheetPrecosNegociados",
+};
+
+}  // namespace
+
+TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lista)
+    : TF_DetailGrid5(owner), m_lista(lista), m_ui(std::make_unique<Ui::TCF_OrdemCompraDetalhe>()) {
+    setClassName(QStringLiteral("TCF_OrdemCompraDetalhe"));
+    setClassName(QStringLiteral("TF_OrdemCompraDetalhe"));
+    setObjectName(QStringLiteral("F_OrdemCompraDetalhe"));
+    m_ui->setupUi(ClientArea());
+    SetCaption(ClientArea()->windowTitle());
+    Ui::TCF_OrdemCompraDetalhe& u = *m_ui;
+    PageControl2 = u.PageControl2, PageControl1 = u.PageControl1;
+    pageControlItens = u.pageControlItens, pgContratos = u.pgContratos;
+    PageControlPrecosLote = u.PageControlPrecosLote, ToolBar2 = u.ToolBar2;
+    SpeedButton25 = u.SpeedButton25, SpeedButton28 = u.SpeedButton28;
+    SpeedButton38 = u.SpeedButton38, btnModificar = u.btnModificar;
+    btnCalcularAcerto_OLD = u.btnCalcularAcerto_OLD;
+    btnCalcularAcerto_OLD->Hide();
+
+    int x = B_Sair->geometry().right() + 1;
+    bVisualizarCartaoAssinatura = frame::BotaoDaBarra(
+        ToolBar1, QStringLiteral("bVisualizarCartaoAssinatura"),
+        QStringLiteral("&Cartão Assinatura"), QStringLiteral("Visualizar Cartão de Assinatura"), x);
+    bVisualizarCartaoAssinatura->setFixedWidth(150);
+    bVisualizarCartaoAssinatura->Hide();
+    bVisualizarCartaoAssinatura->OnClick = [this] { bVisualizarCartaoAssinaturaClick(); };
+
+    auto* geral = u.TabGeral->layout();
+    Cabecalho = new TF_OrdemCompraCabecalho(u.TabGeral, *this);
+    geral->addWidget(Cabecalho);
+    u.DBMemo1->SetDataSource(DS_Ordem());
+    u.DBMemo1->SetDataField(QStringLiteral("Observação"));
+    u.DBMemo2->SetDataSource(DS_Ordem());
+    u.DBMemo2->SetDataField(QStringLiteral("Observação Recebimento"));
+    PageControl2->OnChange = [this] { PageControl2Change(); };
+
+    Q_Parametros.Name = QStringLiteral("Q_Parametros");
+    Q_Parametros.SetSQL(S::Parametros());
+    Q_Funcionario.Name = QStringLiteral("Q_Funcionario");
+    Q_Funcionario.SetSQL(S::Funcionario());
+    Q_PecuaristaCartaoAssinatura.Name = QStringLiteral("Q_PecuaristaCartaoAssinatura");
+    Q_PecuaristaCartaoAssinatura.SetSQL(S::CartaoAssinatura());
+    AbreArquivo = [](const QString& caminho) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    };
+
+    // The list's checks read the state of this window while it lives.
+    m_lista.EstadoDetalhe = [this] {
+        return EstadoJanela{v_atualizando_situacao, Showing(), v_modifica};
+    };
+    m_lista.FocaDetalhe = [this](const QString& nome) {
+        if (auto* c = find<ui::Control>(nome); c && c->CanFocus()) c->SetFocus();
+    };
+    m_lista.habilitaBotaoInclui = [this] { return habilitaBotaoInclui(); };
+    resize(1100, 700);
+}
+
+TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
+    if (m_gerarRegistros) {
+        try {
+            gerarRegistros(false);
+        } catch (...) {
+        }
+    }
+    m_lista.EstadoDetalhe = nullptr;
+    m_lista.FocaDetalhe = nullptr;
+    m_lista.habilitaBotaoInclui = nullptr;
+    m_ui->DBMemo1->SetDataSource(nullptr);
+    m_ui->DBMemo2->SetDataSource(nullptr);
+}
+
+db::DataSource* TF_OrdemCompraDetalhe::DS_Ordem() {
+    return m_lista.DS_MainTable;
+}
+
+db::Query& TF_OrdemCompraDetalhe::ParametroCompra() {
+    return *m_lista.Q_Parametro_Compra;
+}
+
+db::Field& TF_OrdemCompraDetalhe::campo(const char* nome) const {
+    return MainTable->FieldByName(QString::fromUtf8(nome));
+}
+
+int TF_OrdemCompraDetalhe::parametro(const char* nome) const {
+    if (!Q_Parametros.Active() || Q_Parametros.IsEmpty()) return 0;
+    return int(Q_Parametros.FieldByName(QString::fromLatin1(nome)).AsInteger());
+}
+
+void TF_OrdemCompraDetalhe::GravaOrdem() {
+    Grava();
+    Altera();
+}
+
+void TF_OrdemCompraDetalhe::gerarRegistros(bool on) {
+    Executa(S::GerarRegistros(), {{"VALOR", on ? 1 : 0}});
+    m_gerarRegistros = on;
+}
+
+// ---------------------------------------------------------------- show
+
+void TF_OrdemCompraDetalhe::FormShow() {
+    TF_DetailGrid5::FormShow();
+    try {
+        sequenciaAbertura();
+    } catch (...) {
+        // However the show ends, the session's flag does not stay set by a window that failed.
+        try {
+            if (m_gerarRegistros) gerarRegistros(false);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void TF_OrdemCompraDetalhe::sequenciaAbertura() {
+    db::Query& o = *MainTable;
+    v_modifica = false;
+    // 2. The stored situation, saved before anything else is read.
+    if (o.State() == db::DatasetState::Edit) {
+        v_atualizando_situacao = true;
+        try {
+            db::Query s;
+            s.SetSQL(
+                QStringLiteral("SELECT SITUACAO FROM KORVA_PEC.ORDEM_COMPRA_GADO WHERE "
+                               "ID_ORDEM_COMPRA_GADO = :ID"));
+            s.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
+            s.Open();
+            const QString situacao =
+                s.IsEmpty() ? QString() : s.FieldByName(QStringLiteral("SITUACAO")).AsString();
+            if (!situacao.isEmpty() && situacao != campo("Situação").AsString()) {
+                campo("Situação").SetAsString(situacao);
+                campo("SITUACAO").SetAsString(situacao);
+            }
+            Grava();
+            Altera();
+        } catch (...) {
+            v_atualizando_situacao = false;
+            throw;
+        }
+        v_atualizando_situacao = false;
+    }
+    // 3, 4. Window state and the company's parameters.
+    quantidade_inicial = 0;
+    vLiberandoFaturamento = false;
+    v_id_modifica_oc = campo("ID_MODIFICA_OC").AsFloat();
+    Reabre(Q_Parametros, {{"EMPRESA", campo("Empresa").Value()}});
+    // 6, 7. Configuration and purchase parameters of the order's company.
+    gera_faturamento_ordem_compra =
+        frame::BuscaConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")).toInt();
+    Reabre(*m_lista.Q_Parametro_Compra, {{"EMPRESA", campo("Empresa").Value()}});
+    // 8, 9. The user's rights.
+    Reabre(Q_Funcionario, {{"USUARIO", frame::RetornaUsuario()}});
+    visibilidadePaginas();
+    // 5, 12, 20-23, 25: the header.
+    const bool validade = campo("UTILIZA_VALIDADE_OC").AsInteger() == 1;
+    const bool ordemRecebimento =
+        frame::BuscaConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1;
+    Cabecalho->Abre(validade, ordemRecebimento);
+    // 13, 14. States, and the situation's description.
+    AtivaBotoes(o);
+    if (auto d = detalhe::DescricaoSituacaoDetalhe(campo("Situação").AsString());
+        d && campo("Descrição Situação").AsString() != *d && Editando())
+        campo("Descrição Situação").SetAsString(*d);
+    // 15. The session's flag for the lot prices.
+    gerarRegistros(true);
+    // 16. A scheduled or settled order.
+    if (gera_faturamento_ordem_compra != 0) {
+        AtivaBotoes(o);
+    } else if (o.State() == db::DatasetState::Edit) {
+        if (m_lista.VerificaExisteEscalaAbate())
+            for (ui::Control* c : std::initializer_list<ui::Control*>{
+                     Cabecalho->DBEdit2, Cabecalho->DBEdit3, Cabecalho->SpeedButton9,
+                     Cabecalho->SpeedButton10, Cabecalho->DBEDT_ResponsavelAbate,
+                     Cabecalho->BTN_ResponsavelAbate})
+                c->SetEnabled(false);
+    }
+    db::Query acerto;
+    acerto.SetSQL(S::AcertoPrimeiroLote());
+    acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
+    acerto.Open();
+    const bool existeAcerto = acerto.FieldByName(QStringLiteral("EXISTE_ACERTO")).AsInteger() > 0;
+    if (gera_faturamento_ordem_compra == 0 && o.State() == db::DatasetState::Edit &&
+        acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 1)
+        travaSomenteLeitura();
+    // 17. The Funrural column of the lot prices follows the company.
+    digita_funrural_ordem_compra = parametro("DIGITA_FUNRURAL_ORDEM_COMPRA");
+    // 19. The approval lock as the show applies it.
+    detalhe::EntradaTrava trava;
+    trava.situacao = campo("Situação").AsString();
+    trava.aprovacaoOrdemCompra = parametro("APROVACAO_ORDEM_COMPRA") == 1;
+    trava.bloqNegociacaoAprovada = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
+    trava.inclui = habilitaBotaoInclui();
+    trava.naAbertura = true;
+    trava.existeAcertoPrimeiroLote = existeAcerto;
+    AplicaEstado(detalhe::TravaAprovacao(trava));
+    // 24, 27. Settlement-dependent check box, the card panel.
+    HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsFloat());
+    ConfiguraCartaoAssinatura();
+    // 28, 31. Pages.
+    PageControl2->SetActivePageIndex(0);
+    PageControl1->SetActivePageIndex(0);
+    pageControlItens->SetActivePageIndex(0);
+    PageControlPrecosLote->SetActivePageIndex(0);
+    // 30. The slaughter type only while nothing was slaughtered.
+    frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
+    // 22. Where the typing starts.
+    if (Cabecalho->DBEdit7->CanFocus())
+        Cabecalho->DBEdit7->SetFocus();
+    else if (Cabecalho->DBEdit1->CanFocus())
+        Cabecalho->DBEdit1->SetFocus();
+}
+
+void TF_OrdemCompraDetalhe::visibilidadePaginas() {
+    detalhe::EntradaPaginas p;
+    if (Q_Funcionario.Active() && !Q_Funcionario.IsEmpty())
+        p.permissaoOrdemCompraGado = int(
+            Q_Funcionario.FieldByName(QStringLiteral("PERMISSAO_ORDEM_COMPRA_GADO")).AsInteger());
+    const db::Query& pc = *m_lista.Q_Parametro_Compra;
+    auto compra = [&](const char* nome) {
+        return pc.Active() && !pc.IsEmpty()
+                   ? int(pc.FieldByName(QString::fromLatin1(nome)).AsInteger())
+                   : 0;
+    };
+    p.contaBancariaFavorecido = compra("CONTA_BANCARIA_FAVORECIDO");
+    p.utilizaIntegracaoNiceplanet = compra("UTILIZA_INTEGRACAO_NICEPLANET");
+    p.informarGuiaRecolhimento = compra("INFORMAR_GUIA_RECOLHIMENTO");
+    p.visualizaNegociacaoPesoVivo = compra("VISUALIZA_NEGOCIACAO_PESO_VIVO");
+    p.negociacaoPesoVivoLote = compra("NEGOCIACAO_PESO_VIVO_LOTE");
+    p.controleDesconto = compra("CONTROLE_DESCONTO");
+    p.informarPrecoTabelaOc = compra("INFORMAR_PRECO_TABELA_OC");
+    p.utilizaContratoMp = compra("UTILIZA_CONTRATO_MP");
+    const db::Query& linhas = *m_lista.Q_Empresa;
+    p.utilizaIntegApi =
+        linhas.Active() && !linhas.IsEmpty()
+            ? int(linhas.FieldByName(QStringLiteral("UTILIZA_INTEG_API_TOLVAREN")).AsInteger())
+            : 0;
+    p.pesoMorto = int(campo("Peso Morto").AsInteger());
+    for (const auto& [nome, visivel] : detalhe::PaginasVisiveis(p))
+        if (auto* t = findChild<ui::TabSheet*>(nome)) t->SetTabVisible(visivel);
+    for (const char* nome : kPaginasFuturas)
+        if (auto* t = findChild<ui::TabSheet*>(QString::fromLatin1(nome))) {
+            auto* pc2 = t->GetPageControl();
+            if (pc2) pc2->setTabEnabled(pc2->indexOf(t), false);
+        }
+}
+
+// Everything read-only but the exit: the order has a closed settlement.
+void TF_OrdemCompraDetalhe::travaSomenteLeitura() {
+    frame::HabilitaControles(*this, false);
+    B_Sair->SetEnabled(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{Cabecalho->DBCheckBox4})
+        c->SetEnabled(false);
+}
+
+// ---------------------------------------------------------------- states
+
+bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
+    const db::Query& pc = *m_lista.Q_Parametro_Compra;
+    const int cota = pc.Active() && !pc.IsEmpty()
+                         ? int(pc.FieldByName(QStringLiteral("VALIDAR_COTA_OC")).AsInteger())
+                         : 0;
+    return detalhe::habilitaBotaoInclui(m_lista.MainTable->FieldByName("SITUACAO").AsString(), cota,
+                                        parametro("VALIDAR_ESPECIE_NEGOCIADA_OC"));
+}
+
+void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
+    detalhe::EntradaBotoes e;
+    e.situacao = M_Table.FieldByName(QStringLiteral("Situação")).AsString();
+    if (!M_Table.FieldByName(QStringLiteral("ID_MODIFICA_OC")).IsNull())
+        e.idModificaOc = M_Table.FieldByName(QStringLiteral("ID_MODIFICA_OC")).AsFloat();
+    const bool func = Q_Funcionario.Active() && !Q_Funcionario.IsEmpty();
+    auto direito = [&](const char* nome) {
+        return func && Q_Funcionario.FieldByName(QString::fromLatin1(nome)).AsInteger() == 1;
+    };
+    e.direitoCancelar = direito("CANCELAR_ORDEM_COMPRA_GADO");
+    e.direitoDesconto = direito("ALTERA_TAB_DESCONTO_GADO");
+    e.aprovacaoOrdemCompra = parametro("APROVACAO_ORDEM_COMPRA") == 1;
+    const db::Query& perm = *m_lista.Q_Permissao;
+    e.aprovador = e.aprovacaoOrdemCompra && perm.Active() && !perm.IsEmpty() &&
+                  perm.FieldByName(QStringLiteral("USUARIO")).AsString() == frame::RetornaUsuario();
+    e.bloqNegociacaoAprovada = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
+    e.validarEspecieNegociadaOc = parametro("VALIDAR_ESPECIE_NEGOCIADA_OC");
+    const db::Query& pc = *m_lista.Q_Parametro_Compra;
+    e.validarCotaOc = pc.Active() && !pc.IsEmpty()
+                          ? int(pc.FieldByName(QStringLiteral("VALIDAR_COTA_OC")).AsInteger())
+                          : 0;
+    e.geraFaturamento = gera_faturamento_ordem_compra == 1;
+    db::Query q;
+    q.SetSQL(S::EstadoBotoes());
+    q.ParamByName(QStringLiteral("ID"))
+        .SetValue(M_Table.FieldByName("Número Ordem Compra").Value());
+    q.Open();
+    e.primeiroLoteLiberadoFaturamento =
+        q.FieldByName(QStringLiteral("PRIMEIRO_LOTE_LIBERADO")).AsInteger() == 1;
+    e.existePrecoLoteCompleto = q.FieldByName(QStringLiteral("PRECO_COMPLETO")).AsInteger() == 1;
+    if (q.FieldByName(QStringLiteral("TEM_NOTA_ACERTO")).AsInteger() == 1)
+        e.primeiraNotaAcerto = detalhe::EntradaBotoes::NotaAcerto{
+            !q.FieldByName(QStringLiteral("NOTA_SEQUENCIAL")).IsNull(),
+            q.FieldByName(QStringLiteral("NOTA_ENCERRADO")).AsInteger() == 1};
+    AplicaEstado(detalhe::AtivaBotoes(e));
+}
+
+void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
+    for (const auto& [nome, on] : e.habilitado)
+        if (auto* c = find<ui::Control>(nome)) {
+            // A command whose transition is not offered yet stays disabled.
+            const bool transicao =
+                c == SpeedButton25 || c == SpeedButton28 || c == SpeedButton38 || c == btnModificar;
+            c->SetEnabled(on && !transicao);
+            if (transicao) c->controlWidget()->setProperty("EstadoSituacao", on);
+        }
+    for (const auto& [nome, dica] : e.dica)
+        if (auto* c = find<ui::Control>(nome)) c->SetHint(dica);
+    for (const auto& [nome, imagem] : e.imagem)
+        if (auto* b = find<ui::SpeedButton>(nome)) {
+            b->SetGlyph(m_lista.Imagem(imagem));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            b->setProperty("Glyph", imagem);
+        }
+}
+
+bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {
+    db::Query acerto;
+    acerto.SetSQL(S::ExisteAcertoVivo());
+    acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
+    acerto.Open();
+    if (!acerto.IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("Operação não permitida! Já existe(m) acerto(s) "
+                                      "relacionado(s) a esta Ordem de Compra!"),
+                       ui::mtWarning, ui::mbOK);
+        db::abortSilently();
+    }
+    if (!ReloginDoUsuario(this)) db::abortSilently();
+    db::Query f;
+    f.SetSQL(S::Funcionario());
+    f.ParamByName(QStringLiteral("USUARIO")).SetAsString(frame::RetornaUsuario());
+    f.Open();
+    if (f.IsEmpty() || f.FieldByName(QStringLiteral("ALTERAR_VALOR_NEGOCIADO")).AsInteger() != 1) {
+        ui::MessageDlg(QStringLiteral("Usuário sem permissão para alterar o Valor e Prazo "
+                                      "Negociado! Verifique as permissões no cadastro de "
+                                      "funcionário."),
+                       ui::mtWarning, ui::mbOK);
+        db::abortSilently();
+    }
+    return true;
+}
+
+void TF_OrdemCompraDetalhe::HabilitaCamposCabecalho(bool Habilita) {
+    if (parametro("APROVACAO_ORDEM_COMPRA") != 1) return;
+    detalhe::EstadoControles e;
+    e.define({"DBEdit1", "DBEdit2", "DBEdit3", "SpeedButton12", "SpeedButton9", "SpeedButton10",
+              "DBEDT_ResponsavelAbate", "BTN_ResponsavelAbate"},
+             Habilita);
+    AplicaEstado(e);
+}
+
+void TF_OrdemCompraDetalhe::HabilitaDesconsideraDespesaAcessoria(double IdOrdemCompra) {
+    db::Query q;
+    q.SetSQL(S::ExisteAcertoVivo());
+    q.ParamByName(QStringLiteral("ID")).SetAsFloat(IdOrdemCompra);
+    q.Open();
+    Cabecalho->DBCheckDesconsideraDespesaAcessoria->SetEnabled(q.IsEmpty());
+}
+
+// ---------------------------------------------------------------- signature card
+
+void TF_OrdemCompraDetalhe::ConfiguraCartaoAssinatura() {
+    bVisualizarCartaoAssinatura->Hide();
+    const bool exige = campo("EXIGE_CONFERENCIA_ASSINATURA").AsInteger() == 1;
+    ui::Panel* painel = Cabecalho->pnlCartaoAssinatura;
+    ui::Label* texto = Cabecalho->lblCartaoAssinatura;
+    painel->SetVisible(exige);
+    if (campo("ID_PECUARISTA").IsNull() || !exige) return;
+    Reabre(Q_PecuaristaCartaoAssinatura, {{"ID_PECUARISTA", campo("ID_PECUARISTA").Value()}});
+    if (Q_PecuaristaCartaoAssinatura.IsEmpty()) {
+        painel->SetColor(ui::colors::clRed);
+        texto->SetCaption(
+            QStringLiteral("Cartão de Assinatura não Anexado no Cadastro de Pecuarista"));
+        return;
+    }
+    db::Field& vigencia = Q_PecuaristaCartaoAssinatura.FieldByName(QStringLiteral("DATA_VIGENCIA"));
+    if (!vigencia.IsNull()) {
+        // A card carries a validity date only once it was replaced: it is expired, whatever the
+        // date.
+        painel->SetColor(ui::colors::clRed);
+        texto->SetCaption(QStringLiteral("Cartão de Assinatura Expirado em ") +
+                          vigencia.AsString());
+        return;
+    }
+    painel->SetColor(ui::fromTColor(0x00B900));
+    texto->SetCaption(QStringLiteral("Cartão de Assinatura Anexado"));
+    // The card button becomes the last of the toolbar, after the exit.
+    bVisualizarCartaoAssinatura->move(B_Sair->geometry().right() + 1, B_Sair->y());
+    bVisualizarCartaoAssinatura->Show();
+}
+
+void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick() {
+    db::Query& q = Q_PecuaristaCartaoAssinatura;
+    const QString nome = q.Active() && !q.IsEmpty()
+                             ? q.FieldByName(QStringLiteral("CARTAO_ASSINATURA_NOME")).AsString()
+                             : QString();
+    // Only the file's own name counts: a name with folders cannot write outside the folder.
+    const QString arquivo = QFileInfo(nome.trimmed()).fileName();
+    if (arquivo.isEmpty() || arquivo == u"." || arquivo == u"..") {
+        ui::MessageDlg(QStringLiteral("Cartão de Assinatura não Anexado! Verifique."),
+                       ui::mtInformation, ui::mbOK);
+        return;
+    }
+    const QString erro = QStringLiteral("Erro ao Carregar o Cartão de Assinatura!");
+    QDir pasta(QDir::tempPath());
+    if (!pasta.mkpath(QStringLiteral("TOLVAREN")) || !pasta.cd(QStringLiteral("TOLVAREN")))
+        throw db::Error(erro + QStringLiteral("Não foi possível criar a pasta ") +
+                        pasta.filePath(QStringLiteral("TOLVAREN")));
+    const QString caminho = pasta.filePath(arquivo);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw db::Error(erro + f.errorString());
+    const QVariant conteudo = q.FieldByName(QStringLiteral("CARTAO_ASSINATURA_ARQUIVO")).Value();
+    if (f.write(conteudo.toByteArray()) < 0) throw db::Error(erro + f.errorString());
+    f.close();
+    if (!AbreArquivo || !AbreArquivo(caminho))
+        throw db::Error(erro + QStringLiteral("Nenhum programa abre o arquivo ") + caminho);
+}
+
+// ---------------------------------------------------------------- new, save, close
+
+void TF_OrdemCompraDetalhe::B_NovoClick() {
+    TF_DetailGrid5::B_NovoClick();
+    visibilidadePaginas();
+    PageControl2->SetActivePageIndex(0);
+    frame::HabilitaControles(*this, true);
+    AtivaBotoes(*MainTable);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             Cabecalho->DBEdit7, Cabecalho->DBEdit1, Cabecalho->DBEdit2,
+             Cabecalho->DBEDT_ResponsavelAbate, Cabecalho->DBEdit3})
+        c->SetEnabled(true);
+    if (Cabecalho->DBEdit1->CanFocus()) Cabecalho->DBEdit1->SetFocus();
+    if (Cabecalho->MerlokDBRadioGroup1->isEnabled()) Cabecalho->MerlokDBRadioGroup1Click();
+}
+
+void TF_OrdemCompraDetalhe::B_GravaClick() {
+    TF_DetailGrid5::B_GravaClick();
+}
+
+void TF_OrdemCompraDetalhe::PageControl2Change() {
+    frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
+}
+
+void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
+    // 1. Leaving through the assessor runs the pending checks of the other editors.
+    if (Cabecalho->DBEdit1->isEnabled() && Editando() && Cabecalho->DBEdit1->CanFocus())
+        SetActiveControl(Cabecalho->DBEdit1);
+    // 2. The save question.
+    bool cancelado = false;
+    if (MainTable && !NO_Update) {
+        if (Editando()) ExecutaOnExit();
+        const bool havia = Editando() || MainTable->UpdatesPending();
+        bool gravou = false;
+        PerguntaAoFechar(action, siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")), [&] {
+            Grava();
+            gravou = true;
+        });
+        if (action == ui::caNone) return;
+        cancelado = havia && !gravou && !Editando();
+    }
+    // 3. The session's flag.
+    if (m_gerarRegistros) gerarRegistros(false);
+    // 4. Divergent net weights, one lot per close.
+    pesosDivergentes();
+    // 5. The pages' side rows are written only when the order was not given up (none here).
+    (void)cancelado;
+    // 6. The approval of a modification opened while the window was open.
+    const double modifica = campo("ID_MODIFICA_OC").AsFloat();
+    if (modifica > 0 && modifica != v_id_modifica_oc) {
+        frame::ExecutaEmTransacao(
+            *MainTable->database(),
+            [&] {
+                Executa(S::GeraAprovacaoModificacao(),
+                        {{"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
+            },
+            {});
+        v_id_modifica_oc = modifica;
+    }
+    // 7. The daily purchase limit of a modified order.
+    if (parametro("ATIVA_ALCADA_COMPRA") == 1 && v_modifica && modifica > 0)
+        Executa(S::ReprocessaAlcada(),
+                {{"CODIGO_EMPRESA", campo("Empresa").Value()},
+                 {"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
+    // 8. The list again, on the same order.
+    reabreLista();
+}
+
+void TF_OrdemCompraDetalhe::pesosDivergentes() {
+    db::Query linhas;
+    linhas.SetSQL(S::LinhasPesoLiquido());
+    linhas.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
+    linhas.Open();
+    auto dec = [&](const char* nome) {
+        return db::Decimal::fromField(linhas.FieldByName(QString::fromLatin1(nome)));
+    };
+    std::optional<double> lote;
+    for (linhas.First(); !linhas.Eof() && !lote; linhas.Next())
+        if (PesoLiquidoDivergente(dec("PESO_LIQUIDO"), dec("PESO").value_or(db::Decimal()),
+                                  dec("DESCONTO"), dec("PERCENTUAL_APROVEITAMENTO"),
+                                  dec("DESCONTO_PESO")))
+            lote = linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsFloat();
+    if (!lote) return;
+    if (ui::MessageDlg(QStringLiteral("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal "
+                                      "de Entrada. Deseja Atualizar?"),
+                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    frame::ExecutaEmTransacao(
+        *MainTable->database(),
+        [&] {
+            for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+                if (linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsFloat() != *lote)
+                    continue;
+                const db::Decimal peso =
+                    PesoLiquido(dec("PESO").value_or(db::Decimal()), dec("DESCONTO"),
+                                dec("PERCENTUAL_APROVEITAMENTO"), dec("DESCONTO_PESO"));
+                Executa(
+                    S::AtualizaPesoLiquido(),
+                    {{"PESO_LIQUIDO", QVariant::fromValue(QString::fromStdString(peso.toString()))},
+                     {"ID_LOTE_ABATE_PRECO",
+                      linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).Value()}});
+            }
+        },
+        {});
+}
+
+void TF_OrdemCompraDetalhe::reabreLista() {
+    db::Query& t = *m_lista.MainTable;
+    const QVariant numero = t.Active() && !t.IsEmpty() && !Editando()
+                                ? t.FieldByName(QStringLiteral("Número Ordem Compra")).Value()
+                                : QVariant();
+    if (Editando()) return;  // a row still in edit keeps its values for the caller
+    t.Close();
+    t.Open();
+    if (!numero.isNull() && !t.IsEmpty()) t.Locate(QStringLiteral("Número Ordem Compra"), numero);
+}
+
+}  // namespace korva::orders

@@ -1,0 +1,108 @@
+#pragma once
+// TF_OrdemCompraDetalhe: the record window of one purchase order. It edits the list's order
+// row (MainTable, shared, not copied) and holds the pages; this frame owns the show, close and
+// save sequences, the page visibility, the toolbar states and the signature-card panel. Each
+// page is a class of its own that reaches the frame through FrameOrdem.
+//
+// Pages of later work are present in the page control and disabled.
+#include "frame/bases/DetailGrid5.h"
+#include "orders/detail/EstadoDetalhe.h"
+#include "orders/detail/FrameOrdem.h"
+
+#include <memory>
+
+namespace Ui {
+class TCF_OrdemCompraDetalhe;
+}
+
+namespace korva::ui {
+class PageControl;
+class TabSheet;
+class Panel;
+class Label;
+}  // namespace korva::ui
+
+namespace korva::orders {
+
+class TF_OrdemCompra;
+class TF_OrdemCompraCabecalho;
+
+class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
+    Q_OBJECT
+  public:
+    TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lista);
+    ~TF_OrdemCompraDetalhe() override;
+
+    ui::PageControl *PageControl2, *PageControl1, *pageControlItens, *pgContratos,
+        *PageControlPrecosLote;
+    ui::ToolBar* ToolBar2;
+    ui::SpeedButton *SpeedButton25, *SpeedButton28, *SpeedButton38, *btnModificar,
+        *btnCalcularAcerto_OLD;
+    ui::SpeedButton* bVisualizarCartaoAssinatura;
+    TF_OrdemCompraCabecalho* Cabecalho;
+
+    db::Query Q_Parametros;
+    db::Query Q_Funcionario;
+    db::Query Q_PecuaristaCartaoAssinatura;
+
+    // Window state.
+    bool v_atualizando_situacao = false;
+    bool v_modifica = false;
+    double v_id_modifica_oc = 0;
+    int gera_faturamento_ordem_compra = 0;
+    int digita_funrural_ordem_compra = 0;
+    double quantidade_inicial = 0;
+    bool vLiberandoFaturamento = false;
+
+    // Toolbar and editor states.
+    void AtivaBotoes(db::Query& M_Table);
+    bool habilitaBotaoInclui() override;
+    bool AutorizaAlteracaoNegociacao();
+    void HabilitaCamposCabecalho(bool Habilita);
+    void HabilitaDesconsideraDespesaAcessoria(double IdOrdemCompra);
+    // Applies a state record to the controls it names.
+    void AplicaEstado(const detalhe::EstadoControles& e);
+
+    // The signature card.
+    void ConfiguraCartaoAssinatura();
+    void bVisualizarCartaoAssinaturaClick();
+    // Writes the card file under the temporary folder and opens it; the way it is opened can
+    // be replaced (the desktop's handler by default). False when nothing could open it.
+    std::function<bool(const QString& caminho)> AbreArquivo;
+
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void PageControl2Change();
+
+    // FrameOrdem.
+    db::Query& Ordem() override { return *MainTable; }
+    db::DataSource* DS_Ordem() override;
+    db::Query& Parametros() override { return Q_Parametros; }
+    db::Query& ParametroCompra() override;
+    TF_OrdemCompra& Lista() override { return m_lista; }
+    void GravaOrdem() override;
+    void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
+
+    // Whether the session's g_gerar_registros is set by this window now.
+    bool GerandoRegistros() const { return m_gerarRegistros; }
+
+  protected:
+    void FormShow() override;
+    void FormClose(ui::CloseAction& action) override;
+
+  private:
+    void sequenciaAbertura();
+    void gerarRegistros(bool on);
+    void visibilidadePaginas();
+    void travaSomenteLeitura();
+    void pesosDivergentes();
+    void reabreLista();
+    int parametro(const char* nome) const;
+    db::Field& campo(const char* nome) const;
+
+    TF_OrdemCompra& m_lista;
+    std::unique_ptr<Ui::TCF_OrdemCompraDetalhe> m_ui;
+    bool m_gerarRegistros = false;
+};
+
+}  // namespace korva::orders

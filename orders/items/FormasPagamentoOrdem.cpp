@@ -1,0 +1,364 @@
+#include "orders/items/FormasPagamentoOrdem.h"
+
+#include "frame/bases/GravacaoRegistro.h"
+#include "frame/routines/U_KORVA.h"
+#include "orders/items/Consulta.h"
+#include "orders/items/ItemRegras.h"
+#include "platform/ui/Dialogs.h"
+
+namespace korva::orders {
+
+using db::Field;
+using db::Query;
+
+namespace {
+
+const QString kFormas = QString::fromUtf8(R"__(/*PRG# 3362*/
+SELECT *
+  FROM (SELECT f.codigo_forma_pagamento AS "Código",
+               m.descricao AS "Descrição",
+               f.data AS "Data",
+               f.porcentagem AS "Percentual",
+               f.id_forma_pagamen_ordem_compra, f.id_ordem_compra_gado, f.sequencial_especie_titulo,
+               e.codigo_especie AS especie_titulo,
+               f.forma_pagamento, m.dias,
+               CASE f.forma_pagamento WHEN 'VI' THEN 'A Vista' WHEN 'PR' THEN 'A Prazo' END AS descricao_forma_pagamento,
+               coalesce(f.valor_parcela, 0) AS valor_parcela,
+               coalesce((SELECT a.caixa_disponivel FROM korva_pec.alcada_compra_diaria a
+                          WHERE a.codigo_empresa = :CODIGO_EMPRESA
+                            AND a.data >= date_trunc('day', f.data)
+                            AND a.data < date_trunc('day', f.data) + interval '1 day'), 0) AS caixa_disponivel,
+               CASE WHEN coalesce(f.valor_parcela, 0) <= coalesce(f.caixa_disponivel, 0)
+                    THEN 'OK' ELSE 'Excedido' END AS status_cx
+          FROM korva_pec.forma_pagamento_ordem_compra f
+          LEFT JOIN korva_mat.forma_pagamento m ON m.codigo_forma_pagamento = f.codigo_forma_pagamento
+          LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = f.sequencial_especie_titulo
+         WHERE f.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO) x
+ ORDER BY "Data", id_forma_pagamen_ordem_compra)__");
+
+const QString kColunas = QStringLiteral(
+    "codigo_forma_pagamento, porcentagem, sequencial_especie_titulo, forma_pagamento, data, "
+    "valor_parcela, caixa_disponivel");
+const QString kValores = QStringLiteral(
+    ":\"Código\", :\"Percentual\", :SEQUENCIAL_ESPECIE_TITULO, :FORMA_PAGAMENTO, :\"Data\", "
+    ":VALOR_PARCELA, :CAIXA_DISPONIVEL");
+
+const Decimal kCem = Decimal::fromInt(100);
+
+[[noreturn]] void Recusa(const QString& mensagem) {
+    ui::MessageDlg(mensagem, ui::mtWarning, ui::mbOK);
+    db::abortSilently();
+}
+
+}  // namespace
+
+ParametrosParcela ParametrosParcela::Le(db::Database& db, int codigoEmpresa) {
+    Consulta c(db, QStringLiteral(
+                       "SELECT coalesce(g.ativa_alcada_compra, 0) AS ativa_alcada_compra,"
+                       "       coalesce(p.validar_cota_oc, 0) AS validar_cota_oc,"
+                       "       coalesce(p.informar_preco_tabela_oc, 0) AS informar_preco_tabela_oc"
+                       "  FROM korva_fis.empresa e"
+                       "  LEFT JOIN korva_pec.parametros g ON g.codigo_empresa = e.codigo_empresa"
+                       "  LEFT JOIN korva_pec.parametro_ordem_compra_gado p ON p.codigo_empresa = "
+                       "e.codigo_empresa"
+                       " WHERE e.codigo_empresa = :codigo_empresa"));
+    Query& q = c.p("codigo_empresa", qint64(codigoEmpresa)).abre();
+    ParametrosParcela p;
+    if (q.IsEmpty()) return p;
+    p.ativaAlcadaCompra = int(q.FieldByName("ATIVA_ALCADA_COMPRA").AsInteger());
+    p.validarCotaOc = int(q.FieldByName("VALIDAR_COTA_OC").AsInteger());
+    p.informarPrecoTabelaOc = int(q.FieldByName("INFORMAR_PRECO_TABELA_OC").AsInteger());
+    return p;
+}
+
+FormasPagamentoOrdem::FormasPagamentoOrdem(db::Database& db, OrdemDaParcela ordem,
+                                           ParametrosParcela par)
+    : m_db(db), m_ordem(std::move(ordem)), m_par(par) {
+    Q_Forma_Pagamento.Name = QStringLiteral("Q_Forma_Pagamento");
+    Q_Forma_Pagamento.setDatabase(&db);
+    Q_Forma_Pagamento.SetSQL(kFormas);
+    Q_Forma_Pagamento.CachedUpdates = true;
+    Q_Forma_Pagamento.UpdateObject = &UpdForma_Pagamento;
+    UpdForma_Pagamento.Name = QStringLiteral("UpdForma_Pagamento");
+    UpdForma_Pagamento.InsertSQL = {
+        QStringLiteral("/*PRG# 3362*/"),
+        QStringLiteral("INSERT INTO korva_pec.forma_pagamento_ordem_compra (") + kColunas +
+            QStringLiteral(", id_forma_pagamen_ordem_compra, id_ordem_compra_gado)"),
+        QStringLiteral("VALUES (") + kValores +
+            QStringLiteral(", :ID_FORMA_PAGAMEN_ORDEM_COMPRA, :ID_ORDEM_COMPRA_GADO)")};
+    UpdForma_Pagamento.ModifySQL = {
+        QStringLiteral("/*PRG# 3362*/"),
+        QStringLiteral("UPDATE korva_pec.forma_pagamento_ordem_compra SET (") + kColunas +
+            QStringLiteral(") = (") + kValores + u')',
+        QStringLiteral(
+            " WHERE id_forma_pagamen_ordem_compra = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA")};
+    UpdForma_Pagamento.DeleteSQL = {
+        QStringLiteral("/*PRG# 3362*/"),
+        QStringLiteral("DELETE FROM korva_pec.forma_pagamento_ordem_compra"),
+        QStringLiteral(
+            " WHERE id_forma_pagamen_ordem_compra = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA")};
+    Q_Forma_Pagamento.AfterOpen.add([](db::Dataset& ds) {
+        ds.FieldByName("Percentual").DisplayFormat = QStringLiteral("##,###,##0.00%");
+        ds.FieldByName("VALOR_PARCELA").DisplayFormat = QStringLiteral("##,###,##0.00");
+        ds.FieldByName("CAIXA_DISPONIVEL").DisplayFormat = QStringLiteral("##,###,##0.00");
+    });
+    Q_Forma_Pagamento.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
+    Q_Forma_Pagamento.BeforePost.add([this](db::Dataset&) { BeforePost(); });
+    Q_Forma_Pagamento.AfterPost.add([this](db::Dataset&) { AfterPost(); });
+    Q_Forma_Pagamento.BeforeDelete.add([this](db::Dataset&) { BeforeDelete(); });
+    DS_Forma_Pagamento.SetDataSet(&Q_Forma_Pagamento);
+}
+
+FormasPagamentoOrdem::~FormasPagamentoOrdem() {
+    DS_Forma_Pagamento.SetDataSet(nullptr);
+}
+
+void FormasPagamentoOrdem::Abre() {
+    Q_Forma_Pagamento.Close();
+    Q_Forma_Pagamento.ParamByName("CODIGO_EMPRESA").SetValue(qint64(m_ordem.codigoEmpresa));
+    Q_Forma_Pagamento.ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(m_ordem.idOrdemCompraGado);
+    Q_Forma_Pagamento.Open();
+}
+
+void FormasPagamentoOrdem::AfterInsert() {
+    auto& q = Q_Forma_Pagamento;
+    q.FieldByName("ID_FORMA_PAGAMEN_ORDEM_COMPRA")
+        .SetAsInteger(qint64(frame::ProximoSequencial("KORVA_PEC.SQ_FORMA_PAGAMENTO_COMPRA")));
+    q.FieldByName("ID_ORDEM_COMPRA_GADO").SetAsInteger(m_ordem.idOrdemCompraGado);
+    q.FieldByName("VALOR_PARCELA").SetAsInteger(0);
+    q.FieldByName("CAIXA_DISPONIVEL").SetAsInteger(0);
+}
+
+QDate FormasPagamentoOrdem::DiaUtil(const QDate& d) const {
+    Consulta c(m_db,
+               QStringLiteral(
+                   "SELECT korva_fin.pkg_financeiro__dia_util(:codigo_empresa, :data) AS data"));
+    return c.p("codigo_empresa", qint64(m_ordem.codigoEmpresa))
+        .p("data", Dia(d))
+        .abre()
+        .FieldByName("DATA")
+        .AsDate();
+}
+
+Decimal FormasPagamentoOrdem::CaixaDisponivel(const QDate& d) const {
+    Consulta c(m_db,
+               QStringLiteral(
+                   "SELECT coalesce(sum(caixa_disponivel), 0) AS caixa_disponivel"
+                   "  FROM korva_pec.alcada_compra_diaria"
+                   " WHERE codigo_empresa = :codigo_empresa"
+                   "   AND data >= date_trunc('day', CAST(:data AS timestamp))"
+                   "   AND data < date_trunc('day', CAST(:data AS timestamp)) + interval '1 day'"));
+    return Decimal::fromFieldOr0(c.p("codigo_empresa", qint64(m_ordem.codigoEmpresa))
+                                     .p("data", Dia(d))
+                                     .abre()
+                                     .FieldByName("CAIXA_DISPONIVEL"));
+}
+
+// An order with a closed settlement on any of its lots is invoiced: its payment forms stay.
+void FormasPagamentoOrdem::RecusaSeFaturada() {
+    Consulta c(m_db,
+               QStringLiteral("SELECT 1 FROM korva_pec.acerto a"
+                              "  JOIN korva_pec.acerto_lote al ON al.id_acerto = a.id_acerto"
+                              "  JOIN korva_pec.lote_abate l ON l.id_lote_abate = al.id_lote_abate"
+                              " WHERE l.id_ordem_compra_gado = :id_ordem_compra_gado"
+                              "   AND a.encerrado = 1 AND a.cancelado = 0"));
+    if (c.p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado).abre().IsEmpty()) return;
+    ui::MessageDlg(QStringLiteral("Operação não Permitida!\nOrdem de Compra Faturada!"),
+                   ui::mtWarning, ui::mbOK);
+    Q_Forma_Pagamento.Cancel();
+    db::abortSilently();
+}
+
+void FormasPagamentoOrdem::BeforePost() {
+    if (v_atualizando_situacao) return;
+    RecusaSeFaturada();
+    auto& q = Q_Forma_Pagamento;
+    const bool inserindo = q.State() == db::DatasetState::Insert;
+    if (!q.FieldByName("Código").IsNull()) {
+        Consulta soma(m_db, QStringLiteral("SELECT coalesce(sum(porcentagem), 0) AS total"
+                                           "  FROM korva_pec.forma_pagamento_ordem_compra"
+                                           " WHERE id_ordem_compra_gado = :id_ordem_compra_gado"));
+        const Decimal total = Decimal::fromFieldOr0(
+            soma.p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado).abre().FieldByName("TOTAL"));
+        // The stored value of this row leaves the stored sum, whatever was typed in between.
+        std::optional<Decimal> gravado;
+        if (!inserindo) {
+            const QVariant antigo = q.FieldByName("Percentual").OldValue();
+            gravado =
+                antigo.isNull() ? Decimal() : *Decimal::parse(antigo.toString().toStdString());
+        }
+        const QString msg = ValidaPercentualParcela(Decimal::fromField(q.FieldByName("Percentual")),
+                                                    total, gravado);
+        if (!msg.isEmpty()) Recusa(msg);
+    }
+    const QString descricao = q.FieldByName("DESCRICAO_FORMA_PAGAMENTO").AsString();
+    if (descricao == u"A Vista") q.FieldByName("FORMA_PAGAMENTO").SetAsString(FormaAVista);
+    if (descricao == u"A Prazo") q.FieldByName("FORMA_PAGAMENTO").SetAsString(FormaAPrazo);
+    const QDate data = q.FieldByName("Data").AsDate();
+    if (data.isValid() && m_ordem.dataAbate.isValid() && data < m_ordem.dataAbate)
+        Recusa(QStringLiteral("A Data do Pagamento não pode ser menor do que a Data do Abate !"));
+    if (q.FieldByName("ESPECIE_TITULO").AsString().trimmed().isEmpty())
+        Recusa(QStringLiteral("Informe a espécie corretamente !"));
+    if (m_par.validarCotaOc == 2 && m_par.informarPrecoTabelaOc == 1 &&
+        m_ordem.diasPrazoNegociado > 0 &&
+        q.FieldByName("DIAS").AsInteger() < m_ordem.diasPrazoNegociado)
+        Recusa(QStringLiteral("Atenção! Forma de Pagamento não permitida. Esta forma de pagamento "
+                              "possui ") +
+               q.FieldByName("DIAS").AsString() +
+               QStringLiteral(" dias de prazo e o Prazo Mínimo negociado é de ") +
+               QString::number(m_ordem.diasPrazoNegociado) + QStringLiteral(" dias"));
+    AtualizaParcelaFormaPagamento();
+}
+
+// The posted row is written at once in a short transaction of its own; a row without form and
+// percentage is dropped.
+void FormasPagamentoOrdem::AfterPost() {
+    auto& q = Q_Forma_Pagamento;
+    if (q.FieldByName("Código").IsNull() && q.FieldByName("Percentual").IsNull()) {
+        q.CancelUpdates();
+    } else {
+        frame::ExecutaEmTransacao(
+            m_db, [&] { q.ApplyUpdates(); }, [] {});
+        q.CommitUpdates();
+    }
+}
+
+void FormasPagamentoOrdem::BeforeDelete() {
+    RecusaSeFaturada();
+}
+
+void FormasPagamentoOrdem::EscolheFormaPagamento(int codigo) {
+    auto& q = Q_Forma_Pagamento;
+    const int diasAnteriores = int(q.FieldByName("DIAS").AsInteger());
+    if (q.State() == db::DatasetState::Browse) q.Edit();
+    Consulta c(m_db, QStringLiteral("SELECT codigo_forma_pagamento, descricao, dias, tipo"
+                                    "  FROM korva_mat.forma_pagamento"
+                                    " WHERE codigo_forma_pagamento = :codigo"));
+    Query& f = c.p("codigo", qint64(codigo)).abre();
+    if (f.IsEmpty()) {
+        q.FieldByName("Código").SetAsInteger(0);
+        q.FieldByName("Descrição").Clear();
+        return;
+    }
+    q.FieldByName("Código").SetAsInteger(codigo);
+    q.FieldByName("Descrição").SetAsString(f.FieldByName("DESCRICAO").AsString());
+    const QString tipo = f.FieldByName("TIPO").AsString();
+    q.FieldByName("FORMA_PAGAMENTO").SetAsString(tipo);
+    q.FieldByName("DIAS").SetAsInteger(f.FieldByName("DIAS").AsInteger());
+    q.FieldByName("DESCRICAO_FORMA_PAGAMENTO")
+        .SetAsString(tipo == FormaAVista ? QStringLiteral("A Vista") : QStringLiteral("A Prazo"));
+    const Field& data = q.FieldByName("Data");
+    const QDate vencimento = VencimentoParcela(
+        data.IsNull() ? std::nullopt : std::optional<QDate>(data.AsDate()), diasAnteriores,
+        int(f.FieldByName("DIAS").AsInteger()), m_ordem.dataAbate, m_par.ativaAlcadaCompra == 1,
+        [this](const QDate& d) { return DiaUtil(d); });
+    q.FieldByName("Data").SetAsDateTime(QDateTime(vencimento, QTime(0, 0)));
+}
+
+void FormasPagamentoOrdem::EscolheEspecie(const QString& codigoEspecie) {
+    auto& q = Q_Forma_Pagamento;
+    if (q.State() == db::DatasetState::Browse) q.Edit();
+    Consulta c(m_db, QStringLiteral("SELECT sequencial_especie_titulo, codigo_especie"
+                                    "  FROM korva_fin.especie_titulo"
+                                    " WHERE codigo_especie = CAST(:codigo AS varchar)"));
+    Query& e = c.p("codigo", codigoEspecie.trimmed()).abre();
+    if (e.IsEmpty()) {
+        q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(0);
+        q.FieldByName("ESPECIE_TITULO").Clear();
+        Recusa(QStringLiteral("Atenção, Espécie é um campo necessário"));
+    }
+    q.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
+        .SetValue(e.FieldByName("SEQUENCIAL_ESPECIE_TITULO").Value());
+    q.FieldByName("ESPECIE_TITULO").SetAsString(e.FieldByName("CODIGO_ESPECIE").AsString());
+}
+
+void FormasPagamentoOrdem::AtualizaParcelaFormaPagamento() {
+    auto& q = Q_Forma_Pagamento;
+    if (q.State() != db::DatasetState::Insert && q.State() != db::DatasetState::Edit) return;
+    const Decimal caixa = CaixaDisponivel(q.FieldByName("Data").AsDate());
+    const Decimal percentual = Decimal::fromFieldOr0(q.FieldByName("Percentual"));
+    const Decimal parcela = (valorTotal * percentual).divided(kCem, 2);
+    db::setField(q.FieldByName("CAIXA_DISPONIVEL"), caixa);
+    db::setField(q.FieldByName("VALOR_PARCELA"), parcela);
+    q.FieldByName("STATUS_CX").SetAsString(StatusCaixa(parcela, caixa));
+}
+
+void FormasPagamentoOrdem::GravaParcelasFormaPagamento() {
+    auto& q = Q_Forma_Pagamento;
+    std::vector<Decimal> percentuais;
+    std::vector<std::pair<qint64, Decimal>> linhas;  // key, cash of its date as loaded
+    q.DisableControls();
+    struct Reativa {
+        Query& q;
+        ~Reativa() { q.EnableControls(); }
+    } reativa{q};
+    for (q.First(); !q.Eof(); q.Next()) {
+        percentuais.push_back(Decimal::fromFieldOr0(q.FieldByName("Percentual")));
+        linhas.emplace_back(q.FieldByName("ID_FORMA_PAGAMEN_ORDEM_COMPRA").AsInteger(),
+                            Decimal::fromFieldOr0(q.FieldByName("CAIXA_DISPONIVEL")));
+    }
+    const std::vector<Decimal> valores = GeraValoresParcelas(valorTotal, percentuais);
+    // One statement for all the installments: the values travel as arrays.
+    QStringList ids, parcelas, caixas;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        ids << QString::number(linhas[i].first);
+        parcelas << valores[i].toQString();
+        caixas << linhas[i].second.toQString();
+    }
+    if (!ids.isEmpty()) {
+        Consulta c(
+            m_db,
+            QStringLiteral(
+                "/*PRG# 3362*/ UPDATE korva_pec.forma_pagamento_ordem_compra f"
+                "   SET valor_parcela = v.valor_parcela, caixa_disponivel = v.caixa_disponivel"
+                "  FROM unnest(CAST(:ids AS numeric[]), CAST(:parcelas AS numeric[]),"
+                "              CAST(:caixas AS numeric[])) AS v (id, valor_parcela, "
+                "caixa_disponivel)"
+                " WHERE f.id_forma_pagamen_ordem_compra = v.id"
+                "   AND f.id_ordem_compra_gado = :id_ordem_compra_gado"));
+        c.p("ids", u'{' + ids.join(u',') + u'}')
+            .p("parcelas", u'{' + parcelas.join(u',') + u'}')
+            .p("caixas", u'{' + caixas.join(u',') + u'}')
+            .p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado)
+            .executa();
+        if (c.q->RowsAffected() != int(ids.size()))
+            throw db::Error(
+                QStringLiteral("As formas de pagamento da ordem foram alteradas por outro usuário. "
+                               "Reabra a ordem."));
+    }
+    Abre();
+}
+
+QString FormasPagamentoOrdem::ValidaFechamento() const {
+    Consulta c(
+        m_db, QStringLiteral(
+                  "/*PRG# 3362*/ SELECT f.porcentagem, f.data, coalesce(f.valor_parcela, 0) AS "
+                  "valor_parcela,"
+                  "       coalesce(f.caixa_disponivel, 0) AS caixa_gravado,"
+                  "       coalesce((SELECT a.caixa_disponivel FROM korva_pec.alcada_compra_diaria a"
+                  "                  WHERE a.codigo_empresa = :codigo_empresa"
+                  "                    AND a.data >= date_trunc('day', f.data)"
+                  "                    AND a.data < date_trunc('day', f.data) + interval '1 day'), "
+                  "0) AS caixa_do_dia"
+                  "  FROM korva_pec.forma_pagamento_ordem_compra f"
+                  " WHERE f.id_ordem_compra_gado = :id_ordem_compra_gado"
+                  " ORDER BY f.data, f.id_forma_pagamen_ordem_compra"));
+    Query& q = c.p("codigo_empresa", qint64(m_ordem.codigoEmpresa))
+                   .p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado)
+                   .abre();
+    std::vector<Decimal> percentuais;
+    for (q.First(); !q.Eof(); q.Next())
+        percentuais.push_back(Decimal::fromFieldOr0(q.FieldByName("PORCENTAGEM")));
+    if (QString msg = ValidaSomaPercentuais(percentuais); !msg.isEmpty()) return msg;
+    if (m_par.ativaAlcadaCompra != 1) return {};
+    for (q.First(); !q.Eof(); q.Next()) {
+        const Decimal valor = Decimal::fromFieldOr0(q.FieldByName("VALOR_PARCELA"));
+        if (StatusCaixa(valor, Decimal::fromFieldOr0(q.FieldByName("CAIXA_GRAVADO"))) == u"OK")
+            continue;
+        return MsgParcelaExcedeCaixa(q.FieldByName("DATA").AsDate(), m_ordem.codigoEmpresa, valor,
+                                     Decimal::fromFieldOr0(q.FieldByName("CAIXA_DO_DIA")));
+    }
+    return {};
+}
+
+}  // namespace korva::orders

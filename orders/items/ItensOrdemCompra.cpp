@@ -1,0 +1,508 @@
+#include "orders/items/ItensOrdemCompra.h"
+
+#include "frame/routines/U_KORVA.h"
+#include "orders/items/Consulta.h"
+#include "platform/ui/Dialogs.h"
+
+#include <memory>
+
+namespace korva::orders {
+
+using db::Field;
+using db::Query;
+
+namespace {
+
+const QString kItens = QString::fromUtf8(R"__(/*PRG# 3362*/
+SELECT *
+  FROM (SELECT i.id_especie_gado AS "Código",
+               e.descricao AS "Espécie do Gado",
+               i.quantidade AS "Quantidade",
+               i.peso_medio AS "Média de Peso",
+               i.valor_pauta AS "Valor Pauta",
+               i.valor_arroba AS "Valor Arroba",
+               i.id_item_ordem_compra_gado, i.id_ordem_compra_gado, i.observacao, i.forma_pagamento,
+               i.id_raca, i.justificativa, i.usuario_criacao, i.data_criacao,
+               r.codigo_raca, r.descricao AS descricao_raca,
+               coalesce(i.situacao, 'O') AS situacao,
+               CAST(NULL AS varchar(30)) AS descricao_situacao,
+               i.aliquota_comissao
+          FROM korva_pec.item_ordem_compra_gado i
+          JOIN korva_pec.especie_gado e ON e.id_especie_gado = i.id_especie_gado
+          LEFT JOIN korva_pec.classificacao_pesagem dc ON dc.id_classificacao_pesagem = i.de_classificacao
+          LEFT JOIN korva_pec.classificacao_pesagem pc ON pc.id_classificacao_pesagem = i.para_classificacao
+          LEFT JOIN korva_pec.raca r ON r.id_raca = i.id_raca
+         WHERE i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO) x
+ ORDER BY "Código")__");
+
+const QString kColunasItem = QStringLiteral(
+    "id_especie_gado, quantidade, peso_medio, valor_arroba, observacao, forma_pagamento, "
+    "valor_pauta, id_raca, situacao, aliquota_comissao, justificativa");
+
+const QString kNegociacao =
+    QString::fromUtf8(R"__(SELECT n.id_preco_originacao_item_oc, n.valor_tabela, n.valor_negociado,
+       pi.unidade_compra, pi.valor_margem_negociacao, pi.id_especie_gado, e.descricao
+  FROM korva_pec.preco_originacao_item_oc n
+  JOIN korva_pec.preco_originacao_item pi ON pi.id_preco_originacao_item = n.id_preco_originacao_item
+  JOIN korva_pec.especie_gado e ON e.id_especie_gado = pi.id_especie_gado
+ WHERE n.id_ordem_compra_gado = :id_ordem_compra_gado
+ ORDER BY pi.id_especie_gado)__");
+
+std::optional<Decimal> decimalDoCampo(const Field& f) {
+    if (f.IsNull()) return std::nullopt;
+    if (f.AsString().trimmed().isEmpty()) return std::nullopt;
+    return Decimal::fromField(f);
+}
+
+bool mudou(const Field& f) {
+    return f.Value() != f.OldValue();
+}
+
+}  // namespace
+
+void RecusaItem(const QString& mensagem, bool erro) {
+    ui::MessageDlg(mensagem, erro ? ui::mtError : ui::mtWarning, ui::mbOK);
+    db::abortSilently();
+}
+
+ParametrosItem ParametrosItem::Le(db::Database& db, int codigoEmpresa) {
+    Consulta c(
+        db,
+        QStringLiteral(
+            "SELECT p.validar_cota_oc, p.validar_cota_metodo, p.cota_abate_data_digitacao,"
+            "       p.informar_preco_tabela_oc, p.controle_desconto, p.unidade_compra,"
+            "       (SELECT g.validar_especie_negociada_oc FROM korva_pec.parametros g"
+            "         WHERE g.codigo_empresa = p.codigo_empresa) AS validar_especie_negociada_oc"
+            "  FROM korva_pec.parametro_ordem_compra_gado p"
+            " WHERE p.codigo_empresa = :codigo_empresa"));
+    Query& q = c.p("codigo_empresa", qint64(codigoEmpresa)).abre();
+    ParametrosItem p;
+    if (q.IsEmpty()) return p;
+    p.validarCotaOc = int(q.FieldByName("VALIDAR_COTA_OC").AsInteger());
+    p.validarCotaMetodo = q.FieldByName("VALIDAR_COTA_METODO").AsString();
+    p.cotaAbateDataDigitacao = int(q.FieldByName("COTA_ABATE_DATA_DIGITACAO").AsInteger());
+    p.informarPrecoTabelaOc = int(q.FieldByName("INFORMAR_PRECO_TABELA_OC").AsInteger());
+    p.controleDesconto = int(q.FieldByName("CONTROLE_DESCONTO").AsInteger());
+    p.validarEspecieNegociadaOc = int(q.FieldByName("VALIDAR_ESPECIE_NEGOCIADA_OC").AsInteger());
+    const QString unidade = q.FieldByName("UNIDADE_COMPRA").AsString();
+    p.unidadeCompra = unidade == u"A" ? QStringLiteral("@") : unidade;
+    return p;
+}
+
+bool ItemBloqueado(const OrdemDoItem& o, const ParametrosItem& p, bool editando) {
+    if (!editando) return false;
+    if (o.situacao == u"FE" && o.idModificaOc > 0) return true;
+    return o.habilitaBotaoInclui && p.validarEspecieNegociadaOc == 0;
+}
+
+bool ExigeJustificativa(const OrdemDoItem& o, bool inserindo, const QString& justificativa) {
+    return o.habilitaBotaoInclui && (inserindo || !justificativa.trimmed().isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, ParametrosItem par)
+    : m_db(db), m_ordem(std::move(ordem)), m_par(std::move(par)) {
+    Q_Item_Ordem_Compra_Gado.Name = QStringLiteral("Q_Item_Ordem_Compra_Gado");
+    Q_Item_Ordem_Compra_Gado.setDatabase(&db);
+    Q_Item_Ordem_Compra_Gado.SetSQL(kItens);
+    Q_Item_Ordem_Compra_Gado.CachedUpdates = true;
+    Q_Item_Ordem_Compra_Gado.UpdateObject = &Upd_Item_Ordem_Compra;
+    Upd_Item_Ordem_Compra.Name = QStringLiteral("Upd_Item_Ordem_Compra");
+    const QString valores = QStringLiteral(
+        ":\"Código\", :\"Quantidade\", :\"Média de Peso\", :\"Valor Arroba\", :OBSERVACAO, "
+        ":FORMA_PAGAMENTO, :\"Valor Pauta\", :ID_RACA, :SITUACAO, :ALIQUOTA_COMISSAO, "
+        ":JUSTIFICATIVA");
+    Upd_Item_Ordem_Compra.InsertSQL = {
+        QStringLiteral("/*PRG# 3362*/"),
+        QStringLiteral("INSERT INTO korva_pec.item_ordem_compra_gado (") + kColunasItem +
+            QStringLiteral(", id_item_ordem_compra_gado, id_ordem_compra_gado, usuario_criacao, "
+                           "data_criacao)"),
+        QStringLiteral("VALUES (") + valores +
+            QStringLiteral(", :ID_ITEM_ORDEM_COMPRA_GADO, :ID_ORDEM_COMPRA_GADO, "
+                           ":USUARIO_CRIACAO, :DATA_CRIACAO)")};
+    Upd_Item_Ordem_Compra.ModifySQL = {
+        QStringLiteral("/*PRG# 3362*/"),
+        QStringLiteral("UPDATE korva_pec.item_ordem_compra_gado SET (") + kColunasItem +
+            QStringLiteral(") = (") + valores + u')',
+        QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO")};
+    Upd_Item_Ordem_Compra.DeleteSQL = {
+        QStringLiteral("/*PRG# 3362*/"),
+        QStringLiteral("DELETE FROM korva_pec.item_ordem_compra_gado"),
+        QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO")};
+    Q_Item_Ordem_Compra_Gado.AfterOpen.add([this](db::Dataset&) { AfterOpen(); });
+    Q_Item_Ordem_Compra_Gado.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
+    Q_Item_Ordem_Compra_Gado.BeforePost.add([this](db::Dataset&) { BeforePost(); });
+    Q_Item_Ordem_Compra_Gado.BeforeDelete.add([this](db::Dataset&) { BeforeDelete(); });
+    DS_Item_Ordem_Compra_Gado.SetDataSet(&Q_Item_Ordem_Compra_Gado);
+
+    QNegociacaoEspecie.Name = QStringLiteral("QNegociacaoEspecie");
+    QNegociacaoEspecie.setDatabase(&db);
+    QNegociacaoEspecie.SetSQL(kNegociacao);
+    QNegociacaoEspecie.CachedUpdates = true;
+    QNegociacaoEspecie.UpdateObject = &UpdateSQLNegociacaoEspecie;
+    UpdateSQLNegociacaoEspecie.ModifySQL = {
+        QStringLiteral("UPDATE korva_pec.preco_originacao_item_oc SET valor_negociado = "
+                       ":VALOR_NEGOCIADO"),
+        QStringLiteral(" WHERE id_preco_originacao_item_oc = :OLD_ID_PRECO_ORIGINACAO_ITEM_OC")};
+    QNegociacaoEspecie.AfterOpen.add([](db::Dataset& ds) {
+        for (const char* f : {"VALOR_TABELA", "VALOR_NEGOCIADO", "VALOR_MARGEM_NEGOCIACAO"})
+            ds.FieldByName(QString::fromLatin1(f)).DisplayFormat = QStringLiteral("##,###,##0.00");
+    });
+}
+
+ItensOrdemCompra::~ItensOrdemCompra() {
+    DS_Item_Ordem_Compra_Gado.SetDataSet(nullptr);
+}
+
+void ItensOrdemCompra::Abre() {
+    Q_Item_Ordem_Compra_Gado.Close();
+    Q_Item_Ordem_Compra_Gado.ParamByName("ID_ORDEM_COMPRA_GADO")
+        .SetValue(m_ordem.idOrdemCompraGado);
+    Q_Item_Ordem_Compra_Gado.Open();
+    QNegociacaoEspecie.Close();
+    QNegociacaoEspecie.ParamByName("id_ordem_compra_gado").SetValue(m_ordem.idOrdemCompraGado);
+    QNegociacaoEspecie.Open();
+}
+
+void ItensOrdemCompra::AfterOpen() {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    q.FieldByName("Média de Peso").DisplayFormat = QStringLiteral("##,###,##0.0000");
+    q.FieldByName("Valor Arroba").DisplayFormat = QStringLiteral("##,###,##0.0000");
+    q.FieldByName("Valor Pauta").DisplayFormat = QStringLiteral("##,###,##0.00");
+    q.FieldByName("ALIQUOTA_COMISSAO").DisplayFormat = QStringLiteral("##,###,##0.00");
+    // The description follows the code, from the one table of descriptions.
+    q.FieldByName("DESCRICAO_SITUACAO").OnGetText = [](const Field& f, bool) {
+        return DescricaoSituacaoItem(f.DataSet()->FieldByName("SITUACAO").AsString());
+    };
+}
+
+void ItensOrdemCompra::AfterInsert() {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO")
+        .SetAsInteger(qint64(frame::ProximoSequencial("KORVA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO")));
+    q.FieldByName("ID_ORDEM_COMPRA_GADO").SetAsInteger(m_ordem.idOrdemCompraGado);
+    q.FieldByName("FORMA_PAGAMENTO").SetAsString(FormaAVista);
+    q.FieldByName("USUARIO_CRIACAO").SetAsString(frame::RetornaUsuario());
+    q.FieldByName("DATA_CRIACAO").SetAsDateTime(frame::DataHoraServidor());
+    q.FieldByName("SITUACAO").SetAsString(SituacaoItem::Ok);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TComissaoEspecie ItensOrdemCompra::ComissaoEspecie(const QString& codigoAssessor) const {
+    TComissaoEspecie r;
+    const QString codigo = codigoAssessor.trimmed();
+    if (codigo.isEmpty()) return r;
+    bool numero = false;
+    const qint64 cod = codigo.toLongLong(&numero);
+    if (!numero) return r;  // an entity code is a number: no such assessor
+    Consulta c(m_db,
+               QStringLiteral(
+                   "SELECT t.metodo_calculo, t.tipo_valor_percentual,"
+                   "       t.alterar_aliquota_negociacao, t.id_tipo_comissao"
+                   "  FROM korva_pec.tipo_comissao t"
+                   "  JOIN korva_pec.assessor_pecuario a ON a.id_tipo_comissao = t.id_tipo_comissao"
+                   "  JOIN korva_ven.entidade e ON e.id_entidade = a.id_entidade"
+                   " WHERE e.codigo_entidade = :codigo"));
+    Query& q = c.p("codigo", cod).abre();
+    if (q.IsEmpty()) return r;
+    r.utiliza = UtilizaAliquotaEspecie(q.FieldByName("METODO_CALCULO").AsString(),
+                                       q.FieldByName("TIPO_VALOR_PERCENTUAL").AsString())
+                    ? 1
+                    : 0;
+    r.permite_alterar_aliquota = int(q.FieldByName("ALTERAR_ALIQUOTA_NEGOCIACAO").AsInteger());
+    r.idEspecieComissao = int(q.FieldByName("ID_TIPO_COMISSAO").AsInteger());
+    return r;
+}
+
+Decimal ItensOrdemCompra::aliquotaComissaoEspecie(int idTipo, int idEspecie) const {
+    Consulta c(m_db,
+               QStringLiteral("SELECT aliquota_comissao FROM korva_pec.tipo_comissao_especie"
+                              " WHERE id_tipo_comissao = :tipo AND id_especie_gado = :especie"));
+    Query& q = c.p("tipo", qint64(idTipo)).p("especie", qint64(idEspecie)).abre();
+    if (q.IsEmpty()) throw db::Error(MsgAliquotaComissaoNaoCadastrada(idTipo));
+    return Decimal::fromFieldOr0(q.FieldByName("ALIQUOTA_COMISSAO"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The save of an item, in the order of its rules; the first refusal ends it.
+
+namespace {
+struct Obrigatorio {
+    const char* campo;
+    const char* mensagem;
+    int casas;  // decimals the column keeps
+};
+const Obrigatorio kObrigatorios[] = {
+    {"CODIGO_RACA", "ATENÇÃO: Raça não informada! ", -1},
+    {"Código", "ATENÇÃO: Espécie não informada! ", 0},
+    {"Quantidade", "ATENÇÃO: Quantidade não informada! ", 0},
+    {"Média de Peso", "ATENÇÃO: Média de peso não informada! ", 4},
+    {"Valor Arroba", "ATENÇÃO: Valor unitário não informado! ", 4},
+};
+}  // namespace
+
+void ItensOrdemCompra::BeforePost() {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    m_descontos.clear();
+    const bool inserindo = q.State() == db::DatasetState::Insert;
+    const TComissaoEspecie comissao = ComissaoEspecie(m_ordem.codigoAssessor);
+
+    for (const auto& o : kObrigatorios) {
+        const Field& f = q.FieldByName(QString::fromUtf8(o.campo));
+        if (f.AsString().trimmed().isEmpty()) RecusaItem(QString::fromUtf8(o.mensagem));
+        if (o.casas < 0) continue;
+        const auto v = Decimal::fromField(f);
+        if (v->isNegative())
+            RecusaItem(QStringLiteral("ATENÇÃO: %1 não pode ser negativo! ").arg(f.FieldName()));
+        if (v->normalized().scale() > o.casas)
+            RecusaItem(QStringLiteral("ATENÇÃO: %1 aceita no máximo %2 casas decimais! ")
+                           .arg(f.FieldName())
+                           .arg(o.casas));
+    }
+    ValidaBloqueio();
+
+    // Breed codes are text ("NEL"): the code is bound as text, so any typed text only finds a
+    // breed or none.
+    Consulta raca(m_db, QStringLiteral("SELECT id_raca FROM korva_pec.raca"
+                                       " WHERE codigo_raca = CAST(:codigo AS varchar)"));
+    Query& qr = raca.p("codigo", q.FieldByName("CODIGO_RACA").AsString().trimmed()).abre();
+    if (qr.IsEmpty()) RecusaItem(QStringLiteral("Atenção: Raça não cadastrada!"));
+
+    const qint64 especie = q.FieldByName("Código").AsInteger();
+    Consulta esp(m_db, QStringLiteral("SELECT descricao FROM korva_pec.especie_gado"
+                                      " WHERE id_especie_gado = :especie"));
+    if (esp.p("especie", especie).abre().IsEmpty())
+        RecusaItem(QStringLiteral("Atenção: Espécie não cadastrada!"));
+
+    if (inserindo || mudou(q.FieldByName("Código"))) {
+        Consulta dup(m_db, QStringLiteral(
+                               "SELECT count(*) AS n FROM korva_pec.item_ordem_compra_gado"
+                               " WHERE id_ordem_compra_gado = :ordem AND id_especie_gado = :especie"
+                               "   AND id_item_ordem_compra_gado <> :item"));
+        Query& qd = dup.p("ordem", m_ordem.idOrdemCompraGado)
+                        .p("especie", especie)
+                        .p("item", q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger())
+                        .abre();
+        // The rows this window holds count too: a second row typed before the first is saved.
+        bool outraLinha = false;
+        const int atual = q.CurrentRow();
+        for (int r = 0; r < q.RecordCount() && !outraLinha; ++r) {
+            if (r == atual) continue;
+            q.withRow(r, [&] { outraLinha = q.FieldByName("Código").AsInteger() == especie; });
+        }
+        if (qd.FieldByName("N").AsInteger() > 0 || outraLinha)
+            RecusaItem(QStringLiteral("Atenção: A espécie informada já foi cadastrada para esta "
+                                      "ordem de compra."),
+                       true);
+    }
+
+    q.FieldByName("ID_RACA").SetValue(qr.FieldByName("ID_RACA").Value());
+
+    Consulta pauta(m_db,
+                   QStringLiteral("SELECT DISTINCT p.valor FROM korva_pec.pauta_compra_gado p"
+                                  "  JOIN korva_mat.estado e ON e.uf = p.uf"
+                                  " WHERE p.uf = :UF AND p.id_especie_gado = :ID_ESPECIE_GADO"));
+    Query& qp = pauta.p("UF", m_ordem.uf).p("ID_ESPECIE_GADO", especie).abre();
+    if (!qp.IsEmpty()) q.FieldByName("Valor Pauta").SetValue(qp.FieldByName("VALOR").Value());
+
+    ValidaPreco();
+
+    if (m_par.controleDesconto == 1) {
+        const qint64 item = q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger();
+        if (inserindo) {
+            m_descontos.push_back({true, int(especie), item});
+        } else if (mudou(q.FieldByName("Código"))) {
+            m_descontos.push_back(
+                {false, int(q.FieldByName("Código").OldValue().toLongLong()), item});
+            m_descontos.push_back({true, int(especie), item});
+        }
+    }
+
+    if (justificativaVisivel && !liberandoFaturamento &&
+        q.FieldByName("JUSTIFICATIVA").AsString().trimmed().isEmpty())
+        RecusaItem(
+            QStringLiteral("É necessário informar uma Justificativa para a inclusão do item!"));
+
+    // Classifications without a company serve every company.
+    Consulta cls(m_db,
+                 QStringLiteral("SELECT 1 FROM korva_pec.classificacao_pesagem"
+                                " WHERE id_especie_gado = :especie"
+                                "   AND (codigo_empresa = :empresa OR codigo_empresa IS NULL)"));
+    if (cls.p("especie", especie).p("empresa", qint64(m_ordem.codigoEmpresa)).abre().IsEmpty())
+        RecusaItem(
+            QStringLiteral("Atenção! Não existe classificação pesagem para a Espécie Informada!"));
+
+    if (comissao.utiliza == 1 && q.FieldByName("ALIQUOTA_COMISSAO").IsNull())
+        db::setField(q.FieldByName("ALIQUOTA_COMISSAO"),
+                     aliquotaComissaoEspecie(comissao.idEspecieComissao, int(especie)));
+}
+
+// A locked item keeps breed, species, average weight and commission, whatever path changed
+// them.
+void ItensOrdemCompra::ValidaBloqueio() {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    if (!ItemBloqueado(m_ordem, m_par, q.State() == db::DatasetState::Edit)) return;
+    for (const char* campo : {"CODIGO_RACA", "Código", "Média de Peso", "ALIQUOTA_COMISSAO"}) {
+        const Field& f = q.FieldByName(QString::fromUtf8(campo));
+        if (f.Value() == f.OldValue()) continue;
+        const auto novo = decimalDoCampo(f);
+        const QVariant antigo = f.OldValue();
+        const auto velho =
+            antigo.isNull() ? std::nullopt : Decimal::parse(antigo.toString().toStdString());
+        if (novo && velho && *novo == *velho) continue;
+        RecusaItem(
+            QStringLiteral("Atenção! Item bloqueado: somente Quantidade, Valor Unitário, "
+                           "Forma de Pagamento e Justificativa podem ser alterados."));
+    }
+}
+
+QDate ItensOrdemCompra::DataCota() const {
+    return m_par.cotaAbateDataDigitacao != 0 ? m_ordem.dataEmissao : m_ordem.dataAbate;
+}
+
+void ItensOrdemCompra::ValidaPreco() {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    const qint64 especie = q.FieldByName("Código").AsInteger();
+    const Decimal valor = *Decimal::fromField(q.FieldByName("Valor Arroba"));
+    Field& situacao = q.FieldByName("SITUACAO");
+
+    if (m_par.validarCotaOc == 1) {
+        Consulta cota(
+            m_db,
+            QStringLiteral("SELECT i.preco_avista, i.preco_aprazo"
+                           "  FROM korva_pec.cota_compra_gado c"
+                           "  JOIN korva_pec.item_cota_compra_gado i ON i.id_cota_compra_gado = "
+                           "c.id_cota_compra_gado"
+                           " WHERE c.data >= date_trunc('day', :DATA_EMISSAO)"
+                           "   AND c.data < date_trunc('day', :DATA_EMISSAO) + interval '1 day'"
+                           "   AND c.codigo_empresa = :CODIGO_EMPRESA"
+                           "   AND i.id_especie_gado = :ID_ESPECIE_GADO AND i.uf = :UF"
+                           " ORDER BY c.id_cota_compra_gado DESC"));
+        Query& qc = cota.p("DATA_EMISSAO", Dia(DataCota()))
+                        .p("CODIGO_EMPRESA", qint64(m_ordem.codigoEmpresa))
+                        .p("ID_ESPECIE_GADO", especie)
+                        .p("UF", m_ordem.uf)
+                        .abre();
+        std::optional<CotaPreco> cotaPreco;
+        if (!qc.IsEmpty())
+            cotaPreco = CotaPreco{Decimal::fromFieldOr0(qc.FieldByName("PRECO_AVISTA")),
+                                  Decimal::fromFieldOr0(qc.FieldByName("PRECO_APRAZO"))};
+        // An item has no lot price line: the line of the release union is always null here,
+        // never one left over from a lot check.
+        Consulta lib(
+            m_db,
+            QStringLiteral(
+                "SELECT * FROM ("
+                " SELECT l.id_liberacao_cota AS chave, l.valor_arroba_liberado, l.forma_pagamento"
+                "   FROM korva_pec.liberacao_cota l"
+                "  WHERE l.codigo_empresa = :codigo_empresa"
+                "    AND l.id_ordem_compra_gado = :id_ordem_compra_gado"
+                "    AND l.id_especie_gado = :id_especie_gado"
+                "    AND l.forma_pagamento = :forma_pagamento"
+                "    AND l.data_vencimento >= date_trunc('day', :data_abate)"
+                "    AND l.data_vencimento < date_trunc('day', :data_abate) + interval '1 day'"
+                " UNION ALL"
+                " SELECT p.id_lote_abate_preco_liberado, p.preco_liberado, 'V'"
+                "   FROM korva_pec.lote_abate_preco_liberado p"
+                "  WHERE p.id_lote_abate_preco = :id_lote_abate_preco) x"
+                " ORDER BY chave DESC"));
+        Query& ql = lib.p("codigo_empresa", qint64(m_ordem.codigoEmpresa))
+                        .p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado)
+                        .p("id_especie_gado", especie)
+                        .p("forma_pagamento", q.FieldByName("FORMA_PAGAMENTO").AsString())
+                        .p("data_abate", Dia(DataCota()))
+                        .p("id_lote_abate_preco", QVariant())
+                        .abre();
+        std::optional<LiberacaoPreco> liberacao;
+        if (!ql.IsEmpty())
+            liberacao =
+                LiberacaoPreco{Decimal::fromFieldOr0(ql.FieldByName("VALOR_ARROBA_LIBERADO")),
+                               ql.FieldByName("FORMA_PAGAMENTO").AsString()};
+        const auto r = ClassificaCota(m_par.validarCotaMetodo == u"G",
+                                      q.FieldByName("FORMA_PAGAMENTO").AsString(), valor, cotaPreco,
+                                      liberacao);
+        if (r.recusado) RecusaItem(r.mensagem);
+        situacao.SetAsString(r.situacao);
+        return;
+    }
+    if (m_par.validarCotaOc != 2) return;
+    if (m_par.informarPrecoTabelaOc == 0) {
+        Consulta tab(m_db, QStringLiteral("SELECT valor_base, valor_margem_negociacao"
+                                          "  FROM korva_pec.preco_originacao_item"
+                                          " WHERE id_preco_originacao = :id_preco_originacao"
+                                          "   AND id_especie_gado = :id_especie_gado"));
+        Query& qt = tab.p("id_preco_originacao", m_ordem.idPrecoOriginacao)
+                        .p("id_especie_gado", especie)
+                        .abre();
+        if (qt.IsEmpty())
+            RecusaItem(QStringLiteral("Atenção! Espécie ") + QString::number(especie) + u'-' +
+                       q.FieldByName("Espécie do Gado").AsString() +
+                       QStringLiteral(" não localizada na Tabela de Preço Originação ") +
+                       QString::number(m_ordem.idPrecoOriginacao) + QStringLiteral(" - ") +
+                       m_ordem.descricaoPrecoOriginacao);
+        situacao.SetAsString(ClassificaPrecoTabela(
+            valor, Decimal::fromFieldOr0(qt.FieldByName("VALOR_BASE")),
+            Decimal::fromFieldOr0(qt.FieldByName("VALOR_MARGEM_NEGOCIACAO"))));
+    } else if (m_par.informarPrecoTabelaOc == 1) {
+        if (!QNegociacaoEspecie.Active() || !QNegociacaoEspecie.Locate("ID_ESPECIE_GADO", especie))
+            RecusaItem(QStringLiteral("Atenção! Espécie não informada em \"Preços Negociados\""));
+        situacao.SetAsString(ClassificaPrecoTabela(
+            valor, Decimal::fromFieldOr0(QNegociacaoEspecie.FieldByName("VALOR_TABELA")),
+            Decimal::fromFieldOr0(QNegociacaoEspecie.FieldByName("VALOR_MARGEM_NEGOCIACAO"))));
+    }
+}
+
+void ItensOrdemCompra::BeforeDelete() {
+    m_descontos.clear();
+    if (m_par.controleDesconto != 1) return;
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    m_descontos.push_back({false, int(q.FieldByName("Código").OldValue().toLongLong()),
+                           q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").OldValue().toLongLong()});
+}
+
+void ItensOrdemCompra::GravaTabelaDesconto() {
+    for (const auto& m : m_descontos) {
+        Consulta c(m_db,
+                   m.inclui ? QStringLiteral("SELECT korva_pec.pkg_tabela_desconto__copia("
+                                             ":empresa, :ordem, :especie, 0, 0, 0) AS n")
+                            : QStringLiteral("SELECT korva_pec.pkg_tabela_desconto__exclui_especie("
+                                             ":empresa, :especie, :ordem, :item) AS n"));
+        c.p("empresa", qint64(m_ordem.codigoEmpresa))
+            .p("ordem", m_ordem.idOrdemCompraGado)
+            .p("especie", qint64(m.idEspecieGado));
+        if (!m.inclui) c.p("item", m.idItem);
+        c.abre();
+    }
+    m_descontos.clear();
+}
+
+TotaisOrdem ItensOrdemCompra::CalculaTotais() const {
+    Consulta c(m_db, QString::fromUtf8(R"__(/*PRG# 3362*/
+SELECT i.quantidade, i.peso_medio, i.valor_arroba, i.valor_pauta, p.valor AS valor_pauta_estado,
+       e.aliquota_icms_gado, pr.aliquota_funrural, p.desconto_icms
+  FROM korva_pec.item_ordem_compra_gado i
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = i.id_ordem_compra_gado
+  LEFT JOIN korva_pec.propriedade_rural pr ON pr.id_propriedade_rural = o.id_propriedade_rural
+  LEFT JOIN korva_fin.cep c ON c.cep = pr.cep
+  LEFT JOIN korva_fin.cidade ci ON ci.codigo = c.codigo_cidade
+  LEFT JOIN korva_mat.estado e ON e.uf = ci.uf
+  LEFT JOIN korva_pec.pauta_compra_gado p ON p.id_especie_gado = i.id_especie_gado AND p.uf = e.uf
+ WHERE i.id_ordem_compra_gado = :id_ordem_compra_gado)__"));
+    Query& q = c.p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado).abre();
+    std::vector<ItemTotal> itens;
+    for (q.First(); !q.Eof(); q.Next()) {
+        itens.push_back({Decimal::fromFieldOr0(q.FieldByName("QUANTIDADE")),
+                         Decimal::fromFieldOr0(q.FieldByName("PESO_MEDIO")),
+                         Decimal::fromFieldOr0(q.FieldByName("VALOR_ARROBA")),
+                         Decimal::fromField(q.FieldByName("VALOR_PAUTA")),
+                         Decimal::fromField(q.FieldByName("VALOR_PAUTA_ESTADO")),
+                         Decimal::fromField(q.FieldByName("ALIQUOTA_ICMS_GADO")),
+                         Decimal::fromField(q.FieldByName("ALIQUOTA_FUNRURAL")),
+                         Decimal::fromField(q.FieldByName("DESCONTO_ICMS"))});
+    }
+    return CalculaTotaisItens(itens);
+}
+
+}  // namespace korva::orders

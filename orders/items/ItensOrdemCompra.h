@@ -1,0 +1,111 @@
+#pragma once
+// The items of one purchase order, apart from any window: the item dataset with its update
+// statements, the negotiated prices per species, and every rule an item save runs, in order.
+// The item dialog and the items page edit the rows of `Q_Item_Ordem_Compra_Gado`; a refusal
+// shows its message and aborts silently, leaving the row in edit.
+//
+// What the rules read of the order comes in `OrdemDoItem` (the order being edited, its own
+// company), the purchase parameters of that company in `ParametrosItem`.
+#include "orders/items/ItemRegras.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+
+#include <QDate>
+#include <optional>
+#include <vector>
+
+namespace korva::orders {
+
+struct OrdemDoItem {
+    qint64 idOrdemCompraGado = 0;  // "Número Ordem Compra"
+    int codigoEmpresa = 0;         // "Empresa" of the order
+    QString uf;                    // state of the order's property
+    QDate dataEmissao, dataAbate;  // "Data", "Data Abate"
+    QString codigoAssessor;        // "Código Assessor"
+    qint64 idPrecoOriginacao = 0;
+    QString descricaoPrecoOriginacao;  // the price table valid on the order's date
+    QString situacao;                  // "Situação"
+    qint64 idModificaOc = 0;
+    bool habilitaBotaoInclui = false;  // approved or received and still taking items
+};
+
+struct ParametrosItem {
+    int validarCotaOc = 0;
+    QString validarCotaMetodo;
+    int cotaAbateDataDigitacao = 0;
+    int informarPrecoTabelaOc = 0;
+    int controleDesconto = 0;
+    int validarEspecieNegociadaOc = 0;
+    QString unidadeCompra = QStringLiteral("@");  // "A" is shown as "@"
+    // The purchase parameters of a company (all 0 when it has none).
+    static ParametrosItem Le(db::Database& db, int codigoEmpresa);
+};
+
+// Whether an existing item is locked: breed, species, average weight and commission stay.
+bool ItemBloqueado(const OrdemDoItem& ordem, const ParametrosItem& p, bool editando);
+// Whether the item needs a justification (an item added late, or one that has one).
+bool ExigeJustificativa(const OrdemDoItem& ordem, bool inserindo, const QString& justificativa);
+
+class ItensOrdemCompra {
+  public:
+    ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, ParametrosItem parametros);
+    ~ItensOrdemCompra();
+    ItensOrdemCompra(const ItensOrdemCompra&) = delete;
+    ItensOrdemCompra& operator=(const ItensOrdemCompra&) = delete;
+
+    const OrdemDoItem& Ordem() const { return m_ordem; }
+    const ParametrosItem& Parametros() const { return m_par; }
+    db::Database& database() const { return m_db; }
+
+    db::Query Q_Item_Ordem_Compra_Gado;
+    db::UpdateSQL Upd_Item_Ordem_Compra;
+    db::DataSource DS_Item_Ordem_Compra_Gado;
+    db::Query QNegociacaoEspecie;
+    db::UpdateSQL UpdateSQLNegociacaoEspecie;
+
+    // Opens the items and the negotiated prices of the order.
+    void Abre();
+
+    // Set by the item dialog while its justification memo is shown.
+    bool justificativaVisivel = false;
+    // True while a lot is being released to invoicing (no justification asked then).
+    bool liberandoFaturamento = false;
+
+    // The commission setting of an assessor (by its entity code).
+    TComissaoEspecie ComissaoEspecie(const QString& codigoAssessor) const;
+    // The commission rate of a species in a commission type; db::Error with the Part's text
+    // when the type has no rate for it.
+    Decimal aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado) const;
+
+    // The discount-table changes the last item save or delete asked for; they are written by
+    // GravaTabelaDesconto inside the transaction that writes the items, after them.
+    struct MudancaDesconto {
+        bool inclui;  // copy the company rows of the species, or remove them
+        int idEspecieGado;
+        qint64 idItem;
+    };
+    const std::vector<MudancaDesconto>& DescontosPendentes() const { return m_descontos; }
+    void GravaTabelaDesconto();
+
+    // The order totals from the stored items (with the rates of the property's state).
+    TotaisOrdem CalculaTotais() const;
+
+  private:
+    void AfterOpen();
+    void AfterInsert();
+    void BeforePost();
+    void BeforeDelete();
+    void ValidaPreco();
+    void ValidaBloqueio();
+    QDate DataCota() const;
+
+    db::Database& m_db;
+    OrdemDoItem m_ordem;
+    ParametrosItem m_par;
+    std::vector<MudancaDesconto> m_descontos;
+};
+
+// A refused item save: the message (warning, or error icon) and the silent abort.
+[[noreturn]] void RecusaItem(const QString& mensagem, bool erro = false);
+
+}  // namespace korva::orders

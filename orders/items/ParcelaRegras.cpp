@@ -1,0 +1,86 @@
+#include "orders/items/ParcelaRegras.h"
+
+namespace korva::orders {
+
+namespace {
+const Decimal kCem = Decimal::fromInt(100);
+const QString kMsgUltrapassa = QStringLiteral("Soma do Percentual não deve ultrapassar 100%");
+}  // namespace
+
+QString ValidaPercentualParcela(const std::optional<Decimal>& percentual,
+                                const Decimal& somaGravada,
+                                const std::optional<Decimal>& gravadoDaLinha) {
+    if (!percentual || *percentual <= Decimal())
+        return QStringLiteral("Atenção, Percentual é um campo necessário");
+    if (*percentual > kCem) return kMsgUltrapassa;
+    const Decimal soma = somaGravada - gravadoDaLinha.value_or(Decimal()) + *percentual;
+    if (soma > kCem) return kMsgUltrapassa;
+    return {};
+}
+
+PercentualDigitado LePercentualDigitado(const QString& texto) {
+    if (texto.trimmed().isEmpty()) return {std::nullopt, {}};
+    auto v = Decimal::parseLocal(texto);
+    if (!v)
+        return {std::nullopt, QStringLiteral("Percentual inválido: \"%1\"").arg(texto.trimmed())};
+    if (v->isNegative())
+        return {std::nullopt, QStringLiteral("Atenção, Percentual é um campo necessário")};
+    if (v->normalized().scale() > kEscalaPercentual)
+        return {std::nullopt, QStringLiteral("Percentual com mais de %1 casas decimais: \"%2\"")
+                                  .arg(kEscalaPercentual)
+                                  .arg(texto.trimmed())};
+    return {v, {}};
+}
+
+QString ValidaSomaPercentuais(const std::vector<Decimal>& percentuais) {
+    if (percentuais.empty())
+        return QStringLiteral("É necessário cadastrar as Formas de Pagamento! ");
+    Decimal soma;
+    for (const auto& p : percentuais) soma += p;
+    if (soma < kCem)
+        return QStringLiteral("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! ");
+    if (soma > kCem)
+        return QStringLiteral("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! ");
+    return {};
+}
+
+std::vector<Decimal> GeraValoresParcelas(const Decimal& valorTotal,
+                                         const std::vector<Decimal>& percentuais) {
+    std::vector<Decimal> valores;
+    if (percentuais.empty()) return valores;
+    Decimal somaPercentuais, somaValores;
+    for (const auto& p : percentuais) somaPercentuais += p;
+    const Decimal parteDoTotal = (valorTotal * somaPercentuais).divided(kCem, 2);
+    for (std::size_t i = 0; i + 1 < percentuais.size(); ++i) {
+        valores.push_back((valorTotal * percentuais[i]).divided(kCem, 2));
+        somaValores += valores.back();
+    }
+    valores.push_back((parteDoTotal - somaValores).rescaled(2));
+    return valores;
+}
+
+QDate VencimentoParcela(const std::optional<QDate>& dataAtual, int diasAnteriores, int dias,
+                        const QDate& dataAbate, bool alcadaCompra,
+                        const std::function<QDate(const QDate&)>& diaUtil) {
+    if (dataAtual && dataAtual->isValid() && dias == diasAnteriores) return *dataAtual;
+    const QDate d = dataAbate.addDays(dias);
+    return alcadaCompra ? diaUtil(d) : d;
+}
+
+QString StatusCaixa(const Decimal& valorParcela, const Decimal& caixaDisponivel) {
+    return caixaDisponivel >= valorParcela ? QStringLiteral("OK") : QStringLiteral("Excedido");
+}
+
+QString MsgParcelaExcedeCaixa(const QDate& data, int codigoEmpresa, const Decimal& valor,
+                              const Decimal& caixa) {
+    return QStringLiteral(
+               "Não foi possível fechar a Ordem de Compra, porque o \"Valor da "
+               "Parcela\" com vencimento ") +
+           data.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral(" excedeu o \"Caixa Disponível\" para esta data na empresa ") +
+           QString::number(codigoEmpresa) + QStringLiteral("!\rValor Parcela: ") +
+           db::formatFixed(valor, 2) + QStringLiteral(", Caixa Disponível: ") +
+           db::formatFixed(caixa, 2);
+}
+
+}  // namespace korva::orders

@@ -1,0 +1,249 @@
+// The order detail window on the demo plant, driven from the list as a user would.
+#include "orders/OrdemCompra.h"
+#include "orders/detail/Cabecalho.h"
+#include "orders/detail/OrdemCompraDetalhe.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "tests/orders/lista_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace korva;
+using namespace korva::orders;
+
+namespace {
+
+struct Detalhe : test::ListaFixture {
+    // Runs `passos` on the detail window once it is shown modally by `operacao`.
+    void comJanela(TF_OrdemCompra::Operacao operacao,
+                   const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            rodou = true;
+            passos(*d);
+            if (d->Showing()) d->B_SairClick();
+            if (d->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                d->B_SairClick();
+            }
+        });
+        w->B_NovoClick(operacao);
+        EXPECT_TRUE(rodou);
+    }
+    // Types into an editor and leaves it, as the keyboard would.
+    static void digita(ui::DBEdit* e, const QString& texto) {
+        e->SetFocus();
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        e->DoExit();
+    }
+    std::string gerarRegistros() {
+        return valor("select korva_pec.pkg_lote_abate_preco__get_gerar_registros()");
+    }
+};
+
+}  // namespace
+
+TEST_F(Detalhe, OpensOnADemoOrderAndClosesTheSessionFlag) {
+    abre();
+    posiciona(15227);
+    std::string durante;
+    comJanela(TF_OrdemCompra::Operacao::Altera, [&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_EQ(d.Caption(), "Detalhe das Ordens de Compra de Matéria Prima");
+        EXPECT_EQ(d.Cabecalho->DBEdit2->Text(), "2012");
+        EXPECT_FALSE(d.Cabecalho->DBText4->Caption().isEmpty()) << "the rancher's name";
+        EXPECT_EQ(d.PageControl2->ActivePageIndex(), 0);
+        EXPECT_EQ(d.SpeedButton25->Hint(), "Fecha Ordem Compra");
+        EXPECT_EQ(d.SpeedButton25->property("EstadoSituacao").toBool(), true);
+        EXPECT_FALSE(d.SpeedButton25->Enabled()) << "the transitions come later";
+        PGresult* r = PQexec(conn, "select korva_pec.pkg_lote_abate_preco__get_gerar_registros()");
+        durante = PQgetvalue(r, 0, 0);
+        PQclear(r);
+        EXPECT_TRUE(d.GerandoRegistros());
+        QPixmap foto = d.grab();
+        EXPECT_FALSE(foto.isNull());
+    });
+    EXPECT_EQ(durante, "1") << "set while the window is shown";
+    EXPECT_EQ(gerarRegistros(), "0") << "and reset when it closes";
+}
+
+TEST_F(Detalhe, ANewOrderTypedWithCodesIsSavedAndListed) {
+    sql("update korva_pec.parametro_ordem_compra_gado set informar_comprador_oc = 0 where "
+        "codigo_empresa = 1");
+    abre();
+    const int antes = std::stoi(valor("select count(*) from korva_pec.ordem_compra_gado"));
+    comJanela(TF_OrdemCompra::Operacao::Novo, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraCabecalho& c = *d.Cabecalho;
+        digita(c.DBEdit1, "3001");
+        digita(c.DBEdit2, "2001");
+        EXPECT_EQ(c.DBText4->Caption(), "João Batista Ferreira");
+        EXPECT_FALSE(c.DBCheckBox4->isHidden()) << "the rancher highlights Funrural";
+        EXPECT_EQ(w->MainTable->FieldByName("Funrural").AsInteger(), 0) << "a natural person";
+        digita(c.DBEdit3, "501");
+        EXPECT_FALSE(w->MainTable->FieldByName("Propriedade Rural").IsNull());
+        digita(c.DBEdt_Procedencia, "CD");
+        EXPECT_EQ(w->MainTable->FieldByName("ID_DESTINO_ABATE").AsInteger(), 1);
+        d.B_GravaClick();
+        EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+    });
+    EXPECT_EQ(std::stoi(valor("select count(*) from korva_pec.ordem_compra_gado")), antes + 1);
+    const std::string id =
+        valor("select max(id_ordem_compra_gado) from korva_pec.ordem_compra_gado");
+    EXPECT_EQ(valor("select id_entidade_proprietario || '/' || id_propriedade_rural || '/' || "
+                    "situacao || '/' || id_preco_originacao from korva_pec.ordem_compra_gado "
+                    "where id_ordem_compra_gado = " +
+                    id),
+              "101/501/PE/2")
+        << "the price table valid today is taken";
+    EXPECT_TRUE(w->MainTable->Locate("Número Ordem Compra", QVariant(std::stod(id))))
+        << "the list shows the new order";
+    EXPECT_TRUE(w->DBPlanner2->item(std::stoll(id)));
+}
+
+TEST_F(Detalhe, ARefusedSaveKeepsEveryTypedValue) {
+    abre();
+    comJanela(TF_OrdemCompra::Operacao::Novo, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraCabecalho& c = *d.Cabecalho;
+        digita(c.DBEdit1, "3001");
+        EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); })) << "refused";
+        EXPECT_TRUE(d.Showing()) << "the window stays open";
+        EXPECT_EQ(ui::Dialogs::last()->text,
+                  QStringLiteral("ATENÇÃO! É necessário informar o Pecuarista!"));
+        EXPECT_EQ(w->MainTable->State(), db::DatasetState::Insert);
+        EXPECT_EQ(c.DBEdit1->Text(), "3001");
+        EXPECT_EQ(d.ActiveControl(), c.DBEdit2) << "the focus goes to the rancher";
+    });
+}
+
+TEST_F(Detalhe, HeaderChecksMendAndDefaults) {
+    abre();
+    posiciona(15227);
+    comJanela(TF_OrdemCompra::Operacao::Altera, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraCabecalho& c = *d.Cabecalho;
+        db::Query& o = *w->MainTable;
+        // An unknown origin leaves no origin behind.
+        digita(c.DBEdt_Procedencia, "RS");
+        EXPECT_EQ(o.FieldByName("RASTREADO").AsInteger(), 1);
+        digita(c.DBEdt_Procedencia, "XX");
+        EXPECT_EQ(ui::Dialogs::last()->text, "Sigla não cadastrada ou inativa!!");
+        EXPECT_TRUE(o.FieldByName("ID_DESTINO_ABATE").IsNull());
+        EXPECT_EQ(o.FieldByName("RASTREADO").AsInteger(), 0);
+        EXPECT_TRUE(o.FieldByName("SIGLA").IsNull());
+        // A code that is not a rancher goes with its id.
+        digita(c.DBEdit2, "3001");
+        EXPECT_EQ(ui::Dialogs::last()->text, "O Código selecionado não é um pecuarista válido! ");
+        EXPECT_TRUE(o.FieldByName("Código Pecuarista").IsNull());
+        EXPECT_TRUE(o.FieldByName("ID_ENTIDADE_PROPRIETARIO").IsNull());
+        // An unknown buyer is emptied with a message, no abort.
+        digita(c.DBEdit7, "999");
+        EXPECT_EQ(ui::Dialogs::last()->text,
+                  "O Código selecionado não é um Funcionário Comprador válido! ");
+        EXPECT_TRUE(o.FieldByName("Código Funcionário").IsNull());
+        // Freight by the producer takes the carrier away.
+        c.MerlokDBRadioGroup1->SetItemIndex(1);
+        EXPECT_TRUE(c.DBEdit6->ReadOnly());
+        EXPECT_FALSE(c.b_transportadora->isEnabled());
+        o.Cancel();
+    });
+}
+
+TEST_F(Detalhe, SignatureCardPanelAndFile) {
+    sql("update korva_pec.ordem_compra_gado set id_destino_abate = 5, id_entidade_proprietario "
+        "= 101, id_propriedade_rural = 501 where id_ordem_compra_gado = 15227;"
+        "update korva_pec.pecuarista_assinatura set cartao_assinatura_nome = "
+        "'../../fora/cartao.txt' where id_pecuarista = 101;");
+    abre();
+    posiciona(15227);
+    QString aberto;
+    comJanela(TF_OrdemCompra::Operacao::Altera, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraCabecalho& c = *d.Cabecalho;
+        EXPECT_FALSE(c.pnlCartaoAssinatura->isHidden());
+        EXPECT_EQ(c.lblCartaoAssinatura->text(), "Cartão de Assinatura Anexado");
+        EXPECT_FALSE(d.bVisualizarCartaoAssinatura->isHidden());
+        EXPECT_GT(d.bVisualizarCartaoAssinatura->x(), d.B_Sair->x()) << "the last button";
+        d.AbreArquivo = [&](const QString& caminho) {
+            aberto = caminho;
+            return true;
+        };
+        d.bVisualizarCartaoAssinaturaClick();
+        // The rancher with an expired card.
+        w->MainTable->FieldByName("ID_PECUARISTA").SetAsFloat(102);
+        d.ConfiguraCartaoAssinatura();
+        EXPECT_TRUE(c.lblCartaoAssinatura->text().startsWith("Cartão de Assinatura Expirado em "));
+        EXPECT_TRUE(d.bVisualizarCartaoAssinatura->isHidden());
+        // An origin without conference hides the panel.
+        w->MainTable->FieldByName("EXIGE_CONFERENCIA_ASSINATURA").SetAsInteger(0);
+        d.ConfiguraCartaoAssinatura();
+        EXPECT_TRUE(c.pnlCartaoAssinatura->isHidden());
+        w->MainTable->Cancel();
+    });
+    EXPECT_EQ(aberto, QDir(QDir::tempPath()).filePath("TOLVAREN/cartao.txt"))
+        << "written under its base name only";
+    QFile f(aberto);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("João Batista Ferreira"));
+}
+
+TEST_F(Detalhe, CalendarMovePostsOnceAndARefusalLeavesNothing) {
+    sql("update korva_pec.parametros set dias_limite_abate = 10 where codigo_empresa = 1");
+    abre();
+    w->MainTable->Locate("Número Ordem Compra", QVariant(15227.0));
+    const QDate antes = w->MainTable->FieldByName("Data Abate").AsDate();
+    w->DBPlanner2ItemMove(15227, hoje.addDays(5));
+    EXPECT_FALSE(w->MainTable->UpdatesPending());
+    EXPECT_EQ(valor("select data_abate::date - current_date from korva_pec.ordem_compra_gado "
+                    "where id_ordem_compra_gado = 15227"),
+              "5");
+    EXPECT_THROW(w->DBPlanner2ItemMove(15227, hoje.addDays(11)), db::Abort);
+    EXPECT_TRUE(ui::Dialogs::last()->text.startsWith("A Data do Abate deve estar entre: "));
+    EXPECT_FALSE(w->MainTable->UpdatesPending()) << "nothing left in the cache";
+    EXPECT_EQ(w->MainTable->State(), db::DatasetState::Browse);
+    EXPECT_EQ(w->MainTable->FieldByName("Data Abate").AsDate(), hoje.addDays(5));
+    EXPECT_EQ(w->DBPlanner2->item(15227)->day, hoje.addDays(5)) << "the item goes back";
+    (void)antes;
+}
+
+TEST_F(Detalhe, DeleteAsksAndRemovesTheOrder) {
+    abre();
+    posiciona(15256);
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    w->B_NovoClick(TF_OrdemCompra::Operacao::Exclui);
+    EXPECT_EQ(valor("select count(*) from korva_pec.ordem_compra_gado where "
+                    "id_ordem_compra_gado = 15256"),
+              "0");
+    EXPECT_FALSE(w->DBPlanner2->item(15256));
+}
+
+TEST_F(Detalhe, DivergentNetWeightsAreOfferedOneLotPerClose) {
+    sql("insert into korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa) "
+        "values (990101, 15227, 1), (990102, 15227, 1);"
+        "insert into korva_pec.lote_abate_preco (id_lote_abate, quantidade, peso, desconto, "
+        "percentual_aproveitamento, desconto_peso, peso_liquido) values "
+        "(990101, 10, 1000, 2, 52.5, 10, 1), (990102, 4, 500, null, null, null, 2);");
+    abre();
+    posiciona(15227);
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    comJanela(TF_OrdemCompra::Operacao::Altera, [](TF_OrdemCompraDetalhe&) {});
+    EXPECT_EQ(valor("select peso_liquido || '/' || quantidade_acerto from "
+                    "korva_pec.lote_abate_preco where id_lote_abate = 990101"),
+              "504.500/10");
+    EXPECT_EQ(valor("select peso_liquido from korva_pec.lote_abate_preco where id_lote_abate = "
+                    "990102"),
+              "2.000")
+        << "one lot per close";
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    comJanela(TF_OrdemCompra::Operacao::Altera, [](TF_OrdemCompraDetalhe&) {});
+    EXPECT_EQ(valor("select peso_liquido from korva_pec.lote_abate_preco where id_lote_abate = "
+                    "990102"),
+              "500.000")
+        << "null discount 0, null yield 100";
+}
