@@ -33,6 +33,13 @@
         </message>
     </context>
     <context>
+        <name>TCF_OrdemCompraPesoVivoLote</name>
+        <message>
+            <source>Alterar Negociação Peso Vivo</source>
+            <translation>Cambiar Negociación Peso Vivo</translation>
+        </message>
+    </context>
+    <context>
         <name>TCF_OrdemCompraPesquisa</name>
         <message>
             <source>Pesquisa Ordem de Compra</source>
@@ -268,6 +275,53 @@
         <message>
             <source>Fechar previsão de Escala de Abate por linha</source>
             <translation>Cerrar previsión de Escala de Faena por línea</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesoVivoLote</name>
+        <message>
+            <source>Peso Origem</source>
+            <translation>Peso Origen</translation>
+        </message>
+        <message>
+            <source>Abate</source>
+            <translation>Faena</translation>
+        </message>
+        <message>
+            <source>Rendimento (%)</source>
+            <translation>Rendimiento (%)</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Fazenda</source>
+            <translation>Hacienda</translation>
+        </message>
+        <message>
+            <source>Desconto (Kg)</source>
+            <translation>Descuento (Kg)</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Neto</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negociado</translation>
+        </message>
+        <message>
+            <source>Real</source>
+            <translation>Real</translation>
         </message>
     </context>
     <context>

@@ -26,6 +26,7 @@ namespace korva::orders {
 
 class TF_OrdemCompra;
 class TF_OrdemCompraCabecalho;
+class TF_OrdemCompraPesoVivoLote;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -40,6 +41,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
         *btnCalcularAcerto_OLD;
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
+    TF_OrdemCompraPesoVivoLote* PesoVivoLote;  // "Peso Vivo" per lot
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -73,6 +75,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void B_NovoClick() override;
     void B_GravaClick() override;
     void PageControl2Change();
+    void PageControl1Change();
 
     // FrameOrdem.
     db::Query& Ordem() override { return *MainTable; }
