@@ -1415,4 +1415,58 @@
             <translation>% Discount</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_OrdemCompraPesoVivoLote</name>
+        <message>
+            <source>Alterar Negociação Peso Vivo</source>
+            <translation>Change Live-Weight Negotiation</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesoVivoLote</name>
+        <message>
+            <source>Peso Origem</source>
+            <translation>Origin Weight</translation>
+        </message>
+        <message>
+            <source>Abate</source>
+            <translation>Slaughter</translation>
+        </message>
+        <message>
+            <source>Rendimento (%)</source>
+            <translation>Yield (%)</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lot</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Fazenda</source>
+            <translation>Farm</translation>
+        </message>
+        <message>
+            <source>Desconto (Kg)</source>
+            <translation>Discount (Kg)</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Net</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negotiated</translation>
+        </message>
+        <message>
+            <source>Real</source>
+            <translation>Actual</translation>
+        </message>
+    </context>
 </TS>

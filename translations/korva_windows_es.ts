@@ -1415,4 +1415,58 @@
             <translation>% Descuento</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_OrdemCompraPesoVivoLote</name>
+        <message>
+            <source>Alterar Negociação Peso Vivo</source>
+            <translation>Cambiar Negociación Peso Vivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesoVivoLote</name>
+        <message>
+            <source>Peso Origem</source>
+            <translation>Peso Origen</translation>
+        </message>
+        <message>
+            <source>Abate</source>
+            <translation>Faena</translation>
+        </message>
+        <message>
+            <source>Rendimento (%)</source>
+            <translation>Rendimiento (%)</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Fazenda</source>
+            <translation>Hacienda</translation>
+        </message>
+        <message>
+            <source>Desconto (Kg)</source>
+            <translation>Descuento (Kg)</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Neto</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negociado</translation>
+        </message>
+        <message>
+            <source>Real</source>
+            <translation>Real</translation>
+        </message>
+    </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "orders/OrdemCompra.h"
 #include "orders/PesoLiquido.h"
 #include "orders/detail/Cabecalho.h"
+#include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
@@ -36,7 +37,6 @@ const char* const kPaginasFuturas[] = {
     "tabApiIntegracao",
     "tabMonitoramento",
     "TabPesoVivo",
-    "TabPesoVivoLote",
     "tbPropriedadeRecebimento",
     "tabItens",
     "tabFormaPagamento",
@@ -78,6 +78,9 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     u.DBMemo2->SetDataSource(DS_Ordem());
     u.DBMemo2->SetDataField(QStringLiteral("Observação Recebimento"));
     PageControl2->OnChange = [this] { PageControl2Change(); };
+    PesoVivoLote = new TF_OrdemCompraPesoVivoLote(u.TabPesoVivoLote, *this);
+    u.TabPesoVivoLote->layout()->addWidget(PesoVivoLote);
+    PageControl1->OnChange = [this] { PageControl1Change(); };
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -264,6 +267,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     PageControl1->SetActivePageIndex(0);
     pageControlItens->SetActivePageIndex(0);
     PageControlPrecosLote->SetActivePageIndex(0);
+    if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
     // 22. Where the typing starts.
@@ -271,6 +275,10 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
         Cabecalho->DBEdit7->SetFocus();
     else if (Cabecalho->DBEdit1->CanFocus())
         Cabecalho->DBEdit1->SetFocus();
+}
+
+void TF_OrdemCompraDetalhe::PageControl1Change() {
+    if (PageControl1->ActivePage() == m_ui->TabPesoVivoLote) PesoVivoLote->Abre();
 }
 
 void TF_OrdemCompraDetalhe::visibilidadePaginas() {
@@ -530,8 +538,8 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     if (m_gerarRegistros) gerarRegistros(false);
     // 4. Divergent net weights, one lot per close.
     pesosDivergentes();
-    // 5. The pages' side rows are written only when the order was not given up (none here).
-    (void)cancelado;
+    // 5. The pages' side rows are written only when the order was not given up.
+    if (!cancelado) PesoVivoLote->PostaPendente();
     // 6. The approval of a modification opened while the window was open.
     const double modifica = campo("ID_MODIFICA_OC").AsFloat();
     if (modifica > 0 && modifica != v_id_modifica_oc) {

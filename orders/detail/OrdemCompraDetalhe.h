@@ -27,6 +27,7 @@ namespace korva::orders {
 
 class TF_OrdemCompra;
 class TF_OrdemCompraCabecalho;
+class TF_OrdemCompraPesoVivoLote;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -42,6 +43,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
+    TF_OrdemCompraPesoVivoLote* PesoVivoLote;  // "Peso Vivo" per lot
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -77,6 +79,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void B_NovoClick() override;
     void B_GravaClick() override;
     void PageControl2Change();
+    void PageControl1Change();
 
     // FrameOrdem.
     db::Query& Ordem() override { return *MainTable; }

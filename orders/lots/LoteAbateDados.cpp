@@ -204,9 +204,9 @@ NegociacaoPesoVivoLote::NegociacaoPesoVivoLote(db::Database& db) : m_db(db) {
     q.setDatabase(&db);
     q.SetSQL(sql::LoteAbateNegociacao);
     q.CachedUpdates = true;
-    q.AfterOpen.add([this](db::Dataset&) { AfterOpen(); });
-    q.BeforePost.add([this](db::Dataset&) { BeforePost(); });
-    q.AfterPost.add([this](db::Dataset&) { AfterPost(); });
+    q.AfterOpen.addKeyed(this, [this](db::Dataset&) { AfterOpen(); });
+    q.BeforePost.addKeyed(this, [this](db::Dataset&) { BeforePost(); });
+    q.AfterPost.addKeyed(this, [this](db::Dataset&) { AfterPost(); });
     q.OnUpdateRecord = [this](db::Dataset& ds, db::UpdateKind) { grava(ds); };
 }
 

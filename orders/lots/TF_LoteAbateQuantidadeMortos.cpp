@@ -12,7 +12,7 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget* owner)
     setObjectName(QStringLiteral("F_LoteAbateQuantidadeMortos"));
     MainTableMortos.Name = QStringLiteral("MainTable");
     PreparaRegistroMortos(MainTableMortos);
-    MainTableMortos.BeforePost.add([this](db::Dataset&) { MainTableBeforePost(); });
+    MainTableMortos.BeforePost.add(this, [this](db::Dataset&) { MainTableBeforePost(); });
     DS_MainTable = new db::DataSource(&MainTableMortos, this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
 

@@ -1,0 +1,95 @@
+#include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
+
+#include "platform/db/Errors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/grid/CxGrid.h"
+#include "platform/ui/grid/GridColumn.h"
+#include "ui_TCF_OrdemCompraPesoVivoLote.h"
+
+#include <QCoreApplication>
+
+namespace korva::orders {
+
+namespace {
+
+const QString kPeso = QStringLiteral("#,##0.00");
+
+QString t(const char* texto) {
+    return QCoreApplication::translate("TF_OrdemCompraPesoVivoLote", texto);
+}
+
+}  // namespace
+
+TF_OrdemCompraPesoVivoLote::TF_OrdemCompraPesoVivoLote(QWidget* parent, FrameOrdem& frame)
+    : QWidget(parent),
+      Negociacao(db::Database::byAlias(QStringLiteral("Data_Base"))),
+      m_frame(frame),
+      m_ui(std::make_unique<Ui::TCF_OrdemCompraPesoVivoLote>()) {
+    setObjectName(QStringLiteral("TF_OrdemCompraPesoVivoLote"));
+    m_ui->setupUi(this);
+    DS_LoteAbateNegociacao = new db::DataSource(&Negociacao.Q_LoteAbateNegociacao, this);
+    DS_LoteAbateNegociacao->setObjectName(QStringLiteral("DS_LoteAbateNegociacao"));
+    DS_LoteAbateNegociacao->AutoEdit = false;  // the button puts a lot in edit
+
+    cxGridPesoVivoLote = new ui::CxGrid(m_ui->pnlGradePesoVivoLote, true);
+    cxGridPesoVivoLote->setObjectName(QStringLiteral("cxGridPesoVivoLote"));
+    m_ui->layout_pnlGradePesoVivoLote->addWidget(cxGridPesoVivoLote);
+    auto* v = cxGridPesoVivoLoteDBBandedTableView1 = cxGridPesoVivoLote->View();
+    v->SetDataSource(DS_LoteAbateNegociacao);
+    v->SetInserting(false);
+    v->SetDeleting(false);
+    v->SetFooter(true);
+    const int semTitulo = v->AddBand(QString()), origem = v->AddBand(t("Peso Origem")),
+              abate = v->AddBand(t("Abate")), rendimento = v->AddBand(t("Rendimento (%)"));
+    struct Coluna {
+        const char* campo;
+        QString titulo;
+        int banda;
+        ui::SummaryKind rodape;
+        bool editavel;
+    };
+    const Coluna colunas[] = {
+        {"SEQUENCIA", t("Lote"), semTitulo, ui::SummaryKind::None, false},
+        {"ESPECIE", t("Espécie"), semTitulo, ui::SummaryKind::None, false},
+        {"PESO_FAZENDA", t("Fazenda"), origem, ui::SummaryKind::Sum, true},
+        {"DESCONTO_QUILOS", t("Desconto (Kg)"), origem, ui::SummaryKind::Sum, false},
+        {"PESO_FAZENDA_LIQUIDO", t("Líquido"), origem, ui::SummaryKind::Sum, false},
+        {"PESO_ABATE", t("Peso"), abate, ui::SummaryKind::Sum, false},
+        {"RENDIMENTO_NEGOCIADO", t("Negociado"), rendimento, ui::SummaryKind::Average, true},
+        {"RENDIMENTO", t("Real"), rendimento, ui::SummaryKind::Average, false},
+    };
+    for (const Coluna& c : colunas) {
+        const QString campo = QLatin1String(c.campo);
+        ui::GridColumn* col = v->CreateColumn(
+            QStringLiteral("cxGridPesoVivoLoteDBBandedTableView1") + campo, campo, c.titulo);
+        col->SetBandIndex(c.banda);
+        col->SetReadOnly(!c.editavel);
+        // The farm weight's sum goes without a format; the others with two decimals.
+        if (c.rodape != ui::SummaryKind::None)
+            col->SetFooterSummary(c.rodape, campo == u"PESO_FAZENDA" ? QString() : kPeso);
+    }
+    bNegociacaoPesoVivoLote = m_ui->bNegociacaoPesoVivoLote;
+    bNegociacaoPesoVivoLote->OnClick = [this] { bNegociacaoPesoVivoLoteClick(); };
+}
+
+TF_OrdemCompraPesoVivoLote::~TF_OrdemCompraPesoVivoLote() = default;
+
+void TF_OrdemCompraPesoVivoLote::Abre() {
+    Negociacao.Abre(m_frame.Ordem().FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger());
+}
+
+void TF_OrdemCompraPesoVivoLote::bNegociacaoPesoVivoLoteClick() {
+    Negociacao.bNegociacaoPesoVivoLoteClick();
+}
+
+void TF_OrdemCompraPesoVivoLote::PostaPendente() {
+    auto& q = Negociacao.Q_LoteAbateNegociacao;
+    if (q.State() != db::DatasetState::Edit) return;
+    try {
+        q.Post();
+    } catch (const db::Abort&) {
+        // refused with its message; the window closes all the same
+    }
+}
+
+}  // namespace korva::orders
