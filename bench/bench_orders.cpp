@@ -6,6 +6,7 @@
 #include "tests/support/testdb.h"
 
 #include <QApplication>
+#include <memory>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -24,20 +25,22 @@ struct Fixture {
     orders::TF_OrdemCompra* w = nullptr;
     Fixture() {
         test::exec(conn,
-                   "create temp table modelo as select * from korva_pec.ordem_compra_gado where id_linha_producao = 1"
+                   "create temp table modelo as select * from korva_pec.ordem_compra_gado where "
+                   "id_linha_producao = 1"
                    " and tipo_registro = 'C' order by id_ordem_compra_gado limit 1;");
         // 2,000 orders in the period around today, the rest spread over earlier years.
-        test::exec(conn,
-                   "do $$ declare cols text; begin"
-                   " select string_agg(case column_name when 'id_ordem_compra_gado' then '1000000 + g'"
-                   "   when 'data_abate' then 'case when g <= 2000 then current_date - 14 + (g % 29)"
-                   "     else current_date - 60 - (g % 3000) end' else quote_ident(column_name) end, ', '"
-                   "   order by ordinal_position) into cols from information_schema.columns"
-                   "  where table_schema = 'korva_pec' and table_name = 'ordem_compra_gado';"
-                   " execute 'insert into korva_pec.ordem_compra_gado select ' || cols ||"
-                   "  ' from modelo, generate_series(1, 100000) g';"
-                   " end $$;"
-                   "select 1;");
+        test::exec(
+            conn,
+            "do $$ declare cols text; begin"
+            " select string_agg(case column_name when 'id_ordem_compra_gado' then '1000000 + g'"
+            "   when 'data_abate' then 'case when g <= 2000 then current_date - 14 + (g % 29)"
+            "     else current_date - 60 - (g % 3000) end' else quote_ident(column_name) end, ', '"
+            "   order by ordinal_position) into cols from information_schema.columns"
+            "  where table_schema = 'korva_pec' and table_name = 'ordem_compra_gado';"
+            " execute 'insert into korva_pec.ordem_compra_gado select ' || cols ||"
+            "  ' from modelo, generate_series(1, 100000) g';"
+            " end $$;"
+            "select 1;");
         test::exec(conn, "vacuum analyze korva_pec.ordem_compra_gado");
         db.attach(conn);
         w = ui::Form::make<orders::TF_OrdemCompra>(nullptr);
@@ -52,9 +55,12 @@ struct Fixture {
     }
 };
 
+// Freed at the end of main, while the application object still exists: the window's widgets
+// may not outlive it.
+std::unique_ptr<Fixture> g_fixture;
 Fixture& fx() {
-    static Fixture f;
-    return f;
+    if (!g_fixture) g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
 }
 
 // The bare statement, as the list sends it.
@@ -66,14 +72,16 @@ struct Bare {
     explicit Bare(orders::TF_OrdemCompra& w) {
         QStringList names;
         sql = db::bindNamedParams(orders::sql::Lista().join('\n'), &names);
-        for (const QString& n : names) values.push_back(db::ParamValue::fromVariant(w.MainTable->ParamByName(n).Value()));
+        for (const QString& n : names)
+            values.push_back(db::ParamValue::fromVariant(w.MainTable->ParamByName(n).Value()));
         for (auto& p : values) {
             v.push_back(p.null ? nullptr : p.text.c_str());
             types.push_back(p.type);
         }
     }
     int run(PGconn* c) {
-        PGresult* r = PQexecParams(c, sql.c_str(), int(v.size()), types.data(), v.data(), nullptr, nullptr, 0);
+        PGresult* r = PQexecParams(c, sql.c_str(), int(v.size()), types.data(), v.data(), nullptr,
+                                   nullptr, 0);
         int rows = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : -1;
         PQclear(r);
         return rows;
@@ -137,6 +145,9 @@ int main(int argc, char** argv) {
         }
     } rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    std::printf("ratio order list open + calendar (window / bare list statement, taken in turns): %.2f\n", rep.ratio);
+    std::printf(
+        "ratio order list open + calendar (window / bare list statement, taken in turns): %.2f\n",
+        rep.ratio);
+    g_fixture.reset();
     return 0;
 }
