@@ -1,6 +1,6 @@
 #pragma once
-// The net weight of a lot-price line at the column's scale, for the detail window's check of
-// divergent weights. The formula itself is the lot prices' (orders/lots/LoteAbateCalculo.h):
+// The net weight of a lot-price line, the one formula every order window computes or checks
+// (the detail window's divergent weights, the lot calculator's lines):
 //   (PESO - PESO * DESCONTO / 100) * PERCENTUAL_APROVEITAMENTO / 100 - DESCONTO_PESO
 // with a null discount and a null weight discount taken as 0 and a null yield as 100, rounded
 // (ties to even) to the scale of the PESO_LIQUIDO column.
