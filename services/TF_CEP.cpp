@@ -5,48 +5,25 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Query.h"
+#include "ui_TF_CEP.h"
 
 #include <QCryptographicHash>
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace korva::services {
 
 namespace {
 const ui::LangTable kTextos(QStringLiteral("TF_CEP"),
                             {
-                                {"F_CEP.Caption", "Pesquisa CEP", "Búsqueda de Código Postal",
-                                 "Postal Code Search"},
                                 {"B_OK.Caption", "&OK", "&OK", "&OK"},
                                 {"B_Cancela.Caption", "&Cancela", "&Cancela", "&Cancel"},
                                 {"B_Localiza.Caption", "&Localizar", "&Localizar", "&Find"},
-                                {"lbledtUf.Caption", "UF", "Estado", "State"},
-                                {"lbledtMunic.Caption", "Município", "Municipio", "City"},
-                                {"lbledtEnd.Caption", "Endereço", "Dirección", "Address"},
-                                {"lbledtBairro.Caption", "Bairro", "Barrio", "District"},
                             });
 
-ui::Edit* campo(QWidget* pai, QGridLayout* g, int linha, const QString& nome,
-                const QString& legenda) {
-    auto* l = new ui::Label(pai);
-    l->SetName(QStringLiteral("lbl") + nome);
-    l->SetCaption(legenda);
-    auto* e = new ui::Edit(pai);
-    e->SetName(nome);
-    e->SetCharCase(ui::ecUpperCase);
-    l->setBuddy(e);
-    g->addWidget(l, linha, 0);
-    g->addWidget(e, linha, 1);
-    return e;
-}
 }  // namespace
 
-TF_CEP::TF_CEP(QWidget* owner) : frame::ToolBarWindow(owner) {
+TF_CEP::TF_CEP(QWidget* owner) : frame::ToolBarWindow(owner), m_ui(std::make_unique<Ui::TF_CEP>()) {
     setClassName(QStringLiteral("TF_CEP"));
     SetName(QStringLiteral("F_CEP"));
-    SetCaption(QStringLiteral("Pesquisa CEP"));
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"));
     B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
     B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"));
@@ -54,36 +31,22 @@ TF_CEP::TF_CEP(QWidget* owner) : frame::ToolBarWindow(owner) {
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
     B_Localiza->OnClick = [this] { B_LocalizaClick(); };
 
-    auto* v = new QVBoxLayout(ClientArea());
-    auto* g = new QGridLayout;
-    edtUf = campo(ClientArea(), g, 0, QStringLiteral("edtUf"), QStringLiteral("UF"));
-    edtMunic = campo(ClientArea(), g, 1, QStringLiteral("edtMunic"), QStringLiteral("Município"));
-    edtEnd = campo(ClientArea(), g, 2, QStringLiteral("edtEnd"), QStringLiteral("Endereço"));
-    edtBairro = campo(ClientArea(), g, 3, QStringLiteral("edtBairro"), QStringLiteral("Bairro"));
-    spnLimite = new QSpinBox(ClientArea());
-    spnLimite->setObjectName(QStringLiteral("spnLimite"));
-    spnLimite->setRange(1, 9999);
-    spnLimite->setValue(30);
-    spnLimite->setPrefix(QStringLiteral("Limitar ao máximo "));
-    spnLimite->setSuffix(QStringLiteral(" Resultados"));
-    g->addWidget(spnLimite, 4, 1);
-    v->addLayout(g);
-    cxGrid1DBTableView1 = new QTableWidget(0, 5, ClientArea());
-    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->setHorizontalHeaderLabels(
-        {QStringLiteral("CEP"), QStringLiteral("Endereco"), QStringLiteral("Bairro"),
-         QStringLiteral("Municipio"), QStringLiteral("UF")});
-    cxGrid1DBTableView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1DBTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1DBTableView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
+    setupLayout(*m_ui, ClientArea());
+    edtUf = m_ui->edtUf;
+    edtMunic = m_ui->edtMunic;
+    edtEnd = m_ui->edtEnd;
+    edtBairro = m_ui->edtBairro;
+    for (ui::Edit* e : {edtUf, edtMunic, edtEnd, edtBairro}) e->SetCharCase(ui::ecUpperCase);
+    spnLimite = m_ui->spnLimite;
+    cxGrid1DBTableView1 = m_ui->cxGrid1DBTableView1;
     connect(cxGrid1DBTableView1, &QTableWidget::cellDoubleClicked, this, [this] { B_OK->Click(); });
-    v->addWidget(cxGrid1DBTableView1);
     bindKey(QKeyCombination(Qt::Key_F3), [this] { B_Localiza->Click(); });
     bindKey(QKeyCombination(Qt::Key_Escape), [this] { B_Cancela->Click(); });
     resize(620, 420);
     new ui::LangComponent(this, kTextos);
 }
+
+TF_CEP::~TF_CEP() = default;
 
 void TF_CEP::Inicializa() {
     Dados = TDadosCEP{};

@@ -7,6 +7,11 @@
 
 #include <QSpinBox>
 #include <QTableWidget>
+#include <memory>
+
+namespace Ui {
+class TF_CEP;
+}  // namespace Ui
 
 namespace korva::services {
 
@@ -19,6 +24,7 @@ class TF_CEP : public frame::ToolBarWindow {
     Q_OBJECT
   public:
     explicit TF_CEP(QWidget* owner = nullptr);
+    ~TF_CEP() override;
 
     TDadosCEP Dados;
 
@@ -51,6 +57,7 @@ class TF_CEP : public frame::ToolBarWindow {
 
   private:
     QString hashDaChamada();
+    std::unique_ptr<Ui::TF_CEP> m_ui;
 };
 
 }  // namespace korva::services

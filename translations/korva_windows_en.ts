@@ -1469,4 +1469,47 @@
             <translation>Actual</translation>
         </message>
     </context>
+    <context>
+        <name>TF_CEP</name>
+        <message>
+            <source>Pesquisa CEP</source>
+            <translation>Postal Code Search</translation>
+        </message>
+        <message>
+            <source>UF</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>Município</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>Endereço</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Bairro</source>
+            <translation>District</translation>
+        </message>
+        <message>
+            <source>Limitar ao máximo </source>
+            <translation>Limit to at most </translation>
+        </message>
+        <message>
+            <source> Resultados</source>
+            <translation> results</translation>
+        </message>
+        <message>
+            <source>CEP</source>
+            <translation>Postal Code</translation>
+        </message>
+        <message>
+            <source>Endereco</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Municipio</source>
+            <translation>City</translation>
+        </message>
+    </context>
 </TS>

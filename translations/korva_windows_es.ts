@@ -1469,4 +1469,47 @@
             <translation>Real</translation>
         </message>
     </context>
+    <context>
+        <name>TF_CEP</name>
+        <message>
+            <source>Pesquisa CEP</source>
+            <translation>Búsqueda de Código Postal</translation>
+        </message>
+        <message>
+            <source>UF</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Município</source>
+            <translation>Municipio</translation>
+        </message>
+        <message>
+            <source>Endereço</source>
+            <translation>Dirección</translation>
+        </message>
+        <message>
+            <source>Bairro</source>
+            <translation>Barrio</translation>
+        </message>
+        <message>
+            <source>Limitar ao máximo </source>
+            <translation>Limitar al máximo </translation>
+        </message>
+        <message>
+            <source> Resultados</source>
+            <translation> Resultados</translation>
+        </message>
+        <message>
+            <source>CEP</source>
+            <translation>Código Postal</translation>
+        </message>
+        <message>
+            <source>Endereco</source>
+            <translation>Dirección</translation>
+        </message>
+        <message>
+            <source>Municipio</source>
+            <translation>Municipio</translation>
+        </message>
+    </context>
 </TS>

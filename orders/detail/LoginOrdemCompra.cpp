@@ -3,7 +3,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
-#include "ui_TCF_Login.h"
+#include "ui_LoginOrdemCompra.h"
 
 #include <libpq-fe.h>
 

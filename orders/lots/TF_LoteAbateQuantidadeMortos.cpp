@@ -2,7 +2,7 @@
 
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/ui/Dialogs.h"
-#include "ui_TCF_LoteAbateQuantidadeMortos.h"
+#include "ui_TF_LoteAbateQuantidadeMortos.h"
 
 namespace korva::orders {
 

@@ -3,7 +3,7 @@
 #include "orders/lots/LoteAbateDados.h"
 #include "orders/lots/LoteAbateSql.h"
 #include "platform/ui/Dialogs.h"
-#include "ui_TCF_OrdemCompraDetalheJustificativa.h"
+#include "ui_TF_OrdemCompraDetalheJustificativa.h"
 
 namespace korva::orders {
 

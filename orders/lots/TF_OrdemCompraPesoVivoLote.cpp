@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/GridColumn.h"
-#include "ui_TCF_OrdemCompraPesoVivoLote.h"
+#include "ui_TF_OrdemCompraPesoVivoLote.h"
 
 #include <QCoreApplication>
 

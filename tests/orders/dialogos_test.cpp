@@ -1,6 +1,7 @@
 // The re-login and justification dialogs of the order windows.
 #include "orders/OrdemCompra.h"
-#include "orders/detail/Justificativas.h"
+#include "orders/detail/TF_JustificativaOrdemCompraGado.h"
+#include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"

@@ -1,7 +1,6 @@
 #pragma once
-// The two justification dialogs of the order transitions: the cancellation justification,
-// written into the order row, and the justification of prices above the table, which the
-// caller reads from the memo. Callers create each one, show it modally and release it.
+// The cancellation justification of an order, written into the order row. Callers create it,
+// show it modally and release it.
 #include "frame/bases/DialogBases.h"
 #include "platform/db/DataSource.h"
 
@@ -9,12 +8,10 @@
 
 namespace Ui {
 class TF_JustificativaOrdemCompraGado;
-class TF_OrdemCompraJustificativaPreco;
 }  // namespace Ui
 
 namespace korva::ui {
 class DBMemo;
-class Memo;
 }  // namespace korva::ui
 
 namespace korva::orders {
@@ -36,22 +33,6 @@ class TF_JustificativaOrdemCompraGado : public frame::TF_Single_Form5 {
   private:
     std::unique_ptr<Ui::TF_JustificativaOrdemCompraGado> m_ui;
     db::DataSource* m_ds;
-};
-
-// "Justifique Negociação Acima da Tabela de Preços": both buttons only close; an empty memo
-// means no justification.
-class TF_OrdemCompraJustificativaPreco : public frame::TF_Single_Form5 {
-    Q_OBJECT
-  public:
-    explicit TF_OrdemCompraJustificativaPreco(QWidget* owner = nullptr);
-    ~TF_OrdemCompraJustificativaPreco() override;
-    ui::Memo* MemoJustificativa;
-    ui::SpeedButton* bCancelar;
-    void B_SairClick() override;
-    void bCancelarClick();
-
-  private:
-    std::unique_ptr<Ui::TF_OrdemCompraJustificativaPreco> m_ui;
 };
 
 }  // namespace korva::orders

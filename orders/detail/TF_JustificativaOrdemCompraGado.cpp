@@ -1,10 +1,9 @@
-#include "orders/detail/Justificativas.h"
+#include "orders/detail/TF_JustificativaOrdemCompraGado.h"
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
 #include "ui_TF_JustificativaOrdemCompraGado.h"
-#include "ui_TF_OrdemCompraJustificativaPreco.h"
 
 namespace korva::orders {
 
@@ -39,30 +38,6 @@ void TF_JustificativaOrdemCompraGado::B_SairClick() {
     SetActiveControl(nullptr);  // the memo hands its text to the row
     frame::GravaRegistro(*t, {});
     t->Edit();
-}
-
-TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(QWidget* owner)
-    : frame::TF_Single_Form5(owner),
-      m_ui(std::make_unique<Ui::TF_OrdemCompraJustificativaPreco>()) {
-    setClassName(QStringLiteral("TF_OrdemCompraJustificativaPreco"));
-    setObjectName(QStringLiteral("F_OrdemCompraJustificativaPreco"));
-    setupLayout(*m_ui, ClientArea());
-    MemoJustificativa = m_ui->MemoJustificativa;
-    B_Sair->SetCaption(QStringLiteral("&Confirmar"));
-    bCancelar = AdicionaBotao(QStringLiteral("bCancelar"), QStringLiteral("C&ancelar"),
-                              QStringLiteral("Fechar a tela"));
-    bCancelar->OnClick = [this] { bCancelarClick(); };
-    resize(540, 300);
-}
-
-TF_OrdemCompraJustificativaPreco::~TF_OrdemCompraJustificativaPreco() = default;
-
-void TF_OrdemCompraJustificativaPreco::B_SairClick() {
-    Close();
-}
-
-void TF_OrdemCompraJustificativaPreco::bCancelarClick() {
-    Close();
 }
 
 }  // namespace korva::orders

@@ -1,0 +1,32 @@
+#include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
+
+#include "platform/ui/Controls.h"
+#include "ui_TF_OrdemCompraJustificativaPreco.h"
+
+namespace korva::orders {
+
+TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(QWidget* owner)
+    : frame::TF_Single_Form5(owner),
+      m_ui(std::make_unique<Ui::TF_OrdemCompraJustificativaPreco>()) {
+    setClassName(QStringLiteral("TF_OrdemCompraJustificativaPreco"));
+    setObjectName(QStringLiteral("F_OrdemCompraJustificativaPreco"));
+    setupLayout(*m_ui, ClientArea());
+    MemoJustificativa = m_ui->MemoJustificativa;
+    B_Sair->SetCaption(QStringLiteral("&Confirmar"));
+    bCancelar = AdicionaBotao(QStringLiteral("bCancelar"), QStringLiteral("C&ancelar"),
+                              QStringLiteral("Fechar a tela"));
+    bCancelar->OnClick = [this] { bCancelarClick(); };
+    resize(540, 300);
+}
+
+TF_OrdemCompraJustificativaPreco::~TF_OrdemCompraJustificativaPreco() = default;
+
+void TF_OrdemCompraJustificativaPreco::B_SairClick() {
+    Close();
+}
+
+void TF_OrdemCompraJustificativaPreco::bCancelarClick() {
+    Close();
+}
+
+}  // namespace korva::orders
