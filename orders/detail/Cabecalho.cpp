@@ -39,17 +39,6 @@ void liga(ui::detail::DataAware* c, db::DataSource* ds, const char* campo) {
     c->SetDataField(QString::fromUtf8(campo));
 }
 
-// A query that reads one row by the given parameters.
-struct Consulta {
-    db::Query q;
-    Consulta(const QString& sql, const Valores& params) {
-        q.SetSQL(sql);
-        Reabre(q, params);
-    }
-    bool vazia() const { return q.IsEmpty(); }
-    db::Field& operator[](const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); }
-};
-
 }  // namespace
 
 TF_OrdemCompraCabecalho::TF_OrdemCompraCabecalho(QWidget* parent, FrameOrdem& frame)

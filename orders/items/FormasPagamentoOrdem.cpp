@@ -2,7 +2,7 @@
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
-#include "orders/items/Consulta.h"
+#include "orders/Consulta.h"
 #include "orders/items/ItemRegras.h"
 #include "platform/ui/Dialogs.h"
 

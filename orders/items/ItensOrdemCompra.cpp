@@ -1,7 +1,7 @@
 #include "orders/items/ItensOrdemCompra.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "orders/items/Consulta.h"
+#include "orders/Consulta.h"
 #include "platform/ui/Dialogs.h"
 
 #include <memory>

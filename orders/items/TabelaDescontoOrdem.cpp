@@ -1,7 +1,7 @@
 #include "orders/items/TabelaDescontoOrdem.h"
 
 #include "frame/bases/GravacaoRegistro.h"
-#include "orders/items/Consulta.h"
+#include "orders/Consulta.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Dialogs.h"
 
