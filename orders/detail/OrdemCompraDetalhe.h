@@ -28,6 +28,7 @@ namespace korva::orders {
 class TF_OrdemCompra;
 class TF_OrdemCompraCabecalho;
 class TF_OrdemCompraPesoVivoLote;
+class TF_OrdemCompraPrecoContratual;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -43,7 +44,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
-    TF_OrdemCompraPesoVivoLote* PesoVivoLote;  // "Peso Vivo" per lot
+    TF_OrdemCompraPesoVivoLote* PesoVivoLote;        // "Peso Vivo" per lot
+    TF_OrdemCompraPrecoContratual* PrecoContratual;  // "Preço Contratual"
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -80,6 +82,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void B_GravaClick() override;
     void PageControl2Change();
     void PageControl1Change();
+    void pgContratosChange();
 
     // FrameOrdem.
     db::Query& Ordem() override { return *MainTable; }
@@ -88,6 +91,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     db::Query& ParametroCompra() override;
     TF_OrdemCompra& Lista() override { return m_lista; }
     void GravaOrdem() override;
+    void GravaOrdem(const std::function<void()>& naTransacao) override;
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
 
     // Whether the session's g_gerar_registros is set by this window now.
