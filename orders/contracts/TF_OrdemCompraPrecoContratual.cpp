@@ -101,7 +101,7 @@ TF_OrdemCompraPrecoContratual::TF_OrdemCompraPrecoContratual(QWidget* parent, Fr
                    updContratoHedge, QStringLiteral("updContratoHedge"),
                    {S::InsereHedgeOc(), S::ModificaHedgeOc(), S::ExcluiHedgeOc()});
     Q_ContratoHedge.AfterOpen.add(this, [](db::Dataset& q) {
-        formata(q, {"VALOR_ARROBA", "PESO_UTILIZADO"});
+        formata(q, {"VALOR_ARROBA", "VALOR_ARROBA_LIBERADO", "PESO_UTILIZADO"});
     });
     Q_ContratoHedge.AfterInsert.add(this, [this](db::Dataset&) { Q_ContratoHedgeAfterInsert(); });
     Q_ContratoHedge.AfterPost.add(this, [this](db::Dataset&) { Q_ContratoHedgeAfterPost(); });
@@ -120,12 +120,12 @@ TF_OrdemCompraPrecoContratual::TF_OrdemCompraPrecoContratual(QWidget* parent, Fr
         QString titulo;
         int banda, largura;
     };
-    for (const Coluna& c : {Coluna{"ID_CONTRATO_HEDGE", t("ID"), contrato, 40},
-                            Coluna{"CODIGO_HEDGE", t("Código"), contrato, 100},
-                            Coluna{"OBSERVACAO", t("Observação"), contrato, 170},
-                            Coluna{"VALOR_ARROBA", t("Negociação"), contrato, 80},
-                            Coluna{"VALOR_ARROBA_LIBERADO", t("Valor@"), aplicado, 70},
-                            Coluna{"PESO_UTILIZADO", t("Peso@"), aplicado, 70}}) {
+    for (const Coluna& c : {Coluna{"ID_CONTRATO_HEDGE", t("ID"), contrato, 30},
+                            Coluna{"CODIGO_HEDGE", t("Código"), contrato, 95},
+                            Coluna{"OBSERVACAO", t("Observação"), contrato, 130},
+                            Coluna{"VALOR_ARROBA", t("Negociação"), contrato, 75},
+                            Coluna{"VALOR_ARROBA_LIBERADO", t("Valor@"), aplicado, 62},
+                            Coluna{"PESO_UTILIZADO", t("Peso@"), aplicado, 62}}) {
         const QString campo = QLatin1String(c.campo);
         v->CreateColumn(QStringLiteral("grdContratoHedgeDBTableView1") + campo, campo, c.titulo,
                         c.largura)

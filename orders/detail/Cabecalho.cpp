@@ -317,7 +317,6 @@ void TF_OrdemCompraCabecalho::DBEdit1Exit() {
     }
     Consulta m(S::MetodoComissao(), {{"ID_ENTIDADE", id}});
     digita_comissao = !m.vazia() && m["METODO_CALCULO"].AsString() == u"F";
-    MercadoFuturo->Abre();
 }
 
 // ---------------------------------------------------------------- rancher
@@ -686,6 +685,7 @@ void TF_OrdemCompraCabecalho::Abre(bool utilizaValidade, bool utilizaOrdemRecebi
     PNL_ResponsavelAbate->SetVisible(campo("TIPO_ABATE").AsString() == u"T");
     Consulta m(S::MetodoComissao(), {{"ID_ENTIDADE", campo("ID_ENTIDADE_ACESSOR").Value()}});
     digita_comissao = !m.vazia() && m["METODO_CALCULO"].AsString() == u"F";
+    MercadoFuturo->Abre();
 }
 
 }  // namespace korva::orders

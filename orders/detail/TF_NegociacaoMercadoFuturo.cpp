@@ -43,8 +43,14 @@ void TF_NegociacaoMercadoFuturo::Abre() {
     const bool aceita = pc.Active() && !pc.IsEmpty() &&
                         pc.FieldByName(QStringLiteral("ACEITE_NEGOCIACAO_FUTURA")).AsInteger() == 1;
     gbNegociacaoMercadoFuturo->SetVisible(aceita);
-    HabilitaNegociacaoMercadoFuturo(
-        m_frame.Ordem().FieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).AsInteger() == 1);
+    // Only a negotiated order is shown with its negotiation; opening any other leaves its
+    // fields as they are.
+    if (m_frame.Ordem().FieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).AsInteger() == 1)
+        HabilitaNegociacaoMercadoFuturo(true);
+    else
+        for (QWidget* c : {static_cast<QWidget*>(txtDescricaoSituacaoMercadoFuturo),
+                           static_cast<QWidget*>(edtJustificativaMercadoFuturo)})
+            c->hide();
 }
 
 void TF_NegociacaoMercadoFuturo::ckbNegociacaoMercadoFuturoClick() {
