@@ -7,6 +7,7 @@
 #include "orders/contracts/ContratoSql.h"
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -137,6 +138,7 @@ TF_OrdemCompraPrecoContratual::TF_OrdemCompraPrecoContratual(QWidget* parent, Fr
         Q_ContratoVenda, QStringLiteral("Q_ContratoVenda"), S::ContratoVenda(), UpdContratoVenda,
         QStringLiteral("UpdContratoVenda"),
         {S::InsereContratoVenda(), S::ModificaContratoVenda(), S::ExcluiContratoVenda()});
+    Q_ContratoVenda.AfterOpen.add(this, [this](db::Dataset&) { Q_ContratoVendaAfterOpen(); });
     Q_ContratoVenda.AfterInsert.add(this, [this](db::Dataset&) { Q_ContratoVendaAfterInsert(); });
     DS_ContratoVenda = new db::DataSource(&Q_ContratoVenda, this);
 
@@ -379,6 +381,21 @@ void TF_OrdemCompraPrecoContratual::btnExcluirContratoClick() {
     Q_ContratoHedge.Delete();
     aplicaHedge();
     atualizaPrecosContratos();
+}
+
+// A contract's value shows in its currency's own number format.
+void TF_OrdemCompraPrecoContratual::Q_ContratoVendaAfterOpen() {
+    db::Query& q = Q_ContratoVenda;
+    q.FieldByName(QStringLiteral("VALOR")).OnGetText = [&q](const db::Field& f, bool) {
+        return Q_ContratoVendaVALORGetText(f, q.FieldByName(QStringLiteral("MASCARA_MOEDA")));
+    };
+}
+
+QString TF_OrdemCompraPrecoContratual::Q_ContratoVendaVALORGetText(const db::Field& valor,
+                                                                   const db::Field& mascara) {
+    if (valor.IsNull()) return QString();
+    const QString m = mascara.AsString().trimmed();
+    return db::formatFloat(m.isEmpty() ? QStringLiteral(",0.00") : m, valor.AsFloat());
 }
 
 void TF_OrdemCompraPrecoContratual::Q_ContratoVendaAfterInsert() {

@@ -57,10 +57,13 @@ class TF_OrdemCompraPrecoContratual : public QWidget {
     void btnLiberarAcertoClick();
     // "Liberar Acerto" or "Desfazer Liberação Acerto", from the order's flag.
     void AtualizaCaptionLiberacao();
+    // The text of a sales contract's value, in the number format of its currency.
+    static QString Q_ContratoVendaVALORGetText(const db::Field& valor, const db::Field& mascara);
 
   private:
     void Q_ContratoHedgeAfterInsert();
     void Q_ContratoHedgeAfterPost();
+    void Q_ContratoVendaAfterOpen();
     void Q_ContratoVendaAfterInsert();
     void aplicaHedge();
     void liberar();

@@ -189,6 +189,7 @@ TEST_F(Contratos, TheDemoContractOrderShowsItsIndicatorsHedgeAndPrice) {
         EXPECT_EQ(p.btnLiberarAcerto->Caption(), contratos::kCaptionLiberar);
         EXPECT_EQ(p.Q_ContratoVenda.RecordCount(), 1);
         EXPECT_EQ(p.Q_ContratoVenda.FieldByName("TIPO_CONTRATO").AsString(), "Exportação");
+        EXPECT_EQ(p.Q_ContratoVenda.FieldByName("VALOR").DisplayText(), "1.280.000,00");
         d.PageControl2->SetActivePage(lotes);
         d.pgContratos->SetActivePage(aba);
         d.resize(1240, 760);
