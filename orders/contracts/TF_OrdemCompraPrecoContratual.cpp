@@ -309,7 +309,9 @@ void TF_OrdemCompraPrecoContratual::recusaSeLiberado() {
 
 void TF_OrdemCompraPrecoContratual::btnAddContratoClick() {
     recusaSeLiberado();
-    if (contratos::ExisteLoteAberto(banco(), ordem())) {
+    // Nothing slaughtered yet counts as a slaughter not closed: there is no weight to cover.
+    const Decimal abatido = pesoAbate();
+    if (contratos::ExisteLoteAberto(banco(), ordem()) || abatido.isZero()) {
         ui::MessageDlg(contratos::kMsgEncerrarAbate, ui::mtInformation, ui::mbOK);
         db::abortSilently();
     }
@@ -318,7 +320,7 @@ void TF_OrdemCompraPrecoContratual::btnAddContratoClick() {
     for (Q_ContratoHedge.First(); !Q_ContratoHedge.Eof(); Q_ContratoHedge.Next())
         aplicado +=
             Decimal::fromFieldOr0(Q_ContratoHedge.FieldByName(QStringLiteral("PESO_UTILIZADO")));
-    const Decimal restante = pesoAbate() - aplicado;
+    const Decimal restante = abatido - aplicado;
     // Nothing left to cover: an application of no weight (or less) is never written.
     if (!(restante > Decimal())) {
         ui::MessageDlg(contratos::kMsgPesoTodoAplicado, ui::mtInformation, ui::mbOK);

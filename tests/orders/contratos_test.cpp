@@ -249,13 +249,16 @@ TEST_F(Contratos, TheHedgeLookupOffersWhatNoOrderAppliedYet) {
                  std::runtime_error);
 }
 
-TEST_F(Contratos, AHedgeIsRefusedWhileALotIsOpenOrOnceReleased) {
+TEST_F(Contratos, AHedgeIsRefusedWhileALotIsOpenBeforeSlaughterOrOnceReleased) {
     struct Caso {
         const char* preparo;
         QString mensagem;
         ui::MsgDlgType tipo;
     } casos[] = {
         {"update korva_pec.lote_abate set data_encerramento = null where id_lote_abate = 60090",
+         contratos::kMsgEncerrarAbate, ui::mtInformation},
+        {"update korva_pec.lote_abate set data_encerramento = current_date where id_lote_abate "
+         "= 60090; delete from korva_pec.carcaca_pesagem where id_lote_abate = 60090",
          contratos::kMsgEncerrarAbate, ui::mtInformation},
         {"update korva_pec.ordem_compra_gado set liberado_para_acerto = 1 where "
          "id_ordem_compra_gado = 15290",
