@@ -4,9 +4,11 @@
 -- ---------------------------------------------------------------------------------------------
 -- First day of the indicator window of an order slaughtered on p_data_abate: the window ends
 -- the day before slaughter, spans at least p_dias_contrato calendar days and holds at least
--- p_dias_uteis business days of the company. Business days are those of korva.e_dia_util, the
--- same calendar korva.dias_uteis counts. The window never reaches further back than 366 days:
--- when those do not hold enough business days the result is null.
+-- p_dias_uteis business days of the company. Business days are those korva.e_dia_util and
+-- korva.dias_uteis count (Monday to Friday less the holidays of korva_fin.feriado of the company
+-- or of every company); the holidays are read once for the whole window. The window never
+-- reaches further back than 366 days: when those do not hold enough business days the result is
+-- null.
 CREATE FUNCTION korva_pec.pkg_contrato_mp__inicio_janela_indicadores(
     p_codigo_empresa numeric, p_data_abate timestamp, p_dias_contrato numeric, p_dias_uteis numeric)
 RETURNS timestamp
@@ -14,17 +16,22 @@ LANGUAGE sql STABLE AS $$
     WITH janela AS (
         SELECT p_data_abate::date - 1 AS fim,
                p_data_abate::date - least(greatest(coalesce(p_dias_contrato, 0), 0), 366)::int AS inicio_contrato),
+    feriados AS (
+        SELECT DISTINCT f.data::date AS dia
+          FROM korva_fin.feriado f, janela j
+         WHERE f.data >= j.fim - 365 AND f.data < j.fim + 1
+           AND (f.codigo_empresa IS NULL OR f.codigo_empresa = p_codigo_empresa)),
     uteis AS (
         SELECT d::date AS dia, count(*) OVER (ORDER BY d DESC) AS acumulado
           FROM janela j, generate_series(j.fim - 365, j.fim, interval '1 day') d
-         WHERE korva.e_dia_util(p_codigo_empresa, d::date))
-    SELECT CASE WHEN p_data_abate IS NULL THEN NULL
-                WHEN coalesce(p_dias_uteis, 0) <= 0 THEN j.inicio_contrato::timestamp
+         WHERE extract(isodow FROM d) < 6
+           AND NOT EXISTS (SELECT 1 FROM feriados h WHERE h.dia = d::date))
+    SELECT CASE WHEN coalesce(p_dias_uteis, 0) <= 0 THEN j.inicio_contrato::timestamp
                 ELSE least(j.inicio_contrato, (SELECT max(u.dia) FROM uteis u WHERE u.acumulado >= p_dias_uteis))::timestamp
            END
       FROM janela j
-     WHERE coalesce(p_dias_uteis, 0) <= 0
-        OR EXISTS (SELECT 1 FROM uteis u WHERE u.acumulado >= p_dias_uteis)
+     WHERE p_data_abate IS NOT NULL
+       AND (coalesce(p_dias_uteis, 0) <= 0 OR EXISTS (SELECT 1 FROM uteis u WHERE u.acumulado >= p_dias_uteis))
 $$;
 
 -- ---------------------------------------------------------------------------------------------
