@@ -155,6 +155,9 @@ TF_OrdemCompraPrecoContratual::~TF_OrdemCompraPrecoContratual() {
         texto->SetDataSource(nullptr);
     grdIndicadores->SetDataSource(nullptr);
     grdContratoHedge->SetDataSource(nullptr);
+    // The queries go before the data sources, which are children of the page.
+    for (db::DataSource* ds : {DS_Indice, DS_ContratoHedge, DS_ContratoVenda})
+        ds->SetDataSet(nullptr);
 }
 
 db::Field& TF_OrdemCompraPrecoContratual::campo(const char* nome) const {
