@@ -40,6 +40,8 @@ TF_OrdemCompraAdiantamento::TF_OrdemCompraAdiantamento(AdiantamentosOrdem& adian
     setObjectName(QStringLiteral("F_OrdemCompraAdiantamento"));
     setupLayout(*ui, ClientArea());
     Ui::TCF_OrdemCompraAdiantamento& u = *ui;
+    DBRadioGroup2 = u.DBRadioGroup2, DBRadioGroup3 = u.DBRadioGroup3;
+    DBMemo1 = u.DBMemo1, DBEdit6 = u.DBEdit6, CheckBox1 = u.CheckBox1;
 
     int x = B_Sair->geometry().right() + 1;
     B_Imprimir =

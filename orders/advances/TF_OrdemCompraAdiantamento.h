@@ -14,6 +14,13 @@ namespace Ui {
 class TCF_OrdemCompraAdiantamento;
 }
 
+namespace korva::ui {
+class DBRadioGroup;
+class DBMemo;
+class DBEdit;
+class CheckBox;
+}  // namespace korva::ui
+
 namespace korva::orders {
 
 class TF_OrdemCompraAdiantamento : public frame::TF_DetailGrid5 {
@@ -31,7 +38,11 @@ class TF_OrdemCompraAdiantamento : public frame::TF_DetailGrid5 {
     // The order row the printed form reads (the list's row); set by the advance page.
     db::Dataset* OrdemLinha = nullptr;
 
-    Ui::TCF_OrdemCompraAdiantamento& layout() const { return *ui; }
+    // The payment controls the handlers below work on.
+    ui::DBRadioGroup *DBRadioGroup2, *DBRadioGroup3;  // payment form, PIX key type
+    ui::DBMemo* DBMemo1;                              // PIX key
+    ui::DBEdit* DBEdit6;                              // bank
+    ui::CheckBox* CheckBox1;                          // update the supplier record
 
     void DBComboBox1Exit();
     void DBEdit2Exit();  // commitment

@@ -22,7 +22,6 @@ class TF_OrdemCompraContaFavorecido : public frame::TF_Single_Form5 {
     ~TF_OrdemCompraContaFavorecido() override;
 
     ui::SpeedButton* B_Grava;
-    Ui::TCF_OrdemCompraContaFavorecido& layout() const { return *ui; }
 
     void B_GravaClick();
     void SpeedButton3Click();
