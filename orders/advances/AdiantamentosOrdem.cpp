@@ -107,10 +107,10 @@ AdiantamentosOrdem::AdiantamentosOrdem(db::Database& db) : m_db(db) {
     Q_Total_Adiantamento.Name = QStringLiteral("Q_Total_Adiantamento");
     Q_Total_Adiantamento.setDatabase(&db);
     Q_Total_Adiantamento.SetSQL(kTotais);
-    Q_Total_Adiantamento.AfterOpen.add([](db::Dataset& q) {
-        for (const char* c : {"Valor Total", "TOTAL SIM"})
-            q.FieldByName(QString::fromUtf8(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
-    });
+    // Designed fields: the footer shows them with the money mask from the first paint.
+    for (const char* c : {"Valor Total", "TOTAL SIM"})
+        Q_Total_Adiantamento.AddField(QString::fromUtf8(c), db::FieldType::Numeric).DisplayFormat =
+            QStringLiteral("##,###,##0.00");
     DS_Total_Adiantamento.SetDataSet(&Q_Total_Adiantamento);
 }
 

@@ -10,7 +10,7 @@ using report::Band;
 
 namespace {
 constexpr double kAlturaCabecalho = 30;
-constexpr double kAlturaTexto = 100;
+constexpr double kAlturaTexto = 103;
 }  // namespace
 
 TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(const db::Decimal& valor, const db::Dataset& empresa,
@@ -36,12 +36,12 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(const db::Decimal& valor, const d
 
     QRBand1 = &addBand(report::BandType::Title);
     QRBand1->Name = QStringLiteral("QRBand1");
-    QRBand1->Height = kAlturaTexto + 8;
+    QRBand1->Height = kAlturaTexto + 3;
     texto(*QRBand1, 0, QStringLiteral("1ª Via"));
 
     QRBand3 = &addBand(report::BandType::Detail);
     QRBand3->Name = QStringLiteral("QRBand3");
-    QRBand3->Height = kAlturaCabecalho + kAlturaTexto + 4;
+    QRBand3->Height = kAlturaCabecalho + 2 + kAlturaTexto + 1;
     const double w = bandWidth();
     auto& copia = QRBand3->addLabel(0, kAlturaCabecalho + 25, w, 40, QStringLiteral("Cópia"));
     copia.Font.size = 72;
@@ -55,13 +55,13 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(const db::Decimal& valor, const d
 void TF_RAdiantamentoRecibo::cabecalho(Band& b, double y) {
     auto e = [&](const char* n) { return m_empresa.FieldByName(QString::fromUtf8(n)).AsString(); };
     const double w = bandWidth();
-    const double caixaValor = 55, caixaRecibo = 35;
+    const double caixaValor = 48, caixaRecibo = 30;
     const double caixaEmpresa = w - caixaValor - caixaRecibo - 4;
     b.addShape(0, y, caixaEmpresa, kAlturaCabecalho);
-    auto& logo = b.addImage(2, y + 2, 32, kAlturaCabecalho - 4);
+    auto& logo = b.addImage(2, y + 2, 28, kAlturaCabecalho - 4);
     logo.Stretch = false;
     logo.Picture = m_logo;
-    const double x = 36;
+    const double x = 32;
     struct Linha {
         const char* rotulo;
         QString valor;
@@ -75,11 +75,11 @@ void TF_RAdiantamentoRecibo::cabecalho(Band& b, double y) {
     };
     double yy = y + 2;
     for (const Linha& l : linhas) {
-        auto& r = b.addLabel(x, yy, 20, 5, QString::fromUtf8(l.rotulo));
-        r.Font.size = 8;
+        auto& r = b.addLabel(x, yy, 17, 5, QString::fromUtf8(l.rotulo));
+        r.Font.size = 7.5;
         r.Font.bold = true;
-        auto& v = b.addLabel(x + 20, yy, caixaEmpresa - x - 22, 5, l.valor);
-        v.Font.size = 8;
+        auto& v = b.addLabel(x + 17, yy, caixaEmpresa - x - 18, 5, l.valor);
+        v.Font.size = 7.5;
         yy += 5.2;
     }
     const double xr = caixaEmpresa + 2;
@@ -136,7 +136,7 @@ void TF_RAdiantamentoRecibo::texto(Band& b, double y, const QString& via) {
     quitacao->Height = 11;
     yy += 14;
     linha(4, e("CIDADE") + QStringLiteral(", ") + o("Emissão"));
-    yy += 14;
+    yy += 10;
     b.addLine(w / 2 - 10, yy, w / 2);
     auto* assinatura = linha(w / 2 - 10, QStringLiteral("Assinatura"), false, w / 2);
     assinatura->Top = yy + 1;

@@ -437,6 +437,8 @@ TEST_F(Pagina, TheAdvancePageListsTotalsAndAddsAnAdvanceThroughTheDialog) {
             dlg->DBRadioGroup3->SetItemIndex(3);
             dlg->HabilitaDadosBancarios();
             q.FieldByName("CHAVE_PIX").SetAsString("7d9f8b6e-2c1a-4e3b-9f0d-5a6b7c8d9e0f");
+            if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
+                dlg->grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/adiantamento.png");
             ui::Dialogs::queueAnswer(ui::mrYes);
             EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
                 << ui::Dialogs::texts().join(" | ").toStdString();
