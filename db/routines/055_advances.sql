@@ -4,11 +4,11 @@
 -- The order's ICMS less what its stored "ICMS COMPRA" advances already pay; never below zero.
 CREATE FUNCTION korva_pec.pkg_adiantamento_compra_gado__valor_adiantamento_icms(p_id_ordem_compra_gado numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT greatest(coalesce(o.valor_icms, 0)
+    SELECT round(greatest(coalesce(o.valor_icms, 0)
                     - coalesce((SELECT sum(a.valor)
                                   FROM korva_pec.adiantamento_compra_gado a
                                  WHERE a.id_ordem_compra_gado = o.id_ordem_compra_gado
-                                   AND a.tipo = 'ICMS COMPRA'), 0), 0)
+                                   AND a.tipo = 'ICMS COMPRA'), 0), 0), 2)
       FROM korva_pec.ordem_compra_gado o
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;

@@ -7,6 +7,7 @@
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/FichaAdiantamento.h"
+#include "platform/db/Decimal.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraAdiantamento.h"
@@ -260,7 +261,9 @@ void TF_OrdemCompraAdiantamento::DBComboBox1Exit() {
         Reabre(Q_AdiantamentoICMS, {{"id_ordem_compra_gado", o.idOrdemCompraGado},
                                     {"codigo_empresa", qint64(o.codigoEmpresa)}});
         if (!Q_AdiantamentoICMS.IsEmpty()) {
-            campo("Valor").SetValue(Q_AdiantamentoICMS.FieldByName("VALOR_ICMS").Value());
+            db::setField(campo("Valor"),
+                         db::Decimal::fromFieldOr0(Q_AdiantamentoICMS.FieldByName("VALOR_ICMS"))
+                             .rescaled(2));
             campo("CODIGO_EMPENHO")
                 .SetValue(Q_AdiantamentoICMS.FieldByName("EMPENHO_ADIANTAMENTO_ICMS").Value());
             DBEdit2Exit();

@@ -7,12 +7,14 @@
 #include "orders/Consulta.h"
 #include "orders/advances/AdiantamentosOrdem.h"
 #include "orders/advances/ContasFavorecido.h"
+#include "orders/advances/FichaAdiantamento.h"
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
 #include "orders/advances/TF_OrdemCompraContaFavorecido.h"
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/advances/TF_RAdiantamentoRecibo.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
+#include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/grid/DBGrid.h"
@@ -524,4 +526,122 @@ TEST_F(Pagina, TheReceiptPdfHoldsTheAmountInWords) {
         if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
             QFile::copy(pdf, qEnvironmentVariable("KORVA_SCREENSHOTS") + "/recibo.pdf");
     });
+}
+
+TEST_F(Pagina, AnAdvanceByARegisteredPixKeyAndItsReceiptPreviewed) {
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
+        d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("TabSheet5"));
+        d.PageControl2Change();
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg =
+                qobject_cast<TF_OrdemCompraAdiantamento*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            rodou = true;
+            auto& q = p.Adiantamentos.Q_Adiantamento;
+            q.FieldByName("Tipo").SetAsString("ICMS COMPRA");
+            dlg->DBComboBox1Exit();
+            EXPECT_EQ(q.FieldByName("Valor").AsServerText(), "9135.00")
+                << "the order's ICMS less what was advanced";
+            EXPECT_EQ(q.FieldByName("CODIGO_EMPENHO").AsInteger(), 104);
+            EXPECT_EQ(q.FieldByName("DESCRICAO_EMPENHO").AsString(),
+                      "ICMS sobre Adiantamento de Gado");
+            QTimer::singleShot(0, [&] {
+                auto* l =
+                    qobject_cast<frame::TF_PesquisaGlobal5*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(l);
+                ASSERT_TRUE(l->Query.Locate("Chave PIX", "+5566984704333"));
+                l->B_OKClick();
+            });
+            dlg->SpeedButton3Click();
+            EXPECT_EQ(q.FieldByName("TIPO_CONTA").AsInteger(), 3);
+            EXPECT_EQ(q.FieldByName("TIPO_CHAVE").AsString(), "01");
+            EXPECT_TRUE(dlg->DBMemo1->isEnabled());
+            EXPECT_FALSE(dlg->DBEdit6->isEnabled());
+            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
+                << ui::Dialogs::texts().join(" | ").toStdString();
+        });
+        p.SpeedButton18->Click();
+        ASSERT_TRUE(rodou);
+        EXPECT_FALSE(
+            ui::Dialogs::texts().contains("Deseja incluir no cadastro de contas correntes?"))
+            << "the key is registered already";
+        auto& q = p.Adiantamentos.Q_Adiantamento;
+        ASSERT_TRUE(q.Locate("Valor", 9135.0) && q.Locate("CHAVE_PIX", "+5566984704333"));
+        int paginas = 0;
+        QString extenso;
+        report::TF_Preview::TestHook = [&](report::TF_Preview& v) {
+            paginas = v.report()->pageCount();
+            extenso = static_cast<TF_RAdiantamentoRecibo*>(v.report())->Extenso;
+        };
+        p.SpeedButton8->Click();
+        report::TF_Preview::TestHook = nullptr;
+        EXPECT_EQ(paginas, 1);
+        EXPECT_EQ(extenso, "(NOVE MIL CENTO E TRINTA E CINCO REAIS)");
+    });
+    EXPECT_EQ(valor("select count(*) from korva_pec.adiantamento_compra_gado where "
+                    "id_ordem_compra_gado = 15240 and chave_pix = '+5566984704333'"),
+              "2");
+}
+
+TEST_F(Pagina, TheSettlementLookupListsEachAccountOnce) {
+    lotes::BancoDemo b;
+    db::Query q;
+    q.setDatabase(&b.db);
+    q.SetSQL(contas::SqlPesquisaContasAcerto(101));
+    q.Open();
+    QStringList chaves;
+    for (q.First(); !q.Eof(); q.Next()) chaves << q.FieldByName("ROWID").AsString();
+    EXPECT_EQ(chaves, (QStringList{"C701", "C702"}))
+        << "the supplier's account is the registered 701; inactive and PIX-only are left out";
+    b.sql(
+        "update korva_mat.fornecedor set conta_corrente_fornecedor = '99999' where id_entidade = "
+        "101");
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3) << "a supplier account of its own, once";
+}
+
+TEST_F(Dialogo, TheSupplierUpdateSaysWhenThereIsNoSupplierAndTheFormPrintsItsDate) {
+    b.sql("update korva_mat.fornecedor set id_entidade = 131 where id_entidade = 112");
+    abre(15227);
+    novo([&] {
+        f("Tipo").SetAsString("TAXA");
+        f("Valor").SetAsString("10");
+        f("TIPO_CONTA").SetAsInteger(4);
+        d->HabilitaDadosBancarios();
+        d->CheckBox1->SetChecked(true);
+        EXPECT_TRUE(ui::guarded([&] { d->B_GravaClick(); })) << ultima().toStdString();
+        EXPECT_EQ(ultima(),
+                  "Atenção! O Pecuarista não possui Cadastro de Fornecedor! A conta não "
+                  "foi atualizada no Cadastro do Fornecedor.");
+    });
+    EXPECT_EQ(conta("korva_pec.adiantamento_compra_gado WHERE id_ordem_compra_gado = 15227"), 3)
+        << "the advance is stored all the same";
+
+    // The printed form of a stored advance.
+    ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 854));
+    db::Query ordem;
+    ordem.setDatabase(&b.db);
+    ordem.SetSQL(
+        "SELECT o.id_ordem_compra_gado, o.id_propriedade_rural, 'Pantanal' AS \"Propriedade "
+        "Rural\", "
+        "'2012' AS \"Código Pecuarista\", 'Francisco' AS \"Pecuarista\", '3001' AS \"Código "
+        "Assessor\", "
+        "'Carlos' AS \"Assessor Pecuário\" FROM korva_pec.ordem_compra_gado o WHERE "
+        "id_ordem_compra_gado = 15227");
+    ordem.Open();
+    FichaAdiantamento ficha(a.Q_Adiantamento, ordem, "Adiantamento a Fornecedor", "Conta Poupança");
+    QTemporaryDir dir;
+    ficha.exportPdf(dir.filePath("ficha.pdf"));
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", dir.filePath("ficha.pdf"), "-"});
+    ASSERT_TRUE(texto.waitForFinished());
+    const QString s = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(s.contains("Data Pagamento:")) << s.toStdString();
+    EXPECT_FALSE(s.contains("Pagamentoto"));
+    EXPECT_TRUE(s.contains("Adiantamento Ordem Compra Matéria-Prima"));
+    EXPECT_TRUE(s.contains("380,50"));
+    EXPECT_TRUE(s.contains("104 - Caixa Econômica Federal"));
 }
