@@ -645,3 +645,13 @@ TEST_F(Dialogo, TheSupplierUpdateSaysWhenThereIsNoSupplierAndTheFormPrintsItsDat
     EXPECT_TRUE(s.contains("380,50"));
     EXPECT_TRUE(s.contains("104 - Caixa Econômica Federal"));
 }
+
+TEST_F(Dialogo, CaptionsInTheActiveLanguage) {
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    EXPECT_EQ(d->DBRadioGroup2->Items().value(0), "Checking Account");
+    EXPECT_EQ(d->DBRadioGroup3->Items().value(3), "Random Key");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langSpanish);
+    EXPECT_EQ(d->DBRadioGroup2->Items().value(1), "Cuenta de Ahorro");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+    EXPECT_EQ(d->DBRadioGroup2->Items().value(3), "Boleto Bancário");
+}
