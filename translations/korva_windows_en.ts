@@ -1512,4 +1512,358 @@
             <translation>City</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_OrdemCompraAdiantamento</name>
+        <message>
+            <source>Adiantamentos</source>
+            <translation>Advances</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Payment Date</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Espécie do Título</source>
+            <translation>Title Species</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Commitment</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empenho</source>
+            <translation>Search Commitment</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>Pesquisa Local</source>
+            <translation>Search Local</translation>
+        </message>
+        <message>
+            <source>Deduzir do Acerto Final</source>
+            <translation>Deduct from the Final Settlement</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Pesquisa Bancos</source>
+            <translation>Search Banks</translation>
+        </message>
+        <message>
+            <source>Tipo Favorecido</source>
+            <translation>Payee Type</translation>
+        </message>
+        <message>
+            <source>Pessoa Jurídica</source>
+            <translation>Legal Entity</translation>
+        </message>
+        <message>
+            <source>Pessoa Física</source>
+            <translation>Individual</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Savings Account</translation>
+        </message>
+        <message>
+            <source>PIX</source>
+            <translation>PIX</translation>
+        </message>
+        <message>
+            <source>Boleto Bancário</source>
+            <translation>Bank Slip</translation>
+        </message>
+        <message>
+            <source>Tipo Chave Pix</source>
+            <translation>PIX Key Type</translation>
+        </message>
+        <message>
+            <source>Telefone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ</source>
+            <translation>CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>Chave Aleatória</source>
+            <translation>Random Key</translation>
+        </message>
+        <message>
+            <source>Dados Bancários</source>
+            <translation>Bank Data</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Digit</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Chave Pix</source>
+            <translation>PIX Key</translation>
+        </message>
+        <message>
+            <source>Atualizar Conta no Cadastro do Fornecedor</source>
+            <translation>Update the Account in the Supplier Record</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraAdiantamentos</name>
+        <message>
+            <source>Inclui</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Inclui Adiantamento na Ordem de Compra</source>
+            <translation>Add an Advance to the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Change</translation>
+        </message>
+        <message>
+            <source>Altera Adiantamento da Ordem de Compra</source>
+            <translation>Change an Advance of the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Exclui Adiantamento da Ordem de Compra</source>
+            <translation>Delete an Advance of the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Gera Título</source>
+            <translation>Create Title</translation>
+        </message>
+        <message>
+            <source>Imprimir Recibo</source>
+            <translation>Print Receipt</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Amount</translation>
+        </message>
+        <message>
+            <source>Dedução no Acerto</source>
+            <translation>Settlement Deduction</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>Inclui</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Inclui Conta Bancária na Ordem de Compra</source>
+            <translation>Add a Bank Account to the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Exclui Conta Bancária da Ordem de Compra</source>
+            <translation>Delete a Bank Account of the Purchase Order</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>Contas Bancárias do Favorecido</source>
+            <translation>Payee's Bank Accounts</translation>
+        </message>
+        <message>
+            <source> Favorecido </source>
+            <translation> Payee </translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Pesquisa Bancos</source>
+            <translation>Search Banks</translation>
+        </message>
+        <message>
+            <source>Tipo Favorecido</source>
+            <translation>Payee Type</translation>
+        </message>
+        <message>
+            <source>Pessoa Jurídica</source>
+            <translation>Legal Entity</translation>
+        </message>
+        <message>
+            <source>Pessoa Física</source>
+            <translation>Individual</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Savings Account</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Digit</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraAdiantamentos</name>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Deduzir</source>
+            <translation>Deduct</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Gera Título</source>
+            <translation>Create Title</translation>
+        </message>
+        <message>
+            <source>Modifica Título</source>
+            <translation>Change Title</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>DV</source>
+            <translation>CD</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+    </context>
 </TS>

@@ -6,6 +6,9 @@
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
 #include "orders/PesoLiquido.h"
+#include "orders/advances/ContasFavorecido.h"
+#include "orders/advances/TF_OrdemCompraAdiantamentos.h"
+#include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/detail/Cabecalho.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
 #include "orders/detail/DetalheSql.h"
@@ -30,10 +33,8 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet5",
     "TabSheet12",
     "TabSheet9",
-    "tabContaBancaria",
     "tabApiIntegracao",
     "tabMonitoramento",
     "TabPesoVivo",
@@ -81,6 +82,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     PesoVivoLote = new TF_OrdemCompraPesoVivoLote(u.TabPesoVivoLote, *this);
     u.TabPesoVivoLote->layout()->addWidget(PesoVivoLote);
     PageControl1->OnChange = [this] { PageControl1Change(); };
+    Adiantamentos = new TF_OrdemCompraAdiantamentos(u.TabSheet5, *this);
+    u.TabSheet5->layout()->addWidget(Adiantamentos);
+    ContasBancarias = new TF_OrdemCompraContasBancarias(u.tabContaBancaria, *this);
+    u.tabContaBancaria->layout()->addWidget(ContasBancarias);
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -261,6 +266,11 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
                {{"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
     // 24, 27. Settlement-dependent check box, the card panel.
     HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsFloat());
+    // 26. The settlement accounts, where the company uses them.
+    if (m_ui->tabContaBancaria->TabVisible()) {
+        ContasBancarias->Abre();
+        HabilitaBotoesContaBancaria();
+    }
     ConfiguraCartaoAssinatura();
     // 28, 31. Pages.
     PageControl2->SetActivePageIndex(0);
@@ -433,6 +443,19 @@ void TF_OrdemCompraDetalhe::HabilitaDesconsideraDespesaAcessoria(double IdOrdemC
     Cabecalho->DBCheckDesconsideraDespesaAcessoria->SetEnabled(q.IsEmpty());
 }
 
+void TF_OrdemCompraDetalhe::HabilitaBotoesContaBancaria() {
+    ContasBancarias->HabilitaBotoesContaBancaria();
+}
+
+bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(double CodEntidade, double Banco,
+                                                  const QString& Agencia, const QString& Conta,
+                                                  int P_Tipo_conta, const QString& P_Tipo_Chave,
+                                                  const QString& P_Chave_PIX) {
+    return contas::ValidaContaFavorecido(*MainTable->database(), qint64(CodEntidade),
+                                         Banco > 0 ? QVariant(qint64(Banco)) : QVariant(), Agencia,
+                                         Conta, P_Tipo_conta, P_Tipo_Chave, P_Chave_PIX);
+}
+
 // ---------------------------------------------------------------- signature card
 
 void TF_OrdemCompraDetalhe::ConfiguraCartaoAssinatura() {
@@ -514,6 +537,11 @@ void TF_OrdemCompraDetalhe::B_GravaClick() {
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
+    if (PageControl2->ActivePage() == m_ui->TabSheet5) Adiantamentos->Ativa_Adiantamento();
+    // A new order is stored before accounts are linked to it.
+    if (PageControl2->ActivePage() == m_ui->tabContaBancaria &&
+        MainTable->State() == db::DatasetState::Insert)
+        GravaOrdem();
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
 }
 

@@ -28,6 +28,8 @@ namespace korva::orders {
 class TF_OrdemCompra;
 class TF_OrdemCompraCabecalho;
 class TF_OrdemCompraPesoVivoLote;
+class TF_OrdemCompraAdiantamentos;
+class TF_OrdemCompraContasBancarias;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -43,7 +45,9 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
-    TF_OrdemCompraPesoVivoLote* PesoVivoLote;  // "Peso Vivo" per lot
+    TF_OrdemCompraPesoVivoLote* PesoVivoLote;        // "Peso Vivo" per lot
+    TF_OrdemCompraAdiantamentos* Adiantamentos;      // "Adiantamentos"
+    TF_OrdemCompraContasBancarias* ContasBancarias;  // "Contas Bancárias"
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -66,6 +70,11 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     bool AutorizaAlteracaoNegociacao();
     void HabilitaCamposCabecalho(bool Habilita);
     void HabilitaDesconsideraDespesaAcessoria(double IdOrdemCompra);
+    void HabilitaBotoesContaBancaria();
+    // False when the register flags the favoured account inactive (see ContasFavorecido.h).
+    bool ValidaContaFavorecido(double CodEntidade, double Banco, const QString& Agencia,
+                               const QString& Conta, int P_Tipo_conta, const QString& P_Tipo_Chave,
+                               const QString& P_Chave_PIX);
     // Applies a state record to the controls it names.
     void AplicaEstado(const detalhe::EstadoControles& e);
 
