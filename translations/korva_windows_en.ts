@@ -1470,6 +1470,151 @@
         </message>
     </context>
     <context>
+        <name>TCF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Contrato</source>
+            <translation>Contract</translation>
+        </message>
+        <message>
+            <source>Vigência</source>
+            <translation>Validity</translation>
+        </message>
+        <message>
+            <source>à</source>
+            <translation>to</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Média de Indicadores</source>
+            <translation>Indicator Average</translation>
+        </message>
+        <message>
+            <source>Indicadores referente aos último</source>
+            <translation>Indicators of the last</translation>
+        </message>
+        <message>
+            <source>dias úteis anteriores à data de abate</source>
+            <translation>business days before the slaughter date</translation>
+        </message>
+        <message>
+            <source>Média Indicadores</source>
+            <translation>Indicator Average</translation>
+        </message>
+        <message>
+            <source>Peso Aplicado</source>
+            <translation>Applied Weight</translation>
+        </message>
+        <message>
+            <source>Média Hedge</source>
+            <translation>Hedge Average</translation>
+        </message>
+        <message>
+            <source>Contratos HEDGE</source>
+            <translation>HEDGE Contracts</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Valor Arroba para Faturamento</source>
+            <translation>Arroba Value for Invoicing</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ajuste Prazo</source>
+            <translation>Term Adjustment</translation>
+        </message>
+        <message>
+            <source>Ajuste Funrural</source>
+            <translation>Funrural Adjustment</translation>
+        </message>
+        <message>
+            <source>Valor Acerto (à Vista)</source>
+            <translation>Settlement Value (Cash)</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Release Settlement</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Índice</source>
+            <translation>Index</translation>
+        </message>
+        <message>
+            <source>Região</source>
+            <translation>Region</translation>
+        </message>
+        <message>
+            <source>Macho</source>
+            <translation>Male</translation>
+        </message>
+        <message>
+            <source>Aplicado</source>
+            <translation>Applied</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation>Negotiation</translation>
+        </message>
+        <message>
+            <source>Valor@</source>
+            <translation>Value@</translation>
+        </message>
+        <message>
+            <source>Peso@</source>
+            <translation>Weight@</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Release Settlement</translation>
+        </message>
+        <message>
+            <source>Desfazer Liberação Acerto</source>
+            <translation>Undo Settlement Release</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_NegociacaoMercadoFuturo</name>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Futures Market</translation>
+        </message>
+        <message>
+            <source>Negociação Mercado Futuro</source>
+            <translation>Futures Market Negotiation</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_CEP</name>
         <message>
             <source>Pesquisa CEP</source>

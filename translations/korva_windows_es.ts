@@ -1470,6 +1470,151 @@
         </message>
     </context>
     <context>
+        <name>TCF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Contrato</source>
+            <translation>Contrato</translation>
+        </message>
+        <message>
+            <source>Vigência</source>
+            <translation>Vigencia</translation>
+        </message>
+        <message>
+            <source>à</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Média de Indicadores</source>
+            <translation>Promedio de Indicadores</translation>
+        </message>
+        <message>
+            <source>Indicadores referente aos último</source>
+            <translation>Indicadores referentes a los últimos</translation>
+        </message>
+        <message>
+            <source>dias úteis anteriores à data de abate</source>
+            <translation>días hábiles anteriores a la fecha de faena</translation>
+        </message>
+        <message>
+            <source>Média Indicadores</source>
+            <translation>Promedio Indicadores</translation>
+        </message>
+        <message>
+            <source>Peso Aplicado</source>
+            <translation>Peso Aplicado</translation>
+        </message>
+        <message>
+            <source>Média Hedge</source>
+            <translation>Promedio Hedge</translation>
+        </message>
+        <message>
+            <source>Contratos HEDGE</source>
+            <translation>Contratos HEDGE</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Valor Arroba para Faturamento</source>
+            <translation>Valor Arroba para Facturación</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ajuste Prazo</source>
+            <translation>Ajuste Plazo</translation>
+        </message>
+        <message>
+            <source>Ajuste Funrural</source>
+            <translation>Ajuste Funrural</translation>
+        </message>
+        <message>
+            <source>Valor Acerto (à Vista)</source>
+            <translation>Valor Liquidación (al Contado)</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Liberar Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Índice</source>
+            <translation>Índice</translation>
+        </message>
+        <message>
+            <source>Região</source>
+            <translation>Región</translation>
+        </message>
+        <message>
+            <source>Macho</source>
+            <translation>Macho</translation>
+        </message>
+        <message>
+            <source>Aplicado</source>
+            <translation>Aplicado</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation>Negociación</translation>
+        </message>
+        <message>
+            <source>Valor@</source>
+            <translation>Valor@</translation>
+        </message>
+        <message>
+            <source>Peso@</source>
+            <translation>Peso@</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Liberar Liquidación</translation>
+        </message>
+        <message>
+            <source>Desfazer Liberação Acerto</source>
+            <translation>Deshacer Liberación Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_NegociacaoMercadoFuturo</name>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Mercado Futuro</translation>
+        </message>
+        <message>
+            <source>Negociação Mercado Futuro</source>
+            <translation>Negociación Mercado Futuro</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_CEP</name>
         <message>
             <source>Pesquisa CEP</source>

@@ -4,6 +4,8 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 
+#include <functional>
+
 namespace korva::orders {
 
 class TF_OrdemCompra;
@@ -22,6 +24,9 @@ class FrameOrdem {
     virtual TF_OrdemCompra& Lista() = 0;
     // Saves the order row and puts it back into edit.
     virtual void GravaOrdem() = 0;
+    // The same, with `naTransacao` run in the saving transaction after the row was written:
+    // the row and that work are written together, or neither.
+    virtual void GravaOrdem(const std::function<void()>& naTransacao) = 0;
     // The signature-card panel follows the rancher and the origin.
     virtual void AtualizaCartaoAssinatura() = 0;
     // Whether items may still be added to an approved or received order.

@@ -11,6 +11,7 @@
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/detail/Cabecalho.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
+#include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
@@ -33,7 +34,7 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet12",
+    "TabSheet4",
     "TabSheet9",
     "tabApiIntegracao",
     "tabMonitoramento",
@@ -86,6 +87,9 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     u.TabSheet5->layout()->addWidget(Adiantamentos);
     ContasBancarias = new TF_OrdemCompraContasBancarias(u.tabContaBancaria, *this);
     u.tabContaBancaria->layout()->addWidget(ContasBancarias);
+    PrecoContratual = new TF_OrdemCompraPrecoContratual(u.TabSheet1, *this);
+    u.TabSheet1->layout()->addWidget(PrecoContratual);
+    pgContratos->OnChange = [this] { pgContratosChange(); };
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -155,6 +159,17 @@ int TF_OrdemCompraDetalhe::parametro(const char* nome) const {
 
 void TF_OrdemCompraDetalhe::GravaOrdem() {
     Grava();
+    Altera();
+}
+
+void TF_OrdemCompraDetalhe::GravaOrdem(const std::function<void()>& naTransacao) {
+    frame::GravaRegistro(
+        *MainTable,
+        [&](bool exclusao) {
+            if (OnCommit) OnCommit(exclusao);
+            naTransacao();
+        },
+        [this] { Altera(); });
     Altera();
 }
 
@@ -278,6 +293,8 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     pageControlItens->SetActivePageIndex(0);
     PageControlPrecosLote->SetActivePageIndex(0);
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
+    // 11, 34, 35. The sales contracts, the contract price and the release caption.
+    PrecoContratual->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
     // 22. Where the typing starts.
@@ -289,6 +306,10 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
 
 void TF_OrdemCompraDetalhe::PageControl1Change() {
     if (PageControl1->ActivePage() == m_ui->TabPesoVivoLote) PesoVivoLote->Abre();
+}
+
+void TF_OrdemCompraDetalhe::pgContratosChange() {
+    if (pgContratos->ActivePage() == m_ui->TabSheet1) PrecoContratual->atualizaPrecosContratos();
 }
 
 void TF_OrdemCompraDetalhe::visibilidadePaginas() {

@@ -30,6 +30,7 @@ class TF_OrdemCompraCabecalho;
 class TF_OrdemCompraPesoVivoLote;
 class TF_OrdemCompraAdiantamentos;
 class TF_OrdemCompraContasBancarias;
+class TF_OrdemCompraPrecoContratual;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -48,6 +49,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompraPesoVivoLote* PesoVivoLote;        // "Peso Vivo" per lot
     TF_OrdemCompraAdiantamentos* Adiantamentos;      // "Adiantamentos"
     TF_OrdemCompraContasBancarias* ContasBancarias;  // "Contas Bancárias"
+    TF_OrdemCompraPrecoContratual* PrecoContratual;  // "Preço Contratual"
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -89,6 +91,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void B_GravaClick() override;
     void PageControl2Change();
     void PageControl1Change();
+    void pgContratosChange();
 
     // FrameOrdem.
     db::Query& Ordem() override { return *MainTable; }
@@ -97,6 +100,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     db::Query& ParametroCompra() override;
     TF_OrdemCompra& Lista() override { return m_lista; }
     void GravaOrdem() override;
+    void GravaOrdem(const std::function<void()>& naTransacao) override;
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
 
     // Whether the session's g_gerar_registros is set by this window now.
