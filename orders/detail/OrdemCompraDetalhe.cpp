@@ -63,6 +63,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     SpeedButton38 = u.SpeedButton38, btnModificar = u.btnModificar;
     btnCalcularAcerto_OLD = u.btnCalcularAcerto_OLD;
     btnCalcularAcerto_OLD->Hide();
+    SpeedButton25->OnClick = [this] { SpeedButton25Click(); };
+    SpeedButton28->OnClick = [this] { SpeedButton28Click(); };
+    SpeedButton38->OnClick = [this] { SpeedButton38Click(); };
+    btnModificar->OnClick = [this] { btnModificarClick(); };
 
     int x = B_Sair->geometry().right() + 1;
     bVisualizarCartaoAssinatura = frame::BotaoDaBarra(
@@ -404,13 +408,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
 
 void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
     for (const auto& [nome, on] : e.habilitado)
-        if (auto* c = find<ui::Control>(nome)) {
-            // A command whose transition is not offered yet stays disabled.
-            const bool transicao =
-                c == SpeedButton25 || c == SpeedButton28 || c == SpeedButton38 || c == btnModificar;
-            c->SetEnabled(on && !transicao);
-            if (transicao) c->controlWidget()->setProperty("EstadoSituacao", on);
-        }
+        if (auto* c = find<ui::Control>(nome)) c->SetEnabled(on);
     for (const auto& [nome, dica] : e.dica)
         if (auto* c = find<ui::Control>(nome)) c->SetHint(dica);
     for (const auto& [nome, imagem] : e.imagem)

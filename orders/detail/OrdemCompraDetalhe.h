@@ -103,6 +103,23 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void GravaOrdem(const std::function<void()>& naTransacao) override;
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
 
+    // Situation changes of the order (OrdemCompraDetalheTransicoes.cpp). Each toggles by the
+    // situation of M_Table's row and answers true when a procedure ran.
+    bool Fechar(db::Query& M_Table);
+    bool Cancelar(db::Query& M_Table);
+    bool Calcular(db::Query& M_Table);
+    bool Aprovar(db::Query& M_Table);
+    // Reads the stored row back into the list (the row in edit again when it was).
+    void atualizarSituacao();
+    QString situacao_ordem_compra(double v_id_ordem_comrpa);
+    void IntegraOrdemCompraAnimais(const QString& IdOrdemCompra, const QString& Operacao);
+    bool ValidaNumeroMonitoramentoTac();
+    void SpeedButton25Click();
+    void SpeedButton28Click();
+    void SpeedButton38Click();
+    void btnModificarClick();
+    db::Query Q_ValidaFormaPagamento;
+
     // Whether the session's g_gerar_registros is set by this window now.
     bool GerandoRegistros() const { return m_gerarRegistros; }
 
