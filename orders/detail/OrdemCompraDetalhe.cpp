@@ -7,6 +7,10 @@
 #include "orders/OrdemCompra.h"
 #include "orders/PesoLiquido.h"
 #include "orders/detail/Cabecalho.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
+#include "orders/items/TF_OrdemCompraDetalheItens.h"
+#include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
+#include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
@@ -30,19 +34,9 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet5",
-    "TabSheet12",
-    "TabSheet9",
-    "tabContaBancaria",
-    "tabApiIntegracao",
-    "tabMonitoramento",
-    "TabPesoVivo",
-    "tbPropriedadeRecebimento",
-    "tabItens",
-    "tabFormaPagamento",
+    "TabSheet5",        "TabSheet12",       "TabSheet9",   "tabContaBancaria",
+    "tabApiIntegracao", "tabMonitoramento", "TabPesoVivo", "tbPropriedadeRecebimento",
     "tabTransporte",
-    "tabTabelaDesconto",
-    "TabSheetPrecosNegociados",
 };
 
 }  // namespace
@@ -81,6 +75,23 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     PesoVivoLote = new TF_OrdemCompraPesoVivoLote(u.TabPesoVivoLote, *this);
     u.TabPesoVivoLote->layout()->addWidget(PesoVivoLote);
     PageControl1->OnChange = [this] { PageControl1Change(); };
+    // The pages of the items, negotiated prices, payment forms and discount table.
+    Itens = new TF_OrdemCompraDetalheItens(u.tabItens, *this);
+    u.tabItens->layout()->addWidget(Itens);
+    PrecosNegociados =
+        new TF_OrdemCompraDetalhePrecosNegociados(u.TabSheetPrecosNegociados, *this, Itens->Itens);
+    u.TabSheetPrecosNegociados->layout()->addWidget(PrecosNegociados);
+    FormaPagamento = new TF_OrdemCompraDetalheFormaPagamento(u.tabFormaPagamento, *this);
+    u.tabFormaPagamento->layout()->addWidget(FormaPagamento);
+    TabelaDesconto = new TF_OrdemCompraDetalheTabelaDesconto(u.tabTabelaDesconto, *this);
+    u.tabTabelaDesconto->layout()->addWidget(TabelaDesconto);
+    Itens->AoMudarTotais = [this] { FormaPagamento->TotalMudou(); };
+    Itens->FaltamPrecosNegociados = [this] { return PrecosNegociados->FaltamPrecos(); };
+    Itens->DBGrid13->SetPopupMenu(PopupMenu2);
+    Adiciona1->OnClick = [this] { Itens->SpeedButton6Click(); };
+    Modifica1->OnClick = [this] { Itens->SpeedButton11Click(); };
+    Exclui1->OnClick = [this] { Itens->SpeedButton13Click(); };
+    pageControlItens->OnChange = [this] { pageControlItensChange(); };
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -116,6 +127,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
+    delete PrecosNegociados;  // it shows the items page's negotiation rows
     if (m_gerarRegistros) {
         try {
             gerarRegistros(false);
@@ -151,6 +163,44 @@ int TF_OrdemCompraDetalhe::parametro(const char* nome) const {
 void TF_OrdemCompraDetalhe::GravaOrdem() {
     Grava();
     Altera();
+}
+
+void TF_OrdemCompraDetalhe::FormCreate() {
+    TF_DetailGrid5::FormCreate();
+    // The pages' writes go inside the order's save transaction, after the order row.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao) gravaPaginas();
+    };
+}
+
+void TF_OrdemCompraDetalhe::gravaPaginas() {
+    Itens->GravaPendentes();
+    FormaPagamento->GravaPendentes();
+}
+
+void TF_OrdemCompraDetalhe::Grava() {
+    const bool descontos =
+        Itens->Pendentes() && TabelaDesconto->Descontos.Q_TabelaDesconto.Active();
+    TF_DetailGrid5::Grava();
+    // Committed: the pages' caches become what is stored.
+    Itens->Gravado();
+    FormaPagamento->Gravado();
+    if (descontos) TabelaDesconto->Abre();
+}
+
+void TF_OrdemCompraDetalhe::abrePaginasItens() {
+    Itens->Abre();
+    FormaPagamento->Abre();
+    if (m_ui->tabTabelaDesconto->TabVisible()) TabelaDesconto->Abre();
+    if (m_ui->TabSheetPrecosNegociados->TabVisible() &&
+        campo("id_preco_originacao").AsInteger() > 0)
+        PrecosNegociados->AbreTabela();
+}
+
+void TF_OrdemCompraDetalhe::pageControlItensChange() {
+    FormaPagamento->AtualizaAlcada();
+    if (pageControlItens->ActivePage() == m_ui->TabSheetPrecosNegociados)
+        PrecosNegociados->AbreTabela();
 }
 
 void TF_OrdemCompraDetalhe::gerarRegistros(bool on) {
@@ -268,6 +318,8 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     pageControlItens->SetActivePageIndex(0);
     PageControlPrecosLote->SetActivePageIndex(0);
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
+    // 10, 24, 33. Items, payment forms, discount table and negotiated prices of the order.
+    abrePaginasItens();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
     // 22. Where the typing starts.
@@ -496,7 +548,12 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick() {
 // ---------------------------------------------------------------- new, save, close
 
 void TF_OrdemCompraDetalhe::B_NovoClick() {
-    TF_DetailGrid5::B_NovoClick();
+    // The base's save, new row and show, with the pages' writes in the save.
+    if (NO_Insert) Recusa();
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    ExecutaOnShow();
     visibilidadePaginas();
     PageControl2->SetActivePageIndex(0);
     frame::HabilitaControles(*this, true);
@@ -510,7 +567,12 @@ void TF_OrdemCompraDetalhe::B_NovoClick() {
 }
 
 void TF_OrdemCompraDetalhe::B_GravaClick() {
-    TF_DetailGrid5::B_GravaClick();
+    ExecutaOnExit();
+    Grava();
+    // Then an installment or negotiated value left in edit (their posts write them at once).
+    FormaPagamento->PostaPendente();
+    PrecosNegociados->PostaPendente();
+    Close();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
@@ -539,7 +601,13 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     // 4. Divergent net weights, one lot per close.
     pesosDivergentes();
     // 5. The pages' side rows are written only when the order was not given up.
-    if (!cancelado) PesoVivoLote->PostaPendente();
+    if (!cancelado) {
+        PesoVivoLote->PostaPendente();
+        FormaPagamento->PostaPendente();
+        PrecosNegociados->PostaPendente();
+    } else {
+        Itens->CancelaPendentes();
+    }
     // 6. The approval of a modification opened while the window was open.
     const double modifica = campo("ID_MODIFICA_OC").AsFloat();
     if (modifica > 0 && modifica != v_id_modifica_oc) {

@@ -28,6 +28,10 @@ namespace korva::orders {
 class TF_OrdemCompra;
 class TF_OrdemCompraCabecalho;
 class TF_OrdemCompraPesoVivoLote;
+class TF_OrdemCompraDetalheItens;
+class TF_OrdemCompraDetalhePrecosNegociados;
+class TF_OrdemCompraDetalheFormaPagamento;
+class TF_OrdemCompraDetalheTabelaDesconto;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -43,7 +47,11 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
-    TF_OrdemCompraPesoVivoLote* PesoVivoLote;  // "Peso Vivo" per lot
+    TF_OrdemCompraPesoVivoLote* PesoVivoLote;                 // "Peso Vivo" per lot
+    TF_OrdemCompraDetalheItens* Itens;                        // "&Itens"
+    TF_OrdemCompraDetalhePrecosNegociados* PrecosNegociados;  // "Preços Negociados"
+    TF_OrdemCompraDetalheFormaPagamento* FormaPagamento;      // "Forma de Pagamento"
+    TF_OrdemCompraDetalheTabelaDesconto* TabelaDesconto;      // "&Tabela de Descontos"
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -63,7 +71,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     // Toolbar and editor states.
     void AtivaBotoes(db::Query& M_Table);
     bool habilitaBotaoInclui() override;
-    bool AutorizaAlteracaoNegociacao();
+    bool AutorizaAlteracaoNegociacao() override;
     void HabilitaCamposCabecalho(bool Habilita);
     void HabilitaDesconsideraDespesaAcessoria(double IdOrdemCompra);
     // Applies a state record to the controls it names.
@@ -80,6 +88,10 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void B_GravaClick() override;
     void PageControl2Change();
     void PageControl1Change();
+    void pageControlItensChange();
+    // Saves the order row and, in the same transaction, what its pages hold for it (items,
+    // discount rows, installment values).
+    void Grava();
 
     // FrameOrdem.
     db::Query& Ordem() override { return *MainTable; }
@@ -94,6 +106,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     bool GerandoRegistros() const { return m_gerarRegistros; }
 
   protected:
+    void FormCreate() override;
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
 
@@ -104,6 +117,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void travaSomenteLeitura();
     void pesosDivergentes();
     void reabreLista();
+    void abrePaginasItens();
+    void gravaPaginas();
     int parametro(const char* nome) const;
     db::Field& campo(const char* nome) const;
 
