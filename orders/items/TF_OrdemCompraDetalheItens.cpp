@@ -219,7 +219,7 @@ void TF_OrdemCompraDetalheItens::CalculaTotais() {
     define("REDUCAO_ICMS", Decimal());
     define("VALOR_ICMS", t.valorIcms);
     define("Valor Total", t.valorTotal);
-    define("CABECA", t.cabecas);
+    define("CABECA", t.cabecas.rescaled(0));
     define("TOTAL_PAUTA", t.valorPauta);
     if (AoMudarTotais) AoMudarTotais();
 }
