@@ -31,6 +31,8 @@ class FrameOrdem {
     virtual void AtualizaCartaoAssinatura() = 0;
     // Whether items may still be added to an approved or received order.
     virtual bool habilitaBotaoInclui() = 0;
+    // Re-login and the right to change negotiated values; aborts silently when refused.
+    virtual bool AutorizaAlteracaoNegociacao() = 0;
 };
 
 }  // namespace korva::orders

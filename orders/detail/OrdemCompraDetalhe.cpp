@@ -10,6 +10,10 @@
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/detail/Cabecalho.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
+#include "orders/items/TF_OrdemCompraDetalheItens.h"
+#include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
+#include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/detail/DetalheSql.h"
@@ -40,11 +44,7 @@ const char* const kPaginasFuturas[] = {
     "tabMonitoramento",
     "TabPesoVivo",
     "tbPropriedadeRecebimento",
-    "tabItens",
-    "tabFormaPagamento",
     "tabTransporte",
-    "tabTabelaDesconto",
-    "TabSheetPrecosNegociados",
 };
 
 }  // namespace
@@ -94,6 +94,23 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     PrecoContratual = new TF_OrdemCompraPrecoContratual(u.TabSheet1, *this);
     u.TabSheet1->layout()->addWidget(PrecoContratual);
     pgContratos->OnChange = [this] { pgContratosChange(); };
+    // The pages of the items, negotiated prices, payment forms and discount table.
+    Itens = new TF_OrdemCompraDetalheItens(u.tabItens, *this);
+    u.tabItens->layout()->addWidget(Itens);
+    PrecosNegociados =
+        new TF_OrdemCompraDetalhePrecosNegociados(u.TabSheetPrecosNegociados, *this, Itens->Itens);
+    u.TabSheetPrecosNegociados->layout()->addWidget(PrecosNegociados);
+    FormaPagamento = new TF_OrdemCompraDetalheFormaPagamento(u.tabFormaPagamento, *this);
+    u.tabFormaPagamento->layout()->addWidget(FormaPagamento);
+    TabelaDesconto = new TF_OrdemCompraDetalheTabelaDesconto(u.tabTabelaDesconto, *this);
+    u.tabTabelaDesconto->layout()->addWidget(TabelaDesconto);
+    Itens->AoMudarTotais = [this] { FormaPagamento->TotalMudou(); };
+    Itens->FaltamPrecosNegociados = [this] { return PrecosNegociados->FaltamPrecos(); };
+    Itens->DBGrid13->SetPopupMenu(PopupMenu2);
+    Adiciona1->OnClick = [this] { Itens->SpeedButton6Click(); };
+    Modifica1->OnClick = [this] { Itens->SpeedButton11Click(); };
+    Exclui1->OnClick = [this] { Itens->SpeedButton13Click(); };
+    pageControlItens->OnChange = [this] { pageControlItensChange(); };
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -129,6 +146,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
+    delete PrecosNegociados;  // it shows the items page's negotiation rows
     if (m_gerarRegistros) {
         try {
             gerarRegistros(false);
@@ -167,14 +185,56 @@ void TF_OrdemCompraDetalhe::GravaOrdem() {
 }
 
 void TF_OrdemCompraDetalhe::GravaOrdem(const std::function<void()>& naTransacao) {
-    frame::GravaRegistro(
-        *MainTable,
-        [&](bool exclusao) {
-            if (OnCommit) OnCommit(exclusao);
-            naTransacao();
-        },
-        [this] { Altera(); });
+    // The same save as the window's, with the caller's work in its transaction.
+    m_naTransacao = naTransacao;
+    try {
+        Grava();
+    } catch (...) {
+        m_naTransacao = nullptr;
+        Altera();
+        throw;
+    }
+    m_naTransacao = nullptr;
     Altera();
+}
+
+void TF_OrdemCompraDetalhe::FormCreate() {
+    TF_DetailGrid5::FormCreate();
+    // The pages' writes go inside the order's save transaction, after the order row.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao) gravaPaginas();
+        if (m_naTransacao) m_naTransacao();
+    };
+}
+
+void TF_OrdemCompraDetalhe::gravaPaginas() {
+    Itens->GravaPendentes();
+    FormaPagamento->GravaPendentes();
+}
+
+void TF_OrdemCompraDetalhe::Grava() {
+    const bool descontos =
+        Itens->Pendentes() && TabelaDesconto->Descontos.Q_TabelaDesconto.Active();
+    TF_DetailGrid5::Grava();
+    // Committed: the pages' caches become what is stored.
+    Itens->Gravado();
+    FormaPagamento->Gravado();
+    if (descontos) TabelaDesconto->Abre();
+}
+
+void TF_OrdemCompraDetalhe::abrePaginasItens() {
+    Itens->Abre();
+    FormaPagamento->Abre();
+    if (m_ui->tabTabelaDesconto->TabVisible()) TabelaDesconto->Abre();
+    if (m_ui->TabSheetPrecosNegociados->TabVisible() &&
+        campo("id_preco_originacao").AsInteger() > 0)
+        PrecosNegociados->AbreTabela();
+}
+
+void TF_OrdemCompraDetalhe::pageControlItensChange() {
+    FormaPagamento->AtualizaAlcada();
+    if (pageControlItens->ActivePage() == m_ui->TabSheetPrecosNegociados)
+        PrecosNegociados->AbreTabela();
 }
 
 void TF_OrdemCompraDetalhe::gerarRegistros(bool on) {
@@ -299,6 +359,8 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
     // 11, 34, 35. The sales contracts, the contract price and the release caption.
     PrecoContratual->Abre();
+    // 10, 24, 33. Items, payment forms, discount table and negotiated prices of the order.
+    abrePaginasItens();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
     // 22. Where the typing starts.
@@ -538,7 +600,12 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick() {
 // ---------------------------------------------------------------- new, save, close
 
 void TF_OrdemCompraDetalhe::B_NovoClick() {
-    TF_DetailGrid5::B_NovoClick();
+    // The base's save, new row and show, with the pages' writes in the save.
+    if (NO_Insert) Recusa();
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    ExecutaOnShow();
     visibilidadePaginas();
     PageControl2->SetActivePageIndex(0);
     frame::HabilitaControles(*this, true);
@@ -552,7 +619,12 @@ void TF_OrdemCompraDetalhe::B_NovoClick() {
 }
 
 void TF_OrdemCompraDetalhe::B_GravaClick() {
-    TF_DetailGrid5::B_GravaClick();
+    ExecutaOnExit();
+    Grava();
+    // Then an installment or negotiated value left in edit (their posts write them at once).
+    FormaPagamento->PostaPendente();
+    PrecosNegociados->PostaPendente();
+    Close();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
@@ -586,7 +658,13 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     // 4. Divergent net weights, one lot per close.
     pesosDivergentes();
     // 5. The pages' side rows are written only when the order was not given up.
-    if (!cancelado) PesoVivoLote->PostaPendente();
+    if (!cancelado) {
+        PesoVivoLote->PostaPendente();
+        FormaPagamento->PostaPendente();
+        PrecosNegociados->PostaPendente();
+    } else {
+        Itens->CancelaPendentes();
+    }
     // 6. The approval of a modification opened while the window was open.
     const double modifica = campo("ID_MODIFICA_OC").AsFloat();
     if (modifica > 0 && modifica != v_id_modifica_oc) {

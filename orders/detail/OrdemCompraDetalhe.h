@@ -31,6 +31,10 @@ class TF_OrdemCompraPesoVivoLote;
 class TF_OrdemCompraAdiantamentos;
 class TF_OrdemCompraContasBancarias;
 class TF_OrdemCompraPrecoContratual;
+class TF_OrdemCompraDetalheItens;
+class TF_OrdemCompraDetalhePrecosNegociados;
+class TF_OrdemCompraDetalheFormaPagamento;
+class TF_OrdemCompraDetalheTabelaDesconto;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -50,6 +54,10 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompraAdiantamentos* Adiantamentos;      // "Adiantamentos"
     TF_OrdemCompraContasBancarias* ContasBancarias;  // "Contas Bancárias"
     TF_OrdemCompraPrecoContratual* PrecoContratual;  // "Preço Contratual"
+    TF_OrdemCompraDetalheItens* Itens;                        // "&Itens"
+    TF_OrdemCompraDetalhePrecosNegociados* PrecosNegociados;  // "Preços Negociados"
+    TF_OrdemCompraDetalheFormaPagamento* FormaPagamento;      // "Forma de Pagamento"
+    TF_OrdemCompraDetalheTabelaDesconto* TabelaDesconto;      // "&Tabela de Descontos"
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -69,7 +77,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     // Toolbar and editor states.
     void AtivaBotoes(db::Query& M_Table);
     bool habilitaBotaoInclui() override;
-    bool AutorizaAlteracaoNegociacao();
+    bool AutorizaAlteracaoNegociacao() override;
     void HabilitaCamposCabecalho(bool Habilita);
     void HabilitaDesconsideraDespesaAcessoria(double IdOrdemCompra);
     void HabilitaBotoesContaBancaria();
@@ -92,6 +100,10 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void PageControl2Change();
     void PageControl1Change();
     void pgContratosChange();
+    void pageControlItensChange();
+    // Saves the order row and, in the same transaction, what its pages hold for it (items,
+    // discount rows, installment values).
+    void Grava();
 
     // FrameOrdem.
     db::Query& Ordem() override { return *MainTable; }
@@ -124,6 +136,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     bool GerandoRegistros() const { return m_gerarRegistros; }
 
   protected:
+    void FormCreate() override;
+    std::function<void()> m_naTransacao;  // a page's work inside the order's save
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
 
@@ -134,6 +148,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void travaSomenteLeitura();
     void pesosDivergentes();
     void reabreLista();
+    void abrePaginasItens();
+    void gravaPaginas();
     int parametro(const char* nome) const;
     db::Field& campo(const char* nome) const;
 
