@@ -7,6 +7,8 @@
 #include "orders/OrdemCompra.h"
 #include "orders/PesoLiquido.h"
 #include "orders/detail/Cabecalho.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
+#include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
@@ -31,12 +33,10 @@ namespace {
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
     "TabSheet5",
-    "TabSheet12",
     "TabSheet9",
     "tabContaBancaria",
     "tabApiIntegracao",
     "tabMonitoramento",
-    "TabPesoVivo",
     "tbPropriedadeRecebimento",
     "tabItens",
     "tabFormaPagamento",
@@ -56,7 +56,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     Ui::TCF_OrdemCompraDetalhe& u = *m_ui;
     PageControl2 = u.PageControl2, PageControl1 = u.PageControl1;
     pageControlItens = u.pageControlItens, pgContratos = u.pgContratos;
-    PageControlPrecosLote = u.PageControlPrecosLote, ToolBar2 = u.ToolBar2;
+    ToolBar2 = u.ToolBar2;
     SpeedButton25 = u.SpeedButton25, SpeedButton28 = u.SpeedButton28;
     SpeedButton38 = u.SpeedButton38, btnModificar = u.btnModificar;
     btnCalcularAcerto_OLD = u.btnCalcularAcerto_OLD;
@@ -81,6 +81,11 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     PesoVivoLote = new TF_OrdemCompraPesoVivoLote(u.TabPesoVivoLote, *this);
     u.TabPesoVivoLote->layout()->addWidget(PesoVivoLote);
     PageControl1->OnChange = [this] { PageControl1Change(); };
+    PesoVivo = new TF_OrdemCompraPesoVivo(u.TabPesoVivo, *this);
+    u.TabPesoVivo->layout()->addWidget(PesoVivo);
+    LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
+    u.TabSheet4->layout()->addWidget(LotesAbate);
+    PageControlPrecosLote = LotesAbate->PageControlPrecosLote;
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -146,6 +151,15 @@ db::Field& TF_OrdemCompraDetalhe::campo(const char* nome) const {
 int TF_OrdemCompraDetalhe::parametro(const char* nome) const {
     if (!Q_Parametros.Active() || Q_Parametros.IsEmpty()) return 0;
     return int(Q_Parametros.FieldByName(QString::fromLatin1(nome)).AsInteger());
+}
+
+db::Decimal TF_OrdemCompraDetalhe::AliquotaFunrural() {
+    return Cabecalho->v_aliquota_funrural;
+}
+
+db::Decimal TF_OrdemCompraDetalhe::DescontoFunrural(const db::Decimal& total,
+                                                    const db::Decimal& atual) {
+    return Cabecalho->CalculaDescontoFunrural(total, atual);
 }
 
 void TF_OrdemCompraDetalhe::GravaOrdem() {
@@ -268,6 +282,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     pageControlItens->SetActivePageIndex(0);
     PageControlPrecosLote->SetActivePageIndex(0);
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
+    if (m_ui->TabPesoVivo->TabVisible()) PesoVivo->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
     // 22. Where the typing starts.
@@ -511,9 +526,22 @@ void TF_OrdemCompraDetalhe::B_NovoClick() {
 
 void TF_OrdemCompraDetalhe::B_GravaClick() {
     TF_DetailGrid5::B_GravaClick();
+    LotesAbate->PostaPendente();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
+    LotesAbate->PostaPendente();
+    if (PageControl2->ActivePage() == m_ui->TabSheet12) {
+        // The order's changes are saved first, unless a settlement froze it.
+        db::Query acerto;
+        acerto.SetSQL(S::ExisteAcertoVivo());
+        acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
+        acerto.Open();
+        if (acerto.IsEmpty() && MainTable->State() == db::DatasetState::Edit) GravaOrdem();
+        LotesAbate->Abre();
+    } else {
+        LotesAbate->Sai();
+    }
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
 }
 
@@ -539,7 +567,10 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     // 4. Divergent net weights, one lot per close.
     pesosDivergentes();
     // 5. The pages' side rows are written only when the order was not given up.
-    if (!cancelado) PesoVivoLote->PostaPendente();
+    if (!cancelado) {
+        LotesAbate->PostaPendente();
+        PesoVivoLote->PostaPendente();
+    }
     // 6. The approval of a modification opened while the window was open.
     const double modifica = campo("ID_MODIFICA_OC").AsFloat();
     if (modifica > 0 && modifica != v_id_modifica_oc) {

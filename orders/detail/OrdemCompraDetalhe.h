@@ -28,6 +28,8 @@ namespace korva::orders {
 class TF_OrdemCompra;
 class TF_OrdemCompraCabecalho;
 class TF_OrdemCompraPesoVivoLote;
+class TF_OrdemCompraPesoVivo;
+class TF_OrdemCompraLotesAbate;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -44,6 +46,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
     TF_OrdemCompraPesoVivoLote* PesoVivoLote;  // "Peso Vivo" per lot
+    TF_OrdemCompraPesoVivo* PesoVivo;          // "Peso Vivo" of the whole order
+    TF_OrdemCompraLotesAbate* LotesAbate;      // "Lotes Abate": lots and their prices
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -89,6 +93,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompra& Lista() override { return m_lista; }
     void GravaOrdem() override;
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
+    db::Decimal AliquotaFunrural() override;
+    db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) override;
 
     // Whether the session's g_gerar_registros is set by this window now.
     bool GerandoRegistros() const { return m_gerarRegistros; }
