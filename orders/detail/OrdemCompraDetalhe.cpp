@@ -281,6 +281,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     PageControl1->SetActivePageIndex(0);
     pageControlItens->SetActivePageIndex(0);
     PageControlPrecosLote->SetActivePageIndex(0);
+    pgContratos->SetActivePage(m_ui->TabSheet4);
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
     if (m_ui->TabPesoVivo->TabVisible()) PesoVivo->Abre();
     // 30. The slaughter type only while nothing was slaughtered.

@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/GridColumn.h"
 #include "ui_TF_OrdemCompraLotesAbate.h"
@@ -108,6 +109,7 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     DBEditValorComissao = u.DBEditValorComissao;
     u.splitterLotes->setStretchFactor(0, 2);
     u.splitterLotes->setStretchFactor(1, 5);
+    u.splitterLotes->setSizes({150, 450});
 
     preparaLotes();
     preparaPrecos();
@@ -143,6 +145,19 @@ void TF_OrdemCompraLotesAbate::preparaLotes() {
     Q_LoteAbate.AfterPost.add(this, [this](db::Dataset&) { Q_LoteAbateAfterPost(); });
     Q_LoteAbate.AfterScroll.add(this, [this](db::Dataset&) {
         if (!m_abrindo) cxGrid2DBTableView1FocusedRecordChanged();
+    });
+    // The EU flag is posted, and so written, as soon as it changes.
+    Q_LoteAbate.AfterOpen.add(this, [this](db::Dataset& ds) {
+        ds.FieldByName(QStringLiteral("HABILITADO_UE")).OnChange = [this](db::Field&) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    ui::guarded([this] {
+                        if (Q_LoteAbate.State() == db::DatasetState::Edit) Q_LoteAbate.Post();
+                    });
+                },
+                Qt::QueuedConnection);
+        };
     });
     Q_LoteAbate.BeforeInsert.add(this, [](db::Dataset&) { db::abortSilently(); });
     Q_LoteAbate.BeforeDelete.add(this, [](db::Dataset&) { db::abortSilently(); });
@@ -260,7 +275,7 @@ void TF_OrdemCompraLotesAbate::colunasPrecos() {
         {"ESPECIEPESAGEM", "ESPECIE PESAGEM", t("Espécie"), pesagem, 90},
         {"CLASSIFICACAO", "CLASSIFICACAO", t("Clas."), pesagem, 90},
         {"DESCONTO_CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", t("Desc"), pesagem, 45},
-        {"UNIDADE_DESC", "UNIDADE_DESCONTO", QString(), pesagem, 25},
+        {"UNIDADE_DESC", "UNIDADE_DESCONTO", QStringLiteral(" "), pesagem, 25},
         {"TIPIFICACAO", "TIPIFICACAO", t("Tipif."), pesagem, 45},
         {"DESCONTO", "DESCONTO", t("Desc(%)"), pesagem, 50},
         {"DESCRICAO", "DESCRICAO", t("Qualid"), pesagem, 70},
@@ -270,7 +285,7 @@ void TF_OrdemCompraLotesAbate::colunasPrecos() {
         {"RASTREADO", "RASTREADO", t("Ras."), pesagem, 35},
         {"DESCONTOEFETUADO", "DESCONTO EFETUADO", t("Desc(%)"), pesagem, 50},
         {"VALOR_BONUS", "VALOR_BONUS", t("Bônus"), pesagem, 50},
-        {"UNIDADE_BONUS", "UNIDADE_BONUS", QString(), pesagem, 25},
+        {"UNIDADE_BONUS", "UNIDADE_BONUS", QStringLiteral(" "), pesagem, 25},
         {"PESO_LIQUIDO", "PESO_LIQUIDO", t("Peso Líq.(Kg)"), pesagem, 85},
         {"DescontoPeso", "DESCONTO_PESO", t("Desc(Kg)"), pesagem, 60},
         {"ESPECIE_PAUTA", "ESPECIE_PAUTA", t("Espécie Pauta"), nota, 90},
@@ -278,11 +293,12 @@ void TF_OrdemCompraLotesAbate::colunasPrecos() {
         {"QUANTIDADE_ACERTO", "QUANTIDADE_ACERTO", t("Qtde"), nota, 45},
         {"VALOR_BASE", "VALOR_BASE", t("Valor Base"), nota, 70},
         {"VALOR_BONUS_DESCONTO", "VALOR_BONUS_DESCONTO", t("Bônus/Desconto"), nota, 85},
-        {"UNIDADE_BONUS_DESCONTO", "UNIDADE_BONUS_DESCONTO", QString(), nota, 25},
+        {"UNIDADE_BONUS_DESCONTO", "UNIDADE_BONUS_DESCONTO", QStringLiteral(" "), nota, 25},
         {"LINHA_ABATE", "LINHA_ABATE", t("Classificação"), nota, 90},
         {"HABILITACAO", "HABILITACAO", t("Habilitação"), nota, 70},
         {"ACRESCIMO_HABILITACAO", "ACRESCIMO_HABILITACAO", t("Bônus"), nota, 50},
-        {"UNIDADE_ACRESCIMO_HABILITACAO", "UNIDADE_ACRESCIMO_HABILITACAO", QString(), nota, 25},
+        {"UNIDADE_ACRESCIMO_HABILITACAO", "UNIDADE_ACRESCIMO_HABILITACAO", QStringLiteral(" "),
+         nota, 25},
         {"VALOR_NEGOCIADO", "VALOR_NEGOCIADO", t("Unit. Negociado"), nota, 90},
         {"UNITARIO_CALCULADO", "UNITARIO_CALCULADO", t("Unit. Calculado"), nota, 90},
         {"VALOR_UNITARIO", "VALOR_UNITARIO", t("Unit. Ajustado"), nota, 90},

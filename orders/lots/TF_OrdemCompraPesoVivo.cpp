@@ -73,7 +73,9 @@ void TF_OrdemCompraPesoVivo::Libera(bool libera) {
 void TF_OrdemCompraPesoVivo::CalculaTotaisNegociacaoPesoVivo() {
     db::Query& o = m_frame.Ordem();
     if (o.State() != db::DatasetState::Edit && o.State() != db::DatasetState::Insert) o.Edit();
-    auto campo = [&](const char* nome) -> db::Field& { return o.FieldByName(QLatin1String(nome)); };
+    auto campo = [&](const char* nome) -> db::Field& {
+        return o.FieldByName(QString::fromUtf8(nome));
+    };
     const TotaisPesoVivo t = TotaisNegociacaoPesoVivo(
         *o.database(), campo("Número Ordem Compra").AsInteger(),
         Decimal::fromField(campo("PESO_ORIGEM")).value_or(Decimal()),
