@@ -149,14 +149,7 @@ void TF_OrdemCompraLotesAbate::preparaLotes() {
     // The EU flag is posted, and so written, as soon as it changes.
     Q_LoteAbate.AfterOpen.add(this, [this](db::Dataset& ds) {
         ds.FieldByName(QStringLiteral("HABILITADO_UE")).OnChange = [this](db::Field&) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    ui::guarded([this] {
-                        if (Q_LoteAbate.State() == db::DatasetState::Edit) Q_LoteAbate.Post();
-                    });
-                },
-                Qt::QueuedConnection);
+            postaLogo(Q_LoteAbate);
         };
     });
     Q_LoteAbate.BeforeInsert.add(this, [](db::Dataset&) { db::abortSilently(); });
@@ -230,6 +223,13 @@ void TF_OrdemCompraLotesAbate::preparaPrecos() {
         ds.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayFormat =
             QStringLiteral("##,########,##0.00######");
         ds.FieldByName(QStringLiteral("TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.0000");
+    });
+    // A species chosen in "Espécie Pauta" or "Espécie Nota" is posted at once.
+    q.AfterOpen.add(this, [this](db::Dataset& ds) {
+        for (const char* nome : {"ESPECIE_PAUTA", "ID_ESPECIE_GADO_NOTA"})
+            ds.FieldByName(QLatin1String(nome)).OnChange = [this](db::Field&) {
+                postaLogo(Q_LoteAbatePreco);
+            };
     });
     // Lines come from the database; none is added or removed here.
     q.BeforeInsert.add(this, [](db::Dataset&) { db::abortSilently(); });
@@ -344,6 +344,21 @@ void TF_OrdemCompraLotesAbate::colunasPrecos() {
             quantidade_anterior = Decimal::fromFieldOr0(
                 Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")));
     };
+}
+
+// Posts the row once the control that changed it is done; in the price mode the line goes
+// back into edit.
+void TF_OrdemCompraLotesAbate::postaLogo(db::Query& q) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, &q] {
+            ui::guarded([this, &q] {
+                if (q.State() != db::DatasetState::Edit) return;
+                q.Post();
+                if (&q == &Q_LoteAbatePreco && login_alteracao_LoteAbatePreco) q.Edit();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 ui::GridColumn* TF_OrdemCompraLotesAbate::coluna(ColunaPreco c) const {
@@ -461,8 +476,8 @@ void TF_OrdemCompraLotesAbate::Abre() {
     m_ui->Label75->SetCaption(ve ? t("Valor Bruto") : t("Valor Total"));
     const bool inss = parametro("IMPRIME_INSS") == 1 &&
                       m_frame.Ordem().FieldByName(QStringLiteral("Funrural")).AsInteger() == 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{m_ui->Label27, m_ui->Label31,
-                                                              m_ui->DBText20, lblFunruralLote})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             m_ui->lblDescontoFunrural, m_ui->lblPercFunrural, m_ui->DBText20, lblFunruralLote})
         c->SetVisible(inss);
     lblFunruralLote->SetCaption(formatFixed(m_frame.AliquotaFunrural(), 2));
     coluna(C::ValorFunrural)->SetVisible(parametro("DIGITA_FUNRURAL_ORDEM_COMPRA") != 0);
@@ -531,6 +546,7 @@ void TF_OrdemCompraLotesAbate::cxGrid2DBTableView1FocusedRecordChanged() {
     aplicaBotoesCancelamento();
     AbreTotais();
     aplicaBotoesLote(true);
+    ckbReciboUnico->SetEnabled(ativo(Q_LoteAbate));
     // 8. The EU flag only where the property may be.
     const bool ue =
         ativo(Q_LoteAbate) &&
@@ -559,15 +575,15 @@ void TF_OrdemCompraLotesAbate::AbreTotais() {
     Q_TotalLAPreco =
         id_lote_abate ? TotalLAPreco(m_db, id_lote_abate, parametrosTotal()) : TotaisLote{};
     const TotaisLote& t = Q_TotalLAPreco;
-    m_ui->DBText14->SetCaption(formatMoney(t.totalGeral));
-    m_ui->DBText15->SetCaption(formatFixed(t.totalCabecas, 0));
+    m_ui->lblValorBruto->SetCaption(formatMoney(t.totalGeral));
+    m_ui->lblCabecas->SetCaption(formatFixed(t.totalCabecas, 0));
     m_ui->DBText20->SetCaption(formatFixed(t.valorFunrural, 3));
     m_ui->lblPercBonusFidelidade->SetCaption(formatMoney(t.percBonusFidelidade));
     m_ui->lblPercBonusUe->SetCaption(formatMoney(t.percBonusUe));
     m_ui->lblPercBonusQualidade->SetCaption(formatMoney(t.percBonusQualidade));
     m_ui->DBText21->SetCaption(formatMoney(t.bonusFidelidade));
     m_ui->DBText22->SetCaption(formatMoney(t.bonusUe));
-    m_ui->DBText16->SetCaption(formatMoney(t.bonusQualidade));
+    m_ui->lblBonusQualidade->SetCaption(formatMoney(t.bonusQualidade));
     m_ui->DBText17->SetCaption(formatMoney(t.valorLiquido));
     // The heads as last read, for the settlement-quantity check.
     quantidade_inicial = Decimal();

@@ -98,6 +98,7 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     void Q_LoteAbatePrecoAfterScroll();
     void validaCelula(ui::GridColumn& coluna, QString& valor);
     void recalcula();
+    void postaLogo(db::Query& q);
     void pesquisa(ui::GridColumn& coluna);
     void alteraSituacao(bool cancelar);
     ContextoLinhaPreco contexto();

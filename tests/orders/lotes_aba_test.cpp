@@ -96,7 +96,7 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
             "select to_char(sum(round(peso_liquido * valor_unitario / 15, 4)), "
             "'FM999G999G990D00') from korva_pec.lote_abate_preco where id_lote_abate = 60004 "
             "and tipo_peso = 'M'");
-        EXPECT_EQ(texto(p, "DBText14").toStdString(), bruto);
+        EXPECT_EQ(texto(p, "lblValorBruto").toStdString(), bruto);
         EXPECT_EQ(p.Q_TotalLAPreco.totalCabecas.toString(),
                   valor("select sum(coalesce(quantidade_acerto, quantidade)) from "
                         "korva_pec.lote_abate_preco where id_lote_abate = 60004 and tipo_peso = "
@@ -153,7 +153,7 @@ TEST_F(AbaLotes, APriceChangeAfterTheReloginIsSavedAndTheTotalsFollow) {
                                                     UnidadeCompra::Arroba, 4);
         EXPECT_EQ(p.Q_TotalLAPreco.totalGeral.rescaled(2, db::Rounding::HalfEven),
                   esperado.rescaled(2, db::Rounding::HalfEven));
-        EXPECT_EQ(texto(p, "DBText14"), formatMoney(p.Q_TotalLAPreco.totalGeral));
+        EXPECT_EQ(texto(p, "lblValorBruto"), formatMoney(p.Q_TotalLAPreco.totalGeral));
     });
 }
 
@@ -246,7 +246,27 @@ TEST_F(AbaLotes, CaptionsInTheActiveLanguage) {
         EXPECT_EQ(p.cxGrid1DBBandedTableView1->FindColumn("cxGrid1DBBandedTableView1VALOR_UNITARIO")
                       ->Caption(),
                   "Adjusted Unit");
-        EXPECT_EQ(d.PesoVivo->findChild<ui::Label*>("Label85")->Caption(),
+        EXPECT_EQ(d.PesoVivo->findChild<QLabel*>("lblQuebraSobra")->text(),
                   "Shortfall / Surplus per Head");
+    });
+}
+
+TEST_F(AbaLotes, AScheduleSpeciesChosenIsWrittenAtOnce) {
+    comJanela(kOrdem, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraLotesAbate& p = paginaLotes(d);
+        relogin("nelore");
+        p.SpeedButton1Click();
+        auto& q = p.Q_LoteAbatePreco;
+        const std::string id = q.FieldByName("ID_LOTE_ABATE_PRECO").AsString().toStdString();
+        ASSERT_TRUE(p.Q_EspecieGadoPauta.Locate("DESCRICAO", QStringLiteral("Novilha")));
+        q.FieldByName("ESPECIE_PAUTA")
+            .SetValue(p.Q_EspecieGadoPauta.FieldByName("ID_ESPECIE_GADO").Value());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(valor("select e.descricao from korva_pec.lote_abate_preco l join "
+                        "korva_pec.especie_gado e on e.id_especie_gado = l.especie_pauta where "
+                        "l.id_lote_abate_preco = " +
+                        id),
+                  "Novilha");
+        EXPECT_EQ(q.State(), db::DatasetState::Edit) << "the price mode goes on";
     });
 }
