@@ -16,6 +16,7 @@
 #include "ui_TF_OrdemCompraLotesAbate.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace korva::orders {
 
@@ -542,9 +543,14 @@ void TF_OrdemCompraLotesAbate::cxGrid2DBTableView1FocusedRecordChanged() {
     }
     // 3. The price lines of the lot.
     AbrePrecos();
-    // 4-7. Buttons, the lot's totals and the heads as read.
+    // 4-7. Buttons, the lot's totals and the heads as the lines show them.
     aplicaBotoesCancelamento();
     AbreTotais();
+    quantidade_inicial =
+        ativo(Q_LoteAbatePreco)
+            ? std::max(Decimal(), Decimal::fromFieldOr0(Q_LoteAbatePreco.FieldByName(
+                                      QStringLiteral("QUANTIDADE_TOTAL"))))
+            : Decimal();
     aplicaBotoesLote(true);
     ckbReciboUnico->SetEnabled(ativo(Q_LoteAbate));
     // 8. The EU flag only where the property may be.
@@ -585,15 +591,15 @@ void TF_OrdemCompraLotesAbate::AbreTotais() {
     m_ui->DBText22->SetCaption(formatMoney(t.bonusUe));
     m_ui->lblBonusQualidade->SetCaption(formatMoney(t.bonusQualidade));
     m_ui->DBText17->SetCaption(formatMoney(t.valorLiquido));
-    // The heads as last read, for the settlement-quantity check.
+}
+
+// Q_TotalLoteAbatePreco: the lot's heads as stored, for the settlement-quantity check.
+void TF_OrdemCompraLotesAbate::leQuantidadeInicial() {
     quantidade_inicial = Decimal();
-    if (id_lote_abate) {
-        auto q = AbreComParametros(m_db, sql::TotalLoteAbatePreco,
-                                   {{QStringLiteral("ID_LOTE_ABATE"), id_lote_abate}});
-        const Decimal total =
-            Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("QUANTIDADE_TOTAL")));
-        if (total > Decimal()) quantidade_inicial = total;
-    }
+    if (!id_lote_abate) return;
+    auto q = AbreComParametros(m_db, sql::TotalLoteAbatePreco,
+                               {{QStringLiteral("ID_LOTE_ABATE"), id_lote_abate}});
+    quantidade_inicial = Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("QUANTIDADE_TOTAL")));
 }
 
 void TF_OrdemCompraLotesAbate::aplicaBotoesLote(bool mudancaDeFoco) {
@@ -799,7 +805,7 @@ void TF_OrdemCompraLotesAbate::validaCelula(ui::GridColumn& col, QString& valor)
         switch (*c) {
             case C::Quantidade:
                 db::setField(campo("QUANTIDADE"), *n.valor);
-                AbreTotais();
+                leQuantidadeInicial();
                 db::setField(campo("QUANTIDADE_ACERTO"), *n.valor);
                 AtualizaPesoLiquido();
                 return;
@@ -808,7 +814,7 @@ void TF_OrdemCompraLotesAbate::validaCelula(ui::GridColumn& col, QString& valor)
                 db::Field& f = campo(*c == C::PesoBruto ? "PESO" : "DESCONTO EFETUADO");
                 if (Decimal::fromField(f) != n.valor) {
                     db::setField(f, *n.valor);
-                    AbreTotais();
+                    leQuantidadeInicial();
                     db::setField(campo("QUANTIDADE_ACERTO"),
                                  Decimal::fromFieldOr0(campo("QUANTIDADE")));
                     AtualizaPesoLiquido();

@@ -87,6 +87,7 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     void colunasPrecos();
     void AbrePrecos();
     void AbreTotais();
+    void leQuantidadeInicial();
     void aplicaBotoesLote(bool mudancaDeFoco);
     void aplicaBotoesCancelamento();
     void aplicaVisibilidadeAba();
