@@ -1,6 +1,7 @@
 // The "Lotes Abate" page and the per-order "Peso Vivo" tab of the order detail window, on the
 // demo plant, with the module's session connected as the demo user ana_souza (who may change lot
 // prices), so that the re-login is the real one.
+#include "frame/lookups/PesquisaGlobal5.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
@@ -268,5 +269,53 @@ TEST_F(AbaLotes, AScheduleSpeciesChosenIsWrittenAtOnce) {
                         id),
                   "Novilha");
         EXPECT_EQ(q.State(), db::DatasetState::Edit) << "the price mode goes on";
+    });
+}
+
+TEST_F(AbaLotes, ALotWithoutHeadsOrPricesIsCancelledAndReturnedForInvoicing) {
+    sql("update korva_pec.parametros set ativa_alcada_compra = 1 where codigo_empresa = 1");
+    comJanela(15203, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraLotesAbate& p = paginaLotes(d);
+        ASSERT_TRUE(p.btnCancelaLote->isVisibleTo(&d));
+        EXPECT_TRUE(p.btnCancelaLote->isEnabled());
+        EXPECT_FALSE(p.btnRetornaLote->isVisibleTo(&d));
+        ui::Dialogs::queueAnswer(ui::mrYes);
+        p.btnCancelaLote->Click();
+        EXPECT_EQ(ui::Dialogs::last()->text, "Confirma o cancelamento do Lote 1011?");
+        EXPECT_EQ(p.Q_LoteAbate.FieldByName("SITUACAO_LOTE_DESCRICAO").AsString(), "Sim");
+        EXPECT_TRUE(p.btnRetornaLote->isVisibleTo(&d));
+        EXPECT_FALSE(p.btnCancelaLote->isVisibleTo(&d));
+        EXPECT_TRUE(p.cxGrid2->isEnabled()) << "the grid is not left frozen";
+        EXPECT_EQ(valor("select situacao from korva_pec.lote_abate where id_lote_abate = 60003"),
+                  "C");
+        ui::Dialogs::queueAnswer(ui::mrNo);
+        p.btnRetornaLote->Click();
+        EXPECT_EQ(ui::Dialogs::last()->text, "Confirma o retono do Lote 1011?");
+        EXPECT_EQ(valor("select situacao from korva_pec.lote_abate where id_lote_abate = 60003"),
+                  "C")
+            << "No changes nothing";
+    });
+}
+
+TEST_F(AbaLotes, TheTypificationLookupOfALiveWeightOrderSetsTheDiscountAndTheNetWeight) {
+    comJanela(15209, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraLotesAbate& p = paginaLotes(d);
+        auto& q = p.Q_LoteAbatePreco;
+        ASSERT_TRUE(q.Locate("ID_LOTE_ABATE_PRECO", 34));
+        QTimer::singleShot(0, [] {
+            auto* f = qobject_cast<frame::TF_PesquisaGlobal5*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(f);
+            f->Word_Search->SetText(QStringLiteral("Macho Inteiro"));
+            f->B_LocalizaClick();  // one hit: the dialog answers with it
+        });
+        ui::GridColumn* c =
+            p.cxGrid1DBBandedTableView1->FindColumn("cxGrid1DBBandedTableView1TIPIFICACAO");
+        c->OnButtonClick(*c);
+        EXPECT_EQ(q.State(), db::DatasetState::Edit);
+        EXPECT_EQ(q.FieldByName("ID_TIPIFICACAO_GADO").AsInteger(), 51);
+        EXPECT_EQ(q.FieldByName("TIPIFICACAO").AsString(), "Mac");
+        // 952 kg less the typification's 1.5 %, before the yield.
+        EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("PESO_LIQUIDO")), *Decimal::parse("937.72"));
+        q.Cancel();
     });
 }
