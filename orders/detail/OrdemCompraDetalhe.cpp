@@ -14,6 +14,8 @@
 #include "orders/items/TF_OrdemCompraDetalheItens.h"
 #include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
 #include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
+#include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/detail/DetalheSql.h"
@@ -38,11 +40,9 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet4",
     "TabSheet9",
     "tabApiIntegracao",
     "tabMonitoramento",
-    "TabPesoVivo",
     "tbPropriedadeRecebimento",
     "tabTransporte",
 };
@@ -58,7 +58,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     Ui::TCF_OrdemCompraDetalhe& u = *m_ui;
     PageControl2 = u.PageControl2, PageControl1 = u.PageControl1;
     pageControlItens = u.pageControlItens, pgContratos = u.pgContratos;
-    PageControlPrecosLote = u.PageControlPrecosLote, ToolBar2 = u.ToolBar2;
+    ToolBar2 = u.ToolBar2;
     SpeedButton25 = u.SpeedButton25, SpeedButton28 = u.SpeedButton28;
     SpeedButton38 = u.SpeedButton38, btnModificar = u.btnModificar;
     btnCalcularAcerto_OLD = u.btnCalcularAcerto_OLD;
@@ -111,6 +111,11 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     Modifica1->OnClick = [this] { Itens->SpeedButton11Click(); };
     Exclui1->OnClick = [this] { Itens->SpeedButton13Click(); };
     pageControlItens->OnChange = [this] { pageControlItensChange(); };
+    PesoVivo = new TF_OrdemCompraPesoVivo(u.TabPesoVivo, *this);
+    u.TabPesoVivo->layout()->addWidget(PesoVivo);
+    LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
+    u.TabSheet4->layout()->addWidget(LotesAbate);
+    PageControlPrecosLote = LotesAbate->PageControlPrecosLote;
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -177,6 +182,15 @@ db::Field& TF_OrdemCompraDetalhe::campo(const char* nome) const {
 int TF_OrdemCompraDetalhe::parametro(const char* nome) const {
     if (!Q_Parametros.Active() || Q_Parametros.IsEmpty()) return 0;
     return int(Q_Parametros.FieldByName(QString::fromLatin1(nome)).AsInteger());
+}
+
+db::Decimal TF_OrdemCompraDetalhe::AliquotaFunrural() {
+    return Cabecalho->v_aliquota_funrural;
+}
+
+db::Decimal TF_OrdemCompraDetalhe::DescontoFunrural(const db::Decimal& total,
+                                                    const db::Decimal& atual) {
+    return Cabecalho->CalculaDescontoFunrural(total, atual);
 }
 
 void TF_OrdemCompraDetalhe::GravaOrdem() {
@@ -356,11 +370,13 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     PageControl1->SetActivePageIndex(0);
     pageControlItens->SetActivePageIndex(0);
     PageControlPrecosLote->SetActivePageIndex(0);
+    pgContratos->SetActivePage(m_ui->TabSheet4);
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
     // 11, 34, 35. The sales contracts, the contract price and the release caption.
     PrecoContratual->Abre();
     // 10, 24, 33. Items, payment forms, discount table and negotiated prices of the order.
     abrePaginasItens();
+    if (m_ui->TabPesoVivo->TabVisible()) PesoVivo->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
     // 22. Where the typing starts.
@@ -624,15 +640,28 @@ void TF_OrdemCompraDetalhe::B_GravaClick() {
     // Then an installment or negotiated value left in edit (their posts write them at once).
     FormaPagamento->PostaPendente();
     PrecosNegociados->PostaPendente();
+    LotesAbate->PostaPendente();
     Close();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
+    LotesAbate->PostaPendente();
     if (PageControl2->ActivePage() == m_ui->TabSheet5) Adiantamentos->Ativa_Adiantamento();
     // A new order is stored before accounts are linked to it.
     if (PageControl2->ActivePage() == m_ui->tabContaBancaria &&
         MainTable->State() == db::DatasetState::Insert)
         GravaOrdem();
+    if (PageControl2->ActivePage() == m_ui->TabSheet12) {
+        // The order's changes are saved first, unless a settlement froze it.
+        db::Query acerto;
+        acerto.SetSQL(S::ExisteAcertoVivo());
+        acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
+        acerto.Open();
+        if (acerto.IsEmpty() && MainTable->State() == db::DatasetState::Edit) GravaOrdem();
+        LotesAbate->Abre();
+    } else {
+        LotesAbate->Sai();
+    }
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
 }
 
@@ -659,6 +688,7 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     pesosDivergentes();
     // 5. The pages' side rows are written only when the order was not given up.
     if (!cancelado) {
+        LotesAbate->PostaPendente();
         PesoVivoLote->PostaPendente();
         FormaPagamento->PostaPendente();
         PrecosNegociados->PostaPendente();

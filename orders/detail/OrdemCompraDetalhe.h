@@ -35,6 +35,8 @@ class TF_OrdemCompraDetalheItens;
 class TF_OrdemCompraDetalhePrecosNegociados;
 class TF_OrdemCompraDetalheFormaPagamento;
 class TF_OrdemCompraDetalheTabelaDesconto;
+class TF_OrdemCompraPesoVivo;
+class TF_OrdemCompraLotesAbate;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -58,6 +60,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompraDetalhePrecosNegociados* PrecosNegociados;  // "Preços Negociados"
     TF_OrdemCompraDetalheFormaPagamento* FormaPagamento;      // "Forma de Pagamento"
     TF_OrdemCompraDetalheTabelaDesconto* TabelaDesconto;      // "&Tabela de Descontos"
+    TF_OrdemCompraPesoVivo* PesoVivo;          // "Peso Vivo" of the whole order
+    TF_OrdemCompraLotesAbate* LotesAbate;      // "Lotes Abate": lots and their prices
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -114,6 +118,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void GravaOrdem() override;
     void GravaOrdem(const std::function<void()>& naTransacao) override;
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
+    db::Decimal AliquotaFunrural() override;
+    db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) override;
 
     // Situation changes of the order (OrdemCompraDetalheTransicoes.cpp). Each toggles by the
     // situation of M_Table's row and answers true when a procedure ran.
