@@ -2,6 +2,7 @@
 // What the order detail window offers its pages: the order row, the parameters, saving the
 // order, and the states other pages keep. A page reaches the window only through this.
 #include "platform/db/DataSource.h"
+#include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
 
 #include <functional>
@@ -31,6 +32,12 @@ class FrameOrdem {
     virtual void AtualizaCartaoAssinatura() = 0;
     // Whether items may still be added to an approved or received order.
     virtual bool habilitaBotaoInclui() = 0;
+    // Re-login and the right to change negotiated values; aborts silently when refused.
+    virtual bool AutorizaAlteracaoNegociacao() = 0;
+    // The order's Funrural rate (v_aliquota_funrural) and the Funrural discount of a lot price
+    // line of `total` (CalculaDescontoFunrural; `atual` is the line's discount as it stands).
+    virtual db::Decimal AliquotaFunrural() = 0;
+    virtual db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) = 0;
 };
 
 }  // namespace korva::orders
