@@ -510,8 +510,17 @@ TEST_F(Pagina, AFailureInTheMiddleOfTheAccountSaveLeavesNeitherAccountNorLink) {
         delete dlg;
         p.Abre();
         EXPECT_EQ(p.Q_AcertoContasBancarias.RecordCount(), 2);
+        if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS")) {
+            d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("tabContaBancaria"));
+            d.grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/contas.png");
+        }
     });
     EXPECT_EQ(contar(), "1/2");
+    EXPECT_EQ(
+        valor("select tipo_conta || '/' || ativa from korva_fin.conta_corrente_entidade where "
+              "codigo_banco = 341 and agencia = '5555'"),
+        "1/1")
+        << "registered active, with the type chosen";
     EXPECT_EQ(valor("select codigo_banco || '/' || codigo_agencia from korva_mat.fornecedor where "
                     "id_entidade = 101"),
               "341/5555");
