@@ -1,12 +1,12 @@
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
 
 #include "frame/bases/GravacaoRegistro.h"
-#include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/FichaAdiantamento.h"
+#include "orders/advances/Pesquisa.h"
 #include "platform/db/Decimal.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Dialogs.h"
@@ -231,13 +231,7 @@ void TF_OrdemCompraAdiantamento::HabilitaDadosBancarios() {
 // ---------------------------------------------------------------------------------------------
 
 QVariant TF_OrdemCompraAdiantamento::Pesquisa(const QString& sql, int resultado) {
-    std::unique_ptr<frame::TF_PesquisaGlobal5> propria;
-    frame::TF_PesquisaGlobal5* pesquisa = frame::F_PesquisaGlobal5;
-    if (!pesquisa) {
-        propria = std::make_unique<frame::TF_PesquisaGlobal5>(this);
-        pesquisa = propria.get();
-    }
-    return pesquisa->Open(sql, resultado, 2, 3, frame::pgWordSearch);
+    return A::Pesquisa(this, sql, resultado);
 }
 
 void TF_OrdemCompraAdiantamento::DBComboBox1Exit() {
