@@ -1321,6 +1321,14 @@
             <source>Justificativa</source>
             <translation>Justificación</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TF_DisponibilidadeCaixaDetalhe</name>
@@ -1375,6 +1383,10 @@
             <source>Pesquisa Qualidade (F3)</source>
             <translation>Busca Calidad (F3)</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
     </context>
     <context>
         <name>TF_TabelaDescontoDetalhe</name>
@@ -1413,6 +1425,58 @@
         <message>
             <source>% Desconto</source>
             <translation>% Descuento</translation>
+        </message>
+        <message>
+            <source>DESC_EMPRESA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>DESC_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_INICIAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_FINAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PERCENTUAL_DESCONTO</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1467,6 +1531,151 @@
         <message>
             <source>Real</source>
             <translation>Real</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Contrato</source>
+            <translation>Contrato</translation>
+        </message>
+        <message>
+            <source>Vigência</source>
+            <translation>Vigencia</translation>
+        </message>
+        <message>
+            <source>à</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Média de Indicadores</source>
+            <translation>Promedio de Indicadores</translation>
+        </message>
+        <message>
+            <source>Indicadores referente aos último</source>
+            <translation>Indicadores referentes a los últimos</translation>
+        </message>
+        <message>
+            <source>dias úteis anteriores à data de abate</source>
+            <translation>días hábiles anteriores a la fecha de faena</translation>
+        </message>
+        <message>
+            <source>Média Indicadores</source>
+            <translation>Promedio Indicadores</translation>
+        </message>
+        <message>
+            <source>Peso Aplicado</source>
+            <translation>Peso Aplicado</translation>
+        </message>
+        <message>
+            <source>Média Hedge</source>
+            <translation>Promedio Hedge</translation>
+        </message>
+        <message>
+            <source>Contratos HEDGE</source>
+            <translation>Contratos HEDGE</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Valor Arroba para Faturamento</source>
+            <translation>Valor Arroba para Facturación</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ajuste Prazo</source>
+            <translation>Ajuste Plazo</translation>
+        </message>
+        <message>
+            <source>Ajuste Funrural</source>
+            <translation>Ajuste Funrural</translation>
+        </message>
+        <message>
+            <source>Valor Acerto (à Vista)</source>
+            <translation>Valor Liquidación (al Contado)</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Liberar Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Índice</source>
+            <translation>Índice</translation>
+        </message>
+        <message>
+            <source>Região</source>
+            <translation>Región</translation>
+        </message>
+        <message>
+            <source>Macho</source>
+            <translation>Macho</translation>
+        </message>
+        <message>
+            <source>Aplicado</source>
+            <translation>Aplicado</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation>Negociación</translation>
+        </message>
+        <message>
+            <source>Valor@</source>
+            <translation>Valor@</translation>
+        </message>
+        <message>
+            <source>Peso@</source>
+            <translation>Peso@</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Liberar Liquidación</translation>
+        </message>
+        <message>
+            <source>Desfazer Liberação Acerto</source>
+            <translation>Deshacer Liberación Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_NegociacaoMercadoFuturo</name>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Mercado Futuro</translation>
+        </message>
+        <message>
+            <source>Negociação Mercado Futuro</source>
+            <translation>Negociación Mercado Futuro</translation>
         </message>
     </context>
     <context>
@@ -1864,6 +2073,303 @@
         <message>
             <source>CNPJ/CPF</source>
             <translation>CNPJ/CPF</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Observação para o Acerto</source>
+            <translation>Observación para el Ajuste</translation>
+        </message>
+        <message>
+            <source>Imprimir recibo único</source>
+            <translation>Imprimir recibo único</translation>
+        </message>
+        <message>
+            <source>Cancelar o Lote para o faturamento</source>
+            <translation>Cancelar el Lote para la facturación</translation>
+        </message>
+        <message>
+            <source>Retornar o Lote para o faturamento</source>
+            <translation>Devolver el Lote a la facturación</translation>
+        </message>
+        <message>
+            <source>Altera Preços do Lote</source>
+            <translation>Cambia Precios del Lote</translation>
+        </message>
+        <message>
+            <source>Gera Pesagem das Carcaças</source>
+            <translation>Genera Pesaje de las Canales</translation>
+        </message>
+        <message>
+            <source>Alterar Classificação</source>
+            <translation>Cambiar Clasificación</translation>
+        </message>
+        <message>
+            <source>Libera Faturamento</source>
+            <translation>Libera Facturación</translation>
+        </message>
+        <message>
+            <source>Libera Ordem de Compra para o Faturamento.</source>
+            <translation>Libera la Orden de Compra para la Facturación.</translation>
+        </message>
+        <message>
+            <source>Imprime Romaneio de Abate</source>
+            <translation>Imprime Romaneo de Faena</translation>
+        </message>
+        <message>
+            <source>Imprimir Acerto</source>
+            <translation>Imprimir Ajuste</translation>
+        </message>
+        <message>
+            <source>Carcaças Abatidas</source>
+            <translation>Canales Faenadas</translation>
+        </message>
+        <message>
+            <source>Peso Vivo</source>
+            <translation>Peso Vivo</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Valor Bruto</translation>
+        </message>
+        <message>
+            <source>Cabeças</source>
+            <translation>Cabezas</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Descuento</translation>
+        </message>
+        <message>
+            <source>Bônus Fidelidade</source>
+            <translation>Bono Fidelidad</translation>
+        </message>
+        <message>
+            <source>Bônus U.E.</source>
+            <translation>Bono U.E.</translation>
+        </message>
+        <message>
+            <source>Bônus Qualidade</source>
+            <translation>Bono Calidad</translation>
+        </message>
+        <message>
+            <source>Valor Líquido</source>
+            <translation>Valor Neto</translation>
+        </message>
+        <message>
+            <source>Valor Comissão</source>
+            <translation>Valor Comisión</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Procedência</source>
+            <translation>Procedencia</translation>
+        </message>
+        <message>
+            <source>Espécie(s)</source>
+            <translation>Especie(s)</translation>
+        </message>
+        <message>
+            <source>Qtde Recebida</source>
+            <translation>Cant. Recibida</translation>
+        </message>
+        <message>
+            <source>Graxaria</source>
+            <translation>Grasería</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Fecha Faena</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Secuencia</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Habilitado União Européia</source>
+            <translation>Habilitado Unión Europea</translation>
+        </message>
+        <message>
+            <source>Cancelado</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>Pesagem</source>
+            <translation>Pesaje</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal de Entrada</source>
+            <translation>Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Clas.</source>
+            <translation>Clas.</translation>
+        </message>
+        <message>
+            <source>Desc</source>
+            <translation>Desc</translation>
+        </message>
+        <message>
+            <source>Tipif.</source>
+            <translation>Tipif.</translation>
+        </message>
+        <message>
+            <source>Desc(%)</source>
+            <translation>Desc(%)</translation>
+        </message>
+        <message>
+            <source>Qualid</source>
+            <translation>Calid</translation>
+        </message>
+        <message>
+            <source>Idade</source>
+            <translation>Edad</translation>
+        </message>
+        <message>
+            <source>Qtde</source>
+            <translation>Cant</translation>
+        </message>
+        <message>
+            <source>Peso Bruto</source>
+            <translation>Peso Bruto</translation>
+        </message>
+        <message>
+            <source>Ras.</source>
+            <translation>Ras.</translation>
+        </message>
+        <message>
+            <source>Bônus</source>
+            <translation>Bono</translation>
+        </message>
+        <message>
+            <source>Peso Líq.(Kg)</source>
+            <translation>Peso Neto(Kg)</translation>
+        </message>
+        <message>
+            <source>Desc(Kg)</source>
+            <translation>Desc(Kg)</translation>
+        </message>
+        <message>
+            <source>Espécie Pauta</source>
+            <translation>Especie Pauta</translation>
+        </message>
+        <message>
+            <source>Espécie Nota</source>
+            <translation>Especie Factura</translation>
+        </message>
+        <message>
+            <source>Valor Base</source>
+            <translation>Valor Base</translation>
+        </message>
+        <message>
+            <source>Bônus/Desconto</source>
+            <translation>Bono/Descuento</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Habilitação</source>
+            <translation>Habilitación</translation>
+        </message>
+        <message>
+            <source>Unit. Negociado</source>
+            <translation>Unit. Negociado</translation>
+        </message>
+        <message>
+            <source>Unit. Calculado</source>
+            <translation>Unit. Calculado</translation>
+        </message>
+        <message>
+            <source>Unit. Ajustado</source>
+            <translation>Unit. Ajustado</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Vlr.Funrural</source>
+            <translation>Vlr.Funrural</translation>
+        </message>
+        <message>
+            <source>% Esp.</source>
+            <translation>% Esp.</translation>
+        </message>
+        <message>
+            <source>% Total</source>
+            <translation>% Total</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Valor Bruto</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Libera Ordem de Compra para o Faturamento.</source>
+            <translation>Libera la Orden de Compra para la Facturación.</translation>
+        </message>
+        <message>
+            <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
+            <translation>Deshace la Liberación de la Orden de Compra para la Facturación.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraPesoVivo</name>
+        <message>
+            <source>Peso Origem</source>
+            <translation>Peso Origen</translation>
+        </message>
+        <message>
+            <source>Peso Líquido Balanção</source>
+            <translation>Peso Neto Báscula</translation>
+        </message>
+        <message>
+            <source>Rendimento Negociado</source>
+            <translation>Rendimiento Negociado</translation>
+        </message>
+        <message>
+            <source>Rendimento Real</source>
+            <translation>Rendimiento Real</translation>
+        </message>
+        <message>
+            <source>Quebra de Peso em Viagem por Cb</source>
+            <translation>Merma de Peso en Viaje por Cb</translation>
+        </message>
+        <message>
+            <source>Quebra / Sobra por Cabeça</source>
+            <translation>Merma / Sobra por Cabeza</translation>
+        </message>
+        <message>
+            <source>Prejuízo / Lucro no Lote</source>
+            <translation>Pérdida / Ganancia en el Lote</translation>
+        </message>
+        <message>
+            <source>Aumento / Redução do Custo</source>
+            <translation>Aumento / Reducción del Costo</translation>
         </message>
     </context>
 </TS>
