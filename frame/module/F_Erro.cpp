@@ -14,16 +14,12 @@ TF_Erro* F_Erro = nullptr;
 
 namespace {
 
-const ui::LangTable& textos() {
-    static const ui::LangTable t(
-        QStringLiteral("TF_Erro"),
-        {
-            {"Copiarinformaestcnicas1.Caption", "Copiar informações técnicas",
-             "Copiar información técnica", "Copy technical information"},
-            {"Fechar1.Caption", "Fechar", "Cerrar", "Close"},
-        });
-    return t;
-}
+const ui::LangTable kTextos(QStringLiteral("TF_Erro"),
+                            {
+                                {"Copiarinformaestcnicas1.Caption", "Copiar informações técnicas",
+                                 "Copiar información técnica", "Copy technical information"},
+                                {"Fechar1.Caption", "Fechar", "Cerrar", "Close"},
+                            });
 
 // The database the window talks to: the module's, and only while it is connected. Reporting
 // an error never opens a connection (the error may well be that connecting failed).
@@ -75,7 +71,7 @@ TF_Erro::TF_Erro(QWidget* owner) : ui::Form(owner) {
     PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     auto legenda = [](const char* nome) {
-        return textos().Text(QLatin1String(nome) + QStringLiteral(".Caption"), ui::langPortuguese);
+        return kTextos.Text(QLatin1String(nome) + QStringLiteral(".Caption"), ui::langPortuguese);
     };
     Copiarinformaestcnicas1 = PopupMenu1->AddItem(QStringLiteral("Copiarinformaestcnicas1"),
                                                   legenda("Copiarinformaestcnicas1"), {},
@@ -84,7 +80,7 @@ TF_Erro::TF_Erro(QWidget* owner) : ui::Form(owner) {
                                   QKeySequence(Qt::Key_Return), [this] { SpeedButton1Click(); });
     Memo1->SetPopupMenu(PopupMenu1);
 
-    siLang_Erro = new ui::LangComponent(this, textos());
+    siLang_Erro = new ui::LangComponent(this, kTextos);
     siLang_Erro->SetName(QStringLiteral("siLang_Erro"));
 }
 

@@ -10,15 +10,12 @@ namespace korva::frame {
 
 namespace {
 
-const ui::LangTable& textos() {
-    static const ui::LangTable t(
-        QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"),
-        {
-            {"B_Imprime.Caption", "&Imprime", "&Imprime", "&Print"},
-            {"B_Imprime.Hint", "Imprimir o relatório", "Imprimir el informe", "Print the report"},
-        });
-    return t;
-}
+const ui::LangTable kTextos(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"),
+                            {
+                                {"B_Imprime.Caption", "&Imprime", "&Imprime", "&Print"},
+                                {"B_Imprime.Hint", "Imprimir o relatório", "Imprimir el informe",
+                                 "Print the report"},
+                            });
 
 }  // namespace
 
@@ -38,8 +35,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     DS_Inconsistencia.SetDataSet(&Q_Inconsistencia);
 
     auto texto = [](const char* propriedade) {
-        return textos().Text(QStringLiteral("B_Imprime.") + QLatin1String(propriedade),
-                             ui::langPortuguese);
+        return kTextos.Text(QStringLiteral("B_Imprime.") + QLatin1String(propriedade),
+                            ui::langPortuguese);
     };
     B_Imprime = AdicionaBotao(QStringLiteral("B_Imprime"), texto("Caption"), texto("Hint"));
     B_Imprime->OnClick = [this] { B_ImprimeClick(); };
@@ -69,7 +66,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
 
     montaRelatorio();
-    siLang_ProcessarContabilizacaoInconsistencia = new ui::LangComponent(this, textos());
+    siLang_ProcessarContabilizacaoInconsistencia = new ui::LangComponent(this, kTextos);
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
