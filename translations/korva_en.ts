@@ -408,54 +408,6 @@
         </message>
     </context>
     <context>
-        <name>TF_SEFAZ</name>
-        <message>
-            <source>Consulta Cadastro</source>
-            <comment>F_SEFAZ.Caption</comment>
-            <translation>Registry Check</translation>
-        </message>
-        <message>
-            <source>UF:</source>
-            <comment>lblUF.Caption</comment>
-            <translation>State:</translation>
-        </message>
-        <message>
-            <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
-            <comment>LProgresso.Caption</comment>
-            <translation>Choose the state of the registration to check and click &quot;Proceed&quot;.</translation>
-        </message>
-        <message>
-            <source>&amp;Prosseguir</source>
-            <comment>cxButton1.Caption</comment>
-            <translation>&amp;Proceed</translation>
-        </message>
-        <message>
-            <source>Nome:</source>
-            <comment>lblNome.Caption</comment>
-            <translation>Name:</translation>
-        </message>
-        <message>
-            <source>Endereço:</source>
-            <comment>lblEndereco.Caption</comment>
-            <translation>Address:</translation>
-        </message>
-        <message>
-            <source>Endereço referente ao CEP:</source>
-            <comment>lblEnderecoCep.Caption</comment>
-            <translation>Address of the postal code:</translation>
-        </message>
-        <message>
-            <source>CEP:</source>
-            <comment>lblCep.Caption</comment>
-            <translation>Postal code:</translation>
-        </message>
-        <message>
-            <source>C&amp;onfirmar</source>
-            <comment>b_confirmar.Caption</comment>
-            <translation>C&amp;onfirm</translation>
-        </message>
-    </context>
-    <context>
         <name>korva_ui</name>
         <message>
             <source>&amp;Sim</source>

@@ -408,54 +408,6 @@
         </message>
     </context>
     <context>
-        <name>TF_SEFAZ</name>
-        <message>
-            <source>Consulta Cadastro</source>
-            <comment>F_SEFAZ.Caption</comment>
-            <translation>Consulta de Registro</translation>
-        </message>
-        <message>
-            <source>UF:</source>
-            <comment>lblUF.Caption</comment>
-            <translation>Estado:</translation>
-        </message>
-        <message>
-            <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
-            <comment>LProgresso.Caption</comment>
-            <translation>Seleccione el estado del registro que desea consultar y haga clic en &quot;Proseguir&quot;.</translation>
-        </message>
-        <message>
-            <source>&amp;Prosseguir</source>
-            <comment>cxButton1.Caption</comment>
-            <translation>&amp;Proseguir</translation>
-        </message>
-        <message>
-            <source>Nome:</source>
-            <comment>lblNome.Caption</comment>
-            <translation>Nombre:</translation>
-        </message>
-        <message>
-            <source>Endereço:</source>
-            <comment>lblEndereco.Caption</comment>
-            <translation>Dirección:</translation>
-        </message>
-        <message>
-            <source>Endereço referente ao CEP:</source>
-            <comment>lblEnderecoCep.Caption</comment>
-            <translation>Dirección del código postal:</translation>
-        </message>
-        <message>
-            <source>CEP:</source>
-            <comment>lblCep.Caption</comment>
-            <translation>Código postal:</translation>
-        </message>
-        <message>
-            <source>C&amp;onfirmar</source>
-            <comment>b_confirmar.Caption</comment>
-            <translation>C&amp;onfirmar</translation>
-        </message>
-    </context>
-    <context>
         <name>korva_ui</name>
         <message>
             <source>&amp;Sim</source>

@@ -2687,4 +2687,43 @@
             <translation>Accounting Inconsistencies</translation>
         </message>
     </context>
+    <context>
+        <name>TF_SEFAZ</name>
+        <message>
+            <source>Consulta Cadastro</source>
+            <translation>Registry Check</translation>
+        </message>
+        <message>
+            <source>UF:</source>
+            <translation>State:</translation>
+        </message>
+        <message>
+            <source>Selecione a UF do cadastro que deseja consultar e clique em "Prosseguir".</source>
+            <translation>Choose the state of the registration to check and click "Proceed".</translation>
+        </message>
+        <message>
+            <source>&amp;Prosseguir</source>
+            <translation>&amp;Proceed</translation>
+        </message>
+        <message>
+            <source>Nome:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Endereço:</source>
+            <translation>Address:</translation>
+        </message>
+        <message>
+            <source>Endereço referente ao CEP:</source>
+            <translation>Address of the postal code:</translation>
+        </message>
+        <message>
+            <source>CEP:</source>
+            <translation>Postal code:</translation>
+        </message>
+        <message>
+            <source>C&amp;onfirmar</source>
+            <translation>C&amp;onfirm</translation>
+        </message>
+    </context>
 </TS>

@@ -2687,4 +2687,43 @@
             <translation>Inconsistencias Contables</translation>
         </message>
     </context>
+    <context>
+        <name>TF_SEFAZ</name>
+        <message>
+            <source>Consulta Cadastro</source>
+            <translation>Consulta de Registro</translation>
+        </message>
+        <message>
+            <source>UF:</source>
+            <translation>Estado:</translation>
+        </message>
+        <message>
+            <source>Selecione a UF do cadastro que deseja consultar e clique em "Prosseguir".</source>
+            <translation>Seleccione el estado del registro que desea consultar y haga clic en "Proseguir".</translation>
+        </message>
+        <message>
+            <source>&amp;Prosseguir</source>
+            <translation>&amp;Proseguir</translation>
+        </message>
+        <message>
+            <source>Nome:</source>
+            <translation>Nombre:</translation>
+        </message>
+        <message>
+            <source>Endereço:</source>
+            <translation>Dirección:</translation>
+        </message>
+        <message>
+            <source>Endereço referente ao CEP:</source>
+            <translation>Dirección del código postal:</translation>
+        </message>
+        <message>
+            <source>CEP:</source>
+            <translation>Código postal:</translation>
+        </message>
+        <message>
+            <source>C&amp;onfirmar</source>
+            <translation>C&amp;onfirmar</translation>
+        </message>
+    </context>
 </TS>
