@@ -9,6 +9,7 @@
 #include "frame/module/F_Erro.h"
 #include "frame/module/Modulo.h"
 #include "frame/routines/U_KORVA.h"
+#include "services/TF_SEFAZ.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -17,6 +18,7 @@
 #include <libpq-fe.h>
 
 #include <QApplication>
+#include <QPointer>
 
 namespace korva::host {
 
@@ -215,6 +217,14 @@ void LibExit() {
         delete qApp;
         g_criouAplicacao = false;
     }
+}
+
+int ConsultaCnpjNosServicos(QWidget* owner, const QString& cnpj, const QString& uf,
+                            double empresa) {
+    static QPointer<services::TF_SEFAZ> F_SEFAZ;
+    if (!F_SEFAZ || F_SEFAZ->parentWidget() != owner)
+        F_SEFAZ = ui::Form::make<services::TF_SEFAZ>(owner);
+    return F_SEFAZ->ConsultaCNPJ(empresa, cnpj, uf);
 }
 
 }  // namespace korva::host

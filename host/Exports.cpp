@@ -9,22 +9,11 @@
 #include "platform/ui/Guard.h"
 #include "orders/transitions/Webhook.h"
 #include "services/OrdemCompraAnimais.h"
-#include "services/TF_SEFAZ.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QtGlobal>
 
 namespace {
-
-// The order validation asks the registry through the outside services: one hidden registry
-// window per owner (the order list), made when first needed and freed with its owner.
-int consultaCnpj(QWidget* owner, const QString& cnpj, const QString& uf, double empresa) {
-    static QPointer<korva::services::TF_SEFAZ> F_SEFAZ;
-    if (!F_SEFAZ || F_SEFAZ->parentWidget() != owner)
-        F_SEFAZ = korva::ui::Form::make<korva::services::TF_SEFAZ>(owner);
-    return F_SEFAZ->ConsultaCNPJ(empresa, cnpj, uf);
-}
 
 template <class F>
 int protegido(const char* nome, F&& fn) noexcept {
@@ -49,7 +38,7 @@ int DBSync(void*, PGconn* conexao, void*) {
         korva::host::DBSync(conexao);
         // The module's windows: the purchase-order list opened by Ex_F_OrdemCompra.
         korva::orders::RegistraOrdemCompra();
-        korva::orders::InstalaConsultaCnpj(consultaCnpj);
+        korva::orders::InstalaConsultaCnpj(korva::host::ConsultaCnpjNosServicos);
         korva::orders::InstalaEnvioOrdemCompraAnimais(
             [](const QString& id, const QString& operacao) {
                 korva::services::IntegraOrdemCompraAnimais(id, operacao);

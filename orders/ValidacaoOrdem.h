@@ -19,7 +19,7 @@ struct BloqueioPropriedade {
 };
 
 struct ContratoMp {
-    double idContratoMp = 0;
+    qint64 idContratoMp = 0;
     QDate dataVigenciaInicial, dataVigenciaFinal;
     std::optional<double> diasMediaIndicadores;
 };
@@ -43,7 +43,7 @@ struct FatosOrdem {
     bool temCadastroSefaz = false;
     QString documento, uf, tipoEntidade;
     // 8
-    double idProprietario = 0, idPropriedade = 0;
+    qint64 idProprietario = 0, idPropriedade = 0;
     bool propriedadeDoProprietario = true;
     bool faturada = false;  // 10
     // 11
@@ -52,7 +52,7 @@ struct FatosOrdem {
     QDate dataAbate;
     // 12
     BloqueioPropriedade bloqueio, bloqueioRecebimento;
-    double idPropriedadeRecebimento = 0;  // null taken as 0
+    qint64 idPropriedadeRecebimento = 0;  // null taken as 0
     // 13
     std::optional<QDate> dataAbaixo, dataAcima;
     int outrasNoDia = 0;  // 14

@@ -119,6 +119,10 @@ double numero(db::Query& q, const char* nome) {
     return campo(q, nome).AsFloat();
 }
 
+qint64 chave(db::Query& q, const char* nome) {
+    return campo(q, nome).AsInteger();
+}
+
 void define(db::Query& fatos, const char* param, const QVariant& v) {
     DefineParametros(fatos, {{param, v}});
 }
@@ -155,9 +159,9 @@ FatosOrdem ColetaFatos(db::Query& o, const EstadoJanela& janela) {
     f.situacaoAntiga = campo(o, "Situação").OldValue().toString();
     f.temPecuarista = !campo(o, "Código Pecuarista").IsNull();
     f.temPropriedade = !campo(o, "ID_PROPRIEDADE_RURAL").IsNull();
-    f.idProprietario = numero(o, "ID_ENTIDADE_PROPRIETARIO");
-    f.idPropriedade = numero(o, "ID_PROPRIEDADE_RURAL");
-    f.idPropriedadeRecebimento = numero(o, "ID_PROPRIEDADE_RURAL_RECEB");
+    f.idProprietario = chave(o, "ID_ENTIDADE_PROPRIETARIO");
+    f.idPropriedade = chave(o, "ID_PROPRIEDADE_RURAL");
+    f.idPropriedadeRecebimento = chave(o, "ID_PROPRIEDADE_RURAL_RECEB");
     f.janelaVisivel = janela.visivel;
     if (!campo(o, "DATA_VALIDADE").IsNull()) f.dataValidade = campo(o, "DATA_VALIDADE").AsDate();
     f.dataAbate = campo(o, "Data Abate").AsDate();
@@ -235,7 +239,7 @@ FatosOrdem ColetaFatos(db::Query& o, const EstadoJanela& janela) {
     f.utilizaContratoMp = int(campo(q, "UTILIZA_CONTRATO_MP").AsInteger());
     if (!campo(q, "ID_CONTRATO_MP").IsNull()) {
         ContratoMp c;
-        c.idContratoMp = numero(q, "ID_CONTRATO_MP");
+        c.idContratoMp = chave(q, "ID_CONTRATO_MP");
         c.dataVigenciaInicial = campo(q, "DATA_VIGENCIA_INICIAL").AsDate();
         c.dataVigenciaFinal = campo(q, "DATA_VIGENCIA_FINAL").AsDate();
         if (!campo(q, "DIAS_MEDIA_INDICADORES").IsNull())
@@ -313,7 +317,7 @@ void AplicaEfeitos(db::Query& o, const EfeitosOrdem& e) {
     campo(o, "NUMERO_DESCRICAO_OC").SetAsString(e.textoCalendario);
     if (e.idPrecoOriginacao) campo(o, "ID_PRECO_ORIGINACAO").SetAsFloat(*e.idPrecoOriginacao);
     if (e.contrato) {
-        campo(o, "ID_CONTRATO_MP").SetAsFloat(e.contrato->idContratoMp);
+        campo(o, "ID_CONTRATO_MP").SetAsInteger(e.contrato->idContratoMp);
         defineData(campo(o, "DATA_VIGENCIA_INICIAL"), e.contrato->dataVigenciaInicial);
         defineData(campo(o, "DATA_VIGENCIA_FINAL"), e.contrato->dataVigenciaFinal);
         if (e.contrato->diasMediaIndicadores)

@@ -1,14 +1,11 @@
 #include "services/TF_SEFAZ.h"
 
 #include "frame/module/DataModule_Library.h"
-#include "platform/ui/Language.h"
 #include "services/TF_CEP.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFormLayout>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace korva::services {
 
@@ -17,87 +14,21 @@ const QStringList kUFs = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
                           "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
                           "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 
-const ui::LangTable kTextos(
-    QStringLiteral("TF_SEFAZ"),
-    {
-        {"F_SEFAZ.Caption", "Consulta Cadastro", "Consulta de Registro", "Registry Check"},
-        {"lblUF.Caption", "UF:", "Estado:", "State:"},
-        {"LProgresso.Caption",
-         "Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\".",
-         "Seleccione el estado del registro que desea consultar y haga clic en \"Proseguir\".",
-         "Choose the state of the registration to check and click \"Proceed\"."},
-        {"cxButton1.Caption", "&Prosseguir", "&Proseguir", "&Proceed"},
-        {"lblNome.Caption", "Nome:", "Nombre:", "Name:"},
-        {"lblEndereco.Caption", "Endereço:", "Dirección:", "Address:"},
-        {"lblEnderecoCep.Caption", "Endereço referente ao CEP:", "Dirección del código postal:",
-         "Address of the postal code:"},
-        {"lblCep.Caption", "CEP:", "Código postal:", "Postal code:"},
-        {"b_confirmar.Caption", "C&onfirmar", "C&onfirmar", "C&onfirm"},
-    });
-
-template <class T>
-T* controle(QWidget* pai, const QString& nome) {
-    auto* c = new T(pai);
-    c->SetName(nome);
-    return c;
-}
-ui::Label* rotulo(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* l = controle<ui::Label>(pai, nome);
-    l->SetCaption(texto);
-    return l;
-}
 }  // namespace
 
 TF_SEFAZ::TF_SEFAZ(QWidget* owner) : frame::ToolBarWindow(owner) {
     setClassName(QStringLiteral("TF_SEFAZ"));
     SetName(QStringLiteral("F_SEFAZ"));
-    SetCaption(QStringLiteral("Consulta Cadastro"));
+    setupLayout(static_cast<Ui::TF_SEFAZ&>(*this), ClientArea());
     Panel_ToolBar->hide();  // the window has no tool-bar buttons
-    QWidget* area = ClientArea();
-    auto* v = new QVBoxLayout(area);
-    auto* topo = new QFormLayout;
-    cmbUF = controle<ui::ComboBox>(area, QStringLiteral("cmbUF"));
     cmbUF->SetStyle(ui::csDropDownList);
     cmbUF->SetItems(kUFs);
     cmbUF->OnKeyPress = [](QChar& k) { k = QChar(); };  // chosen from the list only
-    topo->addRow(rotulo(area, QStringLiteral("lblUF"), QStringLiteral("UF:")), cmbUF);
-    LTipoDocumento = controle<ui::Label>(area, QStringLiteral("LTipoDocumento"));
-    edDocumento = controle<ui::Edit>(area, QStringLiteral("edDocumento"));
     edDocumento->SetReadOnly(true);
-    topo->addRow(LTipoDocumento, edDocumento);
-    v->addLayout(topo);
-    LProgresso = controle<ui::Label>(area, QStringLiteral("LProgresso"));
-    LProgresso->SetCaption(QStringLiteral(
-        "Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\"."));
     LProgresso->setWordWrap(true);
-    v->addWidget(LProgresso);
-    cxButton1 = controle<ui::Button>(area, QStringLiteral("cxButton1"));
-    cxButton1->SetCaption(QStringLiteral("&Prosseguir"));
     cxButton1->OnClick = [this] { cxButton1Click(); };
-    v->addWidget(cxButton1);
-
-    Panel1 = controle<ui::Panel>(area, QStringLiteral("Panel1"));
-    auto* p = new QFormLayout(Panel1);
-    L_nome = controle<ui::Label>(Panel1, QStringLiteral("L_nome"));
-    p->addRow(rotulo(Panel1, QStringLiteral("lblNome"), QStringLiteral("Nome:")), L_nome);
-    R_endereco1 = controle<ui::RadioButton>(Panel1, QStringLiteral("R_endereco1"));
-    R_endereco1->SetChecked(true);
-    p->addRow(rotulo(Panel1, QStringLiteral("lblEndereco"), QStringLiteral("Endereço:")),
-              R_endereco1);
-    R_endereco2 = controle<ui::RadioButton>(Panel1, QStringLiteral("R_endereco2"));
-    p->addRow(rotulo(Panel1, QStringLiteral("lblEnderecoCep"),
-                     QStringLiteral("Endereço referente ao CEP:")),
-              R_endereco2);
-    L_cep = controle<ui::Label>(Panel1, QStringLiteral("L_cep"));
-    p->addRow(rotulo(Panel1, QStringLiteral("lblCep"), QStringLiteral("CEP:")), L_cep);
-    b_confirmar = controle<ui::Button>(Panel1, QStringLiteral("b_confirmar"));
-    b_confirmar->SetCaption(QStringLiteral("C&onfirmar"));
     b_confirmar->OnClick = [this] { b_confirmarClick(); };
-    p->addRow(b_confirmar);
-    v->addWidget(Panel1);
     resize(520, 360);
-
-    new ui::LangComponent(this, kTextos);
 
     // FormCreate
     v_Height = height();

@@ -5,6 +5,7 @@
 // choose between the registry's address and the postal-code service's.
 #include "frame/bases/DialogBases.h"
 #include "services/CadastroSefaz.h"
+#include "ui_TF_SEFAZ.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ class TF_CEP;
 
 enum TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
 
-class TF_SEFAZ : public frame::ToolBarWindow {
+class TF_SEFAZ : public frame::ToolBarWindow, public Ui::TF_SEFAZ {
     Q_OBJECT
   public:
     explicit TF_SEFAZ(QWidget* owner = nullptr);
@@ -34,17 +35,8 @@ class TF_SEFAZ : public frame::ToolBarWindow {
 
     TXMLCadastro XMLCadastro;
 
-    ui::ComboBox* cmbUF;
-    ui::Label* LTipoDocumento;
-    ui::Edit* edDocumento;
-    ui::Label* LProgresso;
-    ui::Button* cxButton1;
-    ui::Panel* Panel1;
-    ui::Label* L_nome;
-    ui::RadioButton* R_endereco1;
-    ui::RadioButton* R_endereco2;
-    ui::Label* L_cep;
-    ui::Button* b_confirmar;
+    // The layout's: cmbUF, LTipoDocumento, edDocumento, LProgresso, cxButton1 and the chosen
+    // registration's Panel1 (L_nome, R_endereco1, R_endereco2, L_cep, b_confirmar).
 
     void cxButton1Click();
     void b_confirmarClick();

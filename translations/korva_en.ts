@@ -2,6 +2,412 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
     <context>
+        <name>TF_CEP</name>
+        <message>
+            <source>&amp;OK</source>
+            <comment>B_OK.Caption</comment>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <comment>B_Cancela.Caption</comment>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <comment>B_Localiza.Caption</comment>
+            <translation>&amp;Find</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DetailGrid2</name>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <comment>IDS_0</comment>
+            <translation>Do you delete record?</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <comment>IDS_1</comment>
+            <translation>Do you save record?</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <comment>B_Novo.Caption</comment>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>Grava e insere um novo registro</source>
+            <comment>B_Novo.Hint</comment>
+            <translation>Save and insert a new record</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <comment>B_Grava.Caption</comment>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Grava e fecha a tela</source>
+            <comment>B_Grava.Hint</comment>
+            <translation>Save and close the window</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <comment>B_Sair.Caption</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <comment>B_Sair.Hint</comment>
+            <translation>Close the window</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <comment>Novo1.Caption</comment>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <comment>Grava1.Caption</comment>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <comment>Sair1.Caption</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <comment>Adiciona1.Caption</comment>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <comment>Modifica1.Caption</comment>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <comment>Exclui1.Caption</comment>
+            <translation>&amp;Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DetailGrid5</name>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <comment>IDS_0</comment>
+            <translation>Do you delete record?</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <comment>IDS_1</comment>
+            <translation>Do you save record?</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <comment>B_Novo.Caption</comment>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>Gravar e inserir um registro</source>
+            <comment>B_Novo.Hint</comment>
+            <translation>Save and insert a record</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <comment>B_Grava.Caption</comment>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <comment>B_Grava.Hint</comment>
+            <translation>Save and close the window</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <comment>B_Sair.Caption</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Fechar a janela</source>
+            <comment>B_Sair.Hint</comment>
+            <translation>Close the window</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <comment>Novo1.Caption</comment>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <comment>Grava1.Caption</comment>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <comment>Sair1.Caption</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <comment>Adiciona1.Caption</comment>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <comment>Modifica1.Caption</comment>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <comment>Exclui1.Caption</comment>
+            <translation>&amp;Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_EntryGrid2</name>
+        <message>
+            <source>&amp;Novo</source>
+            <comment>B_Novo.Caption</comment>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>Cria um novo registro</source>
+            <comment>B_Novo.Hint</comment>
+            <translation>Create a new record</translation>
+        </message>
+        <message>
+            <source>&amp;Altera</source>
+            <comment>B_Altera.Caption</comment>
+            <translation>&amp;Change</translation>
+        </message>
+        <message>
+            <source>Altera o registro corrente</source>
+            <comment>B_Altera.Hint</comment>
+            <translation>Change the current record</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <comment>B_Exclui.Caption</comment>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Exclui o registro corrente</source>
+            <comment>B_Exclui.Hint</comment>
+            <translation>Delete the current record</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <comment>B_Filtro.Caption</comment>
+            <translation>&amp;Filter</translation>
+        </message>
+        <message>
+            <source>Filtra os dados</source>
+            <comment>B_Filtro.Hint</comment>
+            <translation>Filter the data</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <comment>B_Print.Caption</comment>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprime relatório de conferência</source>
+            <comment>B_Print.Hint</comment>
+            <translation>Print a check report</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <comment>B_Sair.Caption</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <comment>B_Sair.Hint</comment>
+            <translation>Close the window</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <comment>Novo1.Caption</comment>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Altera</source>
+            <comment>Altera1.Caption</comment>
+            <translation>&amp;Change</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <comment>Exclui1.Caption</comment>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <comment>Filtro1.Caption</comment>
+            <translation>&amp;Filter</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <comment>Imprime1.Caption</comment>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <comment>Sair1.Caption</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Permissões</source>
+            <comment>Permisses1.Caption</comment>
+            <translation>Permissions</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_EntryGrid5</name>
+        <message>
+            <source>Listagem </source>
+            <comment>IDS_0</comment>
+            <translation>Report</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <comment>B_Novo.Caption</comment>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>Cria um novo registro</source>
+            <comment>B_Novo.Hint</comment>
+            <translation>Create a new record</translation>
+        </message>
+        <message>
+            <source>&amp;Altera</source>
+            <comment>B_Altera.Caption</comment>
+            <translation>&amp;Change</translation>
+        </message>
+        <message>
+            <source>Altera o registro corrente</source>
+            <comment>B_Altera.Hint</comment>
+            <translation>Change the current record</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <comment>B_Exclui.Caption</comment>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Exclui o registro corrente</source>
+            <comment>B_Exclui.Hint</comment>
+            <translation>Delete the current record</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <comment>B_Localiza.Caption</comment>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <comment>B_Localiza.Hint</comment>
+            <translation>Find a record</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisa</source>
+            <comment>B_Pesquisa_Principal.Caption</comment>
+            <translation>&amp;Search</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <comment>B_Pesquisa_Principal.Hint</comment>
+            <translation>Find a record</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <comment>B_Filtro.Caption</comment>
+            <translation>&amp;Filter</translation>
+        </message>
+        <message>
+            <source>Filtra os dados</source>
+            <comment>B_Filtro.Hint</comment>
+            <translation>Filter the data</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <comment>B_Print.Caption</comment>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprime relatório de conferência</source>
+            <comment>B_Print.Hint</comment>
+            <translation>Print a check report</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <comment>B_Sair.Caption</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Fechar a janela</source>
+            <comment>B_Sair.Hint</comment>
+            <translation>Close the window</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <comment>Novo1.Caption</comment>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Altera</source>
+            <comment>Altera1.Caption</comment>
+            <translation>&amp;Change</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <comment>Exclui1.Caption</comment>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <comment>Filtro1.Caption</comment>
+            <translation>&amp;Filter</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <comment>Imprime1.Caption</comment>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <comment>Sair1.Caption</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Erro</name>
+        <message>
+            <source>Copiar informações técnicas</source>
+            <comment>Copiarinformaestcnicas1.Caption</comment>
+            <translation>Copy technical information</translation>
+        </message>
+        <message>
+            <source>Fechar</source>
+            <comment>Fechar1.Caption</comment>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ProcessarContabilizacaoInconsistencia</name>
+        <message>
+            <source>&amp;Imprime</source>
+            <comment>B_Imprime.Caption</comment>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprimir o relatório</source>
+            <comment>B_Imprime.Hint</comment>
+            <translation>Print the report</translation>
+        </message>
+    </context>
+    <context>
         <name>korva_ui</name>
         <message>
             <source>&amp;Sim</source>

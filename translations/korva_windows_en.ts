@@ -36,35 +36,35 @@
         <name>TCF_Login</name>
         <message>
             <source>Login</source>
-            <translation type="unfinished" />
+            <translation>Login</translation>
         </message>
         <message>
             <source>&amp;OK</source>
-            <translation type="unfinished" />
+            <translation>&amp;OK</translation>
         </message>
         <message>
             <source>Conectar com o usuário e a senha</source>
-            <translation type="unfinished" />
+            <translation>Connect with the user and password</translation>
         </message>
         <message>
             <source>&amp;Cancel</source>
-            <translation type="unfinished" />
+            <translation>&amp;Cancel</translation>
         </message>
         <message>
             <source>Fechar sem conectar</source>
-            <translation type="unfinished" />
+            <translation>Close without connecting</translation>
         </message>
         <message>
             <source>Digite o nome e a Senha do Usuário</source>
-            <translation type="unfinished" />
+            <translation>Type the user name and password</translation>
         </message>
         <message>
             <source>Usuário</source>
-            <translation type="unfinished" />
+            <translation>User</translation>
         </message>
         <message>
             <source>Senha</source>
-            <translation type="unfinished" />
+            <translation>Password</translation>
         </message>
     </context>
     <context>
@@ -122,7 +122,7 @@
         <name>TCF_OrdemCompraDetalhe</name>
         <message>
             <source>Detalhe das Ordens de Compra de Matéria Prima</source>
-            <translation type="unfinished" />
+            <translation>Raw Material Purchase Order Detail</translation>
         </message>
         <message>
             <source>&amp;Fechar</source>
@@ -150,95 +150,95 @@
         </message>
         <message>
             <source>&amp;Modificar</source>
-            <translation type="unfinished" />
+            <translation>&amp;Modify</translation>
         </message>
         <message>
             <source>C&amp;alcular Acerto</source>
-            <translation type="unfinished" />
+            <translation>C&amp;alculate Settlement</translation>
         </message>
         <message>
             <source>Negociação</source>
-            <translation type="unfinished" />
+            <translation>Negotiation</translation>
         </message>
         <message>
             <source>Geral</source>
-            <translation type="unfinished" />
+            <translation>General</translation>
         </message>
         <message>
             <source>Peso Vivo</source>
-            <translation type="unfinished" />
+            <translation>Live Weight</translation>
         </message>
         <message>
             <source>Propriedade Recebimento</source>
-            <translation type="unfinished" />
+            <translation>Reception Property</translation>
         </message>
         <message>
             <source>&amp;Itens</source>
-            <translation type="unfinished" />
+            <translation>&amp;Items</translation>
         </message>
         <message>
             <source>Forma de Pagamento</source>
-            <translation type="unfinished" />
+            <translation>Payment Form</translation>
         </message>
         <message>
             <source>Transporte</source>
-            <translation type="unfinished" />
+            <translation>Transport</translation>
         </message>
         <message>
             <source>&amp;Tabela de Descontos</source>
-            <translation type="unfinished" />
+            <translation>&amp;Discount Table</translation>
         </message>
         <message>
             <source>Preços Negociados</source>
-            <translation type="unfinished" />
+            <translation>Negotiated Prices</translation>
         </message>
         <message>
             <source>Adiantamentos</source>
-            <translation type="unfinished" />
+            <translation>Advances</translation>
         </message>
         <message>
             <source>Lotes Abate</source>
-            <translation type="unfinished" />
+            <translation>Slaughter Lots</translation>
         </message>
         <message>
             <source>Preço Contratual</source>
-            <translation type="unfinished" />
+            <translation>Contract Price</translation>
         </message>
         <message>
             <source>Acerto</source>
-            <translation type="unfinished" />
+            <translation>Settlement</translation>
         </message>
         <message>
             <source>Carcaças Abatidas</source>
-            <translation type="unfinished" />
+            <translation>Slaughtered Carcasses</translation>
         </message>
         <message>
             <source>Recebimento</source>
-            <translation type="unfinished" />
+            <translation>Reception</translation>
         </message>
         <message>
             <source>Contas Bancárias</source>
-            <translation type="unfinished" />
+            <translation>Bank Accounts</translation>
         </message>
         <message>
             <source>API Integração</source>
-            <translation type="unfinished" />
+            <translation>Integration API</translation>
         </message>
         <message>
             <source>Observação</source>
-            <translation type="unfinished" />
+            <translation>Remarks</translation>
         </message>
         <message>
             <source>Observação Recebimento</source>
-            <translation type="unfinished" />
+            <translation>Reception Remarks</translation>
         </message>
         <message>
             <source>Monitoramento</source>
-            <translation type="unfinished" />
+            <translation>Monitoring</translation>
         </message>
         <message>
             <source>Guia Recolhimento ICMS</source>
-            <translation type="unfinished" />
+            <translation>ICMS Collection Guide</translation>
         </message>
     </context>
     <context>
@@ -256,15 +256,15 @@
         <name>TCF_OrdemCompraItens</name>
         <message>
             <source>Itens da Compra de Gado</source>
-            <translation type="unfinished" />
+            <translation>Cattle Purchase Items</translation>
         </message>
         <message>
             <source>Raça</source>
-            <translation type="unfinished" />
+            <translation>Breed</translation>
         </message>
         <message>
             <source>Pesquisa Raça</source>
-            <translation type="unfinished" />
+            <translation>Search Breed</translation>
         </message>
         <message>
             <source>...</source>
@@ -276,15 +276,15 @@
         </message>
         <message>
             <source>Pesquisa Espécie</source>
-            <translation type="unfinished" />
+            <translation>Search Species</translation>
         </message>
         <message>
             <source>Quantidade</source>
-            <translation type="unfinished" />
+            <translation>Quantity</translation>
         </message>
         <message>
             <source>Média de Peso</source>
-            <translation type="unfinished" />
+            <translation>Average Weight</translation>
         </message>
         <message>
             <source>@</source>
@@ -292,23 +292,23 @@
         </message>
         <message>
             <source>Valor Unitário</source>
-            <translation type="unfinished" />
+            <translation>Unit Price</translation>
         </message>
         <message>
             <source>Comissáo (%)</source>
-            <translation type="unfinished" />
+            <translation>Commission (%)</translation>
         </message>
         <message>
             <source>Forma de Pagamento</source>
-            <translation type="unfinished" />
+            <translation>Payment Form</translation>
         </message>
         <message>
             <source>A vista</source>
-            <translation type="unfinished" />
+            <translation>Cash</translation>
         </message>
         <message>
             <source>A prazo</source>
-            <translation type="unfinished" />
+            <translation>Term</translation>
         </message>
         <message>
             <source>Justificativa</source>
@@ -430,7 +430,7 @@
         <name>TF_DisponibilidadeCaixaDetalhe</name>
         <message>
             <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
-            <translation type="unfinished" />
+            <translation>Cash Availability Details for the next 7 working days</translation>
         </message>
         <message>
             <source>Data Base</source>
@@ -568,7 +568,7 @@
         <name>TF_OrdemCompraCabecalho</name>
         <message>
             <source>Número</source>
-            <translation type="unfinished" />
+            <translation>Number</translation>
         </message>
         <message>
             <source>Situação</source>
@@ -576,7 +576,7 @@
         </message>
         <message>
             <source>Data</source>
-            <translation type="unfinished" />
+            <translation>Date</translation>
         </message>
         <message>
             <source>Assessor</source>
@@ -588,31 +588,31 @@
         </message>
         <message>
             <source>Pesquisa Acessores</source>
-            <translation type="unfinished" />
+            <translation>Search Assessors</translation>
         </message>
         <message>
             <source>Pecuarista</source>
-            <translation type="unfinished" />
+            <translation>Rancher</translation>
         </message>
         <message>
             <source>Pesquisa Proprietários</source>
-            <translation type="unfinished" />
+            <translation>Search Owners</translation>
         </message>
         <message>
             <source>Previdência</source>
-            <translation type="unfinished" />
+            <translation>Social Security</translation>
         </message>
         <message>
             <source>Propriedade</source>
-            <translation type="unfinished" />
+            <translation>Property</translation>
         </message>
         <message>
             <source>Pesquisa Propriedades Rurais</source>
-            <translation type="unfinished" />
+            <translation>Search Rural Properties</translation>
         </message>
         <message>
             <source>Cidade / UF</source>
-            <translation type="unfinished" />
+            <translation>City / State</translation>
         </message>
         <message>
             <source>CAR</source>
@@ -620,103 +620,103 @@
         </message>
         <message>
             <source>Distância Total (km)</source>
-            <translation type="unfinished" />
+            <translation>Total Distance (km)</translation>
         </message>
         <message>
             <source>Comprador</source>
-            <translation type="unfinished" />
+            <translation>Buyer</translation>
         </message>
         <message>
             <source>Pesquisa Compradores</source>
-            <translation type="unfinished" />
+            <translation>Search Buyers</translation>
         </message>
         <message>
             <source>Moeda</source>
-            <translation type="unfinished" />
+            <translation>Currency</translation>
         </message>
         <message>
             <source>Pesquisa Moedas</source>
-            <translation type="unfinished" />
+            <translation>Search Currencies</translation>
         </message>
         <message>
             <source>Data Embarque</source>
-            <translation type="unfinished" />
+            <translation>Shipping Date</translation>
         </message>
         <message>
             <source>Data Abate</source>
-            <translation type="unfinished" />
+            <translation>Slaughter Date</translation>
         </message>
         <message>
             <source>Validade</source>
-            <translation type="unfinished" />
+            <translation>Validity</translation>
         </message>
         <message>
             <source>Procedência</source>
-            <translation type="unfinished" />
+            <translation>Origin</translation>
         </message>
         <message>
             <source>Pesquisa Procedências</source>
-            <translation type="unfinished" />
+            <translation>Search Origins</translation>
         </message>
         <message>
             <source>Rastreado</source>
-            <translation type="unfinished" />
+            <translation>Traced</translation>
         </message>
         <message>
             <source>Tipo Frete</source>
-            <translation type="unfinished" />
+            <translation>Freight Type</translation>
         </message>
         <message>
             <source>Transportadora</source>
-            <translation type="unfinished" />
+            <translation>Carrier</translation>
         </message>
         <message>
             <source>Pesquisa Transportadoras</source>
-            <translation type="unfinished" />
+            <translation>Search Carriers</translation>
         </message>
         <message>
             <source>Tipo Abate</source>
-            <translation type="unfinished" />
+            <translation>Slaughter Type</translation>
         </message>
         <message>
             <source>Responsável Abate</source>
-            <translation type="unfinished" />
+            <translation>Slaughter Responsible</translation>
         </message>
         <message>
             <source>Pesquisa Responsáveis</source>
-            <translation type="unfinished" />
+            <translation>Search Responsibles</translation>
         </message>
         <message>
             <source>Cabeças</source>
-            <translation type="unfinished" />
+            <translation>Heads</translation>
         </message>
         <message>
             <source>Quantidade Caminhão</source>
-            <translation type="unfinished" />
+            <translation>Truck Quantity</translation>
         </message>
         <message>
             <source>Funrural Livre</source>
-            <translation type="unfinished" />
+            <translation>Funrural Exempt</translation>
         </message>
         <message>
             <source>Compra/Transferência</source>
-            <translation type="unfinished" />
+            <translation>Purchase/Transfer</translation>
         </message>
         <message>
             <source>Programa Bônus</source>
-            <translation type="unfinished" />
+            <translation>Bonus Program</translation>
         </message>
         <message>
             <source>Imprimir Etiqueta Couro</source>
-            <translation type="unfinished" />
+            <translation>Print Hide Label</translation>
         </message>
         <message>
             <source>Desconsidera Despesa Acessória</source>
-            <translation type="unfinished" />
+            <translation>Disregard Ancillary Expense</translation>
         </message>
         <message>
             <source>Funrural</source>
-            <translation type="unfinished" />
+            <translation>Funrural</translation>
         </message>
         <message>
             <source>0</source>
@@ -724,22 +724,22 @@
         </message>
         <message>
             <source>Cartão de Assinatura não anexado ao Cadastro de Pecuarista</source>
-            <translation type="unfinished" />
+            <translation>Signature Card not attached to the Rancher Record</translation>
         </message>
         <message>
             <source>Ordem de Recebimento</source>
-            <translation type="unfinished" />
+            <translation>Reception Order</translation>
         </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
         <message>
             <source>Ordem Compra Inserir Tabela Desconto</source>
-            <translation type="unfinished" />
+            <translation>Purchase Order Insert Discount Table</translation>
         </message>
         <message>
             <source>Empresa</source>
-            <translation type="unfinished" />
+            <translation>Company</translation>
         </message>
         <message>
             <source>Espécie</source>
@@ -751,31 +751,31 @@
         </message>
         <message>
             <source>Pesquisa Espécie (F3)</source>
-            <translation type="unfinished" />
+            <translation>Search Species (F3)</translation>
         </message>
         <message>
             <source>Classificação</source>
-            <translation type="unfinished" />
+            <translation>Classification</translation>
         </message>
         <message>
             <source>Pesquisa Classificação (F3)</source>
-            <translation type="unfinished" />
+            <translation>Search Classification (F3)</translation>
         </message>
         <message>
             <source>Tipificação</source>
-            <translation type="unfinished" />
+            <translation>Typing</translation>
         </message>
         <message>
             <source>Pesquisa Tipificação (F3)</source>
-            <translation type="unfinished" />
+            <translation>Search Typing (F3)</translation>
         </message>
         <message>
             <source>Qualidade</source>
-            <translation type="unfinished" />
+            <translation>Quality</translation>
         </message>
         <message>
             <source>Pesquisa Qualidade (F3)</source>
-            <translation type="unfinished" />
+            <translation>Search Quality (F3)</translation>
         </message>
     </context>
     <context>
@@ -1037,11 +1037,11 @@
         <name>TF_TabelaDescontoDetalhe</name>
         <message>
             <source>Tabela Desconto Detalhe</source>
-            <translation type="unfinished" />
+            <translation>Discount Table Detail</translation>
         </message>
         <message>
             <source>Empresa</source>
-            <translation type="unfinished" />
+            <translation>Company</translation>
         </message>
         <message>
             <source>DESC_EMPRESA</source>
@@ -1065,7 +1065,7 @@
         </message>
         <message>
             <source>Classificação</source>
-            <translation type="unfinished" />
+            <translation>Classification</translation>
         </message>
         <message>
             <source>ID_CLASSIFICACAO_PESAGEM</source>
@@ -1077,7 +1077,7 @@
         </message>
         <message>
             <source>Peso Inicial</source>
-            <translation type="unfinished" />
+            <translation>Initial Weight</translation>
         </message>
         <message>
             <source>PESO_INICIAL</source>
@@ -1085,7 +1085,7 @@
         </message>
         <message>
             <source>Peso Final</source>
-            <translation type="unfinished" />
+            <translation>Final Weight</translation>
         </message>
         <message>
             <source>PESO_FINAL</source>
@@ -1093,7 +1093,7 @@
         </message>
         <message>
             <source>Tipificação</source>
-            <translation type="unfinished" />
+            <translation>Typing</translation>
         </message>
         <message>
             <source>ID_TIPIFICACAO_GADO</source>
@@ -1105,7 +1105,7 @@
         </message>
         <message>
             <source>Qualidade</source>
-            <translation type="unfinished" />
+            <translation>Quality</translation>
         </message>
         <message>
             <source>ID_QUALIDADE_CARCACA</source>
@@ -1117,7 +1117,7 @@
         </message>
         <message>
             <source>% Desconto</source>
-            <translation type="unfinished" />
+            <translation>% Discount</translation>
         </message>
         <message>
             <source>PERCENTUAL_DESCONTO</source>
@@ -2370,6 +2370,360 @@
         <message>
             <source>Aumento / Redução do Custo</source>
             <translation>Cost Increase / Reduction</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PesquisaBase</name>
+        <message>
+            <source>Pesquisa </source>
+            <translation>Search </translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Tabela</source>
+            <translation>&amp;Table</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PesquisaColunas</name>
+        <message>
+            <source>&amp;Maiúsculas</source>
+            <translation>&amp;Upper case</translation>
+        </message>
+        <message>
+            <source>Mi&amp;núsculas</source>
+            <translation>&amp;Lower case</translation>
+        </message>
+        <message>
+            <source>&amp;Idêntico</source>
+            <translation>&amp;Exact</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_AutenticaSenha</name>
+        <message>
+            <source>Autenticação da Senha de Email</source>
+            <translation>E-mail Password Authentication</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Senha</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>Lembrar Senha</source>
+            <translation>Remember Password</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Erro</name>
+        <message>
+            <source>Mensagem</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_FiltroGlobal</name>
+        <message>
+            <source>Filtro</source>
+            <translation>Filter</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Selection Criteria</translation>
+        </message>
+        <message>
+            <source>Campos disponíveis</source>
+            <translation>Available fields</translation>
+        </message>
+        <message>
+            <source>Critério</source>
+            <translation>Criteria</translation>
+        </message>
+        <message>
+            <source>Operadores</source>
+            <translation>Operators</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>&lt;&gt;</source>
+            <translation>&lt;&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;=</source>
+            <translation>&lt;=</translation>
+        </message>
+        <message>
+            <source>&gt;=</source>
+            <translation>&gt;=</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Starting with</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Containing</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Ending with</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>AND</translation>
+        </message>
+        <message>
+            <source>OU</source>
+            <translation>OR</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>&amp;Limpar</source>
+            <translation>&amp;Clear</translation>
+        </message>
+        <message>
+            <source>&amp;Restaurar</source>
+            <translation>&amp;Restore</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Classificar por</source>
+            <translation>Sort by</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona &gt;&gt;</source>
+            <translation>&amp;Add &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Remove</source>
+            <translation>&lt;&lt; &amp;Remove</translation>
+        </message>
+        <message>
+            <source>Decrescente</source>
+            <translation>Descending</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_FiltroGlobal2</name>
+        <message>
+            <source>Filtro</source>
+            <translation>Filter</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Selection Criteria</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Field</translation>
+        </message>
+        <message>
+            <source>Operador</source>
+            <translation>Operator</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_JustificativaOrdemCompraGado</name>
+        <message>
+            <source>Justificativa Ordem de Compra Gado</source>
+            <translation>Cattle Purchase Order Justification</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraJustificativaPreco</name>
+        <message>
+            <source>Justifique Negociação Acima da Tabela de Preços</source>
+            <translation>Justify Negotiation Above the Price Table</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal</name>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Search</translation>
+        </message>
+        <message>
+            <source>Modo de Pesquisa:</source>
+            <translation>Search Mode:</translation>
+        </message>
+        <message>
+            <source>Conteúdo</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Considera o conteúdo do campo para executar a pesquisa</source>
+            <translation>Searches the content of the field</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Starting with</translation>
+        </message>
+        <message>
+            <source>Considera o início do campo para executar a pesquisa</source>
+            <translation>Searches the start of the field</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Ending with</translation>
+        </message>
+        <message>
+            <source>Considera o final do campo para executar a pesquisa</source>
+            <translation>Searches the end of the field</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal2</name>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Search</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Finds a record</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5Report</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Finds a record</translation>
+        </message>
+        <message>
+            <source>Ativos</source>
+            <translation>Active</translation>
+        </message>
+        <message>
+            <source>Inativos</source>
+            <translation>Inactive</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Unselect All</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invert Selection</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ProcessarContabilizacaoInconsistencia</name>
+        <message>
+            <source>Inconsistências Contábeis</source>
+            <translation>Accounting Inconsistencies</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_SEFAZ</name>
+        <message>
+            <source>Consulta Cadastro</source>
+            <translation>Registry Check</translation>
+        </message>
+        <message>
+            <source>UF:</source>
+            <translation>State:</translation>
+        </message>
+        <message>
+            <source>Selecione a UF do cadastro que deseja consultar e clique em "Prosseguir".</source>
+            <translation>Choose the state of the registration to check and click "Proceed".</translation>
+        </message>
+        <message>
+            <source>&amp;Prosseguir</source>
+            <translation>&amp;Proceed</translation>
+        </message>
+        <message>
+            <source>Nome:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Endereço:</source>
+            <translation>Address:</translation>
+        </message>
+        <message>
+            <source>Endereço referente ao CEP:</source>
+            <translation>Address of the postal code:</translation>
+        </message>
+        <message>
+            <source>CEP:</source>
+            <translation>Postal code:</translation>
+        </message>
+        <message>
+            <source>C&amp;onfirmar</source>
+            <translation>C&amp;onfirm</translation>
         </message>
     </context>
 </TS>

@@ -36,35 +36,35 @@
         <name>TCF_Login</name>
         <message>
             <source>Login</source>
-            <translation type="unfinished" />
+            <translation>Login</translation>
         </message>
         <message>
             <source>&amp;OK</source>
-            <translation type="unfinished" />
+            <translation>&amp;OK</translation>
         </message>
         <message>
             <source>Conectar com o usuário e a senha</source>
-            <translation type="unfinished" />
+            <translation>Conectar con el usuario y la contraseña</translation>
         </message>
         <message>
             <source>&amp;Cancel</source>
-            <translation type="unfinished" />
+            <translation>&amp;Cancelar</translation>
         </message>
         <message>
             <source>Fechar sem conectar</source>
-            <translation type="unfinished" />
+            <translation>Cerrar sin conectar</translation>
         </message>
         <message>
             <source>Digite o nome e a Senha do Usuário</source>
-            <translation type="unfinished" />
+            <translation>Digite el nombre y la contraseña del usuario</translation>
         </message>
         <message>
             <source>Usuário</source>
-            <translation type="unfinished" />
+            <translation>Usuario</translation>
         </message>
         <message>
             <source>Senha</source>
-            <translation type="unfinished" />
+            <translation>Contraseña</translation>
         </message>
     </context>
     <context>
@@ -122,7 +122,7 @@
         <name>TCF_OrdemCompraDetalhe</name>
         <message>
             <source>Detalhe das Ordens de Compra de Matéria Prima</source>
-            <translation type="unfinished" />
+            <translation>Detalle de las Órdenes de Compra de Materia Prima</translation>
         </message>
         <message>
             <source>&amp;Fechar</source>
@@ -150,95 +150,95 @@
         </message>
         <message>
             <source>&amp;Modificar</source>
-            <translation type="unfinished" />
+            <translation>&amp;Modificar</translation>
         </message>
         <message>
             <source>C&amp;alcular Acerto</source>
-            <translation type="unfinished" />
+            <translation>C&amp;alcular Liquidación</translation>
         </message>
         <message>
             <source>Negociação</source>
-            <translation type="unfinished" />
+            <translation>Negociación</translation>
         </message>
         <message>
             <source>Geral</source>
-            <translation type="unfinished" />
+            <translation>General</translation>
         </message>
         <message>
             <source>Peso Vivo</source>
-            <translation type="unfinished" />
+            <translation>Peso Vivo</translation>
         </message>
         <message>
             <source>Propriedade Recebimento</source>
-            <translation type="unfinished" />
+            <translation>Propiedad Recepción</translation>
         </message>
         <message>
             <source>&amp;Itens</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ítems</translation>
         </message>
         <message>
             <source>Forma de Pagamento</source>
-            <translation type="unfinished" />
+            <translation>Forma de Pago</translation>
         </message>
         <message>
             <source>Transporte</source>
-            <translation type="unfinished" />
+            <translation>Transporte</translation>
         </message>
         <message>
             <source>&amp;Tabela de Descontos</source>
-            <translation type="unfinished" />
+            <translation>&amp;Tabla de Descuentos</translation>
         </message>
         <message>
             <source>Preços Negociados</source>
-            <translation type="unfinished" />
+            <translation>Precios Negociados</translation>
         </message>
         <message>
             <source>Adiantamentos</source>
-            <translation type="unfinished" />
+            <translation>Anticipos</translation>
         </message>
         <message>
             <source>Lotes Abate</source>
-            <translation type="unfinished" />
+            <translation>Lotes Faena</translation>
         </message>
         <message>
             <source>Preço Contratual</source>
-            <translation type="unfinished" />
+            <translation>Precio Contractual</translation>
         </message>
         <message>
             <source>Acerto</source>
-            <translation type="unfinished" />
+            <translation>Liquidación</translation>
         </message>
         <message>
             <source>Carcaças Abatidas</source>
-            <translation type="unfinished" />
+            <translation>Carcasas Faenadas</translation>
         </message>
         <message>
             <source>Recebimento</source>
-            <translation type="unfinished" />
+            <translation>Recepción</translation>
         </message>
         <message>
             <source>Contas Bancárias</source>
-            <translation type="unfinished" />
+            <translation>Cuentas Bancarias</translation>
         </message>
         <message>
             <source>API Integração</source>
-            <translation type="unfinished" />
+            <translation>API Integración</translation>
         </message>
         <message>
             <source>Observação</source>
-            <translation type="unfinished" />
+            <translation>Observación</translation>
         </message>
         <message>
             <source>Observação Recebimento</source>
-            <translation type="unfinished" />
+            <translation>Observación Recepción</translation>
         </message>
         <message>
             <source>Monitoramento</source>
-            <translation type="unfinished" />
+            <translation>Monitoreo</translation>
         </message>
         <message>
             <source>Guia Recolhimento ICMS</source>
-            <translation type="unfinished" />
+            <translation>Guía Recaudación ICMS</translation>
         </message>
     </context>
     <context>
@@ -256,15 +256,15 @@
         <name>TCF_OrdemCompraItens</name>
         <message>
             <source>Itens da Compra de Gado</source>
-            <translation type="unfinished" />
+            <translation>Ítems de la Compra de Ganado</translation>
         </message>
         <message>
             <source>Raça</source>
-            <translation type="unfinished" />
+            <translation>Raza</translation>
         </message>
         <message>
             <source>Pesquisa Raça</source>
-            <translation type="unfinished" />
+            <translation>Busca Raza</translation>
         </message>
         <message>
             <source>...</source>
@@ -276,15 +276,15 @@
         </message>
         <message>
             <source>Pesquisa Espécie</source>
-            <translation type="unfinished" />
+            <translation>Busca Especie</translation>
         </message>
         <message>
             <source>Quantidade</source>
-            <translation type="unfinished" />
+            <translation>Cantidad</translation>
         </message>
         <message>
             <source>Média de Peso</source>
-            <translation type="unfinished" />
+            <translation>Promedio de Peso</translation>
         </message>
         <message>
             <source>@</source>
@@ -292,23 +292,23 @@
         </message>
         <message>
             <source>Valor Unitário</source>
-            <translation type="unfinished" />
+            <translation>Valor Unitario</translation>
         </message>
         <message>
             <source>Comissáo (%)</source>
-            <translation type="unfinished" />
+            <translation>Comisión (%)</translation>
         </message>
         <message>
             <source>Forma de Pagamento</source>
-            <translation type="unfinished" />
+            <translation>Forma de Pago</translation>
         </message>
         <message>
             <source>A vista</source>
-            <translation type="unfinished" />
+            <translation>Al contado</translation>
         </message>
         <message>
             <source>A prazo</source>
-            <translation type="unfinished" />
+            <translation>A plazo</translation>
         </message>
         <message>
             <source>Justificativa</source>
@@ -430,7 +430,7 @@
         <name>TF_DisponibilidadeCaixaDetalhe</name>
         <message>
             <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
-            <translation type="unfinished" />
+            <translation>Detalles Disponibilidad de Caja para los próximos 7 días hábiles</translation>
         </message>
         <message>
             <source>Data Base</source>
@@ -568,7 +568,7 @@
         <name>TF_OrdemCompraCabecalho</name>
         <message>
             <source>Número</source>
-            <translation type="unfinished" />
+            <translation>Número</translation>
         </message>
         <message>
             <source>Situação</source>
@@ -576,7 +576,7 @@
         </message>
         <message>
             <source>Data</source>
-            <translation type="unfinished" />
+            <translation>Fecha</translation>
         </message>
         <message>
             <source>Assessor</source>
@@ -588,31 +588,31 @@
         </message>
         <message>
             <source>Pesquisa Acessores</source>
-            <translation type="unfinished" />
+            <translation>Busca Asesores</translation>
         </message>
         <message>
             <source>Pecuarista</source>
-            <translation type="unfinished" />
+            <translation>Ganadero</translation>
         </message>
         <message>
             <source>Pesquisa Proprietários</source>
-            <translation type="unfinished" />
+            <translation>Busca Propietarios</translation>
         </message>
         <message>
             <source>Previdência</source>
-            <translation type="unfinished" />
+            <translation>Previsión</translation>
         </message>
         <message>
             <source>Propriedade</source>
-            <translation type="unfinished" />
+            <translation>Propiedad</translation>
         </message>
         <message>
             <source>Pesquisa Propriedades Rurais</source>
-            <translation type="unfinished" />
+            <translation>Busca Propiedades Rurales</translation>
         </message>
         <message>
             <source>Cidade / UF</source>
-            <translation type="unfinished" />
+            <translation>Ciudad / Estado</translation>
         </message>
         <message>
             <source>CAR</source>
@@ -620,103 +620,103 @@
         </message>
         <message>
             <source>Distância Total (km)</source>
-            <translation type="unfinished" />
+            <translation>Distancia Total (km)</translation>
         </message>
         <message>
             <source>Comprador</source>
-            <translation type="unfinished" />
+            <translation>Comprador</translation>
         </message>
         <message>
             <source>Pesquisa Compradores</source>
-            <translation type="unfinished" />
+            <translation>Busca Compradores</translation>
         </message>
         <message>
             <source>Moeda</source>
-            <translation type="unfinished" />
+            <translation>Moneda</translation>
         </message>
         <message>
             <source>Pesquisa Moedas</source>
-            <translation type="unfinished" />
+            <translation>Busca Monedas</translation>
         </message>
         <message>
             <source>Data Embarque</source>
-            <translation type="unfinished" />
+            <translation>Fecha Embarque</translation>
         </message>
         <message>
             <source>Data Abate</source>
-            <translation type="unfinished" />
+            <translation>Fecha Faena</translation>
         </message>
         <message>
             <source>Validade</source>
-            <translation type="unfinished" />
+            <translation>Validez</translation>
         </message>
         <message>
             <source>Procedência</source>
-            <translation type="unfinished" />
+            <translation>Procedencia</translation>
         </message>
         <message>
             <source>Pesquisa Procedências</source>
-            <translation type="unfinished" />
+            <translation>Busca Procedencias</translation>
         </message>
         <message>
             <source>Rastreado</source>
-            <translation type="unfinished" />
+            <translation>Rastreado</translation>
         </message>
         <message>
             <source>Tipo Frete</source>
-            <translation type="unfinished" />
+            <translation>Tipo Flete</translation>
         </message>
         <message>
             <source>Transportadora</source>
-            <translation type="unfinished" />
+            <translation>Transportista</translation>
         </message>
         <message>
             <source>Pesquisa Transportadoras</source>
-            <translation type="unfinished" />
+            <translation>Busca Transportistas</translation>
         </message>
         <message>
             <source>Tipo Abate</source>
-            <translation type="unfinished" />
+            <translation>Tipo Faena</translation>
         </message>
         <message>
             <source>Responsável Abate</source>
-            <translation type="unfinished" />
+            <translation>Responsable Faena</translation>
         </message>
         <message>
             <source>Pesquisa Responsáveis</source>
-            <translation type="unfinished" />
+            <translation>Busca Responsables</translation>
         </message>
         <message>
             <source>Cabeças</source>
-            <translation type="unfinished" />
+            <translation>Cabezas</translation>
         </message>
         <message>
             <source>Quantidade Caminhão</source>
-            <translation type="unfinished" />
+            <translation>Cantidad Camión</translation>
         </message>
         <message>
             <source>Funrural Livre</source>
-            <translation type="unfinished" />
+            <translation>Funrural Libre</translation>
         </message>
         <message>
             <source>Compra/Transferência</source>
-            <translation type="unfinished" />
+            <translation>Compra/Transferencia</translation>
         </message>
         <message>
             <source>Programa Bônus</source>
-            <translation type="unfinished" />
+            <translation>Programa Bonificación</translation>
         </message>
         <message>
             <source>Imprimir Etiqueta Couro</source>
-            <translation type="unfinished" />
+            <translation>Imprimir Etiqueta Cuero</translation>
         </message>
         <message>
             <source>Desconsidera Despesa Acessória</source>
-            <translation type="unfinished" />
+            <translation>Desconsidera Gasto Accesorio</translation>
         </message>
         <message>
             <source>Funrural</source>
-            <translation type="unfinished" />
+            <translation>Funrural</translation>
         </message>
         <message>
             <source>0</source>
@@ -724,22 +724,22 @@
         </message>
         <message>
             <source>Cartão de Assinatura não anexado ao Cadastro de Pecuarista</source>
-            <translation type="unfinished" />
+            <translation>Tarjeta de Firma no adjunta al Registro del Ganadero</translation>
         </message>
         <message>
             <source>Ordem de Recebimento</source>
-            <translation type="unfinished" />
+            <translation>Orden de Recepción</translation>
         </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
         <message>
             <source>Ordem Compra Inserir Tabela Desconto</source>
-            <translation type="unfinished" />
+            <translation>Orden Compra Insertar Tabla Descuento</translation>
         </message>
         <message>
             <source>Empresa</source>
-            <translation type="unfinished" />
+            <translation>Empresa</translation>
         </message>
         <message>
             <source>Espécie</source>
@@ -751,31 +751,31 @@
         </message>
         <message>
             <source>Pesquisa Espécie (F3)</source>
-            <translation type="unfinished" />
+            <translation>Busca Especie (F3)</translation>
         </message>
         <message>
             <source>Classificação</source>
-            <translation type="unfinished" />
+            <translation>Clasificación</translation>
         </message>
         <message>
             <source>Pesquisa Classificação (F3)</source>
-            <translation type="unfinished" />
+            <translation>Busca Clasificación (F3)</translation>
         </message>
         <message>
             <source>Tipificação</source>
-            <translation type="unfinished" />
+            <translation>Tipificación</translation>
         </message>
         <message>
             <source>Pesquisa Tipificação (F3)</source>
-            <translation type="unfinished" />
+            <translation>Busca Tipificación (F3)</translation>
         </message>
         <message>
             <source>Qualidade</source>
-            <translation type="unfinished" />
+            <translation>Calidad</translation>
         </message>
         <message>
             <source>Pesquisa Qualidade (F3)</source>
-            <translation type="unfinished" />
+            <translation>Busca Calidad (F3)</translation>
         </message>
     </context>
     <context>
@@ -1037,11 +1037,11 @@
         <name>TF_TabelaDescontoDetalhe</name>
         <message>
             <source>Tabela Desconto Detalhe</source>
-            <translation type="unfinished" />
+            <translation>Tabla Descuento Detalle</translation>
         </message>
         <message>
             <source>Empresa</source>
-            <translation type="unfinished" />
+            <translation>Empresa</translation>
         </message>
         <message>
             <source>DESC_EMPRESA</source>
@@ -1065,7 +1065,7 @@
         </message>
         <message>
             <source>Classificação</source>
-            <translation type="unfinished" />
+            <translation>Clasificación</translation>
         </message>
         <message>
             <source>ID_CLASSIFICACAO_PESAGEM</source>
@@ -1077,7 +1077,7 @@
         </message>
         <message>
             <source>Peso Inicial</source>
-            <translation type="unfinished" />
+            <translation>Peso Inicial</translation>
         </message>
         <message>
             <source>PESO_INICIAL</source>
@@ -1085,7 +1085,7 @@
         </message>
         <message>
             <source>Peso Final</source>
-            <translation type="unfinished" />
+            <translation>Peso Final</translation>
         </message>
         <message>
             <source>PESO_FINAL</source>
@@ -1093,7 +1093,7 @@
         </message>
         <message>
             <source>Tipificação</source>
-            <translation type="unfinished" />
+            <translation>Tipificación</translation>
         </message>
         <message>
             <source>ID_TIPIFICACAO_GADO</source>
@@ -1105,7 +1105,7 @@
         </message>
         <message>
             <source>Qualidade</source>
-            <translation type="unfinished" />
+            <translation>Calidad</translation>
         </message>
         <message>
             <source>ID_QUALIDADE_CARCACA</source>
@@ -1117,7 +1117,7 @@
         </message>
         <message>
             <source>% Desconto</source>
-            <translation type="unfinished" />
+            <translation>% Descuento</translation>
         </message>
         <message>
             <source>PERCENTUAL_DESCONTO</source>
@@ -2370,6 +2370,360 @@
         <message>
             <source>Aumento / Redução do Custo</source>
             <translation>Aumento / Reducción del Costo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PesquisaBase</name>
+        <message>
+            <source>Pesquisa </source>
+            <translation>Búsqueda </translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+        <message>
+            <source>&amp;Tabela</source>
+            <translation>&amp;Tabla</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PesquisaColunas</name>
+        <message>
+            <source>&amp;Maiúsculas</source>
+            <translation>&amp;Mayúsculas</translation>
+        </message>
+        <message>
+            <source>Mi&amp;núsculas</source>
+            <translation>Mi&amp;núsculas</translation>
+        </message>
+        <message>
+            <source>&amp;Idêntico</source>
+            <translation>&amp;Idéntico</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_AutenticaSenha</name>
+        <message>
+            <source>Autenticação da Senha de Email</source>
+            <translation>Autenticación de la Contraseña de Email</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Senha</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>Lembrar Senha</source>
+            <translation>Recordar Contraseña</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Erro</name>
+        <message>
+            <source>Mensagem</source>
+            <translation>Mensaje</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_FiltroGlobal</name>
+        <message>
+            <source>Filtro</source>
+            <translation>Filtro</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Criterio de Selección</translation>
+        </message>
+        <message>
+            <source>Campos disponíveis</source>
+            <translation>Campos disponibles</translation>
+        </message>
+        <message>
+            <source>Critério</source>
+            <translation>Criterio</translation>
+        </message>
+        <message>
+            <source>Operadores</source>
+            <translation>Operadores</translation>
+        </message>
+        <message>
+            <source>=</source>
+            <translation>=</translation>
+        </message>
+        <message>
+            <source>&lt;&gt;</source>
+            <translation>&lt;&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;=</source>
+            <translation>&lt;=</translation>
+        </message>
+        <message>
+            <source>&gt;=</source>
+            <translation>&gt;=</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Iniciado por</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Conteniendo</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Finalizado por</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>E</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>OU</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>)</source>
+            <translation>)</translation>
+        </message>
+        <message>
+            <source>&amp;Limpar</source>
+            <translation>&amp;Limpiar</translation>
+        </message>
+        <message>
+            <source>&amp;Restaurar</source>
+            <translation>&amp;Restaurar</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Classificar por</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona &gt;&gt;</source>
+            <translation>&amp;Añade &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Remove</source>
+            <translation>&lt;&lt; &amp;Quita</translation>
+        </message>
+        <message>
+            <source>Decrescente</source>
+            <translation>Descendente</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_FiltroGlobal2</name>
+        <message>
+            <source>Filtro</source>
+            <translation>Filtro</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+        <message>
+            <source>Critério de Seleção</source>
+            <translation>Criterio de Selección</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Campo</translation>
+        </message>
+        <message>
+            <source>Operador</source>
+            <translation>Operador</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_JustificativaOrdemCompraGado</name>
+        <message>
+            <source>Justificativa Ordem de Compra Gado</source>
+            <translation>Justificación Orden de Compra Ganado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraJustificativaPreco</name>
+        <message>
+            <source>Justifique Negociação Acima da Tabela de Preços</source>
+            <translation>Justifique Negociación Encima de la Tabla de Precios</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal</name>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+        <message>
+            <source>Modo de Pesquisa:</source>
+            <translation>Modo de Búsqueda:</translation>
+        </message>
+        <message>
+            <source>Conteúdo</source>
+            <translation>Contenido</translation>
+        </message>
+        <message>
+            <source>Considera o conteúdo do campo para executar a pesquisa</source>
+            <translation>Considera el contenido del campo para ejecutar la búsqueda</translation>
+        </message>
+        <message>
+            <source>Iniciado por</source>
+            <translation>Iniciado por</translation>
+        </message>
+        <message>
+            <source>Considera o início do campo para executar a pesquisa</source>
+            <translation>Considera el inicio del campo para ejecutar la búsqueda</translation>
+        </message>
+        <message>
+            <source>Finalizado por</source>
+            <translation>Finalizado por</translation>
+        </message>
+        <message>
+            <source>Considera o final do campo para executar a pesquisa</source>
+            <translation>Considera el final del campo para ejecutar la búsqueda</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal2</name>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Localiza un registro</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_PesquisaGlobal5Report</name>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Localiza un registro</translation>
+        </message>
+        <message>
+            <source>Ativos</source>
+            <translation>Activos</translation>
+        </message>
+        <message>
+            <source>Inativos</source>
+            <translation>Inactivos</translation>
+        </message>
+        <message>
+            <source>Selecionar Todos</source>
+            <translation>Seleccionar Todos</translation>
+        </message>
+        <message>
+            <source>Desmarcar Todos</source>
+            <translation>Desmarcar Todos</translation>
+        </message>
+        <message>
+            <source>Inverter Seleção</source>
+            <translation>Invertir Selección</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ProcessarContabilizacaoInconsistencia</name>
+        <message>
+            <source>Inconsistências Contábeis</source>
+            <translation>Inconsistencias Contables</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_SEFAZ</name>
+        <message>
+            <source>Consulta Cadastro</source>
+            <translation>Consulta de Registro</translation>
+        </message>
+        <message>
+            <source>UF:</source>
+            <translation>Estado:</translation>
+        </message>
+        <message>
+            <source>Selecione a UF do cadastro que deseja consultar e clique em "Prosseguir".</source>
+            <translation>Seleccione el estado del registro que desea consultar y haga clic en "Proseguir".</translation>
+        </message>
+        <message>
+            <source>&amp;Prosseguir</source>
+            <translation>&amp;Proseguir</translation>
+        </message>
+        <message>
+            <source>Nome:</source>
+            <translation>Nombre:</translation>
+        </message>
+        <message>
+            <source>Endereço:</source>
+            <translation>Dirección:</translation>
+        </message>
+        <message>
+            <source>Endereço referente ao CEP:</source>
+            <translation>Dirección del código postal:</translation>
+        </message>
+        <message>
+            <source>CEP:</source>
+            <translation>Código postal:</translation>
+        </message>
+        <message>
+            <source>C&amp;onfirmar</source>
+            <translation>C&amp;onfirmar</translation>
         </message>
     </context>
 </TS>

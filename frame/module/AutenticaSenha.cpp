@@ -2,27 +2,18 @@
 
 #include "platform/ui/Dialogs.h"
 
-#include <QGridLayout>
-
 namespace korva::frame {
 
 namespace {
 
 const QString kMsgInformeSenha = QStringLiteral("Informe a senha e confirme!");
 
-ui::Label* rotulo(QWidget* pai, const QString& nome, const QString& texto) {
-    auto* l = new ui::Label(pai);
-    l->setObjectName(nome);
-    l->SetCaption(texto);
-    return l;
-}
-
 }  // namespace
 
 TF_AutenticaSenha::TF_AutenticaSenha(QWidget* owner) : TF_Single_Form5(owner) {
     setClassName(QStringLiteral("TF_AutenticaSenha"));
     setObjectName(QStringLiteral("F_AutenticaSenha"));
-    SetCaption(QStringLiteral("Autenticação da Senha de Email"));
+    setupLayout(static_cast<Ui::TF_AutenticaSenha&>(*this), ClientArea());
 
     B_Sair->SetCaption(QStringLiteral("C&ancelar"));
     B_Sair->SetHint(QStringLiteral("Fechar a tela cancelando o processo"));
@@ -30,29 +21,10 @@ TF_AutenticaSenha::TF_AutenticaSenha(QWidget* owner) : TF_Single_Form5(owner) {
                                QStringLiteral("Confirmar a Senha"));
     B_Confirma->OnClick = [this] { B_ConfirmaClick(); };
 
-    QWidget* area = ClientArea();
-    auto* grade = new QGridLayout(area);
-    grade->setContentsMargins(8, 8, 8, 8);
-    Label1 = rotulo(area, QStringLiteral("Label1"), QStringLiteral("Email"));
-    edtEmail = new ui::Edit(area);
-    edtEmail->setObjectName(QStringLiteral("edtEmail"));
     edtEmail->SetEnabled(false);
     edtEmail->SetTabStop(false);
-    edtEmail->setMinimumWidth(280);
-    Label2 = rotulo(area, QStringLiteral("Label2"), QStringLiteral("Senha"));
-    edtSenha = new ui::Edit(area);
-    edtSenha->setObjectName(QStringLiteral("edtSenha"));
     edtSenha->SetPasswordChar(u'*');
     Label2->SetFocusControl(edtSenha);
-    cbGravaSenha = new ui::CheckBox(area);
-    cbGravaSenha->setObjectName(QStringLiteral("cbGravaSenha"));
-    cbGravaSenha->SetCaption(QStringLiteral("Lembrar Senha"));
-    grade->addWidget(Label1, 0, 0);
-    grade->addWidget(edtEmail, 1, 0);
-    grade->addWidget(Label2, 2, 0);
-    grade->addWidget(edtSenha, 3, 0);
-    grade->addWidget(cbGravaSenha, 4, 0);
-    grade->setRowStretch(5, 1);
 }
 
 void TF_AutenticaSenha::FormShow() {

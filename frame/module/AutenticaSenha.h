@@ -3,19 +3,17 @@
 // mail server wants one. The caller fills edtEmail, edtSenha and cbGravaSenha, shows the
 // window modally and reads Autenticou, edtSenha and cbGravaSenha afterwards.
 #include "frame/bases/DialogBases.h"
+#include "ui_AutenticaSenha.h"
 
 namespace korva::frame {
 
-class TF_AutenticaSenha : public TF_Single_Form5 {
+class TF_AutenticaSenha : public TF_Single_Form5, public Ui::TF_AutenticaSenha {
     Q_OBJECT
   public:
     explicit TF_AutenticaSenha(QWidget* owner = nullptr);
 
-    ui::Label* Label1;   // "Email"
-    ui::Edit* edtEmail;  // shows the address only: disabled, no tab stop
-    ui::Label* Label2;   // "Senha"
-    ui::Edit* edtSenha;  // typed as "*"
-    ui::CheckBox* cbGravaSenha;
+    // The layout's: Label1 "Email" over edtEmail (shows the address only: disabled, no tab
+    // stop), Label2 "Senha" over edtSenha (typed as "*"), cbGravaSenha.
     ui::SpeedButton* B_Confirma;
 
     // True when the user confirmed a password; false when they left.

@@ -5,9 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
-#include <QHBoxLayout>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QtGlobal>
 
 namespace korva::frame {
@@ -16,18 +14,12 @@ TF_Erro* F_Erro = nullptr;
 
 namespace {
 
-const ui::LangTable& textos() {
-    static const ui::LangTable t(
-        QStringLiteral("TF_Erro"),
-        {
-            {"F_Erro.Caption", "Mensagem", "Mensaje", "Message"},
-            {"SpeedButton1.Caption", "&OK", "&OK", "&OK"},
-            {"Copiarinformaestcnicas1.Caption", "Copiar informações técnicas",
-             "Copiar información técnica", "Copy technical information"},
-            {"Fechar1.Caption", "Fechar", "Cerrar", "Close"},
-        });
-    return t;
-}
+const ui::LangTable kTextos(QStringLiteral("TF_Erro"),
+                            {
+                                {"Copiarinformaestcnicas1.Caption", "Copiar informações técnicas",
+                                 "Copiar información técnica", "Copy technical information"},
+                                {"Fechar1.Caption", "Fechar", "Cerrar", "Close"},
+                            });
 
 // The database the window talks to: the module's, and only while it is connected. Reporting
 // an error never opens a connection (the error may well be that connecting failed).
@@ -60,49 +52,35 @@ QString mensagemDe(std::exception_ptr p) {
 TF_Erro::TF_Erro(QWidget* owner) : ui::Form(owner) {
     setClassName(QStringLiteral("TF_Erro"));
     setObjectName(QStringLiteral("F_Erro"));
-    SetCaption(QStringLiteral("Mensagem"));
+    setupLayout(static_cast<Ui::TF_Erro&>(*this), this);
     setWindowFlag(Qt::FramelessWindowHint, true);
     setFixedSize(479, 208);
     SetColor(ui::colors::clWhite);
     setAutoFillBackground(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 8);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-    layout->addWidget(Image1, 0, Qt::AlignLeft);
-
-    Memo1 = new ui::Memo(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->SetReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->SetFontColor(ui::colors::clNavy);
     Memo1->SetColor(ui::colors::clWhite);
-    layout->addWidget(Memo1, 1);
-
-    SpeedButton1 = new ui::SpeedButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->SetCaption(QStringLiteral("&OK"));
     SpeedButton1->SetFlat(true);
     QFont negrito = SpeedButton1->font();
     negrito.setBold(true);
     SpeedButton1->setFont(negrito);
     SpeedButton1->SetFontColor(ui::colors::clNavy);
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
-    layout->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
 
     PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto legenda = [](const char* nome) {
+        return kTextos.Text(QLatin1String(nome) + QStringLiteral(".Caption"), ui::langPortuguese);
+    };
     Copiarinformaestcnicas1 = PopupMenu1->AddItem(QStringLiteral("Copiarinformaestcnicas1"),
-                                                  QStringLiteral("Copiar informações técnicas"), {},
+                                                  legenda("Copiarinformaestcnicas1"), {},
                                                   [this] { Copiarinformaestcnicas1Click(); });
-    Fechar1 = PopupMenu1->AddItem(QStringLiteral("Fechar1"), QStringLiteral("Fechar"),
+    Fechar1 = PopupMenu1->AddItem(QStringLiteral("Fechar1"), legenda("Fechar1"),
                                   QKeySequence(Qt::Key_Return), [this] { SpeedButton1Click(); });
     Memo1->SetPopupMenu(PopupMenu1);
 
-    siLang_Erro = new ui::LangComponent(this, textos());
+    siLang_Erro = new ui::LangComponent(this, kTextos);
     siLang_Erro->SetName(QStringLiteral("siLang_Erro"));
 }
 

@@ -7,24 +7,23 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Menus.h"
+#include "ui_F_Erro.h"
 
 #include <QLabel>
 #include <exception>
 
 namespace korva::frame {
 
-class TF_Erro : public ui::Form {
+class TF_Erro : public ui::Form, public Ui::TF_Erro {
     Q_OBJECT
   public:
     explicit TF_Erro(QWidget* owner = nullptr);
     ~TF_Erro() override;
 
-    ui::Memo* Memo1 = nullptr;
-    ui::SpeedButton* SpeedButton1 = nullptr;
+    // Memo1, SpeedButton1 and the icon Image1: the layout's.
     ui::PopupMenu* PopupMenu1 = nullptr;
     ui::MenuItem* Copiarinformaestcnicas1 = nullptr;
     ui::MenuItem* Fechar1 = nullptr;
-    QLabel* Image1 = nullptr;  // the icon above the message
     ui::LangComponent* siLang_Erro = nullptr;
 
     // The application's exception handler (see ui::setApplicationExceptionHandler). Returns

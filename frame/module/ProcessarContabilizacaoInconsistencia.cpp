@@ -4,36 +4,27 @@
 #include "platform/db/Format.h"
 #include "platform/ui/grid/DatasetModel.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QVBoxLayout>
 
 namespace korva::frame {
 
 namespace {
 
-const ui::LangTable& textos() {
-    static const ui::LangTable t(
-        QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"),
-        {
-            {"F_ProcessarContabilizacaoInconsistencia.Caption", "Inconsistências Contábeis",
-             "Inconsistencias Contables", "Accounting Inconsistencies"},
-            {"B_Imprime.Caption", "&Imprime", "&Imprime", "&Print"},
-            {"B_Imprime.Hint", "Imprimir o relatório", "Imprimir el informe", "Print the report"},
-        });
-    return t;
-}
+const ui::LangTable kTextos(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"),
+                            {
+                                {"B_Imprime.Caption", "&Imprime", "&Imprime", "&Print"},
+                                {"B_Imprime.Hint", "Imprimir o relatório", "Imprimir el informe",
+                                 "Print the report"},
+                            });
 
 }  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
-    : ui::Form(owner), Q_Inconsistencia(QStringLiteral("Data_Base")) {
+    : TF_Single_Form5(owner), Q_Inconsistencia(QStringLiteral("Data_Base")) {
     setClassName(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"));
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    SetCaption(QStringLiteral("Inconsistências Contábeis"));
+    setupLayout(static_cast<Ui::TF_ProcessarContabilizacaoInconsistencia&>(*this), ClientArea());
     resize(885, 560);
-    KeyPreview = true;
-    keyRules().enterMovesFocus = true;
 
     Q_Inconsistencia.Name = QStringLiteral("Q_Inconsistencia");
     Q_Inconsistencia.SetSQL(QStringList{
@@ -43,24 +34,13 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
     DS_Inconsistencia.SetDataSet(&Q_Inconsistencia);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    ToolBar1 = new ui::Panel(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    auto* barra = new QHBoxLayout(ToolBar1);
-    barra->setContentsMargins(4, 2, 4, 2);
-    B_Imprime = new ui::Button(ToolBar1);
-    B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    B_Imprime->SetCaption(QStringLiteral("&Imprime"));
-    B_Imprime->SetHint(QStringLiteral("Imprimir o relatório"));
-    B_Imprime->setAutoDefault(false);
+    auto texto = [](const char* propriedade) {
+        return kTextos.Text(QStringLiteral("B_Imprime.") + QLatin1String(propriedade),
+                            ui::langPortuguese);
+    };
+    B_Imprime = AdicionaBotao(QStringLiteral("B_Imprime"), texto("Caption"), texto("Hint"));
     B_Imprime->OnClick = [this] { B_ImprimeClick(); };
-    barra->addWidget(B_Imprime);
-    barra->addStretch();
-    layout->addWidget(ToolBar1);
 
-    cxGrid1 = new QTableView(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     m_modelo = new ui::DatasetModel(&DS_Inconsistencia, cxGrid1);
     m_modelo->setReadOnly(true);
     std::vector<ui::ModelColumn> colunas;
@@ -80,17 +60,13 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    layout->addWidget(cxGrid1, 1);
-    cxGrid1Rodape = new QLabel(this);
-    cxGrid1Rodape->setObjectName(QStringLiteral("cxGrid1Rodape"));
-    layout->addWidget(cxGrid1Rodape);
     QObject::connect(&DS_Inconsistencia, &db::DataSource::changed, cxGrid1Rodape, [this] {
         cxGrid1Rodape->setText(
             TextoTotal(Q_Inconsistencia.Active() ? Q_Inconsistencia.RecordCount() : 0));
     });
 
     montaRelatorio();
-    siLang_ProcessarContabilizacaoInconsistencia = new ui::LangComponent(this, textos());
+    siLang_ProcessarContabilizacaoInconsistencia = new ui::LangComponent(this, kTextos);
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
@@ -100,12 +76,14 @@ QString TF_ProcessarContabilizacaoInconsistencia::TextoTotal(int linhas) {
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
+    TF_Single_Form5::FormCreate();
     sEmpresaContabil = RetornaNomeEmpresa(RetornaEmpresa());
     sPeriodoContabil = db::dateToStr(DataHoraServidor().date()) + QStringLiteral(" a ") +
                        db::dateToStr(DataHoraServidor().date());
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow() {
+    TF_Single_Form5::FormShow();
     cxGrid1Rodape->setText(
         TextoTotal(Q_Inconsistencia.Active() ? Q_Inconsistencia.RecordCount() : 0));
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The list of the accounting inconsistencies the on-line posting recorded in the session,
-// shown by the error window when a posting fails, with its printed report.
+// shown by the error window when a posting fails, with its printed report. A plain window of
+// the dialog bases: "&Sair" (Esc) and the tool-bar button "&Imprime".
+#include "frame/bases/DialogBases.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Language.h"
+#include "ui_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -18,7 +21,9 @@ class DatasetModel;
 
 namespace korva::frame {
 
-class TF_ProcessarContabilizacaoInconsistencia : public ui::Form {
+class TF_ProcessarContabilizacaoInconsistencia
+    : public TF_Single_Form5,
+      public Ui::TF_ProcessarContabilizacaoInconsistencia {
     Q_OBJECT
   public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* owner = nullptr);
@@ -29,10 +34,8 @@ class TF_ProcessarContabilizacaoInconsistencia : public ui::Form {
 
     db::Query Q_Inconsistencia;
     db::DataSource DS_Inconsistencia;
-    ui::Panel* ToolBar1 = nullptr;
-    ui::Button* B_Imprime = nullptr;
-    QTableView* cxGrid1 = nullptr;
-    QLabel* cxGrid1Rodape = nullptr;  // the footer: "Total:" and the number of rows
+    ui::SpeedButton* B_Imprime = nullptr;
+    // The layout's cxGrid1 and its footer cxGrid1Rodape ("Total:" and the number of rows).
     ui::LangComponent* siLang_ProcessarContabilizacaoInconsistencia = nullptr;
 
     report::Report Relatorio;
