@@ -6,12 +6,18 @@
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
 #include "orders/PesoLiquido.h"
+#include "orders/advances/ContasFavorecido.h"
+#include "orders/advances/TF_OrdemCompraAdiantamentos.h"
+#include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/detail/Cabecalho.h"
 #include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
 #include "orders/items/TF_OrdemCompraDetalheItens.h"
 #include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
 #include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
+#include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
+#include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
@@ -34,8 +40,10 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet5",        "TabSheet12",       "TabSheet9",   "tabContaBancaria",
-    "tabApiIntegracao", "tabMonitoramento", "TabPesoVivo", "tbPropriedadeRecebimento",
+    "TabSheet9",
+    "tabApiIntegracao",
+    "tabMonitoramento",
+    "tbPropriedadeRecebimento",
     "tabTransporte",
 };
 
@@ -50,11 +58,15 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     Ui::TCF_OrdemCompraDetalhe& u = *m_ui;
     PageControl2 = u.PageControl2, PageControl1 = u.PageControl1;
     pageControlItens = u.pageControlItens, pgContratos = u.pgContratos;
-    PageControlPrecosLote = u.PageControlPrecosLote, ToolBar2 = u.ToolBar2;
+    ToolBar2 = u.ToolBar2;
     SpeedButton25 = u.SpeedButton25, SpeedButton28 = u.SpeedButton28;
     SpeedButton38 = u.SpeedButton38, btnModificar = u.btnModificar;
     btnCalcularAcerto_OLD = u.btnCalcularAcerto_OLD;
     btnCalcularAcerto_OLD->Hide();
+    SpeedButton25->OnClick = [this] { SpeedButton25Click(); };
+    SpeedButton28->OnClick = [this] { SpeedButton28Click(); };
+    SpeedButton38->OnClick = [this] { SpeedButton38Click(); };
+    btnModificar->OnClick = [this] { btnModificarClick(); };
 
     int x = B_Sair->geometry().right() + 1;
     bVisualizarCartaoAssinatura = frame::BotaoDaBarra(
@@ -75,6 +87,13 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     PesoVivoLote = new TF_OrdemCompraPesoVivoLote(u.TabPesoVivoLote, *this);
     u.TabPesoVivoLote->layout()->addWidget(PesoVivoLote);
     PageControl1->OnChange = [this] { PageControl1Change(); };
+    Adiantamentos = new TF_OrdemCompraAdiantamentos(u.TabSheet5, *this);
+    u.TabSheet5->layout()->addWidget(Adiantamentos);
+    ContasBancarias = new TF_OrdemCompraContasBancarias(u.tabContaBancaria, *this);
+    u.tabContaBancaria->layout()->addWidget(ContasBancarias);
+    PrecoContratual = new TF_OrdemCompraPrecoContratual(u.TabSheet1, *this);
+    u.TabSheet1->layout()->addWidget(PrecoContratual);
+    pgContratos->OnChange = [this] { pgContratosChange(); };
     // The pages of the items, negotiated prices, payment forms and discount table.
     Itens = new TF_OrdemCompraDetalheItens(u.tabItens, *this);
     u.tabItens->layout()->addWidget(Itens);
@@ -92,6 +111,11 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     Modifica1->OnClick = [this] { Itens->SpeedButton11Click(); };
     Exclui1->OnClick = [this] { Itens->SpeedButton13Click(); };
     pageControlItens->OnChange = [this] { pageControlItensChange(); };
+    PesoVivo = new TF_OrdemCompraPesoVivo(u.TabPesoVivo, *this);
+    u.TabPesoVivo->layout()->addWidget(PesoVivo);
+    LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
+    u.TabSheet4->layout()->addWidget(LotesAbate);
+    PageControlPrecosLote = LotesAbate->PageControlPrecosLote;
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -160,8 +184,31 @@ int TF_OrdemCompraDetalhe::parametro(const char* nome) const {
     return int(Q_Parametros.FieldByName(QString::fromLatin1(nome)).AsInteger());
 }
 
+db::Decimal TF_OrdemCompraDetalhe::AliquotaFunrural() {
+    return Cabecalho->v_aliquota_funrural;
+}
+
+db::Decimal TF_OrdemCompraDetalhe::DescontoFunrural(const db::Decimal& total,
+                                                    const db::Decimal& atual) {
+    return Cabecalho->CalculaDescontoFunrural(total, atual);
+}
+
 void TF_OrdemCompraDetalhe::GravaOrdem() {
     Grava();
+    Altera();
+}
+
+void TF_OrdemCompraDetalhe::GravaOrdem(const std::function<void()>& naTransacao) {
+    // The same save as the window's, with the caller's work in its transaction.
+    m_naTransacao = naTransacao;
+    try {
+        Grava();
+    } catch (...) {
+        m_naTransacao = nullptr;
+        Altera();
+        throw;
+    }
+    m_naTransacao = nullptr;
     Altera();
 }
 
@@ -170,6 +217,7 @@ void TF_OrdemCompraDetalhe::FormCreate() {
     // The pages' writes go inside the order's save transaction, after the order row.
     OnCommit = [this](bool exclusao) {
         if (!exclusao) gravaPaginas();
+        if (m_naTransacao) m_naTransacao();
     };
 }
 
@@ -311,15 +359,24 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
                {{"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
     // 24, 27. Settlement-dependent check box, the card panel.
     HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsFloat());
+    // 26. The settlement accounts, where the company uses them.
+    if (m_ui->tabContaBancaria->TabVisible()) {
+        ContasBancarias->Abre();
+        HabilitaBotoesContaBancaria();
+    }
     ConfiguraCartaoAssinatura();
     // 28, 31. Pages.
     PageControl2->SetActivePageIndex(0);
     PageControl1->SetActivePageIndex(0);
     pageControlItens->SetActivePageIndex(0);
     PageControlPrecosLote->SetActivePageIndex(0);
+    pgContratos->SetActivePage(m_ui->TabSheet4);
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
+    // 11, 34, 35. The sales contracts, the contract price and the release caption.
+    PrecoContratual->Abre();
     // 10, 24, 33. Items, payment forms, discount table and negotiated prices of the order.
     abrePaginasItens();
+    if (m_ui->TabPesoVivo->TabVisible()) PesoVivo->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
     // 22. Where the typing starts.
@@ -331,6 +388,10 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
 
 void TF_OrdemCompraDetalhe::PageControl1Change() {
     if (PageControl1->ActivePage() == m_ui->TabPesoVivoLote) PesoVivoLote->Abre();
+}
+
+void TF_OrdemCompraDetalhe::pgContratosChange() {
+    if (pgContratos->ActivePage() == m_ui->TabSheet1) PrecoContratual->atualizaPrecosContratos();
 }
 
 void TF_OrdemCompraDetalhe::visibilidadePaginas() {
@@ -425,13 +486,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
 
 void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
     for (const auto& [nome, on] : e.habilitado)
-        if (auto* c = find<ui::Control>(nome)) {
-            // A command whose transition is not offered yet stays disabled.
-            const bool transicao =
-                c == SpeedButton25 || c == SpeedButton28 || c == SpeedButton38 || c == btnModificar;
-            c->SetEnabled(on && !transicao);
-            if (transicao) c->controlWidget()->setProperty("EstadoSituacao", on);
-        }
+        if (auto* c = find<ui::Control>(nome)) c->SetEnabled(on);
     for (const auto& [nome, dica] : e.dica)
         if (auto* c = find<ui::Control>(nome)) c->SetHint(dica);
     for (const auto& [nome, imagem] : e.imagem)
@@ -483,6 +538,19 @@ void TF_OrdemCompraDetalhe::HabilitaDesconsideraDespesaAcessoria(double IdOrdemC
     q.ParamByName(QStringLiteral("ID")).SetAsFloat(IdOrdemCompra);
     q.Open();
     Cabecalho->DBCheckDesconsideraDespesaAcessoria->SetEnabled(q.IsEmpty());
+}
+
+void TF_OrdemCompraDetalhe::HabilitaBotoesContaBancaria() {
+    ContasBancarias->HabilitaBotoesContaBancaria();
+}
+
+bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(double CodEntidade, double Banco,
+                                                  const QString& Agencia, const QString& Conta,
+                                                  int P_Tipo_conta, const QString& P_Tipo_Chave,
+                                                  const QString& P_Chave_PIX) {
+    return contas::ValidaContaFavorecido(*MainTable->database(), qint64(CodEntidade),
+                                         Banco > 0 ? QVariant(qint64(Banco)) : QVariant(), Agencia,
+                                         Conta, P_Tipo_conta, P_Tipo_Chave, P_Chave_PIX);
 }
 
 // ---------------------------------------------------------------- signature card
@@ -572,10 +640,28 @@ void TF_OrdemCompraDetalhe::B_GravaClick() {
     // Then an installment or negotiated value left in edit (their posts write them at once).
     FormaPagamento->PostaPendente();
     PrecosNegociados->PostaPendente();
+    LotesAbate->PostaPendente();
     Close();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
+    LotesAbate->PostaPendente();
+    if (PageControl2->ActivePage() == m_ui->TabSheet5) Adiantamentos->Ativa_Adiantamento();
+    // A new order is stored before accounts are linked to it.
+    if (PageControl2->ActivePage() == m_ui->tabContaBancaria &&
+        MainTable->State() == db::DatasetState::Insert)
+        GravaOrdem();
+    if (PageControl2->ActivePage() == m_ui->TabSheet12) {
+        // The order's changes are saved first, unless a settlement froze it.
+        db::Query acerto;
+        acerto.SetSQL(S::ExisteAcertoVivo());
+        acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
+        acerto.Open();
+        if (acerto.IsEmpty() && MainTable->State() == db::DatasetState::Edit) GravaOrdem();
+        LotesAbate->Abre();
+    } else {
+        LotesAbate->Sai();
+    }
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
 }
 
@@ -602,6 +688,7 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     pesosDivergentes();
     // 5. The pages' side rows are written only when the order was not given up.
     if (!cancelado) {
+        LotesAbate->PostaPendente();
         PesoVivoLote->PostaPendente();
         FormaPagamento->PostaPendente();
         PrecosNegociados->PostaPendente();
