@@ -3,6 +3,7 @@
 // each sends, counted on the wire. The table holds the demo plant plus `extra` orders, so the
 // figures can be read for a small and a large table. The contract order and the working-day
 // window of its price indicators are measured beside the floor of asking one day at a time.
+#include "ContagemFio.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/OrdemCompra.h"
 #include "orders/contracts/ContratoDados.h"
@@ -74,33 +75,7 @@ Fixture& fx(int extra) {
     return *f;
 }
 
-// Counts what the client sends: statements (Execute of the extended protocol, or a simple
-// Query) and round trips (each Sync or simple Query waits for the server's answer).
-struct Fio {
-    PGconn* conn;
-    FILE* f = std::tmpfile();
-    explicit Fio(PGconn* c) : conn(c) {
-        PQtrace(conn, f);
-        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
-    std::pair<int, int> fim() {
-        PQuntrace(conn);
-        std::rewind(f);
-        char linha[8192];
-        int statements = 0, roundTrips = 0;
-        while (std::fgets(linha, sizeof linha, f)) {
-            if (linha[0] != 'F') continue;
-            const char* m = std::strchr(linha + 2, '\t');
-            if (!m) continue;
-            ++m;
-            if (!std::strncmp(m, "Execute", 7)) ++statements;
-            if (!std::strncmp(m, "Query", 5)) ++statements, ++roundTrips;
-            if (!std::strncmp(m, "Sync", 4)) ++roundTrips;
-        }
-        std::fclose(f);
-        return {statements, roundTrips};
-    }
-};
+using bench::Fio;
 
 std::pair<int, int> abreEFecha(Fixture& f, double ordem = 15227) {
     f.w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(ordem));

@@ -2726,4 +2726,272 @@
             <translation>C&amp;onfirm</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheItens</name>
+        <message>
+            <source>Cabeças</source>
+            <translation>Head</translation>
+        </message>
+        <message>
+            <source>Total Compra</source>
+            <translation>Purchase Total</translation>
+        </message>
+        <message>
+            <source>Inclui Item na Ordem de Compra</source>
+            <translation>Add Item to the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Inclui</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Altera Item da Ordem de Compra</source>
+            <translation>Change Item of the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Change</translation>
+        </message>
+        <message>
+            <source>Exclui Item da Ordem de Compra</source>
+            <translation>Delete Item of the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheItens</name>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Espécie do Gado</source>
+            <translation>Cattle Species</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Average Weight</translation>
+        </message>
+        <message>
+            <source>Valor Pauta</source>
+            <translation>Official Value</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Unit Price</translation>
+        </message>
+        <message>
+            <source>Situação Preço</source>
+            <translation>Price Status</translation>
+        </message>
+        <message>
+            <source>Comissão (%)</source>
+            <translation>Commission (%)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalhePrecosNegociados</name>
+        <message>
+            <source>Tabela</source>
+            <translation>Table</translation>
+        </message>
+        <message>
+            <source>Vigência</source>
+            <translation>Validity</translation>
+        </message>
+        <message>
+            <source>Prazo Pagamento</source>
+            <translation>Payment Term</translation>
+        </message>
+        <message>
+            <source>dias</source>
+            <translation>days</translation>
+        </message>
+        <message>
+            <source>Preços</source>
+            <translation>Prices</translation>
+        </message>
+        <message>
+            <source>Altera Preço Negociado</source>
+            <translation>Change Negotiated Price</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Change</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrecosNegociados</name>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Tabela</source>
+            <translation>Table</translation>
+        </message>
+        <message>
+            <source>Tolerância</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negotiated</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheFormaPagamento</name>
+        <message>
+            <source>Inclui Forma de Pagamento</source>
+            <translation>Add Payment Form</translation>
+        </message>
+        <message>
+            <source>Inclui</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Exclui Forma de Pagamento</source>
+            <translation>Delete Payment Form</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Disponibilidade de Caixa</source>
+            <translation>Cash Availability</translation>
+        </message>
+        <message>
+            <source>Caixa</source>
+            <translation>Cash</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheFormaPagamento</name>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation>Payment Form</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Vencimento Previsto</source>
+            <translation>Expected Due Date</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Valor da Parcela</source>
+            <translation>Installment Value</translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Available Cash</translation>
+        </message>
+        <message>
+            <source>Status Cx</source>
+            <translation>Cash Status</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheTabelaDesconto</name>
+        <message>
+            <source>Incluir registros da tabela de desconto da empresa</source>
+            <translation>Add rows of the company's discount table</translation>
+        </message>
+        <message>
+            <source>Incluir</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Alterar o % de desconto do registro</source>
+            <translation>Change the row's discount %</translation>
+        </message>
+        <message>
+            <source>Alterar</source>
+            <translation>Change</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheTabelaDesconto</name>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Initial Weight</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Final Weight</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Typification</translation>
+        </message>
+        <message>
+            <source>Descrição Tipificação</source>
+            <translation>Typification Description</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation>% Discount</translation>
+        </message>
+        <message>
+            <source>Data Alteração</source>
+            <translation>Change Date</translation>
+        </message>
+        <message>
+            <source>Usuário Alteração</source>
+            <translation>Changed By</translation>
+        </message>
+        <message>
+            <source>Data Criação</source>
+            <translation>Creation Date</translation>
+        </message>
+        <message>
+            <source>Usuário Criação</source>
+            <translation>Created By</translation>
+        </message>
+    </context>
 </TS>

@@ -2726,4 +2726,272 @@
             <translation>C&amp;onfirmar</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheItens</name>
+        <message>
+            <source>Cabeças</source>
+            <translation>Cabezas</translation>
+        </message>
+        <message>
+            <source>Total Compra</source>
+            <translation>Total Compra</translation>
+        </message>
+        <message>
+            <source>Inclui Item na Ordem de Compra</source>
+            <translation>Incluye Ítem en la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Inclui</source>
+            <translation>Incluye</translation>
+        </message>
+        <message>
+            <source>Altera Item da Ordem de Compra</source>
+            <translation>Modifica Ítem de la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Modifica</translation>
+        </message>
+        <message>
+            <source>Exclui Item da Ordem de Compra</source>
+            <translation>Borra Ítem de la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Borra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheItens</name>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Espécie do Gado</source>
+            <translation>Especie del Ganado</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Promedio de Peso</translation>
+        </message>
+        <message>
+            <source>Valor Pauta</source>
+            <translation>Valor Pauta</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Valor Unitario</translation>
+        </message>
+        <message>
+            <source>Situação Preço</source>
+            <translation>Situación Precio</translation>
+        </message>
+        <message>
+            <source>Comissão (%)</source>
+            <translation>Comisión (%)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalhePrecosNegociados</name>
+        <message>
+            <source>Tabela</source>
+            <translation>Tabla</translation>
+        </message>
+        <message>
+            <source>Vigência</source>
+            <translation>Vigencia</translation>
+        </message>
+        <message>
+            <source>Prazo Pagamento</source>
+            <translation>Plazo Pago</translation>
+        </message>
+        <message>
+            <source>dias</source>
+            <translation>días</translation>
+        </message>
+        <message>
+            <source>Preços</source>
+            <translation>Precios</translation>
+        </message>
+        <message>
+            <source>Altera Preço Negociado</source>
+            <translation>Modifica Precio Negociado</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Modifica</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrecosNegociados</name>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Tabela</source>
+            <translation>Tabla</translation>
+        </message>
+        <message>
+            <source>Tolerância</source>
+            <translation>Tolerancia</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negociado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheFormaPagamento</name>
+        <message>
+            <source>Inclui Forma de Pagamento</source>
+            <translation>Incluye Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Inclui</source>
+            <translation>Incluye</translation>
+        </message>
+        <message>
+            <source>Exclui Forma de Pagamento</source>
+            <translation>Borra Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Borra</translation>
+        </message>
+        <message>
+            <source>Disponibilidade de Caixa</source>
+            <translation>Disponibilidad de Caja</translation>
+        </message>
+        <message>
+            <source>Caixa</source>
+            <translation>Caja</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheFormaPagamento</name>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Vencimento Previsto</source>
+            <translation>Vencimiento Previsto</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Valor da Parcela</source>
+            <translation>Valor de la Cuota</translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Caja Disponible</translation>
+        </message>
+        <message>
+            <source>Status Cx</source>
+            <translation>Estado Caja</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheTabelaDesconto</name>
+        <message>
+            <source>Incluir registros da tabela de desconto da empresa</source>
+            <translation>Incluir registros de la tabla de descuento de la empresa</translation>
+        </message>
+        <message>
+            <source>Incluir</source>
+            <translation>Incluir</translation>
+        </message>
+        <message>
+            <source>Alterar o % de desconto do registro</source>
+            <translation>Modificar el % de descuento del registro</translation>
+        </message>
+        <message>
+            <source>Alterar</source>
+            <translation>Modificar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheTabelaDesconto</name>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Peso Inicial</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Peso Final</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Tipificación</translation>
+        </message>
+        <message>
+            <source>Descrição Tipificação</source>
+            <translation>Descripción Tipificación</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation>% Descuento</translation>
+        </message>
+        <message>
+            <source>Data Alteração</source>
+            <translation>Fecha Modificación</translation>
+        </message>
+        <message>
+            <source>Usuário Alteração</source>
+            <translation>Usuario Modificación</translation>
+        </message>
+        <message>
+            <source>Data Criação</source>
+            <translation>Fecha Creación</translation>
+        </message>
+        <message>
+            <source>Usuário Criação</source>
+            <translation>Usuario Creación</translation>
+        </message>
+    </context>
 </TS>

@@ -102,3 +102,27 @@ ON CONFLICT DO NOTHING;
 INSERT INTO korva_fin.parametros_empenho (id_parametro, codigo_empenho, dias_minimo_vencimento) VALUES
   (1, 102, 7)
 ON CONFLICT DO NOTHING;
+
+-- ---------------------------------------------------------------------------------------------
+-- Installment values of every order from its total, at cents, the last installment (by due date)
+-- taking what the others leave; the cash of each due date as it stands.
+WITH p AS (
+    SELECT f.id_forma_pagamen_ordem_compra AS id, f.id_ordem_compra_gado AS ordem,
+           round(f.porcentagem * o.valor_total / 100, 2) AS valor,
+           row_number() OVER w AS rn,
+           count(*) OVER (PARTITION BY f.id_ordem_compra_gado) AS n,
+           round(sum(f.porcentagem) OVER (PARTITION BY f.id_ordem_compra_gado) * o.valor_total / 100, 2) AS parte
+      FROM korva_pec.forma_pagamento_ordem_compra f
+      JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = f.id_ordem_compra_gado
+    WINDOW w AS (PARTITION BY f.id_ordem_compra_gado ORDER BY f.data, f.id_forma_pagamen_ordem_compra))
+UPDATE korva_pec.forma_pagamento_ordem_compra f
+   SET valor_parcela = CASE WHEN p.rn = p.n
+                            THEN p.parte - (SELECT coalesce(sum(q.valor), 0) FROM p q
+                                             WHERE q.ordem = p.ordem AND q.rn < p.n)
+                            ELSE p.valor END,
+       caixa_disponivel = coalesce((SELECT a.caixa_disponivel FROM korva_pec.alcada_compra_diaria a
+                                     JOIN korva_pec.ordem_compra_gado o ON o.codigo_empresa = a.codigo_empresa
+                                    WHERE o.id_ordem_compra_gado = f.id_ordem_compra_gado
+                                      AND a.data::date = f.data::date), f.caixa_disponivel, 0)
+  FROM p
+ WHERE f.id_forma_pagamen_ordem_compra = p.id;

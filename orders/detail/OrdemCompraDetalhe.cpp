@@ -40,10 +40,7 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet9",
-    "tabApiIntegracao",
-    "tabMonitoramento",
-    "tbPropriedadeRecebimento",
+    "TabSheet9",     "tabApiIntegracao", "tabMonitoramento", "tbPropriedadeRecebimento",
     "tabTransporte",
 };
 
@@ -105,6 +102,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     TabelaDesconto = new TF_OrdemCompraDetalheTabelaDesconto(u.tabTabelaDesconto, *this);
     u.tabTabelaDesconto->layout()->addWidget(TabelaDesconto);
     Itens->AoMudarTotais = [this] { FormaPagamento->TotalMudou(); };
+    Itens->AposItem = [this] { Adiantamentos->Ativa_Adiantamento(); };
     Itens->FaltamPrecosNegociados = [this] { return PrecosNegociados->FaltamPrecos(); };
     Itens->DBGrid13->SetPopupMenu(PopupMenu2);
     Adiciona1->OnClick = [this] { Itens->SpeedButton6Click(); };
@@ -245,8 +243,21 @@ void TF_OrdemCompraDetalhe::abrePaginasItens() {
         PrecosNegociados->AbreTabela();
 }
 
+// With the daily purchase limit, items, payment forms and negotiated prices change only while
+// the order is pending (BloqueiaEdicaoAlcadaCompra).
+void TF_OrdemCompraDetalhe::bloqueiaEdicaoAlcadaCompra() {
+    if (parametro("ATIVA_ALCADA_COMPRA") != 1) return;
+    const bool pendente = campo("Situação").AsString() == u"PE";
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             Itens->SpeedButton6, Itens->SpeedButton11, Itens->SpeedButton13,
+             PrecosNegociados->cxButtonAlteraPrecoNegociado})
+        c->SetEnabled(pendente);
+    FormaPagamento->BloqueiaEdicaoAlcadaCompra();
+}
+
 void TF_OrdemCompraDetalhe::pageControlItensChange() {
     FormaPagamento->AtualizaAlcada();
+    bloqueiaEdicaoAlcadaCompra();
     if (pageControlItens->ActivePage() == m_ui->TabSheetPrecosNegociados)
         PrecosNegociados->AbreTabela();
 }
@@ -376,6 +387,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     PrecoContratual->Abre();
     // 10, 24, 33. Items, payment forms, discount table and negotiated prices of the order.
     abrePaginasItens();
+    bloqueiaEdicaoAlcadaCompra();
     if (m_ui->TabPesoVivo->TabVisible()) PesoVivo->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());

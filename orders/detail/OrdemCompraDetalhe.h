@@ -52,16 +52,16 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
-    TF_OrdemCompraPesoVivoLote* PesoVivoLote;        // "Peso Vivo" per lot
-    TF_OrdemCompraAdiantamentos* Adiantamentos;      // "Adiantamentos"
-    TF_OrdemCompraContasBancarias* ContasBancarias;  // "Contas Bancárias"
-    TF_OrdemCompraPrecoContratual* PrecoContratual;  // "Preço Contratual"
+    TF_OrdemCompraPesoVivoLote* PesoVivoLote;                 // "Peso Vivo" per lot
+    TF_OrdemCompraAdiantamentos* Adiantamentos;               // "Adiantamentos"
+    TF_OrdemCompraContasBancarias* ContasBancarias;           // "Contas Bancárias"
+    TF_OrdemCompraPrecoContratual* PrecoContratual;           // "Preço Contratual"
     TF_OrdemCompraDetalheItens* Itens;                        // "&Itens"
     TF_OrdemCompraDetalhePrecosNegociados* PrecosNegociados;  // "Preços Negociados"
     TF_OrdemCompraDetalheFormaPagamento* FormaPagamento;      // "Forma de Pagamento"
     TF_OrdemCompraDetalheTabelaDesconto* TabelaDesconto;      // "&Tabela de Descontos"
-    TF_OrdemCompraPesoVivo* PesoVivo;          // "Peso Vivo" of the whole order
-    TF_OrdemCompraLotesAbate* LotesAbate;      // "Lotes Abate": lots and their prices
+    TF_OrdemCompraPesoVivo* PesoVivo;                         // "Peso Vivo" of the whole order
+    TF_OrdemCompraLotesAbate* LotesAbate;  // "Lotes Abate": lots and their prices
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -155,6 +155,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void pesosDivergentes();
     void reabreLista();
     void abrePaginasItens();
+    void bloqueiaEdicaoAlcadaCompra();
     void gravaPaginas();
     int parametro(const char* nome) const;
     db::Field& campo(const char* nome) const;

@@ -69,7 +69,7 @@ TF_OrdemCompraDetalheFormaPagamento::TF_OrdemCompraDetalheFormaPagamento(QWidget
         {"Descricao", "Descrição", t("Forma de Pagamento"), 170, false, true},
         {"Especie", "ESPECIE_TITULO", t("Espécie"), 70, true, true},
         {"Tipo", "DESCRICAO_FORMA_PAGAMENTO", QString(), 70, false, false},
-        {"Data", "Data", t("Vencimento Previsto"), 110, false, true},
+        {"Data", "Data", t("Vencimento Previsto"), 130, false, true},
         {"Percentual", "Percentual", t("Percentual"), 80, true, true},
         {"ValorParcela", "VALOR_PARCELA", t("Valor da Parcela"), 110, false, true},
         {"CaixaDisponivel", "CAIXA_DISPONIVEL", t("Caixa Disponível"), 110, false, true},

@@ -180,6 +180,7 @@ void TF_OrdemCompraDetalheItens::SpeedButton6Click() {
     Itens.AtualizaOrdem(OrdemAtual());
     if (!Itens.Q_Item_Ordem_Compra_Gado.Active()) Abre();
     ComDialogo([&](TF_OrdemCompraItens& d) { d.NovoRegistro(Itens.Q_Item_Ordem_Compra_Gado); });
+    if (AposItem) AposItem();
     CalculaTotais();
 }
 
@@ -193,6 +194,7 @@ void TF_OrdemCompraDetalheItens::SpeedButton11Click() {
             m_frame.AutorizaAlteracaoNegociacao();
         d.AlteraRegistro(Itens.Q_Item_Ordem_Compra_Gado);
     });
+    if (AposItem) AposItem();
     CalculaTotais();
 }
 
@@ -202,6 +204,7 @@ void TF_OrdemCompraDetalheItens::SpeedButton13Click() {
     if (!SpeedButton13->isEnabled() || !PodeAlterarNegociacao()) return;
     if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
     ComDialogo([&](TF_OrdemCompraItens& d) { d.ExcluiItem(Itens.Q_Item_Ordem_Compra_Gado); });
+    if (AposItem) AposItem();
     CalculaTotais();
 }
 

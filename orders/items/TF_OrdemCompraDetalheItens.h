@@ -48,6 +48,8 @@ class TF_OrdemCompraDetalheItens : public QWidget {
     void CalculaTotais();
     // The payment forms follow the new total.
     std::function<void()> AoMudarTotais;
+    // After each item button: the advances page's state (Ativa_Adiantamento).
+    std::function<void()> AposItem;
     // Where the negotiated prices are asked for before the first item: true when the page
     // "Preços Negociados" is shown and has no row (it then shows its warning).
     std::function<bool()> FaltamPrecosNegociados;

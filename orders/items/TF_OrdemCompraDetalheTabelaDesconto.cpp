@@ -42,23 +42,29 @@ TF_OrdemCompraDetalheTabelaDesconto::TF_OrdemCompraDetalheTabelaDesconto(QWidget
     tbvTabelaDesconto->SetEditing(false);
     tbvTabelaDesconto->SetInserting(false);
     tbvTabelaDesconto->SetDeleting(false);
-    const std::pair<const char*, QString> colunas[] = {
-        {"DESC_ESPECIE_GADO", t("Espécie")},
-        {"DESC_CLASSIFICACAO_PESAGEM", t("Classificação")},
-        {"PESO_INICIAL", t("Peso Inicial")},
-        {"PESO_FINAL", t("Peso Final")},
-        {"ID_TIPIFICACAO_GADO", t("Tipificação")},
-        {"DESC_TIPIFICACAO_GADO", t("Descrição Tipificação")},
-        {"DESC_QUALIDADE_CARCACA", t("Qualidade")},
-        {"PERCENTUAL_DESCONTO", t("% Desconto")},
-        {"DATA_ALTERACAO", t("Data Alteração")},
-        {"USUARIO_ALTERACAO", t("Usuário Alteração")},
-        {"DATA_CRIACAO", t("Data Criação")},
-        {"USUARIO_CRIACAO", t("Usuário Criação")},
+    struct Coluna {
+        const char* campo;
+        QString titulo;
+        int largura;
     };
-    for (const auto& [campo, titulo] : colunas)
-        tbvTabelaDesconto->CreateColumn(QStringLiteral("tbvTabelaDesconto") + QLatin1String(campo),
-                                        QLatin1String(campo), titulo);
+    const Coluna colunas[] = {
+        {"DESC_ESPECIE_GADO", t("Espécie"), 100},
+        {"DESC_CLASSIFICACAO_PESAGEM", t("Classificação"), 190},
+        {"PESO_INICIAL", t("Peso Inicial"), 80},
+        {"PESO_FINAL", t("Peso Final"), 80},
+        {"ID_TIPIFICACAO_GADO", t("Tipificação"), 75},
+        {"DESC_TIPIFICACAO_GADO", t("Descrição Tipificação"), 140},
+        {"DESC_QUALIDADE_CARCACA", t("Qualidade"), 120},
+        {"PERCENTUAL_DESCONTO", t("% Desconto"), 80},
+        {"DATA_ALTERACAO", t("Data Alteração"), 130},
+        {"USUARIO_ALTERACAO", t("Usuário Alteração"), 115},
+        {"DATA_CRIACAO", t("Data Criação"), 130},
+        {"USUARIO_CRIACAO", t("Usuário Criação"), 115},
+    };
+    for (const Coluna& c : colunas)
+        tbvTabelaDesconto->CreateColumn(
+            QStringLiteral("tbvTabelaDesconto") + QLatin1String(c.campo), QLatin1String(c.campo),
+            c.titulo, c.largura);
     tbvTabelaDesconto->OnCellDblClick = [this] { btnAlterarTabelaDescontoClick(); };
 }
 

@@ -297,3 +297,22 @@ TEST_F(PaginaItens, DiscountTableAndNegotiatedPricesPages) {
         EXPECT_FALSE(d.PrecosNegociados->FaltamPrecos());
     });
 }
+
+TEST_F(PaginaItens, DailyLimitLocksItemsAndPaymentFormsOfAClosedOrder) {
+    sql("update korva_pec.ordem_compra_gado set situacao = 'FE' where id_ordem_compra_gado = "
+        "15229");
+    w->MainTable->Close();
+    w->MainTable->Open();
+    posiciona(15229);
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        for (ui::SpeedButton* b :
+             {d.Itens->SpeedButton6, d.Itens->SpeedButton11, d.Itens->SpeedButton13,
+              d.FormaPagamento->SpeedButton15, d.FormaPagamento->SpeedButton16})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_FALSE(d.FormaPagamento->view_FormaPagamento->Editing());
+        EXPECT_TRUE(d.FormaPagamento->btnDisponibilidadeCaixa->isVisibleTo(d.FormaPagamento));
+        const int antes = d.Itens->Itens.Q_Item_Ordem_Compra_Gado.RecordCount();
+        d.Itens->SpeedButton6Click();  // a disabled button does nothing
+        EXPECT_EQ(d.Itens->Itens.Q_Item_Ordem_Compra_Gado.RecordCount(), antes);
+    });
+}
