@@ -319,3 +319,27 @@ TEST_F(AbaLotes, TheTypificationLookupOfALiveWeightOrderSetsTheDiscountAndTheNet
         q.Cancel();
     });
 }
+
+TEST_F(AbaLotes, APriceLineAnotherSessionChangedIsRefusedEveryTimeItIsPosted) {
+    comJanela(kOrdem, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraLotesAbate& p = paginaLotes(d);
+        relogin("nelore");
+        p.SpeedButton1Click();
+        auto& q = p.Q_LoteAbatePreco;
+        const std::string id = q.FieldByName("ID_LOTE_ABATE_PRECO").AsString().toStdString();
+        ASSERT_TRUE(digita(p, "VALOR_UNITARIO", "401,00"));
+        sql("update korva_pec.lote_abate_preco set valor_unitario = 399 where "
+            "id_lote_abate_preco = " +
+            id);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_THROW(q.Post(), db::Error) << vez;
+            EXPECT_EQ(q.State(), db::DatasetState::Edit);
+            EXPECT_EQ(q.FieldByName("VALOR_UNITARIO").AsString(), "401") << "the typed value stays";
+        }
+        EXPECT_EQ(valor("select valor_unitario from korva_pec.lote_abate_preco where "
+                        "id_lote_abate_preco = " +
+                        id),
+                  "399.0000");
+        q.Cancel();
+    });
+}
