@@ -14,6 +14,7 @@
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_OrdemCompraDetalhe.h"
 
@@ -528,6 +529,13 @@ void TF_OrdemCompraDetalhe::B_NovoClick() {
 void TF_OrdemCompraDetalhe::B_GravaClick() {
     TF_DetailGrid5::B_GravaClick();
     LotesAbate->PostaPendente();
+}
+
+void TF_OrdemCompraDetalhe::B_SairClick() {
+    // A cell being typed on "Lotes Abate" ends before the window closes.
+    if (PageControl2->ActivePage() == m_ui->TabSheet12 && LotesAbate->cxGrid2->CanFocus())
+        LotesAbate->cxGrid2->SetFocus();
+    TF_DetailGrid5::B_SairClick();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
