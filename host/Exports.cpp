@@ -7,6 +7,8 @@
 #include "orders/ConsultaCadastro.h"
 #include "orders/OrdemCompra.h"
 #include "platform/ui/Guard.h"
+#include "orders/transitions/Webhook.h"
+#include "services/OrdemCompraAnimais.h"
 #include "services/TF_SEFAZ.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,10 @@ int DBSync(void*, PGconn* conexao, void*) {
         // The module's windows: the purchase-order list opened by Ex_F_OrdemCompra.
         korva::orders::RegistraOrdemCompra();
         korva::orders::InstalaConsultaCnpj(consultaCnpj);
+        korva::orders::InstalaEnvioOrdemCompraAnimais(
+            [](const QString& id, const QString& operacao) {
+                korva::services::IntegraOrdemCompraAnimais(id, operacao);
+            });
         return korva::host::Ok;
     });
 }

@@ -82,7 +82,8 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner) : TF_EntryGrid5(owner) {
 
     Q_Parametro_Compra =
         novaQuery(m_parametroCompra, QStringLiteral("Q_Parametro_Compra"), sql::ParametroCompra());
-    Q_Parametro_Compra->AfterOpen.add(this, [this](db::Dataset&) { Q_Parametro_CompraAfterOpen(); });
+    Q_Parametro_Compra->AfterOpen.add(this,
+                                      [this](db::Dataset&) { Q_Parametro_CompraAfterOpen(); });
     Q_Parametros = novaQuery(m_parametros, QStringLiteral("Q_Parametros"), sql::Parametros());
     Q_Permissao = novaQuery(m_permissao, QStringLiteral("Q_Permissao"), sql::Permissao());
     Q_Empresa = novaQuery(m_empresa, QStringLiteral("Q_Empresa"), sql::Empresa());
@@ -160,6 +161,13 @@ void TF_OrdemCompra::montaLayout() {
                 }
             });
 
+    Transicoes[SpeedButton1] = [this] { SpeedButton1Click(); };
+    Transicoes[SpeedButton2] = [this] { SpeedButton2Click(); };
+    Transicoes[SpeedButton3] = [this] { SpeedButton3Click(); };
+    Transicoes[SpeedButton4] = [this] { SpeedButton4Click(); };
+    b_enviar->OnClick = [this] { b_enviarClick(); };
+    btnReprogramar->OnClick = [this] { btnReprogramarClick(); };
+    btnFecharPrevisao->OnClick = [this] { btnFecharPrevisaoClick(); };
     for (ui::SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
         b->OnClick = [this, b] {
             auto it = Transicoes.find(b);
@@ -409,11 +417,12 @@ void TF_OrdemCompra::MainTableAfterDelete() {
     desativaComandosFuturos();
 }
 
-// The commands of the later order dialogs are shown disabled until they are there.
+// The order commands need an order.
 void TF_OrdemCompra::desativaComandosFuturos() {
+    const bool ordem = MainTable->Active() && !MainTable->IsEmpty();
     for (ui::SpeedButton* b : {B_Print, b_enviar, btnReprogramar, btnFecharPrevisao})
-        b->SetEnabled(false);
-    Imprime1->SetEnabled(false);
+        b->SetEnabled(ordem);
+    Imprime1->SetEnabled(ordem);
     DBPlanner2->setMovable(!NoUpdate());
 }
 

@@ -13,6 +13,7 @@
 namespace korva::orders {
 
 class TF_OrdemCompraPesquisa;
+class TF_OrdemCompraDetalhe;
 
 // The client area is the Designer layout OrdemCompra.ui; its controls are members through
 // Ui::TF_OrdemCompra: the line selector DBLookupComboBox1 ("Linha Produção"), the base date
@@ -68,6 +69,32 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     std::map<ui::SpeedButton*, std::function<void()>> Transicoes;
     // Glyph of a hidden image ("ImageFechar" …), as the bottom buttons show it.
     QIcon Imagem(const QString& name) const;
+
+    // Situation changes of the current order, run on a hidden order detail window that is
+    // released however they end (transitions/OrdemCompraTransicoes.cpp).
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    // Close and its follow-up in one transaction; false when no procedure ran.
+    bool FechaOrdem(TF_OrdemCompraDetalhe& detalhe);
+    void fecharOrdemCompraGado(TF_OrdemCompraDetalhe& detalhe);
+    void validaFormaPagamento(double id_ordem_compra);
+    bool ValidaPlanejamentos();
+    bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
+    void InsereLog(double ordem_compra, const QString& tipo);
+    // The row of the order read again from the database (in edit when `editar`); false when
+    // the list no longer shows it.
+    bool ReleOrdem(const QVariant& numero, bool editar);
+    // Documents of the order (reports/OrdemCompraDocumentos.cpp).
+    void B_PrintClick() override;
+    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
+    void gerarAnexoParaAprovacao();
+    void gerarAnexoParaAprovacao(double id_ordem_compra);
+    void b_enviarClick();
+    // The slaughter-forecast and reprogramming dialogs.
+    void btnFecharPrevisaoClick();
+    void btnReprogramarClick();
 
     void B_LocalizaClick() override;
     // New, change and delete open the order detail window on the list's row.

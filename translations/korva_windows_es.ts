@@ -1321,6 +1321,14 @@
             <source>Justificativa</source>
             <translation>Justificación</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TF_DisponibilidadeCaixaDetalhe</name>
@@ -1375,6 +1383,10 @@
             <source>Pesquisa Qualidade (F3)</source>
             <translation>Busca Calidad (F3)</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
     </context>
     <context>
         <name>TF_TabelaDescontoDetalhe</name>
@@ -1413,6 +1425,58 @@
         <message>
             <source>% Desconto</source>
             <translation>% Descuento</translation>
+        </message>
+        <message>
+            <source>DESC_EMPRESA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>DESC_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_INICIAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_FINAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PERCENTUAL_DESCONTO</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1470,6 +1534,151 @@
         </message>
     </context>
     <context>
+        <name>TCF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Contrato</source>
+            <translation>Contrato</translation>
+        </message>
+        <message>
+            <source>Vigência</source>
+            <translation>Vigencia</translation>
+        </message>
+        <message>
+            <source>à</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Média de Indicadores</source>
+            <translation>Promedio de Indicadores</translation>
+        </message>
+        <message>
+            <source>Indicadores referente aos último</source>
+            <translation>Indicadores referentes a los últimos</translation>
+        </message>
+        <message>
+            <source>dias úteis anteriores à data de abate</source>
+            <translation>días hábiles anteriores a la fecha de faena</translation>
+        </message>
+        <message>
+            <source>Média Indicadores</source>
+            <translation>Promedio Indicadores</translation>
+        </message>
+        <message>
+            <source>Peso Aplicado</source>
+            <translation>Peso Aplicado</translation>
+        </message>
+        <message>
+            <source>Média Hedge</source>
+            <translation>Promedio Hedge</translation>
+        </message>
+        <message>
+            <source>Contratos HEDGE</source>
+            <translation>Contratos HEDGE</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Valor Arroba para Faturamento</source>
+            <translation>Valor Arroba para Facturación</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ajuste Prazo</source>
+            <translation>Ajuste Plazo</translation>
+        </message>
+        <message>
+            <source>Ajuste Funrural</source>
+            <translation>Ajuste Funrural</translation>
+        </message>
+        <message>
+            <source>Valor Acerto (à Vista)</source>
+            <translation>Valor Liquidación (al Contado)</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Liberar Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Índice</source>
+            <translation>Índice</translation>
+        </message>
+        <message>
+            <source>Região</source>
+            <translation>Región</translation>
+        </message>
+        <message>
+            <source>Macho</source>
+            <translation>Macho</translation>
+        </message>
+        <message>
+            <source>Aplicado</source>
+            <translation>Aplicado</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation>Negociación</translation>
+        </message>
+        <message>
+            <source>Valor@</source>
+            <translation>Valor@</translation>
+        </message>
+        <message>
+            <source>Peso@</source>
+            <translation>Peso@</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Liberar Liquidación</translation>
+        </message>
+        <message>
+            <source>Desfazer Liberação Acerto</source>
+            <translation>Deshacer Liberación Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_NegociacaoMercadoFuturo</name>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Mercado Futuro</translation>
+        </message>
+        <message>
+            <source>Negociação Mercado Futuro</source>
+            <translation>Negociación Mercado Futuro</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_CEP</name>
         <message>
             <source>Pesquisa CEP</source>
@@ -1510,6 +1719,360 @@
         <message>
             <source>Municipio</source>
             <translation>Municipio</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraAdiantamento</name>
+        <message>
+            <source>Adiantamentos</source>
+            <translation>Anticipos</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Fecha de Pago</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Espécie do Título</source>
+            <translation>Especie del Título</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Compromiso</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empenho</source>
+            <translation>Busca Compromiso</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>Pesquisa Local</source>
+            <translation>Busca Local</translation>
+        </message>
+        <message>
+            <source>Deduzir do Acerto Final</source>
+            <translation>Deducir de la Liquidación Final</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Pesquisa Bancos</source>
+            <translation>Busca Bancos</translation>
+        </message>
+        <message>
+            <source>Tipo Favorecido</source>
+            <translation>Tipo Beneficiario</translation>
+        </message>
+        <message>
+            <source>Pessoa Jurídica</source>
+            <translation>Persona Jurídica</translation>
+        </message>
+        <message>
+            <source>Pessoa Física</source>
+            <translation>Persona Física</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Cuenta de Ahorro</translation>
+        </message>
+        <message>
+            <source>PIX</source>
+            <translation>PIX</translation>
+        </message>
+        <message>
+            <source>Boleto Bancário</source>
+            <translation>Boleto Bancario</translation>
+        </message>
+        <message>
+            <source>Tipo Chave Pix</source>
+            <translation>Tipo Clave Pix</translation>
+        </message>
+        <message>
+            <source>Telefone</source>
+            <translation>Teléfono</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ</source>
+            <translation>CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>Chave Aleatória</source>
+            <translation>Clave Aleatoria</translation>
+        </message>
+        <message>
+            <source>Dados Bancários</source>
+            <translation>Datos Bancarios</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Dígito</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Chave Pix</source>
+            <translation>Clave Pix</translation>
+        </message>
+        <message>
+            <source>Atualizar Conta no Cadastro do Fornecedor</source>
+            <translation>Actualizar Cuenta en el Registro del Proveedor</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraAdiantamentos</name>
+        <message>
+            <source>Inclui</source>
+            <translation>Incluye</translation>
+        </message>
+        <message>
+            <source>Inclui Adiantamento na Ordem de Compra</source>
+            <translation>Incluye Anticipo en la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Altera</translation>
+        </message>
+        <message>
+            <source>Altera Adiantamento da Ordem de Compra</source>
+            <translation>Altera Anticipo de la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Borra</translation>
+        </message>
+        <message>
+            <source>Exclui Adiantamento da Ordem de Compra</source>
+            <translation>Borra Anticipo de la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Gera Título</source>
+            <translation>Genera Título</translation>
+        </message>
+        <message>
+            <source>Imprimir Recibo</source>
+            <translation>Imprimir Recibo</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Dedução no Acerto</source>
+            <translation>Deducción en la Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>Inclui</source>
+            <translation>Incluye</translation>
+        </message>
+        <message>
+            <source>Inclui Conta Bancária na Ordem de Compra</source>
+            <translation>Incluye Cuenta Bancaria en la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Borra</translation>
+        </message>
+        <message>
+            <source>Exclui Conta Bancária da Ordem de Compra</source>
+            <translation>Borra Cuenta Bancaria de la Orden de Compra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>Contas Bancárias do Favorecido</source>
+            <translation>Cuentas Bancarias del Beneficiario</translation>
+        </message>
+        <message>
+            <source> Favorecido </source>
+            <translation> Beneficiario </translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Pesquisa Bancos</source>
+            <translation>Busca Bancos</translation>
+        </message>
+        <message>
+            <source>Tipo Favorecido</source>
+            <translation>Tipo Beneficiario</translation>
+        </message>
+        <message>
+            <source>Pessoa Jurídica</source>
+            <translation>Persona Jurídica</translation>
+        </message>
+        <message>
+            <source>Pessoa Física</source>
+            <translation>Persona Física</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Cuenta de Ahorro</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Dígito</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraAdiantamentos</name>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Deduzir</source>
+            <translation>Deducir</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+        <message>
+            <source>Gera Título</source>
+            <translation>Genera Título</translation>
+        </message>
+        <message>
+            <source>Modifica Título</source>
+            <translation>Modifica Título</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>DV</source>
+            <translation>DV</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
         </message>
     </context>
     <context>

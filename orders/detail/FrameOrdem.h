@@ -5,6 +5,8 @@
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
 
+#include <functional>
+
 namespace korva::orders {
 
 class TF_OrdemCompra;
@@ -23,10 +25,15 @@ class FrameOrdem {
     virtual TF_OrdemCompra& Lista() = 0;
     // Saves the order row and puts it back into edit.
     virtual void GravaOrdem() = 0;
+    // The same, with `naTransacao` run in the saving transaction after the row was written:
+    // the row and that work are written together, or neither.
+    virtual void GravaOrdem(const std::function<void()>& naTransacao) = 0;
     // The signature-card panel follows the rancher and the origin.
     virtual void AtualizaCartaoAssinatura() = 0;
     // Whether items may still be added to an approved or received order.
     virtual bool habilitaBotaoInclui() = 0;
+    // Re-login and the right to change negotiated values; aborts silently when refused.
+    virtual bool AutorizaAlteracaoNegociacao() = 0;
     // The order's Funrural rate (v_aliquota_funrural) and the Funrural discount of a lot price
     // line of `total` (CalculaDescontoFunrural; `atual` is the line's discount as it stands).
     virtual db::Decimal AliquotaFunrural() = 0;

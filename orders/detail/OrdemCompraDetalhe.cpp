@@ -6,10 +6,18 @@
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
 #include "orders/PesoLiquido.h"
+#include "orders/advances/ContasFavorecido.h"
+#include "orders/advances/TF_OrdemCompraAdiantamentos.h"
+#include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/detail/Cabecalho.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
+#include "orders/items/TF_OrdemCompraDetalheItens.h"
+#include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
+#include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
+#include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
@@ -33,17 +41,11 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet5",
     "TabSheet9",
-    "tabContaBancaria",
     "tabApiIntegracao",
     "tabMonitoramento",
     "tbPropriedadeRecebimento",
-    "tabItens",
-    "tabFormaPagamento",
     "tabTransporte",
-    "tabTabelaDesconto",
-    "TabSheetPrecosNegociados",
 };
 
 }  // namespace
@@ -62,6 +64,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     SpeedButton38 = u.SpeedButton38, btnModificar = u.btnModificar;
     btnCalcularAcerto_OLD = u.btnCalcularAcerto_OLD;
     btnCalcularAcerto_OLD->Hide();
+    SpeedButton25->OnClick = [this] { SpeedButton25Click(); };
+    SpeedButton28->OnClick = [this] { SpeedButton28Click(); };
+    SpeedButton38->OnClick = [this] { SpeedButton38Click(); };
+    btnModificar->OnClick = [this] { btnModificarClick(); };
 
     int x = B_Sair->geometry().right() + 1;
     bVisualizarCartaoAssinatura = frame::BotaoDaBarra(
@@ -82,6 +88,30 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     PesoVivoLote = new TF_OrdemCompraPesoVivoLote(u.TabPesoVivoLote, *this);
     u.TabPesoVivoLote->layout()->addWidget(PesoVivoLote);
     PageControl1->OnChange = [this] { PageControl1Change(); };
+    Adiantamentos = new TF_OrdemCompraAdiantamentos(u.TabSheet5, *this);
+    u.TabSheet5->layout()->addWidget(Adiantamentos);
+    ContasBancarias = new TF_OrdemCompraContasBancarias(u.tabContaBancaria, *this);
+    u.tabContaBancaria->layout()->addWidget(ContasBancarias);
+    PrecoContratual = new TF_OrdemCompraPrecoContratual(u.TabSheet1, *this);
+    u.TabSheet1->layout()->addWidget(PrecoContratual);
+    pgContratos->OnChange = [this] { pgContratosChange(); };
+    // The pages of the items, negotiated prices, payment forms and discount table.
+    Itens = new TF_OrdemCompraDetalheItens(u.tabItens, *this);
+    u.tabItens->layout()->addWidget(Itens);
+    PrecosNegociados =
+        new TF_OrdemCompraDetalhePrecosNegociados(u.TabSheetPrecosNegociados, *this, Itens->Itens);
+    u.TabSheetPrecosNegociados->layout()->addWidget(PrecosNegociados);
+    FormaPagamento = new TF_OrdemCompraDetalheFormaPagamento(u.tabFormaPagamento, *this);
+    u.tabFormaPagamento->layout()->addWidget(FormaPagamento);
+    TabelaDesconto = new TF_OrdemCompraDetalheTabelaDesconto(u.tabTabelaDesconto, *this);
+    u.tabTabelaDesconto->layout()->addWidget(TabelaDesconto);
+    Itens->AoMudarTotais = [this] { FormaPagamento->TotalMudou(); };
+    Itens->FaltamPrecosNegociados = [this] { return PrecosNegociados->FaltamPrecos(); };
+    Itens->DBGrid13->SetPopupMenu(PopupMenu2);
+    Adiciona1->OnClick = [this] { Itens->SpeedButton6Click(); };
+    Modifica1->OnClick = [this] { Itens->SpeedButton11Click(); };
+    Exclui1->OnClick = [this] { Itens->SpeedButton13Click(); };
+    pageControlItens->OnChange = [this] { pageControlItensChange(); };
     PesoVivo = new TF_OrdemCompraPesoVivo(u.TabPesoVivo, *this);
     u.TabPesoVivo->layout()->addWidget(PesoVivo);
     LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
@@ -122,6 +152,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
+    delete PrecosNegociados;  // it shows the items page's negotiation rows
     if (m_gerarRegistros) {
         try {
             gerarRegistros(false);
@@ -166,6 +197,59 @@ db::Decimal TF_OrdemCompraDetalhe::DescontoFunrural(const db::Decimal& total,
 void TF_OrdemCompraDetalhe::GravaOrdem() {
     Grava();
     Altera();
+}
+
+void TF_OrdemCompraDetalhe::GravaOrdem(const std::function<void()>& naTransacao) {
+    // The same save as the window's, with the caller's work in its transaction.
+    m_naTransacao = naTransacao;
+    try {
+        Grava();
+    } catch (...) {
+        m_naTransacao = nullptr;
+        Altera();
+        throw;
+    }
+    m_naTransacao = nullptr;
+    Altera();
+}
+
+void TF_OrdemCompraDetalhe::FormCreate() {
+    TF_DetailGrid5::FormCreate();
+    // The pages' writes go inside the order's save transaction, after the order row.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao) gravaPaginas();
+        if (m_naTransacao) m_naTransacao();
+    };
+}
+
+void TF_OrdemCompraDetalhe::gravaPaginas() {
+    Itens->GravaPendentes();
+    FormaPagamento->GravaPendentes();
+}
+
+void TF_OrdemCompraDetalhe::Grava() {
+    const bool descontos =
+        Itens->Pendentes() && TabelaDesconto->Descontos.Q_TabelaDesconto.Active();
+    TF_DetailGrid5::Grava();
+    // Committed: the pages' caches become what is stored.
+    Itens->Gravado();
+    FormaPagamento->Gravado();
+    if (descontos) TabelaDesconto->Abre();
+}
+
+void TF_OrdemCompraDetalhe::abrePaginasItens() {
+    Itens->Abre();
+    FormaPagamento->Abre();
+    if (m_ui->tabTabelaDesconto->TabVisible()) TabelaDesconto->Abre();
+    if (m_ui->TabSheetPrecosNegociados->TabVisible() &&
+        campo("id_preco_originacao").AsInteger() > 0)
+        PrecosNegociados->AbreTabela();
+}
+
+void TF_OrdemCompraDetalhe::pageControlItensChange() {
+    FormaPagamento->AtualizaAlcada();
+    if (pageControlItens->ActivePage() == m_ui->TabSheetPrecosNegociados)
+        PrecosNegociados->AbreTabela();
 }
 
 void TF_OrdemCompraDetalhe::gerarRegistros(bool on) {
@@ -276,6 +360,11 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
                {{"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
     // 24, 27. Settlement-dependent check box, the card panel.
     HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsFloat());
+    // 26. The settlement accounts, where the company uses them.
+    if (m_ui->tabContaBancaria->TabVisible()) {
+        ContasBancarias->Abre();
+        HabilitaBotoesContaBancaria();
+    }
     ConfiguraCartaoAssinatura();
     // 28, 31. Pages.
     PageControl2->SetActivePageIndex(0);
@@ -284,6 +373,10 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     PageControlPrecosLote->SetActivePageIndex(0);
     pgContratos->SetActivePage(m_ui->TabSheet4);
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
+    // 11, 34, 35. The sales contracts, the contract price and the release caption.
+    PrecoContratual->Abre();
+    // 10, 24, 33. Items, payment forms, discount table and negotiated prices of the order.
+    abrePaginasItens();
     if (m_ui->TabPesoVivo->TabVisible()) PesoVivo->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
@@ -296,6 +389,10 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
 
 void TF_OrdemCompraDetalhe::PageControl1Change() {
     if (PageControl1->ActivePage() == m_ui->TabPesoVivoLote) PesoVivoLote->Abre();
+}
+
+void TF_OrdemCompraDetalhe::pgContratosChange() {
+    if (pgContratos->ActivePage() == m_ui->TabSheet1) PrecoContratual->atualizaPrecosContratos();
 }
 
 void TF_OrdemCompraDetalhe::visibilidadePaginas() {
@@ -390,13 +487,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
 
 void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
     for (const auto& [nome, on] : e.habilitado)
-        if (auto* c = find<ui::Control>(nome)) {
-            // A command whose transition is not offered yet stays disabled.
-            const bool transicao =
-                c == SpeedButton25 || c == SpeedButton28 || c == SpeedButton38 || c == btnModificar;
-            c->SetEnabled(on && !transicao);
-            if (transicao) c->controlWidget()->setProperty("EstadoSituacao", on);
-        }
+        if (auto* c = find<ui::Control>(nome)) c->SetEnabled(on);
     for (const auto& [nome, dica] : e.dica)
         if (auto* c = find<ui::Control>(nome)) c->SetHint(dica);
     for (const auto& [nome, imagem] : e.imagem)
@@ -448,6 +539,19 @@ void TF_OrdemCompraDetalhe::HabilitaDesconsideraDespesaAcessoria(double IdOrdemC
     q.ParamByName(QStringLiteral("ID")).SetAsFloat(IdOrdemCompra);
     q.Open();
     Cabecalho->DBCheckDesconsideraDespesaAcessoria->SetEnabled(q.IsEmpty());
+}
+
+void TF_OrdemCompraDetalhe::HabilitaBotoesContaBancaria() {
+    ContasBancarias->HabilitaBotoesContaBancaria();
+}
+
+bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(double CodEntidade, double Banco,
+                                                  const QString& Agencia, const QString& Conta,
+                                                  int P_Tipo_conta, const QString& P_Tipo_Chave,
+                                                  const QString& P_Chave_PIX) {
+    return contas::ValidaContaFavorecido(*MainTable->database(), qint64(CodEntidade),
+                                         Banco > 0 ? QVariant(qint64(Banco)) : QVariant(), Agencia,
+                                         Conta, P_Tipo_conta, P_Tipo_Chave, P_Chave_PIX);
 }
 
 // ---------------------------------------------------------------- signature card
@@ -513,7 +617,12 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick() {
 // ---------------------------------------------------------------- new, save, close
 
 void TF_OrdemCompraDetalhe::B_NovoClick() {
-    TF_DetailGrid5::B_NovoClick();
+    // The base's save, new row and show, with the pages' writes in the save.
+    if (NO_Insert) Recusa();
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    ExecutaOnShow();
     visibilidadePaginas();
     PageControl2->SetActivePageIndex(0);
     frame::HabilitaControles(*this, true);
@@ -527,8 +636,13 @@ void TF_OrdemCompraDetalhe::B_NovoClick() {
 }
 
 void TF_OrdemCompraDetalhe::B_GravaClick() {
-    TF_DetailGrid5::B_GravaClick();
+    ExecutaOnExit();
+    Grava();
+    // Then an installment or negotiated value left in edit (their posts write them at once).
+    FormaPagamento->PostaPendente();
+    PrecosNegociados->PostaPendente();
     LotesAbate->PostaPendente();
+    Close();
 }
 
 void TF_OrdemCompraDetalhe::B_SairClick() {
@@ -540,6 +654,11 @@ void TF_OrdemCompraDetalhe::B_SairClick() {
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
     LotesAbate->PostaPendente();
+    if (PageControl2->ActivePage() == m_ui->TabSheet5) Adiantamentos->Ativa_Adiantamento();
+    // A new order is stored before accounts are linked to it.
+    if (PageControl2->ActivePage() == m_ui->tabContaBancaria &&
+        MainTable->State() == db::DatasetState::Insert)
+        GravaOrdem();
     if (PageControl2->ActivePage() == m_ui->TabSheet12) {
         // The order's changes are saved first, unless a settlement froze it.
         db::Query acerto;
@@ -579,6 +698,10 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     if (!cancelado) {
         LotesAbate->PostaPendente();
         PesoVivoLote->PostaPendente();
+        FormaPagamento->PostaPendente();
+        PrecosNegociados->PostaPendente();
+    } else {
+        Itens->CancelaPendentes();
     }
     // 6. The approval of a modification opened while the window was open.
     const double modifica = campo("ID_MODIFICA_OC").AsFloat();

@@ -37,6 +37,7 @@ void TF_JustificativaOrdemCompraGado::B_SairClick() {
     if (!t) return;
     SetActiveControl(nullptr);  // the memo hands its text to the row
     frame::GravaRegistro(*t, {});
+    Gravou = true;
     t->Edit();
 }
 

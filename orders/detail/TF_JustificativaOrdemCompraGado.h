@@ -25,6 +25,8 @@ class TF_JustificativaOrdemCompraGado : public frame::TF_Single_Form5 {
     TF_JustificativaOrdemCompraGado(QWidget* owner, db::DataSource* ds);
     ~TF_JustificativaOrdemCompraGado() override;
     ui::DBMemo* DBMemo1;
+    // True once "&Gravar" saved the row.
+    bool Gravou = false;
     void B_SairClick() override;
 
   protected:

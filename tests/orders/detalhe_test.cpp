@@ -63,8 +63,7 @@ TEST_F(Detalhe, OpensOnADemoOrderAndClosesTheSessionFlag) {
         EXPECT_FALSE(d.Cabecalho->DBText4->Caption().isEmpty()) << "the rancher's name";
         EXPECT_EQ(d.PageControl2->ActivePageIndex(), 0);
         EXPECT_EQ(d.SpeedButton25->Hint(), "Fecha Ordem Compra");
-        EXPECT_EQ(d.SpeedButton25->property("EstadoSituacao").toBool(), true);
-        EXPECT_FALSE(d.SpeedButton25->Enabled()) << "the transitions come later";
+        EXPECT_TRUE(d.SpeedButton25->Enabled()) << "a pending order can be closed";
         PGresult* r = PQexec(conn, "select korva_pec.pkg_lote_abate_preco__get_gerar_registros()");
         durante = PQgetvalue(r, 0, 0);
         PQclear(r);

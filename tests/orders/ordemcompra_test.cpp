@@ -116,7 +116,7 @@ TEST_F(Lista, ButtonsFollowTheSituationAndTheApprover) {
     EXPECT_EQ(estado("AP"),
               "ImageFechar/false ImageCancelar/false ImageCalcular/false ImageRetorna/true");
     EXPECT_EQ(w->SpeedButton4->Hint(), "Desfazer aprovação");
-    EXPECT_FALSE(w->SpeedButton4->Enabled()) << "no transition is bound yet";
+    EXPECT_TRUE(w->SpeedButton4->Enabled()) << "the approver may undo the approval";
     w->MainTable->CancelUpdates();
 }
 

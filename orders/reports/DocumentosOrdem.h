@@ -1,0 +1,42 @@
+#pragma once
+// The documents of one purchase order: its report (the order with its items and advances)
+// and the approval annex (with table and negotiated prices and the payment forms), drawn by
+// the report engine, and their PDF bytes. The queries run on the module's "Data_Base".
+#include "platform/db/Query.h"
+#include "platform/report/Report.h"
+
+#include <QByteArray>
+#include <memory>
+
+namespace korva::orders {
+
+class DocumentosOrdem {
+  public:
+    DocumentosOrdem();
+    ~DocumentosOrdem();
+
+    db::Query Q_Relatorio;
+    db::Query Q_RelatorioAdiantamento;
+    db::Query QNegociacaoEspecie;
+    db::Query Q_Forma_Pagamento;
+
+    // Reopens every query for the order; false when the order yields no report rows (no
+    // rancher, property or items).
+    bool Abre(double idOrdemCompraGado);
+    void Fecha();
+
+    // The order report (ppReport1) and the annex (ppReportAnexo) over the open queries.
+    report::Report& ppReport1();
+    report::Report& ppReportAnexo();
+
+    // The PDF of a report. It is written into a private temporary folder that is removed
+    // before this returns, however it ends; no file of it stays behind.
+    static QByteArray Pdf(report::Report& r);
+
+  private:
+    void cabecalhoDoGrupo(report::Band& g, bool anexo);
+    void blocoAdiantamentos(report::Band& b, bool sempre);
+    std::unique_ptr<report::Report> m_ordem, m_anexo;
+};
+
+}  // namespace korva::orders

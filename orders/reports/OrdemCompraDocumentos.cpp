@@ -1,0 +1,161 @@
+// The documents of the order list: the preview of the order ("&Imprime"), the approval annex
+// stored on every close, the futures-acceptance PDF and the e-mail of the order to the rancher
+// ("&Enviar"). PDFs are made in memory; no file of them is left behind.
+#include "frame/bases/GravacaoRegistro.h"
+#include "frame/module/AutenticaSenha.h"
+#include "orders/Consulta.h"
+#include "orders/OrdemCompra.h"
+#include "orders/reports/DocumentosOrdem.h"
+#include "orders/reports/RelatorioSql.h"
+#include "platform/net/Cifra.h"
+#include "platform/net/Smtp.h"
+#include "platform/report/TF_Preview.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+
+namespace korva::orders {
+
+namespace S = sql::relatorio;
+
+namespace {
+const QString kNumero = QStringLiteral("Número Ordem Compra");
+
+QString numeroDe(double id) {
+    return QString::number(qint64(id));
+}
+}  // namespace
+
+void TF_OrdemCompra::B_PrintClick() {
+    if (!MainTable->Active() || MainTable->IsEmpty()) return;
+    DocumentosOrdem doc;
+    doc.Abre(MainTable->FieldByName(kNumero).AsFloat());
+    report::Report& r = doc.ppReport1();
+    r.DeviceType = report::Device::Screen;
+    std::unique_ptr<report::TF_Preview> preview(new report::TF_Preview(this));
+    preview->Execute(r);
+}
+
+void TF_OrdemCompra::gravaPDFOrdemCompra(double AIdOrdemCompraGado) {
+    DocumentosOrdem doc;
+    if (!doc.Abre(AIdOrdemCompraGado)) return;
+    const QByteArray pdf = DocumentosOrdem::Pdf(doc.ppReport1());
+    doc.Fecha();
+    if (pdf.isEmpty()) return;
+    Executa(S::GravaPdfAceite(), {{"PDF", pdf}, {"ID_ORDEM_COMPRA_GADO", AIdOrdemCompraGado}},
+            MainTable->database());
+}
+
+void TF_OrdemCompra::gerarAnexoParaAprovacao() {
+    gerarAnexoParaAprovacao(MainTable->FieldByName(kNumero).AsFloat());
+}
+
+void TF_OrdemCompra::gerarAnexoParaAprovacao(double id) {
+    DocumentosOrdem doc;
+    // No report rows (no rancher, property or items): the previous annex stays.
+    if (!doc.Abre(id)) return;
+    if (doc.Q_Relatorio.FieldByName(QStringLiteral("APROVACAO_ORDEM_COMPRA")).AsInteger() != 1)
+        return;
+    const QByteArray pdf = DocumentosOrdem::Pdf(doc.ppReportAnexo());
+    if (pdf.isEmpty()) return;
+    // One annex per order: the old one goes and the new one comes together.
+    frame::ExecutaEmTransacao(
+        *MainTable->database(),
+        [&] {
+            Executa(S::ApagaAnexo(), {{"CHAVE", id}}, MainTable->database());
+            Executa(S::InsereAnexo(),
+                    {{"CHAVE", id},
+                     {"NOME_ANEXO", QStringLiteral("OC_MATERIA_PRIMA") + numeroDe(id)},
+                     {"ANEXO", pdf}},
+                    MainTable->database());
+        },
+        {});
+}
+
+void TF_OrdemCompra::b_enviarClick() {
+    if (!MainTable->Active() || MainTable->IsEmpty()) return;
+    const double id = MainTable->FieldByName(kNumero).AsFloat();
+    const QString ordem = numeroDe(id);
+    if (ui::MessageBox(QStringLiteral("Deseja enviar a Ordem de Compra ") + ordem +
+                           QStringLiteral(" por e-mail ao Fornecedor?"),
+                       ui::kAtencao, ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+        return;
+    DocumentosOrdem doc;
+    doc.Abre(id);
+    db::Query& q = doc.Q_Relatorio;
+    const QString assunto = QStringLiteral("Referente à Ordem de Compra ") + ordem;
+    const QString corpo = QStringLiteral(
+                              "Prezado Fornecedor \r\n\r\nSegue e-mail com o arquivo "
+                              "ORDEM_COMPRA.PDF anexado referente a Ordem de Compra ") +
+                          ordem;
+    auto texto = [&](const char* f) {
+        return q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(f)).AsString().trimmed();
+    };
+    auto inteiro = [&](const char* f) {
+        return q.IsEmpty() ? 0 : int(q.FieldByName(QString::fromLatin1(f)).AsInteger());
+    };
+    const QString comprador = texto("E_MAIL_COMPRADOR");
+    if (comprador.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("É necessário configurar o mail do comprador."), ui::mtError,
+                       ui::mbOK);
+        db::abortSilently();
+    }
+    bool lembrar = inteiro("GRAVAR_SENHA_AUTENTICACAO") == 1;
+    QString senha = net::Cifra::Decrypt(texto("SENHA_AUTENTICACAO")).value_or(QString());
+    const bool autentica = inteiro("UTILIZA_AUTENTICACAO_SERVIDOR") == 1;
+    if (autentica) {
+        std::unique_ptr<frame::TF_AutenticaSenha, void (*)(frame::TF_AutenticaSenha*)> a(
+            ui::Form::make<frame::TF_AutenticaSenha>(nullptr),
+            [](frame::TF_AutenticaSenha* f) { f->Free(); });
+        a->edtEmail->SetText(comprador);
+        a->cbGravaSenha->SetChecked(lembrar);
+        if (lembrar) a->edtSenha->SetText(senha);
+        a->Autenticou = false;
+        a->ShowModal();
+        if (!a->Autenticou) db::abortSilently();
+        lembrar = a->cbGravaSenha->Checked();
+        senha = a->edtSenha->Text();
+    } else {
+        lembrar = false;
+    }
+    const QString pecuarista = texto("E_MAIL_PECUARISTA");
+    if (pecuarista.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("É necessário configurar o mail do fornecedor ") +
+                           texto("FORNECEDOR") + QStringLiteral("."),
+                       ui::mtError, ui::mbOK);
+        db::abortSilently();
+    }
+    net::MailMensagem m;
+    // The POP3 host of the company is its SMTP column, as the stored settings have it; sending
+    // needs only the SMTP server, so POP3 is read and not contacted.
+    const QString hostPop3 = texto("HOST_POP3");
+    Q_UNUSED(hostPop3);
+    m.host = texto("HOST_SMTP");
+    m.porta = inteiro("PORTA_SMTP");
+    m.autentica = autentica;
+    m.usuario = comprador;
+    m.senha = senha;
+    m.seguro = inteiro("POSSUI_CONEXAO_SEGURA_SSL") == 1;
+    m.remetente = comprador;
+    m.destinatario = pecuarista;
+    m.assunto = assunto;
+    m.corpo = corpo;
+    try {
+        m.anexos.push_back({QStringLiteral("ORDEM_COMPRA.PDF"), QStringLiteral("application/pdf"),
+                            DocumentosOrdem::Pdf(doc.ppReport1())});
+        net::EnviaMail(m);
+    } catch (const std::exception&) {
+        ui::MessageDlg(QStringLiteral("Problemas no envio do e-mail..."), ui::mtError, ui::mbOK);
+        ui::MessageDlg(QStringLiteral("Problemas no envio do e-mail do fornecedor ..."),
+                       ui::mtError, ui::mbOK);
+        return;
+    }
+    // The choice is stored only after a send; the password only protected, and only when it
+    // is to be remembered.
+    Executa(S::GravaSenhaEmail(),
+            {{"GRAVAR", lembrar ? 1 : 0},
+             {"SENHA", lembrar ? QVariant(net::Cifra::Encrypt(senha)) : QVariant()},
+             {"CODIGO_EMPRESA", q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()}},
+            MainTable->database());
+}
+
+}  // namespace korva::orders

@@ -1,0 +1,259 @@
+// The situation commands of the order list: each runs on a hidden order detail window over
+// the list's row, released however the command ends; the close with its follow-up in one
+// transaction; the payment, planning and parameter checks; the approval history.
+#include "frame/bases/GravacaoRegistro.h"
+#include "frame/routines/U_KORVA.h"
+#include "orders/Consulta.h"
+#include "orders/OrdemCompra.h"
+#include "orders/Situacao.h"
+#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/detail/OrdemCompraDetalhe.h"
+#include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
+#include "orders/items/ParcelaRegras.h"
+#include "orders/transitions/Transicao.h"
+#include "orders/transitions/TransicaoSql.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+
+namespace korva::orders {
+
+namespace S = sql::transicao;
+
+namespace {
+
+const QString kNumero = QStringLiteral("Número Ordem Compra");
+
+struct Parametros {
+    int aprovacaoPrecoAcimaWf = 0, validarCotaOc = 0, aprovacaoOrdemCompra = 0,
+        aceiteNegociacaoFutura = 0;
+};
+
+// The parameters of the order's own company.
+Parametros parametrosDaOrdem(db::Query& t) {
+    Consulta c(S::ParametrosAprovacao(),
+               {{"CODIGO_EMPRESA", t.FieldByName(QStringLiteral("Empresa")).Value()}});
+    return {int(c["APROVACAO_PRECO_ACIMA_WF"].AsInteger()), int(c["VALIDAR_COTA_OC"].AsInteger()),
+            int(c["APROVACAO_ORDEM_COMPRA"].AsInteger()),
+            int(c["ACEITE_NEGOCIACAO_FUTURA"].AsInteger())};
+}
+
+using Oculto = std::unique_ptr<TF_OrdemCompraDetalhe, void (*)(TF_OrdemCompraDetalhe*)>;
+
+}  // namespace
+
+// A hidden detail window on the list's row: its creation step only.
+static Oculto detalheOculto(TF_OrdemCompra& lista) {
+    Oculto d(ui::Form::make<TF_OrdemCompraDetalhe>(&lista, lista), [](TF_OrdemCompraDetalhe* f) {
+        f->v_atualizando_situacao = false;
+        f->Free();
+    });
+    d->MainTable = lista.MainTable;
+    return d;
+}
+
+bool TF_OrdemCompra::ReleOrdem(const QVariant& numero, bool editar) {
+    db::Query& t = *MainTable;
+    if (t.State() == db::DatasetState::Edit || t.State() == db::DatasetState::Insert) t.Cancel();
+    if (t.UpdatesPending()) t.CancelUpdates();
+    t.DisableControls();
+    struct Reativa {
+        db::Query& t;
+        ~Reativa() { t.EnableControls(); }
+    } reativa{t};
+    t.Close();
+    t.Open();
+    const bool achou = !numero.isNull() && t.Locate(kNumero, numero);
+    if (achou && editar) t.Edit();
+    return achou;
+}
+
+void TF_OrdemCompra::InsereLog(double ordem_compra, const QString& tipo) {
+    Executa(S::InsereLog(), {{"ID_ORDEM_COMPRA_GADO", ordem_compra}, {"TIPO", tipo}},
+            MainTable->database());
+}
+
+bool TF_OrdemCompra::ValidaPlanejamentos() {
+    Consulta c(S::PlanejamentosEncerrados(),
+               {{"ID_ORDEM_COMPRA_GADO", MainTable->FieldByName(kNumero).Value()}});
+    if (c["QTD"].AsInteger() == 0) return true;
+    ui::MessageDlg(
+        QStringLiteral("ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há "
+                       "planejamento de transporte finalizado para a mesma.\rPara "
+                       "realizar essa operação será necessário desfazer a finalização "
+                       "do(s) planejamento(s) de transporte desta ordem de compra!"),
+        ui::mtWarning, ui::mbOK);
+    return false;
+}
+
+void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra) {
+    Consulta soma(S::SomaPercentual(), {{"ID_ORDEM_COMPRA_GADO", id_ordem_compra}});
+    if (QString msg = transicao::MsgSomaPagamento(db::Decimal::fromField(soma["SOMA"]));
+        !msg.isEmpty()) {
+        ui::MessageDlg(msg, ui::mtError, ui::mbOK);
+        db::abortSilently();
+    }
+    db::Query& t = *MainTable;
+    const QVariant empresa = t.FieldByName(QStringLiteral("Empresa")).Value();
+    Consulta alcada(QStringLiteral("SELECT coalesce(ativa_alcada_compra, 0) AS ATIVA FROM "
+                                   "korva_pec.parametros WHERE codigo_empresa = "
+                                   "CAST(:CODIGO_EMPRESA AS numeric)"),
+                    {{"CODIGO_EMPRESA", empresa}});
+    if (alcada.vazia() || alcada["ATIVA"].AsInteger() != 1) return;
+    Consulta parcelas(S::ParcelasDoDia(),
+                      {{"ID_ORDEM_COMPRA_GADO", id_ordem_compra}, {"CODIGO_EMPRESA", empresa}});
+    db::Query& q = *parcelas.q;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const db::Decimal valor = db::Decimal::fromFieldOr0(q.FieldByName("VALOR_PARCELA"));
+        if (StatusCaixa(valor, db::Decimal::fromFieldOr0(q.FieldByName("CAIXA_GRAVADO"))) == u"OK")
+            continue;
+        ui::MessageDlg(
+            MsgParcelaExcedeCaixa(q.FieldByName("DATA").AsDate(), int(empresa.toLongLong()), valor,
+                                  db::Decimal::fromFieldOr0(q.FieldByName("CAIXA_DO_DIA"))),
+            ui::mtWarning, ui::mbOK);
+        db::abortSilently();
+    }
+}
+
+bool TF_OrdemCompra::validarParametrizacaoAprovacaoPrecoAcimaTabela() {
+    const Parametros p = parametrosDaOrdem(*MainTable);
+    if (transicao::ParametrizacaoCoerente(p.aprovacaoPrecoAcimaWf, p.validarCotaOc,
+                                          p.aprovacaoOrdemCompra))
+        return true;
+    ui::MessageDlg(transicao::kMsgParametrizacao, ui::mtWarning, ui::mbOK);
+    return false;
+}
+
+void TF_OrdemCompra::fecharOrdemCompraGado(TF_OrdemCompraDetalhe&) {
+    db::Query& t = *MainTable;
+    const QVariant numero = t.FieldByName(kNumero).Value();
+    const Parametros p = parametrosDaOrdem(t);
+    const bool acima =
+        !Consulta(S::PrecoAcimaDaTabela(), {{"ID_ORDEM_COMPRA_GADO", numero}}).vazia();
+    switch (transicao::SeguimentoDoFechamento(acima, p.validarCotaOc, p.aprovacaoPrecoAcimaWf)) {
+        case transicao::Seguimento::Justificar: {
+            QString texto;
+            {
+                std::unique_ptr<TF_OrdemCompraJustificativaPreco,
+                                void (*)(TF_OrdemCompraJustificativaPreco*)>
+                    j(ui::Form::make<TF_OrdemCompraJustificativaPreco>(this),
+                      [](TF_OrdemCompraJustificativaPreco* f) { f->Free(); });
+                j->ShowModal();
+                texto = j->MemoJustificativa->Text();
+            }
+            if (texto.trimmed().isEmpty()) {
+                // The caller's transaction takes the close back with it.
+                ui::MessageDlg(QStringLiteral("Atenção Informe a Justificativa da Negociação "
+                                              "Acima da Tabela de Preços"),
+                               ui::mtWarning, ui::mbOK);
+                db::abortSilently();
+            }
+            Executa(S::GravaJustificativaPreco(),
+                    {{"ID_ORDEM_COMPRA_GADO", numero}, {"JUSTIFICATIVA", texto}}, t.database());
+            break;
+        }
+        case transicao::Seguimento::AprovarAutomatico:
+            // No package procedure and no webhook for this approval.
+            Executa(S::AprovaAutomatico(), {{"ID_ORDEM_COMPRA_GADO", numero}}, t.database());
+            InsereLog(numero.toDouble(), situacao::Aprovada);
+            break;
+        case transicao::Seguimento::Fechar:
+            Executa(S::GravaFechamento(), {{"ID_ORDEM_COMPRA_GADO", numero}}, t.database());
+            break;
+    }
+}
+
+bool TF_OrdemCompra::FechaOrdem(TF_OrdemCompraDetalhe& detalhe) {
+    db::Query& t = *MainTable;
+    const QVariant numero = t.FieldByName(kNumero).Value();
+    const bool editar = detalhe.Showing();
+    bool rodou = false;
+    auto releitura = [&] {
+        detalhe.v_atualizando_situacao = false;
+        ReleOrdem(numero, editar);
+    };
+    frame::ExecutaEmTransacao(
+        *t.database(),
+        [&] {
+            rodou = detalhe.Fechar(t);
+            if (!rodou) return;
+            const Parametros p = parametrosDaOrdem(t);
+            const bool futuro =
+                p.aceiteNegociacaoFutura == 1 &&
+                t.FieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).AsInteger() == 1;
+            if (detalhe.situacao_ordem_compra(numero.toDouble()) == situacao::Pendente) {
+                if (futuro)
+                    Executa(S::ReabreNegociacaoFutura(), {{"ID_ORDEM_COMPRA_GADO", numero}},
+                            t.database());
+                return;
+            }
+            // A contradictory parameter set leaves the order closed without the follow-ups.
+            if (!validarParametrizacaoAprovacaoPrecoAcimaTabela()) return;
+            if (!editar) detalhe.v_atualizando_situacao = true;
+            fecharOrdemCompraGado(detalhe);
+            gerarAnexoParaAprovacao(numero.toDouble());
+            if (futuro) gravaPDFOrdemCompra(numero.toDouble());
+        },
+        releitura);
+    releitura();
+    return rodou;
+}
+
+// ---------------------------------------------------------------- the four buttons
+
+void TF_OrdemCompra::SpeedButton1Click() {
+    if (MainTable->IsEmpty()) return;
+    if (MainTable->FieldByName(QStringLiteral("SITUACAO")).AsString() == situacao::Fechada &&
+        !ValidaPlanejamentos())
+        return;
+    validaFormaPagamento(MainTable->FieldByName(kNumero).AsFloat());
+    Oculto d = detalheOculto(*this);
+    FechaOrdem(*d);
+    AtivaBotoes(*MainTable);
+}
+
+void TF_OrdemCompra::SpeedButton2Click() {
+    if (MainTable->IsEmpty()) return;
+    const QVariant numero = MainTable->FieldByName(kNumero).Value();
+    // However the cancel ends, an order that is not cancelled keeps no cancellation text.
+    auto limpa = [&](TF_OrdemCompraDetalhe& d) {
+        if (d.situacao_ordem_compra(numero.toDouble()) == situacao::Cancelada) return;
+        Executa(S::LimpaJustificativaCancelamento(), {{"ID_ORDEM_COMPRA_GADO", numero}});
+        ReleOrdem(numero, false);
+    };
+    Oculto d = detalheOculto(*this);
+    d->v_atualizando_situacao = true;  // the justification's save skips the order checks
+    try {
+        d->Cancelar(*MainTable);
+    } catch (...) {
+        limpa(*d);
+        AtivaBotoes(*MainTable);
+        throw;
+    }
+    limpa(*d);
+    AtivaBotoes(*MainTable);
+}
+
+// Calculation has no command that offers it: the button stays disabled; this is what it
+// would run.
+void TF_OrdemCompra::SpeedButton3Click() {
+    if (MainTable->IsEmpty()) return;
+    Oculto d = detalheOculto(*this);
+    d->Calcular(*MainTable);
+    AtivaBotoes(*MainTable);
+}
+
+void TF_OrdemCompra::SpeedButton4Click() {
+    if (MainTable->IsEmpty()) return;
+    if (!ReloginDoUsuario(this)) return;
+    if (Q_Permissao->IsEmpty() ||
+        Q_Permissao->FieldByName(QStringLiteral("USUARIO")).AsString() != frame::RetornaUsuario()) {
+        ui::MessageDlg(QStringLiteral("Usuário sem permissão para esta operação!"), ui::mtWarning,
+                       ui::mbOK);
+        return;
+    }
+    Oculto d = detalheOculto(*this);
+    d->Aprovar(*MainTable);
+    AtivaBotoes(*MainTable);
+}
+
+}  // namespace korva::orders

@@ -1,0 +1,26 @@
+#pragma once
+// The statements of the situation changes, apart from the windows. Every value goes in as a
+// parameter; the order is :ID_ORDEM_COMPRA_GADO throughout.
+#include <QString>
+
+namespace korva::orders::sql::transicao {
+
+QString SituacaoOrdem();            // SITUACAO, trimmed
+QString ValidaFormaPagamento();     // the forms with SOMA_PORCENTAGEM over all of them
+QString SomaPercentual();           // SOMA (null without forms)
+QString ParcelasDoDia();            // DATA, VALOR_PARCELA, CAIXA_GRAVADO, CAIXA_DO_DIA, STATUS_CX
+QString PlanejamentosEncerrados();  // QTD
+QString ExisteRecebimentoOuNota();  // rows when one exists
+QString ExisteRecebimento();
+QString PrecoAcimaDaTabela();         // rows when a justification is needed
+QString InsereLog();                  // :TIPO
+QString JustificativaCancelamento();  // JUSTIFICATIVA_CANCELAMENTO
+QString LimpaJustificativaCancelamento();
+QString GravaJustificativaPreco();  // :JUSTIFICATIVA; closing date and user
+QString GravaFechamento();          // closing date and user
+QString AprovaAutomatico();
+QString ReabreNegociacaoFutura();
+QString FechaModificacao();     // an approved order back to FE for its modification
+QString ParametrosAprovacao();  // the three parameters of the guard, :CODIGO_EMPRESA
+
+}  // namespace korva::orders::sql::transicao
