@@ -155,6 +155,9 @@ TF_OrdemCompraPrecoContratual::~TF_OrdemCompraPrecoContratual() {
         texto->SetDataSource(nullptr);
     grdIndicadores->SetDataSource(nullptr);
     grdContratoHedge->SetDataSource(nullptr);
+    // The queries go before the data sources, which are children of the page.
+    for (db::DataSource* ds : {DS_Indice, DS_ContratoHedge, DS_ContratoVenda})
+        ds->SetDataSet(nullptr);
 }
 
 db::Field& TF_OrdemCompraPrecoContratual::campo(const char* nome) const {
@@ -246,8 +249,11 @@ void TF_OrdemCompraPrecoContratual::atualizaPrecosContratos() {
                  Q_ContratoHedge.FieldByName(QStringLiteral("VALOR_ARROBA_LIBERADO"))),
              Decimal::fromFieldOr0(Q_ContratoHedge.FieldByName(QStringLiteral("PESO_UTILIZADO")))});
     Q_ContratoHedge.First();
-    e.pesoAbateArroba = pesoAbate();
-    e.pagamentoAVista = contratos::PagamentoAVista(banco(), ordem());
+    // Without quotations every figure is 0: the weighings and the payment form are not read.
+    if (e.mediaIndicadores) {
+        e.pesoAbateArroba = pesoAbate();
+        e.pagamentoAVista = contratos::PagamentoAVista(banco(), ordem());
+    }
     m_preco = contratos::CalculaPrecoContratual(e);
     if (m_preco.pesoIndicadoresLimitado)
         ui::MessageDlg(contratos::kMsgPesoHedgeExcedido, ui::mtWarning, ui::mbOK);
