@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 using namespace korva;
 using namespace korva::orders;
@@ -86,15 +87,18 @@ struct Janela {
     TF_OrdemCompraLotesAbate& pagina() { return *detalhe->LotesAbate; }
 };
 
+// Made on first use and closed before the application object goes.
+std::unique_ptr<Janela> g_janela;
+
 Janela& janela() {
     fx();
-    static Janela j;
-    return j;
+    if (!g_janela) g_janela = std::make_unique<Janela>();
+    return *g_janela;
 }
 
 // The statements the page sends to open, bare on libpq with the same values: the species of
 // the two lookups, the lots, the focused lot's settlements, its price lines, the lines and
-// bonus programme of its totals and its heads.
+// bonus programme of its totals.
 struct Bare {
     struct Stmt {
         std::string sql;
@@ -109,8 +113,7 @@ struct Bare {
                                                         {"TIPO_PESO", "M"}};
         for (const QString& text :
              {sql::EspeciesNotaOrdem, sql::EspeciesPautaOrdem, sql::LoteAbate, sql::AcertoDoLote,
-              sql::LinhasPrecoLote, sql::LinhasTotalLAPreco, sql::BonusPecuaristaLote,
-              sql::TotalLoteAbatePreco}) {
+              sql::LinhasPrecoLote, sql::LinhasTotalLAPreco, sql::BonusPecuaristaLote}) {
             QStringList names;
             Stmt st{db::bindNamedParams(text, &names), {}};
             for (const QString& n : names) st.values.push_back(valores.at(n.toUpper()));
@@ -231,7 +234,8 @@ int main(int argc, char** argv) {
         }
     } rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    std::printf("ratio lot page open (module / the same 8 statements bare, taken in turns): %.2f\n",
+    g_janela.reset();
+    std::printf("ratio lot page open (module / the same 7 statements bare, taken in turns): %.2f\n",
                 rep.ratio);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_OrdemCompraDetalhe.h"
 
@@ -654,6 +655,13 @@ void TF_OrdemCompraDetalhe::B_GravaClick() {
     PrecosNegociados->PostaPendente();
     LotesAbate->PostaPendente();
     Close();
+}
+
+void TF_OrdemCompraDetalhe::B_SairClick() {
+    // A cell being typed on "Lotes Abate" ends before the window closes.
+    if (PageControl2->ActivePage() == m_ui->TabSheet12 && LotesAbate->cxGrid2->CanFocus())
+        LotesAbate->cxGrid2->SetFocus();
+    TF_DetailGrid5::B_SairClick();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {

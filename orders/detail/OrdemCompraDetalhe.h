@@ -101,6 +101,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
 
     void B_NovoClick() override;
     void B_GravaClick() override;
+    void B_SairClick() override;
     void PageControl2Change();
     void PageControl1Change();
     void pgContratosChange();

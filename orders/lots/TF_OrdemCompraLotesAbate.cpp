@@ -762,21 +762,31 @@ void TF_OrdemCompraLotesAbate::Q_LoteAbatePrecoAfterScroll() {
 // ---------------------------------------------------------------- saving a line
 
 void TF_OrdemCompraLotesAbate::Q_LoteAbatePrecoBeforePost() {
-    m_digitado = Q_LoteAbatePreco.Modified();
-    m_aguardaLiberacao = false;
-    if (!m_digitado) return;
-    m_aguardaLiberacao = AntesDeGravarLinhaPreco(m_db, Q_LoteAbatePreco, contexto());
+    auto& q = Q_LoteAbatePreco;
+    // A line whose write failed is still pending: posted again, it is written again (its
+    // checks passed before) even though nothing was typed since.
+    const bool digitado = q.Modified();
+    m_digitado = digitado || q.UpdatesPending();
+    if (!m_digitado) {
+        m_aguardaLiberacao = false;
+        return;
+    }
+    const bool aguarda = AntesDeGravarLinhaPreco(m_db, q, contexto());
+    m_aguardaLiberacao = digitado ? aguarda : (m_aguardaLiberacao || aguarda);
 }
 
 void TF_OrdemCompraLotesAbate::Q_LoteAbatePrecoAfterPost() {
     auto& q = Q_LoteAbatePreco;
-    if (m_digitado) {
-        try {
-            EscreveLinhaPreco(m_db, q, idOrdem(), m_aguardaLiberacao);
-        } catch (...) {
-            q.Edit();  // the typed values stay for another try
-            throw;
-        }
+    // A line left without a change (the price mode keeps lines in edit) writes nothing.
+    if (!m_digitado) {
+        q.CommitUpdates();
+        return;
+    }
+    try {
+        EscreveLinhaPreco(m_db, q, idOrdem(), m_aguardaLiberacao);
+    } catch (...) {
+        q.Edit();  // the typed values stay for another try
+        throw;
     }
     q.CommitUpdates();
     m_digitado = false;

@@ -42,6 +42,17 @@ struct AbaLotes : test::DetalheFixture {
         d.PageControl2Change();
         return *d.LotesAbate;
     }
+    // "Lotes Abate" in the price mode, after the re-login with the right password.
+    static TF_OrdemCompraLotesAbate& modoPrecos(TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraLotesAbate& p = paginaLotes(d);
+        relogin("nelore");
+        p.SpeedButton1Click();
+        EXPECT_TRUE(p.login_alteracao_LoteAbatePreco);
+        return p;
+    }
+    static std::string linhaFocada(TF_OrdemCompraLotesAbate& p) {
+        return p.Q_LoteAbatePreco.FieldByName("ID_LOTE_ABATE_PRECO").AsString().toStdString();
+    }
     // Runs the re-login typing the user and password when the dialog shows.
     static void relogin(const QString& senha) {
         QTimer::singleShot(0, [=] {
@@ -160,9 +171,7 @@ TEST_F(AbaLotes, APriceChangeAfterTheReloginIsSavedAndTheTotalsFollow) {
 
 TEST_F(AbaLotes, MalformedNumericCellsGetAMessageAndKeepTheLineInEdit) {
     comJanela(kOrdem, [&](TF_OrdemCompraDetalhe& d) {
-        TF_OrdemCompraLotesAbate& p = paginaLotes(d);
-        relogin("nelore");
-        p.SpeedButton1Click();
+        TF_OrdemCompraLotesAbate& p = modoPrecos(d);
         auto& q = p.Q_LoteAbatePreco;
         const QString unitario = q.FieldByName("VALOR_UNITARIO").AsString();
         const QString acerto = q.FieldByName("QUANTIDADE_ACERTO").AsString();
@@ -254,11 +263,9 @@ TEST_F(AbaLotes, CaptionsInTheActiveLanguage) {
 
 TEST_F(AbaLotes, AScheduleSpeciesChosenIsWrittenAtOnce) {
     comJanela(kOrdem, [&](TF_OrdemCompraDetalhe& d) {
-        TF_OrdemCompraLotesAbate& p = paginaLotes(d);
-        relogin("nelore");
-        p.SpeedButton1Click();
+        TF_OrdemCompraLotesAbate& p = modoPrecos(d);
         auto& q = p.Q_LoteAbatePreco;
-        const std::string id = q.FieldByName("ID_LOTE_ABATE_PRECO").AsString().toStdString();
+        const std::string id = linhaFocada(p);
         ASSERT_TRUE(p.Q_EspecieGadoPauta.Locate("DESCRICAO", QStringLiteral("Novilha")));
         q.FieldByName("ESPECIE_PAUTA")
             .SetValue(p.Q_EspecieGadoPauta.FieldByName("ID_ESPECIE_GADO").Value());
@@ -316,6 +323,28 @@ TEST_F(AbaLotes, TheTypificationLookupOfALiveWeightOrderSetsTheDiscountAndTheNet
         EXPECT_EQ(q.FieldByName("TIPIFICACAO").AsString(), "Mac");
         // 952 kg less the typification's 1.5 %, before the yield.
         EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("PESO_LIQUIDO")), *Decimal::parse("937.72"));
+        q.Cancel();
+    });
+}
+
+TEST_F(AbaLotes, APriceLineAnotherSessionChangedIsRefusedEveryTimeItIsPosted) {
+    comJanela(kOrdem, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraLotesAbate& p = modoPrecos(d);
+        auto& q = p.Q_LoteAbatePreco;
+        const std::string id = linhaFocada(p);
+        ASSERT_TRUE(digita(p, "VALOR_UNITARIO", "401,00"));
+        sql("update korva_pec.lote_abate_preco set valor_unitario = 399 where "
+            "id_lote_abate_preco = " +
+            id);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_THROW(q.Post(), db::Error) << vez;
+            EXPECT_EQ(q.State(), db::DatasetState::Edit);
+            EXPECT_EQ(q.FieldByName("VALOR_UNITARIO").AsString(), "401") << "the typed value stays";
+        }
+        EXPECT_EQ(valor("select valor_unitario from korva_pec.lote_abate_preco where "
+                        "id_lote_abate_preco = " +
+                        id),
+                  "399.0000");
         q.Cancel();
     });
 }
