@@ -55,6 +55,8 @@ bool TF_OrdemCompraDetalhe::Fechar(db::Query& M_Table) {
         PassoDe(Comando::Fechar, M_Table.FieldByName(QStringLiteral("Situação")).AsString());
     if (!confirma(passo.pergunta)) return false;
     if (!passo.desfaz) {
+        Q_ValidaFormaPagamento.Name = QStringLiteral("Q_ValidaFormaPagamento");
+        Q_ValidaFormaPagamento.SetSQL(S::ValidaFormaPagamento());
         Reabre(Q_ValidaFormaPagamento,
                {{"ID_ORDEM_COMPRA_GADO", m_lista.MainTable->FieldByName(kNumero).Value()}});
         if (Q_ValidaFormaPagamento.IsEmpty())
