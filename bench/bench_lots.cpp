@@ -1,18 +1,23 @@
-// The slaughter lots of a live-weight order with 20 lots and 2,000 carcass weighings: opening
-// what the lot page reads (the lots with their weights and yields, the price lines and heads of
-// the focused lot, the order's slaughtered arrobas) beside the same statements bare on libpq,
-// and recomputing the lot totals after one cell changed.
-#include "orders/lots/LoteAbateDados.h"
+// The "Lotes Abate" page of the order detail window on a live-weight order with 20 lots and
+// 2,000 carcass weighings: opening the page (the lots, the first one focused with its price
+// lines and totals) beside the same statements bare on libpq, moving to another lot, and one
+// changed unit value posted with the totals again. Each reports the statements it sends, which
+// do not grow with the weighings.
+#include "orders/OrdemCompra.h"
+#include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/lots/LoteAbateSql.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/db/Database.h"
 #include "tests/support/testdb.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 using namespace korva;
 using namespace korva::orders;
@@ -43,6 +48,7 @@ struct Fixture {
                    "korva_pec.lote_abate where id_ordem_compra_gado = 15209 loop call "
                    "korva_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(l); end loop; "
                    "end $$;"
+                   "update korva_pec.lote_abate set sequencia = 99 where id_lote_abate = 60007;"
                    "analyze korva_pec.carcaca_pesagem; analyze korva_pec.lote_abate_preco;");
         db.attach(conn);
     }
@@ -57,27 +63,38 @@ Fixture& fx() {
     return f;
 }
 
-// What the lot page opens, through the module: one statement each, whatever the weighings.
-struct Pagina {
-    NegociacaoPesoVivoLote negociacao;
-    db::Query linhas;
-    explicit Pagina(db::Database& db) : negociacao(db) {
-        linhas.setDatabase(&db);
-        linhas.SetSQL(sql::LinhasPrecoLote);
-        linhas.CachedUpdates = true;
+// The detail window of the order, shown, with its "Lotes Abate" page.
+struct Janela {
+    orders::TF_OrdemCompra* lista = nullptr;
+    TF_OrdemCompraDetalhe* detalhe = nullptr;
+    explicit Janela() {
+        lista = ui::Form::make<TF_OrdemCompra>(nullptr);
+        lista->Show();
+        QCoreApplication::processEvents();
+        lista->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(double(kOrdem)));
+        detalhe = ui::Form::make<TF_OrdemCompraDetalhe>(nullptr, *lista);
+        detalhe->MainTable = lista->MainTable;
+        detalhe->Altera();
+        detalhe->Show();
     }
-    void abre(db::Database& db) {
-        negociacao.Abre(kOrdem);
-        linhas.Close();
-        linhas.ParamByName("ID_LOTE_ABATE").SetValue(kLote);
-        linhas.ParamByName("TIPO_PESO").SetValue(QStringLiteral("M"));
-        linhas.Open();
-        AbreComParametros(db, sql::TotalLoteAbatePreco, {{"ID_LOTE_ABATE", kLote}});
-        PesoAbateArrobaOrdem(db, kOrdem);
+    ~Janela() {
+        lista->MainTable->Cancel();
+        detalhe->Free();
+        QCoreApplication::processEvents();
+        delete lista;
     }
+    TF_OrdemCompraLotesAbate& pagina() { return *detalhe->LotesAbate; }
 };
 
-// The same four statements bare.
+Janela& janela() {
+    fx();
+    static Janela j;
+    return j;
+}
+
+// The statements the page sends to open, bare on libpq with the same values: the species of
+// the two lookups, the lots, the focused lot's settlements, its price lines, the lines and
+// bonus programme of its totals and its heads.
 struct Bare {
     struct Stmt {
         std::string sql;
@@ -85,14 +102,20 @@ struct Bare {
     };
     std::vector<Stmt> stmts;
     Bare() {
-        auto add = [&](const QString& text, std::vector<std::string> values) {
+        const std::map<QString, std::string> valores = {{"ID_ORDEM_COMPRA_GADO", "15209"},
+                                                        {"ID_ORDEM_COMPRA", "15209"},
+                                                        {"ID_LOTE_ABATE", "900001"},
+                                                        {"ADIANTAMENTO", "0"},
+                                                        {"TIPO_PESO", "M"}};
+        for (const QString& text :
+             {sql::EspeciesNotaOrdem, sql::EspeciesPautaOrdem, sql::LoteAbate, sql::AcertoDoLote,
+              sql::LinhasPrecoLote, sql::LinhasTotalLAPreco, sql::BonusPecuaristaLote,
+              sql::TotalLoteAbatePreco}) {
             QStringList names;
-            stmts.push_back({db::bindNamedParams(text, &names), std::move(values)});
-        };
-        add(sql::LoteAbateNegociacao, {"15209"});
-        add(sql::LinhasPrecoLote, {"900001", "M"});
-        add(sql::TotalLoteAbatePreco, {"900001"});
-        add(sql::PesoAbateOrdem, {"15209"});
+            Stmt st{db::bindNamedParams(text, &names), {}};
+            for (const QString& n : names) st.values.push_back(valores.at(n.toUpper()));
+            stmts.push_back(std::move(st));
+        }
     }
     int run(PGconn* c) {
         int rows = 0;
@@ -101,6 +124,7 @@ struct Bare {
             for (const auto& x : s.values) v.push_back(x.c_str());
             PGresult* r = PQexecParams(c, s.sql.c_str(), int(v.size()), nullptr, v.data(), nullptr,
                                        nullptr, 0);
+            if (PQresultStatus(r) != PGRES_TUPLES_OK) std::fprintf(stderr, "%s", PQerrorMessage(c));
             // the module reads every value of every row: so does the floor
             for (int i = 0; i < PQntuples(r); ++i)
                 for (int j = 0; j < PQnfields(r); ++j) rows += PQgetlength(r, i, j) >= 0;
@@ -116,63 +140,68 @@ void BM_LotesBare(benchmark::State& st) {
     for (auto _ : st) benchmark::DoNotOptimize(bare.run(f.conn));
 }
 
-void BM_LotesAbertura(benchmark::State& st) {
+// "Lotes Abate" opens: the lots, the first one focused with its lines and totals in the grids.
+void BM_AbrePaginaLotes(benchmark::State& st) {
     Fixture& f = fx();
-    Pagina p(f.db);
+    TF_OrdemCompraLotesAbate& p = janela().pagina();
     int statements = 0;
     for (auto _ : st) {
         const int antes = f.db.statementCount();
-        p.abre(f.db);
+        p.Abre();
         statements = f.db.statementCount() - antes;
     }
-    st.counters["lots"] = p.negociacao.Q_LoteAbateNegociacao.RecordCount();
-    st.counters["lines"] = p.linhas.RecordCount();
+    st.counters["lots"] = p.Q_LoteAbate.RecordCount();
+    st.counters["lines"] = p.Q_LoteAbatePreco.RecordCount();
     st.counters["statements"] = statements;
 }
 
-// One unit value changed: the totals panel again from the lines in memory, no statement.
+// The focus goes to another lot: its settlements, lines and totals.
+void BM_TrocaLote(benchmark::State& st) {
+    Fixture& f = fx();
+    TF_OrdemCompraLotesAbate& p = janela().pagina();
+    p.Abre();
+    int statements = 0, n = 0;
+    for (auto _ : st) {
+        const int antes = f.db.statementCount();
+        if (++n % 2)
+            p.Q_LoteAbate.Next();
+        else
+            p.Q_LoteAbate.First();
+        statements = f.db.statementCount() - antes;
+    }
+    st.counters["statements"] = statements;
+}
+
+// One unit value changed and posted: the line's checks, its write and the totals panel again.
 void BM_TotaisAposCelula(benchmark::State& st) {
     Fixture& f = fx();
-    Pagina p(f.db);
-    p.abre(f.db);
-    auto& q = p.linhas;
-    ParametrosTotal par;
-    par.aliquotaFunrural = Decimal(2);
-    par.programaBonus = par.participaProgramaBonus = true;
-    const PercentuaisBonus bonus{Decimal(1), Decimal(0), Decimal(0), Decimal(0), Decimal(0)};
+    TF_OrdemCompraLotesAbate& p = janela().pagina();
+    p.Abre();
+    auto& q = p.Q_LoteAbatePreco;
     int n = 0, statements = 0;
     for (auto _ : st) {
         const int antes = f.db.statementCount();
         q.First();
         q.Edit();
-        q.FieldByName("valor_unitario").SetAsString(QString::number(300 + (++n % 50)));
+        q.FieldByName("VALOR_UNITARIO").SetAsString(QString::number(300 + (++n % 50)));
         q.Post();
-        std::vector<LinhaTotal> linhas;
-        linhas.reserve(std::size_t(q.RecordCount()));
-        for (q.First(); !q.Eof(); q.Next())
-            linhas.push_back({q.FieldByName("id_especie_gado_nota").AsInteger(),
-                              Decimal::fromFieldOr0(q.FieldByName("peso_liquido")),
-                              Decimal::fromFieldOr0(q.FieldByName("valor_unitario")),
-                              Decimal::fromFieldOr0(q.FieldByName("quantidade_acerto"))});
-        benchmark::DoNotOptimize(totaisLote(linhas, bonus, par));
         statements = f.db.statementCount() - antes;
     }
-    q.CancelUpdates();
     st.counters["lines"] = q.RecordCount();
     st.counters["statements"] = statements;
 }
 
-// Module and floor in turns, so the server's state is the same for each.
+// Page and floor in turns, so the server's state is the same for each.
 void BM_LotesAlternada(benchmark::State& st) {
     Fixture& f = fx();
-    Pagina p(f.db);
+    TF_OrdemCompraLotesAbate& p = janela().pagina();
     Bare bare;
     double tBare = 0, tModulo = 0;
     for (auto _ : st) {
         auto t0 = std::chrono::steady_clock::now();
         bare.run(f.conn);
         auto t1 = std::chrono::steady_clock::now();
-        p.abre(f.db);
+        p.Abre();
         auto t2 = std::chrono::steady_clock::now();
         tBare += std::chrono::duration<double>(t1 - t0).count();
         tModulo += std::chrono::duration<double>(t2 - t1).count();
@@ -183,12 +212,15 @@ void BM_LotesAlternada(benchmark::State& st) {
 }  // namespace
 
 BENCHMARK(BM_LotesBare)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-BENCHMARK(BM_LotesAbertura)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_AbrePaginaLotes)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_TrocaLote)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_TotaisAposCelula)->Unit(benchmark::kMicrosecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_LotesAlternada)->Unit(benchmark::kMillisecond)->MinTime(4)->UseRealTime();
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::Dialogs::setTestMode(true);
     benchmark::Initialize(&argc, argv);
     struct Collect : benchmark::ConsoleReporter {
         double ratio = 0;
@@ -199,7 +231,7 @@ int main(int argc, char** argv) {
         }
     } rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    std::printf("ratio lot data open (module / the same 4 statements bare, taken in turns): %.2f\n",
+    std::printf("ratio lot page open (module / the same 8 statements bare, taken in turns): %.2f\n",
                 rep.ratio);
     return 0;
 }

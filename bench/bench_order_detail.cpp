@@ -1,9 +1,11 @@
 // Opening the order detail window on a demo order (every query of its show) and saving one
 // change of the order (the save checks and the write), with the statements and round trips
 // each sends, counted on the wire. The table holds the demo plant plus `extra` orders, so the
-// figures can be read for a small and a large table.
+// figures can be read for a small and a large table. The contract order and the working-day
+// window of its price indicators are measured beside the floor of asking one day at a time.
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/OrdemCompra.h"
+#include "orders/contracts/ContratoDados.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +16,7 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -99,8 +102,8 @@ struct Fio {
     }
 };
 
-std::pair<int, int> abreEFecha(Fixture& f) {
-    f.w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(15227.0));
+std::pair<int, int> abreEFecha(Fixture& f, double ordem = 15227) {
+    f.w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(ordem));
     auto* d = ui::Form::make<orders::TF_OrdemCompraDetalhe>(nullptr, *f.w);
     d->MainTable = f.w->MainTable;
     d->Altera();
@@ -137,8 +140,62 @@ void BM_GravaAlteracao(benchmark::State& st) {
     st.counters["round_trips"] = n.second;
 }
 
+// The demo's order under a raw-material contract: the show computes its contract price too.
+void BM_AbreDetalheContrato(benchmark::State& st) {
+    Fixture& f = fx(0);
+    std::pair<int, int> n;
+    for (auto _ : st) n = abreEFecha(f, 15290);
+    st.counters["statements"] = n.first;
+    st.counters["round_trips"] = n.second;
+}
+
+// The working-day window of the indicators, st.range(0) business days long: one statement over
+// the company calendar ...
+void BM_JanelaIndicadores(benchmark::State& st) {
+    Fixture& f = fx(0);
+    const int dias = int(st.range(0));
+    std::pair<int, int> n;
+    for (auto _ : st) {
+        Fio fio(f.conn);
+        auto j = orders::contratos::JanelaIndicadores(f.db, 1, QDate::currentDate(), 0, dias);
+        n = fio.fim();
+        benchmark::DoNotOptimize(j);
+    }
+    st.counters["statements"] = n.first;
+    st.counters["round_trips"] = n.second;
+}
+
+// ... against the floor of the same answer asked one calendar day at a time, a count of the
+// business days per step, as a loop on the client would.
+void BM_JanelaUmDiaPorVez(benchmark::State& st) {
+    Fixture& f = fx(0);
+    const int dias = int(st.range(0));
+    const QDate fim = QDate::currentDate().addDays(-1);
+    std::pair<int, int> n;
+    for (auto _ : st) {
+        Fio fio(f.conn);
+        QDate inicio = fim;
+        for (int achados = 0; achados < dias && fim.daysTo(inicio) > -366;) {
+            const std::string sql = "select korva.dias_uteis(1, '" +
+                                    inicio.toString(Qt::ISODate).toStdString() + "', '" +
+                                    fim.toString(Qt::ISODate).toStdString() + "')";
+            PGresult* r = PQexec(f.conn, sql.c_str());
+            achados = std::atoi(PQgetvalue(r, 0, 0));
+            PQclear(r);
+            if (achados < dias) inicio = inicio.addDays(-1);
+        }
+        n = fio.fim();
+        benchmark::DoNotOptimize(inicio);
+    }
+    st.counters["statements"] = n.first;
+    st.counters["round_trips"] = n.second;
+}
+
 }  // namespace
 
+BENCHMARK(BM_AbreDetalheContrato)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_JanelaIndicadores)->Arg(5)->Arg(20)->Arg(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JanelaUmDiaPorVez)->Arg(5)->Arg(20)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbreDetalhe)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_GravaAlteracao)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_AbreDetalhe)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -1,5 +1,7 @@
 #include "orders/OrdemCompraSql.h"
 
+#include "orders/MercadoFuturo.h"
+
 #include <cstring>
 #include <functional>
 
@@ -132,14 +134,13 @@ SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
        '<P align="left" >' || 'Cabeças: ' || coalesce(CAST(o.cabeca AS text), '') || '</P>' ||
        CASE WHEN coalesce(o.negociacao_mercado_futuro, 0) = 1 THEN
            chr(13) || chr(10) || '<P align="center" bgcolor="' ||
-           CASE coalesce(o.situacao_negociacao_m_futuro, 'P')
-               WHEN 'A' THEN '#9EBD79' WHEN 'R' THEN '#BD7176' ELSE '#FFF493' END ||
+           $COR_MERCADO_FUTURO$ ||
            '"><B><FONT color="clBlack">Mercado Futuro</FONT></B></P>'
        ELSE '' END AS numero_descricao_oc,
        row_number() OVER (PARTITION BY date_trunc('day', o.data_abate)
                           ORDER BY o.data_abate, o.id_ordem_compra_gado) - 1 AS campo_resource,
-       0 AS media_indicadores, 0 AS peso_aplicado_indicadores, 0 AS media_hedge, 0 AS peso_aplicado_hedge,
-       0 AS valor_fat_base, 0 AS valor_fat_prazo, 0 AS valor_fat_funrural, 0 AS valor_fat_acerto
+       0.0 AS media_indicadores, 0.0 AS peso_aplicado_indicadores, 0.0 AS media_hedge, 0.0 AS peso_aplicado_hedge,
+       0.0 AS valor_fat_base, 0.0 AS valor_fat_prazo, 0.0 AS valor_fat_funrural, 0.0 AS valor_fat_acerto
   FROM korva_pec.ordem_compra_gado o
   JOIN korva_pec.parametros pa ON pa.codigo_empresa = o.codigo_empresa
   JOIN korva_fin.indice ind ON ind.codigo_indice = o.codigo_indice
@@ -201,6 +202,8 @@ SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
 /* Clausula WHERE */
 /* Clausula ORDER BY */
  ORDER BY "Data Abate", "Número Ordem Compra")__")
+        .replace(QStringLiteral("$COR_MERCADO_FUTURO$"),
+                 CorMercadoFuturoSql(QStringLiteral("o.situacao_negociacao_m_futuro")))
         .split(u'\n');
 }
 

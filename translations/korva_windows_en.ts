@@ -1321,6 +1321,14 @@
             <source>Justificativa</source>
             <translation>Justification</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TF_DisponibilidadeCaixaDetalhe</name>
@@ -1375,6 +1383,10 @@
             <source>Pesquisa Qualidade (F3)</source>
             <translation>Search Quality (F3)</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
     </context>
     <context>
         <name>TF_TabelaDescontoDetalhe</name>
@@ -1413,6 +1425,58 @@
         <message>
             <source>% Desconto</source>
             <translation>% Discount</translation>
+        </message>
+        <message>
+            <source>DESC_EMPRESA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>DESC_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_INICIAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_FINAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PERCENTUAL_DESCONTO</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1470,6 +1534,151 @@
         </message>
     </context>
     <context>
+        <name>TCF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Contrato</source>
+            <translation>Contract</translation>
+        </message>
+        <message>
+            <source>Vigência</source>
+            <translation>Validity</translation>
+        </message>
+        <message>
+            <source>à</source>
+            <translation>to</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Média de Indicadores</source>
+            <translation>Indicator Average</translation>
+        </message>
+        <message>
+            <source>Indicadores referente aos último</source>
+            <translation>Indicators of the last</translation>
+        </message>
+        <message>
+            <source>dias úteis anteriores à data de abate</source>
+            <translation>business days before the slaughter date</translation>
+        </message>
+        <message>
+            <source>Média Indicadores</source>
+            <translation>Indicator Average</translation>
+        </message>
+        <message>
+            <source>Peso Aplicado</source>
+            <translation>Applied Weight</translation>
+        </message>
+        <message>
+            <source>Média Hedge</source>
+            <translation>Hedge Average</translation>
+        </message>
+        <message>
+            <source>Contratos HEDGE</source>
+            <translation>HEDGE Contracts</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Valor Arroba para Faturamento</source>
+            <translation>Arroba Value for Invoicing</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ajuste Prazo</source>
+            <translation>Term Adjustment</translation>
+        </message>
+        <message>
+            <source>Ajuste Funrural</source>
+            <translation>Funrural Adjustment</translation>
+        </message>
+        <message>
+            <source>Valor Acerto (à Vista)</source>
+            <translation>Settlement Value (Cash)</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Release Settlement</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Índice</source>
+            <translation>Index</translation>
+        </message>
+        <message>
+            <source>Região</source>
+            <translation>Region</translation>
+        </message>
+        <message>
+            <source>Macho</source>
+            <translation>Male</translation>
+        </message>
+        <message>
+            <source>Aplicado</source>
+            <translation>Applied</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation>Negotiation</translation>
+        </message>
+        <message>
+            <source>Valor@</source>
+            <translation>Value@</translation>
+        </message>
+        <message>
+            <source>Peso@</source>
+            <translation>Weight@</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Release Settlement</translation>
+        </message>
+        <message>
+            <source>Desfazer Liberação Acerto</source>
+            <translation>Undo Settlement Release</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_NegociacaoMercadoFuturo</name>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Futures Market</translation>
+        </message>
+        <message>
+            <source>Negociação Mercado Futuro</source>
+            <translation>Futures Market Negotiation</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_CEP</name>
         <message>
             <source>Pesquisa CEP</source>
@@ -1510,6 +1719,657 @@
         <message>
             <source>Municipio</source>
             <translation>City</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraAdiantamento</name>
+        <message>
+            <source>Adiantamentos</source>
+            <translation>Advances</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Payment Date</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Espécie do Título</source>
+            <translation>Title Species</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Commitment</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empenho</source>
+            <translation>Search Commitment</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>Pesquisa Local</source>
+            <translation>Search Local</translation>
+        </message>
+        <message>
+            <source>Deduzir do Acerto Final</source>
+            <translation>Deduct from the Final Settlement</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Pesquisa Bancos</source>
+            <translation>Search Banks</translation>
+        </message>
+        <message>
+            <source>Tipo Favorecido</source>
+            <translation>Payee Type</translation>
+        </message>
+        <message>
+            <source>Pessoa Jurídica</source>
+            <translation>Legal Entity</translation>
+        </message>
+        <message>
+            <source>Pessoa Física</source>
+            <translation>Individual</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Savings Account</translation>
+        </message>
+        <message>
+            <source>PIX</source>
+            <translation>PIX</translation>
+        </message>
+        <message>
+            <source>Boleto Bancário</source>
+            <translation>Bank Slip</translation>
+        </message>
+        <message>
+            <source>Tipo Chave Pix</source>
+            <translation>PIX Key Type</translation>
+        </message>
+        <message>
+            <source>Telefone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ</source>
+            <translation>CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>Chave Aleatória</source>
+            <translation>Random Key</translation>
+        </message>
+        <message>
+            <source>Dados Bancários</source>
+            <translation>Bank Data</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Digit</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Chave Pix</source>
+            <translation>PIX Key</translation>
+        </message>
+        <message>
+            <source>Atualizar Conta no Cadastro do Fornecedor</source>
+            <translation>Update the Account in the Supplier Record</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraAdiantamentos</name>
+        <message>
+            <source>Inclui</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Inclui Adiantamento na Ordem de Compra</source>
+            <translation>Add an Advance to the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Change</translation>
+        </message>
+        <message>
+            <source>Altera Adiantamento da Ordem de Compra</source>
+            <translation>Change an Advance of the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Exclui Adiantamento da Ordem de Compra</source>
+            <translation>Delete an Advance of the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Gera Título</source>
+            <translation>Create Title</translation>
+        </message>
+        <message>
+            <source>Imprimir Recibo</source>
+            <translation>Print Receipt</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Amount</translation>
+        </message>
+        <message>
+            <source>Dedução no Acerto</source>
+            <translation>Settlement Deduction</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>Inclui</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Inclui Conta Bancária na Ordem de Compra</source>
+            <translation>Add a Bank Account to the Purchase Order</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Exclui Conta Bancária da Ordem de Compra</source>
+            <translation>Delete a Bank Account of the Purchase Order</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>Contas Bancárias do Favorecido</source>
+            <translation>Payee's Bank Accounts</translation>
+        </message>
+        <message>
+            <source> Favorecido </source>
+            <translation> Payee </translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Pesquisa Bancos</source>
+            <translation>Search Banks</translation>
+        </message>
+        <message>
+            <source>Tipo Favorecido</source>
+            <translation>Payee Type</translation>
+        </message>
+        <message>
+            <source>Pessoa Jurídica</source>
+            <translation>Legal Entity</translation>
+        </message>
+        <message>
+            <source>Pessoa Física</source>
+            <translation>Individual</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Savings Account</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Digit</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraAdiantamentos</name>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Deduzir</source>
+            <translation>Deduct</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Gera Título</source>
+            <translation>Create Title</translation>
+        </message>
+        <message>
+            <source>Modifica Título</source>
+            <translation>Change Title</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>DV</source>
+            <translation>CD</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Observação para o Acerto</source>
+            <translation>Note for the Settlement</translation>
+        </message>
+        <message>
+            <source>Imprimir recibo único</source>
+            <translation>Print a single receipt</translation>
+        </message>
+        <message>
+            <source>Cancelar o Lote para o faturamento</source>
+            <translation>Cancel the Lot for invoicing</translation>
+        </message>
+        <message>
+            <source>Retornar o Lote para o faturamento</source>
+            <translation>Return the Lot to invoicing</translation>
+        </message>
+        <message>
+            <source>Altera Preços do Lote</source>
+            <translation>Change Lot Prices</translation>
+        </message>
+        <message>
+            <source>Gera Pesagem das Carcaças</source>
+            <translation>Generate Carcass Weighings</translation>
+        </message>
+        <message>
+            <source>Alterar Classificação</source>
+            <translation>Change Classification</translation>
+        </message>
+        <message>
+            <source>Libera Faturamento</source>
+            <translation>Release Invoicing</translation>
+        </message>
+        <message>
+            <source>Libera Ordem de Compra para o Faturamento.</source>
+            <translation>Releases the Purchase Order for Invoicing.</translation>
+        </message>
+        <message>
+            <source>Imprime Romaneio de Abate</source>
+            <translation>Print Slaughter List</translation>
+        </message>
+        <message>
+            <source>Imprimir Acerto</source>
+            <translation>Print Settlement</translation>
+        </message>
+        <message>
+            <source>Carcaças Abatidas</source>
+            <translation>Slaughtered Carcasses</translation>
+        </message>
+        <message>
+            <source>Peso Vivo</source>
+            <translation>Live Weight</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Gross Value</translation>
+        </message>
+        <message>
+            <source>Cabeças</source>
+            <translation>Heads</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Deduction</translation>
+        </message>
+        <message>
+            <source>Bônus Fidelidade</source>
+            <translation>Loyalty Bonus</translation>
+        </message>
+        <message>
+            <source>Bônus U.E.</source>
+            <translation>EU Bonus</translation>
+        </message>
+        <message>
+            <source>Bônus Qualidade</source>
+            <translation>Quality Bonus</translation>
+        </message>
+        <message>
+            <source>Valor Líquido</source>
+            <translation>Net Value</translation>
+        </message>
+        <message>
+            <source>Valor Comissão</source>
+            <translation>Commission</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Lote</source>
+            <translation>Lot</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Procedência</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Espécie(s)</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Qtde Recebida</source>
+            <translation>Qty Received</translation>
+        </message>
+        <message>
+            <source>Graxaria</source>
+            <translation>Rendering</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Habilitado União Européia</source>
+            <translation>EU Eligible</translation>
+        </message>
+        <message>
+            <source>Cancelado</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
+            <source>Pesagem</source>
+            <translation>Weighing</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal de Entrada</source>
+            <translation>Entry Invoice</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Clas.</source>
+            <translation>Class.</translation>
+        </message>
+        <message>
+            <source>Desc</source>
+            <translation>Disc</translation>
+        </message>
+        <message>
+            <source>Tipif.</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Desc(%)</source>
+            <translation>Disc(%)</translation>
+        </message>
+        <message>
+            <source>Qualid</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Idade</source>
+            <translation>Age</translation>
+        </message>
+        <message>
+            <source>Qtde</source>
+            <translation>Qty</translation>
+        </message>
+        <message>
+            <source>Peso Bruto</source>
+            <translation>Gross Weight</translation>
+        </message>
+        <message>
+            <source>Ras.</source>
+            <translation>Trc.</translation>
+        </message>
+        <message>
+            <source>Bônus</source>
+            <translation>Bonus</translation>
+        </message>
+        <message>
+            <source>Peso Líq.(Kg)</source>
+            <translation>Net Wt.(Kg)</translation>
+        </message>
+        <message>
+            <source>Desc(Kg)</source>
+            <translation>Disc(Kg)</translation>
+        </message>
+        <message>
+            <source>Espécie Pauta</source>
+            <translation>Schedule Species</translation>
+        </message>
+        <message>
+            <source>Espécie Nota</source>
+            <translation>Invoice Species</translation>
+        </message>
+        <message>
+            <source>Valor Base</source>
+            <translation>Base Value</translation>
+        </message>
+        <message>
+            <source>Bônus/Desconto</source>
+            <translation>Bonus/Discount</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Habilitação</source>
+            <translation>Eligibility</translation>
+        </message>
+        <message>
+            <source>Unit. Negociado</source>
+            <translation>Negotiated Unit</translation>
+        </message>
+        <message>
+            <source>Unit. Calculado</source>
+            <translation>Calculated Unit</translation>
+        </message>
+        <message>
+            <source>Unit. Ajustado</source>
+            <translation>Adjusted Unit</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Vlr.Funrural</source>
+            <translation>Funrural</translation>
+        </message>
+        <message>
+            <source>% Esp.</source>
+            <translation>% Spc.</translation>
+        </message>
+        <message>
+            <source>% Total</source>
+            <translation>% Total</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Gross Value</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Value</translation>
+        </message>
+        <message>
+            <source>Libera Ordem de Compra para o Faturamento.</source>
+            <translation>Releases the Purchase Order for Invoicing.</translation>
+        </message>
+        <message>
+            <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
+            <translation>Undoes the Release of the Purchase Order for Invoicing.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraPesoVivo</name>
+        <message>
+            <source>Peso Origem</source>
+            <translation>Origin Weight</translation>
+        </message>
+        <message>
+            <source>Peso Líquido Balanção</source>
+            <translation>Scale Net Weight</translation>
+        </message>
+        <message>
+            <source>Rendimento Negociado</source>
+            <translation>Negotiated Yield</translation>
+        </message>
+        <message>
+            <source>Rendimento Real</source>
+            <translation>Actual Yield</translation>
+        </message>
+        <message>
+            <source>Quebra de Peso em Viagem por Cb</source>
+            <translation>Travel Weight Loss per Head</translation>
+        </message>
+        <message>
+            <source>Quebra / Sobra por Cabeça</source>
+            <translation>Shortfall / Surplus per Head</translation>
+        </message>
+        <message>
+            <source>Prejuízo / Lucro no Lote</source>
+            <translation>Loss / Profit on the Lot</translation>
+        </message>
+        <message>
+            <source>Aumento / Redução do Custo</source>
+            <translation>Cost Increase / Reduction</translation>
         </message>
     </context>
 </TS>

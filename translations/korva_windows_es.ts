@@ -1321,6 +1321,14 @@
             <source>Justificativa</source>
             <translation>Justificación</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TF_DisponibilidadeCaixaDetalhe</name>
@@ -1375,6 +1383,10 @@
             <source>Pesquisa Qualidade (F3)</source>
             <translation>Busca Calidad (F3)</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
     </context>
     <context>
         <name>TF_TabelaDescontoDetalhe</name>
@@ -1413,6 +1425,58 @@
         <message>
             <source>% Desconto</source>
             <translation>% Descuento</translation>
+        </message>
+        <message>
+            <source>DESC_EMPRESA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>DESC_ESPECIE_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_CLASSIFICACAO_PESAGEM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_INICIAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PESO_FINAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_TIPIFICACAO_GADO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DESC_QUALIDADE_CARCACA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PERCENTUAL_DESCONTO</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1470,6 +1534,151 @@
         </message>
     </context>
     <context>
+        <name>TCF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Contrato</source>
+            <translation>Contrato</translation>
+        </message>
+        <message>
+            <source>Vigência</source>
+            <translation>Vigencia</translation>
+        </message>
+        <message>
+            <source>à</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Média de Indicadores</source>
+            <translation>Promedio de Indicadores</translation>
+        </message>
+        <message>
+            <source>Indicadores referente aos último</source>
+            <translation>Indicadores referentes a los últimos</translation>
+        </message>
+        <message>
+            <source>dias úteis anteriores à data de abate</source>
+            <translation>días hábiles anteriores a la fecha de faena</translation>
+        </message>
+        <message>
+            <source>Média Indicadores</source>
+            <translation>Promedio Indicadores</translation>
+        </message>
+        <message>
+            <source>Peso Aplicado</source>
+            <translation>Peso Aplicado</translation>
+        </message>
+        <message>
+            <source>Média Hedge</source>
+            <translation>Promedio Hedge</translation>
+        </message>
+        <message>
+            <source>Contratos HEDGE</source>
+            <translation>Contratos HEDGE</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Valor Arroba para Faturamento</source>
+            <translation>Valor Arroba para Facturación</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ajuste Prazo</source>
+            <translation>Ajuste Plazo</translation>
+        </message>
+        <message>
+            <source>Ajuste Funrural</source>
+            <translation>Ajuste Funrural</translation>
+        </message>
+        <message>
+            <source>Valor Acerto (à Vista)</source>
+            <translation>Valor Liquidación (al Contado)</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Liberar Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Índice</source>
+            <translation>Índice</translation>
+        </message>
+        <message>
+            <source>Região</source>
+            <translation>Región</translation>
+        </message>
+        <message>
+            <source>Macho</source>
+            <translation>Macho</translation>
+        </message>
+        <message>
+            <source>Aplicado</source>
+            <translation>Aplicado</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation>Negociación</translation>
+        </message>
+        <message>
+            <source>Valor@</source>
+            <translation>Valor@</translation>
+        </message>
+        <message>
+            <source>Peso@</source>
+            <translation>Peso@</translation>
+        </message>
+        <message>
+            <source>Liberar Acerto</source>
+            <translation>Liberar Liquidación</translation>
+        </message>
+        <message>
+            <source>Desfazer Liberação Acerto</source>
+            <translation>Deshacer Liberación Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_NegociacaoMercadoFuturo</name>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Mercado Futuro</translation>
+        </message>
+        <message>
+            <source>Negociação Mercado Futuro</source>
+            <translation>Negociación Mercado Futuro</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_CEP</name>
         <message>
             <source>Pesquisa CEP</source>
@@ -1510,6 +1719,657 @@
         <message>
             <source>Municipio</source>
             <translation>Municipio</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraAdiantamento</name>
+        <message>
+            <source>Adiantamentos</source>
+            <translation>Anticipos</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Fecha de Pago</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Espécie do Título</source>
+            <translation>Especie del Título</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Compromiso</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empenho</source>
+            <translation>Busca Compromiso</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>Pesquisa Local</source>
+            <translation>Busca Local</translation>
+        </message>
+        <message>
+            <source>Deduzir do Acerto Final</source>
+            <translation>Deducir de la Liquidación Final</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Pesquisa Bancos</source>
+            <translation>Busca Bancos</translation>
+        </message>
+        <message>
+            <source>Tipo Favorecido</source>
+            <translation>Tipo Beneficiario</translation>
+        </message>
+        <message>
+            <source>Pessoa Jurídica</source>
+            <translation>Persona Jurídica</translation>
+        </message>
+        <message>
+            <source>Pessoa Física</source>
+            <translation>Persona Física</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Cuenta de Ahorro</translation>
+        </message>
+        <message>
+            <source>PIX</source>
+            <translation>PIX</translation>
+        </message>
+        <message>
+            <source>Boleto Bancário</source>
+            <translation>Boleto Bancario</translation>
+        </message>
+        <message>
+            <source>Tipo Chave Pix</source>
+            <translation>Tipo Clave Pix</translation>
+        </message>
+        <message>
+            <source>Telefone</source>
+            <translation>Teléfono</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ</source>
+            <translation>CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>Chave Aleatória</source>
+            <translation>Clave Aleatoria</translation>
+        </message>
+        <message>
+            <source>Dados Bancários</source>
+            <translation>Datos Bancarios</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Dígito</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Chave Pix</source>
+            <translation>Clave Pix</translation>
+        </message>
+        <message>
+            <source>Atualizar Conta no Cadastro do Fornecedor</source>
+            <translation>Actualizar Cuenta en el Registro del Proveedor</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraAdiantamentos</name>
+        <message>
+            <source>Inclui</source>
+            <translation>Incluye</translation>
+        </message>
+        <message>
+            <source>Inclui Adiantamento na Ordem de Compra</source>
+            <translation>Incluye Anticipo en la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Altera</translation>
+        </message>
+        <message>
+            <source>Altera Adiantamento da Ordem de Compra</source>
+            <translation>Altera Anticipo de la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Borra</translation>
+        </message>
+        <message>
+            <source>Exclui Adiantamento da Ordem de Compra</source>
+            <translation>Borra Anticipo de la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Gera Título</source>
+            <translation>Genera Título</translation>
+        </message>
+        <message>
+            <source>Imprimir Recibo</source>
+            <translation>Imprimir Recibo</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Dedução no Acerto</source>
+            <translation>Deducción en la Liquidación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>Inclui</source>
+            <translation>Incluye</translation>
+        </message>
+        <message>
+            <source>Inclui Conta Bancária na Ordem de Compra</source>
+            <translation>Incluye Cuenta Bancaria en la Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Borra</translation>
+        </message>
+        <message>
+            <source>Exclui Conta Bancária da Ordem de Compra</source>
+            <translation>Borra Cuenta Bancaria de la Orden de Compra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>Contas Bancárias do Favorecido</source>
+            <translation>Cuentas Bancarias del Beneficiario</translation>
+        </message>
+        <message>
+            <source> Favorecido </source>
+            <translation> Beneficiario </translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Pesquisa Bancos</source>
+            <translation>Busca Bancos</translation>
+        </message>
+        <message>
+            <source>Tipo Favorecido</source>
+            <translation>Tipo Beneficiario</translation>
+        </message>
+        <message>
+            <source>Pessoa Jurídica</source>
+            <translation>Persona Jurídica</translation>
+        </message>
+        <message>
+            <source>Pessoa Física</source>
+            <translation>Persona Física</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Cuenta de Ahorro</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Dígito</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraAdiantamentos</name>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Deduzir</source>
+            <translation>Deducir</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+        <message>
+            <source>Gera Título</source>
+            <translation>Genera Título</translation>
+        </message>
+        <message>
+            <source>Modifica Título</source>
+            <translation>Modifica Título</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>DV</source>
+            <translation>DV</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Observação para o Acerto</source>
+            <translation>Observación para el Ajuste</translation>
+        </message>
+        <message>
+            <source>Imprimir recibo único</source>
+            <translation>Imprimir recibo único</translation>
+        </message>
+        <message>
+            <source>Cancelar o Lote para o faturamento</source>
+            <translation>Cancelar el Lote para la facturación</translation>
+        </message>
+        <message>
+            <source>Retornar o Lote para o faturamento</source>
+            <translation>Devolver el Lote a la facturación</translation>
+        </message>
+        <message>
+            <source>Altera Preços do Lote</source>
+            <translation>Cambia Precios del Lote</translation>
+        </message>
+        <message>
+            <source>Gera Pesagem das Carcaças</source>
+            <translation>Genera Pesaje de las Canales</translation>
+        </message>
+        <message>
+            <source>Alterar Classificação</source>
+            <translation>Cambiar Clasificación</translation>
+        </message>
+        <message>
+            <source>Libera Faturamento</source>
+            <translation>Libera Facturación</translation>
+        </message>
+        <message>
+            <source>Libera Ordem de Compra para o Faturamento.</source>
+            <translation>Libera la Orden de Compra para la Facturación.</translation>
+        </message>
+        <message>
+            <source>Imprime Romaneio de Abate</source>
+            <translation>Imprime Romaneo de Faena</translation>
+        </message>
+        <message>
+            <source>Imprimir Acerto</source>
+            <translation>Imprimir Ajuste</translation>
+        </message>
+        <message>
+            <source>Carcaças Abatidas</source>
+            <translation>Canales Faenadas</translation>
+        </message>
+        <message>
+            <source>Peso Vivo</source>
+            <translation>Peso Vivo</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Valor Bruto</translation>
+        </message>
+        <message>
+            <source>Cabeças</source>
+            <translation>Cabezas</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Descuento</translation>
+        </message>
+        <message>
+            <source>Bônus Fidelidade</source>
+            <translation>Bono Fidelidad</translation>
+        </message>
+        <message>
+            <source>Bônus U.E.</source>
+            <translation>Bono U.E.</translation>
+        </message>
+        <message>
+            <source>Bônus Qualidade</source>
+            <translation>Bono Calidad</translation>
+        </message>
+        <message>
+            <source>Valor Líquido</source>
+            <translation>Valor Neto</translation>
+        </message>
+        <message>
+            <source>Valor Comissão</source>
+            <translation>Valor Comisión</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Procedência</source>
+            <translation>Procedencia</translation>
+        </message>
+        <message>
+            <source>Espécie(s)</source>
+            <translation>Especie(s)</translation>
+        </message>
+        <message>
+            <source>Qtde Recebida</source>
+            <translation>Cant. Recibida</translation>
+        </message>
+        <message>
+            <source>Graxaria</source>
+            <translation>Grasería</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Fecha Faena</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Secuencia</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Habilitado União Européia</source>
+            <translation>Habilitado Unión Europea</translation>
+        </message>
+        <message>
+            <source>Cancelado</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>Pesagem</source>
+            <translation>Pesaje</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal de Entrada</source>
+            <translation>Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Clas.</source>
+            <translation>Clas.</translation>
+        </message>
+        <message>
+            <source>Desc</source>
+            <translation>Desc</translation>
+        </message>
+        <message>
+            <source>Tipif.</source>
+            <translation>Tipif.</translation>
+        </message>
+        <message>
+            <source>Desc(%)</source>
+            <translation>Desc(%)</translation>
+        </message>
+        <message>
+            <source>Qualid</source>
+            <translation>Calid</translation>
+        </message>
+        <message>
+            <source>Idade</source>
+            <translation>Edad</translation>
+        </message>
+        <message>
+            <source>Qtde</source>
+            <translation>Cant</translation>
+        </message>
+        <message>
+            <source>Peso Bruto</source>
+            <translation>Peso Bruto</translation>
+        </message>
+        <message>
+            <source>Ras.</source>
+            <translation>Ras.</translation>
+        </message>
+        <message>
+            <source>Bônus</source>
+            <translation>Bono</translation>
+        </message>
+        <message>
+            <source>Peso Líq.(Kg)</source>
+            <translation>Peso Neto(Kg)</translation>
+        </message>
+        <message>
+            <source>Desc(Kg)</source>
+            <translation>Desc(Kg)</translation>
+        </message>
+        <message>
+            <source>Espécie Pauta</source>
+            <translation>Especie Pauta</translation>
+        </message>
+        <message>
+            <source>Espécie Nota</source>
+            <translation>Especie Factura</translation>
+        </message>
+        <message>
+            <source>Valor Base</source>
+            <translation>Valor Base</translation>
+        </message>
+        <message>
+            <source>Bônus/Desconto</source>
+            <translation>Bono/Descuento</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Habilitação</source>
+            <translation>Habilitación</translation>
+        </message>
+        <message>
+            <source>Unit. Negociado</source>
+            <translation>Unit. Negociado</translation>
+        </message>
+        <message>
+            <source>Unit. Calculado</source>
+            <translation>Unit. Calculado</translation>
+        </message>
+        <message>
+            <source>Unit. Ajustado</source>
+            <translation>Unit. Ajustado</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Vlr.Funrural</source>
+            <translation>Vlr.Funrural</translation>
+        </message>
+        <message>
+            <source>% Esp.</source>
+            <translation>% Esp.</translation>
+        </message>
+        <message>
+            <source>% Total</source>
+            <translation>% Total</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Valor Bruto</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Libera Ordem de Compra para o Faturamento.</source>
+            <translation>Libera la Orden de Compra para la Facturación.</translation>
+        </message>
+        <message>
+            <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
+            <translation>Deshace la Liberación de la Orden de Compra para la Facturación.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraPesoVivo</name>
+        <message>
+            <source>Peso Origem</source>
+            <translation>Peso Origen</translation>
+        </message>
+        <message>
+            <source>Peso Líquido Balanção</source>
+            <translation>Peso Neto Báscula</translation>
+        </message>
+        <message>
+            <source>Rendimento Negociado</source>
+            <translation>Rendimiento Negociado</translation>
+        </message>
+        <message>
+            <source>Rendimento Real</source>
+            <translation>Rendimiento Real</translation>
+        </message>
+        <message>
+            <source>Quebra de Peso em Viagem por Cb</source>
+            <translation>Merma de Peso en Viaje por Cb</translation>
+        </message>
+        <message>
+            <source>Quebra / Sobra por Cabeça</source>
+            <translation>Merma / Sobra por Cabeza</translation>
+        </message>
+        <message>
+            <source>Prejuízo / Lucro no Lote</source>
+            <translation>Pérdida / Ganancia en el Lote</translation>
+        </message>
+        <message>
+            <source>Aumento / Redução do Custo</source>
+            <translation>Aumento / Reducción del Costo</translation>
         </message>
     </context>
 </TS>

@@ -92,3 +92,13 @@ UPDATE korva_pec.ordem_compra_gado o
                  GROUP BY i.id_ordem_compra_gado, e.aliquota_icms_gado, pr.aliquota_funrural, p.desconto_icms) g
          GROUP BY g.id_ordem_compra_gado) t
  WHERE t.id_ordem_compra_gado = o.id_ordem_compra_gado;
+
+-- ---------------------------------------------------------------------------------------------
+-- Financial parameters: payables of company 1 fall due a week out at the earliest when bought on
+-- term; cash purchases and company 2 have no minimum.
+INSERT INTO korva_fin.parametros (id_parametro, codigo_empresa, dias_minimo_vencimento) VALUES
+  (1, 1, 0), (2, 2, 0)
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.parametros_empenho (id_parametro, codigo_empenho, dias_minimo_vencimento) VALUES
+  (1, 102, 7)
+ON CONFLICT DO NOTHING;

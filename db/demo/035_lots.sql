@@ -62,3 +62,12 @@ UPDATE korva_pec.lote_abate_preco
 UPDATE korva_pec.lote_abate SET data_liberacao_fat = (current_date - 8) + time '10:30',
        usuario_liberacao_fat = 'korva_owner'
  WHERE id_lote_abate = 60008;
+
+-- The first company runs the rancher bonus programme, so the lot totals show its bonuses.
+UPDATE korva_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1;
+
+-- The weighing of lot 60004 was closed at the slaughter, so its prices may be changed after a
+-- re-login.
+UPDATE korva_pec.lote_abate SET data_encerramento = (current_date - 12) + time '18:10',
+       usuario_encerramento = 'korva_owner'
+ WHERE id_lote_abate = 60004;

@@ -294,3 +294,24 @@ GRANT EXECUTE ON FUNCTION korva_pec.redonda_par(numeric, integer),
     korva_pec.pkg_param_ordem_compra_gado__unidade_compra(numeric) TO korva_user;
 GRANT EXECUTE ON PROCEDURE korva_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(numeric)
     TO korva_user;
+
+-- ---------------------------------------------------------------------------------------------
+-- What the price grid shows beside a line: the currency symbol of an index
+-- (korva_fin.pkg_indice.cifra_moeda) and the discount of a weighing classification that is an
+-- amount rather than a percent, in the order's currency
+-- (korva_pec.pkg_classificacao_pesagem.valor_desconto_por_indice). The plant keeps no rates
+-- between currencies, so the amount is the one stored with the classification.
+CREATE FUNCTION korva_fin.pkg_indice__cifra_moeda(p_codigo_indice numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(i.simbolo, i.sigla) FROM korva_fin.indice i WHERE i.codigo_indice = p_codigo_indice
+$$;
+
+CREATE FUNCTION korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice(
+    p_id_classificacao_pesagem numeric, p_codigo_indice numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT c.percentual_desconto FROM korva_pec.classificacao_pesagem c
+     WHERE c.id_classificacao_pesagem = p_id_classificacao_pesagem
+       AND EXISTS (SELECT 1 FROM korva_fin.indice i WHERE i.codigo_indice = p_codigo_indice)
+$$;
+GRANT EXECUTE ON FUNCTION korva_fin.pkg_indice__cifra_moeda(numeric),
+    korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice(numeric, numeric) TO korva_user;

@@ -65,3 +65,17 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.registro_abate_ocorrencia,
     TO korva_user;
 GRANT USAGE ON SEQUENCE korva_pec.sq_registro_abate_ocorrencia, korva_pec.sq_bonus_pecuarista
     TO korva_user;
+
+-- Taxes withheld on an entry invoice (IRRF: type 5, CSLL: type 11 of tax kind 1), which the
+-- settlement of a lot takes off the net value
+CREATE SEQUENCE korva_mat.sq_tributacao_entrada;
+CREATE TABLE korva_mat.tributacao_entrada (
+    id_tributacao_entrada   numeric(10)    NOT NULL DEFAULT nextval('korva_mat.sq_tributacao_entrada') PRIMARY KEY,
+    sequencial_nota_entrada numeric(10)    NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
+    codigo_tipo_tributacao  numeric(3)     NOT NULL,
+    codigo_tipo_imposto     numeric(3)     NOT NULL,
+    imposto_creditado       numeric(15,2)  NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_tributacao_entrada_nota ON korva_mat.tributacao_entrada (sequencial_nota_entrada);
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_mat.tributacao_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_tributacao_entrada TO korva_user;

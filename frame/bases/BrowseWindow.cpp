@@ -36,22 +36,17 @@ BrowseWindow::BrowseWindow(QWidget* owner, const Feitio& feitio) : ui::Form(owne
     }
     SetPopupMenu(PopupMenu1);
 
-    QWidget* topo = this;
+    MontaFaixa(this, feitio.larguraBotao);
+    Panel_ToolBar->setFixedHeight(37);
     if (feitio.painelModelo) {
+        // This generation keeps the strip in a panel of its own.
         Template_Panel1 = new ui::Panel(this);
         Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
         Template_Panel1->SetBevelOuter(ui::bvNone);
-        topo = Template_Panel1;
-    }
-    FaixaDaBarra faixa = MontaFaixaDaBarra(topo, feitio.larguraBotao);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    ToolBar1 = faixa.ToolBar1;
-    Panel_ToolBar->setFixedHeight(37);
-    if (Template_Panel1) {
         auto* l = new QVBoxLayout(Template_Panel1);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(Panel_ToolBar);
+        LayoutJanela()->insertWidget(0, Template_Panel1);
     }
 
     int x = 0;
@@ -80,20 +75,7 @@ BrowseWindow::BrowseWindow(QWidget* owner, const Feitio& feitio) : ui::Form(owne
     B_Print->OnClick = [this] { B_PrintClick(); };
     B_Sair->OnClick = [this] { B_SairClick(); };
 
-    Bevel_Panel = new ui::Bevel(Panel_ToolBar);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFixedHeight(2);
-    faixa.layout->addWidget(Bevel_Panel);
-
     siLang = new ui::LangComponent(this, t);
-
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("ClientArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(topo == this ? static_cast<QWidget*>(Panel_ToolBar) : topo);
-    layout->addWidget(m_client, 1);
 }
 
 void BrowseWindow::FormCreate() {

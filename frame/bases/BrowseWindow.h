@@ -6,6 +6,7 @@
 //
 // The captions and hints of the strip and the menu are those of the generation's translation
 // table, in Portuguese when the window is made: they are written once, there.
+#include "frame/bases/RecordWindow.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -16,7 +17,7 @@
 
 namespace korva::frame {
 
-class BrowseWindow : public ui::Form {
+class BrowseWindow : public ui::Form, public FaixaDaBarra {
     Q_OBJECT
   public:
     // What differs between the generations' strips.
@@ -41,9 +42,6 @@ class BrowseWindow : public ui::Form {
     ui::MenuItem* N3 = nullptr;
     ui::MenuItem* Permisses1 = nullptr;  // no handler
     ui::Panel* Template_Panel1 = nullptr;
-    ui::Panel* Panel_ToolBar;
-    ui::Panel* Panel_TopToolBar;
-    ui::ToolBar* ToolBar1;
     ui::SpeedButton* B_Novo;  // no handler here: the subclass binds it
     ui::SpeedButton* B_Altera;
     ui::SpeedButton* B_Exclui;
@@ -52,11 +50,7 @@ class BrowseWindow : public ui::Form {
     ui::SpeedButton* B_Filtro;
     ui::SpeedButton* B_Print;
     ui::SpeedButton* B_Sair;
-    ui::Bevel* Bevel_Panel;
     ui::LangComponent* siLang;  // the generation's table
-
-    // Where subclasses lay out their grid and controls, below the strip.
-    QWidget* ClientArea() const { return m_client; }
 
     // The grid that printing lists, set by the subclass: a plain data grid, or the table view
     // or banded table view of a grid-pack grid. The first one set is listed.
@@ -95,9 +89,6 @@ class BrowseWindow : public ui::Form {
     // grid the way it lists the grid-pack views.
     void ImprimeListagem(const QString& titulo, bool geracaoAtual);
     void FormCreate() override;
-
-  private:
-    QWidget* m_client;
 };
 
 }  // namespace korva::frame

@@ -35,9 +35,7 @@ const ui::LangTable kTextos(
 
 RecordWindow::Textos textos2() {
     RecordWindow::Textos t;
-    t.hintNovo = QStringLiteral("Grava e insere um novo registro");
-    t.hintGrava = QStringLiteral("Grava e fecha a tela");
-    t.hintSair = QStringLiteral("Fechar a tela");
+    t.tabela = &kTextos;
     t.atalhoModifica = QKeySequence(Qt::ALT | Qt::Key_Return);
     t.divisorAntesDeSair = false;
     return t;

@@ -34,9 +34,7 @@ const ui::LangTable kTextos(
 
 RecordWindow::Textos textos5() {
     RecordWindow::Textos t;
-    t.hintNovo = QStringLiteral("Gravar e inserir um registro");
-    t.hintGrava = QStringLiteral("Gravar e fechar a tela");
-    t.hintSair = QStringLiteral("Fechar a janela");
+    t.tabela = &kTextos;
     t.atalhoModifica = QKeySequence(Qt::Key_Return);
     t.divisorAntesDeSair = true;
     return t;

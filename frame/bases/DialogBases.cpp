@@ -88,26 +88,8 @@ bool PrintDialog::Execute() {
 // ---------------------------------------------------------------- ToolBarWindow
 
 ToolBarWindow::ToolBarWindow(QWidget* owner) : ui::Form(owner) {
-    FaixaDaBarra faixa = MontaFaixaDaBarra(this);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    ToolBar1 = faixa.ToolBar1;
+    MontaFaixa(this);
     Panel_ToolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_barra = faixa.layout;
-
-    Bevel_Panel = new ui::Bevel(Panel_ToolBar);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFrameShape(QFrame::HLine);
-    Bevel_Panel->setFixedHeight(2);
-    m_barra->addWidget(Bevel_Panel);
-
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("ClientArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar);
-    layout->addWidget(m_client, 1);
 }
 
 ui::SpeedButton* ToolBarWindow::AdicionaBotao(const QString& nome, const QString& legenda,

@@ -17,6 +17,7 @@
 //   TFilter5          a plain data grid (column move); with no active control nothing happens
 //
 // Elsewhere Enter is swallowed and the focus moves to the next control in tab order.
+#include "frame/bases/RecordWindow.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -51,17 +52,9 @@ class PrintDialog : public QObject, public ui::Component {
 
 // What the dialog bases share: the toolbar panels at the top, the client area below them,
 // the border and the place on the screen when shown.
-class ToolBarWindow : public ui::Form {
+class ToolBarWindow : public ui::Form, public FaixaDaBarra {
     Q_OBJECT
   public:
-    ui::Panel* Panel_ToolBar;
-    ui::Panel* Panel_TopToolBar;  // the thin strip above the buttons
-    ui::ToolBar* ToolBar1;        // buttons 70 wide, 26 high
-    ui::Bevel* Bevel_Panel;       // the line under the buttons
-
-    // Where subclasses lay out their controls, below the toolbar.
-    QWidget* ClientArea() const { return m_client; }
-
     // A single border keeps the size the window has when it is shown; a sizeable one lets
     // the user change it.
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
@@ -80,16 +73,12 @@ class ToolBarWindow : public ui::Form {
     ui::Bevel* AdicionaDivisor(const QString& nome);
     // A hidden button gives its place back to the next one.
     void OcultaBotao(ui::SpeedButton* botao);
-    // The layout of Panel_ToolBar, top to bottom.
-    QVBoxLayout* LayoutBarra() const { return m_barra; }
 
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
   private:
     void liberaTamanho();
-    QWidget* m_client;
-    QVBoxLayout* m_barra;
     int m_proximaPosicao = 0;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TPosition m_position = poDesigned;

@@ -99,7 +99,8 @@ void gravaEmTransacao(db::Query& tabela, const ProcOnCommit& onCommit,
             else if (tabela.Active() && !tabela.IsEmpty())
                 tabela.Edit();
         });
-    tabela.CommitUpdates();
+    // Inside the caller's transaction the cache becomes stored when the caller commits.
+    bancoDe(tabela).CommitUpdatesOnCommit(&tabela);
 }
 
 }  // namespace
@@ -131,7 +132,8 @@ void ExcluiRegistroAtual(db::Query& tabela, const ProcOnCommit& onCommit,
             // The row that came back is the current one again, as before the delete.
             if (marca && tabela.BookmarkValid(marca)) tabela.GotoBookmark(marca);
         });
-    tabela.CommitUpdates();
+    // Inside the caller's transaction the cache becomes stored when the caller commits.
+    bancoDe(tabela).CommitUpdatesOnCommit(&tabela);
 }
 
 }  // namespace korva::frame

@@ -3,8 +3,6 @@
 #include "frame/routines/ControlRoutines.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QVBoxLayout>
-
 namespace korva::frame {
 
 namespace {
@@ -15,28 +13,17 @@ const QString kDBGrid = QStringLiteral("TDBGrid");
 
 }  // namespace
 
-FaixaDaBarra MontaFaixaDaBarra(QWidget* parent, int larguraBotao) {
-    FaixaDaBarra f;
-    f.Panel_ToolBar = new ui::Panel(parent);
-    f.Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    f.Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    f.Panel_ToolBar->SetColor(ui::colors::clWhite);
-    f.Panel_ToolBar->setAutoFillBackground(true);
-    f.layout = new QVBoxLayout(f.Panel_ToolBar);
-    f.layout->setContentsMargins(0, 0, 0, 0);
-    f.layout->setSpacing(0);
-    f.Panel_TopToolBar = new ui::Panel(f.Panel_ToolBar);
-    f.Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
-    f.Panel_TopToolBar->SetBevelOuter(ui::bvNone);
-    f.Panel_TopToolBar->setFixedHeight(5);
-    f.layout->addWidget(f.Panel_TopToolBar);
-    f.ToolBar1 = new ui::ToolBar(f.Panel_ToolBar);
-    f.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    f.ToolBar1->ButtonWidth = larguraBotao;
-    f.ToolBar1->ButtonHeight = 26;
-    f.ToolBar1->setFixedHeight(30);
-    f.layout->addWidget(f.ToolBar1);
-    return f;
+void FaixaDaBarra::MontaFaixa(ui::Form* janela, int larguraBotao) {
+    janela->setupLayout(m_faixa, janela);
+    Panel_ToolBar = m_faixa.Panel_ToolBar;
+    Panel_TopToolBar = m_faixa.Panel_TopToolBar;
+    ToolBar1 = m_faixa.ToolBar1;
+    Bevel_Panel = m_faixa.Bevel_Panel;
+    Panel_ToolBar->SetBevelOuter(ui::bvNone);
+    Panel_ToolBar->SetColor(ui::colors::clWhite);
+    Panel_TopToolBar->SetBevelOuter(ui::bvNone);
+    ToolBar1->ButtonWidth = larguraBotao;
+    ToolBar1->ButtonHeight = 26;
 }
 
 ui::SpeedButton* BotaoDaBarra(ui::ToolBar* barra, const QString& nome, const QString& legenda,
@@ -71,58 +58,45 @@ RecordWindow::RecordWindow(QWidget* owner, const Textos& textos) : ui::Form(owne
     keyRules().enterByRole[ui::EnterRole::Memo] = ui::EnterAction::PassOn;
     keyRules().enterByRole[ui::EnterRole::PlainGrid] = ui::EnterAction::NextColumn;
 
+    auto texto = [&](const QString& nome, const char* propriedade) {
+        return textos.tabela->Text(nome + u'.' + QLatin1String(propriedade), ui::langPortuguese);
+    };
+    auto item = [&](ui::PopupMenu* menu, const char* nome, QKeySequence atalho,
+                    std::function<void()> acao = {}) {
+        const QString n = QString::fromLatin1(nome);
+        return menu->AddItem(n, texto(n, "Caption"), atalho, std::move(acao));
+    };
     PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = PopupMenu1->AddItem(QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                                QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
-    Grava1 = PopupMenu1->AddItem(QStringLiteral("Grava1"), QStringLiteral("&Grava"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Grava1Click(); });
+    Novo1 = item(PopupMenu1, "Novo1", QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
+    Grava1 =
+        item(PopupMenu1, "Grava1", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Grava1Click(); });
     N1 = PopupMenu1->AddSeparator(QStringLiteral("N1"));
-    Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                                QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });
+    Sair1 = item(PopupMenu1, "Sair1", QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });
     SetPopupMenu(PopupMenu1);
 
     PopupMenu2 = new ui::PopupMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = PopupMenu2->AddItem(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
-                                    QKeySequence(Qt::Key_Insert));
-    Modifica1 = PopupMenu2->AddItem(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                                    textos.atalhoModifica);
-    Exclui1 = PopupMenu2->AddItem(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Adiciona1 = item(PopupMenu2, "Adiciona1", QKeySequence(Qt::Key_Insert));
+    Modifica1 = item(PopupMenu2, "Modifica1", textos.atalhoModifica);
+    Exclui1 = item(PopupMenu2, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
-    FaixaDaBarra faixa = MontaFaixaDaBarra(this);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    ToolBar1 = faixa.ToolBar1;
+    MontaFaixa(this);
     Panel_ToolBar->setFixedHeight(37);
-    QVBoxLayout* barraLayout = faixa.layout;
     int esquerda = 0;
-    B_Novo = BotaoDaBarra(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                          textos.hintNovo, esquerda);
-    B_Grava = BotaoDaBarra(ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
-                           textos.hintGrava, esquerda);
+    auto botao = [&](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return BotaoDaBarra(ToolBar1, n, texto(n, "Caption"), texto(n, "Hint"), esquerda);
+    };
+    B_Novo = botao("B_Novo");
+    B_Grava = botao("B_Grava");
     if (textos.divisorAntesDeSair)
         Template_Separator =
             DivisorDaBarra(ToolBar1, QStringLiteral("Template_Separator"), esquerda);
-    B_Sair = BotaoDaBarra(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                          textos.hintSair, esquerda);
+    B_Sair = botao("B_Sair");
     B_Novo->OnClick = [this] { B_NovoClick(); };
     B_Grava->OnClick = [this] { B_GravaClick(); };
     B_Sair->OnClick = [this] { B_SairClick(); };
-
-    Bevel_Panel = new ui::Bevel(Panel_ToolBar);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFixedHeight(2);
-    barraLayout->addWidget(Bevel_Panel);
-
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("ClientArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar);
-    layout->addWidget(m_client, 1);
 }
 
 // ---------------------------------------------------------------- shared operations

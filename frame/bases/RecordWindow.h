@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Menus.h"
+#include "ui_RecordWindowFaixa.h"
 
 #include <QVBoxLayout>
 #include <functional>
@@ -36,25 +37,41 @@ ui::SpeedButton* BotaoDaBarra(ui::ToolBar* barra, const QString& nome, const QSt
 // A divider between groups of tool-bar buttons.
 ui::Bevel* DivisorDaBarra(ui::ToolBar* barra, const QString& nome, int& esquerda);
 
-// The white tool-bar strip at the top of the base windows: Panel_ToolBar holding the thin
-// Panel_TopToolBar and ToolBar1, stacked in `layout` (the caller adds the bottom line).
-struct FaixaDaBarra {
-    ui::Panel* Panel_ToolBar;
-    ui::Panel* Panel_TopToolBar;
-    ui::ToolBar* ToolBar1;
-    QVBoxLayout* layout;
+// The frame every base window shares (RecordWindowFaixa.ui): the white tool-bar strip at the
+// top, Panel_ToolBar holding the thin Panel_TopToolBar, ToolBar1 and the bottom line
+// Bevel_Panel, and the client area below it. The base window places its buttons on ToolBar1
+// by position (BotaoDaBarra, DivisorDaBarra); subclasses lay out their controls in
+// ClientArea() (a Designer form set up on it).
+class FaixaDaBarra {
+  public:
+    ui::Panel* Panel_ToolBar = nullptr;
+    ui::Panel* Panel_TopToolBar = nullptr;
+    ui::ToolBar* ToolBar1 = nullptr;  // buttons larguraBotao wide, 26 high
+    ui::Bevel* Bevel_Panel = nullptr;
+
+    QWidget* ClientArea() const { return m_faixa.ClientArea; }
+
+  protected:
+    // Sets the frame up on the window.
+    void MontaFaixa(ui::Form* janela, int larguraBotao = 70);
+    // The layout of Panel_ToolBar, top to bottom, and the window's own.
+    QVBoxLayout* LayoutBarra() const { return m_faixa.faixa; }
+    QVBoxLayout* LayoutJanela() const { return m_faixa.raiz; }
+
+  private:
+    Ui::TCF_FaixaDaBarra m_faixa;
 };
-FaixaDaBarra MontaFaixaDaBarra(QWidget* parent, int larguraBotao = 70);
 
 // The message of a refused record operation.
 inline const QString MsgSemPermissao = QStringLiteral("Usuário sem permissão para esta operação!");
 
-class RecordWindow : public ui::Form {
+class RecordWindow : public ui::Form, public FaixaDaBarra {
     Q_OBJECT
   public:
-    // The texts that differ between the generations.
+    // What differs between the generations: the translation table whose Portuguese gives the
+    // captions and hints of the strip and the menus, and the keys.
     struct Textos {
-        QString hintNovo, hintGrava, hintSair;
+        const ui::LangTable* tabela;
         QKeySequence atalhoModifica;  // shortcut of Modifica1
         bool divisorAntesDeSair = true;
     };
@@ -69,17 +86,10 @@ class RecordWindow : public ui::Form {
     ui::MenuItem* Adiciona1;
     ui::MenuItem* Modifica1;
     ui::MenuItem* Exclui1;
-    ui::Panel* Panel_ToolBar;
-    ui::Panel* Panel_TopToolBar;
-    ui::ToolBar* ToolBar1;
     ui::SpeedButton* B_Novo;
     ui::SpeedButton* B_Grava;
     ui::Bevel* Template_Separator = nullptr;  // divider before B_Sair (current generation)
     ui::SpeedButton* B_Sair;
-    ui::Bevel* Bevel_Panel;
-
-    // Where subclasses lay out their controls, below the toolbar.
-    QWidget* ClientArea() const { return m_client; }
 
     // The query being edited; set from the argument of every record operation.
     db::Query* MainTable = nullptr;
@@ -140,7 +150,6 @@ class RecordWindow : public ui::Form {
   private:
     void SalvaObjetos();
     std::vector<TSavedObject> m_saved;
-    QWidget* m_client;
 };
 
 }  // namespace korva::frame

@@ -4,23 +4,11 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace korva::frame {
 
 namespace {
-
-template <class T>
-T* novo(QWidget* pai, const char* nome, const QString& texto = {}) {
-    auto* w = new T(pai);
-    w->setObjectName(QLatin1String(nome));
-    if constexpr (requires { w->SetCaption(texto); })
-        if (!texto.isEmpty()) w->SetCaption(texto);
-    return w;
-}
 
 void caixaErro(const QString& texto) {
     ui::MessageDlg(texto, ui::mtError, ui::mbOK);
@@ -31,8 +19,10 @@ void caixaErro(const QString& texto) {
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : Form(owner) {
     setClassName(QStringLiteral("TF_FiltroGlobal"));
     setObjectName(QStringLiteral("F_FiltroGlobal"));
-    SetCaption(QStringLiteral("Filtro"));
-    montaLayout();
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setupLayout(static_cast<Ui::TF_FiltroGlobal&>(*this), this);
+    ToolBar1->SetColor(ui::colors::clWhite);
 
     B_OK->OnClick = [this] { B_OKClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
@@ -69,91 +59,6 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : Form(owner) {
     B_Remove->OnClick = [this] { B_RemoveClick(); };
     ListFieldOrderSelect->OnDblClick = [this] { B_RemoveClick(); };
     Query1.Name = QStringLiteral("Query1");
-}
-
-void TF_FiltroGlobal::montaLayout() {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-
-    auto* barra = novo<ui::ToolBar>(this, "ToolBar1");
-    barra->setAutoFillBackground(true);
-    barra->SetColor(ui::colors::clWhite);
-    auto* lb = new QHBoxLayout(barra);
-    B_OK = novo<ui::SpeedButton>(barra, "B_OK", QStringLiteral("&OK"));
-    B_Cancela = novo<ui::SpeedButton>(barra, "B_Cancela", QStringLiteral("&Cancela"));
-    lb->addWidget(B_OK);
-    lb->addWidget(B_Cancela);
-    lb->addStretch();
-    raiz->addWidget(barra);
-
-    PageControl1 = novo<ui::PageControl>(this, "PageControl1");
-    raiz->addWidget(PageControl1);
-    TabSheet1 =
-        PageControl1->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("Critério de Seleção"));
-    TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Classificação"));
-
-    // Critério de Seleção
-    auto* g1 = new QGridLayout(TabSheet1);
-    g1->addWidget(novo<ui::Label>(TabSheet1, "Label1", QStringLiteral("Campos disponíveis")), 0, 0);
-    g1->addWidget(novo<ui::Label>(TabSheet1, "Label2", QStringLiteral("Critério")), 0, 1);
-    ListFieldWhere = novo<ui::ListBox>(TabSheet1, "ListFieldWhere");
-    MemoWhere = novo<ui::Memo>(TabSheet1, "MemoWhere");
-    g1->addWidget(ListFieldWhere, 1, 0);
-    g1->addWidget(MemoWhere, 1, 1);
-    auto* lm = new QHBoxLayout;
-    SpeedButton1 = novo<ui::SpeedButton>(TabSheet1, "SpeedButton1", QStringLiteral("&Limpar"));
-    SpeedButton2 = novo<ui::SpeedButton>(TabSheet1, "SpeedButton2", QStringLiteral("&Restaurar"));
-    lm->addWidget(SpeedButton1);
-    lm->addWidget(SpeedButton2);
-    lm->addStretch();
-    g1->addLayout(lm, 2, 1);
-    GroupBox1 = novo<ui::GroupBox>(TabSheet1, "GroupBox1", QStringLiteral("Operadores"));
-    auto* go = new QGridLayout(GroupBox1);
-    struct Botao {
-        ui::SpeedButton** b;
-        const char* nome;
-        const char* texto;
-    } botoes[] = {
-        {&SpeedButton3, "SpeedButton3", "="},
-        {&SpeedButton6, "SpeedButton6", "<>"},
-        {&SpeedButton14, "SpeedButton14", "<"},
-        {&SpeedButton16, "SpeedButton16", ">"},
-        {&SpeedButton13, "SpeedButton13", "<="},
-        {&SpeedButton15, "SpeedButton15", ">="},
-        {&SpeedButton7, "SpeedButton7", "Iniciado por"},
-        {&SpeedButton11, "SpeedButton11", "Contendo"},
-        {&SpeedButton10, "SpeedButton10", "Finalizado por"},
-        {&SpeedButton12, "SpeedButton12", "Período"},
-        {&SpeedButton9, "SpeedButton9", "E"},
-        {&SpeedButton8, "SpeedButton8", "OU"},
-        {&SpeedButton4, "SpeedButton4", "("},
-        {&SpeedButton5, "SpeedButton5", ")"},
-    };
-    int i = 0;
-    for (const Botao& b : botoes) {
-        *b.b = novo<ui::SpeedButton>(GroupBox1, b.nome, QString::fromUtf8(b.texto));
-        go->addWidget(*b.b, i / 2, i % 2);
-        ++i;
-    }
-    g1->addWidget(GroupBox1, 1, 2);
-
-    // Classificação
-    auto* g2 = new QGridLayout(TabSheet2);
-    g2->addWidget(novo<ui::Label>(TabSheet2, "Label3", QStringLiteral("Campos disponíveis")), 0, 0);
-    g2->addWidget(novo<ui::Label>(TabSheet2, "Label4", QStringLiteral("Classificar por")), 0, 2);
-    ListFieldOrder = novo<ui::ListBox>(TabSheet2, "ListFieldOrder");
-    ListFieldOrderSelect = novo<ui::ListBox>(TabSheet2, "ListFieldOrderSelect");
-    g2->addWidget(ListFieldOrder, 1, 0, 3, 1);
-    g2->addWidget(ListFieldOrderSelect, 1, 2, 3, 1);
-    B_adiciona = novo<ui::Button>(TabSheet2, "B_adiciona", QStringLiteral("&Adiciona >>"));
-    B_Remove = novo<ui::Button>(TabSheet2, "B_Remove", QStringLiteral("<< &Remove"));
-    ckDesc = novo<ui::CheckBox>(TabSheet2, "ckDesc", QStringLiteral("Decrescente"));
-    g2->addWidget(B_adiciona, 1, 1);
-    g2->addWidget(B_Remove, 2, 1);
-    g2->addWidget(ckDesc, 3, 1);
-    resize(620, 380);
 }
 
 // ---------------------------------------------------------------- Filtro

@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "ui_FiltroGlobal.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ struct ValorParametro {
     int tipo = 0;  // the value's QMetaType id
 };
 
-class TF_FiltroGlobal : public ui::Form {
+class TF_FiltroGlobal : public ui::Form, public Ui::TF_FiltroGlobal {
     Q_OBJECT
   public:
     explicit TF_FiltroGlobal(QWidget* owner = nullptr);
@@ -49,35 +50,6 @@ class TF_FiltroGlobal : public ui::Form {
     QString SQL_MAINTABLE;
     QString CONDICAO_EXTRA;
 
-    ui::SpeedButton* B_OK;
-    ui::SpeedButton* B_Cancela;
-    ui::PageControl* PageControl1;
-    ui::TabSheet* TabSheet1;
-    ui::TabSheet* TabSheet2;
-    ui::ListBox* ListFieldWhere;
-    ui::Memo* MemoWhere;
-    ui::SpeedButton* SpeedButton1;  // &Limpar
-    ui::SpeedButton* SpeedButton2;  // &Restaurar
-    ui::GroupBox* GroupBox1;        // Operadores
-    ui::SpeedButton* SpeedButton3;
-    ui::SpeedButton* SpeedButton4;
-    ui::SpeedButton* SpeedButton5;
-    ui::SpeedButton* SpeedButton6;
-    ui::SpeedButton* SpeedButton7;
-    ui::SpeedButton* SpeedButton8;
-    ui::SpeedButton* SpeedButton9;
-    ui::SpeedButton* SpeedButton10;
-    ui::SpeedButton* SpeedButton11;
-    ui::SpeedButton* SpeedButton12;
-    ui::SpeedButton* SpeedButton13;
-    ui::SpeedButton* SpeedButton14;
-    ui::SpeedButton* SpeedButton15;
-    ui::SpeedButton* SpeedButton16;
-    ui::ListBox* ListFieldOrder;
-    ui::ListBox* ListFieldOrderSelect;
-    ui::Button* B_adiciona;
-    ui::Button* B_Remove;
-    ui::CheckBox* ckDesc;
     db::Query Query1;
 
     void B_OKClick();
@@ -89,7 +61,6 @@ class TF_FiltroGlobal : public ui::Form {
     void B_RemoveClick();
 
   private:
-    void montaLayout();
     void acrescenta(const QString& texto);
     // The selected column of ListFieldWhere (null when none is selected).
     const ColunaConsulta* campoSelecionado() const;

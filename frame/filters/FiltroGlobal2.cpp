@@ -4,21 +4,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 namespace korva::frame {
 
 // ---------------------------------------------------------------- TF_FiltroGlobal2
 
 namespace {
-
-template <class T>
-T* novo(QWidget* pai, const char* nome) {
-    auto* w = new T(pai);
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
 
 const QString kNulo = QStringLiteral("NULO");
 const QString kEntre = QStringLiteral("ENTRE");
@@ -28,7 +18,6 @@ const QString kEntre = QStringLiteral("ENTRE");
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner) : Form(owner) {
     setClassName(QStringLiteral("TF_FiltroGlobal2"));
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
-    SetCaption(QStringLiteral("Filtro"));
 
     Q_Criterio.Name = QStringLiteral("Q_Criterio");
     const std::pair<const char*, int> campos[] = {
@@ -66,82 +55,30 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner) : Form(owner) {
 void TF_FiltroGlobal2::montaLayout() {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-
-    auto* barra = novo<ui::ToolBar>(this, "ToolBar1");
-    barra->setAutoFillBackground(true);
-    barra->SetColor(ui::colors::clWhite);
-    auto* lb = new QHBoxLayout(barra);
-    B_OK = novo<ui::SpeedButton>(barra, "B_OK");
-    B_OK->SetCaption(QStringLiteral("&OK"));
-    B_Cancela = novo<ui::SpeedButton>(barra, "B_Cancela");
-    B_Cancela->SetCaption(QStringLiteral("&Cancela"));
-    lb->addWidget(B_OK);
-    lb->addWidget(B_Cancela);
-    lb->addStretch();
-    DBNavigator1 = novo<ui::DBNavigator>(barra, "DBNavigator1");
+    setupLayout(static_cast<Ui::TF_FiltroGlobal2&>(*this), this);
+    setupLayout(static_cast<Ui::TCF_FiltroGlobal2Linha&>(*this), DBCtrlGrid1->Panel());
+    ToolBar1->SetColor(ui::colors::clWhite);
     DBNavigator1->SetVisibleButtons(ui::DBNavigator::bit(ui::nbInsert) |
                                     ui::DBNavigator::bit(ui::nbDelete));
     DBNavigator1->ConfirmDelete = false;
     DBNavigator1->SetDataSource(&DataSource1);
-    lb->addWidget(DBNavigator1);
-    raiz->addWidget(barra);
-
-    const int larguras[] = {64, 190, 130, 170, 170};
-    auto* cabecalho = new QHBoxLayout;
-    cabecalho->setContentsMargins(8, 4, 8, 0);
-    cabecalho->setSpacing(4);
-    Label1 = novo<ui::Label>(this, "Label1");
-    Label1->SetCaption(QStringLiteral("Critério de Seleção"));
-    Label2 = novo<ui::Label>(this, "Label2");
-    Label2->SetCaption(QStringLiteral("Campo"));
-    Label3 = novo<ui::Label>(this, "Label3");
-    Label3->SetCaption(QStringLiteral("Operador"));
-    Label4 = novo<ui::Label>(this, "Label4");
-    Label4->SetCaption(QStringLiteral("Valor"));
-    Label1->setFixedWidth(larguras[0]);
-    Label2->setFixedWidth(larguras[1]);
-    Label3->setFixedWidth(larguras[2]);
-    for (ui::Label* l : {Label1, Label2, Label3, Label4}) cabecalho->addWidget(l);
-    cabecalho->addStretch();
-    raiz->addLayout(cabecalho);
-
-    DBCtrlGrid1 = novo<ui::DBCtrlGrid>(this, "DBCtrlGrid1");
     DBCtrlGrid1->SetDataSource(&DataSource1);
     DBCtrlGrid1->SetRowCount(8);
-    DBCtrlGrid1->setMinimumHeight(8 * 30);
-    auto* painel = DBCtrlGrid1->Panel();
-    auto* linha = new QHBoxLayout(painel);
-    linha->setContentsMargins(8, 2, 8, 2);
-    linha->setSpacing(4);
-    DBComboBox3 = novo<ui::DBComboBox>(painel, "DBComboBox3");
-    DBComboBox1 = novo<ui::DBComboBox>(painel, "DBComboBox1");
-    DBComboBox2 = novo<ui::DBComboBox>(painel, "DBComboBox2");
-    DBEdit1 = novo<ui::DBEdit>(painel, "DBEdit1");
-    DBEdit2 = novo<ui::DBEdit>(painel, "DBEdit2");
-    const std::pair<QWidget*, const char*> ligacoes[] = {{DBComboBox3, "CONECTOR"},
-                                                         {DBComboBox1, "CAMPO"},
-                                                         {DBComboBox2, "OPERADOR"},
-                                                         {DBEdit1, "VALOR1"},
-                                                         {DBEdit2, "VALOR2"}};
-    int i = 0;
-    for (auto [w, campo] : ligacoes) {
-        auto* da = dynamic_cast<ui::detail::DataAware*>(w);
-        da->SetDataSource(&DataSource1);
-        da->SetDataField(QLatin1String(campo));
-        w->setFixedWidth(larguras[i++]);
-        linha->addWidget(w);
+    const std::pair<ui::detail::DataAware*, const char*> ligacoes[] = {{DBComboBox3, "CONECTOR"},
+                                                                       {DBComboBox1, "CAMPO"},
+                                                                       {DBComboBox2, "OPERADOR"},
+                                                                       {DBEdit1, "VALOR1"},
+                                                                       {DBEdit2, "VALOR2"}};
+    for (auto [controle, campo] : ligacoes) {
+        controle->SetDataSource(&DataSource1);
+        controle->SetDataField(QLatin1String(campo));
     }
-    linha->addStretch();
     DBComboBox3->SetStyle(ui::csDropDownList);
     DBComboBox3->SetItems(ConectoresFiltro);
     DBComboBox1->SetStyle(ui::csDropDownList);
     DBComboBox2->SetStyle(ui::csDropDownList);
     DBComboBox2->SetItems(OperadoresFiltro);
     DBEdit2->SetReadOnly(true);
-    raiz->addWidget(DBCtrlGrid1, 1);
-    resize(780, 330);
 }
 
 // ---------------------------------------------------------------- criteria rows

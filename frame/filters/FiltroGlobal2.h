@@ -12,10 +12,16 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/Form.h"
+#include "ui_FiltroGlobal2.h"
+#include "ui_FiltroGlobal2Linha.h"
 
 namespace korva::frame {
 
-class TF_FiltroGlobal2 : public ui::Form {
+// The window's layout (TF_FiltroGlobal2) and the row of the criteria grid, set up on each row
+// panel of DBCtrlGrid1 (TCF_FiltroGlobal2Linha).
+class TF_FiltroGlobal2 : public ui::Form,
+                         public Ui::TF_FiltroGlobal2,
+                         public Ui::TCF_FiltroGlobal2Linha {
     Q_OBJECT
   public:
     explicit TF_FiltroGlobal2(QWidget* owner = nullptr);
@@ -32,19 +38,8 @@ class TF_FiltroGlobal2 : public ui::Form {
     db::DataSource DataSource1;
     db::Query QryTeste;
 
-    ui::SpeedButton* B_OK;
-    ui::SpeedButton* B_Cancela;
-    ui::Label* Label1;
-    ui::Label* Label2;
-    ui::Label* Label3;
-    ui::Label* Label4;
-    ui::DBNavigator* DBNavigator1;
-    ui::DBCtrlGrid* DBCtrlGrid1;
-    ui::DBComboBox* DBComboBox3;  // CONECTOR
-    ui::DBComboBox* DBComboBox1;  // CAMPO
-    ui::DBComboBox* DBComboBox2;  // OPERADOR
-    ui::DBEdit* DBEdit1;          // VALOR1
-    ui::DBEdit* DBEdit2;          // VALOR2
+    // DBComboBox3 CONECTOR, DBComboBox1 CAMPO, DBComboBox2 OPERADOR, DBEdit1 VALOR1, DBEdit2
+    // VALOR2: the controls of a criteria row.
 
     // The rows of Q_Criterio, in order.
     std::vector<Criterio> Criterios() const;

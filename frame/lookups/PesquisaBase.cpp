@@ -1,10 +1,9 @@
 #include "frame/lookups/PesquisaBase.h"
 
 #include "platform/db/Errors.h"
+#include "platform/ui/grid/DBGrid.h"
 
-#include <QHBoxLayout>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace korva::frame {
 
@@ -12,44 +11,14 @@ PesquisaBase::PesquisaBase(QWidget* owner, const QString& classe, const QString&
     : Form(owner) {
     setClassName(classe);
     setObjectName(nome);
-    SetCaption(QStringLiteral("Pesquisa "));
     Query.Name = QStringLiteral("Query");
     DataSource1.setObjectName(QStringLiteral("DataSource1"));
     DataSource1.SetDataSet(&Query);
 
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    Panel_ToolBar = new ui::Panel(this);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
+    setupLayout(static_cast<Ui::TCF_PesquisaBase&>(*this), this);
     Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    Panel_ToolBar->setAutoFillBackground(true);
     Panel_ToolBar->SetColor(ui::colors::clWhite);
-    auto* lp = new QHBoxLayout(Panel_ToolBar);
-    lp->setContentsMargins(2, 2, 2, 2);
-    ToolBar1 = new ui::ToolBar(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    auto* lt = new QHBoxLayout(ToolBar1);
-    lt->setContentsMargins(0, 0, 0, 0);
-    auto botao = [&](const char* n, const char* texto) {
-        auto* b = new ui::SpeedButton(ToolBar1);
-        b->setObjectName(QLatin1String(n));
-        b->SetCaption(QString::fromUtf8(texto));
-        lt->addWidget(b);
-        return b;
-    };
-    B_OK = botao("B_OK", "&OK");
-    B_Cancela = botao("B_Cancela", "&Cancela");
-    B_Tabela = botao("B_Tabela", "&Tabela");
     B_Tabela->Hide();
-    lp->addWidget(ToolBar1);
-    lp->addStretch();
-    raiz->addWidget(Panel_ToolBar);
-
-    Panel1 = new ui::Panel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    raiz->addWidget(Panel1);
-    m_corpo = raiz;
 
     PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -72,7 +41,14 @@ PesquisaBase::PesquisaBase(QWidget* owner, const QString& classe, const QString&
 
     B_OK->OnClick = [this] { B_OKClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
-    resize(640, 420);
+}
+
+void PesquisaBase::preparaGrade(ui::DBGrid* grade) {
+    grade->SetDataSource(&DataSource1);
+    grade->SetReadOnly(true);
+    grade->SetRowSelect(true);
+    grade->SetPopupMenu(PopupMenu1);
+    grade->OnDblClick = [this] { B_OKClick(); };
 }
 
 void PesquisaBase::showEvent(QShowEvent* e) {
@@ -98,41 +74,16 @@ void PesquisaBase::B_CancelaClick() {
 }
 
 PesquisaColunas::PesquisaColunas(QWidget* owner, const QString& classe, const QString& nome,
-                                 const QStringList& operadores, const char* botao,
-                                 const QString& textoBotao)
-    : PesquisaBase(owner, classe, nome) {
-    auto* l = new QHBoxLayout(Panel1);
-    ComboBox1 = new ui::ComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+                                 const QStringList& operadores)
+    : PesquisaBase(owner, classe, nome), m_operadores(operadores) {}
+
+void PesquisaColunas::montaPainel(QWidget* lugar, ui::Button* botao) {
+    setupLayout(static_cast<Ui::TCF_PesquisaColunas&>(*this), lugar);
     ComboBox1->SetStyle(ui::csDropDownList);
-    ComboBox2 = new ui::ComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->SetStyle(ui::csDropDownList);
-    ComboBox2->SetItems(operadores);
-    Word_Search = new ui::Edit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    ComboBox2->SetItems(m_operadores);
     Word_Search->SetPopupMenu(PopupMenu2);
-    auto radio = [&](const char* n, const QString& texto) {
-        auto* r = new ui::RadioButton(Panel1);
-        r->setObjectName(QLatin1String(n));
-        r->SetCaption(texto);
-        return r;
-    };
-    RadioMaiuscula = radio("RadioMaiuscula", QStringLiteral("&Maiúsculas"));
-    RadioMinuscula = radio("RadioMinuscula", QStringLiteral("Mi&núsculas"));
-    RadioIdentico = radio("RadioIdentico", QStringLiteral("&Idêntico"));
-    RadioMaiuscula->SetChecked(true);
-    m_botao = new ui::Button(Panel1);
-    m_botao->setObjectName(QLatin1String(botao));
-    m_botao->SetCaption(textoBotao);
-    l->addWidget(ComboBox1);
-    l->addWidget(ComboBox2);
-    l->addWidget(Word_Search, 1);
-    l->addWidget(RadioMaiuscula);
-    l->addWidget(RadioMinuscula);
-    l->addWidget(RadioIdentico);
-    l->addWidget(m_botao);
-    m_botao->OnClick = [this] { Pesquisa(); };
+    botao->OnClick = [this] { Pesquisa(); };
 }
 
 CasoPesquisa PesquisaColunas::caso() const {

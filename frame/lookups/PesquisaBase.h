@@ -3,7 +3,9 @@
 // &Cancela and the idle &Tabela), the search panel on top, the lookup query on "Data_Base" with
 // its data source, and the context menus: PopupMenu1 (search F3, OK Enter, Cancela Esc) on the
 // grid and the window, PopupMenu2 (search Enter, then the grid gets the focus) on the search
-// edit. Each dialog adds its search controls to Panel1 and its grid below it.
+// edit. The frame is the layout file PesquisaBase.ui; each dialog sets its own layout up in the
+// body below the tool bar (its search panel Panel1 and its grid), and the dialogs that search a
+// chosen column put the shared panel of PesquisaBaseColunas.ui into their Panel1.
 #include <functional>
 #include "frame/lookups/LookupSql.h"
 #include "platform/db/DataSource.h"
@@ -11,26 +13,24 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "ui_PesquisaBase.h"
+#include "ui_PesquisaBaseColunas.h"
 
-class QVBoxLayout;
+namespace korva::ui {
+class DBGrid;
+}
 
 namespace korva::frame {
 
 // Whether a lookup offers its search panel.
 enum pgStyle { pgSingle, pgWordSearch };
 
-class PesquisaBase : public ui::Form {
+class PesquisaBase : public ui::Form, public Ui::TCF_PesquisaBase {
     Q_OBJECT
   public:
     db::Query Query;
     db::DataSource DataSource1;
 
-    ui::Panel* Panel_ToolBar;
-    ui::ToolBar* ToolBar1;
-    ui::SpeedButton* B_OK;
-    ui::SpeedButton* B_Cancela;
-    ui::SpeedButton* B_Tabela;
-    ui::Panel* Panel1;
     ui::PopupMenu* PopupMenu1;
     ui::MenuItem* Pesquisar1;  // F3
     ui::MenuItem* OK1;         // Enter
@@ -46,8 +46,14 @@ class PesquisaBase : public ui::Form {
     void showEvent(QShowEvent* e) override;
     // The search of the dialog (its button, menu items and Enter in the word edit).
     virtual void Pesquisa() = 0;
-    // Where the dialog's grid goes, under the search panel.
-    QVBoxLayout* corpo() const { return m_corpo; }
+    // Sets the dialog's layout (its search panel Panel1 and its grid) up below the tool bar.
+    template <class Layout>
+    void montaCorpo(Layout& layout) {
+        setupLayout(layout, Corpo);
+    }
+    // A plain grid of the dialog: read-only rows over the query, the context menu, and a
+    // double click that answers OK.
+    void preparaGrade(ui::DBGrid* grade);
     // The grid that gets the focus after a search from the word edit.
     virtual ui::Control* grade() const = 0;
     // Shows the dialog modally. On OK over a row: column `resultField` (from 1) of the current
@@ -55,23 +61,15 @@ class PesquisaBase : public ui::Form {
     QVariant MostraEResponde(int resultField, const std::function<void()>& escolhida = {});
 
   private:
-    QVBoxLayout* m_corpo;
     bool m_mostrando = false;
 };
 
 // The search panel of the lookups that search a chosen column (TF_PesquisaGlobal2,
 // TF_PesquisaGlobal5, TF_PesquisaGlobal5Report): the column (ComboBox1), the operator
 // (ComboBox2), the word and the case option, and the search button.
-class PesquisaColunas : public PesquisaBase {
+class PesquisaColunas : public PesquisaBase, public Ui::TCF_PesquisaColunas {
     Q_OBJECT
   public:
-    ui::ComboBox* ComboBox1;
-    ui::ComboBox* ComboBox2;
-    ui::Edit* Word_Search;
-    ui::RadioButton* RadioMaiuscula;
-    ui::RadioButton* RadioMinuscula;
-    ui::RadioButton* RadioIdentico;
-
     int ResultField = 1;
     bool WordSearch = true;
     QWidget* TableForm = nullptr;  // not used
@@ -82,10 +80,11 @@ class PesquisaColunas : public PesquisaBase {
     }
 
   protected:
-    // botao: the search button's name and caption.
     PesquisaColunas(QWidget* owner, const QString& classe, const QString& nome,
-                    const QStringList& operadores, const char* botao, const QString& textoBotao);
-    ui::Button* botaoPesquisa() const { return m_botao; }
+                    const QStringList& operadores);
+    // Sets the column search panel up in its place in the dialog's layout; `botao`, the
+    // layout's search button, runs the search.
+    void montaPainel(QWidget* lugar, ui::Button* botao);
     CasoPesquisa caso() const;
     // Fills ComboBox1 with the query's column names and selects the defaults (1-based).
     void preencheColunas(int defaultField, int defaultOperator);
@@ -95,7 +94,7 @@ class PesquisaColunas : public PesquisaBase {
     bool temColuna() const;
 
   private:
-    ui::Button* m_botao;
+    QStringList m_operadores;
 };
 
 // Runs a search on a lookup query; when the rewritten statement cannot be opened, the query

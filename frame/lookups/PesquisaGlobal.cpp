@@ -5,53 +5,15 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QHBoxLayout>
-
 namespace korva::frame {
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner)
     : PesquisaBase(owner, QStringLiteral("TF_PesquisaGlobal"), QStringLiteral("F_PesquisaGlobal")) {
-    auto* l = new QHBoxLayout(Panel1);
-    Label1 = new ui::Label(Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->SetCaption(QStringLiteral("Modo de Pesquisa:"));
-    Word_Search = new ui::Edit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    montaCorpo(static_cast<Ui::TF_PesquisaGlobal&>(*this));
     Word_Search->SetPopupMenu(PopupMenu2);
-    B_Pesquisa = new ui::Button(Panel1);
-    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->SetCaption(QStringLiteral("&Pesquisar"));
-    auto radio = [&](const char* nome, const QString& texto, const QString& dica) {
-        auto* r = new ui::RadioButton(Panel1);
-        r->setObjectName(QLatin1String(nome));
-        r->SetCaption(texto);
-        r->SetHint(dica);
-        return r;
-    };
-    RadioButton1 = radio("RadioButton1", QStringLiteral("Conteúdo"),
-                         QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
-    RadioButton2 = radio("RadioButton2", QStringLiteral("Iniciado por"),
-                         QStringLiteral("Considera o início do campo para executar a pesquisa"));
-    RadioButton3 = radio("RadioButton3", QStringLiteral("Finalizado por"),
-                         QStringLiteral("Considera o final do campo para executar a pesquisa"));
-    RadioButton1->SetChecked(true);
-    l->addWidget(Word_Search, 1);
-    l->addWidget(B_Pesquisa);
-    l->addWidget(Label1);
-    l->addWidget(RadioButton1);
-    l->addWidget(RadioButton2);
-    l->addWidget(RadioButton3);
-
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetDataSource(&DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetRowSelect(true);
-    DBGrid1->SetPopupMenu(PopupMenu1);
-    corpo()->addWidget(DBGrid1, 1);
+    preparaGrade(DBGrid1);
 
     B_Pesquisa->OnClick = [this] { B_PesquisaClick(); };
-    DBGrid1->OnDblClick = [this] { B_OKClick(); };
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
 }
 

@@ -4,14 +4,16 @@
 // ResultField and WordSearch, and calls Open; the word travels bound, with the wildcards of
 // the chosen mode in the value.
 #include "frame/lookups/PesquisaBase.h"
+#include "ui_PesquisaGlobal.h"
 #include "platform/ui/grid/DBGrid.h"
 
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 namespace korva::frame {
 
-class TF_PesquisaGlobal : public PesquisaBase {
+class TF_PesquisaGlobal : public PesquisaBase, public Ui::TF_PesquisaGlobal {
     Q_OBJECT
   public:
     explicit TF_PesquisaGlobal(QWidget* owner = nullptr);
@@ -25,14 +27,6 @@ class TF_PesquisaGlobal : public PesquisaBase {
     int ResultField = 1;
     bool WordSearch = true;
     QWidget* TableForm = nullptr;  // not used
-
-    ui::Label* Label1;  // "Modo de Pesquisa:"
-    ui::Edit* Word_Search;
-    ui::Button* B_Pesquisa;
-    ui::RadioButton* RadioButton1;  // Conteúdo
-    ui::RadioButton* RadioButton2;  // Iniciado por
-    ui::RadioButton* RadioButton3;  // Finalizado por
-    ui::DBGrid* DBGrid1;
 
     void B_PesquisaClick();
     void DBGrid1TitleClick(ui::GridColumn& Column);

@@ -4,23 +4,14 @@
 #include "frame/routines/SqlMarkers.h"
 #include "platform/db/Errors.h"
 
-#include <QVBoxLayout>
-
 namespace korva::frame {
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* owner)
     : PesquisaColunas(owner, QStringLiteral("TF_PesquisaGlobal2"),
-                      QStringLiteral("F_PesquisaGlobal2"), OperadoresPesquisa2, "B_Pesquisa",
-                      QStringLiteral("&Pesquisar")) {
-    B_Pesquisa = botaoPesquisa();
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetDataSource(&DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetRowSelect(true);
-    DBGrid1->SetPopupMenu(PopupMenu1);
-    corpo()->addWidget(DBGrid1, 1);
-    DBGrid1->OnDblClick = [this] { B_OKClick(); };
+                      QStringLiteral("F_PesquisaGlobal2"), OperadoresPesquisa2) {
+    montaCorpo(static_cast<Ui::TF_PesquisaGlobal2&>(*this));
+    montaPainel(Painel_Colunas, B_Pesquisa);
+    preparaGrade(DBGrid1);
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
 }
 

@@ -3,13 +3,15 @@
 // wrapped ("SELECT * FROM (" ... ") X") so its aliases become columns the user can search and
 // sort; the searched word is bound as :P_WORD, never written into the statement.
 #include "frame/lookups/PesquisaBase.h"
+#include "ui_PesquisaGlobal2.h"
 #include "platform/ui/grid/DBGrid.h"
 
 #include <QVariant>
+#include <memory>
 
 namespace korva::frame {
 
-class TF_PesquisaGlobal2 : public PesquisaColunas {
+class TF_PesquisaGlobal2 : public PesquisaColunas, public Ui::TF_PesquisaGlobal2 {
     Q_OBJECT
   public:
     explicit TF_PesquisaGlobal2(QWidget* owner = nullptr);
@@ -19,9 +21,6 @@ class TF_PesquisaGlobal2 : public PesquisaColunas {
     // "Finalizado", "=", "<", "<=", ">", ">=", "<>"). Null when the user cancels.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                   pgStyle Style);
-
-    ui::Button* B_Pesquisa;
-    ui::DBGrid* DBGrid1;
 
     void B_PesquisaClick();
     void DBGrid1TitleClick(ui::GridColumn& Column);

@@ -4,8 +4,6 @@
 #include "frame/routines/SqlMarkers.h"
 #include "platform/db/Errors.h"
 
-#include <QVBoxLayout>
-
 namespace korva::frame {
 
 namespace {
@@ -16,19 +14,11 @@ const QString kRowid = QStringLiteral("ROWID");
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     : PesquisaColunas(owner, QStringLiteral("TF_PesquisaGlobal5"),
-                      QStringLiteral("F_PesquisaGlobal5"), OperadoresPesquisa5, "B_Localiza",
-                      QStringLiteral("&Localizar")) {
-    B_Localiza = botaoPesquisa();
-    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
+                      QStringLiteral("F_PesquisaGlobal5"), OperadoresPesquisa5) {
+    montaCorpo(static_cast<Ui::TF_PesquisaGlobal5&>(*this));
+    montaPainel(Painel_Colunas, B_Localiza);
     B_Localiza->SetEnabled(false);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetDataSource(&DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetRowSelect(true);
-    DBGrid1->SetPopupMenu(PopupMenu1);
-    corpo()->addWidget(DBGrid1, 1);
-    DBGrid1->OnDblClick = [this] { B_OKClick(); };
+    preparaGrade(DBGrid1);
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
     Word_Search->OnChange = [this] { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); };
     Query.AfterOpen.add(this, [this](db::Dataset&) { escondeRowid(); });

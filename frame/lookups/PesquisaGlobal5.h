@@ -3,13 +3,15 @@
 // ordering, a hidden "ROWID" column (callers alias a key as "ROWID" to return it without
 // showing it), and a search with exactly one hit answers with that row at once.
 #include "frame/lookups/PesquisaBase.h"
+#include "ui_PesquisaGlobal5.h"
 #include "platform/ui/grid/DBGrid.h"
 
 #include <QVariant>
+#include <memory>
 
 namespace korva::frame {
 
-class TF_PesquisaGlobal5 : public PesquisaColunas {
+class TF_PesquisaGlobal5 : public PesquisaColunas, public Ui::TF_PesquisaGlobal5 {
     Q_OBJECT
   public:
     explicit TF_PesquisaGlobal5(QWidget* owner = nullptr);
@@ -19,9 +21,6 @@ class TF_PesquisaGlobal5 : public PesquisaColunas {
     // (empty for none). Null when the user cancels.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                   pgStyle Style, const QString& OrderField = {});
-
-    ui::Button* B_Localiza;
-    ui::DBGrid* DBGrid1;
 
     void B_LocalizaClick();
     void DBGrid1TitleClick(ui::GridColumn& Column);

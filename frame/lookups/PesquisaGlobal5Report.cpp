@@ -4,9 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QVBoxLayout>
 
 namespace korva::frame {
 
@@ -19,29 +17,12 @@ const QColor kFundoSelecionado(10, 36, 106);
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     : PesquisaColunas(owner, QStringLiteral("TF_PesquisaGlobal5Report"),
-                      QStringLiteral("F_PesquisaGlobal5Report"), OperadoresPesquisa5, "B_Localiza",
-                      QStringLiteral("&Localizar")) {
-    B_Localiza = botaoPesquisa();
-    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
-
-    pnlAtivo = new ui::Panel(this);
-    pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
+                      QStringLiteral("F_PesquisaGlobal5Report"), OperadoresPesquisa5) {
+    montaCorpo(static_cast<Ui::TF_PesquisaGlobal5Report&>(*this));
+    montaPainel(Painel_Colunas, B_Localiza);
     pnlAtivo->SetBevelOuter(ui::bvNone);
-    auto* la = new QHBoxLayout(pnlAtivo);
-    chkAtivos = new ui::CheckBox(pnlAtivo);
-    chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
-    chkAtivos->SetCaption(QStringLiteral("Ativos"));
-    chkAtivos->SetChecked(true);
-    chkInativos = new ui::CheckBox(pnlAtivo);
-    chkInativos->setObjectName(QStringLiteral("chkInativos"));
-    chkInativos->SetCaption(QStringLiteral("Inativos"));
-    la->addWidget(chkAtivos);
-    la->addWidget(chkInativos);
-    la->addStretch();
-    corpo()->addWidget(pnlAtivo);
+    pnlMultiplasSelecao->SetBevelOuter(ui::bvNone);
 
-    cxGrid1 = new ui::CxGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1DBTableView1 = cxGrid1->View();
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1DBTableView1->SetDataSource(&DataSource1);
@@ -61,25 +42,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     grdAtivo->SetReadOnly(true);
     cxGrid1DBTableView1->SetInserting(false);
     cxGrid1DBTableView1->SetDeleting(false);
-    corpo()->addWidget(cxGrid1, 1);
-
-    pnlMultiplasSelecao = new ui::Panel(this);
-    pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
-    pnlMultiplasSelecao->SetBevelOuter(ui::bvNone);
-    auto* lm = new QHBoxLayout(pnlMultiplasSelecao);
-    auto botao = [&](const char* nome, const QString& dica) {
-        auto* b = new ui::SpeedButton(pnlMultiplasSelecao);
-        b->setObjectName(QLatin1String(nome));
-        b->SetCaption(dica);
-        b->SetHint(dica);
-        lm->addWidget(b);
-        return b;
-    };
-    b_SelecionarTodos = botao("b_SelecionarTodos", QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = botao("b_DesmarcarTodos", QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = botao("b_InverterSelecao", QStringLiteral("Inverter Seleção"));
-    lm->addStretch();
-    corpo()->addWidget(pnlMultiplasSelecao);
 
     Query.CachedUpdates = true;
     Query.UpdateObject = &UpdateSQL1;  // no statements: the selection lives in memory

@@ -4,10 +4,12 @@
 // with multiple selection the user ticks the rows to return (the statement's first column,
 // "SEL", is the check column; it changes in memory only).
 #include "frame/lookups/PesquisaBase.h"
+#include "ui_PesquisaGlobal5Report.h"
 #include "platform/ui/grid/CxGrid.h"
 
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace korva::frame {
@@ -23,7 +25,7 @@ struct TParametrosPesquisa {
     bool EscondeCheckAtivoInativo = false;
 };
 
-class TF_PesquisaGlobal5Report : public PesquisaColunas {
+class TF_PesquisaGlobal5Report : public PesquisaColunas, public Ui::TF_PesquisaGlobal5Report {
     Q_OBJECT
   public:
     explicit TF_PesquisaGlobal5Report(QWidget* owner = nullptr);
@@ -37,15 +39,6 @@ class TF_PesquisaGlobal5Report : public PesquisaColunas {
 
     TParametrosPesquisa parametrosPesquisa;
 
-    ui::Button* B_Localiza;
-    ui::Panel* pnlAtivo;
-    ui::CheckBox* chkAtivos;
-    ui::CheckBox* chkInativos;
-    ui::Panel* pnlMultiplasSelecao;
-    ui::SpeedButton* b_SelecionarTodos;
-    ui::SpeedButton* b_DesmarcarTodos;
-    ui::SpeedButton* b_InverterSelecao;
-    ui::CxGrid* cxGrid1;
     ui::CxGridTableView* cxGrid1DBTableView1;
     ui::GridColumn* grdColunSelecionado;
     std::array<ui::GridColumn*, 9> grdColunas;  // the nine data columns

@@ -34,7 +34,7 @@ bool ConfirmaAlteracoesPendentes(db::Query& query) {
     switch (ui::MessageDlg(db::kMsgDadosAlterados, ui::mtConfirmation, ui::mbYesNoCancel)) {
         case ui::mrYes:
             ExecutaEmTransacao(*query.database(), [&] { query.ApplyUpdates(); }, {});
-            query.CommitUpdates();
+            query.database()->CommitUpdatesOnCommit(&query);
             return true;
         case ui::mrNo:
             query.CancelUpdates();

@@ -1,5 +1,7 @@
 #include "orders/detail/Cabecalho.h"
 
+#include "orders/detail/TF_NegociacaoMercadoFuturo.h"
+
 #include "frame/lookups/PesquisaGlobal.h"
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
@@ -56,6 +58,8 @@ TF_OrdemCompraCabecalho::TF_OrdemCompraCabecalho(QWidget* parent, FrameOrdem& fr
     Q_RetornaKM.Name = QStringLiteral("Q_RetornaKM");
     Q_RetornaKM.SetSQL(S::RetornaKM());
     liga();
+    MercadoFuturo = new TF_NegociacaoMercadoFuturo(this, frame);
+    m_ui->layoutCabecalho->addWidget(MercadoFuturo, 14, 0, 1, 8);
 }
 
 TF_OrdemCompraCabecalho::~TF_OrdemCompraCabecalho() {
@@ -681,6 +685,7 @@ void TF_OrdemCompraCabecalho::Abre(bool utilizaValidade, bool utilizaOrdemRecebi
     PNL_ResponsavelAbate->SetVisible(campo("TIPO_ABATE").AsString() == u"T");
     Consulta m(S::MetodoComissao(), {{"ID_ENTIDADE", campo("ID_ENTIDADE_ACESSOR").Value()}});
     digita_comissao = !m.vazia() && m["METODO_CALCULO"].AsString() == u"F";
+    MercadoFuturo->Abre();
 }
 
 }  // namespace korva::orders

@@ -28,6 +28,8 @@ class DBText;
 
 namespace korva::orders {
 
+class TF_NegociacaoMercadoFuturo;
+
 class TF_OrdemCompraCabecalho : public QWidget {
     Q_OBJECT
   public:
@@ -46,6 +48,7 @@ class TF_OrdemCompraCabecalho : public QWidget {
         *DBCheckBoxEtiquetaCouro, *DBCheckDesconsideraDespesaAcessoria;
     ui::Panel *pnlTipoAbate, *PNL_ResponsavelAbate, *pnlCartaoAssinatura, *pnlOrdemRecebimento;
     ui::Label *Label27, *lblFunrural, *lblCartaoAssinatura, *lblValidadeOc, *LbCar;
+    TF_NegociacaoMercadoFuturo* MercadoFuturo;  // gbNegociacaoMercadoFuturo
 
     // Window state of the header.
     int vAssessorAnterior = 0;

@@ -2,7 +2,10 @@
 // What the order detail window offers its pages: the order row, the parameters, saving the
 // order, and the states other pages keep. A page reaches the window only through this.
 #include "platform/db/DataSource.h"
+#include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
+
+#include <functional>
 
 namespace korva::orders {
 
@@ -22,10 +25,19 @@ class FrameOrdem {
     virtual TF_OrdemCompra& Lista() = 0;
     // Saves the order row and puts it back into edit.
     virtual void GravaOrdem() = 0;
+    // The same, with `naTransacao` run in the saving transaction after the row was written:
+    // the row and that work are written together, or neither.
+    virtual void GravaOrdem(const std::function<void()>& naTransacao) = 0;
     // The signature-card panel follows the rancher and the origin.
     virtual void AtualizaCartaoAssinatura() = 0;
     // Whether items may still be added to an approved or received order.
     virtual bool habilitaBotaoInclui() = 0;
+    // Re-login and the right to change negotiated values; aborts silently when refused.
+    virtual bool AutorizaAlteracaoNegociacao() = 0;
+    // The order's Funrural rate (v_aliquota_funrural) and the Funrural discount of a lot price
+    // line of `total` (CalculaDescontoFunrural; `atual` is the line's discount as it stands).
+    virtual db::Decimal AliquotaFunrural() = 0;
+    virtual db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) = 0;
 };
 
 }  // namespace korva::orders

@@ -6,8 +6,18 @@
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
 #include "orders/PesoLiquido.h"
+#include "orders/advances/ContasFavorecido.h"
+#include "orders/advances/TF_OrdemCompraAdiantamentos.h"
+#include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/detail/Cabecalho.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
+#include "orders/items/TF_OrdemCompraDetalheItens.h"
+#include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
+#include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
+#include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
+#include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
@@ -30,19 +40,11 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet5",
-    "TabSheet12",
     "TabSheet9",
-    "tabContaBancaria",
     "tabApiIntegracao",
     "tabMonitoramento",
-    "TabPesoVivo",
     "tbPropriedadeRecebimento",
-    "tabItens",
-    "tabFormaPagamento",
     "tabTransporte",
-    "tabTabelaDesconto",
-    "TabSheetPrecosNegociados",
 };
 
 }  // namespace
@@ -56,7 +58,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     Ui::TCF_OrdemCompraDetalhe& u = *m_ui;
     PageControl2 = u.PageControl2, PageControl1 = u.PageControl1;
     pageControlItens = u.pageControlItens, pgContratos = u.pgContratos;
-    PageControlPrecosLote = u.PageControlPrecosLote, ToolBar2 = u.ToolBar2;
+    ToolBar2 = u.ToolBar2;
     SpeedButton25 = u.SpeedButton25, SpeedButton28 = u.SpeedButton28;
     SpeedButton38 = u.SpeedButton38, btnModificar = u.btnModificar;
     btnCalcularAcerto_OLD = u.btnCalcularAcerto_OLD;
@@ -85,6 +87,35 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     PesoVivoLote = new TF_OrdemCompraPesoVivoLote(u.TabPesoVivoLote, *this);
     u.TabPesoVivoLote->layout()->addWidget(PesoVivoLote);
     PageControl1->OnChange = [this] { PageControl1Change(); };
+    Adiantamentos = new TF_OrdemCompraAdiantamentos(u.TabSheet5, *this);
+    u.TabSheet5->layout()->addWidget(Adiantamentos);
+    ContasBancarias = new TF_OrdemCompraContasBancarias(u.tabContaBancaria, *this);
+    u.tabContaBancaria->layout()->addWidget(ContasBancarias);
+    PrecoContratual = new TF_OrdemCompraPrecoContratual(u.TabSheet1, *this);
+    u.TabSheet1->layout()->addWidget(PrecoContratual);
+    pgContratos->OnChange = [this] { pgContratosChange(); };
+    // The pages of the items, negotiated prices, payment forms and discount table.
+    Itens = new TF_OrdemCompraDetalheItens(u.tabItens, *this);
+    u.tabItens->layout()->addWidget(Itens);
+    PrecosNegociados =
+        new TF_OrdemCompraDetalhePrecosNegociados(u.TabSheetPrecosNegociados, *this, Itens->Itens);
+    u.TabSheetPrecosNegociados->layout()->addWidget(PrecosNegociados);
+    FormaPagamento = new TF_OrdemCompraDetalheFormaPagamento(u.tabFormaPagamento, *this);
+    u.tabFormaPagamento->layout()->addWidget(FormaPagamento);
+    TabelaDesconto = new TF_OrdemCompraDetalheTabelaDesconto(u.tabTabelaDesconto, *this);
+    u.tabTabelaDesconto->layout()->addWidget(TabelaDesconto);
+    Itens->AoMudarTotais = [this] { FormaPagamento->TotalMudou(); };
+    Itens->FaltamPrecosNegociados = [this] { return PrecosNegociados->FaltamPrecos(); };
+    Itens->DBGrid13->SetPopupMenu(PopupMenu2);
+    Adiciona1->OnClick = [this] { Itens->SpeedButton6Click(); };
+    Modifica1->OnClick = [this] { Itens->SpeedButton11Click(); };
+    Exclui1->OnClick = [this] { Itens->SpeedButton13Click(); };
+    pageControlItens->OnChange = [this] { pageControlItensChange(); };
+    PesoVivo = new TF_OrdemCompraPesoVivo(u.TabPesoVivo, *this);
+    u.TabPesoVivo->layout()->addWidget(PesoVivo);
+    LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
+    u.TabSheet4->layout()->addWidget(LotesAbate);
+    PageControlPrecosLote = LotesAbate->PageControlPrecosLote;
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -120,6 +151,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
+    delete PrecosNegociados;  // it shows the items page's negotiation rows
     if (m_gerarRegistros) {
         try {
             gerarRegistros(false);
@@ -152,9 +184,71 @@ int TF_OrdemCompraDetalhe::parametro(const char* nome) const {
     return int(Q_Parametros.FieldByName(QString::fromLatin1(nome)).AsInteger());
 }
 
+db::Decimal TF_OrdemCompraDetalhe::AliquotaFunrural() {
+    return Cabecalho->v_aliquota_funrural;
+}
+
+db::Decimal TF_OrdemCompraDetalhe::DescontoFunrural(const db::Decimal& total,
+                                                    const db::Decimal& atual) {
+    return Cabecalho->CalculaDescontoFunrural(total, atual);
+}
+
 void TF_OrdemCompraDetalhe::GravaOrdem() {
     Grava();
     Altera();
+}
+
+void TF_OrdemCompraDetalhe::GravaOrdem(const std::function<void()>& naTransacao) {
+    // The same save as the window's, with the caller's work in its transaction.
+    m_naTransacao = naTransacao;
+    try {
+        Grava();
+    } catch (...) {
+        m_naTransacao = nullptr;
+        Altera();
+        throw;
+    }
+    m_naTransacao = nullptr;
+    Altera();
+}
+
+void TF_OrdemCompraDetalhe::FormCreate() {
+    TF_DetailGrid5::FormCreate();
+    // The pages' writes go inside the order's save transaction, after the order row.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao) gravaPaginas();
+        if (m_naTransacao) m_naTransacao();
+    };
+}
+
+void TF_OrdemCompraDetalhe::gravaPaginas() {
+    Itens->GravaPendentes();
+    FormaPagamento->GravaPendentes();
+}
+
+void TF_OrdemCompraDetalhe::Grava() {
+    const bool descontos =
+        Itens->Pendentes() && TabelaDesconto->Descontos.Q_TabelaDesconto.Active();
+    TF_DetailGrid5::Grava();
+    // Committed: the pages' caches become what is stored.
+    Itens->Gravado();
+    FormaPagamento->Gravado();
+    if (descontos) TabelaDesconto->Abre();
+}
+
+void TF_OrdemCompraDetalhe::abrePaginasItens() {
+    Itens->Abre();
+    FormaPagamento->Abre();
+    if (m_ui->tabTabelaDesconto->TabVisible()) TabelaDesconto->Abre();
+    if (m_ui->TabSheetPrecosNegociados->TabVisible() &&
+        campo("id_preco_originacao").AsInteger() > 0)
+        PrecosNegociados->AbreTabela();
+}
+
+void TF_OrdemCompraDetalhe::pageControlItensChange() {
+    FormaPagamento->AtualizaAlcada();
+    if (pageControlItens->ActivePage() == m_ui->TabSheetPrecosNegociados)
+        PrecosNegociados->AbreTabela();
 }
 
 void TF_OrdemCompraDetalhe::gerarRegistros(bool on) {
@@ -265,13 +359,24 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
                {{"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
     // 24, 27. Settlement-dependent check box, the card panel.
     HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsFloat());
+    // 26. The settlement accounts, where the company uses them.
+    if (m_ui->tabContaBancaria->TabVisible()) {
+        ContasBancarias->Abre();
+        HabilitaBotoesContaBancaria();
+    }
     ConfiguraCartaoAssinatura();
     // 28, 31. Pages.
     PageControl2->SetActivePageIndex(0);
     PageControl1->SetActivePageIndex(0);
     pageControlItens->SetActivePageIndex(0);
     PageControlPrecosLote->SetActivePageIndex(0);
+    pgContratos->SetActivePage(m_ui->TabSheet4);
     if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
+    // 11, 34, 35. The sales contracts, the contract price and the release caption.
+    PrecoContratual->Abre();
+    // 10, 24, 33. Items, payment forms, discount table and negotiated prices of the order.
+    abrePaginasItens();
+    if (m_ui->TabPesoVivo->TabVisible()) PesoVivo->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
     // 22. Where the typing starts.
@@ -283,6 +388,10 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
 
 void TF_OrdemCompraDetalhe::PageControl1Change() {
     if (PageControl1->ActivePage() == m_ui->TabPesoVivoLote) PesoVivoLote->Abre();
+}
+
+void TF_OrdemCompraDetalhe::pgContratosChange() {
+    if (pgContratos->ActivePage() == m_ui->TabSheet1) PrecoContratual->atualizaPrecosContratos();
 }
 
 void TF_OrdemCompraDetalhe::visibilidadePaginas() {
@@ -431,6 +540,19 @@ void TF_OrdemCompraDetalhe::HabilitaDesconsideraDespesaAcessoria(double IdOrdemC
     Cabecalho->DBCheckDesconsideraDespesaAcessoria->SetEnabled(q.IsEmpty());
 }
 
+void TF_OrdemCompraDetalhe::HabilitaBotoesContaBancaria() {
+    ContasBancarias->HabilitaBotoesContaBancaria();
+}
+
+bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(double CodEntidade, double Banco,
+                                                  const QString& Agencia, const QString& Conta,
+                                                  int P_Tipo_conta, const QString& P_Tipo_Chave,
+                                                  const QString& P_Chave_PIX) {
+    return contas::ValidaContaFavorecido(*MainTable->database(), qint64(CodEntidade),
+                                         Banco > 0 ? QVariant(qint64(Banco)) : QVariant(), Agencia,
+                                         Conta, P_Tipo_conta, P_Tipo_Chave, P_Chave_PIX);
+}
+
 // ---------------------------------------------------------------- signature card
 
 void TF_OrdemCompraDetalhe::ConfiguraCartaoAssinatura() {
@@ -494,7 +616,12 @@ void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick() {
 // ---------------------------------------------------------------- new, save, close
 
 void TF_OrdemCompraDetalhe::B_NovoClick() {
-    TF_DetailGrid5::B_NovoClick();
+    // The base's save, new row and show, with the pages' writes in the save.
+    if (NO_Insert) Recusa();
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    ExecutaOnShow();
     visibilidadePaginas();
     PageControl2->SetActivePageIndex(0);
     frame::HabilitaControles(*this, true);
@@ -508,10 +635,33 @@ void TF_OrdemCompraDetalhe::B_NovoClick() {
 }
 
 void TF_OrdemCompraDetalhe::B_GravaClick() {
-    TF_DetailGrid5::B_GravaClick();
+    ExecutaOnExit();
+    Grava();
+    // Then an installment or negotiated value left in edit (their posts write them at once).
+    FormaPagamento->PostaPendente();
+    PrecosNegociados->PostaPendente();
+    LotesAbate->PostaPendente();
+    Close();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change() {
+    LotesAbate->PostaPendente();
+    if (PageControl2->ActivePage() == m_ui->TabSheet5) Adiantamentos->Ativa_Adiantamento();
+    // A new order is stored before accounts are linked to it.
+    if (PageControl2->ActivePage() == m_ui->tabContaBancaria &&
+        MainTable->State() == db::DatasetState::Insert)
+        GravaOrdem();
+    if (PageControl2->ActivePage() == m_ui->TabSheet12) {
+        // The order's changes are saved first, unless a settlement froze it.
+        db::Query acerto;
+        acerto.SetSQL(S::ExisteAcertoVivo());
+        acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
+        acerto.Open();
+        if (acerto.IsEmpty() && MainTable->State() == db::DatasetState::Edit) GravaOrdem();
+        LotesAbate->Abre();
+    } else {
+        LotesAbate->Sai();
+    }
     frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
 }
 
@@ -537,7 +687,14 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     // 4. Divergent net weights, one lot per close.
     pesosDivergentes();
     // 5. The pages' side rows are written only when the order was not given up.
-    if (!cancelado) PesoVivoLote->PostaPendente();
+    if (!cancelado) {
+        LotesAbate->PostaPendente();
+        PesoVivoLote->PostaPendente();
+        FormaPagamento->PostaPendente();
+        PrecosNegociados->PostaPendente();
+    } else {
+        Itens->CancelaPendentes();
+    }
     // 6. The approval of a modification opened while the window was open.
     const double modifica = campo("ID_MODIFICA_OC").AsFloat();
     if (modifica > 0 && modifica != v_id_modifica_oc) {

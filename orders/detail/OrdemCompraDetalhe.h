@@ -28,6 +28,15 @@ namespace korva::orders {
 class TF_OrdemCompra;
 class TF_OrdemCompraCabecalho;
 class TF_OrdemCompraPesoVivoLote;
+class TF_OrdemCompraAdiantamentos;
+class TF_OrdemCompraContasBancarias;
+class TF_OrdemCompraPrecoContratual;
+class TF_OrdemCompraDetalheItens;
+class TF_OrdemCompraDetalhePrecosNegociados;
+class TF_OrdemCompraDetalheFormaPagamento;
+class TF_OrdemCompraDetalheTabelaDesconto;
+class TF_OrdemCompraPesoVivo;
+class TF_OrdemCompraLotesAbate;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -43,7 +52,16 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
-    TF_OrdemCompraPesoVivoLote* PesoVivoLote;  // "Peso Vivo" per lot
+    TF_OrdemCompraPesoVivoLote* PesoVivoLote;        // "Peso Vivo" per lot
+    TF_OrdemCompraAdiantamentos* Adiantamentos;      // "Adiantamentos"
+    TF_OrdemCompraContasBancarias* ContasBancarias;  // "Contas Bancárias"
+    TF_OrdemCompraPrecoContratual* PrecoContratual;  // "Preço Contratual"
+    TF_OrdemCompraDetalheItens* Itens;                        // "&Itens"
+    TF_OrdemCompraDetalhePrecosNegociados* PrecosNegociados;  // "Preços Negociados"
+    TF_OrdemCompraDetalheFormaPagamento* FormaPagamento;      // "Forma de Pagamento"
+    TF_OrdemCompraDetalheTabelaDesconto* TabelaDesconto;      // "&Tabela de Descontos"
+    TF_OrdemCompraPesoVivo* PesoVivo;          // "Peso Vivo" of the whole order
+    TF_OrdemCompraLotesAbate* LotesAbate;      // "Lotes Abate": lots and their prices
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -63,9 +81,14 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     // Toolbar and editor states.
     void AtivaBotoes(db::Query& M_Table);
     bool habilitaBotaoInclui() override;
-    bool AutorizaAlteracaoNegociacao();
+    bool AutorizaAlteracaoNegociacao() override;
     void HabilitaCamposCabecalho(bool Habilita);
     void HabilitaDesconsideraDespesaAcessoria(double IdOrdemCompra);
+    void HabilitaBotoesContaBancaria();
+    // False when the register flags the favoured account inactive (see ContasFavorecido.h).
+    bool ValidaContaFavorecido(double CodEntidade, double Banco, const QString& Agencia,
+                               const QString& Conta, int P_Tipo_conta, const QString& P_Tipo_Chave,
+                               const QString& P_Chave_PIX);
     // Applies a state record to the controls it names.
     void AplicaEstado(const detalhe::EstadoControles& e);
 
@@ -80,6 +103,11 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void B_GravaClick() override;
     void PageControl2Change();
     void PageControl1Change();
+    void pgContratosChange();
+    void pageControlItensChange();
+    // Saves the order row and, in the same transaction, what its pages hold for it (items,
+    // discount rows, installment values).
+    void Grava();
 
     // FrameOrdem.
     db::Query& Ordem() override { return *MainTable; }
@@ -88,7 +116,10 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     db::Query& ParametroCompra() override;
     TF_OrdemCompra& Lista() override { return m_lista; }
     void GravaOrdem() override;
+    void GravaOrdem(const std::function<void()>& naTransacao) override;
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
+    db::Decimal AliquotaFunrural() override;
+    db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) override;
 
     // Situation changes of the order (OrdemCompraDetalheTransicoes.cpp). Each toggles by the
     // situation of M_Table's row and answers true when a procedure ran.
@@ -111,6 +142,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     bool GerandoRegistros() const { return m_gerarRegistros; }
 
   protected:
+    void FormCreate() override;
+    std::function<void()> m_naTransacao;  // a page's work inside the order's save
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
 
@@ -121,6 +154,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void travaSomenteLeitura();
     void pesosDivergentes();
     void reabreLista();
+    void abrePaginasItens();
+    void gravaPaginas();
     int parametro(const char* nome) const;
     db::Field& campo(const char* nome) const;
 

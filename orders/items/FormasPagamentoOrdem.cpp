@@ -56,7 +56,8 @@ ParametrosParcela ParametrosParcela::Le(db::Database& db, int codigoEmpresa) {
     Consulta c(db, QStringLiteral(
                        "SELECT coalesce(g.ativa_alcada_compra, 0) AS ativa_alcada_compra,"
                        "       coalesce(p.validar_cota_oc, 0) AS validar_cota_oc,"
-                       "       coalesce(p.informar_preco_tabela_oc, 0) AS informar_preco_tabela_oc"
+                       "       coalesce(p.informar_preco_tabela_oc, 0) AS informar_preco_tabela_oc,"
+                       "       g.empenho_transferencia"
                        "  FROM korva_fis.empresa e"
                        "  LEFT JOIN korva_pec.parametros g ON g.codigo_empresa = e.codigo_empresa"
                        "  LEFT JOIN korva_pec.parametro_ordem_compra_gado p ON p.codigo_empresa = "
@@ -68,6 +69,8 @@ ParametrosParcela ParametrosParcela::Le(db::Database& db, int codigoEmpresa) {
     p.ativaAlcadaCompra = int(q.FieldByName("ATIVA_ALCADA_COMPRA").AsInteger());
     p.validarCotaOc = int(q.FieldByName("VALIDAR_COTA_OC").AsInteger());
     p.informarPrecoTabelaOc = int(q.FieldByName("INFORMAR_PRECO_TABELA_OC").AsInteger());
+    if (!q.FieldByName("EMPENHO_TRANSFERENCIA").IsNull())
+        p.empenhoTransferencia = q.FieldByName("EMPENHO_TRANSFERENCIA").AsInteger();
     return p;
 }
 
@@ -199,6 +202,7 @@ void FormasPagamentoOrdem::BeforePost() {
         Recusa(QStringLiteral("A Data do Pagamento não pode ser menor do que a Data do Abate !"));
     if (q.FieldByName("ESPECIE_TITULO").AsString().trimmed().isEmpty())
         Recusa(QStringLiteral("Informe a espécie corretamente !"));
+    ValidaPrazoMinimo();
     if (m_par.validarCotaOc == 2 && m_par.informarPrecoTabelaOc == 1 &&
         m_ordem.diasPrazoNegociado > 0 &&
         q.FieldByName("DIAS").AsInteger() < m_ordem.diasPrazoNegociado)
@@ -208,6 +212,52 @@ void FormasPagamentoOrdem::BeforePost() {
                QStringLiteral(" dias de prazo e o Prazo Mínimo negociado é de ") +
                QString::number(m_ordem.diasPrazoNegociado) + QStringLiteral(" dias"));
     AtualizaParcelaFormaPagamento();
+}
+
+// The financial module's shortest term: the company's, or the one of the installment's
+// commitment (accounting account) when it has its own.
+void FormasPagamentoOrdem::ValidaPrazoMinimo() {
+    auto& q = Q_Forma_Pagamento;
+    std::optional<qint64> empenho;
+    if (m_ordem.compraTransferencia) {
+        empenho = m_par.empenhoTransferencia;
+    } else {
+        const QVariant v =
+            frame::BuscaConfiguracao(q.FieldByName("FORMA_PAGAMENTO").AsString() == FormaAVista
+                                         ? QStringLiteral("EMPENHO_A_VISTA")
+                                         : QStringLiteral("EMPENHO_A_PRAZO"));
+        if (!v.isNull() && !v.toString().isEmpty()) empenho = v.toLongLong();
+    }
+    if (!empenho) return;
+    Consulta c(m_db, QStringLiteral("SELECT p.dias_minimo_vencimento AS dias_padrao,"
+                                    "       e.dias_minimo_vencimento AS dias_conta"
+                                    "  FROM korva_fin.parametros p"
+                                    "  LEFT JOIN korva_fin.parametros_empenho e"
+                                    "    ON e.id_parametro = p.id_parametro"
+                                    "   AND e.codigo_empenho = :codigo_empenho"
+                                    " WHERE p.codigo_empresa = :codigo_empresa"));
+    Query& r =
+        c.p("codigo_empenho", *empenho).p("codigo_empresa", qint64(m_ordem.codigoEmpresa)).abre();
+    if (r.IsEmpty()) return;
+    const qint64 dias = q.FieldByName("DIAS").AsInteger();
+    const Field& padrao = r.FieldByName("DIAS_PADRAO");
+    const Field& conta = r.FieldByName("DIAS_CONTA");
+    QString msg;
+    if (conta.IsNull() && !padrao.IsNull() && padrao.AsInteger() > dias)
+        msg = QStringLiteral("A data informada deverá ser maior que ") + padrao.AsString() +
+              QStringLiteral(
+                  " dias! Por favor, verifique a configuração nos Parametros "
+                  "Financeiros, Guia Vencimentos! ");
+    else if (!conta.IsNull() && conta.AsInteger() > dias)
+        msg = QStringLiteral("Para a conta contabil ") + QString::number(*empenho) +
+              QStringLiteral(" a data informada deverá ser maior que ") + conta.AsString() +
+              QStringLiteral(
+                  " dias! Por favor, verifique a configuração nos Parametros "
+                  "Financeiros, Guia Vencimentos!");
+    if (msg.isEmpty()) return;
+    ui::MessageBox(QStringLiteral("A forma de pagamento nao será gravada!\n") + msg, caption,
+                   ui::MB_OK | ui::MB_ICONERROR);
+    db::abortSilently();
 }
 
 // The posted row is written at once in a short transaction of its own; a row without form and
@@ -221,6 +271,20 @@ void FormasPagamentoOrdem::AfterPost() {
             m_db, [&] { q.ApplyUpdates(); }, [] {});
         q.CommitUpdates();
     }
+}
+
+void FormasPagamentoOrdem::ExcluiAtual() {
+    auto& q = Q_Forma_Pagamento;
+    if (!q.Active() || q.IsEmpty()) return;
+    q.Delete();
+    try {
+        frame::ExecutaEmTransacao(
+            m_db, [&] { q.ApplyUpdates(); }, [] {});
+    } catch (...) {
+        q.CancelUpdates();
+        throw;
+    }
+    q.CommitUpdates();
 }
 
 void FormasPagamentoOrdem::BeforeDelete() {

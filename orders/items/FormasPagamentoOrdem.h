@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 
 #include <QDate>
+#include <optional>
 
 namespace korva::orders {
 
@@ -16,12 +17,14 @@ struct OrdemDaParcela {
     int codigoEmpresa = 0;  // the order's own company
     QDate dataAbate;
     int diasPrazoNegociado = 0;
+    bool compraTransferencia = false;  // compra_transferencia = 1
 };
 
 struct ParametrosParcela {
     int ativaAlcadaCompra = 0;  // daily purchase limit
     int validarCotaOc = 0;
     int informarPrecoTabelaOc = 0;
+    std::optional<qint64> empenhoTransferencia;  // the commitment of transfer purchases
     static ParametrosParcela Le(db::Database& db, int codigoEmpresa);
 };
 
@@ -31,6 +34,15 @@ class FormasPagamentoOrdem {
     ~FormasPagamentoOrdem();
     FormasPagamentoOrdem(const FormasPagamentoOrdem&) = delete;
     FormasPagamentoOrdem& operator=(const FormasPagamentoOrdem&) = delete;
+
+    // The order as it is now (its number after the first save, a new slaughter date...).
+    void AtualizaOrdem(OrdemDaParcela ordem) { m_ordem = std::move(ordem); }
+    const OrdemDaParcela& Ordem() const { return m_ordem; }
+    const ParametrosParcela& Parametros() const { return m_par; }
+    void AtualizaParametros(ParametrosParcela p) { m_par = std::move(p); }
+    db::Database& database() const { return m_db; }
+    // The window's caption, the title of the minimum-term refusals.
+    QString caption;
 
     db::Query Q_Forma_Pagamento;
     db::UpdateSQL UpdForma_Pagamento;
@@ -47,6 +59,9 @@ class FormasPagamentoOrdem {
     void EscolheFormaPagamento(int codigo);
     // A title species chosen by its code; an unknown one is refused.
     void EscolheEspecie(const QString& codigoEspecie);
+    // The delete of the current installment, written at once in a short transaction of its
+    // own (the refusal of an invoiced order included); on failure the row comes back.
+    void ExcluiAtual();
     // Value, cash of the due date and status of the edited installment.
     void AtualizaParcelaFormaPagamento();
     // Every installment's value from the order total (cents, the remainder on the last) and
@@ -62,6 +77,7 @@ class FormasPagamentoOrdem {
     void AfterPost();
     void BeforeDelete();
     void RecusaSeFaturada();
+    void ValidaPrazoMinimo();
     QDate DiaUtil(const QDate& d) const;
     Decimal CaixaDisponivel(const QDate& d) const;
 

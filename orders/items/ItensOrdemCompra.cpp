@@ -4,6 +4,9 @@
 #include "orders/Consulta.h"
 #include "platform/ui/Dialogs.h"
 
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <memory>
 
 namespace korva::orders {
@@ -160,6 +163,13 @@ void ItensOrdemCompra::Abre() {
     Q_Item_Ordem_Compra_Gado.ParamByName("ID_ORDEM_COMPRA_GADO")
         .SetValue(m_ordem.idOrdemCompraGado);
     Q_Item_Ordem_Compra_Gado.Open();
+    m_especiesGravadas = EspeciesDaJanela();
+    m_idsGravados.clear();
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    for (int r = 0; r < q.RecordCount(); ++r)
+        q.withRow(r, [&] {
+            m_idsGravados.push_back(q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger());
+        });
     QNegociacaoEspecie.Close();
     QNegociacaoEspecie.ParamByName("id_ordem_compra_gado").SetValue(m_ordem.idOrdemCompraGado);
     QNegociacaoEspecie.Open();
@@ -245,7 +255,6 @@ const Obrigatorio kObrigatorios[] = {
 
 void ItensOrdemCompra::BeforePost() {
     auto& q = Q_Item_Ordem_Compra_Gado;
-    m_descontos.clear();
     const bool inserindo = q.State() == db::DatasetState::Insert;
     const TComissaoEspecie comissao = ComissaoEspecie(m_ordem.codigoAssessor);
 
@@ -277,13 +286,20 @@ void ItensOrdemCompra::BeforePost() {
         RecusaItem(QStringLiteral("Atenção: Espécie não cadastrada!"));
 
     if (inserindo || mudou(q.FieldByName("Código"))) {
-        Consulta dup(m_db, QStringLiteral(
-                               "SELECT count(*) AS n FROM korva_pec.item_ordem_compra_gado"
-                               " WHERE id_ordem_compra_gado = :ordem AND id_especie_gado = :especie"
-                               "   AND id_item_ordem_compra_gado <> :item"));
+        // Stored rows of the species count unless the window holds them (it checks those
+        // below, as they are now: one deleted or changed in the window no longer counts).
+        QStringList ids;
+        for (qint64 id : m_idsGravados) ids << QString::number(id);
+        Consulta dup(
+            m_db,
+            QStringLiteral("SELECT count(*) AS n FROM korva_pec.item_ordem_compra_gado"
+                           " WHERE id_ordem_compra_gado = :ordem AND id_especie_gado = :especie"
+                           "   AND id_item_ordem_compra_gado <> :item"
+                           "   AND NOT id_item_ordem_compra_gado = ANY (CAST(:ids AS numeric[]))"));
         Query& qd = dup.p("ordem", m_ordem.idOrdemCompraGado)
                         .p("especie", especie)
                         .p("item", q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger())
+                        .p("ids", u'{' + ids.join(u',') + u'}')
                         .abre();
         // The rows this window holds count too: a second row typed before the first is saved.
         bool outraLinha = false;
@@ -308,17 +324,6 @@ void ItensOrdemCompra::BeforePost() {
     if (!qp.IsEmpty()) q.FieldByName("Valor Pauta").SetValue(qp.FieldByName("VALOR").Value());
 
     ValidaPreco();
-
-    if (m_par.controleDesconto == 1) {
-        const qint64 item = q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger();
-        if (inserindo) {
-            m_descontos.push_back({true, int(especie), item});
-        } else if (mudou(q.FieldByName("Código"))) {
-            m_descontos.push_back(
-                {false, int(q.FieldByName("Código").OldValue().toLongLong()), item});
-            m_descontos.push_back({true, int(especie), item});
-        }
-    }
 
     if (justificativaVisivel && !liberandoFaturamento &&
         q.FieldByName("JUSTIFICATIVA").AsString().trimmed().isEmpty())
@@ -454,54 +459,127 @@ void ItensOrdemCompra::ValidaPreco() {
     }
 }
 
-void ItensOrdemCompra::BeforeDelete() {
-    m_descontos.clear();
-    if (m_par.controleDesconto != 1) return;
-    auto& q = Q_Item_Ordem_Compra_Gado;
-    m_descontos.push_back({false, int(q.FieldByName("Código").OldValue().toLongLong()),
-                           q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").OldValue().toLongLong()});
+void ItensOrdemCompra::BeforeDelete() {}
+
+std::vector<qint64> ItensOrdemCompra::EspeciesDaJanela() const {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    std::vector<qint64> especies;
+    for (int r = 0; r < q.RecordCount(); ++r)
+        q.withRow(r, [&] {
+            const Field& f = q.FieldByName("Código");
+            if (!f.IsNull()) especies.push_back(f.AsInteger());
+        });
+    std::sort(especies.begin(), especies.end());
+    especies.erase(std::unique(especies.begin(), especies.end()), especies.end());
+    return especies;
 }
 
+bool ItensOrdemCompra::Pendentes() const {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    return q.Active() && (q.UpdatesPending() || q.State() == db::DatasetState::Edit ||
+                          q.State() == db::DatasetState::Insert);
+}
+
+void ItensOrdemCompra::GravaPendentes() {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    if (!q.Active() || !q.UpdatesPending()) return;
+    q.ApplyUpdates();
+    GravaTabelaDesconto();
+}
+
+// The species that left the order lose their discount rows, those that entered get the
+// company's rows the order lacks. Whether another item still has a species is read from the
+// rows the window holds, which the save has just written: a species that stays keeps the
+// percentages agreed for the order.
 void ItensOrdemCompra::GravaTabelaDesconto() {
-    for (const auto& m : m_descontos) {
-        Consulta c(m_db,
-                   m.inclui ? QStringLiteral("SELECT korva_pec.pkg_tabela_desconto__copia("
-                                             ":empresa, :ordem, :especie, 0, 0, 0) AS n")
-                            : QStringLiteral("SELECT korva_pec.pkg_tabela_desconto__exclui_especie("
-                                             ":empresa, :especie, :ordem, :item) AS n"));
-        c.p("empresa", qint64(m_ordem.codigoEmpresa))
+    if (m_par.controleDesconto != 1) return;
+    const std::vector<qint64> agora = EspeciesDaJanela();
+    std::vector<qint64> sairam, entraram;
+    std::set_difference(m_especiesGravadas.begin(), m_especiesGravadas.end(), agora.begin(),
+                        agora.end(), std::back_inserter(sairam));
+    std::set_difference(agora.begin(), agora.end(), m_especiesGravadas.begin(),
+                        m_especiesGravadas.end(), std::back_inserter(entraram));
+    auto lista = [](const std::vector<qint64>& v) {
+        QStringList l;
+        for (qint64 e : v) l << QString::number(e);
+        return QString(u'{' + l.join(u',') + u'}');
+    };
+    // One statement for each kind, whatever the number of species.
+    if (!sairam.empty())
+        Consulta(m_db, QStringLiteral(
+                           "SELECT sum(korva_pec.pkg_tabela_desconto__exclui_especie(:empresa, e, "
+                           ":ordem, NULL)) AS n FROM unnest(CAST(:especies AS numeric[])) e"))
+            .p("empresa", qint64(m_ordem.codigoEmpresa))
             .p("ordem", m_ordem.idOrdemCompraGado)
-            .p("especie", qint64(m.idEspecieGado));
-        if (!m.inclui) c.p("item", m.idItem);
-        c.abre();
-    }
-    m_descontos.clear();
+            .p("especies", lista(sairam))
+            .abre();
+    if (!entraram.empty())
+        Consulta(m_db, QStringLiteral("SELECT sum(korva_pec.pkg_tabela_desconto__copia(:empresa, "
+                                      ":ordem, e, 0, 0, 0)) AS n"
+                                      "  FROM unnest(CAST(:especies AS numeric[])) e"))
+            .p("empresa", qint64(m_ordem.codigoEmpresa))
+            .p("ordem", m_ordem.idOrdemCompraGado)
+            .p("especies", lista(entraram))
+            .abre();
+}
+
+void ItensOrdemCompra::Gravado() {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    if (!q.Active()) return;
+    q.CommitUpdates();
+    m_especiesGravadas = EspeciesDaJanela();
+    m_idsGravados.clear();
+    for (int r = 0; r < q.RecordCount(); ++r)
+        q.withRow(r, [&] {
+            m_idsGravados.push_back(q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger());
+        });
+}
+
+void ItensOrdemCompra::CancelaPendentes() {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    if (!q.Active()) return;
+    if (q.State() == db::DatasetState::Edit || q.State() == db::DatasetState::Insert) q.Cancel();
+    q.CancelUpdates();
 }
 
 TotaisOrdem ItensOrdemCompra::CalculaTotais() const {
+    // The rates of the order's property and the official values of its state, per species.
     Consulta c(m_db, QString::fromUtf8(R"__(/*PRG# 3362*/
-SELECT i.quantidade, i.peso_medio, i.valor_arroba, i.valor_pauta, p.valor AS valor_pauta_estado,
-       e.aliquota_icms_gado, pr.aliquota_funrural, p.desconto_icms
-  FROM korva_pec.item_ordem_compra_gado i
-  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = i.id_ordem_compra_gado
+SELECT e.aliquota_icms_gado, pr.aliquota_funrural, p.id_especie_gado, p.valor AS valor_pauta_estado,
+       p.desconto_icms
+  FROM korva_pec.ordem_compra_gado o
   LEFT JOIN korva_pec.propriedade_rural pr ON pr.id_propriedade_rural = o.id_propriedade_rural
   LEFT JOIN korva_fin.cep c ON c.cep = pr.cep
   LEFT JOIN korva_fin.cidade ci ON ci.codigo = c.codigo_cidade
   LEFT JOIN korva_mat.estado e ON e.uf = ci.uf
-  LEFT JOIN korva_pec.pauta_compra_gado p ON p.id_especie_gado = i.id_especie_gado AND p.uf = e.uf
- WHERE i.id_ordem_compra_gado = :id_ordem_compra_gado)__"));
-    Query& q = c.p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado).abre();
-    std::vector<ItemTotal> itens;
-    for (q.First(); !q.Eof(); q.Next()) {
-        itens.push_back({Decimal::fromFieldOr0(q.FieldByName("QUANTIDADE")),
-                         Decimal::fromFieldOr0(q.FieldByName("PESO_MEDIO")),
-                         Decimal::fromFieldOr0(q.FieldByName("VALOR_ARROBA")),
-                         Decimal::fromField(q.FieldByName("VALOR_PAUTA")),
-                         Decimal::fromField(q.FieldByName("VALOR_PAUTA_ESTADO")),
-                         Decimal::fromField(q.FieldByName("ALIQUOTA_ICMS_GADO")),
-                         Decimal::fromField(q.FieldByName("ALIQUOTA_FUNRURAL")),
-                         Decimal::fromField(q.FieldByName("DESCONTO_ICMS"))});
+  LEFT JOIN korva_pec.pauta_compra_gado p ON p.uf = e.uf
+ WHERE o.id_ordem_compra_gado = :id_ordem_compra_gado)__"));
+    Query& t = c.p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado).abre();
+    std::optional<Decimal> icms, funrural;
+    struct Pauta {
+        std::optional<Decimal> valor, desconto;
+    };
+    std::map<qint64, Pauta> pautas;
+    for (t.First(); !t.Eof(); t.Next()) {
+        icms = Decimal::fromField(t.FieldByName("ALIQUOTA_ICMS_GADO"));
+        funrural = Decimal::fromField(t.FieldByName("ALIQUOTA_FUNRURAL"));
+        if (!t.FieldByName("ID_ESPECIE_GADO").IsNull())
+            pautas[t.FieldByName("ID_ESPECIE_GADO").AsInteger()] =
+                Pauta{Decimal::fromField(t.FieldByName("VALOR_PAUTA_ESTADO")),
+                      Decimal::fromField(t.FieldByName("DESCONTO_ICMS"))};
     }
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    std::vector<ItemTotal> itens;
+    for (int r = 0; q.Active() && r < q.RecordCount(); ++r)
+        q.withRow(r, [&] {
+            const auto p = pautas.find(q.FieldByName("Código").AsInteger());
+            const Pauta pauta = p == pautas.end() ? Pauta{} : p->second;
+            itens.push_back({Decimal::fromFieldOr0(q.FieldByName("Quantidade")),
+                             Decimal::fromFieldOr0(q.FieldByName("Média de Peso")),
+                             Decimal::fromFieldOr0(q.FieldByName("Valor Arroba")),
+                             Decimal::fromField(q.FieldByName("Valor Pauta")), pauta.valor, icms,
+                             funrural, pauta.desconto});
+        });
     return CalculaTotaisItens(itens);
 }
 

@@ -54,6 +54,10 @@ class ItensOrdemCompra {
     ItensOrdemCompra& operator=(const ItensOrdemCompra&) = delete;
 
     const OrdemDoItem& Ordem() const { return m_ordem; }
+    // The order as it is now (a new order gets its number on its first save, the property
+    // its state...); the rows already held keep theirs.
+    void AtualizaOrdem(OrdemDoItem ordem) { m_ordem = std::move(ordem); }
+    void AtualizaParametros(ParametrosItem p) { m_par = std::move(p); }
     const ParametrosItem& Parametros() const { return m_par; }
     db::Database& database() const { return m_db; }
 
@@ -77,17 +81,18 @@ class ItensOrdemCompra {
     // when the type has no rate for it.
     Decimal aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado) const;
 
-    // The discount-table changes the last item save or delete asked for; they are written by
-    // GravaTabelaDesconto inside the transaction that writes the items, after them.
-    struct MudancaDesconto {
-        bool inclui;  // copy the company rows of the species, or remove them
-        int idEspecieGado;
-        qint64 idItem;
-    };
-    const std::vector<MudancaDesconto>& DescontosPendentes() const { return m_descontos; }
+    // Item changes stay in the dataset's cache until the order is saved. GravaPendentes
+    // writes them inside the order's save transaction: the items first, then the discount
+    // rows of the species that entered or left the order (GravaTabelaDesconto). Gravado
+    // clears the cache once that transaction committed; CancelaPendentes gives the changes up.
+    void GravaPendentes();
     void GravaTabelaDesconto();
+    void Gravado();
+    void CancelaPendentes();
+    bool Pendentes() const;
 
-    // The order totals from the stored items (with the rates of the property's state).
+    // The order totals from the items the window holds, with the rates of the property's
+    // state read from the server.
     TotaisOrdem CalculaTotais() const;
 
   private:
@@ -102,7 +107,10 @@ class ItensOrdemCompra {
     db::Database& m_db;
     OrdemDoItem m_ordem;
     ParametrosItem m_par;
-    std::vector<MudancaDesconto> m_descontos;
+    std::vector<qint64> EspeciesDaJanela() const;
+    // Species and item keys as stored when the items were last read or written.
+    std::vector<qint64> m_especiesGravadas;
+    std::vector<qint64> m_idsGravados;
 };
 
 // A refused item save: the message (warning, or error icon) and the silent abort.

@@ -68,8 +68,6 @@ TF_OrdemCompraItens::~TF_OrdemCompraItens() = default;
 void TF_OrdemCompraItens::FormCreate() {
     frame::TF_DetailGrid5::FormCreate();
     FirstTabField = ui->DBEdit5;
-    // The discount rows of the item go in the transaction that writes it, after it.
-    OnCommit = [this](bool) { m_itens.GravaTabelaDesconto(); };
 }
 
 void TF_OrdemCompraItens::FormShow() {
@@ -198,7 +196,51 @@ void TF_OrdemCompraItens::b_racaClick() {
 
 void TF_OrdemCompraItens::B_NovoClick() {
     if (ui->DBEdit5->CanFocus()) ui->DBEdit5->SetFocus();
-    frame::TF_DetailGrid5::B_NovoClick();
+    if (NO_Insert) Recusa();
+    ExecutaOnExit();
+    MainTable->Post();
+    Novo();
+    ExecutaOnShow();
+}
+
+void TF_OrdemCompraItens::B_GravaClick() {
+    ExecutaOnExit();
+    MainTable->Post();
+    Close();
+}
+
+void TF_OrdemCompraItens::FormClose(ui::CloseAction& action) {
+    if (!MainTable || NO_Update || !Editando()) return;
+    ExecutaOnExit();
+    if (!MainTable->Modified() && MainTable->State() != db::DatasetState::Insert) return;
+    switch (ui::MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")),
+                           ui::mtConfirmation, ui::mbYesNoCancel)) {
+        case ui::mrYes:
+            try {
+                MainTable->Post();
+            } catch (...) {
+                action = ui::caNone;  // the item stays in edit for the user to correct
+                throw;
+            }
+            break;
+        case ui::mrNo:
+            MainTable->Cancel();  // only this item: the others typed before stay
+            break;
+        default:
+            action = ui::caNone;
+            break;
+    }
+}
+
+void TF_OrdemCompraItens::ExcluiItem(db::Query& itens) {
+    MainTable = &itens;
+    LeDireitos();
+    if (NO_Delete) Recusa();
+    if (itens.IsEmpty()) return;
+    if (ui::MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_0")), ui::mtConfirmation,
+                       ui::mbYesNo) != ui::mrYes)
+        return;
+    itens.Delete();
 }
 
 }  // namespace korva::orders

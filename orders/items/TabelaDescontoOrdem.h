@@ -31,6 +31,7 @@ class TabelaDescontoDaOrdem {
     db::UpdateSQL UPD_TabelaDesconto;
     db::DataSource DS_TabelaDesconto;
     void Abre();
+    void AtualizaOrdem(qint64 idOrdemCompraGado) { m_idOrdem = idOrdemCompraGado; }
 
   private:
     qint64 m_idOrdem;

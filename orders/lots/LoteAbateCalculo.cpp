@@ -342,4 +342,36 @@ std::optional<QString> verificaMortos(const DadosMortos& d, const RegistroMortos
     return std::nullopt;
 }
 
+// ---------------------------------------------------------------- lot buttons
+
+BotoesLote botoesLote(const EntradaBotoesLote& e) {
+    BotoesLote b;
+    if (!e.temLote) return b;
+    if (e.mudancaDeFoco && e.acertoEncerrado) return b;
+    if (e.pesagemEncerrada || !e.ordemPesoMorto) {
+        if (!e.liberadoFaturamento) {
+            b.alteraPrecos = true;
+            b.libera = true;
+            b.comissao = true;
+        } else {
+            b.libera = !e.existeAcerto;
+            b.modoLiberacao = false;
+        }
+    }
+    b.geraPesagem = true;
+    b.imprimeRomaneio = true;
+    b.alteraClassificacao = true;
+    return b;
+}
+
+BotoesCancelamento botoesCancelamento(bool ativaAlcadaCompra, const OptDecimal& quantidade,
+                                      bool temLinhasPreco, const QString& situacaoLote) {
+    BotoesCancelamento b;
+    if (!ativaAlcadaCompra) return b;
+    b.habilitados = quantidade.value_or(Decimal()).isZero() && !temLinhasPreco;
+    b.cancelarVisivel = situacaoLote != u"C";
+    b.retornarVisivel = situacaoLote == u"C";
+    return b;
+}
+
 }  // namespace korva::orders

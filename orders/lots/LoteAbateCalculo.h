@@ -236,4 +236,36 @@ struct RegistroMortos {
 // The first refusal of the save, in the checks' order, or nullopt when all pass.
 std::optional<QString> verificaMortos(const DadosMortos& d, const RegistroMortos& r);
 
+// ---------------------------------------------------------------- lot buttons
+
+// What the buttons of the price panel depend on, for the focused lot.
+struct EntradaBotoesLote {
+    bool temLote = false;
+    bool mudancaDeFoco = false;     // applied by the lot grid's focus change (settlement test)
+    bool acertoEncerrado = false;   // EXISTE_ACERTO: a closed, non-cancelled settlement
+    bool pesagemEncerrada = false;  // DATA_ENCERRAMENTO set
+    bool ordemPesoMorto = true;     // the order's "Peso Morto" = 1
+    bool liberadoFaturamento = false;
+    bool existeAcerto = false;  // a settlement not cancelled holds the lot
+};
+struct BotoesLote {
+    bool alteraPrecos = false;         // "Altera Preços do Lote"
+    bool geraPesagem = false;          // "Gera Pesagem das Carcaças"
+    bool imprimeRomaneio = false;      // "Imprime Romaneio de Abate"
+    bool alteraClassificacao = false;  // "Alterar Classificação"
+    bool libera = false;               // the release button
+    bool modoLiberacao = true;         // true: release; false: undo the release
+    bool comissao = false;             // the commission field
+};
+BotoesLote botoesLote(const EntradaBotoesLote& e);
+
+// "Cancelar o Lote para o faturamento" and "Retornar o Lote para o faturamento": shown only
+// with the daily purchase limit in use, usable only for a lot with no allocated heads (none
+// counted as 0) and no price lines, the one or the other by the lot's situation.
+struct BotoesCancelamento {
+    bool cancelarVisivel = false, retornarVisivel = false, habilitados = false;
+};
+BotoesCancelamento botoesCancelamento(bool ativaAlcadaCompra, const OptDecimal& quantidade,
+                                      bool temLinhasPreco, const QString& situacaoLote);
+
 }  // namespace korva::orders

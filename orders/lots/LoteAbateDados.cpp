@@ -489,20 +489,24 @@ bool FuncionarioPermiteAlterarPrecos(db::Database& db) {
            q->FieldByName(QStringLiteral("permite_alterar_precos_lote")).AsInteger() == 1;
 }
 
+void EscreveLinhaPreco(db::Database& db, const db::Dataset& linha, qint64 idOrdemCompra,
+                       bool aguardaLiberacao) {
+    frame::ExecutaEmTransacao(
+        db,
+        [&] {
+            GravaVerificando(db, sql::AtualizaLoteAbatePreco, linha, MsgLinhaPrecoAlterada);
+            if (aguardaLiberacao)
+                ExecutaComParametros(db, sql::ItensAguardandoLiberacao,
+                                     {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}});
+        },
+        {});
+}
+
 void GravaLinhaPreco(db::Database& db, db::Query& linha, const ContextoLinhaPreco& c) {
     const bool aguardaLiberacao = AntesDeGravarLinhaPreco(db, linha, c);
+    linha.Post();
     try {
-        frame::ExecutaEmTransacao(
-            db,
-            [&] {
-                linha.Post();
-                GravaVerificando(db, sql::AtualizaLoteAbatePreco, linha, MsgLinhaPrecoAlterada);
-                if (aguardaLiberacao)
-                    ExecutaComParametros(
-                        db, sql::ItensAguardandoLiberacao,
-                        {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), c.idOrdemCompra}});
-            },
-            {});
+        EscreveLinhaPreco(db, linha, c.idOrdemCompra, aguardaLiberacao);
     } catch (...) {
         if (linha.State() == db::DatasetState::Browse) linha.Edit();
         throw;

@@ -179,32 +179,146 @@ const QString PesoAbateOrdem = QStringLiteral(
     "SELECT /*PRG# 3362*/ korva_pec.pkg_lote_abate__peso_abate_ordem(:ID_ORDEM_COMPRA_GADO) AS "
     "peso");
 
-const QString LinhasPrecoLote =
-    QStringLiteral(R"(SELECT /*PRG# 3362*/ l.id_lote_abate_preco, l.id_lote_abate, l.tipo_peso,
-       l.id_classificacao_pesagem, l.id_tipificacao_gado, l.id_qualidade_carcaca,
-       l.id_especie_gado_nota, l.especie_pauta, l.quantidade,
-       coalesce(l.quantidade_acerto, l.quantidade) AS quantidade_acerto, l.peso, l.peso_liquido,
-       l.valor_unitario, l.valor_unitario_original, l.valor_desconto_funrural,
-       l.percentual_aproveitamento, l.desconto_peso, l.justificativa_alteracao_valor,
-       l.id_motivo_reclassificacao, l.tipo_bonus, l.valor_bonus,
-       CASE WHEN l.tipo_peso = 'V' THEN 0 ELSE coalesce(t.desconto, 0) END AS desconto,
-       coalesce(l.desconto, 0) AS "DESCONTO EFETUADO",
-       round(l.peso_liquido * l.valor_unitario
-             / CASE WHEN korva_pec.pkg_param_ordem_compra_gado__unidade_compra(o.codigo_empresa) = 'A'
-                    THEN 15 ELSE 1 END, 4) AS total,
-       l.valor_unitario_original
-         - coalesce(korva_pec.redonda_par(l.valor_unitario_original * t.desconto / 100, 2), 0)
-         + coalesce(korva_pec.redonda_par(CASE WHEN l.tipo_bonus = 'V' THEN l.valor_bonus
-                                               ELSE l.valor_unitario_original * l.valor_bonus / 100 END, 2), 0)
+// The inner part reads the line with its descriptions, the settlements of the lot and the
+// order's contract; the outer part adds what needs the inner sums: the net value, the shares of
+// the species and of the line, and the calculated unit value over the negotiated one.
+const QString LinhasPrecoLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ x.*,
+       x.total_geral - x.despesas - x.valor_adiantamento - x.valor_funrural - x.valor_irrf
+         - x.valor_csll AS valor_total_geral,
+       CASE WHEN sum(x.total) OVER () = 0 THEN 0
+            ELSE round(sum(x.total) OVER (PARTITION BY x.id_especie_gado) * 100 / sum(x.total) OVER (), 2)
+       END AS percentual_especie,
+       CASE WHEN sum(x.total) OVER () = 0 THEN 0
+            ELSE round(x.total * 100 / sum(x.total) OVER (), 2) END AS percentual_total,
+       x.valor_negociado
+         - coalesce(korva_pec.redonda_par(x.valor_negociado * x.desconto / 100, 2), 0)
+         + coalesce(korva_pec.redonda_par(CASE WHEN x.tipo_bonus = 'V' THEN x.valor_bonus
+                                               ELSE x.valor_negociado * x.valor_bonus / 100 END, 2), 0)
          AS unitario_calculado
-  FROM korva_pec.lote_abate_preco l
-  JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
-  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
-  LEFT JOIN korva_pec.tipificacao_gado t ON t.id_tipificacao_gado = l.id_tipificacao_gado
- WHERE l.id_lote_abate = :ID_LOTE_ABATE
-   AND l.quantidade > 0
-   AND l.tipo_peso = :TIPO_PESO
- ORDER BY l.tipo_peso, l.id_lote_abate_preco)");
+  FROM (SELECT l.id_lote_abate_preco, l.id_lote_abate, l.tipo_peso AS tipo_peso_linha,
+               l.id_classificacao_pesagem, l.id_tipificacao_gado, l.id_qualidade_carcaca,
+               l.id_especie_gado_nota, l.especie_pauta, l.quantidade, l.peso, l.peso_liquido,
+               l.valor_unitario, l.valor_unitario_original, l.valor_desconto_funrural,
+               l.percentual_aproveitamento, l.desconto_peso, l.id_lote_abate_preco_condenacao,
+               l.justificativa_alteracao_valor, l.id_motivo_reclassificacao, l.situacao_aprovacao,
+               l.tipo_bonus, l.valor_bonus, l.valor_bonus_desconto, l.tipo_valor,
+               l.acrescimo_habilitacao, l.tp_acrescimo_habilitacao,
+               l.id_idade AS faixa_idade, i.descricao AS desc_idade,
+               c.descricao AS classificacao, c.id_especie_gado, ec.descricao AS "ESPECIE PESAGEM",
+               substr(t.descricao, 1, 3) AS tipificacao, t.descricao AS tipificacao_normal,
+               CASE WHEN c.tipo_desconto = 'P' THEN '%' ELSE substr(m.cifra, 1, 5) END AS unidade_desconto,
+               CASE WHEN coalesce(o.id_contrato_mp, 0) > 0 THEN 0
+                    WHEN c.tipo_desconto = 'P' THEN c.percentual_desconto
+                    ELSE korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice(
+                           c.id_classificacao_pesagem, o.codigo_indice) END AS desconto_classificacao,
+               CASE WHEN l.tipo_peso = 'V' THEN 0 ELSE coalesce(t.desconto, 0) END AS desconto,
+               coalesce(l.desconto, 0) AS "DESCONTO EFETUADO",
+               sum(l.quantidade) OVER () AS quantidade_total,
+               coalesce(l.quantidade_acerto, l.quantidade) AS quantidade_acerto,
+               round(l.peso_liquido * l.valor_unitario / u.divisor, 4) AS total,
+               round(sum(l.peso_liquido * l.valor_unitario / u.divisor) OVER (), 2) AS total_geral,
+               en.descricao AS especie_nota, ep.descricao AS desc_especie_pauta,
+               s.despesas, coalesce(CAST(:ADIANTAMENTO AS numeric), 0) AS valor_adiantamento,
+               s.funrural,
+               CASE WHEN s.funrural <> 0 THEN s.funrural
+                    ELSE coalesce(sum(l.valor_desconto_funrural) OVER (), 0) END AS valor_funrural,
+               s.valor_irrf, s.valor_csll,
+               q.descricao, CASE WHEN l.rastreado = 0 THEN 'N' ELSE 'S' END AS rastreado,
+               CASE WHEN l.tipo_peso = 'M' THEN 'Morto' ELSE 'Vivo' END AS tipo_peso,
+               CASE WHEN l.tipo_bonus = 'P' THEN '%' ELSE m.cifra END AS unidade_bonus,
+               o.id_contrato_mp, b.valor_base,
+               CASE WHEN coalesce(l.valor_bonus_desconto, 0) = 0 THEN NULL
+                    WHEN l.tipo_valor = 'V' THEN m.cifra ELSE '%' END AS unidade_bonus_desconto,
+               CASE WHEN coalesce(l.acrescimo_habilitacao, 0) = 0 THEN NULL
+                    WHEN l.tp_acrescimo_habilitacao = 'V' THEN m.cifra ELSE '%' END
+                 AS unidade_acrescimo_habilitacao,
+               CASE WHEN coalesce(o.id_contrato_mp, 0) > 0
+                    THEN round(b.valor_base
+                               + coalesce(CASE WHEN l.tipo_valor = 'V' THEN l.valor_bonus_desconto
+                                               ELSE l.valor_bonus_desconto * b.valor_base / 100 END, 0)
+                               + coalesce(CASE WHEN l.tp_acrescimo_habilitacao = 'V' THEN l.acrescimo_habilitacao
+                                               ELSE l.acrescimo_habilitacao * b.valor_base / 100 END, 0), 2)
+                    ELSE l.valor_unitario_original END AS valor_negociado,
+               lp.descricao AS linha_abate, da.sigla AS habilitacao
+          FROM korva_pec.lote_abate_preco l
+          JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
+          JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
+          CROSS JOIN LATERAL (SELECT CASE WHEN korva_pec.pkg_param_ordem_compra_gado__unidade_compra(o.codigo_empresa) = 'A'
+                                          THEN 15 ELSE 1 END AS divisor,
+                                     korva_fin.pkg_indice__cifra_moeda(o.codigo_indice) AS cifra) u
+          CROSS JOIN LATERAL (SELECT u.cifra) m
+          CROSS JOIN LATERAL (SELECT coalesce(o.valor_base_macho + o.valor_base_macho * o.percentual_acrescimo_funrural / 100
+                                              + CASE WHEN o.tipo_ajuste_macho_prazo = 'V' THEN o.ajuste_macho_prazo
+                                                     ELSE o.valor_base_macho * o.ajuste_macho_prazo / 100 END, 0)
+                                       AS valor_base) b
+          LEFT JOIN LATERAL (SELECT coalesce(sum(ac.valor_despesas), 0) AS despesas,
+                                    CASE WHEN coalesce(o.funrural_livre, 0) = 0
+                                         THEN coalesce(sum(ac.valor_funrural), 0) ELSE 0 END AS funrural,
+                                    coalesce(sum((SELECT sum(te.imposto_creditado)
+                                                    FROM korva_pec.acerto_nota_fiscal an
+                                                    JOIN korva_mat.tributacao_entrada te
+                                                      ON te.sequencial_nota_entrada = an.sequencial_nota_entrada
+                                                   WHERE an.id_acerto = ac.id_acerto AND an.tipo_nota <> 'C'
+                                                     AND te.codigo_tipo_tributacao = 1 AND te.codigo_tipo_imposto = 5)), 0)
+                                      AS valor_irrf,
+                                    coalesce(sum((SELECT sum(te.imposto_creditado)
+                                                    FROM korva_pec.acerto_nota_fiscal an
+                                                    JOIN korva_mat.tributacao_entrada te
+                                                      ON te.sequencial_nota_entrada = an.sequencial_nota_entrada
+                                                   WHERE an.id_acerto = ac.id_acerto AND an.tipo_nota <> 'C'
+                                                     AND te.codigo_tipo_tributacao = 1 AND te.codigo_tipo_imposto = 11)), 0)
+                                      AS valor_csll
+                               FROM korva_pec.acerto_lote al
+                               JOIN korva_pec.acerto ac ON ac.id_acerto = al.id_acerto AND ac.cancelado = 0
+                              WHERE al.id_lote_abate = l.id_lote_abate) s ON true
+          LEFT JOIN korva_pec.idade i ON i.id_idade = l.id_idade
+          LEFT JOIN korva_pec.classificacao_pesagem c ON c.id_classificacao_pesagem = l.id_classificacao_pesagem
+          LEFT JOIN korva_pec.especie_gado ec ON ec.id_especie_gado = c.id_especie_gado
+          LEFT JOIN korva_pec.tipificacao_gado t ON t.id_tipificacao_gado = l.id_tipificacao_gado
+          LEFT JOIN korva_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = l.id_qualidade_carcaca
+          LEFT JOIN korva_pec.especie_gado en ON en.id_especie_gado = l.id_especie_gado_nota
+          LEFT JOIN korva_pec.especie_gado ep ON ep.id_especie_gado = l.especie_pauta
+          LEFT JOIN korva_pcp.linha_producao lp ON lp.id_linha_producao = a.id_linha_producao
+          LEFT JOIN korva_pec.destino_abate da ON da.id_destino_abate = o.id_destino_abate
+         WHERE l.id_lote_abate = :ID_LOTE_ABATE
+           AND l.quantidade > 0
+           AND l.tipo_peso = :TIPO_PESO
+           AND (l.tipo_peso = 'M' OR o.peso_morto = 0)) x
+ ORDER BY x.tipo_peso_linha, x."ESPECIE PESAGEM", x.id_lote_abate_preco)");
+
+// The lot's advances settled (the parameter ADIANTAMENTO of the price lines) and whether a
+// settlement that is not cancelled holds the lot (:ID_LOTE_ABATE).
+const QString AcertoDoLote = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ coalesce(sum(a.valor_adiantamento), 0) AS valor_adiantamento,
+       count(a.id_acerto) AS acertos
+  FROM korva_pec.acerto_lote al
+  JOIN korva_pec.acerto a ON a.id_acerto = al.id_acerto AND a.cancelado = 0
+ WHERE al.id_lote_abate = :ID_LOTE_ABATE)");
+
+// Q_EspecieGadoPauta: the species weighed in the order's price lines (:ID_ORDEM_COMPRA_GADO).
+const QString EspeciesPautaOrdem = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ e.id_especie_gado, e.descricao
+  FROM korva_pec.especie_gado e
+ WHERE EXISTS (SELECT 1 FROM korva_pec.lote_abate_preco l
+                 JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
+                 JOIN korva_pec.classificacao_pesagem c ON c.id_classificacao_pesagem = l.id_classificacao_pesagem
+                WHERE a.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+                  AND (c.id_especie_gado = e.id_especie_gado OR l.especie_pauta = e.id_especie_gado))
+ ORDER BY e.descricao)");
+
+// Q_EspecieGado: the species the order's producer invoices may name, those bought in its
+// items and those already noted on its lines (:ID_ORDEM_COMPRA_GADO).
+const QString EspeciesNotaOrdem = QStringLiteral(
+    R"(SELECT /*PRG# 3362*/ e.id_especie_gado, e.descricao
+  FROM korva_pec.especie_gado e
+ WHERE EXISTS (SELECT 1 FROM korva_pec.item_ordem_compra_gado i
+                WHERE i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+                  AND i.id_especie_gado = e.id_especie_gado)
+    OR EXISTS (SELECT 1 FROM korva_pec.lote_abate_preco l
+                 JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
+                WHERE a.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+                  AND l.id_especie_gado_nota = e.id_especie_gado)
+ ORDER BY e.descricao)");
 
 const QString TotalLoteAbatePreco = QStringLiteral(
     R"(SELECT /*PRG# 3362*/ sum(coalesce(l.quantidade_acerto, l.quantidade)) AS quantidade,

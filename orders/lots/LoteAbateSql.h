@@ -57,7 +57,17 @@ extern const QString PesoAbateOrdem;
 // :TIPO_PESO): the line row, the typification discount (DESCONTO, 0 for live-weight lines),
 // the discount applied ("DESCONTO EFETUADO"), the settlement heads, TOTAL and
 // UNITARIO_CALCULADO of a line without a contract.
+// The whole set of Q_LoteAbatePreco: descriptions, the classification discount and its unit,
+// the lot's sums (QUANTIDADE_TOTAL, TOTAL_GERAL, the settlements' expenses, Funrural and taxes,
+// VALOR_TOTAL_GERAL), the shares of species and line, the contract's base and negotiated value
+// (:ADIANTAMENTO, the lot's advances settled; null as 0).
 extern const QString LinhasPrecoLote;
+// The lot's settled advances (VALOR_ADIANTAMENTO) and its settlements not cancelled (ACERTOS)
+// (:ID_LOTE_ABATE).
+extern const QString AcertoDoLote;
+// The species of the lookups "Espécie Pauta" and "Espécie Nota" (:ID_ORDEM_COMPRA_GADO).
+extern const QString EspeciesPautaOrdem;
+extern const QString EspeciesNotaOrdem;
 // Q_TotalLoteAbatePreco: QUANTIDADE (settlement heads), PESO, QUANTIDADE_TOTAL of the lot's
 // lines of the order's weight type with a weight (:ID_LOTE_ABATE).
 extern const QString TotalLoteAbatePreco;

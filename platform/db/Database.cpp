@@ -253,6 +253,7 @@ void Database::dropConnection() {
     m_owns = false;
     m_inTransaction = false;
     m_xid.clear();
+    settlePendingCaches(false);
     m_prepared.clear();  // prepared statements belong to the server session
 }
 
@@ -262,6 +263,7 @@ void Database::Reconnect() {
     m_prepared.clear();
     m_inTransaction = false;
     m_xid.clear();
+    settlePendingCaches(false);
     if (PQstatus(m_conn) != CONNECTION_OK)
         throw ConnectionLost(
             QCoreApplication::translate("korva_db",
@@ -334,6 +336,28 @@ void Database::registerDataset(Dataset* ds) {
 
 void Database::unregisterDataset(Dataset* ds) {
     m_datasets.erase(std::remove(m_datasets.begin(), m_datasets.end(), ds), m_datasets.end());
+    m_commitPending.erase(std::remove(m_commitPending.begin(), m_commitPending.end(), ds),
+                          m_commitPending.end());
+}
+
+void Database::CommitUpdatesOnCommit(Dataset* ds) {
+    // Outside a transaction, or on a dataset that is not open here, the save is over.
+    if (!m_inTransaction || std::find(m_datasets.begin(), m_datasets.end(), ds) == m_datasets.end())
+        return ds->CommitUpdates();
+    ds->CommitUpdatesKeepingUndo();
+    if (std::find(m_commitPending.begin(), m_commitPending.end(), ds) == m_commitPending.end())
+        m_commitPending.push_back(ds);
+}
+
+void Database::settlePendingCaches(bool committed) {
+    const std::vector<Dataset*> caches = std::move(m_commitPending);
+    m_commitPending.clear();
+    for (Dataset* ds : caches) {
+        if (committed)
+            ds->ForgetCommitUndo();
+        else
+            ds->UndoCommitUpdates();
+    }
 }
 
 void Database::CloseDataSets() {
@@ -374,6 +398,7 @@ void Database::raise(PGresult* r, const QString& context) {
     if (!context.isEmpty()) msg = context + u' ' + msg;
     if (PQstatus(m_conn) != CONNECTION_OK) {
         m_inTransaction = false;
+        settlePendingCaches(false);
         if (r) PQclear(r);
         throw ConnectionLost(QCoreApplication::translate(
                                  "korva_db", "A conexão com o banco de dados foi perdida: %1")
@@ -590,6 +615,7 @@ void Database::execBatch(const std::vector<BatchItem>& items,
     if (!sent || !synced || PQstatus(m_conn) != CONNECTION_OK) {
         m_inTransaction = false;
         m_xid.clear();
+        settlePendingCaches(false);
         throw ConnectionLost(QCoreApplication::translate(
                                  "korva_db", "A conexão com o banco de dados foi perdida: %1")
                                  .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
@@ -675,15 +701,21 @@ QString Database::txidStatus(const std::string& xid) {
 
 void Database::resolveLostCommit(const std::string& xid) {
     QString status;
+    // Reconnecting settles nothing here: what the server says of the commit does.
+    std::vector<Dataset*> pending = std::move(m_commitPending);
+    m_commitPending.clear();
     try {
         Reconnect();
         if (!xid.empty()) status = txidStatus(xid);
     } catch (const Error&) {
     }
+    m_commitPending = std::move(pending);
     if (status == u"committed") {
+        settlePendingCaches(true);
         if (OnMessage) OnMessage(kMsgCommitConfirmado);
         return;
     }
+    settlePendingCaches(false);
     if (status == u"aborted") throw ConnectionLost(kMsgCommitDesfeito);
     m_uncertainXid = xid;
     throw CommitUnknown(kMsgCommitIncerto);
@@ -704,6 +736,7 @@ void Database::StartTransaction() {
         if (status != u"aborted") throw CommitUnknown(kMsgCommitIncerto);
         m_uncertainXid.clear();
     }
+    settlePendingCaches(false);  // of a transaction that ended without a commit
     // BEGIN and the transaction id in one round trip.
     PGresult* r = PQexec(m_conn, "BEGIN; SELECT txid_current()");
     ++m_statements;
@@ -731,14 +764,18 @@ void Database::Commit() {
         return resolveLostCommit(xid);
     }
     // A COMMIT of a failed transaction answers ROLLBACK: that is a failure, not a success.
-    if (PQresultStatus(r) != PGRES_COMMAND_OK) raise(r);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+        settlePendingCaches(false);
+        raise(r);
+    }
     const char* tag = PQcmdStatus(r);
     bool rolledBack = tag && std::strcmp(tag, "ROLLBACK") == 0;
     PQclear(r);
-    if (rolledBack)
-        throw ServerError(
-            QCoreApplication::translate("korva_db", "A transação foi desfeita pelo servidor."),
-            QStringLiteral("40000"));
+    settlePendingCaches(!rolledBack);
+    if (!rolledBack) return;
+    throw ServerError(
+        QCoreApplication::translate("korva_db", "A transação foi desfeita pelo servidor."),
+        QStringLiteral("40000"));
 }
 
 void Database::Savepoint(const std::string& name) {
@@ -758,6 +795,7 @@ void Database::ReleaseSavepoint(const std::string& name) {
 }
 
 void Database::Rollback() {
+    settlePendingCaches(false);
     if (!m_conn) return;
     if (!m_inTransaction) return;
     m_inTransaction = false;

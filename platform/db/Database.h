@@ -102,6 +102,9 @@ class Database {
     void Savepoint(const std::string& name);
     void RollbackToSavepoint(const std::string& name);
     void ReleaseSavepoint(const std::string& name);
+    // A save that joined the open transaction: the dataset's applied cache becomes its stored
+    // values when that transaction commits, and stays pending when it is rolled back or lost.
+    void CommitUpdatesOnCommit(Dataset* ds);
     // Tells the user what the engine settled by itself (a commit whose reply was lost).
     std::function<void(const QString&)> OnMessage;
 
@@ -125,6 +128,7 @@ class Database {
   private:
     void dropConnection();
     void resolveLostCommit(const std::string& xid);
+    void settlePendingCaches(bool committed);
     QString txidStatus(const std::string& xid);
     std::string prepareFor(const std::string& sql, std::vector<ParamValue>& params);
     Result runOne(const std::string& sql, const std::vector<ParamValue>& params, bool prepare);
@@ -137,6 +141,7 @@ class Database {
     bool m_owns = false;
     bool m_inTransaction = false;
     std::vector<Dataset*> m_datasets;
+    std::vector<Dataset*> m_commitPending;  // caches that become stored on commit
     std::map<std::string, std::string> m_prepared;
     int m_statements = 0;
     int m_preparedSerial = 0;

@@ -92,7 +92,24 @@ Field::Field(Dataset* owner, QString name, FieldType type, FieldKind kind)
 }
 
 CellView Field::view() const {
-    return m_owner->currentCell(m_index);
+    // The common read: a stored, unchanged row of the source, not in edit and not being
+    // applied. Everything else goes the whole way.
+    const Dataset& d = *m_owner;
+    if (m_kind == FieldKind::Data && !d.m_readPtr && d.m_edit.empty() && d.m_cur >= 0 &&
+        d.m_cur < int(d.m_rows.size())) {
+        const Dataset::Row& row = *d.m_rows[size_t(d.m_cur)];
+        if (!row.cur && !row.base && row.src >= 0 && m_index < int(d.m_fieldToColumn.size())) {
+            const int col = d.m_fieldToColumn[size_t(m_index)];
+            if (col >= 0) {
+                int len = 0;
+                bool isNull = true;
+                const char* p = d.sourceValue(row.src, col, &len, &isNull);
+                if (isNull) return {};
+                return {false, std::string_view(p, size_t(len))};
+            }
+        }
+    }
+    return d.currentCell(m_index);
 }
 
 bool Field::IsNull() const {
@@ -544,18 +561,26 @@ void Dataset::setResultColumns(const std::vector<Column>& columns) {
 
 void Dataset::setSourceRows(int count) {
     m_rows.clear();
-    m_rows.reserve(count);
+    // Rows of an earlier result still waiting in the cache as deleted keep their block.
+    if (m_deleted.empty()) m_rowBlocks.clear();
+    if (count <= 0) return;
+    m_rows.reserve(size_t(count));
+    auto block = std::make_unique<Row[]>(size_t(count));
     for (int r = 0; r < count; ++r) {
-        auto row = std::make_unique<Row>();
-        row->src = r;
-        row->id = m_nextId++;
-        m_rows.push_back(std::move(row));
+        Row& row = block[size_t(r)];
+        row.src = r;
+        row.id = m_nextId++;
+        m_rows.push_back(RowPtr(&row, RowRelease{false}));
     }
+    m_rowBlocks.push_back(std::move(block));
 }
 
 void Dataset::clearRows() {
+    m_commitUndo.clear();
+    m_commitUndoDeleted.clear();
     m_rows.clear();
     m_deleted.clear();
+    m_rowBlocks.clear();
     m_edit.clear();
 }
 
@@ -999,7 +1024,7 @@ void Dataset::Insert() {
             "korva_db", "Não é possível alterar um conjunto de dados somente leitura"));
     if (BeforeInsert) BeforeInsert(*this);
     if (BeforeScroll) BeforeScroll(*this);
-    auto row = std::make_unique<Row>();
+    RowPtr row = newRow();
     row->id = m_nextId++;
     row->cur = std::make_unique<std::vector<Cell>>(m_fields.size());
     int at = m_cur < 0 ? 0 : m_cur;
@@ -1237,6 +1262,50 @@ void Dataset::CommitUpdates() {
         r->seq = 0;
     }
     m_deleted.clear();
+}
+
+void Dataset::CommitUpdatesKeepingUndo() {
+    for (auto& r : m_rows) {
+        if (r->status == UpdateStatus::Unmodified) continue;
+        CommitUndo u{r->id, nullptr, r->status, r->seq, r->cur != nullptr};
+        if (r->cur) {
+            u.base = std::move(r->base);
+            r->base = std::move(r->cur);
+        }
+        m_commitUndo.push_back(std::move(u));
+        r->status = UpdateStatus::Unmodified;
+        r->seq = 0;
+    }
+    for (auto& r : m_deleted) m_commitUndoDeleted.push_back(std::move(r));
+    m_deleted.clear();
+}
+
+void Dataset::UndoCommitUpdates() {
+    // Latest first, so a row committed twice ends with its first stored values and status.
+    for (auto u = m_commitUndo.rbegin(); u != m_commitUndo.rend(); ++u) {
+        const int at = rowIndexOf(u->id);
+        if (at < 0) continue;  // gone since (closed, or deleted without a cache)
+        Row& r = *m_rows[size_t(at)];
+        if (u->hadValues) {
+            // What the row holds now is what was typed; the earlier stored values return.
+            if (!r.cur) r.cur = std::move(r.base);
+            r.base = std::move(u->base);
+        }
+        r.calc.reset();
+        r.status = u->status;
+        r.seq = u->seq;
+    }
+    m_commitUndo.clear();
+    for (auto& r : m_commitUndoDeleted) m_deleted.push_back(std::move(r));
+    m_commitUndoDeleted.clear();
+    std::sort(m_deleted.begin(), m_deleted.end(),
+              [](const RowPtr& a, const RowPtr& b) { return a->seq < b->seq; });
+    notify(DatasetEvent::RowsReset);
+}
+
+void Dataset::ForgetCommitUndo() {
+    m_commitUndo.clear();
+    m_commitUndoDeleted.clear();
 }
 
 void Dataset::CancelUpdates() {

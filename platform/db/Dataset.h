@@ -241,6 +241,12 @@ class Dataset {
     // stays pending as it was, so a retry writes everything again.
     void ApplyUpdates();
     void CommitUpdates();  // the applied changes become the stored values
+    // The same inside a transaction that is not yet committed, remembering how to take it
+    // back: UndoCommitUpdates makes the changes pending again (the transaction was rolled
+    // back, what was typed is kept), ForgetCommitUndo drops the memory (it committed).
+    void CommitUpdatesKeepingUndo();
+    void UndoCommitUpdates();
+    void ForgetCommitUndo();
     void CancelUpdates();  // old values back, inserted rows dropped, deleted rows revived
     void RevertRecord();   // CancelUpdates for the current row only
     // Throws PendingChanges naming `what` while cached changes wait to be applied.
@@ -323,7 +329,16 @@ class Dataset {
         std::uint64_t seq = 0;  // order of the first cached change
         int deletedAt = -1;     // position a deleted row had (to revive it there)
     };
-    using RowPtr = std::unique_ptr<Row>;
+    // Rows of an open are made in one block the dataset keeps (m_rowBlocks); a row made later
+    // is allocated alone. The pointer frees only what it allocated alone.
+    struct RowRelease {
+        bool alone = true;
+        void operator()(Row* r) const {
+            if (alone) delete r;
+        }
+    };
+    using RowPtr = std::unique_ptr<Row, RowRelease>;
+    static RowPtr newRow() { return RowPtr(new Row, RowRelease{true}); }
 
     CellView storedCell(const Row& row, int fieldIndex) const;
     CellView rowCell(const Row& row, int fieldIndex) const;
@@ -344,6 +359,18 @@ class Dataset {
     int m_columnCount = 0;
     std::vector<RowPtr> m_rows;
     std::vector<RowPtr> m_deleted;  // deleted rows waiting in the cache
+    // What CommitUpdatesKeepingUndo changed, in order: per row its earlier stored values,
+    // status and cache order; and the deleted rows it dropped from the cache.
+    struct CommitUndo {
+        Bookmark id;
+        std::unique_ptr<std::vector<Cell>> base;
+        UpdateStatus status;
+        std::uint64_t seq;
+        bool hadValues;  // the row had changed values, now its stored ones
+    };
+    std::vector<CommitUndo> m_commitUndo;
+    std::vector<RowPtr> m_commitUndoDeleted;
+    std::vector<std::unique_ptr<Row[]>> m_rowBlocks;  // the blocks the rows of opens live in
     DatasetState m_state = DatasetState::Inactive;
     int m_cur = -1;
     bool m_bof = true, m_eof = true;

@@ -240,13 +240,15 @@ void Query::doClose() {
 
 const char* Query::sourceValue(int r, int c, int* len, bool* isNull) const {
     PGresult* res = m_result.get();
-    if (PQgetisnull(res, r, c)) {
+    // A null reads as an empty text: only an empty one needs the null flag asked.
+    const char* v = PQgetvalue(res, r, c);
+    if (!v || (*v == '\0' && PQgetisnull(res, r, c))) {
         *isNull = true;
         return nullptr;
     }
     *isNull = false;
     *len = PQgetlength(res, r, c);
-    return PQgetvalue(res, r, c);
+    return v;
 }
 
 void Query::writeUpdate(UpdateKind kind) {

@@ -245,3 +245,57 @@ TEST_F(Formas, InvoicedOrderKeepsItsFormsOnPostAndDelete) {
                     "id_ordem_compra_gado = 15229"),
               "100.0000");
 }
+
+TEST_F(Formas, MinimumTermOfTheFinancialModuleByCommitment) {
+    // Term forms take the commitment EMPENHO_A_PRAZO (102); a transfer purchase the company's
+    // transfer commitment.
+    struct Case {
+        const char* padrao;  // company's days (nullptr: null)
+        const char* conta;   // commitment's days (nullptr: no row)
+        bool transferencia;
+        const char* esperado;  // "" or the start of the refusal after the first line
+    } cases[] = {
+        {"0", nullptr, false, ""},
+        {"20", nullptr, false,
+         "A data informada deverá ser maior que 20 dias! Por favor, verifique a configuração nos "
+         "Parametros Financeiros, Guia Vencimentos! "},
+        {"20", "10", false, ""},
+        {"0", "30", false,
+         "Para a conta contabil 102 a data informada deverá ser maior que 30 dias! Por favor, "
+         "verifique a configuração nos Parametros Financeiros, Guia Vencimentos!"},
+        {"15", nullptr, false, ""},  // 15 days is not less than 15
+        {"0", "30", true, ""},       // the transfer commitment has no row
+    };
+    const std::string transferencia = valor(
+        conn, "select empenho_transferencia from korva_pec.parametros where codigo_empresa = 2");
+    ASSERT_NE(transferencia, "<null>");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.padrao) + "/" + (c.conta ? c.conta : "-"));
+        kt::exec(conn, std::string("delete from korva_fin.parametros_empenho;"
+                                   "delete from korva_pec.forma_pagamento_ordem_compra where "
+                                   "id_ordem_compra_gado = 15229;"
+                                   "update korva_fin.parametros set dias_minimo_vencimento = ") +
+                           c.padrao + " where codigo_empresa = 2");
+        if (c.conta)
+            kt::exec(conn,
+                     std::string("insert into korva_fin.parametros_empenho values (2, 102, ") +
+                         c.conta + ")");
+        OrdemDaParcela o = ordem();
+        o.compraTransferencia = c.transferencia;
+        FormasPagamentoOrdem f(banco, o, ParametrosParcela::Le(banco, 2));
+        f.caption = "Detalhe das Ordens de Compra de Matéria Prima";
+        f.Abre();
+        const QString r = nova(f, 3, "50");  // 15 days, on term
+        if (!*c.esperado) {
+            EXPECT_EQ(r, "");
+            EXPECT_EQ(gravadas(), "1");
+            continue;
+        }
+        EXPECT_EQ(r, QString::fromUtf8("A forma de pagamento nao será gravada!\n") +
+                         QString::fromUtf8(c.esperado));
+        EXPECT_EQ(ui::Dialogs::last()->call, ui::DialogCall::MessageBox);
+        EXPECT_EQ(ui::Dialogs::last()->caption, f.caption);
+        EXPECT_EQ(f.Q_Forma_Pagamento.State(), db::DatasetState::Insert) << "kept in edit";
+        EXPECT_EQ(gravadas(), "0");
+    }
+}

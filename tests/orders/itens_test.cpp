@@ -413,6 +413,7 @@ TEST_F(ItensDb, TotalsAgreeWithAHandCalculation) {
              "id_propriedade_rural = (select id_propriedade_rural from korva_pec.ordem_compra_gado "
              "where id_ordem_compra_gado = 15229)");
     ItensOrdemCompra it(banco, ordem(), ParametrosItem::Le(banco, 2));
+    it.Abre();
     auto t = it.CalculaTotais();
     // 10 × 15.3333 × 311.1111 = 47703.5982963; 7 × 14.25 × 297.5 = 29675.625
     // sum 77379.2232963 → 77379.22

@@ -440,3 +440,53 @@ TEST(LoteCalculo, MalformedNumericCellsOfThePriceGridGetAMessage) {
     }
     EXPECT_TRUE(leCelulaPreco(C::Especie, "qualquer").erro.isEmpty());
 }
+
+TEST(LoteCalculo, LotButtonsFollowTheLotsState) {
+    struct Caso {
+        const char* nome;
+        EntradaBotoesLote e;
+        bool altera, libera, modoLiberacao, comissao, geraPesagem;
+    };
+    auto lote = [](bool foco, bool acertoEncerrado, bool encerrada, bool pesoMorto, bool liberado,
+                   bool acerto) {
+        return EntradaBotoesLote{true,      foco,     acertoEncerrado, encerrada,
+                                 pesoMorto, liberado, acerto};
+    };
+    const Caso casos[] = {
+        {"no lot", EntradaBotoesLote{}, false, false, true, false, false},
+        {"closed settlement, focus change", lote(true, true, true, true, false, false), false,
+         false, true, false, false},
+        {"closed settlement, after the weighings", lote(false, true, true, true, false, false),
+         true, true, true, true, true},
+        {"weighing closed", lote(true, false, true, true, false, false), true, true, true, true,
+         true},
+        {"live weight, not closed", lote(true, false, false, false, false, false), true, true, true,
+         true, true},
+        {"released", lote(true, false, true, true, true, false), false, true, false, false, true},
+        {"released with a settlement", lote(true, false, true, true, true, true), false, false,
+         false, false, true},
+        {"carcass weight, not closed", lote(true, false, false, true, false, false), false, false,
+         true, false, true},
+    };
+    for (const Caso& c : casos) {
+        const BotoesLote b = botoesLote(c.e);
+        EXPECT_EQ(b.alteraPrecos, c.altera) << c.nome;
+        EXPECT_EQ(b.libera, c.libera) << c.nome;
+        EXPECT_EQ(b.modoLiberacao, c.modoLiberacao) << c.nome;
+        EXPECT_EQ(b.comissao, c.comissao) << c.nome;
+        EXPECT_EQ(b.geraPesagem, c.geraPesagem) << c.nome;
+        EXPECT_EQ(b.imprimeRomaneio, c.geraPesagem) << c.nome;
+    }
+}
+
+TEST(LoteCalculo, CancelAndReturnOfALotForInvoicing) {
+    const OptDecimal semCabecas, zero = Decimal(), cinco = Decimal::fromInt(5);
+    auto b = botoesCancelamento(false, zero, false, "A");
+    EXPECT_FALSE(b.cancelarVisivel || b.retornarVisivel) << "only with the daily limit";
+    b = botoesCancelamento(true, semCabecas, false, "A");
+    EXPECT_TRUE(b.cancelarVisivel && !b.retornarVisivel && b.habilitados);
+    b = botoesCancelamento(true, zero, false, "C");
+    EXPECT_TRUE(!b.cancelarVisivel && b.retornarVisivel && b.habilitados);
+    EXPECT_FALSE(botoesCancelamento(true, cinco, false, "A").habilitados) << "heads allocated";
+    EXPECT_FALSE(botoesCancelamento(true, zero, true, "A").habilitados) << "price lines";
+}

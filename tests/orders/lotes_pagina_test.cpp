@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/GridColumn.h"
-#include "tests/orders/lista_fixture.h"
+#include "tests/orders/detalhe_fixture.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,23 +14,7 @@ using namespace korva::orders;
 
 namespace {
 
-struct PaginaPesoVivo : test::ListaFixture {
-    void comJanela(const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
-        bool rodou = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            rodou = true;
-            passos(*d);
-            if (d->Showing()) {
-                ui::Dialogs::queueAnswer(ui::mrNo);
-                d->B_SairClick();
-            }
-        });
-        w->B_NovoClick(TF_OrdemCompra::Operacao::Altera);
-        EXPECT_TRUE(rodou);
-    }
-};
+struct PaginaPesoVivo : test::DetalheFixture {};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The item dialog on the offscreen platform against the real server: an item typed and saved
 // with its descriptions, discount rows and situation; an unknown species; the lock and the
 // justification of an approved order; the negotiated price copied and locked.
+#include "frame/bases/GravacaoRegistro.h"
 #include "orders/items/OrdemCompraItens.h"
 #include "tests/frame/bases/basewindow_fixture.h"
 #include "platform/ui/Language.h"
@@ -13,6 +14,12 @@ namespace {
 
 struct ItensJanela : ::testing::Test, UiRecorder, itens_test::BancoItens {
     int alturaSem = 0;
+
+    // The dialog posts into the items; the order's save writes them, in its transaction.
+    void gravaOrdem(ItensOrdemCompra& itens) {
+        frame::ExecutaEmTransacao(banco, [&] { itens.GravaPendentes(); }, {});
+        itens.Gravado();
+    }
 
     OrdemDoItem ordem(qint64 id, int empresa, const char* uf) {
         OrdemDoItem o;
@@ -87,6 +94,11 @@ TEST_F(ItensJanela, ItemTypedWithDescriptionsAndSavedWithItsDiscountRows) {
     f.NovoRegistro(itens.Q_Item_Ordem_Compra_Gado);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     EXPECT_TRUE(ui::Dialogs::texts().isEmpty()) << ui::Dialogs::texts().join("\n").toStdString();
+    EXPECT_EQ(valor("select count(*) from korva_pec.item_ordem_compra_gado where "
+                    "id_ordem_compra_gado = 15229 and id_especie_gado = 2"),
+              "0")
+        << "the item waits for the order's save";
+    gravaOrdem(itens);
     EXPECT_EQ(valor("select quantidade || '/' || peso_medio || '/' || valor_arroba || '/' || "
                     "forma_pagamento || '/' || id_raca from korva_pec.item_ordem_compra_gado "
                     "where id_ordem_compra_gado = 15229 and id_especie_gado = 2"),
@@ -154,6 +166,7 @@ TEST_F(ItensJanela, ApprovedOrderLocksAnExistingItemAndAsksJustificationOfANewOn
             click(f.B_Grava);
         });
         f.AlteraRegistro(itens.Q_Item_Ordem_Compra_Gado);
+        gravaOrdem(itens);
         EXPECT_EQ(valor("select quantidade from korva_pec.item_ordem_compra_gado where "
                         "id_item_ordem_compra_gado = " +
                         itens.Q_Item_Ordem_Compra_Gado.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO")
@@ -183,6 +196,7 @@ TEST_F(ItensJanela, ApprovedOrderLocksAnExistingItemAndAsksJustificationOfANewOn
         click(f.B_Grava);
     });
     f.NovoRegistro(itens.Q_Item_Ordem_Compra_Gado);
+    gravaOrdem(itens);
     EXPECT_EQ(valor("select justificativa from korva_pec.item_ordem_compra_gado where "
                     "id_ordem_compra_gado = 15229 and id_especie_gado = 2"),
               "Lote complementar");
@@ -212,6 +226,7 @@ TEST_F(ItensJanela, NegotiatedPriceIsCopiedAndLocked) {
     });
     f.NovoRegistro(itens.Q_Item_Ordem_Compra_Gado);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    gravaOrdem(itens);
     EXPECT_EQ(valor("select situacao || '/' || valor_arroba from korva_pec.item_ordem_compra_gado "
                     "where id_ordem_compra_gado = 15242 and id_especie_gado = 1"),
               "DM/316.5000");

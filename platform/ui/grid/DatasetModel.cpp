@@ -27,11 +27,16 @@ DatasetModel::DatasetModel(db::DataSource* ds, QObject* parent) : QAbstractTable
 
 void DatasetModel::setDataSource(db::DataSource* ds) {
     if (m_conn) disconnect(m_conn);
+    if (m_goneConn) disconnect(m_goneConn);
     m_ds = ds;
-    if (ds)
+    if (ds) {
         m_conn =
             connect(ds, &db::DataSource::changed, this,
                     [this](db::DatasetEvent ev, int row, db::Field* f) { onEvent(ev, row, f); });
+        // A data source that goes first takes its dataset's fields out of reach: forget them,
+        // or the header would read the captions of fields already gone.
+        m_goneConn = connect(ds, &QObject::destroyed, this, [this] { reset(true); });
+    }
     reset(true);
 }
 

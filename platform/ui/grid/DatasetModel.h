@@ -94,7 +94,7 @@ class DatasetModel : public QAbstractTableModel {
     bool editable(int column) const;
 
     QPointer<db::DataSource> m_ds;
-    QMetaObject::Connection m_conn;
+    QMetaObject::Connection m_conn, m_goneConn;
     std::vector<ModelColumn> m_columns;
     std::vector<db::Field*> m_fields;
     bool m_auto = true;

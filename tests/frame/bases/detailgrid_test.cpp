@@ -151,6 +151,39 @@ TEST_F(RecordTransaction, AnOpenTransactionIsJoinedAndItsCommitLeftToTheCaller) 
     EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 902"), "90200000");
 }
 
+// A save inside the caller's transaction is stored only when the caller commits: a rollback
+// of the caller leaves the typed row pending, and the next save writes it once.
+TEST_F(RecordTransaction, TheCallersRollbackKeepsAJoinedSavePendingAndItsCommitStoresIt) {
+    banco.StartTransaction();
+    newBank(954, "Banco Aroeira", "95400000");
+    GravaRegistro(q, {});
+    EXPECT_FALSE(q.UpdatesPending()) << "written in the caller's transaction";
+    q.Edit();
+    q.FieldByName("ISPB").SetAsString("95400001");
+    GravaRegistro(q, {});  // a second save of the row in the same transaction
+    db::Query own;
+    own.SetSQL("select count(*) n, max(ispb) ispb from korva_fin.banco where codigo_banco = 954");
+    own.Open();
+    EXPECT_EQ(own.FieldByName("N").AsInteger(), 1) << "the second save changes the first's row";
+    EXPECT_EQ(own.FieldByName("ISPB").AsString(), "95400001");
+    own.Close();
+    banco.Rollback();
+    EXPECT_EQ(committedCount(954), 0);
+    ASSERT_TRUE(q.UpdatesPending()) << "the typed row is not lost with the caller's rollback";
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Banco Aroeira");
+    EXPECT_EQ(q.FieldByName("ISPB").AsString(), "95400001") << "the latest typed value";
+
+    banco.StartTransaction();
+    GravaRegistro(q, {});
+    banco.Commit();
+    EXPECT_FALSE(q.UpdatesPending()) << "the caller's commit stores the cache";
+    EXPECT_EQ(committedCount(954), 1) << "written once";
+    EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 954"), "95400001");
+    q.Close();
+    banco.StartTransaction();
+    banco.Commit();  // a later transaction finds nothing left of the closed dataset
+}
+
 TEST_F(RecordTransaction, AFailureInsideTheCallersTransactionUndoesOnlyItsOwnWork) {
     banco.StartTransaction();
     db::Query other;

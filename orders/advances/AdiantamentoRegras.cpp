@@ -1,0 +1,170 @@
+#include "orders/advances/AdiantamentoRegras.h"
+
+#include "orders/Situacao.h"
+
+#include <QRegularExpression>
+
+namespace korva::orders::adiantamento {
+
+namespace {
+
+bool vazio(const QString& s) {
+    return s.trimmed().isEmpty();
+}
+
+// Bank data are required for accounts, and for PIX or boleto paid to bank data.
+bool exigeDadosBancarios(int tipoConta, const QString& tipoChave) {
+    return tipoConta == TipoConta::Corrente || tipoConta == TipoConta::Poupanca ||
+           tipoChave == TipoChave::DadosBancarios;
+}
+
+bool pixComChave(int tipoConta, const QString& tipoChave) {
+    return tipoConta == TipoConta::Pix && tipoChave != TipoChave::DadosBancarios;
+}
+
+}  // namespace
+
+std::optional<Recusa> RegrasAntesGravar(const EntradaAntesGravar& e) {
+    if (e.acertoComAdiantamento)
+        return Recusa{
+            QStringLiteral("ATENÇÃO: É necessário desfazer os acertos referentes à esta "
+                           "Ordem de Compra para incluir ou modificar Adiantamento(s)! ")};
+    // An advance and its title must not disagree: what the title was made from stays.
+    if (!e.tituloPagar.isEmpty() && (e.mudouValor || e.mudouData || e.mudouFavorecido))
+        return Recusa{QStringLiteral("ATENÇÃO: Este adiantamento está vinculado ao Título a Pagar "
+                                     "Chave: %1. Valor, Data Pagamento e Favorecido não podem ser "
+                                     "alterados! ")
+                          .arg(e.tituloPagar)};
+    if (e.tipoConta != TipoConta::Boleto && e.tipo == u"ICMS COMPRA") {
+        const bool completo = pixComChave(e.tipoConta, e.tipoChave)
+                                  ? !vazio(e.favorecido) && !vazio(e.chavePix)
+                                  : !vazio(e.favorecido) && e.temBanco && !vazio(e.agencia) &&
+                                        !vazio(e.contaCorrente);
+        if (!completo)
+            return Recusa{QStringLiteral("Para ICMS de COMPRA, é necessário que os dados do "
+                                         "Favorecido estejam preenchidos corretamente! "),
+                          true};
+    }
+    if (e.planoContasUnificado && e.temEmpenho && !e.empenhoValido)
+        return Recusa{QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não "
+                                     "visível no Módulo Financeiro! É necessário configurá-la no "
+                                     "cadastro de Plano de Contas! "),
+                      true};
+    if (exigeDadosBancarios(e.tipoConta, e.tipoChave)) {
+        if (!e.temBanco || !e.bancoExiste)
+            return Recusa{QStringLiteral("ATENÇÃO: Banco Inexistente ou não informado! ")};
+        if (vazio(e.favorecido))
+            return Recusa{QStringLiteral("ATENÇÃO: Nome do Favorecido não informado! ")};
+        if (vazio(e.agencia))
+            return Recusa{QStringLiteral("ATENÇÃO: Agência do Favorecido não informada! ")};
+        if (vazio(e.contaCorrente))
+            return Recusa{QStringLiteral("ATENÇÃO: Conta Corrente do Favorecido não informada! ")};
+        if (vazio(e.digitoConta))
+            return Recusa{
+                QStringLiteral("ATENÇÃO: Dígito da Conta Corrente do Favorecido não informada! ")};
+    }
+    if (pixComChave(e.tipoConta, e.tipoChave)) {
+        if (vazio(e.tipoChave))
+            return Recusa{QStringLiteral("ATENÇÃO: Tipo Chave Pix do Favorecido não informada ")};
+        if (vazio(e.chavePix))
+            return Recusa{QStringLiteral("ATENÇÃO: Chave Pix do Favorecido não informada! ")};
+    }
+    return std::nullopt;
+}
+
+EstadoPagamento HabilitaDadosBancarios(bool validacaoPagamento, int tipoConta,
+                                       const QString& tipoChave, bool editando) {
+    EstadoPagamento s;
+    if (validacaoPagamento) return s;  // the supplier record decides; nothing is cleared either
+    s.favorecido = true;
+    if (tipoConta != TipoConta::Pix) {
+        s.bancarios = true;
+        s.desmarcaTipoChave = true;
+    } else if (tipoChave == TipoChave::DadosBancarios) {
+        s.bancarios = true;
+        s.tipoChave = true;
+    } else {
+        s.tipoChave = true;
+        s.chave = true;
+    }
+    if (!editando) {
+        s.desmarcaTipoChave = false;
+        return s;
+    }
+    if (tipoConta == TipoConta::Pix) {
+        s.limpaChave = tipoChave == TipoChave::DadosBancarios;
+        s.limpaBanco = tipoChave == TipoChave::Email || tipoChave == TipoChave::CpfCnpj ||
+                       tipoChave == TipoChave::Aleatoria;
+    } else if (tipoConta == TipoConta::Corrente || tipoConta == TipoConta::Poupanca ||
+               tipoConta == TipoConta::Boleto) {
+        s.limpaChave = true;
+        s.limpaBanco = tipoConta == TipoConta::Boleto;
+    }
+    return s;
+}
+
+TeclaChave FiltraTeclaChavePix(const QString& tipoChave, const QString& texto, QChar tecla) {
+    TeclaChave r{tecla, std::nullopt};
+    if (tipoChave != TipoChave::Telefone && tipoChave != TipoChave::CpfCnpj) return r;
+    const bool digito = tecla >= u'0' && tecla <= u'9';
+    if (!digito && tecla != u'\b') {
+        r.tecla = QChar();
+        return r;
+    }
+    if (tipoChave == TipoChave::Telefone && digito && texto.size() == 1 && texto[0] >= u'0' &&
+        texto[0] <= u'9')
+        r.textoAntes = QStringLiteral("+55") + texto;
+    return r;
+}
+
+std::optional<QString> ValidaChavePix(const QString& tipoChave, const QString& chave) {
+    const QString t = chave.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    if (tipoChave == TipoChave::Email && !t.contains(u'@'))
+        return QStringLiteral("Padrão tipo chave E-mail está incorreto! Por favor, verifique!");
+    if (tipoChave == TipoChave::CpfCnpj) {
+        static const QRegularExpression cpfCnpj(QStringLiteral("^([0-9]{11}|[0-9]{14})$"));
+        if (!cpfCnpj.match(t).hasMatch())
+            return QStringLiteral(
+                "Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!");
+    }
+    if (tipoChave == TipoChave::Telefone) {
+        static const QRegularExpression telefone(QStringLiteral("^\\+?[0-9]+$"));
+        if (!telefone.match(t).hasMatch())
+            return QStringLiteral(
+                "Padrão tipo chave Telefone está incorreto! Por favor, verifique!");
+    }
+    return std::nullopt;
+}
+
+bool DadosPagamentoIncompletos(const ContaPagamento& c) {
+    if (c.forma == u"B") return false;
+    if (c.tipoConta > TipoConta::Poupanca && c.tipoChave != TipoChave::DadosBancarios)
+        return c.tipoConta == TipoConta::Pix && vazio(c.chavePix);
+    return vazio(c.banco) || vazio(c.agencia) || vazio(c.conta) || vazio(c.digitoConta);
+}
+
+BotoesAdiantamento EstadoBotoes(bool aprovacaoOrdemCompra, const QString& situacao,
+                                bool temAdiantamentos) {
+    BotoesAdiantamento b;
+    const bool travado = (aprovacaoOrdemCompra && situacao == situacao::Aprovada) ||
+                         situacao == situacao::Recebida || situacao == situacao::Cancelada;
+    b.edicao = !travado;
+    b.recibo = temAdiantamentos;
+    b.titulo = temAdiantamentos;
+    return b;
+}
+
+std::optional<QString> RecusaExclusao(const QString& tituloPagar, bool tituloBaixado) {
+    if (tituloPagar.isEmpty()) return std::nullopt;
+    const QString motivo =
+        tituloBaixado ? QStringLiteral(
+                            "Este adiantamento não pode ser excluído, pois está vinculado a um "
+                            "Título a Pagar Baixado(Liquidado).")
+                      : QStringLiteral(
+                            "Este adiantamento não pode ser excluído, pois está vinculado a um "
+                            "Título a Pagar.");
+    return motivo + u'\r' + QStringLiteral("Titulo a Pagar Chave: ") + tituloPagar;
+}
+
+}  // namespace korva::orders::adiantamento

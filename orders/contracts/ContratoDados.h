@@ -1,0 +1,79 @@
+#pragma once
+// The database side of the contracts of an order, apart from any window: the contract in force,
+// the indicator window, the hedge balance and application, and the settlement release with its
+// frozen quotations.
+#include "orders/contracts/PrecoContratual.h"
+#include "platform/db/Query.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace korva::orders::contratos {
+
+inline const QString kMsgAcertoLiberado = QStringLiteral("Atenção! Acerto liberado!");
+inline const QString kMsgEncerrarAbate = QStringLiteral(
+    "Atenção! É Necessário encerrar o abate para que seja possível incluir Contratos Hedge!");
+inline const QString kMsgExcluir = QStringLiteral("Deseja Excluir o registro?");
+inline const QString kMsgConfirmaLiberacao = QStringLiteral("Confirma a Liberação do Acerto?");
+inline const QString kMsgConfirmaDesfazer =
+    QStringLiteral("Confirma Desfazer a Liberação do Acerto?");
+inline const QString kMsgSemContrato =
+    QStringLiteral("Atenção! Não foi localizado contrato vigente em ");
+inline const QString kMsgSemIndicadores = QStringLiteral("Atenção! Indicadores não Localizado!");
+inline const QString kCaptionLiberar = QStringLiteral("Liberar Acerto");
+inline const QString kCaptionDesfazer = QStringLiteral("Desfazer Liberação Acerto");
+// The calendar cannot give the window: "%1" the business days asked for.
+inline const QString kMsgSemDiasUteis = QStringLiteral(
+    "Atenção! O calendário da empresa não tem %1 dia(s) útil(eis) nos 366 dias anteriores à "
+    "data de abate. Verifique os feriados cadastrados.");
+inline const QString kMsgPesoHedgeExcedido = QStringLiteral(
+    "Atenção! O peso aplicado em Contratos Hedge é maior que o peso abatido. O peso aplicado aos "
+    "indicadores foi considerado 0.");
+inline const QString kMsgPesoTodoAplicado =
+    QStringLiteral("Atenção! Todo o peso abatido já está aplicado em Contratos Hedge!");
+inline const QString kMsgHedgeSemSaldo =
+    QStringLiteral("Atenção! O Contrato Hedge selecionado não possui saldo disponível!");
+
+// The window of the price indicators never reaches further back than this.
+inline constexpr int kMaxDiasJanela = 366;
+
+struct ContratoVigente {
+    qint64 id = 0;
+    int diasMediaIndicadores = 0;
+    Decimal ajustePrecoMachoAprazo;
+    QString tipoAjuste;
+    Decimal acrescimoPercentualFunrural;
+};
+
+// The first approved contract of the company for the property whose validity holds the day.
+std::optional<ContratoVigente> LeContratoVigente(db::Database& db, qint64 empresa,
+                                                 qint64 propriedade, const QDate& abate);
+
+struct Janela {
+    QDate inicio, fim;
+};
+// The shortest window ending the day before slaughter, at least `diasContrato` calendar days
+// long, that holds `diasUteis` business days of the company: one statement. nullopt when the
+// 366 days before slaughter do not hold them.
+std::optional<Janela> JanelaIndicadores(db::Database& db, qint64 empresa, const QDate& abate,
+                                        int diasContrato, int diasUteis);
+
+// Whether the order is paid in cash: its first payment form is "VI".
+bool PagamentoAVista(db::Database& db, qint64 ordem);
+bool ExisteLoteAberto(db::Database& db, qint64 ordem);
+
+struct SaldoHedge {
+    Decimal capacidade;  // arrobas per contract x contracts
+    Decimal saldo;       // less what every order applied
+};
+std::optional<SaldoHedge> LeSaldoHedge(db::Database& db, qint64 idNegociado);
+
+// Freezes the quotations of the window into the order and calls the database's release, on the
+// connection's current transaction; the order's earlier frozen rows go first, so a release run
+// again never doubles them.
+void CongelaIndicadores(db::Database& db, qint64 ordem, qint64 contrato, const Janela& j);
+void RemoveIndicadores(db::Database& db, qint64 ordem);
+
+}  // namespace korva::orders::contratos

@@ -1,0 +1,235 @@
+#include "orders/items/TF_OrdemCompraDetalheItens.h"
+
+#include "frame/routines/U_KORVA.h"
+#include "orders/Consulta.h"
+#include "orders/OrdemCompra.h"
+#include "orders/items/OrdemCompraItens.h"
+#include "orders/lots/LoteAbateDados.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/grid/DBGrid.h"
+#include "ui_TF_OrdemCompraDetalheItens.h"
+
+#include <QCoreApplication>
+
+namespace korva::orders {
+
+namespace {
+
+QString t(const char* texto) {
+    return QCoreApplication::translate("TF_OrdemCompraDetalheItens", texto);
+}
+
+bool editando(const db::Query& q) {
+    return q.State() == db::DatasetState::Edit || q.State() == db::DatasetState::Insert;
+}
+
+}  // namespace
+
+TF_OrdemCompraDetalheItens::TF_OrdemCompraDetalheItens(QWidget* parent, FrameOrdem& frame)
+    : QWidget(parent),
+      Itens(db::Database::byAlias(QStringLiteral("Data_Base")), OrdemDoItem{}, ParametrosItem{}),
+      m_frame(frame),
+      m_ui(std::make_unique<Ui::TCF_OrdemCompraDetalheItens>()) {
+    setObjectName(QStringLiteral("TF_OrdemCompraDetalheItens"));
+    m_ui->setupUi(this);
+    SpeedButton6 = m_ui->SpeedButton6;
+    SpeedButton11 = m_ui->SpeedButton11;
+    SpeedButton13 = m_ui->SpeedButton13;
+    PanelTotalItens = m_ui->PanelTotalItens;
+    DBTextCabecas = m_ui->DBTextCabecas;
+    DBTextTotalCompra = m_ui->DBTextTotalCompra;
+    for (ui::SpeedButton* b : {SpeedButton6, SpeedButton11, SpeedButton13}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(80);
+    }
+    SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
+    SpeedButton11->OnClick = [this] { SpeedButton11Click(); };
+    SpeedButton13->OnClick = [this] { SpeedButton13Click(); };
+
+    DBGrid13 = new ui::DBGrid(m_ui->pnlGradeItens);
+    DBGrid13->setObjectName(QStringLiteral("DBGrid13"));
+    m_ui->layout_pnlGradeItens->addWidget(DBGrid13);
+    DBGrid13->SetDataSource(&Itens.DS_Item_Ordem_Compra_Gado);
+    DBGrid13->SetReadOnly(true);  // typed in the item dialog
+    DBGrid13->AllowInsert = false;
+    DBGrid13->AllowDelete = false;
+    DBGrid13->SetRowSelect(true);
+    struct Coluna {
+        const char* campo;
+        QString titulo;
+        int largura;
+    };
+    const Coluna colunas[] = {
+        {"Código", t("Código"), 55},
+        {"Espécie do Gado", t("Espécie do Gado"), 170},
+        {"Quantidade", t("Quantidade"), 75},
+        {"Média de Peso", t("Média de Peso"), 95},
+        {"Valor Pauta", t("Valor Pauta"), 90},
+        {"Valor Arroba", t("Valor Unitário"), 95},
+        {"DESCRICAO_SITUACAO", t("Situação Preço"), 150},
+        {"ALIQUOTA_COMISSAO", t("Comissão (%)"), 90},
+    };
+    for (const Coluna& c : colunas) {
+        const QString campo = QString::fromUtf8(c.campo);
+        ui::GridColumn* col = DBGrid13->AddColumn(campo, c.titulo, c.largura);
+        if (campo == u"Quantidade") col->SetColor(ui::fromTColor(8454143));
+        if (campo == u"ALIQUOTA_COMISSAO") {
+            col->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            col->SetVisible(false);
+        }
+    }
+    // The head count in bold; a selected cell of the focused grid in white, an item waiting for
+    // its price release in red.
+    DBGrid13->OnDrawColumnCell = [this](ui::CellDrawInfo& i) {
+        if (i.column && i.column->FieldName() == u"Quantidade") i.font.setBold(true);
+        if (i.selected && i.focused) {
+            i.textColor = ui::colors::clWhite;
+        } else if (Itens.Q_Item_Ordem_Compra_Gado.FieldByName(QStringLiteral("SITUACAO"))
+                       .AsString() == SituacaoItem::AgLiberacao) {
+            i.textColor = ui::colors::clRed;
+        }
+    };
+
+    DBTextCabecas->SetDataSource(m_frame.DS_Ordem());
+    DBTextCabecas->SetDataField(QStringLiteral("CABECA"));
+    DBTextTotalCompra->SetDataSource(m_frame.DS_Ordem());
+    DBTextTotalCompra->SetDataField(QStringLiteral("Valor Total"));
+
+    Itens.Q_Item_Ordem_Compra_Gado.AfterPost.add(this, [this](db::Dataset&) { CalculaTotais(); });
+    Itens.Q_Item_Ordem_Compra_Gado.AfterDelete.add(this, [this](db::Dataset&) { CalculaTotais(); });
+}
+
+TF_OrdemCompraDetalheItens::~TF_OrdemCompraDetalheItens() {
+    DBGrid13->SetDataSource(nullptr);
+    DBTextCabecas->SetDataSource(nullptr);
+    DBTextTotalCompra->SetDataSource(nullptr);
+}
+
+OrdemDoItem TF_OrdemCompraDetalheItens::OrdemAtual() const {
+    db::Query& o = m_frame.Ordem();
+    auto campo = [&](const char* nome) -> db::Field& {
+        return o.FieldByName(QString::fromUtf8(nome));
+    };
+    OrdemDoItem r;
+    r.idOrdemCompraGado = campo("Número Ordem Compra").AsInteger();
+    r.codigoEmpresa = int(campo("Empresa").AsInteger());
+    r.uf = campo("UF").AsString();
+    r.dataEmissao = campo("Data").AsDate();
+    r.dataAbate = campo("Data Abate").AsDate();
+    r.codigoAssessor = campo("Código Assessor").AsString();
+    r.idPrecoOriginacao = campo("id_preco_originacao").AsInteger();
+    r.situacao = campo("Situação").AsString();
+    r.idModificaOc = campo("ID_MODIFICA_OC").AsInteger();
+    r.habilitaBotaoInclui = m_frame.habilitaBotaoInclui();
+    if (r.idPrecoOriginacao > 0)
+        r.descricaoPrecoOriginacao =
+            frame::BuscaValor(QStringLiteral("KORVA_PEC.PRECO_ORIGINACAO"),
+                              QStringLiteral("descricao"), QStringLiteral("id_preco_originacao"),
+                              {}, r.idPrecoOriginacao)
+                .toString();
+    return r;
+}
+
+void TF_OrdemCompraDetalheItens::Abre() {
+    Itens.AtualizaOrdem(OrdemAtual());
+    Itens.AtualizaParametros(ParametrosItem::Le(Itens.database(), Itens.Ordem().codigoEmpresa));
+    Itens.Abre();
+    // The commission column only for commission by species.
+    DBGrid13->ColumnByFieldName(QStringLiteral("ALIQUOTA_COMISSAO"))
+        ->SetVisible(Itens.ComissaoEspecie(Itens.Ordem().codigoAssessor).utiliza == 1);
+}
+
+template <class F>
+void TF_OrdemCompraDetalheItens::ComDialogo(F&& f) {
+    std::unique_ptr<TF_OrdemCompraItens> d(
+        ui::Form::make<TF_OrdemCompraItens>(Itens, static_cast<QWidget*>(window())));
+    f(*d);
+}
+
+// The audit text of the current item, written before a change or a delete is tried.
+void TF_OrdemCompraDetalheItens::AuditaItem() {
+    auto& q = Itens.Q_Item_Ordem_Compra_Gado;
+    if (q.IsEmpty()) return;
+    auto texto = [&](const char* nome) {
+        return q.FieldByName(QString::fromUtf8(nome)).AsString();
+    };
+    frame::LogAuditoria(QStringLiteral("Espécie: ") + texto("Espécie do Gado") +
+                            QStringLiteral(" - Quantidade: ") + texto("Quantidade") +
+                            QStringLiteral(" - Peso: ") + texto("Média de Peso") +
+                            QStringLiteral(" - Valor: ") + texto("Valor Arroba"),
+                        QStringLiteral("update"), QStringLiteral("F_OrdemCompraItens"));
+}
+
+bool TF_OrdemCompraDetalheItens::PodeAlterarNegociacao() {
+    db::Query& p = m_frame.Parametros();
+    const bool validar =
+        p.Active() && !p.IsEmpty() &&
+        p.FieldByName(QStringLiteral("VALIDAR_ESPECIE_NEGOCIADA_OC")).AsInteger() == 1;
+    return validarLoteEncerradoComNegociacaoOC(
+        Itens.database(), validar,
+        m_frame.Ordem().FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger());
+}
+
+void TF_OrdemCompraDetalheItens::SpeedButton6Click() {
+    if (!m_frame.Lista().VerificaSituacao(true)) return;
+    if (!SpeedButton6->isEnabled() || !PodeAlterarNegociacao()) return;
+    if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
+    if (FaltamPrecosNegociados && FaltamPrecosNegociados()) return;
+    Itens.AtualizaOrdem(OrdemAtual());
+    if (!Itens.Q_Item_Ordem_Compra_Gado.Active()) Abre();
+    ComDialogo([&](TF_OrdemCompraItens& d) { d.NovoRegistro(Itens.Q_Item_Ordem_Compra_Gado); });
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalheItens::SpeedButton11Click() {
+    AuditaItem();
+    if (!SpeedButton11->isEnabled() || !PodeAlterarNegociacao()) return;
+    if (Itens.Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
+    if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
+    ComDialogo([&](TF_OrdemCompraItens& d) {
+        if (!SpeedButton6->isEnabled() || m_frame.habilitaBotaoInclui())
+            m_frame.AutorizaAlteracaoNegociacao();
+        d.AlteraRegistro(Itens.Q_Item_Ordem_Compra_Gado);
+    });
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalheItens::SpeedButton13Click() {
+    if (!m_frame.Lista().VerificaSituacao(true)) return;
+    AuditaItem();
+    if (!SpeedButton13->isEnabled() || !PodeAlterarNegociacao()) return;
+    if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
+    ComDialogo([&](TF_OrdemCompraItens& d) { d.ExcluiItem(Itens.Q_Item_Ordem_Compra_Gado); });
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalheItens::CalculaTotais() {
+    db::Query& o = m_frame.Ordem();
+    if (!o.Active() || !Itens.Q_Item_Ordem_Compra_Gado.Active()) return;
+    const TotaisOrdem t = Itens.CalculaTotais();
+    if (!editando(o)) o.Edit();
+    auto define = [&](const char* nome, const Decimal& v) {
+        db::setField(o.FieldByName(QString::fromUtf8(nome)), v);
+    };
+    define("ALIQUOTA_FUNRURAL", Decimal());
+    define("VALOR_FUNRURAL", t.valorFunrural);
+    define("ALIQUOTA_ICMS", Decimal());
+    define("REDUCAO_ICMS", Decimal());
+    define("VALOR_ICMS", t.valorIcms);
+    define("Valor Total", t.valorTotal);
+    define("CABECA", t.cabecas.rescaled(0));
+    define("TOTAL_PAUTA", t.valorPauta);
+    if (AoMudarTotais) AoMudarTotais();
+}
+
+void TF_OrdemCompraDetalheItens::Gravado() {
+    Itens.Gravado();
+}
+
+void TF_OrdemCompraDetalheItens::CancelaPendentes() {
+    Itens.CancelaPendentes();
+}
+
+}  // namespace korva::orders

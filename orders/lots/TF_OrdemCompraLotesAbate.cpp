@@ -1,0 +1,917 @@
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
+
+#include "frame/bases/GravacaoRegistro.h"
+#include "frame/lookups/PesquisaGlobal5.h"
+#include "frame/routines/U_KORVA.h"
+#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/lots/LoteAbateSql.h"
+#include "orders/lots/TF_OrdemCompraDetalheJustificativa.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/grid/CxGrid.h"
+#include "platform/ui/grid/GridColumn.h"
+#include "ui_TF_OrdemCompraLotesAbate.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace korva::orders {
+
+namespace {
+
+using C = ColunaPreco;
+
+QString t(const char* texto) {
+    return QCoreApplication::translate("TF_OrdemCompraLotesAbate", texto);
+}
+
+const QString kPrefixoPreco = QStringLiteral("cxGrid1DBBandedTableView1");
+const QString kMoeda = QStringLiteral("##,###,##0.00");
+
+// The price-grid column of each rule column.
+const char* nomeColuna(ColunaPreco c) {
+    switch (c) {
+        case C::Especie:
+            return "ESPECIEPESAGEM";
+        case C::DescontoTipificacao:
+            return "DESCONTO";
+        case C::PesoLiquido:
+            return "PESO_LIQUIDO";
+        case C::EspeciePauta:
+            return "ESPECIE_PAUTA";
+        case C::EspecieNota:
+            return "ID_ESPECIE_GADO_NOTA";
+        case C::QuantidadeAcerto:
+            return "QUANTIDADE_ACERTO";
+        case C::ValorFunrural:
+            return "VALOR_DESCONTO_FUNRURAL";
+        case C::DescontoEfetuado:
+            return "DESCONTOEFETUADO";
+        case C::UnitarioAjustado:
+            return "VALOR_UNITARIO";
+        case C::PesoBruto:
+            return "PESO";
+        case C::Classificacao:
+            return "CLASSIFICACAO";
+        case C::Tipificacao:
+            return "TIPIFICACAO";
+        case C::Qualidade:
+            return "DESCRICAO";
+        case C::Quantidade:
+            return "QUANTIDADE";
+        case C::Total:
+            return "TOTAL";
+        case C::Count:
+            break;
+    }
+    return "";
+}
+
+// The rule column a price-grid column stands for, when it is one.
+std::optional<ColunaPreco> colunaDaRegra(const ui::GridColumn& coluna) {
+    for (int i = 0; i < int(C::Count); ++i)
+        if (coluna.objectName() == kPrefixoPreco + QLatin1String(nomeColuna(C(i)))) return C(i);
+    return std::nullopt;
+}
+
+// Columns the "Peso Vivo" tab hides ("Desc(Kg)" the other way round).
+const char* const kSoCarcaca[] = {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO",
+                                  "UNIDADE_DESC",  "DESCRICAO",
+                                  "FaixaIdade",    "RASTREADO",
+                                  "VALOR_BONUS",   "UNIDADE_BONUS"};
+
+bool ativo(const db::Query& q) {
+    return q.Active() && !q.IsEmpty();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& frame)
+    : QWidget(parent),
+      m_frame(frame),
+      m_db(db::Database::byAlias(QStringLiteral("Data_Base"))),
+      m_ui(std::make_unique<Ui::TCF_OrdemCompraLotesAbate>()) {
+    setObjectName(QStringLiteral("TF_OrdemCompraLotesAbate"));
+    m_ui->setupUi(this);
+    Ui::TCF_OrdemCompraLotesAbate& u = *m_ui;
+    PageControlPrecosLote = u.PageControlPrecosLote;
+    TabSheetPesoMorto = u.TabSheetPesoMorto, TabSheetPesoVivo = u.TabSheetPesoVivo;
+    SpeedButton1 = u.SpeedButton1, SpeedButton2 = u.SpeedButton2, SpeedButton3 = u.SpeedButton3;
+    SpeedButton4 = u.SpeedButton4, SpeedButton5 = u.SpeedButton5;
+    b_LiberaFaturamento = u.b_LiberaFaturamento;
+    btnCancelaLote = u.btnCancelaLote, btnRetornaLote = u.btnRetornaLote;
+    DBMemoObservacaoAcerto = u.DBMemoObservacaoAcerto, ckbReciboUnico = u.ckbReciboUnico;
+    pnlTotais = u.pnlTotais, Panel3 = u.Panel3, lblFunruralLote = u.lblFunruralLote;
+    DBEditValorComissao = u.DBEditValorComissao;
+    u.splitterLotes->setStretchFactor(0, 2);
+    u.splitterLotes->setStretchFactor(1, 5);
+    u.splitterLotes->setSizes({150, 450});
+
+    preparaLotes();
+    preparaPrecos();
+    DBMemoObservacaoAcerto->SetDataSource(DS_LoteAbate);
+    DBMemoObservacaoAcerto->SetDataField(QStringLiteral("OBSERVACOES_ACERTO"));
+    DBEditValorComissao->SetDataSource(m_frame.DS_Ordem());
+    DBEditValorComissao->SetDataField(QStringLiteral("VALOR_COMISSAO"));
+    DBEditValorComissao->SetEnabled(false);
+
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    btnCancelaLote->OnClick = [this] { btnCancelaLoteClick(); };
+    btnRetornaLote->OnClick = [this] { btnRetornaLoteClick(); };
+    PageControlPrecosLote->OnChange = [this] { PageControlPrecosLoteChange(); };
+    // The windows of these commands come with later work.
+    for (ui::SpeedButton* b :
+         {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento})
+        b->SetEnabled(false);
+    btnCancelaLote->Hide();
+    btnRetornaLote->Hide();
+}
+
+TF_OrdemCompraLotesAbate::~TF_OrdemCompraLotesAbate() {
+    DBMemoObservacaoAcerto->SetDataSource(nullptr);
+    DBEditValorComissao->SetDataSource(nullptr);
+    cxGrid1DBBandedTableView1->SetDataSource(nullptr);
+    cxGrid2DBTableView1->SetDataSource(nullptr);
+}
+
+void TF_OrdemCompraLotesAbate::preparaLotes() {
+    Q_LoteAbate.Name = QStringLiteral("Q_LoteAbate");
+    Q_LoteAbate.setDatabase(&m_db);
+    PreparaLoteAbate(Q_LoteAbate);
+    Q_LoteAbate.AfterPost.add(this, [this](db::Dataset&) { Q_LoteAbateAfterPost(); });
+    Q_LoteAbate.AfterScroll.add(this, [this](db::Dataset&) {
+        if (!m_abrindo) cxGrid2DBTableView1FocusedRecordChanged();
+    });
+    // The EU flag is posted, and so written, as soon as it changes.
+    Q_LoteAbate.AfterOpen.add(this, [this](db::Dataset& ds) {
+        ds.FieldByName(QStringLiteral("HABILITADO_UE")).OnChange = [this](db::Field&) {
+            postaLogo(Q_LoteAbate);
+        };
+    });
+    Q_LoteAbate.BeforeInsert.add(this, [](db::Dataset&) { db::abortSilently(); });
+    Q_LoteAbate.BeforeDelete.add(this, [](db::Dataset&) { db::abortSilently(); });
+    DS_LoteAbate = new db::DataSource(&Q_LoteAbate, this);
+    DS_LoteAbate->setObjectName(QStringLiteral("DS_LoteAbate"));
+    cxGrid2 = new ui::CxGrid(m_ui->pnlGradeLotes, false);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    m_ui->layout_pnlGradeLotes->addWidget(cxGrid2);
+    cxGrid2DBTableView1 = cxGrid2->View();
+    cxGrid2DBTableView1->SetDataSource(DS_LoteAbate);
+    cxGrid2DBTableView1->SetInserting(false);
+    cxGrid2DBTableView1->SetDeleting(false);
+    colunasLotes();
+}
+
+void TF_OrdemCompraLotesAbate::colunasLotes() {
+    auto* v = cxGrid2DBTableView1;
+    struct Coluna {
+        const char* campo;
+        QString titulo;
+        int largura;
+    };
+    const Coluna colunas[] = {
+        {"NUMERO_LOTE", t("Lote"), 50},
+        {"PECUARISTA", t("Pecuarista"), 170},
+        {"PROCEDENCIA", t("Procedência"), 150},
+        {"ESPECIE", t("Espécie(s)"), 54},
+        {"QUANTIDADE", t("Qtde Recebida"), 80},
+        {"quantidade_graxaria", t("Graxaria"), 60},
+        {"DATA", t("Data Abate"), 80},
+        {"SEQUENCIA", t("Sequência"), 65},
+        {"SITUACAO_LOTE_GRID", t("Situação"), 70},
+        {"HABILITADO_UE", t("Habilitado União Européia"), 150},
+        {"SITUACAO_LOTE_DESCRICAO", t("Cancelado"), 65},
+    };
+    for (const Coluna& c : colunas) {
+        const QString campo = QLatin1String(c.campo);
+        ui::GridColumn* col = v->CreateColumn(
+            QStringLiteral("cxGrid2DBTableView1") + campo.toUpper(), campo, c.titulo, c.largura);
+        col->SetReadOnly(campo != u"HABILITADO_UE");
+    }
+    ui::GridColumn* ue = v->FindColumn(QStringLiteral("cxGrid2DBTableView1HABILITADO_UE"));
+    ue->SetEditor(ui::ColumnEditor::CheckBox);
+    // Cancelled lots in red.
+    v->OnCustomDrawCell = [this](ui::CellDrawInfo& info) {
+        if (Q_LoteAbate.FieldByName(QStringLiteral("SITUACAO_LOTE_ABATE")).AsString() == u"C")
+            info.textColor = Qt::red;
+    };
+    cxGrid2->OnCellClick = [this](ui::GridColumn&) {
+        if (ativo(Q_LoteAbate))
+            id_lote_abate = Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger();
+    };
+}
+
+void TF_OrdemCompraLotesAbate::preparaPrecos() {
+    auto& q = Q_LoteAbatePreco;
+    q.Name = QStringLiteral("Q_LoteAbatePreco");
+    q.setDatabase(&m_db);
+    q.SetSQL(sql::LinhasPrecoLote);
+    q.CachedUpdates = true;
+    q.AfterOpen.add(this, [](db::Dataset& ds) {
+        ds.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat = QStringLiteral("##,###,##0.0");
+        for (const char* nome :
+             {"PESO", "TOTAL_GERAL", "DESPESAS", "VALOR_TOTAL_GERAL", "DESCONTO",
+              "DESCONTO_CLASSIFICACAO", "PERCENTUAL_APROVEITAMENTO", "PESO_LIQUIDO",
+              "DESCONTO EFETUADO", "VALOR_DESCONTO_FUNRURAL", "VALOR_BONUS", "VALOR_NEGOCIADO",
+              "UNITARIO_CALCULADO", "DESCONTO_PESO", "VALOR_BASE", "VALOR_BONUS_DESCONTO",
+              "ACRESCIMO_HABILITACAO"})
+            ds.FieldByName(QLatin1String(nome)).DisplayFormat = kMoeda;
+        ds.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayFormat =
+            QStringLiteral("##,########,##0.00######");
+        ds.FieldByName(QStringLiteral("TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.0000");
+    });
+    // A species chosen in "Espécie Pauta" or "Espécie Nota" is posted at once.
+    q.AfterOpen.add(this, [this](db::Dataset& ds) {
+        for (const char* nome : {"ESPECIE_PAUTA", "ID_ESPECIE_GADO_NOTA"})
+            ds.FieldByName(QLatin1String(nome)).OnChange = [this](db::Field&) {
+                postaLogo(Q_LoteAbatePreco);
+            };
+    });
+    // Lines come from the database; none is added or removed here.
+    q.BeforeInsert.add(this, [](db::Dataset&) { db::abortSilently(); });
+    q.BeforeDelete.add(this, [](db::Dataset&) { db::abortSilently(); });
+    q.BeforePost.add(this, [this](db::Dataset&) { Q_LoteAbatePrecoBeforePost(); });
+    q.AfterPost.add(this, [this](db::Dataset&) { Q_LoteAbatePrecoAfterPost(); });
+    q.AfterScroll.add(this, [this](db::Dataset&) { Q_LoteAbatePrecoAfterScroll(); });
+    DS_LoteAbatePreco = new db::DataSource(&q, this);
+    DS_LoteAbatePreco->setObjectName(QStringLiteral("DS_LoteAbatePreco"));
+    DS_LoteAbatePreco->AutoEdit = false;  // only the price mode edits
+
+    Q_EspecieGado.Name = QStringLiteral("Q_EspecieGado");
+    Q_EspecieGado.setDatabase(&m_db);
+    Q_EspecieGado.SetSQL(sql::EspeciesNotaOrdem);
+    Q_EspecieGadoPauta.Name = QStringLiteral("Q_EspecieGadoPauta");
+    Q_EspecieGadoPauta.setDatabase(&m_db);
+    Q_EspecieGadoPauta.SetSQL(sql::EspeciesPautaOrdem);
+    DS_EspecieGado = new db::DataSource(&Q_EspecieGado, this);
+    DS_EspecieGadoPauta = new db::DataSource(&Q_EspecieGadoPauta, this);
+
+    cxGrid1 = new ui::CxGrid(TabSheetPesoMorto, true);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    m_ui->layout_TabSheetPesoMorto->addWidget(cxGrid1);
+    cxGrid1DBBandedTableView1 = cxGrid1->View();
+    cxGrid1DBBandedTableView1->SetDataSource(DS_LoteAbatePreco);
+    cxGrid1DBBandedTableView1->SetInserting(false);
+    cxGrid1DBBandedTableView1->SetDeleting(false);
+    cxGrid1DBBandedTableView1->SetFooter(true);
+    colunasPrecos();
+}
+
+void TF_OrdemCompraLotesAbate::colunasPrecos() {
+    auto* v = cxGrid1DBBandedTableView1;
+    const int pesagem = v->AddBand(t("Pesagem")), nota = v->AddBand(t("Nota Fiscal de Entrada"));
+    struct Coluna {
+        const char* nome;
+        const char* campo;
+        QString titulo;
+        int banda;
+        int largura;
+    };
+    const Coluna colunas[] = {
+        {"ESPECIEPESAGEM", "ESPECIE PESAGEM", t("Espécie"), pesagem, 90},
+        {"CLASSIFICACAO", "CLASSIFICACAO", t("Clas."), pesagem, 90},
+        {"DESCONTO_CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", t("Desc"), pesagem, 45},
+        {"UNIDADE_DESC", "UNIDADE_DESCONTO", QStringLiteral(" "), pesagem, 25},
+        {"TIPIFICACAO", "TIPIFICACAO", t("Tipif."), pesagem, 45},
+        {"DESCONTO", "DESCONTO", t("Desc(%)"), pesagem, 50},
+        {"DESCRICAO", "DESCRICAO", t("Qualid"), pesagem, 70},
+        {"FaixaIdade", "DESC_IDADE", t("Idade"), pesagem, 60},
+        {"QUANTIDADE", "QUANTIDADE", t("Qtde"), pesagem, 45},
+        {"PESO", "PESO", t("Peso Bruto"), pesagem, 80},
+        {"RASTREADO", "RASTREADO", t("Ras."), pesagem, 35},
+        {"DESCONTOEFETUADO", "DESCONTO EFETUADO", t("Desc(%)"), pesagem, 50},
+        {"VALOR_BONUS", "VALOR_BONUS", t("Bônus"), pesagem, 50},
+        {"UNIDADE_BONUS", "UNIDADE_BONUS", QStringLiteral(" "), pesagem, 25},
+        {"PESO_LIQUIDO", "PESO_LIQUIDO", t("Peso Líq.(Kg)"), pesagem, 85},
+        {"DescontoPeso", "DESCONTO_PESO", t("Desc(Kg)"), pesagem, 60},
+        {"ESPECIE_PAUTA", "ESPECIE_PAUTA", t("Espécie Pauta"), nota, 90},
+        {"ID_ESPECIE_GADO_NOTA", "ID_ESPECIE_GADO_NOTA", t("Espécie Nota"), nota, 90},
+        {"QUANTIDADE_ACERTO", "QUANTIDADE_ACERTO", t("Qtde"), nota, 45},
+        {"VALOR_BASE", "VALOR_BASE", t("Valor Base"), nota, 70},
+        {"VALOR_BONUS_DESCONTO", "VALOR_BONUS_DESCONTO", t("Bônus/Desconto"), nota, 85},
+        {"UNIDADE_BONUS_DESCONTO", "UNIDADE_BONUS_DESCONTO", QStringLiteral(" "), nota, 25},
+        {"LINHA_ABATE", "LINHA_ABATE", t("Classificação"), nota, 90},
+        {"HABILITACAO", "HABILITACAO", t("Habilitação"), nota, 70},
+        {"ACRESCIMO_HABILITACAO", "ACRESCIMO_HABILITACAO", t("Bônus"), nota, 50},
+        {"UNIDADE_ACRESCIMO_HABILITACAO", "UNIDADE_ACRESCIMO_HABILITACAO", QStringLiteral(" "),
+         nota, 25},
+        {"VALOR_NEGOCIADO", "VALOR_NEGOCIADO", t("Unit. Negociado"), nota, 90},
+        {"UNITARIO_CALCULADO", "UNITARIO_CALCULADO", t("Unit. Calculado"), nota, 90},
+        {"VALOR_UNITARIO", "VALOR_UNITARIO", t("Unit. Ajustado"), nota, 90},
+        {"TOTAL", "TOTAL", t("Total"), nota, 95},
+        {"VALOR_DESCONTO_FUNRURAL", "VALOR_DESCONTO_FUNRURAL", t("Vlr.Funrural"), nota, 80},
+        {"PERCENTUAL_ESPECIE", "PERCENTUAL_ESPECIE", t("% Esp."), nota, 50},
+        {"PERCENTUAL_TOTAL", "PERCENTUAL_TOTAL", t("% Total"), nota, 55},
+    };
+    for (const Coluna& c : colunas) {
+        ui::GridColumn* col = v->CreateColumn(kPrefixoPreco + QLatin1String(c.nome),
+                                              QString::fromUtf8(c.campo), c.titulo, c.largura);
+        col->SetBandIndex(c.banda);
+        col->OnValidate = [this](ui::GridColumn& coluna, QString& valor) {
+            validaCelula(coluna, valor);
+        };
+    }
+    for (const char* nome : {"CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO"}) {
+        ui::GridColumn* col = v->FindColumn(kPrefixoPreco + QLatin1String(nome));
+        col->SetEditor(ui::ColumnEditor::ButtonEdit);
+        col->OnButtonClick = [this](ui::GridColumn& coluna) { pesquisa(coluna); };
+    }
+    coluna(C::EspeciePauta)
+        ->SetLookup(DS_EspecieGadoPauta, QStringLiteral("ID_ESPECIE_GADO"),
+                    QStringLiteral("DESCRICAO"));
+    coluna(C::EspecieNota)
+        ->SetLookup(DS_EspecieGado, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));
+    coluna(C::UnitarioAjustado)->SetEditor(ui::ColumnEditor::Currency);
+    coluna(C::PesoLiquido)->SetFooterSummary(ui::SummaryKind::Sum, kMoeda);
+    coluna(C::PesoBruto)->SetFooterSummary(ui::SummaryKind::Sum, kMoeda);
+    somenteLeitura();
+    // Lines refused by the approval in red; the selected row white on dark blue.
+    v->OnCustomDrawCell = [this](ui::CellDrawInfo& info) {
+        if (info.selected) {
+            info.textColor = Qt::white;
+            info.background = ui::fromTColor(6956042);
+        } else if (Q_LoteAbatePreco.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() ==
+                   u"R") {
+            info.textColor = Qt::red;
+        }
+    };
+    cxGrid1->OnCellClick = [this](ui::GridColumn& c) {
+        if (&c == coluna(C::QuantidadeAcerto) && ativo(Q_LoteAbatePreco))
+            quantidade_anterior = Decimal::fromFieldOr0(
+                Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")));
+    };
+}
+
+// Posts the row once the control that changed it is done; in the price mode the line goes
+// back into edit.
+void TF_OrdemCompraLotesAbate::postaLogo(db::Query& q) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, &q] {
+            ui::guarded([this, &q] {
+                if (q.State() != db::DatasetState::Edit) return;
+                q.Post();
+                if (&q == &Q_LoteAbatePreco && login_alteracao_LoteAbatePreco) q.Edit();
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+ui::GridColumn* TF_OrdemCompraLotesAbate::coluna(ColunaPreco c) const {
+    return cxGrid1DBBandedTableView1->FindColumn(kPrefixoPreco + QLatin1String(nomeColuna(c)));
+}
+
+// ---------------------------------------------------------------- parameters of the order
+
+int TF_OrdemCompraLotesAbate::compra(const char* nome) const {
+    const db::Query& p = m_frame.ParametroCompra();
+    if (!ativo(p)) return 0;
+    const db::Field* f = p.FindField(QLatin1String(nome));
+    return f ? int(f->AsInteger()) : 0;
+}
+
+int TF_OrdemCompraLotesAbate::parametro(const char* nome) const {
+    const db::Query& p = m_frame.Parametros();
+    if (!ativo(p)) return 0;
+    const db::Field* f = p.FindField(QLatin1String(nome));
+    return f ? int(f->AsInteger()) : 0;
+}
+
+bool TF_OrdemCompraLotesAbate::pesoMorto() const {
+    return m_frame.Ordem().FieldByName(QStringLiteral("Peso Morto")).AsInteger() == 1;
+}
+
+qint64 TF_OrdemCompraLotesAbate::idOrdem() const {
+    return m_frame.Ordem().FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger();
+}
+
+qint64 TF_OrdemCompraLotesAbate::empresa() const {
+    return m_frame.Ordem().FieldByName(QStringLiteral("Empresa")).AsInteger();
+}
+
+ParametrosTotal TF_OrdemCompraLotesAbate::parametrosTotal() const {
+    ParametrosTotal p;
+    const db::Query& pc = m_frame.ParametroCompra();
+    p.unidade =
+        unidadeCompra(ativo(pc) ? pc.FieldByName(QStringLiteral("UNIDADE_COMPRA")).AsString()
+                                : QStringLiteral("A"));
+    db::Query& o = m_frame.Ordem();
+    p.funruralLivre = o.FieldByName(QStringLiteral("Funrural")).AsInteger() == 1;
+    p.aliquotaFunrural = m_frame.AliquotaFunrural();
+    p.programaBonus = compra("PROGRAMA_BONUS") == 1;
+    p.participaProgramaBonus =
+        o.FieldByName(QStringLiteral("PARTICIPA_PROGRAMA_BONUS")).AsInteger() == 1;
+    p.propriedadeHabilitadoUe =
+        ativo(Q_LoteAbate) &&
+        Q_LoteAbate.FieldByName(QStringLiteral("HABILITADO_UE")).AsInteger() == 1;
+    return p;
+}
+
+ParametrosEdicao TF_OrdemCompraLotesAbate::parametrosEdicao() const {
+    ParametrosEdicao p;
+    p.validarCotaOc = compra("VALIDAR_COTA_OC");
+    p.utilizaLiberacaoPreco = compra("UTILIZA_LIBERACAO_PRECO") == 1;
+    p.utilizaContratoMp = compra("UTILIZA_CONTRATO_MP");
+    p.controleDesconto = compra("CONTROLE_DESCONTO") == 1;
+    p.segmentarAcertoVivoDestino = compra("SEGMENTAR_ACERTO_VIVO_DESTINO") == 1;
+    p.pesagemItemRecebimento = parametro("PESAGEM_ITEM_RECEBIMENTO") != 0;
+    return p;
+}
+
+LinhaEdicao TF_OrdemCompraLotesAbate::linhaEdicao() const {
+    LinhaEdicao l;
+    l.ordemPesoMorto = pesoMorto();
+    if (ativo(Q_LoteAbatePreco)) {
+        l.linhaVivo =
+            Q_LoteAbatePreco.FieldByName(QStringLiteral("TIPO_PESO_LINHA")).AsString() == u"V";
+        l.condenacao =
+            !Q_LoteAbatePreco.FieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO_CONDENACAO"))
+                 .IsNull();
+    }
+    l.loteLiberadoFaturamento =
+        ativo(Q_LoteAbate) &&
+        !Q_LoteAbate.FieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).IsNull();
+    return l;
+}
+
+ContextoLinhaPreco TF_OrdemCompraLotesAbate::contexto() {
+    ContextoLinhaPreco c;
+    db::Query& o = m_frame.Ordem();
+    c.idOrdemCompra = idOrdem();
+    c.ordemPesoMorto = pesoMorto();
+    c.unidade = parametrosTotal().unidade;
+    c.idContratoMp = o.FieldByName(QStringLiteral("ID_CONTRATO_MP")).AsInteger();
+    c.validarCotaOc = compra("VALIDAR_COTA_OC");
+    c.utilizaLiberacaoPreco = compra("UTILIZA_LIBERACAO_PRECO") == 1;
+    const db::Query& pc = m_frame.ParametroCompra();
+    c.validarCotaMetodo =
+        ativo(pc) ? pc.FieldByName(QStringLiteral("VALIDAR_COTA_METODO")).AsString() : QString();
+    c.utilizaContratoMp = compra("UTILIZA_CONTRATO_MP");
+    c.utilizaMotivoReclassificacao = parametro("UTILIZA_MOTIVO_RECLASSIFICACAO") == 1;
+    c.quantidadeAnterior = quantidade_anterior;
+    c.quantidadeInicial = quantidade_inicial;
+    c.justificativa = [this] {
+        auto* j = ui::Form::make<TF_OrdemCompraDetalheJustificativa>(Q_LoteAbatePreco, window());
+        const bool ok = j->ShowModal() == ui::mrOk;
+        j->Free();
+        return ok;
+    };
+    return c;
+}
+
+// ---------------------------------------------------------------- opening the page
+
+void TF_OrdemCompraLotesAbate::Abre() {
+    Sai();
+    const bool ve = compra("PROGRAMA_BONUS") == 1;
+    Panel3->SetVisible(ve);
+    cxGrid2DBTableView1->FindColumn(QStringLiteral("cxGrid2DBTableView1HABILITADO_UE"))
+        ->SetVisible(ve);
+    cxGrid2DBTableView1->FindColumn(QStringLiteral("cxGrid2DBTableView1ESPECIE"))
+        ->SetWidth(ve ? 54 : 154);
+    m_ui->Label75->SetCaption(ve ? t("Valor Bruto") : t("Valor Total"));
+    const bool inss = parametro("IMPRIME_INSS") == 1 &&
+                      m_frame.Ordem().FieldByName(QStringLiteral("Funrural")).AsInteger() == 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             m_ui->lblDescontoFunrural, m_ui->lblPercFunrural, m_ui->DBText20, lblFunruralLote})
+        c->SetVisible(inss);
+    lblFunruralLote->SetCaption(formatFixed(m_frame.AliquotaFunrural(), 2));
+    coluna(C::ValorFunrural)->SetVisible(parametro("DIGITA_FUNRURAL_ORDEM_COMPRA") != 0);
+    TabSheetPesoVivo->SetTabVisible(!pesoMorto());
+    PageControlPrecosLote->SetActivePage(TabSheetPesoMorto);
+    aplicaVisibilidadeAba();
+    Q_EspecieGado.Close();
+    Q_EspecieGado.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(idOrdem());
+    Q_EspecieGado.Open();
+    Q_EspecieGadoPauta.Close();
+    Q_EspecieGadoPauta.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(idOrdem());
+    Q_EspecieGadoPauta.Open();
+    m_abrindo = true;
+    try {
+        AbreLoteAbate(Q_LoteAbate, idOrdem());
+    } catch (...) {
+        m_abrindo = false;
+        throw;
+    }
+    m_abrindo = false;
+    cxGrid2DBTableView1FocusedRecordChanged();
+}
+
+void TF_OrdemCompraLotesAbate::Sai() {
+    login_alteracao_LoteAbatePreco = false;
+    permite_alterar_precos_lote = false;
+    somenteLeitura();
+}
+
+void TF_OrdemCompraLotesAbate::PostaPendente() {
+    try {
+        if (Q_LoteAbatePreco.State() == db::DatasetState::Edit) Q_LoteAbatePreco.Post();
+        if (Q_LoteAbate.State() == db::DatasetState::Edit) Q_LoteAbate.Post();
+    } catch (const db::Abort&) {
+        // refused with its message; the line keeps what was typed
+    }
+}
+
+void TF_OrdemCompraLotesAbate::somenteLeitura() {
+    for (int i = 0; i < cxGrid1DBBandedTableView1->ColumnCount(); ++i) {
+        ui::GridColumn* c = cxGrid1DBBandedTableView1->Columns(i);
+        c->SetReadOnly(true);
+        c->SetFocusing(true);
+    }
+}
+
+// ---------------------------------------------------------------- the focused lot
+
+void TF_OrdemCompraLotesAbate::cxGrid2DBTableView1FocusedRecordChanged() {
+    // 2. The advances settled with the lot, and whether a settlement holds it.
+    m_adiantamento = Decimal();
+    m_existeAcerto = false;
+    id_lote_abate = ativo(Q_LoteAbate)
+                        ? Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger()
+                        : 0;
+    if (id_lote_abate) {
+        auto a = AbreComParametros(m_db, sql::AcertoDoLote,
+                                   {{QStringLiteral("ID_LOTE_ABATE"), id_lote_abate}});
+        m_adiantamento =
+            Decimal::fromFieldOr0(a->FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")));
+        m_existeAcerto = a->FieldByName(QStringLiteral("ACERTOS")).AsInteger() > 0;
+    }
+    // 3. The price lines of the lot.
+    AbrePrecos();
+    // 4-7. Buttons, the lot's totals and the heads as the lines show them.
+    aplicaBotoesCancelamento();
+    AbreTotais();
+    quantidade_inicial =
+        ativo(Q_LoteAbatePreco)
+            ? std::max(Decimal(), Decimal::fromFieldOr0(Q_LoteAbatePreco.FieldByName(
+                                      QStringLiteral("QUANTIDADE_TOTAL"))))
+            : Decimal();
+    aplicaBotoesLote(true);
+    ckbReciboUnico->SetEnabled(ativo(Q_LoteAbate));
+    // 8. The EU flag only where the property may be.
+    const bool ue =
+        ativo(Q_LoteAbate) &&
+        Q_LoteAbate.FieldByName(QStringLiteral("PROPRIEDADE_HABILITADO_UE")).AsInteger() != 0;
+    cxGrid2DBTableView1->FindColumn(QStringLiteral("cxGrid2DBTableView1HABILITADO_UE"))
+        ->SetReadOnly(!ue);
+}
+
+void TF_OrdemCompraLotesAbate::AbrePrecos() {
+    auto& q = Q_LoteAbatePreco;
+    q.Close();
+    if (!ativo(Q_LoteAbate)) return;
+    const bool vivo = PageControlPrecosLote->ActivePage() == TabSheetPesoVivo;
+    q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetValue(id_lote_abate);
+    q.ParamByName(QStringLiteral("ADIANTAMENTO"))
+        .SetValue(QVariant(QString::fromStdString(m_adiantamento.toString())));
+    q.ParamByName(QStringLiteral("TIPO_PESO"))
+        .SetValue(vivo ? QStringLiteral("V") : QStringLiteral("M"));
+    q.Open();
+    quantidade_anterior =
+        ativo(q) ? Decimal::fromFieldOr0(q.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")))
+                 : Decimal();
+}
+
+void TF_OrdemCompraLotesAbate::AbreTotais() {
+    Q_TotalLAPreco =
+        id_lote_abate ? TotalLAPreco(m_db, id_lote_abate, parametrosTotal()) : TotaisLote{};
+    const TotaisLote& t = Q_TotalLAPreco;
+    m_ui->lblValorBruto->SetCaption(formatMoney(t.totalGeral));
+    m_ui->lblCabecas->SetCaption(formatFixed(t.totalCabecas, 0));
+    m_ui->DBText20->SetCaption(formatFixed(t.valorFunrural, 3));
+    m_ui->lblPercBonusFidelidade->SetCaption(formatMoney(t.percBonusFidelidade));
+    m_ui->lblPercBonusUe->SetCaption(formatMoney(t.percBonusUe));
+    m_ui->lblPercBonusQualidade->SetCaption(formatMoney(t.percBonusQualidade));
+    m_ui->DBText21->SetCaption(formatMoney(t.bonusFidelidade));
+    m_ui->DBText22->SetCaption(formatMoney(t.bonusUe));
+    m_ui->lblBonusQualidade->SetCaption(formatMoney(t.bonusQualidade));
+    m_ui->DBText17->SetCaption(formatMoney(t.valorLiquido));
+}
+
+// Q_TotalLoteAbatePreco: the lot's heads as stored, for the settlement-quantity check.
+void TF_OrdemCompraLotesAbate::leQuantidadeInicial() {
+    quantidade_inicial = Decimal();
+    if (!id_lote_abate) return;
+    auto q = AbreComParametros(m_db, sql::TotalLoteAbatePreco,
+                               {{QStringLiteral("ID_LOTE_ABATE"), id_lote_abate}});
+    quantidade_inicial = Decimal::fromFieldOr0(q->FieldByName(QStringLiteral("QUANTIDADE_TOTAL")));
+}
+
+void TF_OrdemCompraLotesAbate::aplicaBotoesLote(bool mudancaDeFoco) {
+    EntradaBotoesLote e;
+    e.temLote = ativo(Q_LoteAbate);
+    e.mudancaDeFoco = mudancaDeFoco;
+    if (e.temLote) {
+        e.acertoEncerrado =
+            Q_LoteAbate.FieldByName(QStringLiteral("EXISTE_ACERTO")).AsInteger() == 1;
+        e.pesagemEncerrada = !Q_LoteAbate.FieldByName(QStringLiteral("DATA_ENCERRAMENTO")).IsNull();
+        e.liberadoFaturamento =
+            !Q_LoteAbate.FieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).IsNull();
+    }
+    e.ordemPesoMorto = pesoMorto();
+    e.existeAcerto = m_existeAcerto;
+    const BotoesLote b = botoesLote(e);
+    SpeedButton1->SetEnabled(b.alteraPrecos);
+    DBEditValorComissao->SetEnabled(b.comissao);
+    // What the rule would offer the later commands, for when their windows exist.
+    SpeedButton2->setProperty("EstadoLote", b.geraPesagem);
+    SpeedButton3->setProperty("EstadoLote", b.imprimeRomaneio);
+    SpeedButton4->setProperty("EstadoLote", b.alteraClassificacao);
+    b_LiberaFaturamento->setProperty("EstadoLote", b.libera);
+    b_LiberaFaturamento->SetHint(
+        b.modoLiberacao ? t("Libera Ordem de Compra para o Faturamento.")
+                        : t("Desfaz Liberação da Ordem de Compra para o Faturamento."));
+}
+
+void TF_OrdemCompraLotesAbate::aplicaBotoesCancelamento() {
+    const bool temLote = ativo(Q_LoteAbate);
+    const BotoesCancelamento b = botoesCancelamento(
+        parametro("ATIVA_ALCADA_COMPRA") == 1,
+        temLote ? Decimal::fromField(Q_LoteAbate.FieldByName(QStringLiteral("QUANTIDADE")))
+                : OptDecimal(),
+        ativo(Q_LoteAbatePreco),
+        temLote ? Q_LoteAbate.FieldByName(QStringLiteral("SITUACAO_LOTE_ABATE")).AsString()
+                : QStringLiteral("A"));
+    btnCancelaLote->SetVisible(temLote && b.cancelarVisivel);
+    btnRetornaLote->SetVisible(temLote && b.retornarVisivel);
+    btnCancelaLote->SetEnabled(b.habilitados);
+    btnRetornaLote->SetEnabled(b.habilitados);
+}
+
+// ---------------------------------------------------------------- lot rows
+
+void TF_OrdemCompraLotesAbate::Q_LoteAbateAfterPost() {
+    frame::ExecutaEmTransacao(m_db, [&] { Q_LoteAbate.ApplyUpdates(); }, {});
+    Q_LoteAbate.CommitUpdates();
+    AbreTotais();
+    if (parametro("ATIVA_ALCADA_COMPRA") == 1) {
+        const QString s = m_frame.Ordem().FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (s != u"PE" && s != u"CA") ReprocessaAlcadaCompra(m_db, empresa(), idOrdem());
+    }
+}
+
+void TF_OrdemCompraLotesAbate::btnCancelaLoteClick() {
+    alteraSituacao(true);
+}
+
+void TF_OrdemCompraLotesAbate::btnRetornaLoteClick() {
+    alteraSituacao(false);
+}
+
+void TF_OrdemCompraLotesAbate::alteraSituacao(bool cancelar) {
+    if (!ativo(Q_LoteAbate)) return;
+    LoteVisto lote;
+    lote.idLote = Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger();
+    lote.numeroLote = Q_LoteAbate.FieldByName(QStringLiteral("NUMERO_LOTE")).AsString();
+    lote.situacao = Q_LoteAbate.FieldByName(QStringLiteral("SITUACAO_LOTE_ABATE")).AsString();
+    lote.idOrdemCompra = idOrdem();
+    lote.codigoEmpresa = empresa();
+    lote.situacaoOrdem = m_frame.Ordem().FieldByName(QStringLiteral("SITUACAO")).AsString();
+    // The grid is frozen while the lot changes and its rows come back.
+    cxGrid2->SetEnabled(false);
+    try {
+        const bool mudou = AlteraSituacaoLote(m_db, lote, cancelar);
+        if (mudou) {
+            AbreLoteAbate(Q_LoteAbate, idOrdem());
+            Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), QVariant(double(lote.idLote)));
+            cxGrid2DBTableView1FocusedRecordChanged();
+        }
+    } catch (...) {
+        cxGrid2->SetEnabled(true);
+        throw;
+    }
+    cxGrid2->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------- tabs of the prices
+
+void TF_OrdemCompraLotesAbate::aplicaVisibilidadeAba() {
+    const bool vivo = PageControlPrecosLote->ActivePage() == TabSheetPesoVivo;
+    for (const char* nome : kSoCarcaca)
+        cxGrid1DBBandedTableView1->FindColumn(kPrefixoPreco + QLatin1String(nome))
+            ->SetVisible(!vivo);
+    cxGrid1DBBandedTableView1->FindColumn(kPrefixoPreco + QStringLiteral("DescontoPeso"))
+        ->SetVisible(vivo);
+    cxGrid1DBBandedTableView1->SetBandWidth(0, vivo ? 397 : 696);
+    // One grid serves both tabs: it lives on the active one.
+    ui::TabSheet* aba = vivo ? TabSheetPesoVivo : TabSheetPesoMorto;
+    if (cxGrid1->parentWidget() != aba) aba->layout()->addWidget(cxGrid1);
+}
+
+void TF_OrdemCompraLotesAbate::PageControlPrecosLoteChange() {
+    if (Q_LoteAbatePreco.State() == db::DatasetState::Edit) Q_LoteAbatePreco.Post();
+    aplicaVisibilidadeAba();
+    AbrePrecos();
+    if (login_alteracao_LoteAbatePreco && ativo(Q_LoteAbatePreco)) {
+        Q_LoteAbatePreco.Edit();
+        aplicaColunas(
+            edicaoNaRolagem(parametrosEdicao(), linhaEdicao(), permite_alterar_precos_lote));
+    }
+}
+
+// ---------------------------------------------------------------- price-change mode
+
+void TF_OrdemCompraLotesAbate::SpeedButton1Click() {
+    if (!SpeedButton1->Enabled()) return;
+    // 1. Live weight first, with the pending edits written.
+    if (TabSheetPesoVivo->TabVisible() && PageControlPrecosLote->ActivePage() != TabSheetPesoVivo) {
+        PostaPendente();
+        PageControlPrecosLote->SetActivePage(TabSheetPesoVivo);
+        PageControlPrecosLoteChange();
+    } else {
+        PostaPendente();
+    }
+    // 2-4. The re-login.
+    login_alteracao_LoteAbatePreco = ReloginDoUsuario(window());
+    if (login_alteracao_LoteAbatePreco && ativo(Q_LoteAbatePreco)) {
+        const bool funcionario = pesoMorto() && FuncionarioPermiteAlterarPrecos(m_db);
+        const EdicaoPrecos e = edicaoNaEntrada(parametrosEdicao(), linhaEdicao(), funcionario,
+                                               permite_alterar_precos_lote);
+        permite_alterar_precos_lote = e.permiteAlterarPrecosLote;
+        quantidade_anterior = Decimal::fromFieldOr0(
+            Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")));
+        aplicaColunas(e.colunas);
+        // 5. In edit, the grid on the focus.
+        Q_LoteAbatePreco.Edit();
+    }
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+}
+
+void TF_OrdemCompraLotesAbate::aplicaColunas(const ColunasEditaveis& c) {
+    for (int i = 0; i < int(C::Count); ++i)
+        if (ui::GridColumn* col = coluna(C(i))) {
+            col->SetReadOnly(!editavel(c, C(i)));
+            col->SetFocusing(true);
+        }
+}
+
+void TF_OrdemCompraLotesAbate::Q_LoteAbatePrecoAfterScroll() {
+    auto& q = Q_LoteAbatePreco;
+    if (!ativo(q)) return;
+    quantidade_anterior = Decimal::fromFieldOr0(q.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")));
+    if (!login_alteracao_LoteAbatePreco) return;
+    aplicaColunas(edicaoNaRolagem(parametrosEdicao(), linhaEdicao(), permite_alterar_precos_lote));
+    if (q.State() == db::DatasetState::Browse) q.Edit();
+}
+
+// ---------------------------------------------------------------- saving a line
+
+void TF_OrdemCompraLotesAbate::Q_LoteAbatePrecoBeforePost() {
+    m_digitado = Q_LoteAbatePreco.Modified();
+    m_aguardaLiberacao = false;
+    if (!m_digitado) return;
+    m_aguardaLiberacao = AntesDeGravarLinhaPreco(m_db, Q_LoteAbatePreco, contexto());
+}
+
+void TF_OrdemCompraLotesAbate::Q_LoteAbatePrecoAfterPost() {
+    auto& q = Q_LoteAbatePreco;
+    if (m_digitado) {
+        try {
+            EscreveLinhaPreco(m_db, q, idOrdem(), m_aguardaLiberacao);
+        } catch (...) {
+            q.Edit();  // the typed values stay for another try
+            throw;
+        }
+    }
+    q.CommitUpdates();
+    m_digitado = false;
+    AbreTotais();
+}
+
+// ---------------------------------------------------------------- column validations
+
+void TF_OrdemCompraLotesAbate::validaCelula(ui::GridColumn& col, QString& valor) {
+    const std::optional<ColunaPreco> c = colunaDaRegra(col);
+    if (!c) return;
+    auto& q = Q_LoteAbatePreco;
+    const bool emEdicao =
+        q.State() == db::DatasetState::Edit || q.State() == db::DatasetState::Insert;
+    if (casasDaColuna(*c) >= 0) {
+        const CelulaNumerica n = leCelulaPreco(*c, valor);
+        if (!n.valor) {
+            ui::MessageDlg(n.erro, ui::mtWarning, ui::mbOK);
+            db::abortSilently();
+        }
+        valor = formatFixed(*n.valor, std::max(0, n.valor->normalized().scale()), false);
+        if (!emEdicao) return;
+        auto campo = [&](const char* nome) -> db::Field& {
+            return q.FieldByName(QLatin1String(nome));
+        };
+        switch (*c) {
+            case C::Quantidade:
+                db::setField(campo("QUANTIDADE"), *n.valor);
+                leQuantidadeInicial();
+                db::setField(campo("QUANTIDADE_ACERTO"), *n.valor);
+                AtualizaPesoLiquido();
+                return;
+            case C::PesoBruto:
+            case C::DescontoEfetuado: {
+                db::Field& f = campo(*c == C::PesoBruto ? "PESO" : "DESCONTO EFETUADO");
+                if (Decimal::fromField(f) != n.valor) {
+                    db::setField(f, *n.valor);
+                    leQuantidadeInicial();
+                    db::setField(campo("QUANTIDADE_ACERTO"),
+                                 Decimal::fromFieldOr0(campo("QUANTIDADE")));
+                    AtualizaPesoLiquido();
+                }
+                db::setField(f, *n.valor);
+                recalcula();
+                return;
+            }
+            case C::QuantidadeAcerto:
+                db::setField(campo("QUANTIDADE_ACERTO"), *n.valor);
+                AtualizaPesoLiquido();
+                recalcula();
+                return;
+            case C::UnitarioAjustado:
+                db::setField(campo("VALOR_UNITARIO"), *n.valor);
+                recalcula();
+                return;
+            default:
+                return;
+        }
+    }
+    if (*c == C::Especie || *c == C::Classificacao || *c == C::Tipificacao || *c == C::Qualidade)
+        AtualizaPesoLiquido();
+}
+
+// "Total" and "Vlr.Funrural" of the line from its net weight and adjusted unit value.
+void TF_OrdemCompraLotesAbate::recalcula() {
+    auto& q = Q_LoteAbatePreco;
+    auto campo = [&](const char* nome) -> db::Field& { return q.FieldByName(QLatin1String(nome)); };
+    const Decimal total =
+        totalLinha(Decimal::fromFieldOr0(campo("PESO_LIQUIDO")),
+                   Decimal::fromFieldOr0(campo("VALOR_UNITARIO")), parametrosTotal().unidade);
+    db::setField(campo("TOTAL"), total);
+    db::setField(
+        campo("VALOR_DESCONTO_FUNRURAL"),
+        m_frame.DescontoFunrural(total, Decimal::fromFieldOr0(campo("VALOR_DESCONTO_FUNRURAL"))));
+}
+
+void TF_OrdemCompraLotesAbate::AtualizaPesoLiquido() {
+    if (!ativo(Q_LoteAbatePreco)) return;
+    orders::AtualizaPesoLiquido(m_db, Q_LoteAbatePreco, pesoMorto());
+}
+
+// ---------------------------------------------------------------- lookups of the grid
+
+void TF_OrdemCompraLotesAbate::pesquisa(ui::GridColumn& col) {
+    if (pesoMorto() || !ativo(Q_LoteAbatePreco)) return;
+    auto& q = Q_LoteAbatePreco;
+    auto campo = [&](const char* nome) -> db::Field& { return q.FieldByName(QLatin1String(nome)); };
+    const std::optional<ColunaPreco> c = colunaDaRegra(col);
+    QString sql;
+    if (c == C::Classificacao)
+        sql = sql::LookupClassificacao(campo("ID_ESPECIE_GADO").AsInteger(), empresa());
+    else if (c == C::Tipificacao)
+        sql = sql::LookupTipificacao();
+    else if (c == C::Qualidade)
+        sql = sql::LookupQualidade();
+    else
+        return;
+    frame::TF_PesquisaGlobal5* p = frame::F_PesquisaGlobal5;
+    std::unique_ptr<frame::TF_PesquisaGlobal5> local;
+    if (!p) {
+        local.reset(ui::Form::make<frame::TF_PesquisaGlobal5>(window()));
+        p = local.get();
+    }
+    if (q.State() != db::DatasetState::Edit) q.Edit();
+    const QVariant v = p->Open(sql, 1, 2, 1, frame::pgWordSearch);
+    if (v.isNull()) return;
+    auto busca = [&](const char* tabela, const char* coluna, const char* chave) {
+        return frame::BuscaValor(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave),
+                                 {}, v);
+    };
+    if (c == C::Classificacao) {
+        campo("ID_CLASSIFICACAO_PESAGEM").SetValue(v);
+        campo("CLASSIFICACAO")
+            .SetValue(
+                busca("korva_pec.classificacao_pesagem", "descricao", "id_classificacao_pesagem"));
+        const QVariant especie =
+            busca("korva_pec.classificacao_pesagem", "id_especie_gado", "id_classificacao_pesagem");
+        campo("ID_ESPECIE_GADO").SetValue(especie);
+        campo("ESPECIE PESAGEM")
+            .SetValue(frame::BuscaValor(QStringLiteral("korva_pec.especie_gado"),
+                                        QStringLiteral("descricao"),
+                                        QStringLiteral("id_especie_gado"), {}, especie));
+    } else if (c == C::Tipificacao) {
+        campo("ID_TIPIFICACAO_GADO").SetValue(v);
+        campo("TIPIFICACAO")
+            .SetValue(busca("korva_pec.tipificacao_gado", "substr(descricao, 1, 3)",
+                            "id_tipificacao_gado"));
+        campo("DESCONTO")
+            .SetValue(busca("korva_pec.tipificacao_gado", "desconto", "id_tipificacao_gado"));
+    } else {
+        campo("ID_QUALIDADE_CARCACA").SetValue(v);
+        campo("DESCRICAO")
+            .SetValue(busca("korva_pec.qualidade_carcaca", "descricao", "id_qualidade_carcaca"));
+    }
+    AtualizaPesoLiquido();
+}
+
+}  // namespace korva::orders

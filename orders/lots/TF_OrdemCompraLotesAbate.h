@@ -1,0 +1,126 @@
+#pragma once
+// The "Lotes Abate" page of the order detail window: the slaughter lots of the order with
+// their settlement note and EU flag, cancel and return of a lot for invoicing, and, for the
+// focused lot, its price lines on the tabs "Carcaças Abatidas" and "Peso Vivo" with the lot's
+// totals. The prices are read-only until "Altera Preços do Lote" and a re-login open the
+// columns the parameters allow; a changed line is checked and written at once, with its
+// reason where one is required. Commands whose windows come later (carcass-weighing
+// generation, reclassification, release to invoicing, prints) are shown and disabled.
+#include "orders/detail/FrameOrdem.h"
+#include "orders/lots/LoteAbateDados.h"
+#include "platform/db/DataSource.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TCF_OrdemCompraLotesAbate;
+}
+
+namespace korva::ui {
+class CxGrid;
+class CxGridTableView;
+class GridColumn;
+class SpeedButton;
+class PageControl;
+class TabSheet;
+class Label;
+class CheckBox;
+class Panel;
+class DBMemo;
+class DBEdit;
+}  // namespace korva::ui
+
+namespace korva::orders {
+
+class TF_OrdemCompraLotesAbate : public QWidget {
+    Q_OBJECT
+  public:
+    TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& frame);
+    ~TF_OrdemCompraLotesAbate() override;
+
+    db::Query Q_LoteAbate, Q_LoteAbatePreco, Q_EspecieGado, Q_EspecieGadoPauta;
+    db::DataSource *DS_LoteAbate, *DS_LoteAbatePreco, *DS_EspecieGado, *DS_EspecieGadoPauta;
+    TotaisLote Q_TotalLAPreco;  // the totals panel's figures
+
+    ui::CxGrid *cxGrid2, *cxGrid1;  // lots, price lines
+    ui::CxGridTableView *cxGrid2DBTableView1, *cxGrid1DBBandedTableView1;
+    ui::PageControl* PageControlPrecosLote;
+    ui::TabSheet *TabSheetPesoMorto, *TabSheetPesoVivo;
+    ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5,
+        *b_LiberaFaturamento, *btnCancelaLote, *btnRetornaLote;
+    ui::DBMemo* DBMemoObservacaoAcerto;
+    ui::CheckBox* ckbReciboUnico;  // "Imprimir recibo único"
+    ui::Panel *pnlTotais, *Panel3;
+    ui::Label* lblFunruralLote;
+    ui::DBEdit* DBEditValorComissao;
+
+    // Window state of the prices.
+    Decimal quantidade_anterior, quantidade_inicial;
+    bool login_alteracao_LoteAbatePreco = false;
+    bool permite_alterar_precos_lote = false;
+    qint64 id_lote_abate = 0;
+
+    // "Lotes Abate" became the active page: the lots again, the first one focused, the price
+    // mode off.
+    void Abre();
+    // The page was left: the price mode ends.
+    void Sai();
+    // A lot or a price line left in edit is posted (each post writes at once).
+    void PostaPendente();
+
+    // Commands.
+    void SpeedButton1Click();  // "Altera Preços do Lote"
+    void btnCancelaLoteClick();
+    void btnRetornaLoteClick();
+    void PageControlPrecosLoteChange();
+    // AtualizaPesoLiquido: the net weight of the focused line from its column validations.
+    void AtualizaPesoLiquido();
+
+    // The lot grid's focus change, in its order.
+    void cxGrid2DBTableView1FocusedRecordChanged();
+
+  private:
+    void preparaLotes();
+    void preparaPrecos();
+    void colunasLotes();
+    void colunasPrecos();
+    void AbrePrecos();
+    void AbreTotais();
+    void leQuantidadeInicial();
+    void aplicaBotoesLote(bool mudancaDeFoco);
+    void aplicaBotoesCancelamento();
+    void aplicaVisibilidadeAba();
+    void aplicaColunas(const ColunasEditaveis& c);
+    void somenteLeitura();
+    void Q_LoteAbateAfterPost();
+    void Q_LoteAbatePrecoBeforePost();
+    void Q_LoteAbatePrecoAfterPost();
+    void Q_LoteAbatePrecoAfterScroll();
+    void validaCelula(ui::GridColumn& coluna, QString& valor);
+    void recalcula();
+    void postaLogo(db::Query& q);
+    void pesquisa(ui::GridColumn& coluna);
+    void alteraSituacao(bool cancelar);
+    ContextoLinhaPreco contexto();
+    ParametrosEdicao parametrosEdicao() const;
+    LinhaEdicao linhaEdicao() const;
+    ParametrosTotal parametrosTotal() const;
+    int compra(const char* nome) const;
+    int parametro(const char* nome) const;
+    bool pesoMorto() const;
+    qint64 idOrdem() const;
+    qint64 empresa() const;
+    ui::GridColumn* coluna(ColunaPreco c) const;
+
+    FrameOrdem& m_frame;
+    db::Database& m_db;
+    std::unique_ptr<Ui::TCF_OrdemCompraLotesAbate> m_ui;
+    bool m_abrindo = false;
+    bool m_aguardaLiberacao = false;
+    bool m_digitado = false;
+    Decimal m_adiantamento;
+    bool m_existeAcerto = false;
+};
+
+}  // namespace korva::orders

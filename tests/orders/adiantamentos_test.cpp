@@ -1,0 +1,657 @@
+// The advances of an order against the demo plant: the save checks on the real rows, the
+// settlement lock, the title links of a delete, the favoured-account test, the advance dialog's
+// PIX keys and account lookup, the settlement accounts saved whole or not at all, the advance
+// page in the detail window, and the receipt's PDF.
+#include "frame/bases/GravacaoRegistro.h"
+#include "frame/lookups/PesquisaGlobal5.h"
+#include "orders/Consulta.h"
+#include "orders/advances/AdiantamentosOrdem.h"
+#include "orders/advances/ContasFavorecido.h"
+#include "orders/advances/FichaAdiantamento.h"
+#include "orders/advances/TF_OrdemCompraAdiantamento.h"
+#include "orders/advances/TF_OrdemCompraAdiantamentos.h"
+#include "orders/advances/TF_OrdemCompraContaFavorecido.h"
+#include "orders/advances/TF_OrdemCompraContasBancarias.h"
+#include "orders/advances/TF_RAdiantamentoRecibo.h"
+#include "orders/detail/OrdemCompraDetalhe.h"
+#include "platform/report/TF_Preview.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/grid/DBGrid.h"
+#include "tests/orders/lista_fixture.h"
+#include "tests/orders/lotes_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace korva;
+using namespace korva::orders;
+
+namespace {
+
+// The advance dataset of one demo order, without windows.
+struct Adiantamentos : ::testing::Test {
+    lotes::BancoDemo b;
+    AdiantamentosOrdem a{b.db};
+
+    void SetUp() override {
+        ui::Dialogs::reset();
+        abre(15240);
+    }
+    void abre(qint64 id) {
+        const QString w = QStringLiteral(
+                              " FROM korva_pec.ordem_compra_gado o JOIN korva_ven.entidade "
+                              "e ON e.id_entidade = o.id_entidade_proprietario WHERE "
+                              "o.id_ordem_compra_gado = ") +
+                          QString::number(id);
+        a.ordem.idOrdemCompraGado = id;
+        a.ordem.codigoEmpresa = b.valor("SELECT o.codigo_empresa" + w).toInt();
+        a.ordem.pecuarista = b.valor("SELECT e.nome" + w);
+        a.ordem.codigoPecuarista = b.valor("SELECT e.codigo_entidade" + w).toLongLong();
+        a.ordem.idEntidadeProprietario = b.valor("SELECT e.id_entidade" + w).toLongLong();
+        a.ordem.situacao = b.valor("SELECT o.situacao" + w);
+        a.Abre();
+    }
+    db::Field& f(const char* nome) { return a.Q_Adiantamento.FieldByName(QString::fromUtf8(nome)); }
+    // Saves the row in edit as the dialog does; false when refused.
+    bool grava() {
+        return ui::guarded([&] { frame::GravaRegistro(a.Q_Adiantamento, {}); });
+    }
+    QString ultima() const { return ui::Dialogs::last() ? ui::Dialogs::last()->text : QString(); }
+    int conta(const QString& sql) { return b.valor("SELECT count(*) FROM " + sql).toInt(); }
+};
+
+}  // namespace
+
+TEST_F(Adiantamentos, ANewAdvanceTakesTheServerDayAndTheRanchersData) {
+    a.Q_Adiantamento.Insert();
+    EXPECT_EQ(f("Data Pagamento").AsDate(),
+              QDate::fromString(b.valor("SELECT current_date"), Qt::ISODate));
+    EXPECT_EQ(f("Favorecido").AsString(), "João Batista Ferreira");
+    EXPECT_EQ(f("CNPJ_CPF_FAVORECIDO").AsString(), "62096654203");
+    EXPECT_EQ(f("TIPO_PESSOA_FAVORECIDO").AsString(), "F");
+    EXPECT_EQ(f("TIPO_CONTA").AsInteger(), 1);
+    EXPECT_EQ(f("DEDUZ_ACERTO_FINAL").AsInteger(), 1);
+    EXPECT_EQ(f("RAZAO_SOCIAL_EMPRESA").AsString(),
+              b.valor("SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = 1"));
+    EXPECT_TRUE(f("Banco").IsNull()) << "payment validation is off";
+    a.Q_Adiantamento.Cancel();
+
+    b.sql(
+        "update korva_pec.parametros set ativa_validacao_pagamento_oc = 1 where codigo_empresa = "
+        "1");
+    a.parametros.validacaoPagamento = true;
+    a.Q_Adiantamento.Insert();
+    EXPECT_EQ(f("Banco").AsInteger(), 1) << "copied from the active supplier record";
+    EXPECT_EQ(f("Conta Corrente").AsString(), "86965");
+    a.Q_Adiantamento.Cancel();
+    b.sql("update korva_mat.fornecedor set forma_lancamento = 'B' where id_entidade = 101");
+    a.Q_Adiantamento.Insert();
+    EXPECT_EQ(f("TIPO_CONTA").AsInteger(), 4);
+    EXPECT_TRUE(f("Banco").IsNull());
+    a.Q_Adiantamento.Cancel();
+    b.sql("update korva_mat.fornecedor set ativo = 0 where id_entidade = 101");
+    a.Q_Adiantamento.Insert();
+    EXPECT_EQ(f("TIPO_CONTA").AsInteger(), 1) << "no active supplier record";
+    EXPECT_TRUE(f("Banco").IsNull());
+}
+
+TEST_F(Adiantamentos, BoletoIcmsWithoutFavouredIsSavedTheSameAsAnAccountIsRefused) {
+    const int antes =
+        conta("korva_pec.adiantamento_compra_gado WHERE id_ordem_compra_gado = 15240");
+    a.Q_Adiantamento.Insert();
+    f("Tipo").SetAsString("ICMS COMPRA");
+    f("Valor").SetAsString("1500,00");
+    f("Favorecido").Clear();
+    f("TIPO_CONTA").SetAsInteger(1);
+    EXPECT_FALSE(grava());
+    EXPECT_EQ(ultima(),
+              "Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam "
+              "preenchidos corretamente! ");
+    EXPECT_EQ(a.Q_Adiantamento.State(), db::DatasetState::Insert) << "the typed values stay";
+    EXPECT_EQ(f("Valor").AsServerText(), "1500.00");
+    f("TIPO_CONTA").SetAsInteger(4);
+    EXPECT_TRUE(grava()) << ultima().toStdString();
+    EXPECT_EQ(conta("korva_pec.adiantamento_compra_gado WHERE id_ordem_compra_gado = 15240"),
+              antes + 1);
+    EXPECT_EQ(b.valor("SELECT valor FROM korva_pec.adiantamento_compra_gado WHERE "
+                      "id_ordem_compra_gado = 15240 AND tipo_conta = 4 AND tipo = 'ICMS COMPRA'"),
+              "1500.00");
+    EXPECT_FALSE(ui::Dialogs::texts().contains("Deseja incluir no cadastro de contas correntes?"))
+        << "a boleto registers no account";
+}
+
+TEST_F(Adiantamentos, ALiveSettlementWithAdvancesRefusesEveryAddAndChange) {
+    b.sql(
+        "insert into korva_pec.acerto (id_ordem_compra_gado, codigo_empresa, valor_adiantamento, "
+        "cancelado) values (15240, 1, 500, 0)");
+    const QString msg =
+        "ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de "
+        "Compra para incluir ou modificar Adiantamento(s)! ";
+    a.Q_Adiantamento.Insert();
+    f("TIPO_CONTA").SetAsInteger(4);
+    EXPECT_FALSE(grava());
+    EXPECT_EQ(ultima(), msg);
+    a.Q_Adiantamento.Cancel();
+    a.Q_Adiantamento.CancelUpdates();
+    ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 853));
+    a.Q_Adiantamento.Edit();
+    f("Valor").SetAsString("2900");
+    EXPECT_FALSE(grava());
+    EXPECT_EQ(ultima(), msg);
+    EXPECT_EQ(b.valor("SELECT valor FROM korva_pec.adiantamento_compra_gado WHERE "
+                      "id_adiantamento_compra_gado = 853"),
+              "2850.00");
+    a.Q_Adiantamento.Cancel();
+    a.Q_Adiantamento.CancelUpdates();
+    b.sql("update korva_pec.acerto set cancelado = 1 where id_ordem_compra_gado = 15240");
+    a.Q_Adiantamento.Edit();
+    f("Valor").SetAsString("2900");
+    EXPECT_TRUE(grava()) << "a cancelled settlement does not block";
+}
+
+TEST_F(Adiantamentos, DeletingAnAdvanceWithAnOpenOrAPaidTitleIsRefused) {
+    struct Caso {
+        qint64 ordem, adiantamento;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {15241, 856,
+         "Este adiantamento não pode ser excluído, pois está vinculado a um Título a "
+         "Pagar.\rTitulo a Pagar Chave: 880101"},
+        {15226, 857,
+         "Este adiantamento não pode ser excluído, pois está vinculado a um Título a "
+         "Pagar Baixado(Liquidado).\rTitulo a Pagar Chave: 880102"},
+    };
+    for (const Caso& c : casos) {
+        abre(c.ordem);
+        ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", c.adiantamento));
+        EXPECT_FALSE(ui::guarded([&] { frame::ExcluiRegistroAtual(a.Q_Adiantamento, {}); }));
+        EXPECT_EQ(ultima(), c.mensagem);
+        EXPECT_EQ(conta("korva_pec.adiantamento_compra_gado WHERE id_adiantamento_compra_gado = " +
+                        QString::number(c.adiantamento)),
+                  1);
+    }
+    abre(15240);
+    ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 853));
+    EXPECT_TRUE(ui::guarded([&] { frame::ExcluiRegistroAtual(a.Q_Adiantamento, {}); }))
+        << "an advance without title goes";
+    EXPECT_EQ(conta("korva_pec.adiantamento_compra_gado WHERE id_adiantamento_compra_gado = 853"),
+              0);
+}
+
+TEST_F(Adiantamentos, ATitleLocksAmountDateAndFavoured) {
+    abre(15241);
+    ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 856));
+    a.Q_Adiantamento.Edit();
+    f("Valor").SetAsString("13000");
+    EXPECT_FALSE(grava());
+    EXPECT_TRUE(ultima().contains("Chave: 880101")) << ultima().toStdString();
+    a.Q_Adiantamento.Cancel();
+    a.Q_Adiantamento.CancelUpdates();
+    a.Q_Adiantamento.Edit();
+    f("Tipo").SetAsString("COMPRA");
+    EXPECT_TRUE(grava()) << "what the title does not carry may change";
+}
+
+TEST_F(Adiantamentos, AnAccountIsOfferedForRegistrationAfterTheSave) {
+    a.Q_Adiantamento.Insert();
+    f("Tipo").SetAsString("COMPRA");
+    f("Valor").SetAsString("100");
+    f("TIPO_CONTA").SetAsInteger(3);
+    f("TIPO_CHAVE").SetAsString("02");
+    f("CHAVE_PIX").SetAsString("joao.ferreira@exemplo.com.br");
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    EXPECT_TRUE(grava()) << ultima().toStdString();
+    EXPECT_EQ(conta("korva_fin.conta_corrente_entidade WHERE id_entidade = 101 AND chave_pix = "
+                    "'joao.ferreira@exemplo.com.br' AND tipo_chave = '02' AND ativa = 1"),
+              1);
+    // The same key again: found, not offered twice.
+    a.Q_Adiantamento.Insert();
+    f("Tipo").SetAsString("FRETE");
+    f("Valor").SetAsString("50");
+    f("TIPO_CONTA").SetAsInteger(3);
+    f("TIPO_CHAVE").SetAsString("02");
+    f("CHAVE_PIX").SetAsString("joao.ferreira@exemplo.com.br");
+    ui::Dialogs::reset();
+    EXPECT_TRUE(grava());
+    EXPECT_FALSE(ui::Dialogs::texts().contains("Deseja incluir no cadastro de contas correntes?"));
+}
+
+TEST_F(Adiantamentos, ValidaContaFavorecidoTruthTable) {
+    b.sql(
+        "update korva_fin.conta_corrente_entidade set ativa = 0 where id_conta_corrente_entidade = "
+        "703;"
+        "update korva_fin.conta_corrente_entidade set ativa = null where "
+        "id_conta_corrente_entidade = 701");
+    struct Caso {
+        const char* nome;
+        QVariant banco;
+        QString agencia, conta;
+        int tipo;
+        QString chave, pix;
+        bool valida;
+    };
+    const Caso casos[] = {
+        {"boleto over inactive data", 237, "1120", "55871", 4, "", "", true},
+        {"inactive account", 237, "1120", "55871", 1, "", "", false},
+        {"inactive savings", 237, "1120", "55871", 2, "", "", false},
+        {"PIX to inactive bank data", 237, "1120", "55871", 3, "05", "", false},
+        {"PIX key of inactive account is tested by key", 237, "1120", "55871", 3, "01",
+         "+5566999999999", true},
+        {"inactive PIX key", QVariant(), "", "", 3, "01", "+5566984704333", false},
+        {"null ATIVA counts as active", 1, "2579", "86965", 1, "", "", true},
+        {"unregistered account", 341, "9999", "1", 1, "", "", true},
+        {"other entity's key", QVariant(), "", "", 3, "02", "luiz.neto@exemplo.com.br", true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(contas::ValidaContaFavorecido(b.db, 101, c.banco, c.agencia, c.conta, c.tipo,
+                                                c.chave, c.pix),
+                  c.valida)
+            << c.nome;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The advance dialog on the dataset.
+
+namespace {
+
+struct Dialogo : Adiantamentos {
+    TF_OrdemCompraAdiantamento* d = nullptr;
+    void SetUp() override {
+        Adiantamentos::SetUp();
+        d = ui::Form::make<TF_OrdemCompraAdiantamento>(a, nullptr);
+    }
+    void TearDown() override { delete d; }
+    // Runs `passos` while the dialog shows a new advance.
+    void novo(const std::function<void()>& passos) {
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            rodou = true;
+            passos();
+            if (d->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                d->B_SairClick();
+            }
+        });
+        ui::guarded([&] { d->NovoRegistro(a.Q_Adiantamento); });
+        EXPECT_TRUE(rodou);
+    }
+    void tipoChave(int tipoConta, int indiceChave) {
+        d->DBRadioGroup2->SetItemIndex(tipoConta - 1);
+        d->DBRadioGroup3->SetItemIndex(indiceChave);
+        d->HabilitaDadosBancarios();
+    }
+};
+
+}  // namespace
+
+TEST_F(Dialogo, PixKeysAsTypedPastedAndLeft) {
+    novo([&] {
+        auto* u = d;
+        tipoChave(3, 0);  // PIX, phone
+        EXPECT_TRUE(u->DBMemo1->isEnabled());
+        EXPECT_FALSE(u->DBEdit6->isEnabled()) << "no bank data for a phone key";
+        d->activateWindow();
+        (void)QTest::qWaitForWindowActive(d);
+        u->DBMemo1->SetFocus();
+        ASSERT_EQ(QApplication::focusWidget(), u->DBMemo1);
+        QTest::keyClicks(u->DBMemo1, "6");
+        QTest::keyClicks(u->DBMemo1, "5");
+        EXPECT_EQ(u->DBMemo1->Text(), "+5565");
+        QTest::keyClicks(u->DBMemo1, "x9");
+        EXPECT_EQ(u->DBMemo1->Text(), "+55659") << "letters are dropped";
+
+        // Pasted text never went through the filter: the exit catches it.
+        u->DBMemo1->selectAll();
+        QGuiApplication::clipboard()->setText("abc");
+        QTest::keyClick(u->DBMemo1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(u->DBMemo1->Text(), "abc");
+        EXPECT_FALSE(ui::guarded([&] { u->DBMemo1->DoExit(); }));
+        EXPECT_EQ(ultima(), "Padrão tipo chave Telefone está incorreto! Por favor, verifique!");
+
+        tipoChave(3, 2);  // CPF/CNPJ
+        f("CHAVE_PIX").SetAsString("620966542031");
+        EXPECT_FALSE(ui::guarded([&] { u->DBMemo1->DoExit(); }));
+        EXPECT_EQ(ultima(), "Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!");
+        f("CHAVE_PIX").SetAsString("62096654203");
+        EXPECT_TRUE(ui::guarded([&] { u->DBMemo1->DoExit(); }));
+
+        tipoChave(3, 1);  // e-mail clears the bank data
+        EXPECT_TRUE(f("Banco").IsNull());
+        tipoChave(4, -1);  // boleto clears the key
+        EXPECT_TRUE(f("CHAVE_PIX").IsNull());
+        EXPECT_FALSE(u->DBRadioGroup3->isEnabled());
+        EXPECT_FALSE(d->B_Imprimir->Enabled()) << "no form for a new advance";
+    });
+}
+
+TEST_F(Dialogo, OfTwoAccountsAtTheSameBankTheSecondPickedIsTheOneCopied) {
+    novo([&] {
+        bool escolheu = false;
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal5*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(p);
+            escolheu = true;
+            int noBanco = 0;
+            for (p->Query.First(); !p->Query.Eof(); p->Query.Next())
+                noBanco += p->Query.FieldByName("Banco").AsInteger() == 1;
+            EXPECT_EQ(noBanco, 2) << "two accounts at Banco do Brasil, each once";
+            // The user sorts the list by name: a row number would now point elsewhere.
+            ASSERT_TRUE(p->Query.Locate("Favorecido", "ANTÔNIO FERREIRA NETO"));
+            p->B_OKClick();
+        });
+        d->SpeedButton3Click();
+        EXPECT_TRUE(escolheu);
+        EXPECT_EQ(f("Favorecido").AsString(), "ANTÔNIO FERREIRA NETO");
+        EXPECT_EQ(f("Agência").AsString(), "3318");
+        EXPECT_EQ(f("Conta Corrente").AsString(), "44120");
+        EXPECT_EQ(f("DIGITO_CONTA_CORRENTE").AsString(), "1");
+        EXPECT_EQ(f("CNPJ_CPF_FAVORECIDO").AsString(), "71560348190");
+        EXPECT_EQ(f("Nome Banco").AsString(), "Banco do Brasil S.A.");
+    });
+}
+
+TEST_F(Dialogo, AnInactiveAccountStopsTheSaveAndTheSupplierTakesTheAccount) {
+    novo([&] {
+        auto* u = d;
+        f("Tipo").SetAsString("COMPRA");
+        f("Valor").SetAsString("700");
+        f("Banco").SetAsInteger(237);
+        f("Agência").SetAsString("1120");
+        f("Conta Corrente").SetAsString("55871");
+        f("DIGITO_CONTA_CORRENTE").SetAsString("0");
+        EXPECT_FALSE(ui::guarded([&] { d->B_GravaClick(); }));
+        EXPECT_EQ(ultima(),
+                  "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de "
+                  "Fornecedor! Não pode ser utilizada, por favor verifique.");
+        EXPECT_TRUE(d->Showing());
+        f("Agência").SetAsString("3318");
+        f("Conta Corrente").SetAsString("44120");
+        f("DIGITO_CONTA_CORRENTE").SetAsString("1");
+        u->CheckBox1->SetChecked(true);
+        ui::Dialogs::queueAnswer(ui::mrNo);  // not registered as an account
+        EXPECT_TRUE(ui::guarded([&] { d->B_GravaClick(); })) << ultima().toStdString();
+    });
+    EXPECT_EQ(
+        b.valor("SELECT codigo_banco || '/' || codigo_agencia || '/' || conta_corrente_fornecedor "
+                "|| '/' || forma_lancamento FROM korva_mat.fornecedor WHERE id_entidade = 101"),
+        "237/3318/44120/D");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Through the order detail window.
+
+namespace {
+
+struct Pagina : test::ListaFixture {
+    void comJanela(qint64 ordem, const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
+        abre();
+        posiciona(ordem);
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            rodou = true;
+            passos(*d);
+            if (d->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                d->B_SairClick();
+            }
+        });
+        w->B_NovoClick(TF_OrdemCompra::Operacao::Altera);
+        EXPECT_TRUE(rodou);
+    }
+};
+
+}  // namespace
+
+TEST_F(Pagina, TheAdvancePageListsTotalsAndAddsAnAdvanceThroughTheDialog) {
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        auto* aba = d.findChild<ui::TabSheet*>("TabSheet5");
+        ASSERT_TRUE(aba && aba->isEnabled());
+        d.PageControl2->SetActivePage(aba);
+        d.PageControl2Change();
+        TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
+        EXPECT_EQ(p.Adiantamentos.Q_Adiantamento.RecordCount(), 3);
+        EXPECT_EQ(p.Adiantamentos.Q_Total_Adiantamento.FieldByName("Valor Total").DisplayText(),
+                  "71.985,00");
+        EXPECT_EQ(p.Adiantamentos.Q_Total_Adiantamento.FieldByName("TOTAL SIM").DisplayText(),
+                  "69.135,00");
+        EXPECT_TRUE(p.SpeedButton18->Enabled());
+        EXPECT_TRUE(p.SpeedButton8->Enabled());
+        EXPECT_FALSE(p.SpeedButton7->Enabled()) << "the payable windows come later";
+
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg =
+                qobject_cast<TF_OrdemCompraAdiantamento*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            rodou = true;
+            auto& q = p.Adiantamentos.Q_Adiantamento;
+            q.FieldByName("Tipo").SetAsString("TAXA");
+            q.FieldByName("Valor").SetAsString("250,75");
+            dlg->DBRadioGroup2->SetItemIndex(2);
+            dlg->DBRadioGroup3->SetItemIndex(3);
+            dlg->HabilitaDadosBancarios();
+            q.FieldByName("CHAVE_PIX").SetAsString("7d9f8b6e-2c1a-4e3b-9f0d-5a6b7c8d9e0f");
+            if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
+                dlg->grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/adiantamento.png");
+            ui::Dialogs::queueAnswer(ui::mrYes);
+            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
+                << ui::Dialogs::texts().join(" | ").toStdString();
+        });
+        p.SpeedButton18->Click();
+        EXPECT_TRUE(rodou);
+        EXPECT_EQ(p.Adiantamentos.Q_Adiantamento.RecordCount(), 4);
+        EXPECT_EQ(p.Adiantamentos.Q_Total_Adiantamento.FieldByName("Valor Total").DisplayText(),
+                  "72.235,75");
+        QPixmap foto = d.grab();
+        if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
+            foto.save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/adiantamentos.png");
+    });
+    EXPECT_EQ(valor("select tipo_conta || '/' || tipo_chave || '/' || valor from "
+                    "korva_pec.adiantamento_compra_gado where id_ordem_compra_gado = 15240 and "
+                    "tipo = 'TAXA'"),
+              "3/04/250.75");
+    EXPECT_EQ(valor("select count(*) from korva_fin.conta_corrente_entidade where chave_pix = "
+                    "'7d9f8b6e-2c1a-4e3b-9f0d-5a6b7c8d9e0f'"),
+              "1");
+}
+
+TEST_F(Pagina, AFailureInTheMiddleOfTheAccountSaveLeavesNeitherAccountNorLink) {
+    sql("create function korva_mat.falha_fornecedor() returns trigger language plpgsql as $$ "
+        "begin raise exception 'Fornecedor bloqueado para alteração'; end $$;"
+        "create trigger tr_falha before update on korva_mat.fornecedor for each row execute "
+        "function korva_mat.falha_fornecedor()");
+    const auto contar = [&] {
+        return valor(
+            "select (select count(*) from korva_fin.conta_corrente_entidade where "
+            "codigo_banco = 341 and agencia = '5555') || '/' || (select count(*) from "
+            "korva_pec.acerto_conta_bancaria where id_ordem_compra_gado = 15240)");
+    };
+    EXPECT_EQ(contar(), "0/1");
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraContasBancarias& p = *d.ContasBancarias;
+        EXPECT_TRUE(d.findChild<ui::TabSheet*>("tabContaBancaria")->TabVisible());
+        EXPECT_EQ(p.Q_AcertoContasBancarias.RecordCount(), 1);
+        auto* dlg = ui::Form::make<TF_OrdemCompraContaFavorecido>(p, &d);
+        auto& q = p.Q_AcertoContasBancarias;
+        q.Insert();
+        q.FieldByName("CODIGO_BANCO").SetAsInteger(341);
+        q.FieldByName("AGENCIA").SetAsString("5555");
+        q.FieldByName("CONTA").SetAsString("12345");
+        q.FieldByName("DIGITO_CONTA").SetAsString("6");
+        EXPECT_FALSE(ui::guarded([&] { dlg->B_GravaClick(); }));
+        EXPECT_EQ(contar(), "0/1") << "the account went back with the link";
+        EXPECT_EQ(q.State(), db::DatasetState::Insert) << "the typed values stay";
+        sql("drop trigger tr_falha on korva_mat.fornecedor");
+        EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
+            << ui::Dialogs::texts().join(" | ").toStdString();
+        delete dlg;
+        p.Abre();
+        EXPECT_EQ(p.Q_AcertoContasBancarias.RecordCount(), 2);
+    });
+    EXPECT_EQ(contar(), "1/2");
+    EXPECT_EQ(valor("select codigo_banco || '/' || codigo_agencia from korva_mat.fornecedor where "
+                    "id_entidade = 101"),
+              "341/5555");
+}
+
+TEST_F(Pagina, TheReceiptPdfHoldsTheAmountInWords) {
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
+        p.Ativa_Adiantamento();
+        ASSERT_TRUE(p.Adiantamentos.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 852));
+        Reabre(p.Q_Empresa, {{"EMPRESA", 1}});
+        TF_RAdiantamentoRecibo recibo(
+            db::Decimal::fromFieldOr0(p.Adiantamentos.Q_Adiantamento.FieldByName("Valor")),
+            p.Q_Empresa, d.Ordem());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("recibo.pdf");
+        recibo.exportPdf(pdf);
+        EXPECT_EQ(recibo.pageCount(), 1) << "two copies on one page";
+        QProcess texto;
+        texto.start("pdftotext", {"-layout", pdf, "-"});
+        ASSERT_TRUE(texto.waitForFinished());
+        const QString s = QString::fromUtf8(texto.readAllStandardOutput());
+        EXPECT_EQ(s.count("(NOVE MIL CENTO E TRINTA E CINCO REAIS)"), 2) << s.toStdString();
+        EXPECT_EQ(s.count("Cópia"), 1);
+        EXPECT_TRUE(s.contains("1ª Via") && s.contains("2ª Via"));
+        EXPECT_TRUE(s.contains("João Batista Ferreira"));
+        if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
+            QFile::copy(pdf, qEnvironmentVariable("KORVA_SCREENSHOTS") + "/recibo.pdf");
+    });
+}
+
+TEST_F(Pagina, AnAdvanceByARegisteredPixKeyAndItsReceiptPreviewed) {
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
+        d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("TabSheet5"));
+        d.PageControl2Change();
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg =
+                qobject_cast<TF_OrdemCompraAdiantamento*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            rodou = true;
+            auto& q = p.Adiantamentos.Q_Adiantamento;
+            q.FieldByName("Tipo").SetAsString("ICMS COMPRA");
+            dlg->DBComboBox1Exit();
+            EXPECT_EQ(q.FieldByName("Valor").AsServerText(), "9135.00")
+                << "the order's ICMS less what was advanced";
+            EXPECT_EQ(q.FieldByName("CODIGO_EMPENHO").AsInteger(), 104);
+            EXPECT_EQ(q.FieldByName("DESCRICAO_EMPENHO").AsString(),
+                      "ICMS sobre Adiantamento de Gado");
+            QTimer::singleShot(0, [&] {
+                auto* l =
+                    qobject_cast<frame::TF_PesquisaGlobal5*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(l);
+                ASSERT_TRUE(l->Query.Locate("Chave PIX", "+5566984704333"));
+                l->B_OKClick();
+            });
+            dlg->SpeedButton3Click();
+            EXPECT_EQ(q.FieldByName("TIPO_CONTA").AsInteger(), 3);
+            EXPECT_EQ(q.FieldByName("TIPO_CHAVE").AsString(), "01");
+            EXPECT_TRUE(dlg->DBMemo1->isEnabled());
+            EXPECT_FALSE(dlg->DBEdit6->isEnabled());
+            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
+                << ui::Dialogs::texts().join(" | ").toStdString();
+        });
+        p.SpeedButton18->Click();
+        ASSERT_TRUE(rodou);
+        EXPECT_FALSE(
+            ui::Dialogs::texts().contains("Deseja incluir no cadastro de contas correntes?"))
+            << "the key is registered already";
+        auto& q = p.Adiantamentos.Q_Adiantamento;
+        ASSERT_TRUE(q.Locate("Valor", 9135.0) && q.Locate("CHAVE_PIX", "+5566984704333"));
+        int paginas = 0;
+        QString extenso;
+        report::TF_Preview::TestHook = [&](report::TF_Preview& v) {
+            paginas = v.report()->pageCount();
+            extenso = static_cast<TF_RAdiantamentoRecibo*>(v.report())->Extenso;
+        };
+        p.SpeedButton8->Click();
+        report::TF_Preview::TestHook = nullptr;
+        EXPECT_EQ(paginas, 1);
+        EXPECT_EQ(extenso, "(NOVE MIL CENTO E TRINTA E CINCO REAIS)");
+    });
+    EXPECT_EQ(valor("select count(*) from korva_pec.adiantamento_compra_gado where "
+                    "id_ordem_compra_gado = 15240 and chave_pix = '+5566984704333'"),
+              "2");
+}
+
+TEST_F(Pagina, TheSettlementLookupListsEachAccountOnce) {
+    lotes::BancoDemo b;
+    db::Query q;
+    q.setDatabase(&b.db);
+    q.SetSQL(contas::SqlPesquisaContasAcerto(101));
+    q.Open();
+    QStringList chaves;
+    for (q.First(); !q.Eof(); q.Next()) chaves << q.FieldByName("ROWID").AsString();
+    EXPECT_EQ(chaves, (QStringList{"C701", "C702"}))
+        << "the supplier's account is the registered 701; inactive and PIX-only are left out";
+    b.sql(
+        "update korva_mat.fornecedor set conta_corrente_fornecedor = '99999' where id_entidade = "
+        "101");
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3) << "a supplier account of its own, once";
+}
+
+TEST_F(Dialogo, TheSupplierUpdateSaysWhenThereIsNoSupplierAndTheFormPrintsItsDate) {
+    b.sql("update korva_mat.fornecedor set id_entidade = 131 where id_entidade = 112");
+    abre(15227);
+    novo([&] {
+        f("Tipo").SetAsString("TAXA");
+        f("Valor").SetAsString("10");
+        f("TIPO_CONTA").SetAsInteger(4);
+        d->HabilitaDadosBancarios();
+        d->CheckBox1->SetChecked(true);
+        EXPECT_TRUE(ui::guarded([&] { d->B_GravaClick(); })) << ultima().toStdString();
+        EXPECT_EQ(ultima(),
+                  "Atenção! O Pecuarista não possui Cadastro de Fornecedor! A conta não "
+                  "foi atualizada no Cadastro do Fornecedor.");
+    });
+    EXPECT_EQ(conta("korva_pec.adiantamento_compra_gado WHERE id_ordem_compra_gado = 15227"), 3)
+        << "the advance is stored all the same";
+
+    // The printed form of a stored advance.
+    ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 854));
+    db::Query ordem;
+    ordem.setDatabase(&b.db);
+    ordem.SetSQL(
+        "SELECT o.id_ordem_compra_gado, o.id_propriedade_rural, 'Pantanal' AS \"Propriedade "
+        "Rural\", "
+        "'2012' AS \"Código Pecuarista\", 'Francisco' AS \"Pecuarista\", '3001' AS \"Código "
+        "Assessor\", "
+        "'Carlos' AS \"Assessor Pecuário\" FROM korva_pec.ordem_compra_gado o WHERE "
+        "id_ordem_compra_gado = 15227");
+    ordem.Open();
+    FichaAdiantamento ficha(a.Q_Adiantamento, ordem, "Adiantamento a Fornecedor", "Conta Poupança");
+    QTemporaryDir dir;
+    ficha.exportPdf(dir.filePath("ficha.pdf"));
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", dir.filePath("ficha.pdf"), "-"});
+    ASSERT_TRUE(texto.waitForFinished());
+    const QString s = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(s.contains("Data Pagamento:")) << s.toStdString();
+    EXPECT_FALSE(s.contains("Pagamentoto"));
+    EXPECT_TRUE(s.contains("Adiantamento Ordem Compra Matéria-Prima"));
+    EXPECT_TRUE(s.contains("380,50"));
+    EXPECT_TRUE(s.contains("104 - Caixa Econômica Federal"));
+}
+
+TEST_F(Dialogo, CaptionsInTheActiveLanguage) {
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    EXPECT_EQ(d->DBRadioGroup2->Items().value(0), "Checking Account");
+    EXPECT_EQ(d->DBRadioGroup3->Items().value(3), "Random Key");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langSpanish);
+    EXPECT_EQ(d->DBRadioGroup2->Items().value(1), "Cuenta de Ahorro");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+    EXPECT_EQ(d->DBRadioGroup2->Items().value(3), "Boleto Bancário");
+}

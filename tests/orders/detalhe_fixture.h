@@ -1,0 +1,33 @@
+#pragma once
+// The order list of lista_fixture.h with the detail window of one of its orders: the window is
+// opened for a change of the positioned order, the test's steps run on it while it is shown,
+// and it is left without saving unless the steps closed it.
+#include "orders/detail/OrdemCompraDetalhe.h"
+#include "tests/orders/lista_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+namespace korva::test {
+
+struct DetalheFixture : ListaFixture {
+    void comJanela(const std::function<void(orders::TF_OrdemCompraDetalhe&)>& passos) {
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* d =
+                qobject_cast<orders::TF_OrdemCompraDetalhe*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            rodou = true;
+            passos(*d);
+            if (d->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                d->B_SairClick();
+            }
+        });
+        w->B_NovoClick(orders::TF_OrdemCompra::Operacao::Altera);
+        EXPECT_TRUE(rodou);
+    }
+};
+
+}  // namespace korva::test

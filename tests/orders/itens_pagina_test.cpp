@@ -1,0 +1,299 @@
+// The items, payment forms and discount table pages of the order detail window, driven from the
+// list on the demo plant as a user would: an item added through the dialog with the footer and
+// the order's total agreeing with a hand calculation, the item written with the order together
+// with its discount rows and the installment values, a deleted item given up with the order,
+// and malformed numbers that keep the row in edit.
+#include "orders/OrdemCompra.h"
+#include "orders/detail/OrdemCompraDetalhe.h"
+#include "orders/items/OrdemCompraItens.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
+#include "orders/items/TF_OrdemCompraDetalheItens.h"
+#include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
+#include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/grid/CxGrid.h"
+#include "platform/ui/grid/DBGrid.h"
+#include "tests/orders/lista_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace korva;
+using namespace korva::orders;
+
+namespace {
+
+// Order 15229 of company 2 (GO, pending, discount control and daily purchase limit on) with two
+// items of known values and three installments of a third each.
+struct PaginaItens : test::ListaFixture {
+    void SetUp() override {
+        ListaFixture::SetUp();
+        sql("update korva_pec.item_ordem_compra_gado set quantidade = 10, peso_medio = 15.3333, "
+            "valor_arroba = 311.1111 where id_ordem_compra_gado = 15229 and id_especie_gado = 1;"
+            "update korva_pec.item_ordem_compra_gado set quantidade = 7, peso_medio = 14.2500, "
+            "valor_arroba = 297.5000 where id_ordem_compra_gado = 15229 and id_especie_gado = 3;"
+            "delete from korva_pec.forma_pagamento_ordem_compra where id_ordem_compra_gado = 15229;"
+            "insert into korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, "
+            "id_ordem_compra_gado, codigo_forma_pagamento, data, porcentagem, "
+            "sequencial_especie_titulo, forma_pagamento) values "
+            "(91001, 15229, 1, current_date + 3, 33.33, 2, 'VI'),"
+            "(91002, 15229, 3, current_date + 18, 33.33, 2, 'PR'),"
+            "(91003, 15229, 4, current_date + 33, 33.34, 2, 'PR');"
+            "update korva_pec.ordem_compra_tabela_desconto d set percentual_desconto = 1.2345 "
+            "from korva_pec.tabela_desconto t join korva_pec.classificacao_pesagem c using "
+            "(id_classificacao_pesagem) where t.id_tabela_desconto = d.id_tabela_desconto and "
+            "d.id_ordem_compra_gado = 15229 and c.id_especie_gado = 3");
+        abre();
+        w->DBLookupComboBox1->SetKeyValue(3.0);  // company 2's line
+        w->DBLookupComboBox1CloseUp();
+        posiciona(15229);
+    }
+    // Runs `passos` in the detail window of the order; the window is closed afterwards with
+    // `fecha` answering the save question (mrNo gives the changes up).
+    void comJanela(const std::function<void(TF_OrdemCompraDetalhe&)>& passos,
+                   int fecha = ui::mrNo) {
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            rodou = true;
+            passos(*d);
+            if (d->Showing()) {
+                ui::Dialogs::queueAnswer(fecha);
+                d->B_SairClick();
+            }
+        });
+        w->B_NovoClick(TF_OrdemCompra::Operacao::Altera);
+        EXPECT_TRUE(rodou);
+    }
+    // Runs `passos` in the item dialog that `abre` shows.
+    static void comDialogo(const std::function<void()>& abre,
+                           const std::function<void(TF_OrdemCompraItens&)>& passos) {
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TF_OrdemCompraItens*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            rodou = true;
+            passos(*d);
+            if (d->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                d->B_SairClick();
+            }
+        });
+        abre();
+        EXPECT_TRUE(rodou);
+    }
+    std::string descontos(int especie, const char* filtro = "") {
+        return valor(
+            "select count(*) from korva_pec.ordem_compra_tabela_desconto d join "
+            "korva_pec.tabela_desconto t using (id_tabela_desconto) join "
+            "korva_pec.classificacao_pesagem c using (id_classificacao_pesagem) where "
+            "d.id_ordem_compra_gado = 15229 and c.id_especie_gado = " +
+            std::to_string(especie) + filtro);
+    }
+};
+
+void digita(ui::DBEdit* e, const QString& texto) {
+    e->SetFocus();
+    e->selectAll();
+    e->insert(texto);
+    e->DoExit();
+}
+
+}  // namespace
+
+TEST_F(PaginaItens, AnItemThroughTheDialogIsSavedWithTheOrderAndTotalsAgreeToTheCent) {
+    comJanela(
+        [&](TF_OrdemCompraDetalhe& d) {
+            auto* pagina = d.findChild<ui::TabSheet*>("tabItens");
+            EXPECT_TRUE(
+                pagina->GetPageControl()->isTabEnabled(pagina->GetPageControl()->indexOf(pagina)));
+            auto& itens = d.Itens->Itens.Q_Item_Ordem_Compra_Gado;
+            ASSERT_EQ(itens.RecordCount(), 2);
+            EXPECT_EQ(d.Itens->DBGrid13->ColumnByFieldName("Valor Arroba")->Caption(),
+                      "Valor Unitário");
+            comDialogo([&] { d.Itens->SpeedButton6->click(); },
+                       [&](TF_OrdemCompraItens& f) {
+                           auto* raca = f.findChild<ui::DBEdit*>("DBEdit5");
+                           digita(raca, "NEL");
+                           digita(f.findChild<ui::DBEdit*>("DBEdit1"), "2");
+                           digita(f.findChild<ui::DBEdit*>("DBEdit2"), "12");
+                           digita(f.findChild<ui::DBEdit*>("DBEdit3"), "15,5");
+                           digita(f.findChild<ui::DBEdit*>("DBEditValorUnitario"), "289,9");
+                           f.B_GravaClick();
+                           EXPECT_FALSE(f.Showing())
+                               << ui::Dialogs::texts().join(" | ").toStdString();
+                       });
+            EXPECT_EQ(itens.RecordCount(), 3);
+            EXPECT_EQ(valor("select count(*) from korva_pec.item_ordem_compra_gado where "
+                            "id_ordem_compra_gado = 15229"),
+                      "2")
+                << "the item waits for the order's save";
+            // 10 × 15.3333 × 311.1111 = 47703.5982963; 7 × 14.25 × 297.5 = 29675.625;
+            // 12 × 15.5 × 289.9 = 53921.4; the sum 131300.6232963 at cents.
+            EXPECT_EQ(d.Itens->DBTextTotalCompra->Caption(), "131.300,62");
+            EXPECT_EQ(d.Itens->DBTextCabecas->Caption(), "29,00");
+            EXPECT_EQ(f("Valor Total").AsString(), "131300,62");
+            d.B_GravaClick();
+            EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+        },
+        ui::mrYes);
+    EXPECT_EQ(valor("select quantidade || '/' || peso_medio || '/' || valor_arroba from "
+                    "korva_pec.item_ordem_compra_gado where id_ordem_compra_gado = 15229 and "
+                    "id_especie_gado = 2"),
+              "12/15.5000/289.9000");
+    EXPECT_EQ(valor("select valor_total || '/' || cabeca from korva_pec.ordem_compra_gado "
+                    "where id_ordem_compra_gado = 15229"),
+              "131300.62/29");
+    EXPECT_NE(descontos(2), "0") << "the new species' discount rows, with the order";
+    EXPECT_NE(descontos(3, " and d.percentual_desconto = 1.2345"), "0") << "agreed ones kept";
+    // 33.33 % of 131300.62 is 43762.496... → 43762.50 twice; the last takes the remainder.
+    EXPECT_EQ(valor("select string_agg(valor_parcela::text, ' ' order by data) || '/' || "
+                    "sum(valor_parcela) from korva_pec.forma_pagamento_ordem_compra where "
+                    "id_ordem_compra_gado = 15229"),
+              "43762.50 43762.50 43775.62/131300.62");
+}
+
+TEST_F(PaginaItens, ADeletedItemIsGivenUpWithTheOrderAndGoesWithItsDiscountRowsOnSave) {
+    const std::string acordados = descontos(3, " and d.percentual_desconto = 1.2345");
+    ASSERT_NE(acordados, "0");
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        auto& itens = d.Itens->Itens.Q_Item_Ordem_Compra_Gado;
+        ASSERT_TRUE(itens.Locate("Código", 3));
+        ui::Dialogs::queueAnswer(ui::mrYes);  // "Deseja excluir registro?"
+        d.Itens->SpeedButton13->click();
+        EXPECT_EQ(itens.RecordCount(), 1);
+        EXPECT_EQ(d.Itens->DBTextCabecas->Caption(), "10,00");
+        EXPECT_EQ(descontos(3), acordados) << "nothing written before the order is saved";
+    });  // closed answering No
+    EXPECT_EQ(valor("select count(*) from korva_pec.item_ordem_compra_gado where "
+                    "id_ordem_compra_gado = 15229 and id_especie_gado = 3"),
+              "1");
+    EXPECT_EQ(descontos(3, " and d.percentual_desconto = 1.2345"), acordados)
+        << "the agreed percentages as they were";
+    posiciona(15229);
+    comJanela(
+        [&](TF_OrdemCompraDetalhe& d) {
+            auto& itens = d.Itens->Itens.Q_Item_Ordem_Compra_Gado;
+            ASSERT_EQ(itens.RecordCount(), 2) << "the item is back";
+            ASSERT_TRUE(itens.Locate("Código", 3));
+            ui::Dialogs::queueAnswer(ui::mrYes);
+            d.Itens->SpeedButton13->click();
+            d.B_GravaClick();
+            EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+        },
+        ui::mrYes);
+    EXPECT_EQ(descontos(3), "0");
+    EXPECT_NE(descontos(1), "0");
+    EXPECT_EQ(valor("select cabeca from korva_pec.ordem_compra_gado where "
+                    "id_ordem_compra_gado = 15229"),
+              "10");
+}
+
+TEST_F(PaginaItens, MalformedNumbersKeepTheRowInEdit) {
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        // The item dialog: letters, a negative count and too many decimals.
+        struct CasoItem {
+            const char *quantidade, *peso, *mensagem;
+        } itens[] = {
+            {"", "15", "ATENÇÃO: Quantidade não informada! "},
+            {"-3", "15", "ATENÇÃO: Quantidade não pode ser negativo! "},
+            {"1,5", "15", "ATENÇÃO: Quantidade aceita no máximo 0 casas decimais! "},
+            {"3", "15,00001", "ATENÇÃO: Média de Peso aceita no máximo 4 casas decimais! "},
+        };
+        for (const auto& c : itens) {
+            SCOPED_TRACE(c.mensagem);
+            comDialogo([&] { d.Itens->SpeedButton6->click(); },
+                       [&](TF_OrdemCompraItens& f) {
+                           digita(f.findChild<ui::DBEdit*>("DBEdit5"), "NEL");
+                           digita(f.findChild<ui::DBEdit*>("DBEdit1"), "2");
+                           digita(f.findChild<ui::DBEdit*>("DBEdit2"), c.quantidade);
+                           digita(f.findChild<ui::DBEdit*>("DBEdit3"), c.peso);
+                           digita(f.findChild<ui::DBEdit*>("DBEditValorUnitario"), "290");
+                           ui::Dialogs::clearLog();
+                           f.B_Grava->click();
+                           EXPECT_EQ(ui::Dialogs::texts().value(0), QString::fromUtf8(c.mensagem));
+                           EXPECT_TRUE(f.Showing());
+                           EXPECT_EQ(d.Itens->Itens.Q_Item_Ordem_Compra_Gado.State(),
+                                     db::DatasetState::Insert);
+                       });
+        }
+        // Letters never reach the field: the edit refuses them and keeps the value.
+        comDialogo(
+            [&] { d.Itens->SpeedButton6->click(); },
+            [&](TF_OrdemCompraItens& f) {
+                auto* qtd = f.findChild<ui::DBEdit*>("DBEdit2");
+                digita(qtd, "7");
+                qtd->SetFocus();
+                qtd->selectAll();
+                QTest::keyClicks(qtd, "abc");
+                qtd->DoExit();
+                EXPECT_EQ(qtd->text(), "7");
+                EXPECT_EQ(
+                    d.Itens->Itens.Q_Item_Ordem_Compra_Gado.FieldByName("Quantidade").AsString(),
+                    "7");
+            });
+        EXPECT_EQ(d.Itens->Itens.Q_Item_Ordem_Compra_Gado.RecordCount(), 2);
+
+        // The payment forms: the percentage column as the grid hands it a typed text.
+        TF_OrdemCompraDetalheFormaPagamento& p = *d.FormaPagamento;
+        ui::GridColumn* col = p.view_FormaPagamento->FindColumn("view_FormaPagamentoPercentual");
+        ASSERT_TRUE(col && col->OnValidate);
+        auto& q = p.Formas.Q_Forma_Pagamento;
+        q.Append();
+        p.Formas.EscolheFormaPagamento(3);
+        p.Formas.EscolheEspecie("DUP");
+        struct CasoPercentual {
+            const char *texto, *mensagem;
+        } percentuais[] = {
+            {"abc", "Percentual inválido: \"abc\""},
+            {"-5", "Atenção, Percentual é um campo necessário"},
+            {"12,34567", "Percentual com mais de 4 casas decimais: \"12,34567\""},
+        };
+        for (const auto& c : percentuais) {
+            SCOPED_TRACE(c.texto);
+            ui::Dialogs::clearLog();
+            QString texto = QString::fromUtf8(c.texto);
+            EXPECT_THROW(col->OnValidate(*col, texto), db::Abort);
+            EXPECT_EQ(ui::Dialogs::texts().value(0), QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(q.State(), db::DatasetState::Insert);
+        }
+        // Empty and above 100 pass the cell; "> 100" is shown, and the post refuses both.
+        for (const char* texto : {"", "100,5"}) {
+            SCOPED_TRACE(texto);
+            QString t = QString::fromUtf8(texto);
+            col->OnValidate(*col, t);
+            q.FieldByName("Percentual").SetAsString(t);
+            if (*texto) EXPECT_EQ(col->OnGetDisplayText(*col), "> 100");
+            ui::Dialogs::clearLog();
+            EXPECT_THROW(q.Post(), db::Abort);
+            EXPECT_EQ(ui::Dialogs::texts().value(0),
+                      QString::fromUtf8(*texto ? "Soma do Percentual não deve ultrapassar 100%"
+                                               : "Atenção, Percentual é um campo necessário"));
+            EXPECT_EQ(q.State(), db::DatasetState::Insert);
+        }
+        q.Cancel();
+    });
+    EXPECT_EQ(valor("select count(*) from korva_pec.forma_pagamento_ordem_compra where "
+                    "id_ordem_compra_gado = 15229"),
+              "3");
+}
+
+TEST_F(PaginaItens, DiscountTableAndNegotiatedPricesPages) {
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        auto* tab = d.findChild<ui::TabSheet*>("tabTabelaDesconto");
+        EXPECT_TRUE(tab->TabVisible()) << "company 2 works with discount control";
+        auto& q = d.TabelaDesconto->Descontos.Q_TabelaDesconto;
+        EXPECT_TRUE(q.Active());
+        EXPECT_EQ(QString::number(q.RecordCount()).toStdString(),
+                  valor("select count(*) from korva_pec.ordem_compra_tabela_desconto where "
+                        "id_ordem_compra_gado = 15229"));
+        EXPECT_FALSE(d.findChild<ui::TabSheet*>("TabSheetPrecosNegociados")->TabVisible())
+            << "company 2 does not type prices per species";
+        EXPECT_FALSE(d.PrecosNegociados->FaltamPrecos());
+    });
+}
