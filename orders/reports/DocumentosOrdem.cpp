@@ -103,7 +103,6 @@ void DocumentosOrdem::Fecha() {
 }
 
 void DocumentosOrdem::cabecalhoDoGrupo(Band& g, bool anexo) {
-    g.Height = anexo ? 74 : 66;
     double y = 1;
     auto linha = [&](const char* t1, const char* f1, const char* f1b, const char* t2,
                      const char* f2) {
@@ -175,6 +174,7 @@ void DocumentosOrdem::cabecalhoDoGrupo(Band& g, bool anexo) {
         x += w + 1;
     }
     g.addLine(0, y + 4.5, 196);
+    g.Height = y + 5.5;
 }
 
 void DocumentosOrdem::blocoAdiantamentos(Band& b, bool sempre) {

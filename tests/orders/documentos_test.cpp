@@ -85,7 +85,8 @@ TEST_F(Documentos, TheOrderAndTheAnnexReadAsTheyShould) {
     for (const char* t : {"Ordem de Compra 15227", "Pecuarista:", "Espécie do Gado", "Valor Arroba",
                           "Totais", "TOLVAREN Software", "Emissão", "Declaro estar de acordo"})
         EXPECT_TRUE(ordem.texto.contains(QString::fromUtf8(t))) << t;
-    EXPECT_FALSE(ordem.texto.contains("Adiantamentos")) << "no advances, no block";
+    EXPECT_TRUE(ordem.texto.contains("Adiantamentos")) << "the order has advances";
+    EXPECT_TRUE(ordem.texto.contains("Total Adiantamento"));
     EXPECT_FALSE(ordem.pagina.isNull());
     EXPECT_GT(ordem.pagina.width(), 500);
     const PdfLido anexo = le(DocumentosOrdem::Pdf(doc.ppReportAnexo()), pasta.path(), "anexo");
@@ -109,6 +110,14 @@ TEST_F(Documentos, TheOrderAndTheAnnexReadAsTheyShould) {
     EXPECT_TRUE(t2.contains(QString::fromUtf8("Preços Negociados")));
     EXPECT_FALSE(t2.contains(QString::fromUtf8("Prazo Mínimo")));
     EXPECT_FALSE(t2.contains(QString::fromUtf8("Justificativa Negociação")));
+    // An order without advances: the order report leaves the block out, the annex keeps it.
+    sql("delete from korva_pec.adiantamento_compra_gado where id_ordem_compra_gado = 15227");
+    DocumentosOrdem doc3;
+    ASSERT_TRUE(doc3.Abre(15227));
+    EXPECT_FALSE(le(DocumentosOrdem::Pdf(doc3.ppReport1()), pasta.path(), "ordem3")
+                     .texto.contains("Adiantamentos"));
+    EXPECT_TRUE(le(DocumentosOrdem::Pdf(doc3.ppReportAnexo()), pasta.path(), "anexo3")
+                    .texto.contains("Adiantamentos"));
 }
 
 TEST_F(Documentos, ImprimeShowsTheOrderInThePreview) {
