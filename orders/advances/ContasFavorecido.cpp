@@ -145,7 +145,7 @@ qint64 InsereConta(db::Database& db, qint64 idEntidade, const ContaEntidade& c, 
         .p("TIPO_PESSOA", texto(c.tipoPessoa))
         .p("DIGITO_AGENCIA", texto(c.digitoAgencia))
         .p("DIGITO_CONTA", texto(c.digitoConta))
-        .p("TIPO_CONTA", completa && c.tipoConta > 0 ? QVariant(qint64(c.tipoConta)) : QVariant())
+        .p("TIPO_CONTA", c.tipoConta > 0 ? QVariant(qint64(c.tipoConta)) : QVariant())
         .p("TIPO_CHAVE", completa ? texto(c.tipoChave) : QVariant())
         .p("CHAVE_PIX", completa && c.tipoChave != adiantamento::TipoChave::DadosBancarios
                             ? texto(c.chavePix)

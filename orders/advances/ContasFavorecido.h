@@ -24,8 +24,8 @@ struct ContaEntidade {
 std::optional<qint64> ProcuraPorChave(db::Database& db, qint64 idEntidade, const QString& chave);
 std::optional<qint64> ProcuraPorBanco(db::Database& db, qint64 idEntidade, const QVariant& banco,
                                       const QString& agencia, const QString& conta);
-// Registers an active account of the entity (with kind, type and keys when `completa`, else
-// only the bank data, name, document and person type); returns its new key.
+// Registers an active account of the entity (with kind and keys when `completa`, else only the
+// bank data, account type, name, document and person type); returns its new key.
 qint64 InsereConta(db::Database& db, qint64 idEntidade, const ContaEntidade& c, bool completa);
 void AtualizaCnpjConta(db::Database& db, qint64 idConta, const QString& cnpjCpf);
 void AtualizaTipoPessoaConta(db::Database& db, qint64 idConta, const QString& tipoPessoa);

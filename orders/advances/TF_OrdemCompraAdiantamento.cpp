@@ -1,12 +1,12 @@
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
 
 #include "frame/bases/GravacaoRegistro.h"
-#include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/FichaAdiantamento.h"
+#include "orders/advances/Pesquisa.h"
 #include "platform/db/Decimal.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Dialogs.h"
@@ -180,10 +180,10 @@ void TF_OrdemCompraAdiantamento::FormShow() {
     u.lblEmpenho->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
                                                          : QStringLiteral("Empenho"));
     // An advance with a title keeps what the title was made from.
-    const bool comTitulo = alterando && !campo("SEQUENCIAL_TITULO_PAGAR").IsNull();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{u.cxDBDateEdit1, u.DBEdit1, u.DBEdit4,
-                                                              u.DBEdit5, u.SpeedButton3})
-        c->SetEnabled(!comTitulo);
+    m_comTitulo = alterando && !campo("SEQUENCIAL_TITULO_PAGAR").IsNull();
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{u.cxDBDateEdit1, u.DBEdit1, u.DBEdit4, u.SpeedButton3})
+        c->SetEnabled(!m_comTitulo);
     AtualizaMascaraCnpjCpf();
     HabilitaDadosBancarios();
 }
@@ -215,9 +215,10 @@ void TF_OrdemCompraAdiantamento::HabilitaDadosBancarios() {
     }
     u.DBRadioGroup3->SetEnabled(s.tipoChave);
     u.DBMemo1->SetEnabled(s.chave);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{u.DBRadioGroup1, u.DBEdit5,
-                                                              u.DBRadioGroup2, u.CheckBox1})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{u.DBRadioGroup1, u.DBRadioGroup2, u.CheckBox1})
         c->SetEnabled(s.favorecido);
+    u.DBEdit5->SetEnabled(s.favorecido && !m_comTitulo);
     if (s.desmarcaTipoChave && !campo("TIPO_CHAVE").IsNull()) campo("TIPO_CHAVE").Clear();
     // LimpaDadosPagamento: what the payment form does not use.
     if (s.limpaChave && !campo("CHAVE_PIX").IsNull()) campo("CHAVE_PIX").Clear();
@@ -230,13 +231,7 @@ void TF_OrdemCompraAdiantamento::HabilitaDadosBancarios() {
 // ---------------------------------------------------------------------------------------------
 
 QVariant TF_OrdemCompraAdiantamento::Pesquisa(const QString& sql, int resultado) {
-    std::unique_ptr<frame::TF_PesquisaGlobal5> propria;
-    frame::TF_PesquisaGlobal5* pesquisa = frame::F_PesquisaGlobal5;
-    if (!pesquisa) {
-        propria = std::make_unique<frame::TF_PesquisaGlobal5>(this);
-        pesquisa = propria.get();
-    }
-    return pesquisa->Open(sql, resultado, 2, 3, frame::pgWordSearch);
+    return A::Pesquisa(this, sql, resultado);
 }
 
 void TF_OrdemCompraAdiantamento::DBComboBox1Exit() {

@@ -70,6 +70,7 @@ class TF_OrdemCompraAdiantamento : public frame::TF_DetailGrid5 {
     db::Field& campo(const char* nome) const;
     std::unique_ptr<Ui::TCF_OrdemCompraAdiantamento> ui;
     AdiantamentosOrdem& m_adiantamentos;
+    bool m_comTitulo = false;  // the advance has a payable title: what it was made from stays
 };
 
 }  // namespace korva::orders

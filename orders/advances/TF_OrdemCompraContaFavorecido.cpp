@@ -1,9 +1,9 @@
 #include "orders/advances/TF_OrdemCompraContaFavorecido.h"
 
 #include "frame/bases/GravacaoRegistro.h"
-#include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/advances/ContasFavorecido.h"
+#include "orders/advances/Pesquisa.h"
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -82,14 +82,7 @@ void TF_OrdemCompraContaFavorecido::DBRadioGroup1Click() {
 void TF_OrdemCompraContaFavorecido::SpeedButton3Click() {
     db::Query& q = m_pagina.Q_AcertoContasBancarias;
     const qint64 entidade = m_pagina.Entidade();
-    std::unique_ptr<frame::TF_PesquisaGlobal5> propria;
-    frame::TF_PesquisaGlobal5* pesquisa = frame::F_PesquisaGlobal5;
-    if (!pesquisa) {
-        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal5>(this));
-        pesquisa = propria.get();
-    }
-    const QVariant chave =
-        pesquisa->Open(contas::SqlPesquisaContasAcerto(entidade), 1, 2, 3, frame::pgWordSearch);
+    const QVariant chave = adiantamento::Pesquisa(this, contas::SqlPesquisaContasAcerto(entidade));
     if (chave.isNull()) return;
     db::Query r;
     r.setDatabase(q.database());
@@ -113,16 +106,10 @@ void TF_OrdemCompraContaFavorecido::SpeedButton3Click() {
 
 void TF_OrdemCompraContaFavorecido::SpeedButton12Click() {
     if (ui->DBEdit3->CanFocus()) ui->DBEdit3->SetFocus();
-    std::unique_ptr<frame::TF_PesquisaGlobal5> propria;
-    frame::TF_PesquisaGlobal5* pesquisa = frame::F_PesquisaGlobal5;
-    if (!pesquisa) {
-        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal5>(this));
-        pesquisa = propria.get();
-    }
-    const QVariant v = pesquisa->Open(
+    const QVariant v = adiantamento::Pesquisa(
+        this,
         QStringLiteral("/*PRG# 3357*/ SELECT codigo_banco AS \"Banco\", nome AS \"Nome\" FROM "
-                       "korva_fin.banco /* Clausula WHERE */"),
-        1, 2, 3, frame::pgWordSearch);
+                       "korva_fin.banco /* Clausula WHERE */"));
     if (v.isNull()) return;
     m_pagina.Q_AcertoContasBancarias.FieldByName(QStringLiteral("CODIGO_BANCO")).SetValue(v);
     DBEdit3Exit();

@@ -197,6 +197,7 @@ void TF_OrdemCompraContasBancarias::BeforePost() {
         c.tipoPessoa = f("TIPO_PESSOA_FAVORECIDO").AsString();
         c.digitoAgencia = f("DIGITO_AGENCIA").AsString();
         c.digitoConta = f("DIGITO_CONTA").AsString();
+        c.tipoConta = int(f("TIPO_CONTA").AsInteger());  // else it would list as savings
         conta = contas::InsereConta(banco, entidade, c, false);
     } else if (!cnpj.isEmpty()) {
         contas::AtualizaCnpjConta(banco, *conta, cnpj);

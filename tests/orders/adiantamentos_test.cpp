@@ -281,6 +281,21 @@ struct Dialogo : Adiantamentos {
         ui::guarded([&] { d->NovoRegistro(a.Q_Adiantamento); });
         EXPECT_TRUE(rodou);
     }
+    // Runs `passos` while the dialog changes the advance `id` of the open order.
+    void altera(qint64 id, const std::function<void()>& passos) {
+        ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", id));
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            rodou = true;
+            passos();
+            if (d->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                d->B_SairClick();
+            }
+        });
+        ui::guarded([&] { d->AlteraRegistro(a.Q_Adiantamento); });
+        EXPECT_TRUE(rodou);
+    }
     void tipoChave(int tipoConta, int indiceChave) {
         d->DBRadioGroup2->SetItemIndex(tipoConta - 1);
         d->DBRadioGroup3->SetItemIndex(indiceChave);
@@ -495,8 +510,17 @@ TEST_F(Pagina, AFailureInTheMiddleOfTheAccountSaveLeavesNeitherAccountNorLink) {
         delete dlg;
         p.Abre();
         EXPECT_EQ(p.Q_AcertoContasBancarias.RecordCount(), 2);
+        if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS")) {
+            d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("tabContaBancaria"));
+            d.grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/contas.png");
+        }
     });
     EXPECT_EQ(contar(), "1/2");
+    EXPECT_EQ(
+        valor("select tipo_conta || '/' || ativa from korva_fin.conta_corrente_entidade where "
+              "codigo_banco = 341 and agencia = '5555'"),
+        "1/1")
+        << "registered active, with the type chosen";
     EXPECT_EQ(valor("select codigo_banco || '/' || codigo_agencia from korva_mat.fornecedor where "
                     "id_entidade = 101"),
               "341/5555");
@@ -654,4 +678,22 @@ TEST_F(Dialogo, CaptionsInTheActiveLanguage) {
     EXPECT_EQ(d->DBRadioGroup2->Items().value(1), "Cuenta de Ahorro");
     ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
     EXPECT_EQ(d->DBRadioGroup2->Items().value(3), "Boleto Bancário");
+}
+
+TEST_F(Dialogo, AnAdvanceWithATitleKeepsAmountDateAndFavouredLocked) {
+    abre(15241);
+    altera(856, [&] {
+        EXPECT_TRUE(d->B_Imprimir->Enabled()) << "a stored advance prints its form";
+        for (const char* nome : {"cxDBDateEdit1", "DBEdit1", "DBEdit4", "DBEdit5", "SpeedButton3"})
+            EXPECT_FALSE(d->findChild<QWidget*>(nome)->isEnabled()) << nome;
+        d->DBRadioGroup2->SetItemIndex(3);
+        d->HabilitaDadosBancarios();
+        EXPECT_FALSE(d->findChild<QWidget*>("DBEdit5")->isEnabled()) << "still, after a click";
+    });
+    abre(15240);
+    altera(853, [&] {
+        for (const char* nome : {"cxDBDateEdit1", "DBEdit1", "DBEdit4", "DBEdit5"})
+            EXPECT_TRUE(d->findChild<QWidget*>(nome)->isEnabled()) << nome;
+        EXPECT_FALSE(d->findChild<QWidget*>("DBEdit3")->isEnabled()) << "the local company stays";
+    });
 }
