@@ -281,3 +281,21 @@ TEST(Cifra, ReversibleAndTamperEvident) {
     EXPECT_THROW(net::Cifra::Decrypt(a), std::runtime_error) << "a key others can read is refused";
     qunsetenv("KORVA_CHAVE_SEGREDOS");
 }
+
+TEST_F(Documentos, AFuturesOrderKeepsItsPdfAndItsUndoReopensTheAnswer) {
+    sql("update korva_pec.ordem_compra_gado set negociacao_mercado_futuro = 1, "
+        "situacao_negociacao_m_futuro = 'A', justifica_recusa_negociacao = 'x' where "
+        "id_ordem_compra_gado = 15227");
+    abre();
+    posiciona(15227);
+    ASSERT_TRUE(clica([&] { w->SpeedButton1Click(); }));
+    EXPECT_EQ(valor("select situacao || '/' || substr(encode(pdf_aceite_negociacao_m_futuro, "
+                    "'escape'), 1, 4) from korva_pec.ordem_compra_gado where "
+                    "id_ordem_compra_gado = 15227"),
+              "FE/%PDF");
+    ASSERT_TRUE(clica([&] { w->SpeedButton1Click(); }));
+    EXPECT_EQ(valor("select situacao || '/' || situacao_negociacao_m_futuro || '/' || "
+                    "coalesce(justifica_recusa_negociacao, 'null') from "
+                    "korva_pec.ordem_compra_gado where id_ordem_compra_gado = 15227"),
+              "PE/P/null");
+}
