@@ -2994,4 +2994,30 @@
             <translation>Created By</translation>
         </message>
     </context>
+    <context>
+        <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+        <message>
+            <source>Fechar Previsão de Abate</source>
+            <translation>Close Slaughter Forecast</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Slaughter Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraReprogramar</name>
+        <message>
+            <source>Reprogramar para Nova Data de Abate</source>
+            <translation>Reschedule to a New Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Nova Data de Abate</source>
+            <translation>New Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Data Embarque</source>
+            <translation>Shipping Date</translation>
+        </message>
+    </context>
 </TS>

@@ -2994,4 +2994,30 @@
             <translation>Usuario Creación</translation>
         </message>
     </context>
+    <context>
+        <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+        <message>
+            <source>Fechar Previsão de Abate</source>
+            <translation>Cerrar Previsión de Faena</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Fecha Faena</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraReprogramar</name>
+        <message>
+            <source>Reprogramar para Nova Data de Abate</source>
+            <translation>Reprogramar para Nueva Fecha de Faena</translation>
+        </message>
+        <message>
+            <source>Nova Data de Abate</source>
+            <translation>Nueva Fecha de Faena</translation>
+        </message>
+        <message>
+            <source>Data Embarque</source>
+            <translation>Fecha Embarque</translation>
+        </message>
+    </context>
 </TS>

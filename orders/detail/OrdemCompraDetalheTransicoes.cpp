@@ -9,6 +9,8 @@
 #include "orders/detail/LoginOrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/detail/TF_JustificativaOrdemCompraGado.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/transitions/Transicao.h"
 #include "orders/transitions/TransicaoSql.h"
 #include "orders/transitions/Webhook.h"
@@ -55,6 +57,8 @@ bool TF_OrdemCompraDetalhe::Fechar(db::Query& M_Table) {
         PassoDe(Comando::Fechar, M_Table.FieldByName(QStringLiteral("Situação")).AsString());
     if (!confirma(passo.pergunta)) return false;
     if (!passo.desfaz) {
+        Q_ValidaFormaPagamento.Name = QStringLiteral("Q_ValidaFormaPagamento");
+        Q_ValidaFormaPagamento.SetSQL(S::ValidaFormaPagamento());
         Reabre(Q_ValidaFormaPagamento,
                {{"ID_ORDEM_COMPRA_GADO", m_lista.MainTable->FieldByName(kNumero).Value()}});
         if (Q_ValidaFormaPagamento.IsEmpty())
@@ -208,12 +212,17 @@ bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTac() {
 
 void TF_OrdemCompraDetalhe::SpeedButton25Click() {
     db::Query& o = *MainTable;
+    FormaPagamento->PostaPendente();
     if (editando(o)) GravaOrdem();
     if (o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Fechada &&
         !m_lista.ValidaPlanejamentos())
         return;
     m_lista.validaFormaPagamento(o.FieldByName(kNumero).AsFloat());
-    if (!m_lista.FechaOrdem(*this)) return;
+    LotesAbate->PostaPendente();
+    const bool rodou = m_lista.FechaOrdem(*this);
+    // The daily limit's lock of the payment forms follows the situation either way.
+    FormaPagamento->BloqueiaEdicaoAlcadaCompra();
+    if (!rodou) return;
     const bool reaberta =
         o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Pendente;
     AtivaBotoes(o);
@@ -223,6 +232,7 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
 void TF_OrdemCompraDetalhe::SpeedButton28Click() {
     if (editando(*MainTable)) GravaOrdem();
     if (Cancelar(*MainTable)) AtivaBotoes(*MainTable);
+    FormaPagamento->BloqueiaEdicaoAlcadaCompra();
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton38Click() {

@@ -59,6 +59,8 @@ Report& tabela(Band& b, db::Dataset* ds, const QString& titulo, const std::vecto
         x += c.largura + 1;
     }
     t.addLine(0, 9.8, x);
+    // A table whose dataset is empty prints nothing at all unless it always shows.
+    if (!sempre) t.BeforePrint = [ds](Band&, bool& print) { print = !ds->IsEmpty(); };
     Band& d = r.addBand(BandType::Detail);
     d.Height = 4.5;
     x = 0;
@@ -101,7 +103,6 @@ void DocumentosOrdem::Fecha() {
 }
 
 void DocumentosOrdem::cabecalhoDoGrupo(Band& g, bool anexo) {
-    g.Height = anexo ? 74 : 66;
     double y = 1;
     auto linha = [&](const char* t1, const char* f1, const char* f1b, const char* t2,
                      const char* f2) {
@@ -173,6 +174,7 @@ void DocumentosOrdem::cabecalhoDoGrupo(Band& g, bool anexo) {
         x += w + 1;
     }
     g.addLine(0, y + 4.5, 196);
+    g.Height = y + 5.5;
 }
 
 void DocumentosOrdem::blocoAdiantamentos(Band& b, bool sempre) {
@@ -187,6 +189,8 @@ void DocumentosOrdem::blocoAdiantamentos(Band& b, bool sempre) {
                        sempre);
     Band& s = r.addBand(BandType::Summary);
     s.Height = 6;
+    if (!sempre)
+        s.BeforePrint = [this](Band&, bool& print) { print = !Q_RelatorioAdiantamento.IsEmpty(); };
     s.addLine(150, 0.5, 38);
     rotulo(s, 100, 1, 50, QStringLiteral("Total Adiantamento"));
     auto& t = s.addCalc(158, 1, 30, 4, QStringLiteral("VALOR"), report::CalcKind::Sum, kMascara);

@@ -1,0 +1,167 @@
+// Closing and approving 100 orders in a row through the window code: the list's "&Fechar"
+// (payment check, hidden detail window, close, read-back, approval annex, all in one
+// transaction) and the approval the list's "A&provar" runs after the re-login (procedure,
+// read-back, history row and webhook check in one transaction), with the statements and round
+// trips of one close and one approval counted on the wire. The floor is the same two package
+// procedures called bare on libpq for another 100 orders.
+#include "orders/OrdemCompra.h"
+#include "orders/detail/OrdemCompraDetalhe.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "tests/support/testdb.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+using namespace korva;
+
+namespace {
+
+constexpr int kOrdens = 100;
+
+// 2 × kOrdens pending copies of order 15227 (items and payment forms too), on today's line 1.
+struct Fixture {
+    std::string name = test::freshDatabase();
+    PGconn* conn = test::connect(name);
+    db::Database db{"Data_Base"};
+    orders::TF_OrdemCompra* w = nullptr;
+    Fixture() {
+        test::exec(conn, R"(
+create temp table modelo as select * from korva_pec.ordem_compra_gado where id_ordem_compra_gado = 15227;
+do $$ declare cols text; itens text; formas text; begin
+ select string_agg(case column_name when 'id_ordem_compra_gado' then '2000000 + g'
+   when 'data_abate' then 'current_date' else quote_ident(column_name) end, ', '
+   order by ordinal_position) into cols
+  from information_schema.columns where table_schema = 'korva_pec' and table_name = 'ordem_compra_gado';
+ execute 'insert into korva_pec.ordem_compra_gado select ' || cols || ' from modelo, generate_series(1, 200) g';
+ select string_agg(case column_name when 'id_ordem_compra_gado' then '2000000 + g'
+   when 'id_item_ordem_compra_gado' then '3000000 + g * 10 + i.id_item_ordem_compra_gado % 10'
+   else 'i.' || quote_ident(column_name) end, ', ' order by ordinal_position) into itens
+  from information_schema.columns where table_schema = 'korva_pec' and table_name = 'item_ordem_compra_gado';
+ execute 'insert into korva_pec.item_ordem_compra_gado select ' || itens ||
+   ' from korva_pec.item_ordem_compra_gado i, generate_series(1, 200) g where i.id_ordem_compra_gado = 15227';
+ select string_agg(case column_name when 'id_ordem_compra_gado' then '2000000 + g'
+   when 'id_forma_pagamen_ordem_compra' then '4000000 + g * 10 + f.id_forma_pagamen_ordem_compra % 10'
+   else 'f.' || quote_ident(column_name) end, ', ' order by ordinal_position) into formas
+  from information_schema.columns where table_schema = 'korva_pec' and table_name = 'forma_pagamento_ordem_compra';
+ execute 'insert into korva_pec.forma_pagamento_ordem_compra select ' || formas ||
+   ' from korva_pec.forma_pagamento_ordem_compra f, generate_series(1, 200) g where f.id_ordem_compra_gado = 15227';
+end $$;
+insert into korva_pec.preco_originacao_item_oc (id_preco_originacao_item, id_ordem_compra_gado, valor_tabela, valor_negociado)
+select n.id_preco_originacao_item, 2000000 + g, n.valor_tabela, n.valor_negociado
+  from korva_pec.preco_originacao_item_oc n, generate_series(1, 200) g where n.id_ordem_compra_gado = 15227;
+analyze;)");
+        db.attach(conn);
+        w = ui::Form::make<orders::TF_OrdemCompra>(nullptr);
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    ~Fixture() {
+        delete w;
+        db.Close();
+        PQfinish(conn);
+    }
+};
+
+Fixture& fx() {
+    static Fixture f;
+    return f;
+}
+
+// Statements (Execute of the extended protocol, or a simple Query) and round trips (each Sync
+// or simple Query waits for the server's answer) the client sends.
+struct Fio {
+    PGconn* conn;
+    FILE* f = std::tmpfile();
+    explicit Fio(PGconn* c) : conn(c) {
+        PQtrace(conn, f);
+        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
+    std::pair<int, int> fim() {
+        PQuntrace(conn);
+        std::rewind(f);
+        char linha[8192];
+        int statements = 0, roundTrips = 0;
+        while (std::fgets(linha, sizeof linha, f)) {
+            if (linha[0] != 'F') continue;
+            const char* m = std::strchr(linha + 2, '\t');
+            if (!m) continue;
+            ++m;
+            if (!std::strncmp(m, "Execute", 7)) ++statements;
+            if (!std::strncmp(m, "Query", 5)) ++statements, ++roundTrips;
+            if (!std::strncmp(m, "Sync", 4)) ++roundTrips;
+        }
+        std::fclose(f);
+        return {statements, roundTrips};
+    }
+};
+
+void BM_FechaEAprova100(benchmark::State& st) {
+    Fixture& f = fx();
+    std::pair<int, int> fecha, aprova;
+    for (auto _ : st) {
+        for (int i = 1; i <= kOrdens; ++i) {
+            const QVariant id(double(2000000 + i));
+            if (!f.w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), id)) {
+                st.SkipWithError("order not listed");
+                return;
+            }
+            std::unique_ptr<Fio> fio(i == kOrdens ? new Fio(f.conn) : nullptr);
+            f.w->SpeedButton1Click();
+            if (fio) fecha = fio->fim();
+            auto* d = ui::Form::make<orders::TF_OrdemCompraDetalhe>(f.w, *f.w);
+            d->MainTable = f.w->MainTable;
+            if (i == kOrdens) fio.reset(new Fio(f.conn));
+            d->Aprovar(*f.w->MainTable);
+            if (fio) aprova = fio->fim();
+            d->Free();
+        }
+    }
+    PGresult* r = PQexec(f.conn,
+                         "select count(*) from korva_pec.ordem_compra_gado where situacao = 'AP' "
+                         "and id_ordem_compra_gado between 2000001 and 2000100");
+    if (std::atoi(PQgetvalue(r, 0, 0)) != kOrdens) st.SkipWithError("not every order approved");
+    PQclear(r);
+    st.counters["close_statements"] = fecha.first;
+    st.counters["close_round_trips"] = fecha.second;
+    st.counters["approve_statements"] = aprova.first;
+    st.counters["approve_round_trips"] = aprova.second;
+}
+
+void BM_Piso100(benchmark::State& st) {
+    Fixture& f = fx();
+    for (auto _ : st) {
+        for (int i = kOrdens + 1; i <= 2 * kOrdens; ++i) {
+            const std::string id = std::to_string(2000000 + i);
+            PGresult* r = PQexec(
+                f.conn, ("begin; call korva_pec.pkg_ordem_compra_gado__fechar(" + id +
+                         "); call korva_pec.pkg_ordem_compra_gado__aprovar(" + id + "); commit")
+                            .c_str());
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) st.SkipWithError(PQerrorMessage(f.conn));
+            PQclear(r);
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FechaEAprova100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Piso100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    korva::ui::Dialogs::setTestMode(true);
+    korva::ui::Dialogs::setResponder([](const korva::ui::DialogRecord&) {
+        return std::optional<korva::ui::DialogAnswer>(
+            korva::ui::DialogAnswer{korva::ui::mrYes, {}});
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
