@@ -5,7 +5,7 @@
 #include "orders/OrdemCompra.h"
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
-#include "orders/advances/TF_RAdiantamentoRecibo.h"
+#include "orders/advances/ReciboAdiantamento.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Menus.h"
@@ -195,8 +195,8 @@ void TF_OrdemCompraAdiantamentos::SpeedButton8Click() {
     if (!q.Active() || q.IsEmpty()) return;
     Reabre(Q_Empresa,
            {{"EMPRESA", m_frame.Ordem().FieldByName(QStringLiteral("Empresa")).Value()}});
-    TF_RAdiantamentoRecibo recibo(db::Decimal::fromFieldOr0(q.FieldByName(QStringLiteral("Valor"))),
-                                  Q_Empresa, m_frame.Ordem());
+    ReciboAdiantamento recibo(db::Decimal::fromFieldOr0(q.FieldByName(QStringLiteral("Valor"))),
+                              Q_Empresa, m_frame.Ordem());
     report::TF_Preview preview(window());
     preview.Execute(recibo);
 }

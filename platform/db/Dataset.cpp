@@ -93,21 +93,12 @@ Field::Field(Dataset* owner, QString name, FieldType type, FieldKind kind)
 
 CellView Field::view() const {
     // The common read: a stored, unchanged row of the source, not in edit and not being
-    // applied. Everything else goes the whole way.
+    // applied, is read from the source at once. Everything else goes the whole way.
     const Dataset& d = *m_owner;
     if (m_kind == FieldKind::Data && !d.m_readPtr && d.m_edit.empty() && d.m_cur >= 0 &&
         d.m_cur < int(d.m_rows.size())) {
         const Dataset::Row& row = *d.m_rows[size_t(d.m_cur)];
-        if (!row.cur && !row.base && row.src >= 0 && m_index < int(d.m_fieldToColumn.size())) {
-            const int col = d.m_fieldToColumn[size_t(m_index)];
-            if (col >= 0) {
-                int len = 0;
-                bool isNull = true;
-                const char* p = d.sourceValue(row.src, col, &len, &isNull);
-                if (isNull) return {};
-                return {false, std::string_view(p, size_t(len))};
-            }
-        }
+        if (!row.cur) return d.storedCell(row, m_index);
     }
     return d.currentCell(m_index);
 }

@@ -12,7 +12,7 @@
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
 #include "orders/advances/TF_OrdemCompraContaFavorecido.h"
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
-#include "orders/advances/TF_RAdiantamentoRecibo.h"
+#include "orders/advances/ReciboAdiantamento.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
@@ -532,7 +532,7 @@ TEST_F(Pagina, TheReceiptPdfHoldsTheAmountInWords) {
         p.Ativa_Adiantamento();
         ASSERT_TRUE(p.Adiantamentos.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 852));
         Reabre(p.Q_Empresa, {{"EMPRESA", 1}});
-        TF_RAdiantamentoRecibo recibo(
+        ReciboAdiantamento recibo(
             db::Decimal::fromFieldOr0(p.Adiantamentos.Q_Adiantamento.FieldByName("Valor")),
             p.Q_Empresa, d.Ordem());
         QTemporaryDir dir;
@@ -597,7 +597,7 @@ TEST_F(Pagina, AnAdvanceByARegisteredPixKeyAndItsReceiptPreviewed) {
         QString extenso;
         report::TF_Preview::TestHook = [&](report::TF_Preview& v) {
             paginas = v.report()->pageCount();
-            extenso = static_cast<TF_RAdiantamentoRecibo*>(v.report())->Extenso;
+            extenso = static_cast<ReciboAdiantamento*>(v.report())->Extenso;
         };
         p.SpeedButton8->Click();
         report::TF_Preview::TestHook = nullptr;

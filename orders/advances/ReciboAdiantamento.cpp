@@ -1,4 +1,4 @@
-#include "orders/advances/TF_RAdiantamentoRecibo.h"
+#include "orders/advances/ReciboAdiantamento.h"
 
 #include "frame/routines/U_KORVA.h"
 #include "orders/advances/ValorExtenso.h"
@@ -13,8 +13,8 @@ constexpr double kAlturaCabecalho = 30;
 constexpr double kAlturaTexto = 103;
 }  // namespace
 
-TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(const db::Decimal& valor, const db::Dataset& empresa,
-                                               const db::Dataset& ordem)
+ReciboAdiantamento::ReciboAdiantamento(const db::Decimal& valor, const db::Dataset& empresa,
+                                       const db::Dataset& ordem)
     : m_empresa(empresa), m_ordem(ordem) {
     Name = QStringLiteral("F_RAdiantamentoRecibo");
     ReportTitle = QStringLiteral("Recibo");
@@ -52,7 +52,7 @@ TF_RAdiantamentoRecibo::TF_RAdiantamentoRecibo(const db::Decimal& valor, const d
     texto(*QRBand3, kAlturaCabecalho + 2, QStringLiteral("2ª Via"));
 }
 
-void TF_RAdiantamentoRecibo::cabecalho(Band& b, double y) {
+void ReciboAdiantamento::cabecalho(Band& b, double y) {
     auto e = [&](const char* n) { return m_empresa.FieldByName(QString::fromUtf8(n)).AsString(); };
     const double w = bandWidth();
     const double caixaValor = 48, caixaRecibo = 30;
@@ -99,7 +99,7 @@ void TF_RAdiantamentoRecibo::cabecalho(Band& b, double y) {
     valor.Alignment = Align::Right;
 }
 
-void TF_RAdiantamentoRecibo::texto(Band& b, double y, const QString& via) {
+void ReciboAdiantamento::texto(Band& b, double y, const QString& via) {
     auto e = [&](const char* n) { return m_empresa.FieldByName(QString::fromUtf8(n)).AsString(); };
     auto o = [&](const char* n) { return m_ordem.FieldByName(QString::fromUtf8(n)).AsString(); };
     const double w = bandWidth();

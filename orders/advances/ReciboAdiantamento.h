@@ -1,6 +1,6 @@
 #pragma once
-// TF_RAdiantamentoRecibo: the receipt the rancher signs for an advance. One A4 page with two
-// copies of the same receipt, the second marked "Cópia": the company with its logo, the amount
+// ReciboAdiantamento: the report of the receipt the rancher signs for an advance. One A4 page with
+// two copies of the same receipt, the second marked "Cópia": the company with its logo, the amount
 // received in figures and in words, what it pays and the rancher's signature block. It reads
 // the advance's value, the order's company (Q_Empresa of the advance page) and the order row
 // when it is built.
@@ -10,10 +10,10 @@
 
 namespace korva::orders {
 
-class TF_RAdiantamentoRecibo : public report::Report {
+class ReciboAdiantamento : public report::Report {
   public:
-    TF_RAdiantamentoRecibo(const db::Decimal& valor, const db::Dataset& empresa,
-                           const db::Dataset& ordem);
+    ReciboAdiantamento(const db::Decimal& valor, const db::Dataset& empresa,
+                       const db::Dataset& ordem);
 
     report::Band* QRBand2;  // page header: the first copy's company block
     report::Band* QRBand1;  // the first copy
