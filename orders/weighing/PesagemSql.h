@@ -153,32 +153,33 @@ inline const QString ModoReplicacaoLiga =
 inline const QString ModoReplicacaoDesliga =
     QStringLiteral("CALL korva.pkg_rpl__disable_replication_mode()");
 
-// Q_Reclassifica, with and without side B.
-inline const QString Reclassifica = QStringLiteral(R"(
+// Q_Reclassifica and Q_AtualizaRegistro; with side B graded, its columns too.
+inline QString Reclassifica(bool ladoB) {
+    return QStringLiteral(R"(
 UPDATE korva_pec.carcaca_pesagem
    SET id_classificacao_pesagem = CAST(:ID_CLASSIFICACAO_PESAGEM AS numeric),
        id_qualidade_carcaca = CAST(:ID_QUALIDADE_CARCACA AS numeric),
        id_tipificacao_gado = CAST(:ID_TIPIFICACAO_GADO AS numeric),
-       id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric), modificado = 1
- WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric))");
-inline const QString ReclassificaLadoB = QStringLiteral(R"(
-UPDATE korva_pec.carcaca_pesagem
-   SET id_tipificacao_gado_b = CAST(:ID_TIPIFICACAO_GADO_B AS numeric),
-       id_qualidade_carcaca_b = CAST(:ID_QUALIDADE_CARCACA_B AS numeric)
- WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric))");
-
-// Q_AtualizaRegistro
-inline const QString AtualizaRegistro = QStringLiteral(R"(
+       id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric), modificado = 1%1
+ WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric))")
+        .arg(ladoB
+                 ? QStringLiteral(
+                       ",\n       id_tipificacao_gado_b = CAST(:ID_TIPIFICACAO_GADO_B AS numeric),"
+                       "\n       id_qualidade_carcaca_b = CAST(:ID_QUALIDADE_CARCACA_B AS numeric)")
+                 : QString());
+}
+inline QString AtualizaRegistro(bool ladoB) {
+    return QStringLiteral(R"(
 UPDATE korva_pec.registro_abate
    SET id_especie = CAST(:ID_ESPECIE_GADO AS numeric),
        id_qualidade = CAST(:ID_QUALIDADE_CARCACA AS numeric),
-       id_tipificacao = CAST(:ID_TIPIFICACAO_GADO AS numeric)
- WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric))");
-inline const QString AtualizaRegistroLadoB = QStringLiteral(R"(
-UPDATE korva_pec.registro_abate
-   SET id_qualidade_b = CAST(:ID_QUALIDADE_CARCACA_B AS numeric),
-       id_tipificacao_b = CAST(:ID_TIPIFICACAO_GADO_B AS numeric)
- WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric))");
+       id_tipificacao = CAST(:ID_TIPIFICACAO_GADO AS numeric)%1
+ WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric))")
+        .arg(ladoB ? QStringLiteral(
+                         ",\n       id_qualidade_b = CAST(:ID_QUALIDADE_CARCACA_B AS numeric),"
+                         "\n       id_tipificacao_b = CAST(:ID_TIPIFICACAO_GADO_B AS numeric)")
+                   : QString());
+}
 
 inline const QString AtualizaBonusTipificacao = QStringLiteral(
     "CALL korva_pec.pkg_carcaca_pesagem__atualiza_bonus_tipificacao(CAST(:P_ID_LOTE_ABATE AS "

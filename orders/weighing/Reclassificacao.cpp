@@ -35,22 +35,22 @@ void GravaReclassificacao(db::Database& db, qint64 idLote, qint64 empresa,
         [&] {
             for (size_t i = 0; i < alteradas.size(); ++i) {
                 const Reclassificada& r = alteradas[i];
-                const Valores a = {{"ID_CLASSIFICACAO_PESAGEM", classificacoes[i]},
-                                   {"ID_QUALIDADE_CARCACA", r.qualidadeA},
-                                   {"ID_TIPIFICACAO_GADO", r.tipificacaoA},
-                                   {"ID_ESPECIE_GADO", r.especie},
-                                   {"ID_CARCACA_PESAGEM", r.idCarcacaPesagem}};
-                const Valores b = {
-                    {"ID_TIPIFICACAO_GADO_B",
-                     r.tipificacaoB ? QVariant(*r.tipificacaoB) : QVariant()},
-                    {"ID_QUALIDADE_CARCACA_B", r.qualidadeB ? QVariant(*r.qualidadeB) : QVariant()},
-                    {"ID_CARCACA_PESAGEM", r.idCarcacaPesagem}};
+                Valores v = {{"ID_QUALIDADE_CARCACA", r.qualidadeA},
+                             {"ID_TIPIFICACAO_GADO", r.tipificacaoA},
+                             {"ID_ESPECIE_GADO", r.especie},
+                             {"ID_CARCACA_PESAGEM", r.idCarcacaPesagem}};
+                if (ladoB) {
+                    v.push_back({"ID_TIPIFICACAO_GADO_B",
+                                 r.tipificacaoB ? QVariant(*r.tipificacaoB) : QVariant()});
+                    v.push_back({"ID_QUALIDADE_CARCACA_B",
+                                 r.qualidadeB ? QVariant(*r.qualidadeB) : QVariant()});
+                }
+                Valores pesagem = v;
+                pesagem.push_back({"ID_CLASSIFICACAO_PESAGEM", classificacoes[i]});
                 // The mode is local to the transaction: a failure takes it back with the rest.
                 orders::Executa(sql::ModoReplicacaoLiga, {}, &db);
-                orders::Executa(sql::Reclassifica, a, &db);
-                if (ladoB) orders::Executa(sql::ReclassificaLadoB, b, &db);
-                orders::Executa(sql::AtualizaRegistro, a, &db);
-                if (ladoB) orders::Executa(sql::AtualizaRegistroLadoB, b, &db);
+                orders::Executa(sql::Reclassifica(ladoB), pesagem, &db);
+                orders::Executa(sql::AtualizaRegistro(ladoB), v, &db);
                 orders::Executa(sql::ModoReplicacaoDesliga, {}, &db);
             }
             chamaLote(db, sql::AtualizaBonusTipificacao, idLote, empresa);

@@ -27,6 +27,17 @@ db::Field& campo(db::Query& q, const char* nome) {
     return q.FieldByName(QLatin1String(nome));
 }
 
+// A weighing the user changed: a graded column differs from what was read.
+bool alterada(db::Query& q) {
+    if (q.RowUpdateStatus() != db::UpdateStatus::Modified) return false;
+    for (const char* nome :
+         {"ESPECIE_A", "TIPIFICACAO_A", "QUALIDADE_A", "TIPIFICACAO_B", "QUALIDADE_B"}) {
+        const db::Field& f = campo(q, nome);
+        if (f.Value() != f.OldValue()) return true;
+    }
+    return false;
+}
+
 std::optional<qint64> idOuNulo(const db::Field& f) {
     if (f.IsNull()) return std::nullopt;
     return f.AsInteger();
@@ -194,7 +205,20 @@ void TF_ReclassificacaoPesagens::AbrePesagens() {
 }
 
 bool TF_ReclassificacaoPesagens::temAlteracoes() {
-    return Q_Pesagens.Active() && (Q_Pesagens.Modified() || Q_Pesagens.UpdatesPending());
+    auto& q = Q_Pesagens;
+    if (!q.Active() || q.IsEmpty()) return false;
+    if (q.State() == db::DatasetState::Edit) {
+        if (q.Modified()) return true;
+        q.Cancel();  // nothing typed on the current row
+    }
+    bool achou = false;
+    const int linha = q.RecNo();
+    q.DisableControls();
+    for (q.First(); !q.Eof() && !achou; q.Next()) achou = alterada(q);
+    q.SetRecNo(linha);
+    q.EnableControls();
+    q.Edit();
+    return achou;
 }
 
 void TF_ReclassificacaoPesagens::FormCloseQuery(bool& canClose) {
@@ -221,7 +245,7 @@ void TF_ReclassificacaoPesagens::B_ConfirmaClick() {
     } descongela{this};
     for (q.First(); !q.Eof(); q.Next()) {
         empresa = campo(q, "codigo_empresa").AsInteger();
-        if (q.RowUpdateStatus() != db::UpdateStatus::Modified) continue;
+        if (!alterada(q)) continue;
         pesagem::Reclassificada r;
         r.idCarcacaPesagem = campo(q, "ID_CARCACA_PESAGEM").AsInteger();
         r.especie = campo(q, "ESPECIE_A").AsInteger();
