@@ -212,7 +212,13 @@ void TF_OrdemCompraAlteraEscalaAbate::Reposiciona_Registro(qint64 idLote) {
 void TF_OrdemCompraAlteraEscalaAbate::B_NovoClick() {
     if (m_exportado || !B_Novo->Enabled()) return;
     if (!LancarLoteAbatePreco(*MainTable->database(), Ordem.idOrdem)) return;
-    MainTable->Append();
+    try {
+        MainTable->Append();
+    } catch (...) {
+        // The new row never stays half made in the schedule.
+        if (MainTable->State() == db::DatasetState::Insert) MainTable->Cancel();
+        throw;
+    }
     frame::GravaRegistro(*MainTable, {}, [this] { MainTable->CancelUpdates(); });
     B_LocalizaClick();
 }
