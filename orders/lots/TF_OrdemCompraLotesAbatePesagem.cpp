@@ -149,6 +149,7 @@ void TF_OrdemCompraLotesAbate::SpeedButton39Click() {
                           ? dataLote.AsDateTime().date()
                           : o.FieldByName(QStringLiteral("Data Abate")).AsDateTime().date();
     dados.pecuarista = o.FieldByName(QStringLiteral("Pecuarista")).AsString();
+    dados.idLote = lote;
     try {
         mostra<TF_OrdemCompraAlteraEscalaAbate>(
             window(), [&](TF_OrdemCompraAlteraEscalaAbate& e) { e.Ordem = dados; });

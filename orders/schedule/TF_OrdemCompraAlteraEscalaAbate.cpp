@@ -118,7 +118,7 @@ void TF_OrdemCompraAlteraEscalaAbate::FormShow() {
         *MainTable,
         {{"DATA_ABATE", dia()}, {"CODIGO_EMPRESA", m_empresa}, {"ID_LINHA_PRODUCAO", m_linha}});
     frame::TF_EntryGrid5::FormShow();
-    B_LocalizaClick();
+    Reposiciona_Registro(Ordem.idLote);
 }
 
 void TF_OrdemCompraAlteraEscalaAbate::abreTotais() {

@@ -28,7 +28,8 @@ class TF_OrdemCompraAlteraEscalaAbate : public frame::TF_EntryGrid5 {
         qint64 idOrdem = 0;
         qint64 codigoEmpresa = 0;
         qint64 idLinhaProducao = 0;
-        QDate dataAbate;  // the detail's current lot's date, else the order's
+        QDate dataAbate;    // the detail's current lot's date, else the order's
+        qint64 idLote = 0;  // the detail's current lot: the schedule opens on it
         QString pecuarista;
     };
 
