@@ -13,6 +13,8 @@
 #include "ui_TF_OrdemCompraAlteraEscalaAbate.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <vector>
 
 namespace korva::orders {
 
@@ -71,11 +73,22 @@ TF_OrdemCompraAlteraEscalaAbate::TF_OrdemCompraAlteraEscalaAbate(QWidget* owner)
         ds.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat = QStringLiteral("##,###,##0");
     });
 
+    DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { CliqueTitulo(c); };
     B_Novo->OnClick = [this] { B_NovoClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     // Changing a lot is all this window does with one: no change or print of its own.
     for (ui::SpeedButton* b : {B_Altera, B_Print, B_Filtro}) b->Hide();
+    // The buttons left close ranks on the strip.
+    std::vector<QWidget*> faixa;
+    for (QWidget* c : ToolBar1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isHidden()) faixa.push_back(c);
+    std::sort(faixa.begin(), faixa.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    int x = faixa.empty() ? 0 : faixa.front()->x();
+    for (QWidget* c : faixa) {
+        c->move(x, c->y());
+        x += c->width();
+    }
     Altera1->SetVisible(false);
     Imprime1->SetVisible(false);
     Filtro1->SetVisible(false);

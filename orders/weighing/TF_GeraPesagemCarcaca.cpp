@@ -68,6 +68,7 @@ TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(QWidget* owner)
                               t("Gera as pesagens das carcaças do lote"));
     B_Desfazer = AdicionaBotao(QStringLiteral("B_Desfazer"), t("&Desfazer"),
                                t("Desfaz a última geração de pesagens"));
+    Divisor = AdicionaDivisor(QStringLiteral("ToolButton2"));
     B_Executa->OnClick = [this] { B_ExecutaClick(); };
     B_Desfazer->OnClick = [this] { B_DesfazerClick(); };
     B_Sair->SetHint(t("Sair do programa"));
@@ -85,9 +86,9 @@ void TF_GeraPesagemCarcaca::FormShow() {
     TF_Single_Form5::FormShow();
     // "&Executa", "&Desfazer", a divider, "&Sair".
     const int y = B_Sair->y();
-    B_Executa->move(1, y);
-    B_Desfazer->move(66, y);
-    B_Sair->move(140, y);
+    for (auto [b, x] : {std::pair{B_Executa, 1}, {B_Desfazer, 66}, {B_Sair, 140}})
+        b->SetBounds(x, y, 65, b->Height());
+    Divisor->move(131, Divisor->y());
     m_ui->DBTextEmpresa->SetCaption(Lote.empresa);
     m_ui->DBTextOrdem->SetCaption(QString::number(Lote.numeroOrdem));
     m_ui->DBTextDataAbate->SetCaption(Lote.dataAbate.date().toString(QStringLiteral("dd/MM/yyyy")));

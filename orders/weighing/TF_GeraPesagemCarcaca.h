@@ -18,6 +18,7 @@ class TF_GeraPesagemCarcaca;
 }
 
 namespace korva::ui {
+class Bevel;
 class DateEdit;
 class Label;
 }  // namespace korva::ui
@@ -59,6 +60,7 @@ class TF_GeraPesagemCarcaca : public frame::TF_Single_Form5 {
     ui::DateEdit* MerlokDateTimeEdit1;
     ui::SpeedButton *B_Executa, *B_Desfazer, *SpeedButtonEspecie;
     ui::Label* lblDescricaoEspecie;
+    ui::Bevel* Divisor;
 
     void B_ExecutaClick();
     void B_DesfazerClick();

@@ -92,10 +92,13 @@ TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(QWidget* owner)
     cxGridPesagensDBTableView1->SetDeleting(false);
     colunas();
 
+    // Two wide captions: the strip places them at their own widths.
+    const int largura = ToolBar1->ButtonWidth;
+    ToolBar1->ButtonWidth = 160;
     B_Confirma = AdicionaBotao(QStringLiteral("B_Confirma"), t("&Confirmar Alterações"));
-    B_Confirma->setFixedWidth(150);
+    ToolBar1->ButtonWidth = 110;
     btnEncerrarLote = AdicionaBotao(QStringLiteral("btnEncerrarLote"), t("&Encerrar Lote"));
-    btnEncerrarLote->setFixedWidth(110);
+    ToolBar1->ButtonWidth = largura;
     B_Confirma->OnClick = [this] { B_ConfirmaClick(); };
     btnEncerrarLote->OnClick = [this] { btnEncerrarLoteClick(); };
     resize(920, 520);

@@ -61,6 +61,11 @@ TEST_F(Escala, ShowsTheDaysLotsOfTheLineAndMovesOnlyThatLine) {
     EXPECT_TRUE(w->SpeedButton3->isEnabled());
     EXPECT_TRUE(w->SpeedButton1->isEnabled());
     EXPECT_FALSE(w->B_Altera->isVisible());
+    // A title click sorts by its column; the schedule order comes back with the moves.
+    w->DBGrid1->OnTitleClick(*w->DBGrid1DBTableView1->FindColumn("DBGrid1ID_ORDEM_COMPRA_GADO"));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(lista(), "15233:2,15234:1,15235:3");
+    abre(15234, hoje().addDays(1));
 
     const QString lote = valor(
         "select id_lote_abate from korva_pec.lote_abate where "
