@@ -1,7 +1,10 @@
 // The carcass-weighing generation dialog on the demo plant: lot 60003 of order 15203 was
 // bought with 18 heads of species 1 and has no weighing yet.
 #include "frame/module/NumEdit.h"
+#include "orders/schedule/TF_OrdemCompraAlteraEscalaAbate.h"
 #include "orders/weighing/TF_GeraPesagemCarcaca.h"
+#include "orders/weighing/TF_ReclassificacaoPesagens.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Controls.h"
 #include "tests/frame/bases/basewindow_fixture.h"
 #include "tests/orders/lotes_fixture.h"
@@ -154,4 +157,31 @@ TEST_F(Geracao, ARunThatFailsHalfwayLeavesNothing) {
                     "data_inicio is null"),
               "1");
     EXPECT_FALSE(w->B_Desfazer->isEnabled());
+}
+
+TEST_F(Geracao, TheWindowsSpeakTheChosenLanguage) {
+    auto* r = ui::Form::make<TF_ReclassificacaoPesagens>();
+    auto* e = ui::Form::make<TF_OrdemCompraAlteraEscalaAbate>();
+    struct {
+        ui::Language idioma;
+        const char *geracao, *cabecas, *reclassificacao, *escala, *linha;
+    } casos[] = {
+        {ui::langEnglish, "Generate Carcass Weighings", "Number of Heads",
+         "Weighing Reclassification", "Change Slaughter Schedule", "Production Line"},
+        {ui::langSpanish, "Genera Pesaje de las Canales", "Cantidad Cabezas",
+         "Reclasificación Pesajes", "Modifica Escala de Faena", "Línea Producción"},
+        {ui::langPortuguese, "Gera Pesagem das Carcaças", "Quantidade Cabeças",
+         "Reclassificação Pesagens", "Altera Escala de Abate", "Linha Produção"},
+    };
+    for (auto& c : casos) {
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(w->Caption(), QString::fromUtf8(c.geracao));
+        EXPECT_EQ(w->findChild<ui::Label*>("lblQuantidade")->Caption(),
+                  QString::fromUtf8(c.cabecas));
+        EXPECT_EQ(r->Caption(), QString::fromUtf8(c.reclassificacao));
+        EXPECT_EQ(e->Caption(), QString::fromUtf8(c.escala));
+        EXPECT_EQ(e->findChild<ui::Label*>("lblLinha")->Caption(), QString::fromUtf8(c.linha));
+    }
+    delete e;
+    delete r;
 }
