@@ -74,9 +74,10 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     btnCancelaLote->OnClick = [this] { btnCancelaLoteClick(); };
     btnRetornaLote->OnClick = [this] { btnRetornaLoteClick(); };
     PageControlPrecosLote->OnChange = [this] { PageControlPrecosLoteChange(); };
+    b_LiberaFaturamento->OnClick = [this] { b_LiberaFaturamentoClick(); };
+    b_LiberaFaturamento->SetEnabled(false);
     // The windows of these commands come with later work.
-    for (ui::SpeedButton* b :
-         {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento})
+    for (ui::SpeedButton* b : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
         b->SetEnabled(false);
     btnCancelaLote->Hide();
     btnRetornaLote->Hide();
@@ -572,10 +573,9 @@ void TF_OrdemCompraLotesAbate::aplicaBotoesLote(bool mudancaDeFoco) {
     SpeedButton2->setProperty("EstadoLote", b.geraPesagem);
     SpeedButton3->setProperty("EstadoLote", b.imprimeRomaneio);
     SpeedButton4->setProperty("EstadoLote", b.alteraClassificacao);
-    b_LiberaFaturamento->setProperty("EstadoLote", b.libera);
-    b_LiberaFaturamento->SetHint(
-        b.modoLiberacao ? t("Libera Ordem de Compra para o Faturamento.")
-                        : t("Desfaz Liberação da Ordem de Compra para o Faturamento."));
+    b_LiberaFaturamento->SetEnabled(b.libera);
+    aplicaModoLiberacao(b.modoLiberacao);
+    if (b.negociacao) m_frame.liberaDadosNegociacao(*b.negociacao);
 }
 
 void TF_OrdemCompraLotesAbate::aplicaBotoesCancelamento() {
