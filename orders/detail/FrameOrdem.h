@@ -42,6 +42,9 @@ class FrameOrdem {
     // asks no justification; liberaDadosNegociacao frees or freezes the negotiation editors.
     virtual void LiberandoFaturamento(bool sim) = 0;
     virtual void liberaDadosNegociacao(bool libera) = 0;
+    // Whether the order's commission value is typed (the assessor's commission method "F"),
+    // so that the lots page shows its editor (DigitaValorComissao).
+    virtual bool DigitaComissao() = 0;
 };
 
 }  // namespace korva::orders

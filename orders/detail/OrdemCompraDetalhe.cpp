@@ -218,6 +218,10 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
     }
 }
 
+bool TF_OrdemCompraDetalhe::DigitaComissao() {
+    return Cabecalho->digita_comissao;
+}
+
 void TF_OrdemCompraDetalhe::btnAcertoClick() {
     LotesAbate->PostaPendente();
     auto* f = ui::Form::make<TF_Acerto>(this);

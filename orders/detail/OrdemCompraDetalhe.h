@@ -123,6 +123,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) override;
     void LiberandoFaturamento(bool sim) override;
     void liberaDadosNegociacao(bool libera) override;
+    bool DigitaComissao() override;
     void btnAcertoClick();  // the order's settlements
 
     // Situation changes of the order (OrdemCompraDetalheTransicoes.cpp). Each toggles by the

@@ -432,6 +432,9 @@ void TF_OrdemCompraLotesAbate::Abre() {
              m_ui->lblDescontoFunrural, m_ui->lblPercFunrural, m_ui->DBText20, lblFunruralLote})
         c->SetVisible(inss);
     lblFunruralLote->SetCaption(formatFixed(m_frame.AliquotaFunrural(), 2));
+    // DigitaValorComissao: the commission value only where the assessor's method types it.
+    m_ui->lblValorComissao->SetVisible(m_frame.DigitaComissao());
+    DBEditValorComissao->SetVisible(m_frame.DigitaComissao());
     coluna(C::ValorFunrural)->SetVisible(parametro("DIGITA_FUNRURAL_ORDEM_COMPRA") != 0);
     TabSheetPesoVivo->SetTabVisible(!pesoMorto());
     PageControlPrecosLote->SetActivePage(TabSheetPesoMorto);

@@ -70,7 +70,7 @@ ContextoLiberacao TF_OrdemCompraLotesAbate::contextoLiberacao() const {
     c.idContratoMp = campo("ID_CONTRATO_MP").AsInteger();
     c.liberadoParaAcerto = int(campo("liberado_para_acerto").AsInteger());
     c.controleDesconto = compra("CONTROLE_DESCONTO") == 1;
-    c.comissaoVisivel = DBEditValorComissao->isVisible();
+    c.comissaoVisivel = !DBEditValorComissao->isHidden();
     c.comissaoVazia = campo("VALOR_COMISSAO").IsNull();
     c.cota.utilizaLiberacaoPreco = compra("UTILIZA_LIBERACAO_PRECO");
     c.cota.utilizaContratoMp = c.utilizaContratoMp;

@@ -102,6 +102,8 @@ TF_AcertoDetalhe::~TF_AcertoDetalhe() {
 
 void TF_AcertoDetalhe::FormShow() {
     TF_DetailGrid5::FormShow();
+    // The header is only shown: the row stays as it was read, with its display masks.
+    if (Editando()) MainTable->Cancel();
     abreFormasPagamento();
 }
 
@@ -117,7 +119,6 @@ void TF_AcertoDetalhe::SpeedButton1Click(Operacao operacao) {
     auto libera = [&] {
         item->Free();
         abreFormasPagamento();
-        if (MainTable && !Editando()) Altera();
     };
     try {
         if (operacao == Operacao::Inclui)

@@ -124,7 +124,13 @@ void TF_AcertoDetalheItem::FormShow() {
 }
 
 void TF_AcertoDetalheItem::DBEdit1Exit() {
-    if (!editando()) return;
+    // Moving the focus from here leaves the editor again: that exit has nothing more to do.
+    if (!editando() || m_saindoDaForma) return;
+    m_saindoDaForma = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{m_saindoDaForma};
     const std::optional<qint64> forma = codigo(campo("CODIGO_FORMA_PAGAMENTO").Value());
     if (!forma || *forma == 0) return;
     auto daForma = [&](const char* coluna) {

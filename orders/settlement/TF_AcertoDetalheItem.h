@@ -51,6 +51,7 @@ class TF_AcertoDetalheItem : public frame::TF_DetailGrid5 {
     void travaVencimento(bool trava);
     std::unique_ptr<Ui::TCF_DetalheAcertoFormaPagamento> m_ui;
     TF_AcertoDetalhe& m_detalhe;
+    bool m_saindoDaForma = false;
 };
 
 }  // namespace korva::orders
