@@ -211,3 +211,26 @@ TEST_F(JanelasAcerto, TheOrderDetailOpensItsSettlements) {
         EXPECT_TRUE(rodou);
     });
 }
+
+TEST_F(JanelasAcerto, ACommitmentOffOrNotFinancialIsRefusedInItsEditor) {
+    sql("insert into korva_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, "
+        "tipo_empenho_financeiro) values (190, 'Desativado', 1, 0, 1), (191, 'Só contábil', 1, "
+        "1, 0)");
+    abreLista();
+    noDetalhe([&](TF_AcertoDetalhe& d) {
+        EXPECT_TRUE(novaParcela(d, [&](TF_AcertoDetalheItem& item, db::Query& q) {
+            const std::pair<int, const char*> casos[] = {
+                {190, "Empenho Desativado!!"}, {191, "Empenho não ativado para Financeiro!!"}};
+            for (const auto& [codigo, mensagem] : casos) {
+                q.FieldByName("CODIGO_EMPENHO").SetAsInteger(codigo);
+                ui::Dialogs::clearLog();
+                EXPECT_FALSE(ui::guarded([&] { item.DBEdit2Exit(); })) << codigo;
+                EXPECT_EQ(ui::Dialogs::texts(), QStringList{QString::fromUtf8(mensagem)});
+                EXPECT_EQ(q.FieldByName("Empenho").AsString(),
+                          codigo == 190 ? "Desativado" : "Só contábil");
+            }
+            q.FieldByName("CODIGO_EMPENHO").SetAsInteger(999);
+            EXPECT_TRUE(ui::guarded([&] { item.DBEdit2Exit(); })) << "a code without a row passes";
+        }));
+    });
+}
