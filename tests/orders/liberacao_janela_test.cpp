@@ -56,6 +56,10 @@ TEST_F(LiberacaoJanela, ALotIsReleasedAndUndoneWithTheButtonsTwoModes) {
         EXPECT_FALSE(p.SpeedButton1->isEnabled()) << "the prices are frozen";
         EXPECT_FALSE(p.Q_LoteAbate.FieldByName("DATA_LIBERACAO_FAT").IsNull());
         EXPECT_FALSE(d.Cabecalho->DBEdit4->isEnabled()) << "the negotiation is frozen";
+        if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS")) {
+            QCoreApplication::processEvents();
+            d.grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/liberacao.png");
+        }
 
         ui::Dialogs::queueAnswer(ui::mrYes);
         b->Click();
