@@ -3206,8 +3206,8 @@
             <translation>Close the lot?</translation>
         </message>
         <message>
-            <source>Atenção!&#xd;Este Lote já foi encerrado.</source>
-            <translation>Attention!&#xd;This lot has already been closed.</translation>
+            <source>Atenção!Este Lote já foi encerrado.</source>
+            <translation>Attention!This lot has already been closed.</translation>
         </message>
         <message>
             <source>Atenção</source>
@@ -3303,6 +3303,195 @@
         <message>
             <source>Atenção</source>
             <translation>Attention</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Acerto</name>
+        <message>
+            <source>Acerto</source>
+            <translation>Settlement</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_AcertoDetalhe</name>
+        <message>
+            <source>Detalhe Acerto</source>
+            <translation>Settlement Detail</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Pesquisa Pecuarista</source>
+            <translation>Search Rancher</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Pesquisa Propriedade Rural</source>
+            <translation>Search Rural Property</translation>
+        </message>
+        <message>
+            <source>Faturamento</source>
+            <translation>Invoicing</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Gross Value</translation>
+        </message>
+        <message>
+            <source>ICMS Origem</source>
+            <translation>Origin ICMS</translation>
+        </message>
+        <message>
+            <source>NFP</source>
+            <translation>Producer Invoice</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Deduction</translation>
+        </message>
+        <message>
+            <source>Adiantamentos</source>
+            <translation>Advances</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Net</translation>
+        </message>
+        <message>
+            <source>IRRF</source>
+            <translation>Income Tax</translation>
+        </message>
+        <message>
+            <source>CSLL</source>
+            <translation>Social Contribution</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Payment</translation>
+        </message>
+        <message>
+            <source>Inclui Forma Pagamento</source>
+            <translation>Add Payment Form</translation>
+        </message>
+        <message>
+            <source>Inclui</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Altera Forma Pagamento</source>
+            <translation>Change Payment Form</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Change</translation>
+        </message>
+        <message>
+            <source>Exclui Forma Pagamento</source>
+            <translation>Delete Payment Form</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Demonstrativo de ICMS</source>
+            <translation>ICMS Statement</translation>
+        </message>
+        <message>
+            <source>Cidade</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Series</translation>
+        </message>
+        <message>
+            <source>Documentos</source>
+            <translation>Documents</translation>
+        </message>
+        <message>
+            <source>Forma</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Porcentagem</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_DetalheAcertoFormaPagamento</name>
+        <message>
+            <source>Itens do Acerto Forma de Pagamento</source>
+            <translation>Settlement Payment Form Items</translation>
+        </message>
+        <message>
+            <source>Forma Pagamento</source>
+            <translation>Payment Form</translation>
+        </message>
+        <message>
+            <source>Pesquisa Forma Pagamento</source>
+            <translation>Search Payment Form</translation>
+        </message>
+        <message>
+            <source>Espécie Título</source>
+            <translation>Title Type</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Porcentagem</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Commitment</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
         </message>
     </context>
 </TS>

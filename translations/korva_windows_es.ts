@@ -3206,8 +3206,8 @@
             <translation>¿Desea Cerrar el Lote?</translation>
         </message>
         <message>
-            <source>Atenção!&#xd;Este Lote já foi encerrado.</source>
-            <translation>¡Atención!&#xd;Este Lote ya fue cerrado.</translation>
+            <source>Atenção!Este Lote já foi encerrado.</source>
+            <translation>¡Atención!Este Lote ya fue cerrado.</translation>
         </message>
         <message>
             <source>Atenção</source>
@@ -3303,6 +3303,195 @@
         <message>
             <source>Atenção</source>
             <translation>Atención</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Acerto</name>
+        <message>
+            <source>Acerto</source>
+            <translation>Liquidación</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_AcertoDetalhe</name>
+        <message>
+            <source>Detalhe Acerto</source>
+            <translation>Detalle de la Liquidación</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Pesquisa Pecuarista</source>
+            <translation>Buscar Ganadero</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Pesquisa Propriedade Rural</source>
+            <translation>Buscar Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Faturamento</source>
+            <translation>Facturación</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Valor Bruto</translation>
+        </message>
+        <message>
+            <source>ICMS Origem</source>
+            <translation>ICMS de Origen</translation>
+        </message>
+        <message>
+            <source>NFP</source>
+            <translation>Factura del Productor</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Descuento</translation>
+        </message>
+        <message>
+            <source>Adiantamentos</source>
+            <translation>Anticipos</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Neto</translation>
+        </message>
+        <message>
+            <source>IRRF</source>
+            <translation>Impuesto a la Renta</translation>
+        </message>
+        <message>
+            <source>CSLL</source>
+            <translation>Contribución Social</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Pago</translation>
+        </message>
+        <message>
+            <source>Inclui Forma Pagamento</source>
+            <translation>Incluir Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Inclui</source>
+            <translation>Incluir</translation>
+        </message>
+        <message>
+            <source>Altera Forma Pagamento</source>
+            <translation>Modificar Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Modificar</translation>
+        </message>
+        <message>
+            <source>Exclui Forma Pagamento</source>
+            <translation>Eliminar Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Demonstrativo de ICMS</source>
+            <translation>Demostrativo de ICMS</translation>
+        </message>
+        <message>
+            <source>Cidade</source>
+            <translation>Ciudad</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Serie</translation>
+        </message>
+        <message>
+            <source>Documentos</source>
+            <translation>Documentos</translation>
+        </message>
+        <message>
+            <source>Forma</source>
+            <translation>Forma</translation>
+        </message>
+        <message>
+            <source>Porcentagem</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_DetalheAcertoFormaPagamento</name>
+        <message>
+            <source>Itens do Acerto Forma de Pagamento</source>
+            <translation>Ítems de la Liquidación Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Forma Pagamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Pesquisa Forma Pagamento</source>
+            <translation>Buscar Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Espécie Título</source>
+            <translation>Especie de Título</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Porcentagem</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Compromiso</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
         </message>
     </context>
 </TS>

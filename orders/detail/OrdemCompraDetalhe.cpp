@@ -14,10 +14,12 @@
 #include "orders/items/TF_OrdemCompraDetalheItens.h"
 #include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
 #include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
+#include "orders/lots/LiberacaoFaturamento.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
+#include "orders/settlement/TF_Acerto.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
@@ -65,6 +67,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     SpeedButton28->OnClick = [this] { SpeedButton28Click(); };
     SpeedButton38->OnClick = [this] { SpeedButton38Click(); };
     btnModificar->OnClick = [this] { btnModificarClick(); };
+    btnAcerto = u.btnAcerto;
+    btnAcerto->OnClick = [this] { btnAcertoClick(); };
 
     int x = B_Sair->geometry().right() + 1;
     bVisualizarCartaoAssinatura = frame::BotaoDaBarra(
@@ -190,6 +194,40 @@ db::Decimal TF_OrdemCompraDetalhe::AliquotaFunrural() {
 db::Decimal TF_OrdemCompraDetalhe::DescontoFunrural(const db::Decimal& total,
                                                     const db::Decimal& atual) {
     return Cabecalho->CalculaDescontoFunrural(total, atual);
+}
+
+void TF_OrdemCompraDetalhe::LiberandoFaturamento(bool sim) {
+    vLiberandoFaturamento = sim;
+    Itens->Itens.liberandoFaturamento = sim;
+}
+
+void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
+    const bool escala = m_lista.VerificaExisteEscalaAbate();
+    for (const ControleNegociacao& c : ControlesNegociacao(libera, escala)) {
+        auto* w = find<ui::Control>(c.nome);
+        if (!w) continue;
+        if (auto* painel = dynamic_cast<ui::Panel*>(w)) {
+            frame::HabilitaControles(*painel, c.habilitado);
+            continue;
+        }
+        w->SetEnabled(c.habilitado);
+        if (!dynamic_cast<ui::SpeedButton*>(w))
+            w->SetColor(c.habilitado ? ui::colors::clWindow
+                        : c.pesoVivo ? ui::colors::clBtnFace
+                                     : ui::colors::clMenu);
+    }
+}
+
+bool TF_OrdemCompraDetalhe::DigitaComissao() {
+    return Cabecalho->digita_comissao;
+}
+
+void TF_OrdemCompraDetalhe::btnAcertoClick() {
+    LotesAbate->PostaPendente();
+    auto* f = ui::Form::make<TF_Acerto>(this);
+    f->FIdOrdemCompraGado = campo("Número Ordem Compra").AsFloat();
+    f->ShowModal();
+    f->Free();
 }
 
 void TF_OrdemCompraDetalhe::GravaOrdem() {

@@ -48,7 +48,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
         *PageControlPrecosLote;
     ui::ToolBar* ToolBar2;
     ui::SpeedButton *SpeedButton25, *SpeedButton28, *SpeedButton38, *btnModificar,
-        *btnCalcularAcerto_OLD;
+        *btnCalcularAcerto_OLD, *btnAcerto;
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
@@ -121,6 +121,10 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
     db::Decimal AliquotaFunrural() override;
     db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) override;
+    void LiberandoFaturamento(bool sim) override;
+    void liberaDadosNegociacao(bool libera) override;
+    bool DigitaComissao() override;
+    void btnAcertoClick();  // the order's settlements
 
     // Situation changes of the order (OrdemCompraDetalheTransicoes.cpp). Each toggles by the
     // situation of M_Table's row and answers true when a procedure ran.
