@@ -38,6 +38,8 @@ class FrameOrdem {
     // line of `total` (CalculaDescontoFunrural; `atual` is the line's discount as it stands).
     virtual db::Decimal AliquotaFunrural() = 0;
     virtual db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) = 0;
+    // The header's reception link read again (a lot's release to invoicing freezes it).
+    virtual void AtualizaVinculoRecebimento() {}
 };
 
 }  // namespace korva::orders

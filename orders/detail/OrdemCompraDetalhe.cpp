@@ -211,6 +211,10 @@ db::Decimal TF_OrdemCompraDetalhe::DescontoFunrural(const db::Decimal& total,
     return Cabecalho->CalculaDescontoFunrural(total, atual);
 }
 
+void TF_OrdemCompraDetalhe::AtualizaVinculoRecebimento() {
+    VinculoRecebimento->AtualizaVinculoRecebimento(false);
+}
+
 void TF_OrdemCompraDetalhe::GravaOrdem() {
     Grava();
     Altera();
@@ -347,7 +351,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     const bool ordemRecebimento =
         frame::BuscaConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1;
     Cabecalho->Abre(validade, ordemRecebimento);
-    VinculoRecebimento->AtualizaVinculoRecebimento(false);
+    AtualizaVinculoRecebimento();
     // 13, 14. States, and the situation's description.
     AtivaBotoes(o);
     if (auto d = detalhe::DescricaoSituacaoDetalhe(campo("Situação").AsString());

@@ -129,6 +129,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
     db::Decimal AliquotaFunrural() override;
     db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) override;
+    void AtualizaVinculoRecebimento() override;
 
     // Situation changes of the order (OrdemCompraDetalheTransicoes.cpp). Each toggles by the
     // situation of M_Table's row and answers true when a procedure ran.

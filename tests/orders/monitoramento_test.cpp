@@ -87,6 +87,7 @@ struct Monitoramento : test::DetalheFixture {
         DetalheFixture::TearDown();
     }
     void comJanela(qint64 ordem, const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
+        delete w;  // a second window of the same test opens on a fresh list
         abre();
         posiciona(ordem);
         DetalheFixture::comJanela(passos);

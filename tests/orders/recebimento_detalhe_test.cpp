@@ -21,6 +21,7 @@ namespace {
 
 struct Recebimento : test::DetalheFixture {
     void comJanela(qint64 ordem, const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
+        delete w;  // a second window of the same test opens on a fresh list
         abre();
         posiciona(ordem);
         DetalheFixture::comJanela(passos);
@@ -121,20 +122,26 @@ TEST_F(Recebimento, ALinkNeedsAChosenReceptionAndAFailedLinkKeepsTheCaption) {
 }
 
 TEST_F(Recebimento, ALotReleasedToInvoicingDisablesTheLinkControls) {
-    sql("update korva_pec.lote_abate set data_liberacao_fat = localtimestamp(0) where "
-        "id_ordem_compra_gado = 15203");
     comJanela(15203, [&](TF_OrdemCompraDetalhe& d) {
         TF_OrdemCompraVinculoRecebimento& v = *d.VinculoRecebimento;
+        const std::initializer_list<QWidget*> controles{
+            v.b_vincularOrdemRecebimento, v.DBEditOrdemRecebimento, v.bPesquisaOrdemRecebimento};
         EXPECT_EQ(v.b_vincularOrdemRecebimento->Caption(), "Desfazer Vínculo");
-        for (QWidget* c :
-             std::initializer_list<QWidget*>{v.b_vincularOrdemRecebimento, v.DBEditOrdemRecebimento,
-                                             v.bPesquisaOrdemRecebimento})
-            EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+        for (QWidget* c : controles) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+        // The lot is released while the window is open; the release reads the link again.
+        sql("update korva_pec.lote_abate set data_liberacao_fat = localtimestamp(0) where "
+            "id_ordem_compra_gado = 15203");
+        d.AtualizaVinculoRecebimento();
+        for (QWidget* c : controles) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
         EXPECT_NE(ultima(), "Operação não permitida! Ordem de Compra Liberada para Faturamento!")
-            << "no warning on show";
+            << "no warning then";
         v.b_vincularOrdemRecebimentoClick();
         EXPECT_EQ(ultima(), "Operação não permitida! Ordem de Compra Liberada para Faturamento!");
         EXPECT_EQ(vinculo(15203), "15903") << "nothing unlinked";
+    });
+    // Opened on a released order, the controls start disabled.
+    comJanela(15203, [&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_FALSE(d.VinculoRecebimento->b_vincularOrdemRecebimento->isEnabled());
     });
     // The routine refuses it too, whoever calls it.
     PGresult* r =
