@@ -3206,12 +3206,18 @@
             <translation>Close the lot?</translation>
         </message>
         <message>
-            <source>Atenção!Este Lote já foi encerrado.</source>
-            <translation>Attention!This lot has already been closed.</translation>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>Attention!
+This lot has already been closed.</translation>
         </message>
         <message>
             <source>Atenção</source>
             <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Atenção!Este Lote já foi encerrado.</source>
+            <translation>Attention!This lot has already been closed.</translation>
         </message>
     </context>
     <context>
@@ -3492,6 +3498,216 @@
         <message>
             <source>Conta Contábil</source>
             <translation>Ledger Account</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Ordem Recebimento</source>
+            <translation>Reception Order</translation>
+        </message>
+        <message>
+            <source>Pesquisa Ordem Recebimento</source>
+            <translation>Search Reception Order</translation>
+        </message>
+        <message>
+            <source>Vincular Recebimento</source>
+            <translation>Link Reception</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraPropriedadeRecebimento</name>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Pesquisa Proprietários</source>
+            <translation>Search Owners</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Pesquisa Propriedades Rurais</source>
+            <translation>Search Rural Properties</translation>
+        </message>
+        <message>
+            <source>Nº Monitoramento TAC</source>
+            <translation>TAC Monitoring No.</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Request Monitoring</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraMonitoramentoTac</name>
+        <message>
+            <source>Nº Monitoramento TAC</source>
+            <translation>TAC Monitoring No.</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Request Monitoring</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>Solicitação</source>
+            <translation>Request</translation>
+        </message>
+        <message>
+            <source>Inserir</source>
+            <translation>Insert</translation>
+        </message>
+        <message>
+            <source>Inserir Solicitação de Monitoramento</source>
+            <translation>Insert Monitoring Request</translation>
+        </message>
+        <message>
+            <source>Consultar</source>
+            <translation>Query</translation>
+        </message>
+        <message>
+            <source>Consultar Solicitação de Monitoramento</source>
+            <translation>Query Monitoring Request</translation>
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation>Monitoring</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+        <message>
+            <source>Prioridade Solicitação Monitoramento</source>
+            <translation>Monitoring Request Priority</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Prioridade da Consulta</source>
+            <translation>Query Priority</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Urgente</source>
+            <translation>Urgent</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Remarks</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>Bioma</source>
+            <translation>Biome</translation>
+        </message>
+        <message>
+            <source>Latitude</source>
+            <translation>Latitude</translation>
+        </message>
+        <message>
+            <source>Longitude</source>
+            <translation>Longitude</translation>
+        </message>
+        <message>
+            <source>Coordenadas Alteradas</source>
+            <translation>Changed Coordinates</translation>
+        </message>
+        <message>
+            <source>Parecer</source>
+            <translation>Opinion</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Anotações</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>Latitude Decimal</source>
+            <translation>Decimal Latitude</translation>
+        </message>
+        <message>
+            <source>Longitude Decimal</source>
+            <translation>Decimal Longitude</translation>
+        </message>
+        <message>
+            <source>ID SMBA</source>
+            <translation>SMBA ID</translation>
+        </message>
+        <message>
+            <source>Comercialização</source>
+            <translation>Trading</translation>
+        </message>
+        <message>
+            <source>Data Partida</source>
+            <translation>Batch Date</translation>
+        </message>
+        <message>
+            <source>Usuário Partida</source>
+            <translation>Batch User</translation>
+        </message>
+        <message>
+            <source>Código Hash</source>
+            <translation>Hash Code</translation>
+        </message>
+        <message>
+            <source>Analise Cartográfica Complementar</source>
+            <translation>Complementary Map Analysis</translation>
+        </message>
+        <message>
+            <source>Analise Cartográfica Receber</source>
+            <translation>Map Analysis to Receive</translation>
+        </message>
+        <message>
+            <source>Arquivo Retorno NicePlanet</source>
+            <translation>NicePlanet Result File</translation>
         </message>
     </context>
 </TS>

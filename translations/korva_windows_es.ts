@@ -3206,12 +3206,18 @@
             <translation>¿Desea Cerrar el Lote?</translation>
         </message>
         <message>
-            <source>Atenção!Este Lote já foi encerrado.</source>
-            <translation>¡Atención!Este Lote ya fue cerrado.</translation>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>¡Atención!
+Este Lote ya fue cerrado.</translation>
         </message>
         <message>
             <source>Atenção</source>
             <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Atenção!Este Lote já foi encerrado.</source>
+            <translation>¡Atención!Este Lote ya fue cerrado.</translation>
         </message>
     </context>
     <context>
@@ -3492,6 +3498,216 @@
         <message>
             <source>Conta Contábil</source>
             <translation>Cuenta Contable</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Ordem Recebimento</source>
+            <translation>Orden Recepción</translation>
+        </message>
+        <message>
+            <source>Pesquisa Ordem Recebimento</source>
+            <translation>Busca Orden Recepción</translation>
+        </message>
+        <message>
+            <source>Vincular Recebimento</source>
+            <translation>Vincular Recepción</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraPropriedadeRecebimento</name>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Pesquisa Proprietários</source>
+            <translation>Busca Propietarios</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Pesquisa Propriedades Rurais</source>
+            <translation>Busca Propiedades Rurales</translation>
+        </message>
+        <message>
+            <source>Nº Monitoramento TAC</source>
+            <translation>Nº Monitoreo TAC</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Solicitar Monitoreo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraMonitoramentoTac</name>
+        <message>
+            <source>Nº Monitoramento TAC</source>
+            <translation>Nº Monitoreo TAC</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Solicitar Monitoreo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>Solicitação</source>
+            <translation>Solicitud</translation>
+        </message>
+        <message>
+            <source>Inserir</source>
+            <translation>Insertar</translation>
+        </message>
+        <message>
+            <source>Inserir Solicitação de Monitoramento</source>
+            <translation>Insertar Solicitud de Monitoreo</translation>
+        </message>
+        <message>
+            <source>Consultar</source>
+            <translation>Consultar</translation>
+        </message>
+        <message>
+            <source>Consultar Solicitação de Monitoramento</source>
+            <translation>Consultar Solicitud de Monitoreo</translation>
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation>Monitoreo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+        <message>
+            <source>Prioridade Solicitação Monitoramento</source>
+            <translation>Prioridad Solicitud Monitoreo</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Prioridade da Consulta</source>
+            <translation>Prioridad de la Consulta</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Urgente</source>
+            <translation>Urgente</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <translation>Mensaje</translation>
+        </message>
+        <message>
+            <source>Bioma</source>
+            <translation>Bioma</translation>
+        </message>
+        <message>
+            <source>Latitude</source>
+            <translation>Latitud</translation>
+        </message>
+        <message>
+            <source>Longitude</source>
+            <translation>Longitud</translation>
+        </message>
+        <message>
+            <source>Coordenadas Alteradas</source>
+            <translation>Coordenadas Alteradas</translation>
+        </message>
+        <message>
+            <source>Parecer</source>
+            <translation>Dictamen</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Anotações</source>
+            <translation>Anotaciones</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Latitude Decimal</source>
+            <translation>Latitud Decimal</translation>
+        </message>
+        <message>
+            <source>Longitude Decimal</source>
+            <translation>Longitud Decimal</translation>
+        </message>
+        <message>
+            <source>ID SMBA</source>
+            <translation>ID SMBA</translation>
+        </message>
+        <message>
+            <source>Comercialização</source>
+            <translation>Comercialización</translation>
+        </message>
+        <message>
+            <source>Data Partida</source>
+            <translation>Fecha Partida</translation>
+        </message>
+        <message>
+            <source>Usuário Partida</source>
+            <translation>Usuario Partida</translation>
+        </message>
+        <message>
+            <source>Código Hash</source>
+            <translation>Código Hash</translation>
+        </message>
+        <message>
+            <source>Analise Cartográfica Complementar</source>
+            <translation>Análisis Cartográfico Complementario</translation>
+        </message>
+        <message>
+            <source>Analise Cartográfica Receber</source>
+            <translation>Análisis Cartográfico Recibir</translation>
+        </message>
+        <message>
+            <source>Arquivo Retorno NicePlanet</source>
+            <translation>Archivo Retorno NicePlanet</translation>
         </message>
     </context>
 </TS>

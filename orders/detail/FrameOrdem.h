@@ -45,6 +45,8 @@ class FrameOrdem {
     // Whether the order's commission value is typed (the assessor's commission method "F"),
     // so that the lots page shows its editor (DigitaValorComissao).
     virtual bool DigitaComissao() = 0;
+    // The header's reception link read again (a lot's release to invoicing freezes it).
+    virtual void AtualizaVinculoRecebimento() {}
 };
 
 }  // namespace korva::orders

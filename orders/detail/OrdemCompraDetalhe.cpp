@@ -18,6 +18,10 @@
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
+#include "orders/monitoring/TF_OrdemCompraMonitoramento.h"
+#include "orders/monitoring/TF_OrdemCompraMonitoramentoTac.h"
+#include "orders/reception/TF_OrdemCompraPropriedadeRecebimento.h"
+#include "orders/reception/TF_OrdemCompraVinculoRecebimento.h"
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/settlement/TF_Acerto.h"
 #include "orders/detail/DetalheSql.h"
@@ -43,7 +47,8 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet9",     "tabApiIntegracao", "tabMonitoramento", "tbPropriedadeRecebimento",
+    "TabSheet9",
+    "tabApiIntegracao",
     "tabTransporte",
 };
 
@@ -119,6 +124,20 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
     u.TabSheet4->layout()->addWidget(LotesAbate);
     PageControlPrecosLote = LotesAbate->PageControlPrecosLote;
+    // The reception link, the receiving property and the monitoring requests.
+    VinculoRecebimento =
+        new TF_OrdemCompraVinculoRecebimento(Cabecalho->pnlOrdemRecebimento, *this);
+    PropriedadeRecebimento =
+        new TF_OrdemCompraPropriedadeRecebimento(u.tbPropriedadeRecebimento, *this);
+    u.tbPropriedadeRecebimento->layout()->addWidget(PropriedadeRecebimento);
+    MonitoramentoTac =
+        new TF_OrdemCompraMonitoramentoTac(Cabecalho->pnlNumeroMonitoramentoTac, *this);
+    Monitoramento = new TF_OrdemCompraMonitoramento(u.tabMonitoramento, *this, this);
+    u.tabMonitoramento->layout()->addWidget(Monitoramento);
+    Monitoramento->Liga(
+        {MonitoramentoTac->btnIntegracaoNicePlanet, PropriedadeRecebimento->btnSolicitacaoReceb,
+         MonitoramentoTac->DBEdtNumeroTAC, PropriedadeRecebimento->edtMonitTacReceb,
+         Cabecalho->pnlNumeroMonitoramentoTac, u.tbPropriedadeRecebimento, u.tabMonitoramento});
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -228,6 +247,10 @@ void TF_OrdemCompraDetalhe::btnAcertoClick() {
     f->FIdOrdemCompraGado = campo("Número Ordem Compra").AsFloat();
     f->ShowModal();
     f->Free();
+}
+
+void TF_OrdemCompraDetalhe::AtualizaVinculoRecebimento() {
+    VinculoRecebimento->AtualizaVinculoRecebimento(false);
 }
 
 void TF_OrdemCompraDetalhe::GravaOrdem() {
@@ -366,6 +389,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     const bool ordemRecebimento =
         frame::BuscaConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1;
     Cabecalho->Abre(validade, ordemRecebimento);
+    AtualizaVinculoRecebimento();
     // 13, 14. States, and the situation's description.
     AtivaBotoes(o);
     if (auto d = detalhe::DescricaoSituacaoDetalhe(campo("Situação").AsString());
@@ -533,6 +557,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
             !q.FieldByName(QStringLiteral("NOTA_SEQUENCIAL")).IsNull(),
             q.FieldByName(QStringLiteral("NOTA_ENCERRADO")).AsInteger() == 1};
     AplicaEstado(detalhe::AtivaBotoes(e));
+    Monitoramento->ConfiguraMonitoramento();
 }
 
 void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {

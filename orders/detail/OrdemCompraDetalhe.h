@@ -37,6 +37,10 @@ class TF_OrdemCompraDetalheFormaPagamento;
 class TF_OrdemCompraDetalheTabelaDesconto;
 class TF_OrdemCompraPesoVivo;
 class TF_OrdemCompraLotesAbate;
+class TF_OrdemCompraVinculoRecebimento;
+class TF_OrdemCompraPropriedadeRecebimento;
+class TF_OrdemCompraMonitoramentoTac;
+class TF_OrdemCompraMonitoramento;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -61,7 +65,11 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompraDetalheFormaPagamento* FormaPagamento;      // "Forma de Pagamento"
     TF_OrdemCompraDetalheTabelaDesconto* TabelaDesconto;      // "&Tabela de Descontos"
     TF_OrdemCompraPesoVivo* PesoVivo;                         // "Peso Vivo" of the whole order
-    TF_OrdemCompraLotesAbate* LotesAbate;  // "Lotes Abate": lots and their prices
+    TF_OrdemCompraLotesAbate* LotesAbate;                  // "Lotes Abate": lots and their prices
+    TF_OrdemCompraVinculoRecebimento* VinculoRecebimento;  // pnlOrdemRecebimento
+    TF_OrdemCompraPropriedadeRecebimento* PropriedadeRecebimento;  // "Propriedade Recebimento"
+    TF_OrdemCompraMonitoramentoTac* MonitoramentoTac;              // pnlNumeroMonitoramentoTac
+    TF_OrdemCompraMonitoramento* Monitoramento;                    // "Monitoramento"
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -125,6 +133,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void liberaDadosNegociacao(bool libera) override;
     bool DigitaComissao() override;
     void btnAcertoClick();  // the order's settlements
+    void AtualizaVinculoRecebimento() override;
 
     // Situation changes of the order (OrdemCompraDetalheTransicoes.cpp). Each toggles by the
     // situation of M_Table's row and answers true when a procedure ran.
