@@ -220,7 +220,7 @@ void LibExit() {
 }
 
 int ConsultaCnpjNosServicos(QWidget* owner, const QString& cnpj, const QString& uf,
-                            double empresa) {
+                            qint64 empresa) {
     static QPointer<services::TF_SEFAZ> F_SEFAZ;
     if (!F_SEFAZ || F_SEFAZ->parentWidget() != owner)
         F_SEFAZ = ui::Form::make<services::TF_SEFAZ>(owner);

@@ -60,7 +60,7 @@ extern std::function<QDateTime(const QDateTime& servidor)> RelogioLocal;
 // The order validation's registry check through the outside services: one hidden registry
 // window per owner (the order list), made when first needed and freed with its owner. The
 // library's DBSync installs it (orders::InstalaConsultaCnpj).
-int ConsultaCnpjNosServicos(QWidget* owner, const QString& cnpj, const QString& uf, double empresa);
+int ConsultaCnpjNosServicos(QWidget* owner, const QString& cnpj, const QString& uf, qint64 empresa);
 
 // Frees the module's windows, then the data module; removes the exception handler DBSync
 // installed; drops the application object the module made itself.

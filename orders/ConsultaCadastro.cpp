@@ -13,7 +13,7 @@ void InstalaConsultaCnpj(ConsultaCnpj consulta) {
     instalada() = std::move(consulta);
 }
 
-int ConsultaCNPJ(QWidget* owner, const QString& cnpj, const QString& uf, double codigoEmpresa) {
+int ConsultaCNPJ(QWidget* owner, const QString& cnpj, const QString& uf, qint64 codigoEmpresa) {
     const ConsultaCnpj& c = instalada();
     return c ? c(owner, cnpj, uf, codigoEmpresa) : -1;
 }

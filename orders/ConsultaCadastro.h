@@ -13,9 +13,9 @@ namespace korva::orders {
 
 // owner: the window the registry window belongs to (the order list).
 using ConsultaCnpj = std::function<int(QWidget* owner, const QString& cnpj, const QString& uf,
-                                       double codigoEmpresa)>;
+                                       qint64 codigoEmpresa)>;
 
 void InstalaConsultaCnpj(ConsultaCnpj consulta);
-int ConsultaCNPJ(QWidget* owner, const QString& cnpj, const QString& uf, double codigoEmpresa);
+int ConsultaCNPJ(QWidget* owner, const QString& cnpj, const QString& uf, qint64 codigoEmpresa);
 
 }  // namespace korva::orders

@@ -347,7 +347,7 @@ void TF_OrdemCompra::MainTableAfterInsert() {
     t.FieldByName(QStringLiteral("Peso Morto")).SetAsFloat(1);
     t.FieldByName(QStringLiteral("Pesar Balança")).SetAsFloat(1);
     t.FieldByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(1.0);
-    t.FieldByName(QStringLiteral("Código Moeda")).SetAsFloat(1);
+    t.FieldByName(QStringLiteral("Código Moeda")).SetAsInteger(1);
     t.FieldByName(QStringLiteral("Tipo Frete")).SetAsString(QStringLiteral("C"));
     t.FieldByName(QStringLiteral("TIPO_ABATE")).SetAsString(QStringLiteral("P"));
     for (const char* f :

@@ -62,7 +62,7 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     void MainTableBeforePost();
     void MainTableBeforeDelete();
     // The property belongs to the rancher (warns when it does not).
-    bool ValidaPropriedade(double id_proprietario, double id_propriedade);
+    bool ValidaPropriedade(qint64 id_proprietario, qint64 id_propriedade);
     // A slaughter into a third party's stock needs a warehouse of the rancher.
     bool validarOCTerceiro();
     // The transitions bound to the bottom buttons; a button without one stays disabled.
@@ -79,18 +79,18 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     // Close and its follow-up in one transaction; false when no procedure ran.
     bool FechaOrdem(TF_OrdemCompraDetalhe& detalhe);
     void fecharOrdemCompraGado(TF_OrdemCompraDetalhe& detalhe);
-    void validaFormaPagamento(double id_ordem_compra);
+    void validaFormaPagamento(qint64 id_ordem_compra);
     bool ValidaPlanejamentos();
     bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
-    void InsereLog(double ordem_compra, const QString& tipo);
+    void InsereLog(qint64 ordem_compra, const QString& tipo);
     // The row of the order read again from the database (in edit when `editar`); false when
     // the list no longer shows it.
     bool ReleOrdem(const QVariant& numero, bool editar);
     // Documents of the order (reports/OrdemCompraDocumentos.cpp).
     void B_PrintClick() override;
-    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
+    void gravaPDFOrdemCompra(qint64 AIdOrdemCompraGado);
     void gerarAnexoParaAprovacao();
-    void gerarAnexoParaAprovacao(double id_ordem_compra);
+    void gerarAnexoParaAprovacao(qint64 id_ordem_compra);
     void b_enviarClick();
     // The slaughter-forecast and reprogramming dialogs.
     void btnFecharPrevisaoClick();

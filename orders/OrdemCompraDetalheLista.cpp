@@ -36,7 +36,7 @@ void TF_OrdemCompra::B_NovoClick(Operacao op) {
 void TF_OrdemCompra::DBPlanner2ItemMove(qint64 key, const QDate& dia) {
     db::Query& t = *MainTable;
     const QString numero = QStringLiteral("Número Ordem Compra");
-    if (!t.Locate(numero, QVariant(double(key)))) return;
+    if (!t.Locate(numero, QVariant(key))) return;
     if (t.FieldByName(QStringLiteral("Data Abate")).AsDate() == dia) return;
     t.Edit();
     t.FieldByName(QStringLiteral("Data Abate")).SetAsDateTime(QDateTime(dia, QTime(0, 0)));

@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 
@@ -20,10 +21,12 @@ TF_Pesquisa5::TF_Pesquisa5(QWidget* owner) : ui::Form(owner) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
     PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Sair1 = PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                                QKeySequence(Qt::Key_Escape), [this] { Close(); });
-    Localizar1 = PopupMenu1->AddItem(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"),
-                                     QKeySequence(Qt::Key_F9), [this] { LocalizarClick(); });
+    Sair1 = addTranslatedItem(PopupMenu1, QStringLiteral("Sair1"), "TF_Pesquisa5",
+                              QT_TRANSLATE_NOOP("TF_Pesquisa5", "&Sair"),
+                              QKeySequence(Qt::Key_Escape), [this] { Close(); });
+    Localizar1 = addTranslatedItem(PopupMenu1, QStringLiteral("Localizar1"), "TF_Pesquisa5",
+                                   QT_TRANSLATE_NOOP("TF_Pesquisa5", "&Localizar"),
+                                   QKeySequence(Qt::Key_F9), [this] { LocalizarClick(); });
     SetPopupMenu(PopupMenu1);
 }
 
@@ -183,7 +186,7 @@ bool TF_OrdemCompraPesquisa::validaEntidade(frame::TNumEdit* campo, ui::Label* n
 
 void TF_OrdemCompraPesquisa::NumEdit4Exit() {
     if (NumEdit4->Value() == 0) {
-        Label6->SetCaption(QStringLiteral("<Todos>"));
+        Label6->SetCaption(QCoreApplication::translate("TF_OrdemCompraPesquisa", "<Todos>"));
         return;
     }
     validaEntidade(NumEdit4, Label6, "ASSESSOR", assessor);
@@ -193,7 +196,7 @@ void TF_OrdemCompraPesquisa::pecuaristaExit(frame::TNumEdit* campo, ui::Label* n
                                             frame::TNumEdit* parceiro,
                                             ui::SpeedButton* botaoParceiro) {
     if (campo->Value() == 0) {
-        nomeLabel->SetCaption(QStringLiteral("<Todos>"));
+        nomeLabel->SetCaption(QCoreApplication::translate("TF_OrdemCompraPesquisa", "<Todos>"));
         parceiro->setEnabled(true);
         botaoParceiro->SetEnabled(true);
         QPalette p = parceiro->palette();

@@ -32,7 +32,7 @@ void TF_OrdemCompra::MainTableBeforePost() {
     const EstadoJanela janela = EstadoDetalhe ? EstadoDetalhe() : EstadoJanela{};
     const FatosOrdem fatos = ColetaFatos(t, janela);
     ConsultasOrdem c;
-    c.consultaCnpj = [this](const QString& cnpj, const QString& uf, double empresa) {
+    c.consultaCnpj = [this](const QString& cnpj, const QString& uf, qint64 empresa) {
         return ConsultaCNPJ(this, cnpj, uf, empresa);
     };
     c.semAcerto = [&t] { return ValidaSeExistenciaAcerto(t); };
@@ -61,14 +61,14 @@ void TF_OrdemCompra::MainTableBeforeDelete() {
     ExcluiDependentes(*MainTable);
 }
 
-bool TF_OrdemCompra::ValidaPropriedade(double id_proprietario, double id_propriedade) {
+bool TF_OrdemCompra::ValidaPropriedade(qint64 id_proprietario, qint64 id_propriedade) {
     db::Query q;
     q.SetSQL(
         QStringLiteral("SELECT 1 EXISTE FROM KORVA_PEC.PROPRIEDADE_RURAL"
                        " WHERE ID_ENTIDADE = :ID_ENTIDADE"
                        "   AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"));
-    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id_proprietario);
-    q.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(id_propriedade);
+    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(id_proprietario);
+    q.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsInteger(id_propriedade);
     q.Open();
     if (!q.IsEmpty()) return true;
     ui::MessageDlg(QStringLiteral("ATENÇÃO! A proriedade rural informada não pertence a este "
@@ -81,7 +81,7 @@ bool TF_OrdemCompra::validarOCTerceiro() {
     db::Query& t = *MainTable;
     if (t.FieldByName(QStringLiteral("TIPO_ABATE")).AsString() != u"T") return true;
     db::Field& codigo = t.FieldByName(QStringLiteral("Código Pecuarista"));
-    if (codigo.IsNull() || codigo.AsFloat() <= 0) return true;
+    if (codigo.IsNull() || codigo.AsInteger() <= 0) return true;
     db::Query q;
     q.SetSQL(
         QStringLiteral("SELECT 1 EXISTE FROM KORVA_MAT.V_ALMOXARIFADO AL"
@@ -89,7 +89,7 @@ bool TF_OrdemCompra::validarOCTerceiro() {
                        " WHERE AL.TERCEIROS = 2 AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"
                        "   AND EXISTS (SELECT 1 FROM KORVA_MAT.ENDERECO_ALMOXARIFADO EA"
                        "                WHERE EA.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO)"));
-    q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsFloat(codigo.AsFloat());
+    q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsInteger(codigo.AsInteger());
     q.Open();
     return !q.IsEmpty();
 }

@@ -175,7 +175,7 @@ Passo comprador(Contexto& x) {
 }
 
 QString empresa(const FatosOrdem& f) {
-    return QString::number(qint64(f.codigoEmpresa));
+    return QString::number(f.codigoEmpresa);
 }
 
 Passo parametrosOrdem(Contexto& x) {

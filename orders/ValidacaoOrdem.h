@@ -31,7 +31,7 @@ struct FatosOrdem {
     bool pecuaristaMudou = false, propriedadeMudou = false, dataAbateMudou = false,
          destinoMudou = false, idPecuaristaMudou = false;
     QString numero;            // "Número Ordem Compra"
-    double codigoEmpresa = 0;  // the order's company
+    qint64 codigoEmpresa = 0;  // the order's company
 
     bool existeEscalaFechada = false;                    // 1
     QString situacaoArmazenada, situacaoAntiga;          // 2 (stored: empty counts as PE)
@@ -73,11 +73,11 @@ struct FatosOrdem {
     // 26
     int validarCotaOc = 0;
     bool precoOriginacaoNulo = true;
-    std::optional<double> tabelaPreco;
+    std::optional<qint64> tabelaPreco;
     QDate dataFiltroPreco;
     // 28
     bool ativaAlcada = false, modificando = false;
-    std::optional<double> idModificaOc;
+    std::optional<qint64> idModificaOc;
     // 29
     int utilizaContratoMp = 0;
     std::optional<ContratoMp> contrato;
@@ -87,7 +87,7 @@ struct FatosOrdem {
 struct ConsultasOrdem {
     // The registry status of the document (0 active, 1 not active, -1 no answer, 9 no
     // communication).
-    std::function<int(const QString& documento, const QString& uf, double empresa)> consultaCnpj;
+    std::function<int(const QString& documento, const QString& uf, qint64 empresa)> consultaCnpj;
     // The helpers of rule 7; each answers false on a database error.
     std::function<bool()> semAcerto, recebimentoComDonoAntigo, existeNotaEntrada;
     // A Yes/No question; true for Yes.
@@ -112,7 +112,7 @@ struct Recusa {
 struct EfeitosOrdem {
     std::optional<int> campoResource;         // 14
     QString textoCalendario;                  // 15
-    std::optional<double> idPrecoOriginacao;  // 26
+    std::optional<qint64> idPrecoOriginacao;  // 26
     std::optional<ContratoMp> contrato;       // 29
     bool reescreveRecebimentos = false;       // 7: receptions and producer invoices follow
     bool reprocessaAlcada = false;            // 28

@@ -155,7 +155,7 @@ FatosOrdem ColetaFatos(db::Query& o, const EstadoJanela& janela) {
     f.destinoMudou = edita && mudou(o, "ID_DESTINO_ABATE");
     f.idPecuaristaMudou = edita && mudou(o, "ID_PECUARISTA");
     f.numero = campo(o, "Número Ordem Compra").AsString();
-    f.codigoEmpresa = numero(o, "Empresa");
+    f.codigoEmpresa = chave(o, "Empresa");
     f.situacaoAntiga = campo(o, "Situação").OldValue().toString();
     f.temPecuarista = !campo(o, "Código Pecuarista").IsNull();
     f.temPropriedade = !campo(o, "ID_PROPRIEDADE_RURAL").IsNull();
@@ -173,12 +173,12 @@ FatosOrdem ColetaFatos(db::Query& o, const EstadoJanela& janela) {
     f.rastreado = campo(o, "RASTREADO").AsInteger() == 1;
     f.siglaNula = campo(o, "SIGLA").IsNull();
     f.destinoVazio = campo(o, "ID_DESTINO_ABATE").IsNull();
-    f.assessorInformado = numero(o, "ID_ENTIDADE_ACESSOR") != 0;
-    f.pecuaristaInformado = f.temPecuarista && numero(o, "Código Pecuarista") != 0;
+    f.assessorInformado = chave(o, "ID_ENTIDADE_ACESSOR") != 0;
+    f.pecuaristaInformado = f.temPecuarista && chave(o, "Código Pecuarista") != 0;
     f.sigla = campo(o, "SIGLA").AsString();
     f.precoOriginacaoNulo = campo(o, "ID_PRECO_ORIGINACAO").IsNull();
     f.modificando = janela.modificando;
-    if (!campo(o, "ID_MODIFICA_OC").IsNull()) f.idModificaOc = numero(o, "ID_MODIFICA_OC");
+    if (!campo(o, "ID_MODIFICA_OC").IsNull()) f.idModificaOc = chave(o, "ID_MODIFICA_OC");
 
     db::Query q(o.DatabaseName);
     q.setDatabase(o.database());
@@ -234,7 +234,7 @@ FatosOrdem ColetaFatos(db::Query& o, const EstadoJanela& janela) {
                                   campo(q, "DOCUMENTACAO_ACEITA").AsInteger() == 0;
     f.validarCotaOc = int(campo(q, "VALIDAR_COTA_OC").AsInteger());
     f.dataFiltroPreco = campo(q, "DATA_FILTRO_PRECO").AsDate();
-    if (!campo(q, "ID_PRECO_TABELA").IsNull()) f.tabelaPreco = numero(q, "ID_PRECO_TABELA");
+    if (!campo(q, "ID_PRECO_TABELA").IsNull()) f.tabelaPreco = chave(q, "ID_PRECO_TABELA");
     f.ativaAlcada = campo(q, "ATIVA_ALCADA_COMPRA").AsInteger() == 1;
     f.utilizaContratoMp = int(campo(q, "UTILIZA_CONTRATO_MP").AsInteger());
     if (!campo(q, "ID_CONTRATO_MP").IsNull()) {
@@ -315,7 +315,7 @@ void defineData(db::Field& f, const QDate& d) {
 void AplicaEfeitos(db::Query& o, const EfeitosOrdem& e) {
     if (e.campoResource) campo(o, "CAMPO_RESOURCE").SetAsInteger(*e.campoResource);
     campo(o, "NUMERO_DESCRICAO_OC").SetAsString(e.textoCalendario);
-    if (e.idPrecoOriginacao) campo(o, "ID_PRECO_ORIGINACAO").SetAsFloat(*e.idPrecoOriginacao);
+    if (e.idPrecoOriginacao) campo(o, "ID_PRECO_ORIGINACAO").SetAsInteger(*e.idPrecoOriginacao);
     if (e.contrato) {
         campo(o, "ID_CONTRATO_MP").SetAsInteger(e.contrato->idContratoMp);
         defineData(campo(o, "DATA_VIGENCIA_INICIAL"), e.contrato->dataVigenciaInicial);

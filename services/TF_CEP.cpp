@@ -1,6 +1,5 @@
 #include "services/TF_CEP.h"
 
-#include "platform/ui/Language.h"
 #include "services/CadastroSefaz.h"
 
 #include "frame/routines/U_KORVA.h"
@@ -11,22 +10,13 @@
 
 namespace korva::services {
 
-namespace {
-const ui::LangTable kTextos(QStringLiteral("TF_CEP"),
-                            {
-                                {"B_OK.Caption", "&OK", "&OK", "&OK"},
-                                {"B_Cancela.Caption", "&Cancela", "&Cancela", "&Cancel"},
-                                {"B_Localiza.Caption", "&Localizar", "&Localizar", "&Find"},
-                            });
-
-}  // namespace
-
 TF_CEP::TF_CEP(QWidget* owner) : frame::ToolBarWindow(owner), m_ui(std::make_unique<Ui::TF_CEP>()) {
     setClassName(QStringLiteral("TF_CEP"));
     SetName(QStringLiteral("F_CEP"));
-    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"));
+    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QT_TRANSLATE_NOOP("TF_CEP", "&OK"));
+    B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QT_TRANSLATE_NOOP("TF_CEP", "&Cancela"));
+    B_Localiza =
+        AdicionaBotao(QStringLiteral("B_Localiza"), QT_TRANSLATE_NOOP("TF_CEP", "&Localizar"));
     B_OK->OnClick = [this] { B_OKClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
     B_Localiza->OnClick = [this] { B_LocalizaClick(); };
@@ -43,7 +33,6 @@ TF_CEP::TF_CEP(QWidget* owner) : frame::ToolBarWindow(owner), m_ui(std::make_uni
     bindKey(QKeyCombination(Qt::Key_F3), [this] { B_Localiza->Click(); });
     bindKey(QKeyCombination(Qt::Key_Escape), [this] { B_Cancela->Click(); });
     resize(620, 420);
-    new ui::LangComponent(this, kTextos);
 }
 
 TF_CEP::~TF_CEP() = default;
@@ -125,7 +114,7 @@ void TF_CEP::SincronizaTabelas() {
     Q_Cidade.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(Dados.Municipio);
     Q_Cidade.Open();
     if (!Q_Cidade.IsEmpty()) {
-        Dados.IDCidade = Q_Cidade.Fields(0).AsFloat();
+        Dados.IDCidade = Q_Cidade.Fields(0).AsInteger();
     } else {
         bool numero = false;
         const qint64 ibge = Dados.CodigoMunicipio.toLongLong(&numero);
@@ -137,7 +126,7 @@ void TF_CEP::SincronizaTabelas() {
         ins.SetSQL(QStringLiteral(
             R"(INSERT INTO KORVA_FIN.CIDADE (CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)
 VALUES (:CODIGO, :DESCRICAO, :UF, :CODIGO_MUNICIPIO_IBGE))"));
-        ins.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(qint64(Dados.IDCidade));
+        ins.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(Dados.IDCidade);
         ins.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(Dados.Municipio);
         ins.ParamByName(QStringLiteral("UF")).SetAsString(Dados.UF);
         ins.ParamByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).SetAsInteger(ibge);
@@ -156,7 +145,7 @@ VALUES (:CODIGO, :DESCRICAO, :UF, :CODIGO_MUNICIPIO_IBGE))"));
 VALUES (:CEP, :ENDERECO, :CODIGO_CIDADE, :BAIRRO))"));
     ins.ParamByName(QStringLiteral("CEP")).SetAsString(digitos);
     ins.ParamByName(QStringLiteral("ENDERECO")).SetAsString(Dados.Endereco);
-    ins.ParamByName(QStringLiteral("CODIGO_CIDADE")).SetAsInteger(qint64(Dados.IDCidade));
+    ins.ParamByName(QStringLiteral("CODIGO_CIDADE")).SetAsInteger(Dados.IDCidade);
     ins.ParamByName(QStringLiteral("BAIRRO")).SetAsString(Dados.Bairro);
     ins.ExecSQL();
 }

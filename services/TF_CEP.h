@@ -16,7 +16,7 @@ class TF_CEP;
 namespace korva::services {
 
 struct TDadosCEP {
-    double IDCidade = 0;
+    qint64 IDCidade = 0;
     QString CodigoMunicipio, CEP, Endereco, UF, Municipio, Bairro;
 };
 

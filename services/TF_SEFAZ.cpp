@@ -55,7 +55,7 @@ QString TF_SEFAZ::NomeDocumento() const {
     return QStringLiteral("CNPJ");
 }
 
-void TF_SEFAZ::Inicializa(double) {
+void TF_SEFAZ::Inicializa(qint64) {
     const bool falha = XMLCadastro.FalhaComunicacao;
     XMLCadastro = TXMLCadastro{};
     XMLCadastro.FalhaComunicacao = falha;
@@ -74,7 +74,7 @@ void TF_SEFAZ::mostraCadastro() {
     L_cep->SetCaption(XMLCadastro.CEP);
 }
 
-int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QString& UF) {
+int TF_SEFAZ::ConsultaCNPJ(qint64 CodigoEmpresa, const QString& CNPJ, const QString& UF) {
     progresso(QStringLiteral("Incializando variáveis de ambiente"));
     Inicializa(CodigoEmpresa);
     _TipoDocumento = tdCNPJ;
@@ -117,7 +117,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
     return resultado;
 }
 
-int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ) {
+int TF_SEFAZ::ConsultaNovoCNPJ(qint64 CodigoEmpresa, const QString& CNPJ) {
     _CodigoEmpresa = CodigoEmpresa;
     _TipoDocumento = tdCNPJ;
     _Documento = CNPJ;

@@ -27,11 +27,11 @@ class TF_SEFAZ : public frame::ToolBarWindow, public Ui::TF_SEFAZ {
 
     // 0 active, 1 not active, -1 undetermined, 9 communication failure of the vendor road.
     // The company argument is carried; the settings are always the session company's.
-    int ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QString& UF);
+    int ConsultaCNPJ(qint64 CodigoEmpresa, const QString& CNPJ, const QString& UF);
     // The interactive check; adds 3: found, but its postal code is unknown to the service.
-    int ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ);
+    int ConsultaNovoCNPJ(qint64 CodigoEmpresa, const QString& CNPJ);
     QString NomeDocumento() const;
-    void Inicializa(double CodigoEmpresa);
+    void Inicializa(qint64 CodigoEmpresa);
 
     TXMLCadastro XMLCadastro;
 
@@ -49,7 +49,7 @@ class TF_SEFAZ : public frame::ToolBarWindow, public Ui::TF_SEFAZ {
     void progresso(const QString& texto);
     void mostraCadastro();
 
-    double _CodigoEmpresa = 0;
+    qint64 _CodigoEmpresa = 0;
     TTipoDocumentoConsulta _TipoDocumento = tdCNPJ;
     QString _Documento;
     int _Resultado = -1;

@@ -2,24 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
     <context>
-        <name>TF_CEP</name>
-        <message>
-            <source>&amp;OK</source>
-            <comment>B_OK.Caption</comment>
-            <translation>&amp;OK</translation>
-        </message>
-        <message>
-            <source>&amp;Cancela</source>
-            <comment>B_Cancela.Caption</comment>
-            <translation>&amp;Cancel</translation>
-        </message>
-        <message>
-            <source>&amp;Localizar</source>
-            <comment>B_Localiza.Caption</comment>
-            <translation>&amp;Find</translation>
-        </message>
-    </context>
-    <context>
         <name>TF_DetailGrid2</name>
         <message>
             <source>Deseja excluir registro?</source>
@@ -392,19 +374,6 @@
             <source>Fechar</source>
             <comment>Fechar1.Caption</comment>
             <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_ProcessarContabilizacaoInconsistencia</name>
-        <message>
-            <source>&amp;Imprime</source>
-            <comment>B_Imprime.Caption</comment>
-            <translation>&amp;Print</translation>
-        </message>
-        <message>
-            <source>Imprimir o relatório</source>
-            <comment>B_Imprime.Hint</comment>
-            <translation>Print the report</translation>
         </message>
     </context>
     <context>

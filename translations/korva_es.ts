@@ -2,24 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
     <context>
-        <name>TF_CEP</name>
-        <message>
-            <source>&amp;OK</source>
-            <comment>B_OK.Caption</comment>
-            <translation>&amp;OK</translation>
-        </message>
-        <message>
-            <source>&amp;Cancela</source>
-            <comment>B_Cancela.Caption</comment>
-            <translation>&amp;Cancela</translation>
-        </message>
-        <message>
-            <source>&amp;Localizar</source>
-            <comment>B_Localiza.Caption</comment>
-            <translation>&amp;Localizar</translation>
-        </message>
-    </context>
-    <context>
         <name>TF_DetailGrid2</name>
         <message>
             <source>Deseja excluir registro?</source>
@@ -392,19 +374,6 @@
             <source>Fechar</source>
             <comment>Fechar1.Caption</comment>
             <translation>Cerrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TF_ProcessarContabilizacaoInconsistencia</name>
-        <message>
-            <source>&amp;Imprime</source>
-            <comment>B_Imprime.Caption</comment>
-            <translation>&amp;Imprime</translation>
-        </message>
-        <message>
-            <source>Imprimir o relatório</source>
-            <comment>B_Imprime.Hint</comment>
-            <translation>Imprimir el informe</translation>
         </message>
     </context>
     <context>

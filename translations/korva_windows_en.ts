@@ -436,6 +436,42 @@
             <source>Data Base</source>
             <translation>Base Date</translation>
         </message>
+        <message>
+            <source>Valor a Pagar</source>
+            <translation>Amount to Pay</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Caixa Previsto</source>
+            <translation>Expected Cash</translation>
+        </message>
+        <message>
+            <source>Valor Comprado</source>
+            <translation>Amount Bought</translation>
+        </message>
+        <message>
+            <source>Valor Faturado</source>
+            <translation>Amount Invoiced</translation>
+        </message>
+        <message>
+            <source>Total a Pagar</source>
+            <translation>Total to Pay</translation>
+        </message>
+        <message>
+            <source>Realizado </source>
+            <translation>Realized </translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Cash Available</translation>
+        </message>
+        <message>
+            <source>Alçada Compra</source>
+            <translation>Purchase Limit</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompra</name>
@@ -776,6 +812,14 @@
         <message>
             <source>Pesquisa Qualidade (F3)</source>
             <translation>Search Quality (F3)</translation>
+        </message>
+        <message>
+            <source>&amp;Confirma</source>
+            <translation>&amp;Confirm</translation>
+        </message>
+        <message>
+            <source>Gerar os registros da tabela de desconto</source>
+            <translation>Generate the discount table rows</translation>
         </message>
     </context>
     <context>
@@ -1720,6 +1764,18 @@
             <source>Municipio</source>
             <translation>City</translation>
         </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraAdiantamento</name>
@@ -2398,6 +2454,18 @@
             <source>&amp;Tabela</source>
             <translation>&amp;Table</translation>
         </message>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Search</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancela</source>
+            <translation>Cancel</translation>
+        </message>
     </context>
     <context>
         <name>TCF_PesquisaColunas</name>
@@ -2431,6 +2499,22 @@
         <message>
             <source>Lembrar Senha</source>
             <translation>Remember Password</translation>
+        </message>
+        <message>
+            <source>&amp;Confirmar</source>
+            <translation>&amp;Confirm</translation>
+        </message>
+        <message>
+            <source>Confirmar a Senha</source>
+            <translation>Confirm the Password</translation>
+        </message>
+        <message>
+            <source>C&amp;ancelar</source>
+            <translation>C&amp;ancel</translation>
+        </message>
+        <message>
+            <source>Fechar a tela cancelando o processo</source>
+            <translation>Close the window cancelling the process</translation>
         </message>
     </context>
     <context>
@@ -2596,12 +2680,28 @@
             <source>Justificativa Ordem de Compra Gado</source>
             <translation>Cattle Purchase Order Justification</translation>
         </message>
+        <message>
+            <source>&amp;Gravar</source>
+            <translation>&amp;Save</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraJustificativaPreco</name>
         <message>
             <source>Justifique Negociação Acima da Tabela de Preços</source>
             <translation>Justify Negotiation Above the Price Table</translation>
+        </message>
+        <message>
+            <source>&amp;Confirmar</source>
+            <translation>&amp;Confirm</translation>
+        </message>
+        <message>
+            <source>C&amp;ancelar</source>
+            <translation>C&amp;ancel</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Close the window</translation>
         </message>
     </context>
     <context>
@@ -2693,6 +2793,38 @@
         <message>
             <source>Inconsistências Contábeis</source>
             <translation>Accounting Inconsistencies</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprimir o relatório</source>
+            <translation>Print the report</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Document</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
         </message>
     </context>
     <context>
@@ -3012,6 +3144,10 @@
             <source>Data Abate</source>
             <translation>Slaughter Date</translation>
         </message>
+        <message>
+            <source>&amp;Fechar Escala</source>
+            <translation>&amp;Close Schedule</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraReprogramar</name>
@@ -3026,6 +3162,137 @@
         <message>
             <source>Data Embarque</source>
             <translation>Shipping Date</translation>
+        </message>
+        <message>
+            <source>&amp;Reprogramar</source>
+            <translation>&amp;Reschedule</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Single_Form5</name>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Close the window</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Single_Form</name>
+        <message>
+            <source>&amp;Salir</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Cerra la pantalla</source>
+            <translation>Close the window</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Consult_Form5</name>
+        <message>
+            <source>Fechar a janela</source>
+            <translation>Close the window</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Find a record</translation>
+        </message>
+        <message>
+            <source>&amp;Detalhes</source>
+            <translation>&amp;Details</translation>
+        </message>
+        <message>
+            <source>Exibir detalhes do item selecionado</source>
+            <translation>Show the details of the selected item</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprimir os dados da consulta</source>
+            <translation>Print the query data</translation>
+        </message>
+        <message>
+            <source>&amp;Gráfico</source>
+            <translation>&amp;Chart</translation>
+        </message>
+        <message>
+            <source>Exibir o gráfico da consulta</source>
+            <translation>Show the query chart</translation>
+        </message>
+    </context>
+    <context>
+        <name>TFilter5</name>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TFilter</name>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Save and close the window</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Pesquisa5</name>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Find</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_LoginOrdemCompra</name>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesquisa</name>
+        <message>
+            <source>&lt;Todos&gt;</source>
+            <translation>&lt;All&gt;</translation>
         </message>
     </context>
     <context>

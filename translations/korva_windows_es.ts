@@ -436,6 +436,42 @@
             <source>Data Base</source>
             <translation>Fecha Base</translation>
         </message>
+        <message>
+            <source>Valor a Pagar</source>
+            <translation>Valor a Pagar</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Caixa Previsto</source>
+            <translation>Caja Prevista</translation>
+        </message>
+        <message>
+            <source>Valor Comprado</source>
+            <translation>Valor Comprado</translation>
+        </message>
+        <message>
+            <source>Valor Faturado</source>
+            <translation>Valor Facturado</translation>
+        </message>
+        <message>
+            <source>Total a Pagar</source>
+            <translation>Total a Pagar</translation>
+        </message>
+        <message>
+            <source>Realizado </source>
+            <translation>Realizado </translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Caja Disponible</translation>
+        </message>
+        <message>
+            <source>Alçada Compra</source>
+            <translation>Límite de Compra</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompra</name>
@@ -776,6 +812,14 @@
         <message>
             <source>Pesquisa Qualidade (F3)</source>
             <translation>Busca Calidad (F3)</translation>
+        </message>
+        <message>
+            <source>&amp;Confirma</source>
+            <translation>&amp;Confirma</translation>
+        </message>
+        <message>
+            <source>Gerar os registros da tabela de desconto</source>
+            <translation>Generar los registros de la tabla de descuento</translation>
         </message>
     </context>
     <context>
@@ -1720,6 +1764,18 @@
             <source>Municipio</source>
             <translation>Municipio</translation>
         </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraAdiantamento</name>
@@ -2398,6 +2454,18 @@
             <source>&amp;Tabela</source>
             <translation>&amp;Tabla</translation>
         </message>
+        <message>
+            <source>&amp;Pesquisar</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancela</source>
+            <translation>Cancela</translation>
+        </message>
     </context>
     <context>
         <name>TCF_PesquisaColunas</name>
@@ -2431,6 +2499,22 @@
         <message>
             <source>Lembrar Senha</source>
             <translation>Recordar Contraseña</translation>
+        </message>
+        <message>
+            <source>&amp;Confirmar</source>
+            <translation>&amp;Confirmar</translation>
+        </message>
+        <message>
+            <source>Confirmar a Senha</source>
+            <translation>Confirmar la Contraseña</translation>
+        </message>
+        <message>
+            <source>C&amp;ancelar</source>
+            <translation>C&amp;ancelar</translation>
+        </message>
+        <message>
+            <source>Fechar a tela cancelando o processo</source>
+            <translation>Cerrar la pantalla cancelando el proceso</translation>
         </message>
     </context>
     <context>
@@ -2596,12 +2680,28 @@
             <source>Justificativa Ordem de Compra Gado</source>
             <translation>Justificación Orden de Compra Ganado</translation>
         </message>
+        <message>
+            <source>&amp;Gravar</source>
+            <translation>&amp;Grabar</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraJustificativaPreco</name>
         <message>
             <source>Justifique Negociação Acima da Tabela de Preços</source>
             <translation>Justifique Negociación Encima de la Tabla de Precios</translation>
+        </message>
+        <message>
+            <source>&amp;Confirmar</source>
+            <translation>&amp;Confirmar</translation>
+        </message>
+        <message>
+            <source>C&amp;ancelar</source>
+            <translation>C&amp;ancelar</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Cerrar la pantalla</translation>
         </message>
     </context>
     <context>
@@ -2693,6 +2793,38 @@
         <message>
             <source>Inconsistências Contábeis</source>
             <translation>Inconsistencias Contables</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>Imprimir o relatório</source>
+            <translation>Imprimir el informe</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Documento</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
         </message>
     </context>
     <context>
@@ -3012,6 +3144,10 @@
             <source>Data Abate</source>
             <translation>Fecha Faena</translation>
         </message>
+        <message>
+            <source>&amp;Fechar Escala</source>
+            <translation>&amp;Cerrar Escala</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraReprogramar</name>
@@ -3026,6 +3162,137 @@
         <message>
             <source>Data Embarque</source>
             <translation>Fecha Embarque</translation>
+        </message>
+        <message>
+            <source>&amp;Reprogramar</source>
+            <translation>&amp;Reprogramar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Single_Form5</name>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Cerrar la pantalla</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Single_Form</name>
+        <message>
+            <source>&amp;Salir</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Cerra la pantalla</source>
+            <translation>Cierra la pantalla</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Consult_Form5</name>
+        <message>
+            <source>Fechar a janela</source>
+            <translation>Cerrar la ventana</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>Localiza um registro</source>
+            <translation>Localiza un registro</translation>
+        </message>
+        <message>
+            <source>&amp;Detalhes</source>
+            <translation>&amp;Detalles</translation>
+        </message>
+        <message>
+            <source>Exibir detalhes do item selecionado</source>
+            <translation>Mostrar los detalles del ítem seleccionado</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>Imprimir os dados da consulta</source>
+            <translation>Imprimir los datos de la consulta</translation>
+        </message>
+        <message>
+            <source>&amp;Gráfico</source>
+            <translation>&amp;Gráfico</translation>
+        </message>
+        <message>
+            <source>Exibir o gráfico da consulta</source>
+            <translation>Mostrar el gráfico de la consulta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TFilter5</name>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+    </context>
+    <context>
+        <name>TFilter</name>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Graba</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Grabar y cerrar la pantalla</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Pesquisa5</name>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Localizar</source>
+            <translation>&amp;Localizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_LoginOrdemCompra</name>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesquisa</name>
+        <message>
+            <source>&lt;Todos&gt;</source>
+            <translation>&lt;Todos&gt;</translation>
         </message>
     </context>
     <context>

@@ -6,6 +6,7 @@
 #include "platform/ui/grid/GridCore.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
@@ -42,21 +43,15 @@ const ui::KeyRules kEnterFilter5{
 
 const QString kSemTitulo = QStringLiteral("<Inserir um Título>");
 
-// The exit texts of the two generations.
-struct TextosSair {
-    QString dicaBotao;
-    QString legendaMenu;
-};
-const TextosSair kSair5{QStringLiteral("Fechar a tela"), QStringLiteral("&Sair")};
-const TextosSair kSairAntigo{QStringLiteral("Cerra la pantalla"), QStringLiteral("&Salir")};
-
-// The context menu of a plain window: one item that Esc runs.
-ui::PopupMenu* menuSair(ui::Form* janela, const QString& legenda, ui::MenuItem*& item,
+// The context menu of a plain window: one item that Esc runs, its caption a source text of the
+// window's class.
+ui::PopupMenu* menuSair(ui::Form* janela, const char* legenda, ui::MenuItem*& item,
                         std::function<void()> aoClicar) {
     auto* menu = new ui::PopupMenu(janela);
     menu->setObjectName(QStringLiteral("PopupMenu3"));
-    item = menu->AddItem(QStringLiteral("Sair1"), legenda, QKeySequence(Qt::Key_Escape),
-                         std::move(aoClicar));
+    item = janela->addTranslatedItem(menu, QStringLiteral("Sair1"),
+                                     janela->ClassName().toUtf8().constData(), legenda,
+                                     QKeySequence(Qt::Key_Escape), std::move(aoClicar));
     janela->SetPopupMenu(menu);
     return menu;
 }
@@ -92,11 +87,23 @@ ToolBarWindow::ToolBarWindow(QWidget* owner) : ui::Form(owner) {
     Panel_ToolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-ui::SpeedButton* ToolBarWindow::AdicionaBotao(const QString& nome, const QString& legenda,
-                                              const QString& dica) {
-    ui::SpeedButton* b = BotaoDaBarra(ToolBar1, nome, legenda, dica, m_proximaPosicao);
+ui::SpeedButton* ToolBarWindow::AdicionaBotao(const QString& nome, const char* legenda,
+                                              const char* dica) {
+    ui::SpeedButton* b = BotaoDaBarra(ToolBar1, nome, QString(), QString(), m_proximaPosicao);
+    RetitulaBotao(b, legenda, dica);
     ToolBar1->setMinimumWidth(m_proximaPosicao);  // the window never hides its buttons
     return b;
+}
+
+void ToolBarWindow::RetitulaBotao(ui::SpeedButton* botao, const char* legenda, const char* dica) {
+    const QByteArray contexto = ClassName().toUtf8();
+    QPointer<ui::SpeedButton> b(botao);
+    translated(contexto.constData(), legenda, [b](const QString& t) {
+        if (b) b->SetCaption(t);
+    });
+    translated(contexto.constData(), dica, [b](const QString& t) {
+        if (b) b->SetHint(t);
+    });
 }
 
 ui::Bevel* ToolBarWindow::AdicionaDivisor(const QString& nome) {
@@ -177,8 +184,10 @@ TF_Single_Form5::TF_Single_Form5(QWidget* owner) : TF_Global_Form5(owner) {
     SetBorderStyle(bsSizeable);
     KeyPreview = true;
     keyRules() = kEnterSingleForm5;
-    PopupMenu3 = menuSair(this, kSair5.legendaMenu, Sair1, [this] { Sair1Click(); });
-    B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), kSair5.dicaBotao);
+    PopupMenu3 = menuSair(this, QT_TRANSLATE_NOOP("TF_Single_Form5", "&Sair"), Sair1,
+                          [this] { Sair1Click(); });
+    B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QT_TRANSLATE_NOOP("TF_Single_Form5", "&Sair"),
+                           QT_TRANSLATE_NOOP("TF_Single_Form5", "Fechar a tela"));
     B_Sair->OnClick = [this] { B_SairClick(); };
 }
 
@@ -200,9 +209,11 @@ TF_Single_Form::TF_Single_Form(QWidget* owner) : TF_Global_Form(owner) {
     SetBorderStyle(bsSizeable);
     KeyPreview = true;
     keyRules() = kEnterSingleForm;
-    PopupMenu3 = menuSair(this, kSairAntigo.legendaMenu, Sair1, [this] { Sair1Click(); });
-    B_Sair =
-        AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), kSairAntigo.dicaBotao);
+    // The older generation's exit texts were Spanish in Portuguese too.
+    PopupMenu3 = menuSair(this, QT_TRANSLATE_NOOP("TF_Single_Form", "&Salir"), Sair1,
+                          [this] { Sair1Click(); });
+    B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QT_TRANSLATE_NOOP("TF_Single_Form", "&Sair"),
+                           QT_TRANSLATE_NOOP("TF_Single_Form", "Cerra la pantalla"));
     B_Sair->OnClick = [this] { B_SairClick(); };
 }
 
@@ -225,16 +236,20 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* owner) : TF_Single_Form5(owner) {
     setClassName(QStringLiteral("TF_Consult_Form5"));
     setObjectName(QStringLiteral("F_Consult_Form5"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    B_Sair->SetHint(QStringLiteral("Fechar a janela"));
+    RetitulaBotao(B_Sair, nullptr, QT_TRANSLATE_NOOP("TF_Consult_Form5", "Fechar a janela"));
     ToolButton1 = AdicionaDivisor(QStringLiteral("ToolButton1"));
-    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                               QStringLiteral("Localiza um registro"));
-    b_detalhe = AdicionaBotao(QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"),
-                              QStringLiteral("Exibir detalhes do item selecionado"));
-    b_imprime = AdicionaBotao(QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir os dados da consulta"));
-    b_grafico = AdicionaBotao(QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
-                              QStringLiteral("Exibir o gráfico da consulta"));
+    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"),
+                               QT_TRANSLATE_NOOP("TF_Consult_Form5", "&Localizar"),
+                               QT_TRANSLATE_NOOP("TF_Consult_Form5", "Localiza um registro"));
+    b_detalhe = AdicionaBotao(
+        QStringLiteral("b_detalhe"), QT_TRANSLATE_NOOP("TF_Consult_Form5", "&Detalhes"),
+        QT_TRANSLATE_NOOP("TF_Consult_Form5", "Exibir detalhes do item selecionado"));
+    b_imprime = AdicionaBotao(
+        QStringLiteral("b_imprime"), QT_TRANSLATE_NOOP("TF_Consult_Form5", "&Imprime"),
+        QT_TRANSLATE_NOOP("TF_Consult_Form5", "Imprimir os dados da consulta"));
+    b_grafico = AdicionaBotao(
+        QStringLiteral("b_grafico"), QT_TRANSLATE_NOOP("TF_Consult_Form5", "&Gráfico"),
+        QT_TRANSLATE_NOOP("TF_Consult_Form5", "Exibir o gráfico da consulta"));
     OcultaBotao(b_grafico);
     B_Localiza->OnClick = [this] { B_LocalizaClick(); };
     PrintDialog1 = new PrintDialog(this);
@@ -262,8 +277,10 @@ TFilter5::TFilter5(QWidget* owner) : ToolBarWindow(owner) {
     SetPosition(poScreenCenter);
     KeyPreview = true;
     keyRules() = kEnterFilter5;
-    SpeedButton2 = AdicionaBotao(QStringLiteral("SpeedButton2"), QStringLiteral("&OK"));
-    SpeedButton1 = AdicionaBotao(QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"));
+    SpeedButton2 =
+        AdicionaBotao(QStringLiteral("SpeedButton2"), QT_TRANSLATE_NOOP("TFilter5", "&OK"));
+    SpeedButton1 =
+        AdicionaBotao(QStringLiteral("SpeedButton1"), QT_TRANSLATE_NOOP("TFilter5", "&Cancela"));
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
 }
@@ -286,8 +303,9 @@ TFilter::TFilter(QWidget* owner) : ToolBarWindow(owner) {
     SetPosition(poScreenCenter);
     KeyPreview = true;
     keyRules() = kEnterFilter;
-    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QT_TRANSLATE_NOOP("TFilter", "&OK"));
+    B_Cancela =
+        AdicionaBotao(QStringLiteral("B_Cancela"), QT_TRANSLATE_NOOP("TFilter", "&Cancela"));
     B_OK->OnClick = [this] { B_OKClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
 }

@@ -66,9 +66,15 @@ class ToolBarWindow : public ui::Form, public FaixaDaBarra {
   protected:
     explicit ToolBarWindow(QWidget* owner);
 
-    // A tool-bar button (navy bold caption, flat) at the next free place of ToolBar1.
-    ui::SpeedButton* AdicionaBotao(const QString& nome, const QString& legenda,
-                                   const QString& dica = {});
+    // A tool-bar button (navy bold caption, flat) at the next free place of ToolBar1. Caption
+    // and hint are Portuguese source texts of the class adding the button (the one its
+    // constructor named last with setClassName), written QT_TRANSLATE_NOOP("<that class>", "...")
+    // so that the translation files carry them: the button follows the language.
+    ui::SpeedButton* AdicionaBotao(const QString& nome, const char* legenda,
+                                   const char* dica = nullptr);
+    // Gives a button the caption and hint of this class, in the same way (a null text is left
+    // as it is): a subclass relabels an inherited button with it.
+    void RetitulaBotao(ui::SpeedButton* botao, const char* legenda, const char* dica = nullptr);
     // A divider between groups of buttons, at the next free place.
     ui::Bevel* AdicionaDivisor(const QString& nome);
     // A hidden button gives its place back to the next one.

@@ -7,6 +7,11 @@
 
 namespace korva::frame {
 
+namespace {
+// The menus are texts of the shared layout.
+constexpr const char* kContexto = "TCF_PesquisaBase";
+}  // namespace
+
 PesquisaBase::PesquisaBase(QWidget* owner, const QString& classe, const QString& nome)
     : Form(owner) {
     setClassName(classe);
@@ -22,22 +27,26 @@ PesquisaBase::PesquisaBase(QWidget* owner, const QString& classe, const QString&
 
     PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                     QKeySequence(Qt::Key_F3), [this] { Pesquisa(); });
-    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"),
-                              QKeySequence(Qt::Key_Return), [this] { B_OKClick(); });
-    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape), [this] { B_CancelaClick(); });
+    Pesquisar1 = addTranslatedItem(PopupMenu1, QStringLiteral("Pesquisar1"), kContexto,
+                                   QT_TRANSLATE_NOOP("TCF_PesquisaBase", "&Pesquisar"),
+                                   QKeySequence(Qt::Key_F3), [this] { Pesquisa(); });
+    OK1 = addTranslatedItem(PopupMenu1, QStringLiteral("OK1"), kContexto,
+                            QT_TRANSLATE_NOOP("TCF_PesquisaBase", "OK"),
+                            QKeySequence(Qt::Key_Return), [this] { B_OKClick(); });
+    Cancela1 = addTranslatedItem(PopupMenu1, QStringLiteral("Cancela1"), kContexto,
+                                 QT_TRANSLATE_NOOP("TCF_PesquisaBase", "Cancela"),
+                                 QKeySequence(Qt::Key_Escape), [this] { B_CancelaClick(); });
     SetPopupMenu(PopupMenu1);
     PopupMenu2 = new ui::PopupMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = PopupMenu2->AddItem(QStringLiteral("Pesquisar2"), QStringLiteral("&Pesquisar"),
-                                     QKeySequence(Qt::Key_Return), [this] {
-                                         Pesquisa();
-                                         if (Modal() && ModalResult() == ui::mrNone)
-                                             if (ui::Control* g = grade(); g && g->CanFocus())
-                                                 g->SetFocus();
-                                     });
+    Pesquisar2 = addTranslatedItem(PopupMenu2, QStringLiteral("Pesquisar2"), kContexto,
+                                   QT_TRANSLATE_NOOP("TCF_PesquisaBase", "&Pesquisar"),
+                                   QKeySequence(Qt::Key_Return), [this] {
+                                       Pesquisa();
+                                       if (Modal() && ModalResult() == ui::mrNone)
+                                           if (ui::Control* g = grade(); g && g->CanFocus())
+                                               g->SetFocus();
+                                   });
 
     B_OK->OnClick = [this] { B_OKClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };

@@ -15,10 +15,11 @@ TF_AutenticaSenha::TF_AutenticaSenha(QWidget* owner) : TF_Single_Form5(owner) {
     setObjectName(QStringLiteral("F_AutenticaSenha"));
     setupLayout(static_cast<Ui::TF_AutenticaSenha&>(*this), ClientArea());
 
-    B_Sair->SetCaption(QStringLiteral("C&ancelar"));
-    B_Sair->SetHint(QStringLiteral("Fechar a tela cancelando o processo"));
-    B_Confirma = AdicionaBotao(QStringLiteral("B_Confirma"), QStringLiteral("&Confirmar"),
-                               QStringLiteral("Confirmar a Senha"));
+    RetitulaBotao(B_Sair, QT_TRANSLATE_NOOP("TF_AutenticaSenha", "C&ancelar"),
+                  QT_TRANSLATE_NOOP("TF_AutenticaSenha", "Fechar a tela cancelando o processo"));
+    B_Confirma = AdicionaBotao(QStringLiteral("B_Confirma"),
+                               QT_TRANSLATE_NOOP("TF_AutenticaSenha", "&Confirmar"),
+                               QT_TRANSLATE_NOOP("TF_AutenticaSenha", "Confirmar a Senha"));
     B_Confirma->OnClick = [this] { B_ConfirmaClick(); };
 
     edtEmail->SetEnabled(false);

@@ -184,17 +184,18 @@ void TDataModule_Library::Database1AfterConnect(db::Database& database) {
     q.SetSQL(QStringLiteral("CALL KORVA.SET_NLS_PARAMETERS()"));
     q.ExecSQL();
     q.SetSQL(QStringLiteral("CALL KORVA.PKG_KORVA.SET_EMPRESA(:empresa)"));
-    std::optional<double> empresa =
-        db::strToFloat(Parametro(database.Params, QStringLiteral("DEFAULT COMPANY")).trimmed());
-    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa ? *empresa : 1.0);
+    bool lida = false;
+    const qint64 empresa =
+        Parametro(database.Params, QStringLiteral("DEFAULT COMPANY")).trimmed().toLongLong(&lida);
+    q.ParamByName(QStringLiteral("empresa")).SetAsInteger(lida ? empresa : 1);
     q.ExecSQL();
 }
 
-void TDataModule_Library::SetEmpresa(double codigoEmpresa) {
+void TDataModule_Library::SetEmpresa(qint64 codigoEmpresa) {
     db::Query q;
     q.setDatabase(&BancoDoModulo());
     q.SetSQL(QStringLiteral("CALL KORVA.PKG_KORVA.SET_EMPRESA(:empresa)"));
-    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigoEmpresa);
+    q.ParamByName(QStringLiteral("empresa")).SetAsInteger(codigoEmpresa);
     q.ExecSQL();
 }
 

@@ -79,7 +79,7 @@ class TDataModule_Library : public QObject {
     // not a number).
     void Database1AfterConnect(db::Database& database);
     // Makes the company the session's current one (the module itself never calls it).
-    void SetEmpresa(double codigoEmpresa);
+    void SetEmpresa(qint64 codigoEmpresa);
 
     // The value of a parameter of Database1 (name matched without case); empty when missing.
     QString Parametro(const QString& nome) const;

@@ -8,17 +8,6 @@
 
 namespace korva::frame {
 
-namespace {
-
-const ui::LangTable kTextos(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"),
-                            {
-                                {"B_Imprime.Caption", "&Imprime", "&Imprime", "&Print"},
-                                {"B_Imprime.Hint", "Imprimir o relatório", "Imprimir el informe",
-                                 "Print the report"},
-                            });
-
-}  // namespace
-
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
     : TF_Single_Form5(owner), Q_Inconsistencia(QStringLiteral("Data_Base")) {
     setClassName(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"));
@@ -34,28 +23,30 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
     DS_Inconsistencia.SetDataSet(&Q_Inconsistencia);
 
-    auto texto = [](const char* propriedade) {
-        return kTextos.Text(QStringLiteral("B_Imprime.") + QLatin1String(propriedade),
-                            ui::langPortuguese);
-    };
-    B_Imprime = AdicionaBotao(QStringLiteral("B_Imprime"), texto("Caption"), texto("Hint"));
+    B_Imprime = AdicionaBotao(
+        QStringLiteral("B_Imprime"),
+        QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "&Imprime"),
+        QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Imprimir o relatório"));
     B_Imprime->OnClick = [this] { B_ImprimeClick(); };
 
     m_modelo = new ui::DatasetModel(&DS_Inconsistencia, cxGrid1);
     m_modelo->setReadOnly(true);
+    // The grid's fields and captions are the layout's; a language change retitles them.
     std::vector<ui::ModelColumn> colunas;
-    for (const auto& [campo, titulo] : {std::pair{"CODIGO_EMPRESA", "Empresa"},
-                                        {"DATA", "Data"},
-                                        {"CHAVE", "Chave"},
-                                        {"ESPECIE", "Espécie"},
-                                        {"DOCUMENTO", "Documento"},
-                                        {"DESCRICAO", "Descrição"}}) {
+    for (const QString& campo : cxGrid1->property("Columns").toStringList()) {
         ui::ModelColumn c;
-        c.fieldName = QString::fromUtf8(campo);
-        c.caption = QString::fromUtf8(titulo);
+        c.fieldName = campo;
         colunas.push_back(std::move(c));
     }
     m_modelo->setColumns(std::move(colunas));
+    auto titulos = [this] {
+        const QStringList t = cxGrid1->property("Captions").toStringList();
+        for (int i = 0; i < int(t.size()) && i < int(m_modelo->columns().size()); ++i)
+            m_modelo->column(i).caption = t[i];
+        m_modelo->columnsChanged();
+    };
+    titulos();
+    onLanguageChange(titulos);
     cxGrid1->setModel(m_modelo);
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
@@ -66,7 +57,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
 
     montaRelatorio();
-    siLang_ProcessarContabilizacaoInconsistencia = new ui::LangComponent(this, kTextos);
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;

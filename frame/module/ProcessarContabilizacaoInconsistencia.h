@@ -8,7 +8,6 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Language.h"
 #include "ui_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QLabel>
@@ -36,7 +35,6 @@ class TF_ProcessarContabilizacaoInconsistencia
     db::DataSource DS_Inconsistencia;
     ui::SpeedButton* B_Imprime = nullptr;
     // The layout's cxGrid1 and its footer cxGrid1Rodape ("Total:" and the number of rows).
-    ui::LangComponent* siLang_ProcessarContabilizacaoInconsistencia = nullptr;
 
     report::Report Relatorio;
     report::Label* pplbEmpresa = nullptr;

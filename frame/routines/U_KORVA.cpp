@@ -110,12 +110,12 @@ int RetornaEmpresa() {
     return int(q.FieldByName(QStringLiteral("EMPRESA")).AsInteger());
 }
 
-QString RetornaNomeEmpresa(double codigoEmpresa) {
+QString RetornaNomeEmpresa(qint64 codigoEmpresa) {
     if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
     Consulta q;
     q.SetSQL(QStringLiteral(
         "SELECT RAZAO_SOCIAL NOME FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa);
     q.Open();
     if (q.IsEmpty()) return {};
     return maiusculasAscii(q.FieldByName(QStringLiteral("NOME")).AsString());
@@ -294,11 +294,11 @@ db::Query& AbreConsulta(std::unique_ptr<db::Query>& query, const QString& sql) {
 
 // ---------------------------------------------------------------- checks
 
-int VerificaEntidadeAtiva(double idEntidade) {
+int VerificaEntidadeAtiva(qint64 idEntidade) {
     Consulta q;
     q.SetSQL(
         QStringLiteral("SELECT ATIVA FROM KORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :id_entidade"));
-    q.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(idEntidade);
+    q.ParamByName(QStringLiteral("id_entidade")).SetAsInteger(idEntidade);
     q.Open();
     if (q.IsEmpty()) return 0;
     return int(q.FieldByName(QStringLiteral("ATIVA")).AsInteger());
@@ -321,7 +321,7 @@ bool RecursoApiHabilitado(const QString& interfaceApi, const QString& recurso) {
     return !q.IsEmpty();
 }
 
-int ConsultaLiberacaoVencimento(double codigoEmpresa, double codigoFornecedor,
+int ConsultaLiberacaoVencimento(qint64 codigoEmpresa, qint64 codigoFornecedor,
                                 const QString& numeroTitulo, const QString& usuario,
                                 const QDateTime& dataVencimento) {
     Consulta q;
@@ -331,8 +331,8 @@ int ConsultaLiberacaoVencimento(double codigoEmpresa, double codigoFornecedor,
                        " LIBERACAO"),
         QStringLiteral("  from KORVA.DUAL"),
     });
-    q.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(codigoEmpresa);
-    q.ParamByName(QStringLiteral("codigo_fornecedor")).SetAsFloat(codigoFornecedor);
+    q.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(codigoEmpresa);
+    q.ParamByName(QStringLiteral("codigo_fornecedor")).SetAsInteger(codigoFornecedor);
     q.ParamByName(QStringLiteral("numero_titulo")).SetAsString(numeroTitulo);
     q.ParamByName(QStringLiteral("usuario_liberado")).SetAsString(usuario);
     q.ParamByName(QStringLiteral("data_vencimento")).SetAsDateTime(dataVencimento);
@@ -340,7 +340,7 @@ int ConsultaLiberacaoVencimento(double codigoEmpresa, double codigoFornecedor,
     return int(q.FieldByName(QStringLiteral("LIBERACAO")).AsInteger());
 }
 
-bool VerificaConsultaSefaz(const QString& contexto, double codigoEmpresa, double idEntidade) {
+bool VerificaConsultaSefaz(const QString& contexto, qint64 codigoEmpresa, qint64 idEntidade) {
     static const std::pair<const char*, const char*> chaves[] = {
         {"ENTIDADE", "CONSULTAR_SEFAZ_CADASTRO"},
         {"PEDIDO", "CONSULTAR_SEFAZ_PEDIDO"},
@@ -361,7 +361,7 @@ bool VerificaConsultaSefaz(const QString& contexto, double codigoEmpresa, double
         QStringLiteral(" WHERE CODIGO_EMPRESA = CASE WHEN COALESCE(:CODIGO_EMPRESA, 0) = 0"
                        " THEN KORVA.PKG_KORVA.Get_Empresa() ELSE :CODIGO_EMPRESA END"),
     });
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa);
     q.Open();
     if (q.IsEmpty()) return false;
     for (const auto& [nome, coluna] : chaves) {
@@ -373,15 +373,15 @@ bool VerificaConsultaSefaz(const QString& contexto, double codigoEmpresa, double
     return false;
 }
 
-bool VerificaConsultaSefazEntidade(double idEntidade) {
+bool VerificaConsultaSefazEntidade(qint64 idEntidade) {
     Consulta q;
     q.SetSQL(QStringLiteral(
         "SELECT IGNORAR_CONSULTA_SEFAZ FROM KORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE"));
-    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
+    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(idEntidade);
     q.Open();
     const double ignorar =
         q.IsEmpty() ? 0.0 : q.FieldByName(QStringLiteral("IGNORAR_CONSULTA_SEFAZ")).AsFloat();
-    return ignorar == 0.0 || idEntidade == 0.0;
+    return ignorar == 0.0 || idEntidade == 0;
 }
 
 // ---------------------------------------------------------------- audit log

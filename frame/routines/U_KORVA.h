@@ -66,7 +66,7 @@ QVariant BuscaConfiguracao(const QString& coluna);
 int RetornaEmpresa();
 // The company's name upper-cased (letters a to z only); "<Todas>" for 0 or less; empty when
 // the company does not exist.
-QString RetornaNomeEmpresa(double codigoEmpresa);
+QString RetornaNomeEmpresa(qint64 codigoEmpresa);
 // The logo of the session's company; null when there is none or it cannot be decoded.
 std::unique_ptr<QImage> CarregaLogotipoEmpresa();
 // The database user of the session (the connected role, as the server names it).
@@ -115,20 +115,20 @@ db::Query& AbreConsulta(std::unique_ptr<db::Query>& query, const QString& sql);
 // --- Checks ----------------------------------------------------------------------------------
 
 // ATIVA of the entity; 0 when it does not exist.
-int VerificaEntidadeAtiva(double idEntidade);
+int VerificaEntidadeAtiva(qint64 idEntidade);
 // Whether an outside interface whose name contains `interfaceApi` (without case) and that has
 // an address has a resource named `recurso` (without case).
 bool RecursoApiHabilitado(const QString& interfaceApi, const QString& recurso);
 // KORVA_FIN.PKG_TITULO_PAGAR.LiberacaoVencimentoPagar: 0 not released, other values released.
-int ConsultaLiberacaoVencimento(double codigoEmpresa, double codigoFornecedor,
+int ConsultaLiberacaoVencimento(qint64 codigoEmpresa, qint64 codigoFornecedor,
                                 const QString& numeroTitulo, const QString& usuario,
                                 const QDateTime& dataVencimento);
 // Whether the taxpayer registry is to be asked in `contexto` ("ENTIDADE", "PEDIDO",
 // "ROMANEIO", "EXPEDICAO", "FATSAIDA", "OCORIGINACAO", "FATORIGINACAO", exact case) for the
 // entity; company 0 = the session's company.
-bool VerificaConsultaSefaz(const QString& contexto, double codigoEmpresa, double idEntidade);
+bool VerificaConsultaSefaz(const QString& contexto, qint64 codigoEmpresa, qint64 idEntidade);
 // Whether the entity may be checked at the registry (entity 0 always may).
-bool VerificaConsultaSefazEntidade(double idEntidade);
+bool VerificaConsultaSefazEntidade(qint64 idEntidade);
 
 // --- Audit log -------------------------------------------------------------------------------
 

@@ -26,8 +26,9 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TF_OrdemCompraConta
     setObjectName(QStringLiteral("F_OrdemCompraContaFavorecido"));
     setupLayout(*ui, ClientArea());
     SetPosition(frame::poScreenCenter);
-    B_Grava = AdicionaBotao(QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
-                            QStringLiteral("Gravar e fechar a tela"));
+    B_Grava = AdicionaBotao(
+        QStringLiteral("B_Grava"), QT_TRANSLATE_NOOP("TF_OrdemCompraContaFavorecido", "&Grava"),
+        QT_TRANSLATE_NOOP("TF_OrdemCompraContaFavorecido", "Gravar e fechar a tela"));
     B_Grava->OnClick = [this] { B_GravaClick(); };
     auto& u = *ui;
     auto* ds = &pagina.DS_AcertoContasBancarias;

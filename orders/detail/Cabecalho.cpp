@@ -175,7 +175,8 @@ void TF_OrdemCompraCabecalho::liga() {
     lupa(DBEdit3, SpeedButton10, [this] {
         GuardaEntradaUF.clear();
         GuardaSaidaUF.clear();
-        pesquisa5(DBEdit3, S::PesquisaPropriedades(campo("ID_ENTIDADE_PROPRIETARIO").AsFloat()), 1);
+        pesquisa5(DBEdit3, S::PesquisaPropriedades(campo("ID_ENTIDADE_PROPRIETARIO").AsInteger()),
+                  1);
     });
     lupa(DBEdit7, SpeedButton14, [this] { pesquisaFuncionario(); });
     lupa(DBEdit4, b_moeda, [this] { pesquisa5(DBEdit4, S::PesquisaMoedas(), 1); });
@@ -241,32 +242,32 @@ void TF_OrdemCompraCabecalho::pesquisaFuncionario() {
     DBEdit7Exit();
 }
 
-double TF_OrdemCompraCabecalho::tipoEntidade(const char* coluna) {
+qint64 TF_OrdemCompraCabecalho::tipoEntidade(const char* coluna) {
     if (!Q_Tipo_Entidade.Active()) {
-        Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).SetAsFloat(6);
-        Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_PECUARISTA")).SetAsFloat(5);
+        Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).SetAsInteger(6);
+        Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_PECUARISTA")).SetAsInteger(5);
         Q_Tipo_Entidade.Open();
     }
     return Q_Tipo_Entidade.IsEmpty()
                ? 0
-               : Q_Tipo_Entidade.FieldByName(QString::fromLatin1(coluna)).AsFloat();
+               : Q_Tipo_Entidade.FieldByName(QString::fromLatin1(coluna)).AsInteger();
 }
 
-bool TF_OrdemCompraCabecalho::ehDoTipo(double idEntidade, const char* tipo) {
+bool TF_OrdemCompraCabecalho::ehDoTipo(qint64 idEntidade, const char* tipo) {
     Consulta c(S::EhDoTipo(), {{"ID_ENTIDADE", idEntidade}, {"ID_TIPO", tipoEntidade(tipo)}});
     return !c.vazia();
 }
 
-double TF_OrdemCompraCabecalho::AtivaEntidade(double CodigoEntidade) {
+qint64 TF_OrdemCompraCabecalho::AtivaEntidade(qint64 CodigoEntidade) {
     Q_Entidade.Close();
-    Q_Entidade.ParamByName(QStringLiteral("CODIGO")).SetAsFloat(CodigoEntidade);
+    Q_Entidade.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(CodigoEntidade);
     Q_Entidade.Open();
     return Q_Entidade.IsEmpty() ? 0
-                                : Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+                                : Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger();
 }
 
 std::optional<detalhe::FunruralPecuarista> TF_OrdemCompraCabecalho::funruralPecuarista(
-    double idEntidade, QString* previdencia) {
+    qint64 idEntidade, QString* previdencia) {
     Consulta c(S::PecuaristaFunrural(), {{"ID_ENTIDADE", idEntidade}});
     if (c.vazia()) return std::nullopt;
     if (previdencia) {
@@ -289,14 +290,14 @@ void TF_OrdemCompraCabecalho::DBEdit1Exit() {
     garanteEdicao();
     digita_comissao = false;
     db::Field& codigo = campo("Código Assessor");
-    double id = 0;
+    qint64 id = 0;
     if (codigo.IsNull())
         campo("ID_ENTIDADE_ACESSOR").Clear();
     else {
-        id = AtivaEntidade(codigo.AsFloat());
-        campo("ID_ENTIDADE_ACESSOR").SetAsFloat(id);
+        id = AtivaEntidade(codigo.AsInteger());
+        campo("ID_ENTIDADE_ACESSOR").SetAsInteger(id);
     }
-    if (codigo.IsNull() || codigo.AsFloat() == 0) {
+    if (codigo.IsNull() || codigo.AsInteger() == 0) {
         campo("Assessor Pecuário").Clear();
         return;
     }
@@ -325,15 +326,15 @@ void TF_OrdemCompraCabecalho::DBEdit2Exit() {
     db::Query& o = m_frame.Ordem();
     db::Field& codigo = campo("Código Pecuarista");
     if (!codigo.IsNull()) {
-        const double id = AtivaEntidade(codigo.AsFloat());
-        campo("ID_ENTIDADE_PROPRIETARIO").SetAsFloat(id);
-        campo("ID_PECUARISTA").SetAsFloat(id);
+        const qint64 id = AtivaEntidade(codigo.AsInteger());
+        campo("ID_ENTIDADE_PROPRIETARIO").SetAsInteger(id);
+        campo("ID_PECUARISTA").SetAsInteger(id);
         m_frame.AtualizaCartaoAssinatura();
     }
-    if (codigo.IsNull() || codigo.AsFloat() == 0) {
+    if (codigo.IsNull() || codigo.AsInteger() == 0) {
         campo("Pecuarista").Clear();
     } else {
-        const double id = campo("ID_ENTIDADE_PROPRIETARIO").AsFloat();
+        const qint64 id = campo("ID_ENTIDADE_PROPRIETARIO").AsInteger();
         if (frame::VerificaEntidadeAtiva(id) == 0) erro(kMsgPecuaristaInativo);
         if (!ehDoTipo(id, "PECUARISTA")) {
             // A code that is not a rancher goes with its id, so it can never be saved as one.
@@ -369,8 +370,8 @@ void TF_OrdemCompraCabecalho::DBEdit2Exit() {
 
 void TF_OrdemCompraCabecalho::PecuaristaNaAbertura() {
     db::Field& codigo = campo("Código Pecuarista");
-    if (codigo.IsNull() || codigo.AsFloat() == 0) return;
-    const double id = campo("ID_ENTIDADE_PROPRIETARIO").AsFloat();
+    if (codigo.IsNull() || codigo.AsInteger() == 0) return;
+    const qint64 id = campo("ID_ENTIDADE_PROPRIETARIO").AsInteger();
     if (!ehDoTipo(id, "PECUARISTA")) {
         informa(QStringLiteral("O Código selecionado não é um pecuarista válido! "));
         if (DBEdit2->CanFocus()) DBEdit2->setFocus();
@@ -388,19 +389,19 @@ void TF_OrdemCompraCabecalho::DBEdit3Enter() {
 void TF_OrdemCompraCabecalho::DBEdit3Exit() {
     garanteEdicao();
     db::Field& propriedade = campo("ID_PROPRIEDADE_RURAL");
-    const double id = propriedade.AsFloat();
+    const qint64 id = propriedade.AsInteger();
     if (propriedade.IsNull() || id == 0) {
         for (const char* c : {"Propriedade Rural", "Cidade", "Distância Asfalto", "Distância Terra",
                               "UF", "Distância Total"})
             campo(c).Clear();
     } else {
-        if (!m_frame.Lista().ValidaPropriedade(campo("ID_ENTIDADE_PROPRIETARIO").AsFloat(), id)) {
+        if (!m_frame.Lista().ValidaPropriedade(campo("ID_ENTIDADE_PROPRIETARIO").AsInteger(), id)) {
             DBEdit3->setFocus();
             return;
         }
         db::Query& historico = *m_frame.Lista().Q_VerificaSituacao;
         historico.Close();
-        historico.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(id);
+        historico.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsInteger(id);
         historico.Open();
         if (!historico.IsEmpty() && historico.FieldByName("TIPO").AsString() == u"B" &&
             historico.FieldByName("SITUACAO_APROVACAO").AsString() != u"A") {
@@ -426,7 +427,7 @@ void TF_OrdemCompraCabecalho::DBEdit3Exit() {
             };
             for (const auto& [destino, origem] : copia) campo(destino).SetValue(p[origem].Value());
             Q_PropriedadeRural.Close();
-            Q_PropriedadeRural.ParamByName(QStringLiteral("ID")).SetAsFloat(id);
+            Q_PropriedadeRural.ParamByName(QStringLiteral("ID")).SetAsInteger(id);
             Q_PropriedadeRural.Open();
         }
     }
@@ -449,11 +450,11 @@ void TF_OrdemCompraCabecalho::DBEdit3Exit() {
 void TF_OrdemCompraCabecalho::DBEdit7Exit() {
     if (!editando()) return;
     db::Field& codigo = campo("Código Funcionário");
-    if (codigo.IsNull() || codigo.AsFloat() == 0) {
+    if (codigo.IsNull() || codigo.AsInteger() == 0) {
         campo("Comprador Ordem Compra").Clear();
         return;
     }
-    Consulta f(S::FuncionarioPorCodigo(), {{"CODIGO", codigo.AsFloat()}});
+    Consulta f(S::FuncionarioPorCodigo(), {{"CODIGO", codigo.AsInteger()}});
     if (f.vazia()) {
         informa(QStringLiteral("O Código selecionado não é um Funcionário Comprador válido! "));
         codigo.Clear();
@@ -462,7 +463,7 @@ void TF_OrdemCompraCabecalho::DBEdit7Exit() {
         return;
     }
     campo("Comprador Ordem Compra").SetAsString(f["NOME"].AsString());
-    if (frame::VerificaEntidadeAtiva(f["ID_ENTIDADE"].AsFloat()) == 0)
+    if (frame::VerificaEntidadeAtiva(f["ID_ENTIDADE"].AsInteger()) == 0)
         erro(
             QStringLiteral("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar "
                            "o Cadastro de Entidades! "));
@@ -562,10 +563,10 @@ void TF_OrdemCompraCabecalho::DBEDT_ResponsavelAbateExit() {
         return;
     }
     db::Field& codigo = campo("CODIGO_RESPONSAVEL_ABATE");
-    double id = 0;
+    qint64 id = 0;
     if (!codigo.IsNull()) {
-        id = AtivaEntidade(codigo.AsFloat());
-        campo("ID_ENTIDADE_RESPONSAVEL_ABATE").SetAsFloat(id);
+        id = AtivaEntidade(codigo.AsInteger());
+        campo("ID_ENTIDADE_RESPONSAVEL_ABATE").SetAsInteger(id);
     }
     if (id == 0) {
         campo("RESPONSAVEL_ABATE").Clear();
@@ -574,7 +575,7 @@ void TF_OrdemCompraCabecalho::DBEDT_ResponsavelAbateExit() {
         DBEDT_ResponsavelAbate->setFocus();
         db::abortSilently();
     }
-    if (frame::VerificaEntidadeAtiva(campo("ID_ENTIDADE_PROPRIETARIO").AsFloat()) == 0)
+    if (frame::VerificaEntidadeAtiva(campo("ID_ENTIDADE_PROPRIETARIO").AsInteger()) == 0)
         erro(kMsgPecuaristaInativo);
     campo("RESPONSAVEL_ABATE").SetAsString(Q_Entidade.FieldByName("NOME").AsString());
 }
@@ -608,9 +609,9 @@ void TF_OrdemCompraCabecalho::atualizaAliquotaFunrural() {
     Consulta acerto(S::AliquotaAcerto(), {{"ID", campo("Número Ordem Compra").Value()}});
     std::optional<db::Decimal> doAcerto;
     if (!acerto.vazia()) doAcerto = db::Decimal::fromFieldOr0(acerto["ALIQUOTA_FUNRURAL"]);
-    const double codigo = campo("Código Pecuarista").AsFloat();
+    const qint64 codigo = campo("Código Pecuarista").AsInteger();
     const auto a = detalhe::CalculaAliquotaFunrural(
-        funruralPecuarista(codigo ? campo("ID_ENTIDADE_PROPRIETARIO").AsFloat() : 0), fisica,
+        funruralPecuarista(codigo ? campo("ID_ENTIDADE_PROPRIETARIO").AsInteger() : 0), fisica,
         juridica, int(campo("Funrural").AsInteger()), doAcerto);
     if (a.legenda) lblFunrural->SetCaption(*a.legenda);
     v_aliquota_funrural = a.aliquota;

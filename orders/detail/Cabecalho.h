@@ -77,7 +77,7 @@ class TF_OrdemCompraCabecalho : public QWidget {
     // The Funrural discount of a lot-price line (for the lot prices).
     db::Decimal CalculaDescontoFunrural(const db::Decimal& total, const db::Decimal& atual);
     // ID_ENTIDADE of the entity with the code (0 when none), as Q_Entidade reads it.
-    double AtivaEntidade(double CodigoEntidade);
+    qint64 AtivaEntidade(qint64 CodigoEntidade);
     // The rancher is related to the "Proprietario" type (on show: shows the name or warns).
     void PecuaristaNaAbertura();
 
@@ -85,9 +85,9 @@ class TF_OrdemCompraCabecalho : public QWidget {
     void liga();
     void pesquisa5(ui::DBEdit* editor, const QString& sql, int colunaResultado, bool texto = false);
     void pesquisaFuncionario();
-    double tipoEntidade(const char* coluna);
-    bool ehDoTipo(double idEntidade, const char* tipo);
-    std::optional<detalhe::FunruralPecuarista> funruralPecuarista(double idEntidade,
+    qint64 tipoEntidade(const char* coluna);
+    bool ehDoTipo(qint64 idEntidade, const char* tipo);
+    std::optional<detalhe::FunruralPecuarista> funruralPecuarista(qint64 idEntidade,
                                                                   QString* previdencia = nullptr);
     void garanteEdicao();
     bool editando() const;

@@ -223,13 +223,13 @@ QString GuiasRecolhimento() {
  ORDER BY NE.NOTA_ENTRADA)");
 }
 
-QString PesquisaEntidadesDoTipo(double idTipoEntidade, bool soPecuaristas) {
+QString PesquisaEntidadesDoTipo(qint64 idTipoEntidade, bool soPecuaristas) {
     QString s = QStringLiteral(
                     "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ\n"
                     "  FROM KORVA_VEN.V_ENTIDADE E\n"
                     "  JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
                     " WHERE R.ID_TIPO_ENTIDADE = %1")
-                    .arg(qint64(idTipoEntidade));
+                    .arg(idTipoEntidade);
     if (soPecuaristas)
         s += QStringLiteral(
             "\n   AND EXISTS (SELECT 1 FROM KORVA_PEC.PECUARISTA P WHERE "
@@ -237,7 +237,7 @@ QString PesquisaEntidadesDoTipo(double idTipoEntidade, bool soPecuaristas) {
     return s;
 }
 
-QString PesquisaPropriedades(double idProprietario) {
+QString PesquisaPropriedades(qint64 idProprietario) {
     return QStringLiteral(
                R"(SELECT P.ID_PROPRIEDADE_RURAL "Propriedade Rural", P.DESCRICAO "Descrição", P.CEP "Cep",
        P.ENDERECO || ' ' || COALESCE(P.NUMERO, '') "Endereço", P.TELEFONE "Telefone"
@@ -246,7 +246,7 @@ QString PesquisaPropriedades(double idProprietario) {
    AND COALESCE((SELECT H.TIPO FROM KORVA_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE H
                   WHERE H.ID_PROPRIEDADE_RURAL = P.ID_PROPRIEDADE_RURAL
                   ORDER BY H.DATA DESC LIMIT 1), 'D') <> 'B')")
-        .arg(qint64(idProprietario));
+        .arg(idProprietario);
 }
 
 QString PesquisaFuncionarios() {

@@ -36,8 +36,8 @@ QString AliquotaAcerto();        // the first live settlement's Funrural rate (:
 QString GuiasRecolhimento();     // Qr_OrdemComprasGuia (:ID_ORDEM_COMPRA_GADO)
 
 // Lookup lists (column aliases are the grid captions).
-QString PesquisaEntidadesDoTipo(double idTipoEntidade, bool soPecuaristas);
-QString PesquisaPropriedades(double idProprietario);
+QString PesquisaEntidadesDoTipo(qint64 idTipoEntidade, bool soPecuaristas);
+QString PesquisaPropriedades(qint64 idProprietario);
 QString PesquisaFuncionarios();
 QString PesquisaMoedas();
 QString PesquisaTransportadoras();

@@ -44,7 +44,7 @@ EstadoControles TravaAprovacao(const EntradaTrava& e);
 // Everything AtivaBotoes decides on.
 struct EntradaBotoes {
     QString situacao;
-    std::optional<double> idModificaOc;  // null, 0 or negative: no open modification
+    std::optional<qint64> idModificaOc;  // null, 0 or negative: no open modification
     bool direitoCancelar = false;        // cancelar_ordem_compra_gado = 1
     bool direitoDesconto = false;        // altera_tab_desconto_gado = 1
     bool aprovador = false;              // approval in use and the user may approve

@@ -46,10 +46,12 @@ TF_LoginOrdemCompra::TF_LoginOrdemCompra(QWidget* owner)
     B_Cancel->OnClick = [this] { B_CancelClick(); };
     PopupMenu1 = new ui::PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->AddItem(QStringLiteral("Ok1"), QStringLiteral("&Ok"), QKeySequence(Qt::Key_Return),
-                        [this] { B_OkClick(); });
-    PopupMenu1->AddItem(QStringLiteral("Cancel1"), QStringLiteral("&Cancel"),
-                        QKeySequence(Qt::Key_Escape), [this] { B_CancelClick(); });
+    addTranslatedItem(PopupMenu1, QStringLiteral("Ok1"), "TF_LoginOrdemCompra",
+                      QT_TRANSLATE_NOOP("TF_LoginOrdemCompra", "&Ok"), QKeySequence(Qt::Key_Return),
+                      [this] { B_OkClick(); });
+    addTranslatedItem(PopupMenu1, QStringLiteral("Cancel1"), "TF_LoginOrdemCompra",
+                      QT_TRANSLATE_NOOP("TF_LoginOrdemCompra", "&Cancel"),
+                      QKeySequence(Qt::Key_Escape), [this] { B_CancelClick(); });
     SetPopupMenu(PopupMenu1);
 }
 

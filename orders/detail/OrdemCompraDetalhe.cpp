@@ -375,7 +375,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     // 3, 4. Window state and the company's parameters.
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
-    v_id_modifica_oc = campo("ID_MODIFICA_OC").AsFloat();
+    v_id_modifica_oc = campo("ID_MODIFICA_OC").AsInteger();
     Reabre(Q_Parametros, {{"EMPRESA", campo("Empresa").Value()}});
     // 6, 7. Configuration and purchase parameters of the order's company.
     gera_faturamento_ordem_compra =
@@ -432,7 +432,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
         Reabre(Qr_OrdemComprasGuia,
                {{"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
     // 24, 27. Settlement-dependent check box, the card panel.
-    HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsFloat());
+    HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsInteger());
     // 26. The settlement accounts, where the company uses them.
     if (m_ui->tabContaBancaria->TabVisible()) {
         ContasBancarias->Abre();
@@ -526,7 +526,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
     detalhe::EntradaBotoes e;
     e.situacao = M_Table.FieldByName(QStringLiteral("Situação")).AsString();
     if (!M_Table.FieldByName(QStringLiteral("ID_MODIFICA_OC")).IsNull())
-        e.idModificaOc = M_Table.FieldByName(QStringLiteral("ID_MODIFICA_OC")).AsFloat();
+        e.idModificaOc = M_Table.FieldByName(QStringLiteral("ID_MODIFICA_OC")).AsInteger();
     const bool func = Q_Funcionario.Active() && !Q_Funcionario.IsEmpty();
     auto direito = [&](const char* nome) {
         return func && Q_Funcionario.FieldByName(QString::fromLatin1(nome)).AsInteger() == 1;
@@ -608,10 +608,10 @@ void TF_OrdemCompraDetalhe::HabilitaCamposCabecalho(bool Habilita) {
     AplicaEstado(e);
 }
 
-void TF_OrdemCompraDetalhe::HabilitaDesconsideraDespesaAcessoria(double IdOrdemCompra) {
+void TF_OrdemCompraDetalhe::HabilitaDesconsideraDespesaAcessoria(qint64 IdOrdemCompra) {
     db::Query q;
     q.SetSQL(S::ExisteAcertoVivo());
-    q.ParamByName(QStringLiteral("ID")).SetAsFloat(IdOrdemCompra);
+    q.ParamByName(QStringLiteral("ID")).SetAsInteger(IdOrdemCompra);
     q.Open();
     Cabecalho->DBCheckDesconsideraDespesaAcessoria->SetEnabled(q.IsEmpty());
 }
@@ -620,13 +620,13 @@ void TF_OrdemCompraDetalhe::HabilitaBotoesContaBancaria() {
     ContasBancarias->HabilitaBotoesContaBancaria();
 }
 
-bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(double CodEntidade, double Banco,
+bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(qint64 CodEntidade, qint64 Banco,
                                                   const QString& Agencia, const QString& Conta,
                                                   int P_Tipo_conta, const QString& P_Tipo_Chave,
                                                   const QString& P_Chave_PIX) {
-    return contas::ValidaContaFavorecido(*MainTable->database(), qint64(CodEntidade),
-                                         Banco > 0 ? QVariant(qint64(Banco)) : QVariant(), Agencia,
-                                         Conta, P_Tipo_conta, P_Tipo_Chave, P_Chave_PIX);
+    return contas::ValidaContaFavorecido(*MainTable->database(), CodEntidade,
+                                         Banco > 0 ? QVariant(Banco) : QVariant(), Agencia, Conta,
+                                         P_Tipo_conta, P_Tipo_Chave, P_Chave_PIX);
 }
 
 // ---------------------------------------------------------------- signature card
@@ -779,7 +779,7 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
         Itens->CancelaPendentes();
     }
     // 6. The approval of a modification opened while the window was open.
-    const double modifica = campo("ID_MODIFICA_OC").AsFloat();
+    const qint64 modifica = campo("ID_MODIFICA_OC").AsInteger();
     if (modifica > 0 && modifica != v_id_modifica_oc) {
         frame::ExecutaEmTransacao(
             *MainTable->database(),
@@ -807,12 +807,12 @@ void TF_OrdemCompraDetalhe::pesosDivergentes() {
     auto dec = [&](const char* nome) {
         return db::Decimal::fromField(linhas.FieldByName(QString::fromLatin1(nome)));
     };
-    std::optional<double> lote;
+    std::optional<qint64> lote;
     for (linhas.First(); !linhas.Eof() && !lote; linhas.Next())
         if (PesoLiquidoDivergente(dec("PESO_LIQUIDO"), dec("PESO").value_or(db::Decimal()),
                                   dec("DESCONTO"), dec("PERCENTUAL_APROVEITAMENTO"),
                                   dec("DESCONTO_PESO")))
-            lote = linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsFloat();
+            lote = linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger();
     if (!lote) return;
     if (ui::MessageDlg(QStringLiteral("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal "
                                       "de Entrada. Deseja Atualizar?"),
@@ -822,7 +822,7 @@ void TF_OrdemCompraDetalhe::pesosDivergentes() {
         *MainTable->database(),
         [&] {
             for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-                if (linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsFloat() != *lote)
+                if (linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger() != *lote)
                     continue;
                 const db::Decimal peso =
                     PesoLiquido(dec("PESO").value_or(db::Decimal()), dec("DESCONTO"),

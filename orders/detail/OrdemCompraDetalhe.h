@@ -80,7 +80,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     // Window state.
     bool v_atualizando_situacao = false;
     bool v_modifica = false;
-    double v_id_modifica_oc = 0;
+    qint64 v_id_modifica_oc = 0;
     int gera_faturamento_ordem_compra = 0;
     int digita_funrural_ordem_compra = 0;
     double quantidade_inicial = 0;
@@ -91,10 +91,10 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     bool habilitaBotaoInclui() override;
     bool AutorizaAlteracaoNegociacao() override;
     void HabilitaCamposCabecalho(bool Habilita);
-    void HabilitaDesconsideraDespesaAcessoria(double IdOrdemCompra);
+    void HabilitaDesconsideraDespesaAcessoria(qint64 IdOrdemCompra);
     void HabilitaBotoesContaBancaria();
     // False when the register flags the favoured account inactive (see ContasFavorecido.h).
-    bool ValidaContaFavorecido(double CodEntidade, double Banco, const QString& Agencia,
+    bool ValidaContaFavorecido(qint64 CodEntidade, qint64 Banco, const QString& Agencia,
                                const QString& Conta, int P_Tipo_conta, const QString& P_Tipo_Chave,
                                const QString& P_Chave_PIX);
     // Applies a state record to the controls it names.
@@ -143,7 +143,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     bool Aprovar(db::Query& M_Table);
     // Reads the stored row back into the list (the row in edit again when it was).
     void atualizarSituacao();
-    QString situacao_ordem_compra(double v_id_ordem_comrpa);
+    QString situacao_ordem_compra(qint64 v_id_ordem_comrpa);
     void IntegraOrdemCompraAnimais(const QString& IdOrdemCompra, const QString& Operacao);
     bool ValidaNumeroMonitoramentoTac();
     void SpeedButton25Click();

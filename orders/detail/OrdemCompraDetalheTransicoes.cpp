@@ -148,9 +148,9 @@ bool TF_OrdemCompraDetalhe::Aprovar(db::Query& M_Table) {
         [&] {
             executaProcedimento(passo, M_Table);
             atualizarSituacao();
-            m_lista.InsereLog(numero.toDouble(),
+            m_lista.InsereLog(numero.toLongLong(),
                               passo.desfaz ? situacao::Cancelada : situacao::Aprovada);
-            IntegraOrdemCompraAnimais(QString::number(qint64(numero.toDouble())),
+            IntegraOrdemCompraAnimais(QString::number(numero.toLongLong()),
                                       passo.desfaz ? QStringLiteral("D") : QStringLiteral("I"));
         },
         [&] {
@@ -182,7 +182,7 @@ void TF_OrdemCompraDetalhe::atualizarSituacao() {
     v_atualizando_situacao = false;
 }
 
-QString TF_OrdemCompraDetalhe::situacao_ordem_compra(double v_id_ordem_comrpa) {
+QString TF_OrdemCompraDetalhe::situacao_ordem_compra(qint64 v_id_ordem_comrpa) {
     Consulta c(S::SituacaoOrdem(), {{"ID_ORDEM_COMPRA_GADO", v_id_ordem_comrpa}});
     const QString s = c.vazia() ? QString() : c["SITUACAO"].AsString().trimmed();
     return s.isEmpty() ? situacao::Pendente : s;
@@ -217,7 +217,7 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
     if (o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Fechada &&
         !m_lista.ValidaPlanejamentos())
         return;
-    m_lista.validaFormaPagamento(o.FieldByName(kNumero).AsFloat());
+    m_lista.validaFormaPagamento(o.FieldByName(kNumero).AsInteger());
     LotesAbate->PostaPendente();
     const bool rodou = m_lista.FechaOrdem(*this);
     // The daily limit's lock of the payment forms follows the situation either way.
@@ -281,7 +281,7 @@ void TF_OrdemCompraDetalhe::btnModificarClick() {
                 if (o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Aprovada) {
                     Executa(S::FechaModificacao(), {{"ID_ORDEM_COMPRA_GADO", numero}},
                             o.database());
-                    m_lista.InsereLog(numero.toDouble(), situacao::Cancelada);
+                    m_lista.InsereLog(numero.toLongLong(), situacao::Cancelada);
                 }
             },
             {});

@@ -17,7 +17,7 @@ TF_JustificativaOrdemCompraGado::TF_JustificativaOrdemCompraGado(QWidget* owner,
     DBMemo1 = m_ui->DBMemo1;
     DBMemo1->SetDataSource(ds);
     DBMemo1->SetDataField(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO"));
-    B_Sair->SetCaption(QStringLiteral("&Gravar"));
+    RetitulaBotao(B_Sair, QT_TRANSLATE_NOOP("TF_JustificativaOrdemCompraGado", "&Gravar"));
     resize(540, 300);
 }
 

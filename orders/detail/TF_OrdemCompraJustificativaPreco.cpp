@@ -12,9 +12,11 @@ TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(QWidget* owne
     setObjectName(QStringLiteral("F_OrdemCompraJustificativaPreco"));
     setupLayout(*m_ui, ClientArea());
     MemoJustificativa = m_ui->MemoJustificativa;
-    B_Sair->SetCaption(QStringLiteral("&Confirmar"));
-    bCancelar = AdicionaBotao(QStringLiteral("bCancelar"), QStringLiteral("C&ancelar"),
-                              QStringLiteral("Fechar a tela"));
+    RetitulaBotao(B_Sair, QT_TRANSLATE_NOOP("TF_OrdemCompraJustificativaPreco", "&Confirmar"));
+    bCancelar =
+        AdicionaBotao(QStringLiteral("bCancelar"),
+                      QT_TRANSLATE_NOOP("TF_OrdemCompraJustificativaPreco", "C&ancelar"),
+                      QT_TRANSLATE_NOOP("TF_OrdemCompraJustificativaPreco", "Fechar a tela"));
     bCancelar->OnClick = [this] { bCancelarClick(); };
     resize(540, 300);
 }

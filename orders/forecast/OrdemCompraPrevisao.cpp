@@ -22,7 +22,8 @@ void TF_OrdemCompra::btnFecharPrevisaoClick() {
             ui::Form::make<TF_OrdemCompraFecharPrevisaoEscala>(this),
             &libera<TF_OrdemCompraFecharPrevisaoEscala>);
         d->vDataAbate = MainTable->FieldByName(QStringLiteral("Data Abate")).AsDateTime();
-        d->vIdLinhaProducao = MainTable->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
+        d->vIdLinhaProducao =
+            MainTable->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger();
         // An open forecast ("P") offers closing; any other reopening.
         d->vModo = MainTable->FieldByName(QStringLiteral("SITUACAO_ESCALA_OC")).AsString() == u"P"
                        ? TF_OrdemCompraFecharPrevisaoEscala::Modo::Fechar
@@ -39,7 +40,7 @@ void TF_OrdemCompra::btnReprogramarClick() {
     {
         Dialogo<TF_OrdemCompraReprogramar> d(
             ui::Form::make<TF_OrdemCompraReprogramar>(
-                this, MainTable->FieldByName(QStringLiteral("Número Ordem Compra")).AsFloat()),
+                this, MainTable->FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger()),
             &libera<TF_OrdemCompraReprogramar>);
         d->ShowModal();
     }

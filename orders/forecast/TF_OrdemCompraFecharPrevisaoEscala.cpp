@@ -35,7 +35,9 @@ TF_OrdemCompraFecharPrevisaoEscala::TF_OrdemCompraFecharPrevisaoEscala(QWidget* 
     setObjectName(QStringLiteral("F_OrdemCompraFecharPrevisaoEscala"));
     setupLayout(*m_ui, ClientArea());
     edtDataAbate = m_ui->edtDataAbate;
-    btnFechar = AdicionaBotao(QStringLiteral("btnFechar"), QStringLiteral("&Fechar Escala"));
+    btnFechar =
+        AdicionaBotao(QStringLiteral("btnFechar"),
+                      QT_TRANSLATE_NOOP("TF_OrdemCompraFecharPrevisaoEscala", "&Fechar Escala"));
     btnFechar->setFixedWidth(170);
     btnFechar->OnClick = [this] { btnFecharClick(); };
     resize(360, 120);

@@ -28,7 +28,7 @@ class TF_OrdemCompraFecharPrevisaoEscala : public frame::TF_Single_Form5 {
     ui::DateEdit* edtDataAbate;
     ui::SpeedButton* btnFechar;
     QDateTime vDataAbate;
-    double vIdLinhaProducao = 0;
+    qint64 vIdLinhaProducao = 0;
     Modo vModo = Modo::Fechar;
 
     void btnFecharClick();

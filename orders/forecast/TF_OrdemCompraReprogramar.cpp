@@ -9,7 +9,7 @@
 
 namespace korva::orders {
 
-TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(QWidget* AOwner, double IdOrdemCompraGado)
+TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(QWidget* AOwner, qint64 IdOrdemCompraGado)
     : frame::TF_Single_Form5(AOwner),
       m_ui(std::make_unique<Ui::TF_OrdemCompraReprogramar>()),
       FIDOrdemCompraGado(IdOrdemCompraGado) {
@@ -18,8 +18,8 @@ TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(QWidget* AOwner, double IdO
     setupLayout(*m_ui, ClientArea());
     edtDataAbate = m_ui->edtDataAbate;
     edtDataEmbarque = m_ui->edtDataEmbarque;
-    btnReprogramar =
-        AdicionaBotao(QStringLiteral("btnReprogramar"), QStringLiteral("&Reprogramar"));
+    btnReprogramar = AdicionaBotao(QStringLiteral("btnReprogramar"),
+                                   QT_TRANSLATE_NOOP("TF_OrdemCompraReprogramar", "&Reprogramar"));
     btnReprogramar->OnClick = [this] { btnReprogramarClick(); };
     Q_ExecutaAlteracao.Name = QStringLiteral("Q_ExecutaAlteracao");
     Q_ExecutaAlteracao.SetSQL(QStringLiteral(

@@ -20,7 +20,7 @@ namespace korva::orders {
 class TF_OrdemCompraReprogramar : public frame::TF_Single_Form5 {
     Q_OBJECT
   public:
-    TF_OrdemCompraReprogramar(QWidget* AOwner, double IdOrdemCompraGado);
+    TF_OrdemCompraReprogramar(QWidget* AOwner, qint64 IdOrdemCompraGado);
     ~TF_OrdemCompraReprogramar() override;
 
     ui::DateEdit* edtDataAbate;
@@ -35,7 +35,7 @@ class TF_OrdemCompraReprogramar : public frame::TF_Single_Form5 {
   private:
     bool ValidaReprogramacao();
     std::unique_ptr<Ui::TF_OrdemCompraReprogramar> m_ui;
-    double FIDOrdemCompraGado;
+    qint64 FIDOrdemCompraGado;
 };
 
 }  // namespace korva::orders

@@ -5,8 +5,6 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_DisponibilidadeCaixaDetalhe.h"
 
-#include <QVBoxLayout>
-
 namespace korva::orders {
 
 namespace {
@@ -33,45 +31,14 @@ TF_DisponibilidadeCaixaDetalhe::TF_DisponibilidadeCaixaDetalhe(QWidget* owner)
     });
     DS_AlcadaCompraDiaria.SetDataSet(&Q_AlcadaCompraDiaria);
 
-    grd_AlcadaCompraDiaria = new ui::CxGrid(ui->pnlGrade, true);
-    grd_AlcadaCompraDiaria->setObjectName(QStringLiteral("grd_AlcadaCompraDiaria"));
-    auto* grade = new QVBoxLayout(ui->pnlGrade);
-    grade->setContentsMargins(0, 0, 0, 0);
-    grade->addWidget(grd_AlcadaCompraDiaria);
+    // The grid's bands and columns are the layout's.
+    grd_AlcadaCompraDiaria = ui->grd_AlcadaCompraDiaria;
     view_CompraDiaria = grd_AlcadaCompraDiaria->View();
-    view_CompraDiaria->SetName(QStringLiteral("view_CompraDiaria"));
     view_CompraDiaria->SetDataSource(&DS_AlcadaCompraDiaria);
     view_CompraDiaria->SetEditing(false);
     view_CompraDiaria->SetInserting(false);
     view_CompraDiaria->SetDeleting(false);
     view_CompraDiaria->SetFooter(true);
-    const int bandaData = view_CompraDiaria->AddBand({});
-    const int bandaPagar = view_CompraDiaria->AddBand(QStringLiteral("Valor a Pagar"));
-    const int bandaFim = view_CompraDiaria->AddBand({});
-    struct Coluna {
-        const char *nome, *campo, *legenda;
-        int banda;
-        bool soma;
-    } colunas[] = {
-        {"view_CompraDiariadata", "data", "Data", bandaData, false},
-        {"view_CompraDiariacaixa_previsto", "caixa_previsto", "Caixa Previsto", bandaData, true},
-        {"view_CompraDiariavalor_comprado", "valor_comprado", "Valor Comprado", bandaPagar, true},
-        {"view_CompraDiariavalor_faturado", "valor_faturado", "Valor Faturado", bandaPagar, true},
-        {"view_CompraDiariavalor_total", "valor_total", "Total a Pagar", bandaPagar, true},
-        {"view_CompraDiariaRealizado", "Realizado", "Realizado ", bandaFim, true},
-        {"view_CompraDiariacaixa_disponivel", "caixa_disponivel", "Caixa Disponível", bandaFim,
-         true},
-        {"view_CompraDiariaAlcadaCompra", "", "Alçada Compra", bandaFim, false},
-    };
-    for (const auto& c : colunas) {
-        ui::GridColumn* col = view_CompraDiaria->CreateColumn(QString::fromLatin1(c.nome),
-                                                              QString::fromLatin1(c.campo),
-                                                              QString::fromUtf8(c.legenda));
-        col->SetBandIndex(c.banda);
-        if (c.soma) col->SetFooterSummary(ui::SummaryKind::Sum, kMascara);
-    }
-    view_CompraDiaria->FindColumn(QStringLiteral("view_CompraDiariaAlcadaCompra"))
-        ->SetVisible(false);
 
     cxDatalInicioVigencia()->OnChange = [this] {
         cxDatalInicioVigenciaPropertiesEditValueChanged();
@@ -105,8 +72,7 @@ void TF_DisponibilidadeCaixaDetalhe::cxDatalInicioVigenciaPropertiesEditValueCha
 void TF_DisponibilidadeCaixaDetalhe::B_LocalizaClick() {
     frame::TF_Consult_Form5::B_LocalizaClick();
     Q_AlcadaCompraDiaria.Close();
-    Q_AlcadaCompraDiaria.ParamByName(QStringLiteral("codigo_empresa"))
-        .SetValue(qint64(vCodigoEmpresa));
+    Q_AlcadaCompraDiaria.ParamByName(QStringLiteral("codigo_empresa")).SetValue(vCodigoEmpresa);
     Q_AlcadaCompraDiaria.ParamByName(QStringLiteral("data_base"))
         .SetAsDateTime(QDateTime(cxDatalInicioVigencia()->Date(), QTime(0, 0)));
     Q_AlcadaCompraDiaria.Open();

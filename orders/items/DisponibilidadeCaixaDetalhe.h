@@ -24,7 +24,7 @@ class TF_DisponibilidadeCaixaDetalhe : public frame::TF_Consult_Form5 {
     explicit TF_DisponibilidadeCaixaDetalhe(QWidget* owner = nullptr);
     ~TF_DisponibilidadeCaixaDetalhe() override;
 
-    double vCodigoEmpresa = 0;  // the company shown
+    qint64 vCodigoEmpresa = 0;  // the company shown
 
     db::Query Q_AlcadaCompraDiaria;
     db::DataSource DS_AlcadaCompraDiaria;

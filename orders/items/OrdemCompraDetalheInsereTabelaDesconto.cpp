@@ -33,8 +33,11 @@ TF_OrdemCompraDetalheInsereTabelaDesconto::TF_OrdemCompraDetalheInsereTabelaDesc
     setClassName(QStringLiteral("TF_OrdemCompraDetalheInsereTabelaDesconto"));
     setObjectName(QStringLiteral("F_OrdemCompraDetalheInsereTabelaDesconto"));
     setupLayout(*ui, ClientArea());
-    btnConfirma = AdicionaBotao(QStringLiteral("btnConfirma"), QStringLiteral("&Confirma"),
-                                QStringLiteral("Gerar os registros da tabela de desconto"));
+    btnConfirma =
+        AdicionaBotao(QStringLiteral("btnConfirma"),
+                      QT_TRANSLATE_NOOP("TF_OrdemCompraDetalheInsereTabelaDesconto", "&Confirma"),
+                      QT_TRANSLATE_NOOP("TF_OrdemCompraDetalheInsereTabelaDesconto",
+                                        "Gerar os registros da tabela de desconto"));
     btnConfirma->OnClick = [this] { btnConfirmaClick(); };
 
     auto filtro = [&](frame::TNumEdit* e, ui::SpeedButton* b, ui::Label* t, const char* tabela,

@@ -233,7 +233,7 @@ void TF_OrdemCompraDetalheFormaPagamento::SpeedButton16Click() {
 void TF_OrdemCompraDetalheFormaPagamento::btnDisponibilidadeCaixaClick() {
     std::unique_ptr<TF_DisponibilidadeCaixaDetalhe> d(
         ui::Form::make<TF_DisponibilidadeCaixaDetalhe>(static_cast<QWidget*>(window())));
-    d->vCodigoEmpresa = double(Formas.Ordem().codigoEmpresa);
+    d->vCodigoEmpresa = Formas.Ordem().codigoEmpresa;
     const auto& q = Formas.Q_Forma_Pagamento;
     if (q.Active() && !q.IsEmpty() && q.FieldByName(QStringLiteral("Data")).AsDate().isValid())
         d->cxDatalInicioVigencia()->SetDate(q.FieldByName(QStringLiteral("Data")).AsDate());

@@ -31,7 +31,7 @@ void TF_TabelaDescontoDetalhe::Altera(db::Query& tabela, db::DataSource& ds, QWi
 void TF_TabelaDescontoDetalhe::FormShow() {
     frame::TF_DetailGrid5::FormShow();
     if (MainTable && MainTable->Active())
-        vCodigoEmpresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+        vCodigoEmpresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
     HabilitaChaves();
 }
 

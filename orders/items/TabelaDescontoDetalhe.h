@@ -18,7 +18,7 @@ class TF_TabelaDescontoDetalhe : public frame::TF_DetailGrid5 {
     explicit TF_TabelaDescontoDetalhe(db::DataSource& ds, QWidget* owner = nullptr);
     ~TF_TabelaDescontoDetalhe() override;
 
-    double vCodigoEmpresa = 0;
+    qint64 vCodigoEmpresa = 0;
 
     // The change button of the discount tab: the window without "&Grava" in its menu and
     // without "&Novo", over the current row of `tabela`.

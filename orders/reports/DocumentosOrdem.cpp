@@ -86,7 +86,7 @@ DocumentosOrdem::DocumentosOrdem() {
 
 DocumentosOrdem::~DocumentosOrdem() = default;
 
-bool DocumentosOrdem::Abre(double id) {
+bool DocumentosOrdem::Abre(qint64 id) {
     Reabre(Q_Relatorio, {{"ID_ORDEM_COMPRA_GADO", id}});
     Reabre(Q_RelatorioAdiantamento, {{"ID_ORDEM_COMPRA_GADO", id}});
     Reabre(QNegociacaoEspecie, {{"ID_ORDEM_COMPRA_GADO", id}});

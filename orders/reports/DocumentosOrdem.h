@@ -22,7 +22,7 @@ class DocumentosOrdem {
 
     // Reopens every query for the order; false when the order yields no report rows (no
     // rancher, property or items).
-    bool Abre(double idOrdemCompraGado);
+    bool Abre(qint64 idOrdemCompraGado);
     void Fecha();
 
     // The order report (ppReport1) and the annex (ppReportAnexo) over the open queries.

@@ -20,22 +20,22 @@ namespace S = sql::relatorio;
 namespace {
 const QString kNumero = QStringLiteral("Número Ordem Compra");
 
-QString numeroDe(double id) {
-    return QString::number(qint64(id));
+QString numeroDe(qint64 id) {
+    return QString::number(id);
 }
 }  // namespace
 
 void TF_OrdemCompra::B_PrintClick() {
     if (!MainTable->Active() || MainTable->IsEmpty()) return;
     DocumentosOrdem doc;
-    doc.Abre(MainTable->FieldByName(kNumero).AsFloat());
+    doc.Abre(MainTable->FieldByName(kNumero).AsInteger());
     report::Report& r = doc.ppReport1();
     r.DeviceType = report::Device::Screen;
     std::unique_ptr<report::TF_Preview> preview(new report::TF_Preview(this));
     preview->Execute(r);
 }
 
-void TF_OrdemCompra::gravaPDFOrdemCompra(double AIdOrdemCompraGado) {
+void TF_OrdemCompra::gravaPDFOrdemCompra(qint64 AIdOrdemCompraGado) {
     DocumentosOrdem doc;
     if (!doc.Abre(AIdOrdemCompraGado)) return;
     const QByteArray pdf = DocumentosOrdem::Pdf(doc.ppReport1());
@@ -46,10 +46,10 @@ void TF_OrdemCompra::gravaPDFOrdemCompra(double AIdOrdemCompraGado) {
 }
 
 void TF_OrdemCompra::gerarAnexoParaAprovacao() {
-    gerarAnexoParaAprovacao(MainTable->FieldByName(kNumero).AsFloat());
+    gerarAnexoParaAprovacao(MainTable->FieldByName(kNumero).AsInteger());
 }
 
-void TF_OrdemCompra::gerarAnexoParaAprovacao(double id) {
+void TF_OrdemCompra::gerarAnexoParaAprovacao(qint64 id) {
     DocumentosOrdem doc;
     // No report rows (no rancher, property or items): the previous annex stays.
     if (!doc.Abre(id)) return;
@@ -73,7 +73,7 @@ void TF_OrdemCompra::gerarAnexoParaAprovacao(double id) {
 
 void TF_OrdemCompra::b_enviarClick() {
     if (!MainTable->Active() || MainTable->IsEmpty()) return;
-    const double id = MainTable->FieldByName(kNumero).AsFloat();
+    const qint64 id = MainTable->FieldByName(kNumero).AsInteger();
     const QString ordem = numeroDe(id);
     if (ui::MessageBox(QStringLiteral("Deseja enviar a Ordem de Compra ") + ordem +
                            QStringLiteral(" por e-mail ao Fornecedor?"),

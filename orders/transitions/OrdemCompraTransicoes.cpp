@@ -67,7 +67,7 @@ bool TF_OrdemCompra::ReleOrdem(const QVariant& numero, bool editar) {
     return achou;
 }
 
-void TF_OrdemCompra::InsereLog(double ordem_compra, const QString& tipo) {
+void TF_OrdemCompra::InsereLog(qint64 ordem_compra, const QString& tipo) {
     Executa(S::InsereLog(), {{"ID_ORDEM_COMPRA_GADO", ordem_compra}, {"TIPO", tipo}},
             MainTable->database());
 }
@@ -85,7 +85,7 @@ bool TF_OrdemCompra::ValidaPlanejamentos() {
     return false;
 }
 
-void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra) {
+void TF_OrdemCompra::validaFormaPagamento(qint64 id_ordem_compra) {
     Consulta soma(S::SomaPercentual(), {{"ID_ORDEM_COMPRA_GADO", id_ordem_compra}});
     if (QString msg = transicao::MsgSomaPagamento(db::Decimal::fromField(soma["SOMA"]));
         !msg.isEmpty()) {
@@ -154,7 +154,7 @@ void TF_OrdemCompra::fecharOrdemCompraGado(TF_OrdemCompraDetalhe&) {
         case transicao::Seguimento::AprovarAutomatico:
             // No package procedure and no webhook for this approval.
             Executa(S::AprovaAutomatico(), {{"ID_ORDEM_COMPRA_GADO", numero}}, t.database());
-            InsereLog(numero.toDouble(), situacao::Aprovada);
+            InsereLog(numero.toLongLong(), situacao::Aprovada);
             break;
         case transicao::Seguimento::Fechar:
             Executa(S::GravaFechamento(), {{"ID_ORDEM_COMPRA_GADO", numero}}, t.database());
@@ -180,7 +180,7 @@ bool TF_OrdemCompra::FechaOrdem(TF_OrdemCompraDetalhe& detalhe) {
             const bool futuro =
                 p.aceiteNegociacaoFutura == 1 &&
                 t.FieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).AsInteger() == 1;
-            if (detalhe.situacao_ordem_compra(numero.toDouble()) == situacao::Pendente) {
+            if (detalhe.situacao_ordem_compra(numero.toLongLong()) == situacao::Pendente) {
                 if (futuro)
                     Executa(S::ReabreNegociacaoFutura(), {{"ID_ORDEM_COMPRA_GADO", numero}},
                             t.database());
@@ -190,8 +190,8 @@ bool TF_OrdemCompra::FechaOrdem(TF_OrdemCompraDetalhe& detalhe) {
             if (!validarParametrizacaoAprovacaoPrecoAcimaTabela()) return;
             if (!editar) detalhe.v_atualizando_situacao = true;
             fecharOrdemCompraGado(detalhe);
-            gerarAnexoParaAprovacao(numero.toDouble());
-            if (futuro) gravaPDFOrdemCompra(numero.toDouble());
+            gerarAnexoParaAprovacao(numero.toLongLong());
+            if (futuro) gravaPDFOrdemCompra(numero.toLongLong());
         },
         releitura);
     releitura();
@@ -205,7 +205,7 @@ void TF_OrdemCompra::SpeedButton1Click() {
     if (MainTable->FieldByName(QStringLiteral("SITUACAO")).AsString() == situacao::Fechada &&
         !ValidaPlanejamentos())
         return;
-    validaFormaPagamento(MainTable->FieldByName(kNumero).AsFloat());
+    validaFormaPagamento(MainTable->FieldByName(kNumero).AsInteger());
     Oculto d = detalheOculto(*this);
     FechaOrdem(*d);
     AtivaBotoes(*MainTable);
@@ -216,7 +216,7 @@ void TF_OrdemCompra::SpeedButton2Click() {
     const QVariant numero = MainTable->FieldByName(kNumero).Value();
     // However the cancel ends, an order that is not cancelled keeps no cancellation text.
     auto limpa = [&](TF_OrdemCompraDetalhe& d) {
-        if (d.situacao_ordem_compra(numero.toDouble()) == situacao::Cancelada) return;
+        if (d.situacao_ordem_compra(numero.toLongLong()) == situacao::Cancelada) return;
         Executa(S::LimpaJustificativaCancelamento(), {{"ID_ORDEM_COMPRA_GADO", numero}});
         ReleOrdem(numero, false);
     };

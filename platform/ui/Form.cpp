@@ -286,6 +286,26 @@ void Form::onLanguageChange(std::function<void()> retranslate) {
     m_retranslations.push_back(std::move(retranslate));
 }
 
+void Form::translated(const char* context, const char* source,
+                      std::function<void(const QString&)> apply) {
+    if (!source) return;
+    auto text = [context = QByteArray(context), source] {
+        return QCoreApplication::translate(context.constData(), source);
+    };
+    apply(text());
+    onLanguageChange([text, apply = std::move(apply)] { apply(text()); });
+}
+
+MenuItem* Form::addTranslatedItem(PopupMenu* menu, const QString& name, const char* context,
+                                  const char* caption, const QKeySequence& shortCut,
+                                  std::function<void()> onClick) {
+    MenuItem* item = menu->AddItem(name, QString(), shortCut, std::move(onClick));
+    translated(context, caption, [m = QPointer<MenuItem>(item)](const QString& t) {
+        if (m) m->SetCaption(t);
+    });
+    return item;
+}
+
 void Form::adoptLayoutTitle(QWidget* area) {
     if (area != this && !area->windowTitle().isEmpty()) SetCaption(area->windowTitle());
 }

@@ -25,6 +25,7 @@
 
 #include <QDialog>
 #include <QKeyCombination>
+#include <QKeySequence>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -52,6 +53,8 @@ struct KeyRules {
 };
 
 class MainMenu;
+class MenuItem;
+class PopupMenu;
 
 class Form : public QDialog, public Control {
     Q_OBJECT
@@ -140,6 +143,16 @@ class Form : public QDialog, public Control {
     }
     // Runs `retranslate` on every language change while the window lives.
     void onLanguageChange(std::function<void()> retranslate);
+    // A text the code gives a control (a caption or hint a base class adds, a context-menu
+    // item): `source` is its Portuguese source under `context` in the translation files (mark
+    // it with QT_TRANSLATE_NOOP(context, source) so that lupdate keeps it). `apply` gets it in
+    // the active language now and again on every language change; a null source does nothing.
+    void translated(const char* context, const char* source,
+                    std::function<void(const QString&)> apply);
+    // A context-menu item whose caption is such a source text of `context`.
+    MenuItem* addTranslatedItem(PopupMenu* menu, const QString& name, const char* context,
+                                const char* caption, const QKeySequence& shortCut = {},
+                                std::function<void()> onClick = {});
 
     // For the kit's event filter: handles a key pressed in this window; true when consumed.
     bool dispatchKeyPress(QKeyEvent* e, QWidget* target);

@@ -24,7 +24,7 @@ std::string estados(const EstadoControles& e, std::initializer_list<const char*>
 TEST(AtivaBotoesDetalhe, SituationRowsTimesApprovalLockTimesBloq) {
     struct Linha {
         const char* sit;
-        std::optional<double> modifica;
+        std::optional<qint64> modifica;
         // Fechar Cancelar Aprovar Modificar | hints 25/28/38 | images 25/28/38
         const char* botoes;
         const char* dicas;

@@ -6,6 +6,7 @@
 #include "tests/orders/itens_support.h"
 
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Language.h"
 
 using namespace basewin;
 using namespace korva::orders;
@@ -67,7 +68,7 @@ TEST_F(Disponibilidade, BaseDateBeforeTodayGoesBackToToday) {
     const QDate hoje =
         QDate::fromString(QString::fromStdString(valor("select current_date")), Qt::ISODate);
     EXPECT_EQ(f.cxDatalInicioVigencia()->Date(), hoje);
-    EXPECT_EQ(f.vCodigoEmpresa, std::stod(valor("select korva.pkg_korva__get_empresa()")));
+    EXPECT_EQ(f.vCodigoEmpresa, std::stoll(valor("select korva.pkg_korva__get_empresa()")));
     f.cxDatalInicioVigencia()->SetText(hoje.addDays(-1).toString("dd/MM/yyyy"));
     EXPECT_EQ(ui::Dialogs::texts(),
               QStringList{QString::fromUtf8("A Data Base não pode ser menor que a data de hoje!")});
@@ -76,4 +77,30 @@ TEST_F(Disponibilidade, BaseDateBeforeTodayGoesBackToToday) {
     f.cxDatalInicioVigencia()->SetText(hoje.addDays(5).toString("dd/MM/yyyy"));
     EXPECT_TRUE(ui::Dialogs::texts().isEmpty());
     EXPECT_EQ(f.cxDatalInicioVigencia()->Date(), hoje.addDays(5));
+}
+
+// The grid's bands and columns come from the layout, their captions in the active language.
+TEST_F(Disponibilidade, TheGridsBandsAndColumnsFollowTheLanguage) {
+    TF_DisponibilidadeCaixaDetalhe f;
+    auto* v = f.view_CompraDiaria;
+    EXPECT_EQ(v->Name(), "view_CompraDiaria");
+    EXPECT_TRUE(f.grd_AlcadaCompraDiaria->Banded());
+    ASSERT_EQ(v->ColumnCount(), 8);
+    ASSERT_EQ(f.grd_AlcadaCompraDiaria->BandCount(), 3);
+    EXPECT_EQ(v->FindColumn("view_CompraDiariavalor_total")->BandIndex(), 1);
+    EXPECT_EQ(v->FindColumn("view_CompraDiariavalor_total")->FieldName(), "valor_total");
+    EXPECT_FALSE(v->FindColumn("view_CompraDiariaAlcadaCompra")->Visible());
+    struct Caso {
+        ui::Language idioma;
+        const char *banda, *total, *disponivel;
+    } casos[] = {{ui::langEnglish, "Amount to Pay", "Total to Pay", "Cash Available"},
+                 {ui::langSpanish, "Valor a Pagar", "Total a Pagar", "Caja Disponible"},
+                 {ui::langPortuguese, "Valor a Pagar", "Total a Pagar", "Caixa Disponível"}};
+    for (const Caso& c : casos) {
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(f.grd_AlcadaCompraDiaria->Bands(1).caption, c.banda);
+        EXPECT_EQ(v->FindColumn("view_CompraDiariavalor_total")->Caption(), c.total);
+        EXPECT_EQ(v->FindColumn("view_CompraDiariacaixa_disponivel")->Caption(),
+                  QString::fromUtf8(c.disponivel));
+    }
 }

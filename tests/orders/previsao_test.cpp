@@ -1,9 +1,11 @@
 // The slaughter-forecast close and reopen, and the reprogramming of an order, against the
 // server; the reprogramming checks as a pure function over a given day.
+#include <memory>
 #include "orders/forecast/Reprogramacao.h"
 #include "orders/forecast/TF_OrdemCompraFecharPrevisaoEscala.h"
 #include "orders/forecast/TF_OrdemCompraReprogramar.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Language.h"
 #include "tests/orders/transicoes_support.h"
 
 using namespace korva;
@@ -40,8 +42,28 @@ struct Previsao : test::TransicoesFixture {
 };
 }  // namespace
 
+// The buttons the two dialogs add to the strip follow a language switch while they are open.
+TEST_F(Previsao, TheDialogsButtonsFollowTheLanguage) {
+    std::unique_ptr<TF_OrdemCompraReprogramar> r(
+        ui::Form::make<TF_OrdemCompraReprogramar>(nullptr, 15227));
+    std::unique_ptr<TF_OrdemCompraFecharPrevisaoEscala> f(
+        ui::Form::make<TF_OrdemCompraFecharPrevisaoEscala>(nullptr));
+    struct Caso {
+        ui::Language idioma;
+        const char *reprogramar, *fechar, *sair;
+    } casos[] = {{ui::langEnglish, "&Reschedule", "&Close Schedule", "E&xit"},
+                 {ui::langSpanish, "&Reprogramar", "&Cerrar Escala", "&Salir"},
+                 {ui::langPortuguese, "&Reprogramar", "&Fechar Escala", "&Sair"}};
+    for (const Caso& c : casos) {
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(r->btnReprogramar->Caption(), c.reprogramar);
+        EXPECT_EQ(f->btnFechar->Caption(), c.fechar);
+        EXPECT_EQ(r->B_Sair->Caption(), c.sair);
+    }
+}
+
 TEST_F(Previsao, ReprogrammingTodayIsStoredAndYesterdayRefused) {
-    auto* d = ui::Form::make<TF_OrdemCompraReprogramar>(nullptr, 15227.0);
+    auto* d = ui::Form::make<TF_OrdemCompraReprogramar>(nullptr, 15227);
     EXPECT_EQ(d->Caption(), "Reprogramar para Nova Data de Abate");
     EXPECT_TRUE(d->edtDataAbate->Date().isNull()) << "empty at start";
     d->Show();
@@ -69,7 +91,7 @@ TEST_F(Previsao, AProcedureErrorIsShownAndNothingMoves) {
         "(nextval('korva_pec.sq_lote_abate'), 15227, current_date);"
         "alter table korva_pec.lote_abate add constraint teste_data check (data <> current_date + "
         "2) not valid");
-    auto* d = ui::Form::make<TF_OrdemCompraReprogramar>(nullptr, 15227.0);
+    auto* d = ui::Form::make<TF_OrdemCompraReprogramar>(nullptr, 15227);
     d->Show();
     d->edtDataAbate->SetDate(hoje().addDays(2));
     d->edtDataEmbarque->SetDate(hoje().addDays(1));

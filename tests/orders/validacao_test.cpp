@@ -30,7 +30,7 @@ FatosOrdem aprovada() {
 
 ConsultasOrdem consultas(int sefaz = 0, bool resposta = true) {
     ConsultasOrdem c;
-    c.consultaCnpj = [sefaz](const QString&, const QString&, double) { return sefaz; };
+    c.consultaCnpj = [sefaz](const QString&, const QString&, qint64) { return sefaz; };
     c.semAcerto = [] { return true; };
     c.recebimentoComDonoAntigo = [] { return true; };
     c.existeNotaEntrada = [] { return false; };
@@ -188,7 +188,7 @@ TEST(ValidaOrdem, RegistryAnswersAndWhoIsAsked) {
         int chamadas = 0;
         ConsultasOrdem q = consultas();
         q.semAcerto = [] { return false; };
-        q.consultaCnpj = [&](const QString& doc, const QString& uf, double empresa) {
+        q.consultaCnpj = [&](const QString& doc, const QString& uf, qint64 empresa) {
             ++chamadas;
             EXPECT_EQ(doc, "28559665000159");
             EXPECT_EQ(uf, "MS");
@@ -235,7 +235,7 @@ TEST(ValidaOrdem, RancherChangeQuestion) {
     f.tipoEntidade = "J";
     bool chamou = false;
     ConsultasOrdem q = consultas();
-    q.consultaCnpj = [&](const QString&, const QString&, double) { return chamou = true, 1; };
+    q.consultaCnpj = [&](const QString&, const QString&, qint64) { return chamou = true, 1; };
     q.pergunta = [&](const QString&) { return chamou = true; };
     EXPECT_FALSE(ValidaOrdem(f, q).recusa);
     EXPECT_FALSE(chamou);

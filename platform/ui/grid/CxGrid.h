@@ -8,6 +8,15 @@ namespace korva::ui {
 
 class CxGridTableView;
 
+// A grid laid out in a Designer file names its view, bands and columns in dynamic properties
+// of the grid, so that their captions are written once, in the layout, and follow the language:
+//   ViewName  (text, not translated)   the view's name ("view_CompraDiaria")
+//   Columns   (list, not translated)   one column each: "name|field|band[|sum=mask][|hidden]"
+//                                      (an empty field: a column with no field; band -1: none)
+//   Bands     (list, translated)       the bands' captions, in order
+//   Captions  (list, translated)       the columns' captions, in the order of Columns
+// The layout's setup makes the columns; its translation (on every language change) retitles
+// the bands and columns.
 class CxGrid : public GridCore {
     Q_OBJECT
   public:
@@ -17,9 +26,20 @@ class CxGrid : public GridCore {
     bool Banded() const { return m_banded; }
     EnterRole enterRole() const override { return EnterRole::GridSite; }
 
+  protected:
+    bool event(QEvent* e) override;
+
   private:
+    void layoutProperty(const QByteArray& name);
     CxGridTableView* m_view;
     bool m_banded;
+};
+
+// The banded grid as a Designer layout makes it.
+class CxBandedGrid : public CxGrid {
+    Q_OBJECT
+  public:
+    explicit CxBandedGrid(QWidget* parent = nullptr) : CxGrid(parent, true) {}
 };
 
 class CxGridTableView : public QObject, public Component {

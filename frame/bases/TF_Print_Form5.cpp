@@ -1,9 +1,9 @@
-#include "platform/report/TF_Print_Form5.h"
+#include "frame/bases/TF_Print_Form5.h"
 
 #include "platform/db/Errors.h"
 #include "platform/report/Dialogs.h"
 #include "platform/report/TF_Preview.h"
-#include "platform/report/TF_RelatorioExportar.h"
+#include "frame/bases/TF_RelatorioExportar.h"
 #include "platform/report/XlsxExport.h"
 #include "platform/ui/Controls.h"
 #include "ui_TF_Print_Form5.h"
@@ -14,7 +14,9 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-namespace korva::report {
+namespace korva::frame {
+
+using namespace korva::report;
 
 TF_Print_Form5* F_Print_Form5 = nullptr;
 std::function<bool(const QString&)> TF_Print_Form5::OpenFileHook;
@@ -30,7 +32,7 @@ const QString kExported = QStringLiteral("Relatório exportado com sucesso");
 TF_Print_Form5::TF_Print_Form5(QWidget* owner)
     : ui::Form(owner), ui(std::make_unique<Ui::TF_Print_Form5>()) {
     setClassName(QStringLiteral("TF_Print_Form5"));
-    ui->setupUi(this);
+    setupLayout(*ui, this);
     setObjectName(QStringLiteral("F_Print_Form5"));
     ui->B_Exportar->hide();
     ui->B_Envia->hide();
@@ -178,4 +180,4 @@ void TF_Print_Form5::exportar_excel(db::Dataset* query, const QString& path, int
     dialogs().showMessage(this, kExported, MessageKind::Information, QString());
 }
 
-}  // namespace korva::report
+}  // namespace korva::frame

@@ -23,7 +23,7 @@ namespace Ui {
 class TF_Print_Form5;
 }
 
-namespace korva::report {
+namespace korva::frame {
 
 class TF_Print_Form5 : public ui::Form {
     Q_OBJECT
@@ -59,13 +59,13 @@ class TF_Print_Form5 : public ui::Form {
     QPrinter& PrintDialog1() { return m_printer; }
 
     // Previews the report in TF_Preview (modal); the window is released also on failure.
-    void Preview(QObject* sender, Report& report);
+    void Preview(QObject* sender, report::Report& report);
     // Opens the export dialog for the dataset and the report.
-    void exportar_relatorio(db::Dataset* query, Report* report, int columnCount);
+    void exportar_relatorio(db::Dataset* query, report::Report* report, int columnCount);
     // Writes the dataset to a spreadsheet with typed cells; offers to open it.
     void exportar_excel2(db::Dataset* query, const QString& path);
     // Writes the report to a PDF file (asks before overwriting).
-    void exportar_pdf(Report* report, const QString& path);
+    void exportar_pdf(report::Report* report, const QString& path);
     // Writes the dataset to a spreadsheet typed by the values' texts, columns widened.
     void exportar_excel(db::Dataset* query, const QString& path, int columnCount);
     // Opens a spreadsheet file in the desktop's default program (not in test mode or on the
@@ -87,4 +87,4 @@ class TF_Print_Form5 : public ui::Form {
 
 extern TF_Print_Form5* F_Print_Form5;
 
-}  // namespace korva::report
+}  // namespace korva::frame

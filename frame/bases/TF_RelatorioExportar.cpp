@@ -1,35 +1,29 @@
-#include "platform/report/TF_RelatorioExportar.h"
+#include "frame/bases/TF_RelatorioExportar.h"
 
+#include "frame/bases/TF_Print_Form5.h"
 #include "platform/report/Dialogs.h"
-#include "platform/report/TF_Print_Form5.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Menus.h"
 #include "ui_TF_RelatorioExportar.h"
 
-#include <QCoreApplication>
+namespace korva::frame {
 
-namespace korva::report {
+using report::dialogs;
+using report::MessageKind;
 
 TF_RelatorioExportar* F_RelatorioExportar = nullptr;
 std::function<void(TF_RelatorioExportar&)> TF_RelatorioExportar::TestHook;
 
 TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner)
-    : ui::Form(owner), ui(std::make_unique<Ui::TF_RelatorioExportar>()) {
+    : TF_Consult_Form5(owner), m_ui(std::make_unique<Ui::TF_RelatorioExportar>()) {
     setClassName(QStringLiteral("TF_RelatorioExportar"));
-    setupLayout(*ui, this);
     setObjectName(QStringLiteral("F_RelatorioExportar"));
-    // The context menu of the plain windows: "&Sair" on Esc.
-    PopupMenu3 = new ui::PopupMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->AddItem(QStringLiteral("Sair1"),
-                                QCoreApplication::translate("TF_RelatorioExportar", "&Sair"),
-                                QKeySequence(Qt::Key_Escape), [this] { Close(); });
-    SetPopupMenu(PopupMenu3);
-    ui->b_arquivo->OnClick = [this] { b_arquivoClick(); };
-    ui->B_Localiza->OnClick = [this] { B_LocalizaClick(); };
-    ui->B_Sair->OnClick = [this] { Close(); };
-    KeyPreview = true;
-    keyRules().enterMovesFocus = true;
+    setupLayout(*m_ui, ClientArea());
+    // The consultation window's find button saves here; detail and print are not used.
+    RetitulaBotao(B_Localiza, QT_TRANSLATE_NOOP("TF_RelatorioExportar", "&Salvar"),
+                  QT_TRANSLATE_NOOP("TF_RelatorioExportar", "Salvar"));
+    OcultaBotao(b_detalhe);
+    OcultaBotao(b_imprime);
+    m_ui->b_arquivo->OnClick = [this] { b_arquivoClick(); };
+    resize(520, 160);
 }
 
 TF_RelatorioExportar::~TF_RelatorioExportar() {
@@ -38,26 +32,25 @@ TF_RelatorioExportar::~TF_RelatorioExportar() {
 }
 
 ui::Edit* TF_RelatorioExportar::caminho() const {
-    return ui->caminho;
+    return m_ui->caminho;
 }
 ui::SpeedButton* TF_RelatorioExportar::b_arquivo() const {
-    return ui->b_arquivo;
+    return m_ui->b_arquivo;
 }
 ui::ComboBox* TF_RelatorioExportar::cxComboFormaExportar() const {
-    return ui->cxComboFormaExportar;
-}
-ui::SpeedButton* TF_RelatorioExportar::B_Localiza() const {
-    return ui->B_Localiza;
+    return m_ui->cxComboFormaExportar;
 }
 
 void TF_RelatorioExportar::FormCreate() {
+    TF_Consult_Form5::FormCreate();
     // The export work is done by a print window of its own.
     m_printForm.reset(ui::Form::make<TF_Print_Form5>());
     F_Print_Form5 = m_printForm.get();
 }
 
 void TF_RelatorioExportar::FormShow() {
-    ui->cxComboFormaExportar->SetText(QStringLiteral("Excel"));
+    TF_Consult_Form5::FormShow();
+    m_ui->cxComboFormaExportar->SetText(QStringLiteral("Excel"));
 }
 
 int TF_RelatorioExportar::execute() {
@@ -71,9 +64,9 @@ int TF_RelatorioExportar::execute() {
 
 void TF_RelatorioExportar::b_arquivoClick() {
     const QString name = dialogs().getSaveFileName(
-        this, QStringLiteral("Salvar como"), ui->caminho->Text(),
+        this, QStringLiteral("Salvar como"), m_ui->caminho->Text(),
         QStringLiteral("Planilha (*.xlsx);;Documento PDF (*.pdf)"), QStringLiteral("xlsx"));
-    if (!name.isEmpty()) ui->caminho->SetText(name);
+    if (!name.isEmpty()) m_ui->caminho->SetText(name);
 }
 
 QString TF_RelatorioExportar::pdfFileName(const QString& path) {
@@ -83,21 +76,21 @@ QString TF_RelatorioExportar::pdfFileName(const QString& path) {
 }
 
 void TF_RelatorioExportar::B_LocalizaClick() {
-    SetActiveControl(nullptr);  // the focus leaves the active field
-    const QString path = ui->caminho->Text().trimmed();
+    TF_Consult_Form5::B_LocalizaClick();  // the focus leaves the active field
+    const QString path = m_ui->caminho->Text().trimmed();
     if (path.isEmpty()) {
         dialogs().showMessage(
             this,
             QStringLiteral(
                 "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
             MessageKind::Warning, QString());
-        SetActiveControl(ui->caminho);
+        SetActiveControl(m_ui->caminho);
         return;
     }
-    if (ui->cxComboFormaExportar->Text() == u"PDF")
+    if (m_ui->cxComboFormaExportar->Text() == u"PDF")
         m_printForm->exportar_pdf(ppRelatorio, pdfFileName(path));
     else
         m_printForm->exportar_excel2(Q_Registro, path);
 }
 
-}  // namespace korva::report
+}  // namespace korva::frame

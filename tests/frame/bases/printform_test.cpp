@@ -1,10 +1,10 @@
 // The print and export window: guarded buttons, Enter between fields, PDF and spreadsheet
 // export with their messages, the export dialog.
+#include "frame/bases/TF_Print_Form5.h"
+#include "frame/bases/TF_RelatorioExportar.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/Dialogs.h"
 #include "platform/report/TF_Preview.h"
-#include "platform/report/TF_Print_Form5.h"
-#include "platform/report/TF_RelatorioExportar.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
@@ -25,6 +25,10 @@
 using namespace korva::report;
 using korva::db::FieldType;
 using korva::db::MemTable;
+using korva::frame::F_Print_Form5;
+using korva::frame::F_RelatorioExportar;
+using korva::frame::TF_Print_Form5;
+using korva::frame::TF_RelatorioExportar;
 namespace rt = korva::report::test;
 
 namespace {
@@ -280,12 +284,18 @@ TEST_F(PrintForm, ExportDialogChecksThePathAndWritesTheChosenFormat) {
         EXPECT_EQ(d.windowTitle(), "Exportar");
         EXPECT_EQ(d.ClassName(), "TF_RelatorioExportar");
         EXPECT_EQ(d.cxComboFormaExportar()->currentText(), "Excel");
-        EXPECT_EQ(d.B_Localiza()->text(), "&Salvar");
+        // The consultation window's strip: its find button saves, detail and print are hidden.
+        EXPECT_TRUE(d.InheritsFrom(u"TF_Consult_Form5"));
+        EXPECT_EQ(d.B_Localiza->text(), "&Salvar");
+        EXPECT_EQ(d.B_Localiza->toolTip(), "Salvar");
+        EXPECT_EQ(d.B_Sair->text(), "&Sair");
+        EXPECT_TRUE(d.b_detalhe->isHidden());
+        EXPECT_TRUE(d.b_imprime->isHidden());
         EXPECT_EQ(d.Q_Registro, &t);
         EXPECT_EQ(d.ppRelatorio, &report);
         EXPECT_EQ(d.NumeroTotalColunas, 3);
 
-        d.B_Localiza()->click();
+        d.B_Localiza->click();
         EXPECT_EQ(dialogs.texts(), QStringList{"Não foi informado o caminho para salvar o "
                                                "arquivo. Por favor, verifique!"});
         EXPECT_EQ(d.focusWidget(), static_cast<QWidget*>(d.caminho()));
@@ -296,7 +306,7 @@ TEST_F(PrintForm, ExportDialogChecksThePathAndWritesTheChosenFormat) {
         EXPECT_EQ(d.caminho()->text(), path("relatorio.xlsx"));
         d.cxComboFormaExportar()->setCurrentText("PDF");
         dialogs.asked.clear();
-        d.B_Localiza()->click();
+        d.B_Localiza->click();
         EXPECT_TRUE(QFileInfo::exists(path("relatorio.xlsx.pdf")));
         EXPECT_FALSE(QFileInfo::exists(path("relatorio.pdf")));
         EXPECT_FALSE(QFileInfo::exists(path("relatorio.xlsx")));
@@ -305,7 +315,7 @@ TEST_F(PrintForm, ExportDialogChecksThePathAndWritesTheChosenFormat) {
 
         d.cxComboFormaExportar()->setCurrentText("Excel");
         dialogs.answers = {false};
-        d.B_Localiza()->click();
+        d.B_Localiza->click();
         EXPECT_TRUE(QFileInfo::exists(path("relatorio.xlsx")));
 
         // Esc closes it from its fields, as "&Sair".
