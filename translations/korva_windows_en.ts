@@ -3483,8 +3483,10 @@ This lot has already been closed.</translation>
             <translation>Attention</translation>
         </message>
         <message>
-            <source>Atenção!Este Lote já foi encerrado.</source>
-            <translation>Attention!This lot has already been closed.</translation>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>Attention!
+This lot has already been closed.</translation>
         </message>
     </context>
     <context>
@@ -3975,6 +3977,17 @@ This lot has already been closed.</translation>
         <message>
             <source>Arquivo Retorno NicePlanet</source>
             <translation>NicePlanet Result File</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Solicitar</source>
+            <translation>&amp;Request</translation>
         </message>
     </context>
 </TS>

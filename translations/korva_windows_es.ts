@@ -3483,8 +3483,10 @@ Este Lote ya fue cerrado.</translation>
             <translation>Atención</translation>
         </message>
         <message>
-            <source>Atenção!Este Lote já foi encerrado.</source>
-            <translation>¡Atención!Este Lote ya fue cerrado.</translation>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>¡Atención!
+Este Lote ya fue cerrado.</translation>
         </message>
     </context>
     <context>
@@ -3975,6 +3977,17 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Arquivo Retorno NicePlanet</source>
             <translation>Archivo Retorno NicePlanet</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>&amp;Solicitar</source>
+            <translation>&amp;Solicitar</translation>
         </message>
     </context>
 </TS>

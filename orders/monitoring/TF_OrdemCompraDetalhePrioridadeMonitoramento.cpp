@@ -20,8 +20,11 @@ TF_OrdemCompraDetalhePrioridadeMonitoramento::TF_OrdemCompraDetalhePrioridadeMon
     cmbPropriedade = m_ui->cmbPropriedade;
     rdgPrioridade = m_ui->rdgPrioridade;
     edtObservacao = m_ui->edtObservacao;
-    B_Sair->SetCaption(QStringLiteral("&Cancelar"));
-    btnSolicitar = AdicionaBotao(QStringLiteral("btnSolicitar"), QStringLiteral("&Solicitar"));
+    RetitulaBotao(B_Sair,
+                  QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhePrioridadeMonitoramento", "&Cancelar"));
+    btnSolicitar = AdicionaBotao(
+        QStringLiteral("btnSolicitar"),
+        QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhePrioridadeMonitoramento", "&Solicitar"));
     btnSolicitar->OnClick = [this] { btnSolicitarClick(); };
     btnSolicitar->SetTag(0);
     B_Sair->SetTag(1);
