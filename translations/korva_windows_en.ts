@@ -1855,6 +1855,18 @@
             <source>Atualizar Conta no Cadastro do Fornecedor</source>
             <translation>Update the Account in the Supplier Record</translation>
         </message>
+        <message>
+            <source>&amp;Imprimir</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprimir o adiantamento</source>
+            <translation>Print the advance</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraAdiantamentos</name>
@@ -1979,6 +1991,14 @@
         <message>
             <source>Conta</source>
             <translation>Account</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Save and close the window</translation>
         </message>
     </context>
     <context>
@@ -2595,6 +2615,18 @@
             <source>Justifique Negociação Acima da Tabela de Preços</source>
             <translation>Justify Negotiation Above the Price Table</translation>
         </message>
+        <message>
+            <source>&amp;Confirmar</source>
+            <translation>&amp;Confirm</translation>
+        </message>
+        <message>
+            <source>C&amp;ancelar</source>
+            <translation>C&amp;ancel</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Close the window</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobal</name>
@@ -2760,9 +2792,6 @@
             <source>Exclui</source>
             <translation>Delete</translation>
         </message>
-    </context>
-    <context>
-        <name>TF_OrdemCompraDetalheItens</name>
         <message>
             <source>Código</source>
             <translation>Code</translation>
@@ -2826,9 +2855,6 @@
             <source>Altera</source>
             <translation>Change</translation>
         </message>
-    </context>
-    <context>
-        <name>TF_OrdemCompraDetalhePrecosNegociados</name>
         <message>
             <source>Espécie</source>
             <translation>Species</translation>
@@ -2840,10 +2866,6 @@
         <message>
             <source>Unidade</source>
             <translation>Unit</translation>
-        </message>
-        <message>
-            <source>Tabela</source>
-            <translation>Table</translation>
         </message>
         <message>
             <source>Tolerância</source>
@@ -2880,9 +2902,6 @@
             <source>Caixa</source>
             <translation>Cash</translation>
         </message>
-    </context>
-    <context>
-        <name>TF_OrdemCompraDetalheFormaPagamento</name>
         <message>
             <source>Código</source>
             <translation>Code</translation>
@@ -2915,6 +2934,9 @@
             <source>Status Cx</source>
             <translation>Cash Status</translation>
         </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheFormaPagamento</name>
         <message>
             <source>&amp;Adiciona</source>
             <translation>&amp;Add</translation>
@@ -2942,9 +2964,6 @@
             <source>Alterar</source>
             <translation>Change</translation>
         </message>
-    </context>
-    <context>
-        <name>TF_OrdemCompraDetalheTabelaDesconto</name>
         <message>
             <source>Espécie</source>
             <translation>Species</translation>
@@ -3004,6 +3023,10 @@
             <source>Data Abate</source>
             <translation>Slaughter Date</translation>
         </message>
+        <message>
+            <source>&amp;Fechar Escala</source>
+            <translation>&amp;Close Schedule</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraReprogramar</name>
@@ -3018,6 +3041,37 @@
         <message>
             <source>Data Embarque</source>
             <translation>Shipping Date</translation>
+        </message>
+        <message>
+            <source>&amp;Reprogramar</source>
+            <translation>&amp;Reschedule</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>Fecha Ordem Compra</source>
+            <translation>Close Purchase Order</translation>
+        </message>
+        <message>
+            <source>Cancela Aprovação</source>
+            <translation>Cancel Approval</translation>
+        </message>
+        <message>
+            <source>Aprova Ordem Compra</source>
+            <translation>Approve Purchase Order</translation>
+        </message>
+        <message>
+            <source>Desfazer fechamento</source>
+            <translation>Undo closing</translation>
+        </message>
+        <message>
+            <source>Desfazer cancelamento</source>
+            <translation>Undo cancellation</translation>
+        </message>
+        <message>
+            <source>Desfazer aprovação</source>
+            <translation>Undo approval</translation>
         </message>
     </context>
 </TS>

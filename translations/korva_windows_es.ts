@@ -1855,6 +1855,18 @@
             <source>Atualizar Conta no Cadastro do Fornecedor</source>
             <translation>Actualizar Cuenta en el Registro del Proveedor</translation>
         </message>
+        <message>
+            <source>&amp;Imprimir</source>
+            <translation>&amp;Imprimir</translation>
+        </message>
+        <message>
+            <source>Imprimir o adiantamento</source>
+            <translation>Imprimir el anticipo</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraAdiantamentos</name>
@@ -1979,6 +1991,14 @@
         <message>
             <source>Conta</source>
             <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Graba</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Grabar y cerrar la pantalla</translation>
         </message>
     </context>
     <context>
@@ -2595,6 +2615,18 @@
             <source>Justifique Negociação Acima da Tabela de Preços</source>
             <translation>Justifique Negociación Encima de la Tabla de Precios</translation>
         </message>
+        <message>
+            <source>&amp;Confirmar</source>
+            <translation>&amp;Confirmar</translation>
+        </message>
+        <message>
+            <source>C&amp;ancelar</source>
+            <translation>C&amp;ancelar</translation>
+        </message>
+        <message>
+            <source>Fechar a tela</source>
+            <translation>Cerrar la pantalla</translation>
+        </message>
     </context>
     <context>
         <name>TF_PesquisaGlobal</name>
@@ -2760,9 +2792,6 @@
             <source>Exclui</source>
             <translation>Borra</translation>
         </message>
-    </context>
-    <context>
-        <name>TF_OrdemCompraDetalheItens</name>
         <message>
             <source>Código</source>
             <translation>Código</translation>
@@ -2826,9 +2855,6 @@
             <source>Altera</source>
             <translation>Modifica</translation>
         </message>
-    </context>
-    <context>
-        <name>TF_OrdemCompraDetalhePrecosNegociados</name>
         <message>
             <source>Espécie</source>
             <translation>Especie</translation>
@@ -2840,10 +2866,6 @@
         <message>
             <source>Unidade</source>
             <translation>Unidad</translation>
-        </message>
-        <message>
-            <source>Tabela</source>
-            <translation>Tabla</translation>
         </message>
         <message>
             <source>Tolerância</source>
@@ -2880,9 +2902,6 @@
             <source>Caixa</source>
             <translation>Caja</translation>
         </message>
-    </context>
-    <context>
-        <name>TF_OrdemCompraDetalheFormaPagamento</name>
         <message>
             <source>Código</source>
             <translation>Código</translation>
@@ -2915,6 +2934,9 @@
             <source>Status Cx</source>
             <translation>Estado Caja</translation>
         </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheFormaPagamento</name>
         <message>
             <source>&amp;Adiciona</source>
             <translation>&amp;Añade</translation>
@@ -2942,9 +2964,6 @@
             <source>Alterar</source>
             <translation>Modificar</translation>
         </message>
-    </context>
-    <context>
-        <name>TF_OrdemCompraDetalheTabelaDesconto</name>
         <message>
             <source>Espécie</source>
             <translation>Especie</translation>
@@ -3004,6 +3023,10 @@
             <source>Data Abate</source>
             <translation>Fecha Faena</translation>
         </message>
+        <message>
+            <source>&amp;Fechar Escala</source>
+            <translation>&amp;Cerrar Escala</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraReprogramar</name>
@@ -3018,6 +3041,37 @@
         <message>
             <source>Data Embarque</source>
             <translation>Fecha Embarque</translation>
+        </message>
+        <message>
+            <source>&amp;Reprogramar</source>
+            <translation>&amp;Reprogramar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>Fecha Ordem Compra</source>
+            <translation>Cierra Orden Compra</translation>
+        </message>
+        <message>
+            <source>Cancela Aprovação</source>
+            <translation>Cancela Aprobación</translation>
+        </message>
+        <message>
+            <source>Aprova Ordem Compra</source>
+            <translation>Aprueba Orden Compra</translation>
+        </message>
+        <message>
+            <source>Desfazer fechamento</source>
+            <translation>Deshacer cierre</translation>
+        </message>
+        <message>
+            <source>Desfazer cancelamento</source>
+            <translation>Deshacer cancelación</translation>
+        </message>
+        <message>
+            <source>Desfazer aprovação</source>
+            <translation>Deshacer aprobación</translation>
         </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "orders/advances/TF_OrdemCompraContaFavorecido.h"
 
 #include "frame/bases/GravacaoRegistro.h"
+#include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/Pesquisa.h"
@@ -26,9 +27,18 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TF_OrdemCompraConta
     setObjectName(QStringLiteral("F_OrdemCompraContaFavorecido"));
     setupLayout(*ui, ClientArea());
     SetPosition(frame::poScreenCenter);
-    B_Grava = AdicionaBotao(QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
-                            QStringLiteral("Gravar e fechar a tela"));
+    B_Grava = AdicionaBotao(QStringLiteral("B_Grava"), QString());
     B_Grava->OnClick = [this] { B_GravaClick(); };
+    // "&Grava" comes before "&Sair" (ReposicionaBotoes, when shown); its caption is the
+    // layout's.
+    B_Grava->SetTag(0);
+    B_Sair->SetTag(1);
+    auto legenda = [this, area = ClientArea()] {
+        B_Grava->SetCaption(area->property("LegendaGrava").toString());
+        B_Grava->SetHint(area->property("DicaGrava").toString());
+    };
+    legenda();
+    onLanguageChange(legenda);
     auto& u = *ui;
     auto* ds = &pagina.DS_AcertoContasBancarias;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {
@@ -72,11 +82,17 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TF_OrdemCompraConta
 
 TF_OrdemCompraContaFavorecido::~TF_OrdemCompraContaFavorecido() = default;
 
+void TF_OrdemCompraContaFavorecido::FormShow() {
+    frame::TF_Single_Form5::FormShow();
+    frame::ReposicionaBotoes(*ToolBar1);
+    DBRadioGroup1Click();
+}
+
 void TF_OrdemCompraContaFavorecido::DBRadioGroup1Click() {
     const QString tipo = ui->DBRadioGroup1->Value();
     if (tipo.isEmpty()) return;
     ui->lblCnpjCpf->SetCaption(tipo == u"J" ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-    ui->DBEdit2->setToolTip(contas::MascaraTipoPessoa(tipo));
+    ui->DBEdit2->SetEditMask(contas::MascaraTipoPessoa(tipo));
 }
 
 void TF_OrdemCompraContaFavorecido::SpeedButton3Click() {

@@ -12,10 +12,16 @@ TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(QWidget* owne
     setObjectName(QStringLiteral("F_OrdemCompraJustificativaPreco"));
     setupLayout(*m_ui, ClientArea());
     MemoJustificativa = m_ui->MemoJustificativa;
-    B_Sair->SetCaption(QStringLiteral("&Confirmar"));
-    bCancelar = AdicionaBotao(QStringLiteral("bCancelar"), QStringLiteral("C&ancelar"),
-                              QStringLiteral("Fechar a tela"));
+    bCancelar = AdicionaBotao(QStringLiteral("bCancelar"), QString());
     bCancelar->OnClick = [this] { bCancelarClick(); };
+    // The exit confirms here; both captions are the layout's, in its language.
+    auto legendas = [this, area = ClientArea()] {
+        B_Sair->SetCaption(area->property("LegendaConfirmar").toString());
+        bCancelar->SetCaption(area->property("LegendaCancelar").toString());
+        bCancelar->SetHint(area->property("DicaCancelar").toString());
+    };
+    legendas();
+    onLanguageChange(legendas);
     resize(540, 300);
 }
 

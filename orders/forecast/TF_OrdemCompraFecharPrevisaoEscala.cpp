@@ -2,6 +2,7 @@
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/Consulta.h"
+#include "orders/OrdemCompraRegras.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraFecharPrevisaoEscala.h"
@@ -35,9 +36,17 @@ TF_OrdemCompraFecharPrevisaoEscala::TF_OrdemCompraFecharPrevisaoEscala(QWidget* 
     setObjectName(QStringLiteral("F_OrdemCompraFecharPrevisaoEscala"));
     setupLayout(*m_ui, ClientArea());
     edtDataAbate = m_ui->edtDataAbate;
-    btnFechar = AdicionaBotao(QStringLiteral("btnFechar"), QStringLiteral("&Fechar Escala"));
+    // The layout's caption until the caller gives the one of its forecast button; after a
+    // language change, the caption of the dialog's mode.
+    btnFechar = AdicionaBotao(QStringLiteral("btnFechar"),
+                              ClientArea()->property("LegendaFechar").toString());
     btnFechar->setFixedWidth(170);
     btnFechar->OnClick = [this] { btnFecharClick(); };
+    onLanguageChange([this] {
+        const TextoBotao t = BotaoPrevisao(vModo == Modo::Fechar ? QStringLiteral("P") : QString());
+        btnFechar->SetCaption(t.caption);
+        btnFechar->SetHint(t.hint);
+    });
     resize(360, 120);
 }
 

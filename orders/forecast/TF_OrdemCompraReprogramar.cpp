@@ -18,9 +18,14 @@ TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(QWidget* AOwner, double IdO
     setupLayout(*m_ui, ClientArea());
     edtDataAbate = m_ui->edtDataAbate;
     edtDataEmbarque = m_ui->edtDataEmbarque;
-    btnReprogramar =
-        AdicionaBotao(QStringLiteral("btnReprogramar"), QStringLiteral("&Reprogramar"));
+    btnReprogramar = AdicionaBotao(QStringLiteral("btnReprogramar"), QString());
     btnReprogramar->OnClick = [this] { btnReprogramarClick(); };
+    // The button's caption is the layout's, in its language.
+    auto legenda = [this] {
+        btnReprogramar->SetCaption(ClientArea()->property("LegendaReprogramar").toString());
+    };
+    legenda();
+    onLanguageChange(legenda);
     Q_ExecutaAlteracao.Name = QStringLiteral("Q_ExecutaAlteracao");
     Q_ExecutaAlteracao.SetSQL(QStringLiteral(
         "CALL "
