@@ -777,6 +777,14 @@
             <source>Pesquisa Qualidade (F3)</source>
             <translation>Search Quality (F3)</translation>
         </message>
+        <message>
+            <source>&amp;Confirma</source>
+            <translation>&amp;Confirm</translation>
+        </message>
+        <message>
+            <source>Gerar os registros da tabela de desconto</source>
+            <translation>Generate the discount table rows</translation>
+        </message>
     </context>
     <context>
         <name>TF_Preview</name>

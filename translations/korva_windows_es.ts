@@ -777,6 +777,14 @@
             <source>Pesquisa Qualidade (F3)</source>
             <translation>Busca Calidad (F3)</translation>
         </message>
+        <message>
+            <source>&amp;Confirma</source>
+            <translation>&amp;Confirma</translation>
+        </message>
+        <message>
+            <source>Gerar os registros da tabela de desconto</source>
+            <translation>Generar los registros de la tabla de descuento</translation>
+        </message>
     </context>
     <context>
         <name>TF_Preview</name>

@@ -3,6 +3,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/LegendaDoLayout.h"
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/FichaAdiantamento.h"
@@ -49,13 +50,9 @@ TF_OrdemCompraAdiantamento::TF_OrdemCompraAdiantamento(AdiantamentosOrdem& adian
         frame::BotaoDaBarra(ToolBar1, QStringLiteral("B_Imprimir"), QString(), QString(), x);
     B_Imprimir->OnClick = [this] { B_ImprimirClick(); };
     // The print button's and the commitment's captions are the layout's, in its language.
-    auto legendas = [this] {
-        B_Imprimir->SetCaption(ClientArea()->property("LegendaImprimir").toString());
-        B_Imprimir->SetHint(ClientArea()->property("DicaImprimir").toString());
-        LegendaEmpenho();
-    };
-    legendas();
-    onLanguageChange(legendas);
+    LegendaDoLayout(*this, *B_Imprimir, *ClientArea(), "LegendaImprimir", "DicaImprimir");
+    LegendaEmpenho();
+    onLanguageChange([this] { LegendaEmpenho(); });
 
     auto* ds = &adiantamentos.DS_Adiantamento;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {

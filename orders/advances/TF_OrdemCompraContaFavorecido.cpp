@@ -3,6 +3,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
+#include "orders/LegendaDoLayout.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/Pesquisa.h"
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
@@ -33,12 +34,7 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TF_OrdemCompraConta
     // layout's.
     B_Grava->SetTag(0);
     B_Sair->SetTag(1);
-    auto legenda = [this, area = ClientArea()] {
-        B_Grava->SetCaption(area->property("LegendaGrava").toString());
-        B_Grava->SetHint(area->property("DicaGrava").toString());
-    };
-    legenda();
-    onLanguageChange(legenda);
+    LegendaDoLayout(*this, *B_Grava, *ClientArea(), "LegendaGrava", "DicaGrava");
     auto& u = *ui;
     auto* ds = &pagina.DS_AcertoContasBancarias;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {

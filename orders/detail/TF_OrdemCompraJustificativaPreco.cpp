@@ -1,5 +1,6 @@
 #include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
 
+#include "orders/LegendaDoLayout.h"
 #include "platform/ui/Controls.h"
 #include "ui_TF_OrdemCompraJustificativaPreco.h"
 
@@ -15,13 +16,8 @@ TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(QWidget* owne
     bCancelar = AdicionaBotao(QStringLiteral("bCancelar"), QString());
     bCancelar->OnClick = [this] { bCancelarClick(); };
     // The exit confirms here; both captions are the layout's, in its language.
-    auto legendas = [this, area = ClientArea()] {
-        B_Sair->SetCaption(area->property("LegendaConfirmar").toString());
-        bCancelar->SetCaption(area->property("LegendaCancelar").toString());
-        bCancelar->SetHint(area->property("DicaCancelar").toString());
-    };
-    legendas();
-    onLanguageChange(legendas);
+    LegendaDoLayout(*this, *B_Sair, *ClientArea(), "LegendaConfirmar");
+    LegendaDoLayout(*this, *bCancelar, *ClientArea(), "LegendaCancelar", "DicaCancelar");
     resize(540, 300);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/LegendaDoLayout.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraReprogramar.h"
@@ -20,12 +21,7 @@ TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(QWidget* AOwner, double IdO
     edtDataEmbarque = m_ui->edtDataEmbarque;
     btnReprogramar = AdicionaBotao(QStringLiteral("btnReprogramar"), QString());
     btnReprogramar->OnClick = [this] { btnReprogramarClick(); };
-    // The button's caption is the layout's, in its language.
-    auto legenda = [this] {
-        btnReprogramar->SetCaption(ClientArea()->property("LegendaReprogramar").toString());
-    };
-    legenda();
-    onLanguageChange(legenda);
+    LegendaDoLayout(*this, *btnReprogramar, *ClientArea(), "LegendaReprogramar");
     Q_ExecutaAlteracao.Name = QStringLiteral("Q_ExecutaAlteracao");
     Q_ExecutaAlteracao.SetSQL(QStringLiteral(
         "CALL "

@@ -3,6 +3,7 @@
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/module/NumEdit.h"
 #include "frame/routines/U_KORVA.h"
+#include "orders/LegendaDoLayout.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "ui_OrdemCompraDetalheInsereTabelaDesconto.h"
@@ -33,8 +34,8 @@ TF_OrdemCompraDetalheInsereTabelaDesconto::TF_OrdemCompraDetalheInsereTabelaDesc
     setClassName(QStringLiteral("TF_OrdemCompraDetalheInsereTabelaDesconto"));
     setObjectName(QStringLiteral("F_OrdemCompraDetalheInsereTabelaDesconto"));
     setupLayout(*ui, ClientArea());
-    btnConfirma = AdicionaBotao(QStringLiteral("btnConfirma"), QStringLiteral("&Confirma"),
-                                QStringLiteral("Gerar os registros da tabela de desconto"));
+    btnConfirma = AdicionaBotao(QStringLiteral("btnConfirma"), QString());
+    LegendaDoLayout(*this, *btnConfirma, *ClientArea(), "LegendaConfirma", "DicaConfirma");
     btnConfirma->OnClick = [this] { btnConfirmaClick(); };
 
     auto filtro = [&](frame::TNumEdit* e, ui::SpeedButton* b, ui::Label* t, const char* tabela,

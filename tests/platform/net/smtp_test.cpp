@@ -17,24 +17,11 @@ using namespace korva::net;
 
 namespace {
 
-// A port nobody listens on now.
-int portaLivre() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
 // The SMTP server of the tests (python3-aiosmtpd) with a login, in one of the TLS modes.
 struct Servidor {
     QTemporaryDir caixa;
     QProcess processo;
-    int porta = portaLivre();
+    int porta = korva::test::TestPeer::closedPort();
     explicit Servidor(const QString& tls) {
         const auto& c = korva::test::TestCertificate::instance();
         QStringList args{QStringLiteral(KORVA_SMTP_PEER), QString::number(porta), caixa.path(),
