@@ -75,9 +75,9 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     btnRetornaLote->OnClick = [this] { btnRetornaLoteClick(); };
     PageControlPrecosLote->OnChange = [this] { PageControlPrecosLoteChange(); };
     // The windows of these commands come with later work.
-    for (ui::SpeedButton* b :
-         {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento})
+    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton5, b_LiberaFaturamento})
         b->SetEnabled(false);
+    preparaPesagemEEscala();
     btnCancelaLote->Hide();
     btnRetornaLote->Hide();
 }
@@ -569,9 +569,9 @@ void TF_OrdemCompraLotesAbate::aplicaBotoesLote(bool mudancaDeFoco) {
     SpeedButton1->SetEnabled(b.alteraPrecos);
     DBEditValorComissao->SetEnabled(b.comissao);
     // What the rule would offer the later commands, for when their windows exist.
-    SpeedButton2->setProperty("EstadoLote", b.geraPesagem);
+    SpeedButton2->SetEnabled(b.geraPesagem);
     SpeedButton3->setProperty("EstadoLote", b.imprimeRomaneio);
-    SpeedButton4->setProperty("EstadoLote", b.alteraClassificacao);
+    SpeedButton4->SetEnabled(b.alteraClassificacao);
     b_LiberaFaturamento->setProperty("EstadoLote", b.libera);
     b_LiberaFaturamento->SetHint(
         b.modoLiberacao ? t("Libera Ordem de Compra para o Faturamento.")

@@ -121,9 +121,11 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
                       .divided(Decimal::fromInt(100), 2, db::Rounding::HalfEven));
         // Weighing closed, not released: the prices may be changed; later windows stay off.
         EXPECT_TRUE(p.SpeedButton1->isEnabled());
-        for (ui::SpeedButton* b : {p.SpeedButton2, p.SpeedButton3, p.SpeedButton4, p.SpeedButton5,
-                                   p.b_LiberaFaturamento})
+        for (ui::SpeedButton* b : {p.SpeedButton3, p.SpeedButton5, p.b_LiberaFaturamento})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        // The weighings may be reclassified; their generation stays hidden until unlocked.
+        EXPECT_TRUE(p.SpeedButton4->isEnabled());
+        EXPECT_FALSE(p.SpeedButton2->isVisibleTo(&d));
         EXPECT_FALSE(p.btnCancelaLote->isVisibleTo(&d)) << "no daily purchase limit";
     });
 }
