@@ -1431,6 +1431,14 @@
             <source>...</source>
             <translation>...</translation>
         </message>
+        <message>
+            <source>&amp;Confirma</source>
+            <translation>&amp;Confirm</translation>
+        </message>
+        <message>
+            <source>Gerar os registros da tabela de desconto</source>
+            <translation>Generate the discount table rows</translation>
+        </message>
     </context>
     <context>
         <name>TF_TabelaDescontoDetalhe</name>
@@ -1911,6 +1919,18 @@
             <source>Atualizar Conta no Cadastro do Fornecedor</source>
             <translation>Update the Account in the Supplier Record</translation>
         </message>
+        <message>
+            <source>&amp;Imprimir</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprimir o adiantamento</source>
+            <translation>Print the advance</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraAdiantamentos</name>
@@ -2035,6 +2055,14 @@
         <message>
             <source>Conta</source>
             <translation>Account</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Save and close the window</translation>
         </message>
     </context>
     <context>
@@ -2900,6 +2928,38 @@
             <source>Exclui</source>
             <translation>Delete</translation>
         </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Espécie do Gado</source>
+            <translation>Cattle Species</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Average Weight</translation>
+        </message>
+        <message>
+            <source>Valor Pauta</source>
+            <translation>Official Value</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Unit Price</translation>
+        </message>
+        <message>
+            <source>Situação Preço</source>
+            <translation>Price Status</translation>
+        </message>
+        <message>
+            <source>Comissão (%)</source>
+            <translation>Commission (%)</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalheItens</name>
@@ -2966,6 +3026,26 @@
             <source>Altera</source>
             <translation>Change</translation>
         </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Tolerância</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negotiated</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalhePrecosNegociados</name>
@@ -3019,6 +3099,38 @@
         <message>
             <source>Caixa</source>
             <translation>Cash</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation>Payment Form</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Vencimento Previsto</source>
+            <translation>Expected Due Date</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Valor da Parcela</source>
+            <translation>Installment Value</translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Available Cash</translation>
+        </message>
+        <message>
+            <source>Status Cx</source>
+            <translation>Cash Status</translation>
         </message>
     </context>
     <context>
@@ -3081,6 +3193,54 @@
         <message>
             <source>Alterar</source>
             <translation>Change</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Initial Weight</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Final Weight</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Typification</translation>
+        </message>
+        <message>
+            <source>Descrição Tipificação</source>
+            <translation>Typification Description</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation>% Discount</translation>
+        </message>
+        <message>
+            <source>Data Alteração</source>
+            <translation>Change Date</translation>
+        </message>
+        <message>
+            <source>Usuário Alteração</source>
+            <translation>Changed By</translation>
+        </message>
+        <message>
+            <source>Data Criação</source>
+            <translation>Creation Date</translation>
+        </message>
+        <message>
+            <source>Usuário Criação</source>
+            <translation>Created By</translation>
         </message>
     </context>
     <context>
@@ -3487,6 +3647,10 @@ This lot has already been closed.</translation>
 Este Lote já foi encerrado.</source>
             <translation>Attention!
 This lot has already been closed.</translation>
+        </message>
+        <message>
+            <source>Atenção!Este Lote já foi encerrado.</source>
+            <translation>Attention!This lot has already been closed.</translation>
         </message>
     </context>
     <context>
@@ -3988,6 +4152,33 @@ This lot has already been closed.</translation>
         <message>
             <source>&amp;Solicitar</source>
             <translation>&amp;Request</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>Fecha Ordem Compra</source>
+            <translation>Close Purchase Order</translation>
+        </message>
+        <message>
+            <source>Cancela Aprovação</source>
+            <translation>Cancel Approval</translation>
+        </message>
+        <message>
+            <source>Aprova Ordem Compra</source>
+            <translation>Approve Purchase Order</translation>
+        </message>
+        <message>
+            <source>Desfazer fechamento</source>
+            <translation>Undo closing</translation>
+        </message>
+        <message>
+            <source>Desfazer cancelamento</source>
+            <translation>Undo cancellation</translation>
+        </message>
+        <message>
+            <source>Desfazer aprovação</source>
+            <translation>Undo approval</translation>
         </message>
     </context>
 </TS>

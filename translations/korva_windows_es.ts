@@ -1431,6 +1431,14 @@
             <source>...</source>
             <translation>...</translation>
         </message>
+        <message>
+            <source>&amp;Confirma</source>
+            <translation>&amp;Confirma</translation>
+        </message>
+        <message>
+            <source>Gerar os registros da tabela de desconto</source>
+            <translation>Generar los registros de la tabla de descuento</translation>
+        </message>
     </context>
     <context>
         <name>TF_TabelaDescontoDetalhe</name>
@@ -1911,6 +1919,18 @@
             <source>Atualizar Conta no Cadastro do Fornecedor</source>
             <translation>Actualizar Cuenta en el Registro del Proveedor</translation>
         </message>
+        <message>
+            <source>&amp;Imprimir</source>
+            <translation>&amp;Imprimir</translation>
+        </message>
+        <message>
+            <source>Imprimir o adiantamento</source>
+            <translation>Imprimir el anticipo</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraAdiantamentos</name>
@@ -2035,6 +2055,14 @@
         <message>
             <source>Conta</source>
             <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Graba</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Grabar y cerrar la pantalla</translation>
         </message>
     </context>
     <context>
@@ -2900,6 +2928,38 @@
             <source>Exclui</source>
             <translation>Borra</translation>
         </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Espécie do Gado</source>
+            <translation>Especie del Ganado</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Promedio de Peso</translation>
+        </message>
+        <message>
+            <source>Valor Pauta</source>
+            <translation>Valor Pauta</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Valor Unitario</translation>
+        </message>
+        <message>
+            <source>Situação Preço</source>
+            <translation>Situación Precio</translation>
+        </message>
+        <message>
+            <source>Comissão (%)</source>
+            <translation>Comisión (%)</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalheItens</name>
@@ -2966,6 +3026,26 @@
             <source>Altera</source>
             <translation>Modifica</translation>
         </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Tolerância</source>
+            <translation>Tolerancia</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negociado</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalhePrecosNegociados</name>
@@ -3019,6 +3099,38 @@
         <message>
             <source>Caixa</source>
             <translation>Caja</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Vencimento Previsto</source>
+            <translation>Vencimiento Previsto</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Valor da Parcela</source>
+            <translation>Valor de la Cuota</translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Caja Disponible</translation>
+        </message>
+        <message>
+            <source>Status Cx</source>
+            <translation>Estado Caja</translation>
         </message>
     </context>
     <context>
@@ -3081,6 +3193,54 @@
         <message>
             <source>Alterar</source>
             <translation>Modificar</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Peso Inicial</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Peso Final</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Tipificación</translation>
+        </message>
+        <message>
+            <source>Descrição Tipificação</source>
+            <translation>Descripción Tipificación</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation>% Descuento</translation>
+        </message>
+        <message>
+            <source>Data Alteração</source>
+            <translation>Fecha Modificación</translation>
+        </message>
+        <message>
+            <source>Usuário Alteração</source>
+            <translation>Usuario Modificación</translation>
+        </message>
+        <message>
+            <source>Data Criação</source>
+            <translation>Fecha Creación</translation>
+        </message>
+        <message>
+            <source>Usuário Criação</source>
+            <translation>Usuario Creación</translation>
         </message>
     </context>
     <context>
@@ -3487,6 +3647,10 @@ Este Lote ya fue cerrado.</translation>
 Este Lote já foi encerrado.</source>
             <translation>¡Atención!
 Este Lote ya fue cerrado.</translation>
+        </message>
+        <message>
+            <source>Atenção!Este Lote já foi encerrado.</source>
+            <translation>¡Atención!Este Lote ya fue cerrado.</translation>
         </message>
     </context>
     <context>
@@ -3988,6 +4152,33 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>&amp;Solicitar</source>
             <translation>&amp;Solicitar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>Fecha Ordem Compra</source>
+            <translation>Cierra Orden Compra</translation>
+        </message>
+        <message>
+            <source>Cancela Aprovação</source>
+            <translation>Cancela Aprobación</translation>
+        </message>
+        <message>
+            <source>Aprova Ordem Compra</source>
+            <translation>Aprueba Orden Compra</translation>
+        </message>
+        <message>
+            <source>Desfazer fechamento</source>
+            <translation>Deshacer cierre</translation>
+        </message>
+        <message>
+            <source>Desfazer cancelamento</source>
+            <translation>Deshacer cancelación</translation>
+        </message>
+        <message>
+            <source>Desfazer aprovação</source>
+            <translation>Deshacer aprobación</translation>
         </message>
     </context>
 </TS>

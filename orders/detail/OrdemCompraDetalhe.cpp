@@ -32,6 +32,7 @@
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_OrdemCompraDetalhe.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -314,6 +315,9 @@ void TF_OrdemCompraDetalhe::bloqueiaEdicaoAlcadaCompra() {
              Itens->SpeedButton6, Itens->SpeedButton11, Itens->SpeedButton13,
              PrecosNegociados->cxButtonAlteraPrecoNegociado})
         c->SetEnabled(pendente);
+    PrecosNegociados->cxGridDBTableView1
+        ->FindColumn(QStringLiteral("cxGridDBTableView1ValorNegociado"))
+        ->SetReadOnly(!pendente);
     FormaPagamento->BloqueiaEdicaoAlcadaCompra();
 }
 
@@ -535,8 +539,9 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
     e.direitoDesconto = direito("ALTERA_TAB_DESCONTO_GADO");
     e.aprovacaoOrdemCompra = parametro("APROVACAO_ORDEM_COMPRA") == 1;
     const db::Query& perm = *m_lista.Q_Permissao;
-    e.aprovador = e.aprovacaoOrdemCompra && perm.Active() && !perm.IsEmpty() &&
-                  perm.FieldByName(QStringLiteral("USUARIO")).AsString() == frame::RetornaUsuario();
+    e.aprovador =
+        e.aprovacaoOrdemCompra && perm.Active() && !perm.IsEmpty() &&
+        perm.FieldByName(QStringLiteral("USUARIO")).AsString() == m_lista.UsuarioConectado();
     e.bloqNegociacaoAprovada = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
     e.validarEspecieNegociadaOc = parametro("VALIDAR_ESPECIE_NEGOCIADA_OC");
     const db::Query& pc = *m_lista.Q_Parametro_Compra;
@@ -563,14 +568,25 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
 void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
     for (const auto& [nome, on] : e.habilitado)
         if (auto* c = find<ui::Control>(nome)) c->SetEnabled(on);
-    for (const auto& [nome, dica] : e.dica)
-        if (auto* c = find<ui::Control>(nome)) c->SetHint(dica);
+    for (const auto& [nome, dica] : e.dica) {
+        m_dicas[nome] = dica;
+        if (auto* c = find<ui::Control>(nome))
+            c->SetHint(QCoreApplication::translate("TF_OrdemCompraDetalhe", dica.toUtf8()));
+    }
     for (const auto& [nome, imagem] : e.imagem)
         if (auto* b = find<ui::SpeedButton>(nome)) {
             b->SetGlyph(m_lista.Imagem(imagem));
             b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             b->setProperty("Glyph", imagem);
         }
+}
+
+// The layout's hints came back with its language: the states' hints are shown again.
+void TF_OrdemCompraDetalhe::FormLanguageChanged() {
+    TF_DetailGrid5::FormLanguageChanged();
+    for (const auto& [nome, dica] : m_dicas)
+        if (auto* c = find<ui::Control>(nome))
+            c->SetHint(QCoreApplication::translate("TF_OrdemCompraDetalhe", dica.toUtf8()));
 }
 
 bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {

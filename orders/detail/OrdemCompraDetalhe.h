@@ -9,6 +9,7 @@
 #include "orders/detail/EstadoDetalhe.h"
 #include "orders/detail/FrameOrdem.h"
 
+#include <map>
 #include <memory>
 
 namespace Ui {
@@ -79,6 +80,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
 
     // Window state.
     bool v_atualizando_situacao = false;
+    bool v_releitura_adiada = false;  // the caller reads the row back itself (FechaOrdem)
     bool v_modifica = false;
     qint64 v_id_modifica_oc = 0;
     int gera_faturamento_ordem_compra = 0;
@@ -160,6 +162,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     std::function<void()> m_naTransacao;  // a page's work inside the order's save
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
+    void FormLanguageChanged() override;
 
   private:
     void sequenciaAbertura();
@@ -177,6 +180,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompra& m_lista;
     std::unique_ptr<Ui::TCF_OrdemCompraDetalhe> m_ui;
     bool m_gerarRegistros = false;
+    std::map<QString, QString> m_dicas;  // the states' hints, by control, in Portuguese
 };
 
 }  // namespace korva::orders
