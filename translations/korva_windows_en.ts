@@ -2336,6 +2336,14 @@
             <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
             <translation>Undoes the Release of the Purchase Order for Invoicing.</translation>
         </message>
+        <message>
+            <source>&amp;Detalhe</source>
+            <translation>&amp;Detail</translation>
+        </message>
+        <message>
+            <source>Visualizar Tudo</source>
+            <translation>Show All</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraPesoVivo</name>
@@ -3018,6 +3026,283 @@
         <message>
             <source>Data Embarque</source>
             <translation>Shipping Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GeraPesagemCarcaca</name>
+        <message>
+            <source>Gera Pesagem das Carcaças</source>
+            <translation>Generate Carcass Weighings</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra</source>
+            <translation>Purchase Order</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lot</translation>
+        </message>
+        <message>
+            <source>Quantidade Cabeças</source>
+            <translation>Number of Heads</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie Gado</source>
+            <translation>Search Cattle Species</translation>
+        </message>
+        <message>
+            <source>Média</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>Kg</source>
+            <translation>Kg</translation>
+        </message>
+        <message>
+            <source>&amp;Executa</source>
+            <translation>&amp;Run</translation>
+        </message>
+        <message>
+            <source>Gera as pesagens das carcaças do lote</source>
+            <translation>Generate the carcass weighings of the lot</translation>
+        </message>
+        <message>
+            <source>&amp;Desfazer</source>
+            <translation>&amp;Undo</translation>
+        </message>
+        <message>
+            <source>Desfaz a última geração de pesagens</source>
+            <translation>Undo the last weighing generation</translation>
+        </message>
+        <message>
+            <source>Sair do programa</source>
+            <translation>Exit the program</translation>
+        </message>
+        <message>
+            <source>É necessário informar os parâmetros!</source>
+            <translation>The parameters must be entered!</translation>
+        </message>
+        <message>
+            <source>Deseja Gerar Pesagens para o Lote selecionado?</source>
+            <translation>Generate weighings for the selected lot?</translation>
+        </message>
+        <message>
+            <source>Já existem Pesagens para o Lote selecionado, deseja substituí-las?</source>
+            <translation>The selected lot already has weighings. Replace them?</translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Quantidade de Cabeças existente no Lote!</source>
+            <translation>The value exceeds the number of heads in the lot!</translation>
+        </message>
+        <message>
+            <source>Processamento Concluído com Sucesso! </source>
+            <translation>Processing completed successfully! </translation>
+        </message>
+        <message>
+            <source>Deseja Desfazer o Processo? </source>
+            <translation>Undo the process? </translation>
+        </message>
+        <message>
+            <source>Atenção! Uma substituição de pesagens não pode ser desfeita.</source>
+            <translation>Attention! A replacement of weighings cannot be undone.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ReclassificacaoPesagens</name>
+        <message>
+            <source>Reclassificação Pesagens</source>
+            <translation>Weighing Reclassification</translation>
+        </message>
+        <message>
+            <source>Pesagens</source>
+            <translation>Weighings</translation>
+        </message>
+        <message>
+            <source>... Aguarde atualizando registros para precificação do lote</source>
+            <translation>... Please wait, updating records for the lot's pricing</translation>
+        </message>
+        <message>
+            <source>&amp;Confirmar Alterações</source>
+            <translation>&amp;Confirm Changes</translation>
+        </message>
+        <message>
+            <source>&amp;Encerrar Lote</source>
+            <translation>&amp;Close Lot</translation>
+        </message>
+        <message>
+            <source>Seq.</source>
+            <translation>Seq.</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Typification</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Peso Banda A</source>
+            <translation>Side A Weight</translation>
+        </message>
+        <message>
+            <source>Peso Banda B</source>
+            <translation>Side B Weight</translation>
+        </message>
+        <message>
+            <source>Peso Total</source>
+            <translation>Total Weight</translation>
+        </message>
+        <message>
+            <source>Classificação Pesagem</source>
+            <translation>Weighing Classification</translation>
+        </message>
+        <message>
+            <source>Espécie é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Species is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>Tipificação é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Typification is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>Qualidade é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Quality is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>Tipificação é campo obrigatório. Por favor, verifique!</source>
+            <translation>Typification is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>Classificação da Pesagem é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Weighing classification is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>As alterações realizadas não serão salvas. Deseja realmente sair?</source>
+            <translation>The changes made will not be saved. Do you really want to leave?</translation>
+        </message>
+        <message>
+            <source>Carcaças Abatidas atualizadas com Sucesso!</source>
+            <translation>Slaughtered carcasses updated successfully!</translation>
+        </message>
+        <message>
+            <source>Deseja Encerrar o Lote?</source>
+            <translation>Close the lot?</translation>
+        </message>
+        <message>
+            <source>Atenção!&#xd;Este Lote já foi encerrado.</source>
+            <translation>Attention!&#xd;This lot has already been closed.</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_AlteraEscalaAbate</name>
+        <message>
+            <source>Altera Escala de Abate</source>
+            <translation>Change Slaughter Schedule</translation>
+        </message>
+        <message>
+            <source>Linha Produção</source>
+            <translation>Production Line</translation>
+        </message>
+        <message>
+            <source>Data do Abate</source>
+            <translation>Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Adianta Ordem de Abate do Lote Selecinado</source>
+            <translation>Move the selected lot earlier in the slaughter order</translation>
+        </message>
+        <message>
+            <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+            <translation>Move the selected lot later in the slaughter sequence</translation>
+        </message>
+        <message>
+            <source>Bois</source>
+            <translation>Steers</translation>
+        </message>
+        <message>
+            <source>Vacas</source>
+            <translation>Cows</translation>
+        </message>
+        <message>
+            <source>Total de Gado</source>
+            <translation>Total Cattle</translation>
+        </message>
+        <message>
+            <source>Total Previsto</source>
+            <translation>Total Expected</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lot</translation>
+        </message>
+        <message>
+            <source>Curral</source>
+            <translation>Pen</translation>
+        </message>
+        <message>
+            <source>O. Compra</source>
+            <translation>P. Order</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Qtd. Prevista</source>
+            <translation>Expected Qty</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>O Lote não pode ser excluído.</source>
+            <translation>The lot cannot be deleted.</translation>
+        </message>
+        <message>
+            <source>Verifique na Escala do Abate a Alocação de Currais</source>
+            <translation>Check the pen allocation in the slaughter schedule</translation>
+        </message>
+        <message>
+            <source>O Lote já possui pesagens ou preços lançados.</source>
+            <translation>The lot already has weighings or prices.</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
         </message>
     </context>
     <context>

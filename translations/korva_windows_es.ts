@@ -2336,6 +2336,14 @@
             <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
             <translation>Deshace la Liberación de la Orden de Compra para la Facturación.</translation>
         </message>
+        <message>
+            <source>&amp;Detalhe</source>
+            <translation>&amp;Detalle</translation>
+        </message>
+        <message>
+            <source>Visualizar Tudo</source>
+            <translation>Visualizar Todo</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraPesoVivo</name>
@@ -3018,6 +3026,283 @@
         <message>
             <source>Data Embarque</source>
             <translation>Fecha Embarque</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GeraPesagemCarcaca</name>
+        <message>
+            <source>Gera Pesagem das Carcaças</source>
+            <translation>Genera Pesaje de las Canales</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra</source>
+            <translation>Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Fecha Faena</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Quantidade Cabeças</source>
+            <translation>Cantidad Cabezas</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie Gado</source>
+            <translation>Busca Especie Ganado</translation>
+        </message>
+        <message>
+            <source>Média</source>
+            <translation>Promedio</translation>
+        </message>
+        <message>
+            <source>Kg</source>
+            <translation>Kg</translation>
+        </message>
+        <message>
+            <source>&amp;Executa</source>
+            <translation>&amp;Ejecuta</translation>
+        </message>
+        <message>
+            <source>Gera as pesagens das carcaças do lote</source>
+            <translation>Genera los pesajes de las canales del lote</translation>
+        </message>
+        <message>
+            <source>&amp;Desfazer</source>
+            <translation>&amp;Deshacer</translation>
+        </message>
+        <message>
+            <source>Desfaz a última geração de pesagens</source>
+            <translation>Deshace la última generación de pesajes</translation>
+        </message>
+        <message>
+            <source>Sair do programa</source>
+            <translation>Salir del programa</translation>
+        </message>
+        <message>
+            <source>É necessário informar os parâmetros!</source>
+            <translation>¡Es necesario informar los parámetros!</translation>
+        </message>
+        <message>
+            <source>Deseja Gerar Pesagens para o Lote selecionado?</source>
+            <translation>¿Desea Generar Pesajes para el Lote seleccionado?</translation>
+        </message>
+        <message>
+            <source>Já existem Pesagens para o Lote selecionado, deseja substituí-las?</source>
+            <translation>Ya existen Pesajes para el Lote seleccionado, ¿desea sustituirlos?</translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Quantidade de Cabeças existente no Lote!</source>
+            <translation>¡El valor sobrepasa la Cantidad de Cabezas existente en el Lote!</translation>
+        </message>
+        <message>
+            <source>Processamento Concluído com Sucesso! </source>
+            <translation>¡Procesamiento Concluido con Éxito! </translation>
+        </message>
+        <message>
+            <source>Deseja Desfazer o Processo? </source>
+            <translation>¿Desea Deshacer el Proceso? </translation>
+        </message>
+        <message>
+            <source>Atenção! Uma substituição de pesagens não pode ser desfeita.</source>
+            <translation>¡Atención! Una sustitución de pesajes no puede deshacerse.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ReclassificacaoPesagens</name>
+        <message>
+            <source>Reclassificação Pesagens</source>
+            <translation>Reclasificación Pesajes</translation>
+        </message>
+        <message>
+            <source>Pesagens</source>
+            <translation>Pesajes</translation>
+        </message>
+        <message>
+            <source>... Aguarde atualizando registros para precificação do lote</source>
+            <translation>... Espere, actualizando registros para la fijación de precios del lote</translation>
+        </message>
+        <message>
+            <source>&amp;Confirmar Alterações</source>
+            <translation>&amp;Confirmar Cambios</translation>
+        </message>
+        <message>
+            <source>&amp;Encerrar Lote</source>
+            <translation>&amp;Cerrar Lote</translation>
+        </message>
+        <message>
+            <source>Seq.</source>
+            <translation>Sec.</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Tipificación</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>Peso Banda A</source>
+            <translation>Peso Media Canal A</translation>
+        </message>
+        <message>
+            <source>Peso Banda B</source>
+            <translation>Peso Media Canal B</translation>
+        </message>
+        <message>
+            <source>Peso Total</source>
+            <translation>Peso Total</translation>
+        </message>
+        <message>
+            <source>Classificação Pesagem</source>
+            <translation>Clasificación Pesaje</translation>
+        </message>
+        <message>
+            <source>Espécie é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Especie es un campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Tipificação é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Tipificación es un campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Qualidade é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Calidad es un campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Tipificação é campo obrigatório. Por favor, verifique!</source>
+            <translation>Tipificación es campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Classificação da Pesagem é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Clasificación del Pesaje es un campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>As alterações realizadas não serão salvas. Deseja realmente sair?</source>
+            <translation>Los cambios realizados no se guardarán. ¿Desea realmente salir?</translation>
+        </message>
+        <message>
+            <source>Carcaças Abatidas atualizadas com Sucesso!</source>
+            <translation>¡Canales Faenadas actualizadas con Éxito!</translation>
+        </message>
+        <message>
+            <source>Deseja Encerrar o Lote?</source>
+            <translation>¿Desea Cerrar el Lote?</translation>
+        </message>
+        <message>
+            <source>Atenção!&#xd;Este Lote já foi encerrado.</source>
+            <translation>¡Atención!&#xd;Este Lote ya fue cerrado.</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_AlteraEscalaAbate</name>
+        <message>
+            <source>Altera Escala de Abate</source>
+            <translation>Modifica Escala de Faena</translation>
+        </message>
+        <message>
+            <source>Linha Produção</source>
+            <translation>Línea Producción</translation>
+        </message>
+        <message>
+            <source>Data do Abate</source>
+            <translation>Fecha de la Faena</translation>
+        </message>
+        <message>
+            <source>Adianta Ordem de Abate do Lote Selecinado</source>
+            <translation>Adelanta Orden de Faena del Lote Seleccionado</translation>
+        </message>
+        <message>
+            <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+            <translation>Atrasa la Secuencia de Faena del Lote Seleccionado</translation>
+        </message>
+        <message>
+            <source>Bois</source>
+            <translation>Bueyes</translation>
+        </message>
+        <message>
+            <source>Vacas</source>
+            <translation>Vacas</translation>
+        </message>
+        <message>
+            <source>Total de Gado</source>
+            <translation>Total de Ganado</translation>
+        </message>
+        <message>
+            <source>Total Previsto</source>
+            <translation>Total Previsto</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Secuencia</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Curral</source>
+            <translation>Corral</translation>
+        </message>
+        <message>
+            <source>O. Compra</source>
+            <translation>O. Compra</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Qtd. Prevista</source>
+            <translation>Cant. Prevista</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>O Lote não pode ser excluído.</source>
+            <translation>El Lote no puede ser borrado.</translation>
+        </message>
+        <message>
+            <source>Verifique na Escala do Abate a Alocação de Currais</source>
+            <translation>Verifique en la Escala de Faena la Asignación de Corrales</translation>
+        </message>
+        <message>
+            <source>O Lote já possui pesagens ou preços lançados.</source>
+            <translation>El Lote ya posee pesajes o precios registrados.</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
         </message>
     </context>
     <context>

@@ -77,8 +77,9 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     b_LiberaFaturamento->OnClick = [this] { b_LiberaFaturamentoClick(); };
     b_LiberaFaturamento->SetEnabled(false);
     // The windows of these commands come with later work.
-    for (ui::SpeedButton* b : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
+    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton5})
         b->SetEnabled(false);
+    preparaPesagemEEscala();
     btnCancelaLote->Hide();
     btnRetornaLote->Hide();
 }
@@ -573,9 +574,9 @@ void TF_OrdemCompraLotesAbate::aplicaBotoesLote(bool mudancaDeFoco) {
     SpeedButton1->SetEnabled(b.alteraPrecos);
     DBEditValorComissao->SetEnabled(b.comissao);
     // What the rule would offer the later commands, for when their windows exist.
-    SpeedButton2->setProperty("EstadoLote", b.geraPesagem);
+    SpeedButton2->SetEnabled(b.geraPesagem);
     SpeedButton3->setProperty("EstadoLote", b.imprimeRomaneio);
-    SpeedButton4->setProperty("EstadoLote", b.alteraClassificacao);
+    SpeedButton4->SetEnabled(b.alteraClassificacao);
     b_LiberaFaturamento->SetEnabled(b.libera);
     aplicaModoLiberacao(b.modoLiberacao);
     if (b.negociacao) m_frame.liberaDadosNegociacao(*b.negociacao);

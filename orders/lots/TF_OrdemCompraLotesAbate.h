@@ -5,8 +5,7 @@
 // totals. The prices are read-only until "Altera Preços do Lote" and a re-login open the
 // columns the parameters allow; a changed line is checked and written at once, with its
 // reason where one is required. The release to invoicing (and its undo) follows the lot-button
-// rule. Commands whose windows come later (carcass-weighing generation, reclassification,
-// prints) are shown and disabled.
+// rule. Commands whose windows come later (prints) are shown and disabled.
 #include "orders/detail/FrameOrdem.h"
 #include "orders/lots/LiberacaoFaturamento.h"
 #include "orders/lots/LoteAbateDados.h"
@@ -31,6 +30,8 @@ class CheckBox;
 class Panel;
 class DBMemo;
 class DBEdit;
+class PopupMenu;
+class MenuItem;
 }  // namespace korva::ui
 
 namespace korva::orders {
@@ -87,7 +88,17 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     // The lot grid's focus change, in its order.
     void cxGrid2DBTableView1FocusedRecordChanged();
 
+    // The weighing and schedule commands of the focused lot (TF_OrdemCompraLotesAbatePesagem).
+    ui::PopupMenu* PopupMenuLotes;  // "&Detalhe" and the hidden "Visualizar Tudo"
+    ui::MenuItem* VisualizarTudo1;  // Ctrl+Shift+F12: shows or hides SpeedButton2 after a login
+    void SpeedButton2Click();       // "Gera Pesagem das Carcaças"
+    void SpeedButton4Click();       // "Alterar Classificação"
+    void SpeedButton39Click();      // the slaughter schedule of the focused lot's day
+    void VisualizarTudo1Click();
+
   private:
+    void preparaPesagemEEscala();
+    void reabreLotes(qint64 idLote);
     void preparaLotes();
     void preparaPrecos();
     void colunasLotes();

@@ -123,8 +123,11 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
         // windows stay off.
         EXPECT_TRUE(p.SpeedButton1->isEnabled());
         EXPECT_TRUE(p.b_LiberaFaturamento->isEnabled());
-        for (ui::SpeedButton* b : {p.SpeedButton2, p.SpeedButton3, p.SpeedButton4, p.SpeedButton5})
+        for (ui::SpeedButton* b : {p.SpeedButton3, p.SpeedButton5})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        // The weighings may be reclassified; their generation stays hidden until unlocked.
+        EXPECT_TRUE(p.SpeedButton4->isEnabled());
+        EXPECT_FALSE(p.SpeedButton2->isVisibleTo(&d));
         EXPECT_FALSE(p.btnCancelaLote->isVisibleTo(&d)) << "no daily purchase limit";
     });
 }
