@@ -77,8 +77,7 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     b_LiberaFaturamento->OnClick = [this] { b_LiberaFaturamentoClick(); };
     b_LiberaFaturamento->SetEnabled(false);
     // The windows of these commands come with later work.
-    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton5})
-        b->SetEnabled(false);
+    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton5}) b->SetEnabled(false);
     preparaPesagemEEscala();
     btnCancelaLote->Hide();
     btnRetornaLote->Hide();
