@@ -3649,6 +3649,12 @@ Este Lote já foi encerrado.</source>
 This lot has already been closed.</translation>
         </message>
         <message>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>Attention!
+This lot has already been closed.</translation>
+        </message>
+        <message>
             <source>Atenção!Este Lote já foi encerrado.</source>
             <translation>Attention!This lot has already been closed.</translation>
         </message>

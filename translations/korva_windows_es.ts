@@ -3649,6 +3649,12 @@ Este Lote já foi encerrado.</source>
 Este Lote ya fue cerrado.</translation>
         </message>
         <message>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>¡Atención!
+Este Lote ya fue cerrado.</translation>
+        </message>
+        <message>
             <source>Atenção!Este Lote já foi encerrado.</source>
             <translation>¡Atención!Este Lote ya fue cerrado.</translation>
         </message>
