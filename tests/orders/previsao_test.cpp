@@ -51,9 +51,10 @@ TEST_F(Previsao, TheDialogsButtonsFollowTheLanguage) {
     struct Caso {
         ui::Language idioma;
         const char *reprogramar, *fechar, *sair;
-    } casos[] = {{ui::langEnglish, "&Reschedule", "&Close Schedule", "E&xit"},
-                 {ui::langSpanish, "&Reprogramar", "&Cerrar Escala", "&Salir"},
-                 {ui::langPortuguese, "&Reprogramar", "&Fechar Escala", "&Sair"}};
+    } casos[] = {{ui::langEnglish, "&Reschedule", "&Close Slaughter Forecast", "E&xit"},
+                 {ui::langSpanish, "&Reprogramar", "&Cerrar Previsión Faena", "&Salir"},
+                 {ui::langPortuguese, "&Reprogramar", "&Fechar Previsão Abate", "&Sair"}};
+    // After a switch the close button says what the list's forecast button says for its mode.
     for (const Caso& c : casos) {
         ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
         EXPECT_EQ(r->btnReprogramar->Caption(), c.reprogramar);
