@@ -130,6 +130,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     // The reception link, the receiving property and the monitoring requests.
     VinculoRecebimento =
         new TF_OrdemCompraVinculoRecebimento(Cabecalho->pnlOrdemRecebimento, *this);
+    LotesAbate->AoMudarLiberacao = [this] { AtualizaVinculoRecebimento(); };
     PropriedadeRecebimento =
         new TF_OrdemCompraPropriedadeRecebimento(u.tbPropriedadeRecebimento, *this);
     u.tbPropriedadeRecebimento->layout()->addWidget(PropriedadeRecebimento);

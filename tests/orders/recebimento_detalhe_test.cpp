@@ -4,6 +4,7 @@
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "orders/detail/Cabecalho.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/reception/TF_OrdemCompraPropriedadeRecebimento.h"
 #include "orders/reception/TF_OrdemCompraVinculoRecebimento.h"
 #include "platform/ui/Controls.h"
@@ -131,7 +132,8 @@ TEST_F(Recebimento, ALotReleasedToInvoicingDisablesTheLinkControls) {
         // The lot is released while the window is open; the release reads the link again.
         sql("update korva_pec.lote_abate set data_liberacao_fat = localtimestamp(0) where "
             "id_ordem_compra_gado = 15203");
-        d.AtualizaVinculoRecebimento();
+        ASSERT_TRUE(d.LotesAbate->AoMudarLiberacao);
+        d.LotesAbate->AoMudarLiberacao();
         for (QWidget* c : controles) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
         EXPECT_NE(ultima(), "Operação não permitida! Ordem de Compra Liberada para Faturamento!")
             << "no warning then";
