@@ -11,7 +11,9 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -88,78 +90,103 @@ int num(const char* p, int n) {
     return v;
 }
 
+void readBare(PGconn* c, std::vector<Linha>& linhas) {
+    PGresult* r = PQexecParams(c, kSelect, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    const int rows = PQntuples(r);
+    linhas.clear();
+    linhas.resize(rows);
+    auto dbl = [&](int i, int j) {
+        double d = 0;
+        if (!PQgetisnull(r, i, j)) {
+            const char* v = PQgetvalue(r, i, j);
+            std::from_chars(v, v + PQgetlength(r, i, j), d);
+        }
+        return d;
+    };
+    auto txt = [&](int i, int j) {
+        return std::string(PQgetvalue(r, i, j), size_t(PQgetlength(r, i, j)));
+    };
+    for (int i = 0; i < rows; ++i) {
+        Linha& l = linhas[i];
+        l.id = dbl(i, 0);
+        l.codigo = dbl(i, 1);
+        l.nome = txt(i, 2);
+        l.cidade = txt(i, 3);
+        l.uf = txt(i, 4);
+        l.valor = dbl(i, 5);
+        l.peso = dbl(i, 6);
+        l.preco = dbl(i, 7);
+        const char* d = PQgetvalue(r, i, 8);
+        l.dias = diasDesde2000(num(d, 4), num(d + 5, 2), num(d + 8, 2));
+        l.microsDia = ((num(d + 11, 2) * 60LL + num(d + 14, 2)) * 60 + num(d + 17, 2)) * 1000000LL;
+        l.situacao = txt(i, 9);
+        l.obs = txt(i, 10);
+        l.qtde = dbl(i, 11);
+    }
+    benchmark::DoNotOptimize(linhas.data());
+    PQclear(r);
+}
+
 void BM_ReadAll_Bare(benchmark::State& st) {
     PGconn* c = fx().conn;
     std::vector<Linha> linhas;
-    for (auto _ : st) {
-        PGresult* r = PQexecParams(c, kSelect, 0, nullptr, nullptr, nullptr, nullptr, 0);
-        const int rows = PQntuples(r);
-        linhas.clear();
-        linhas.resize(rows);
-        auto dbl = [&](int i, int j) {
-            double d = 0;
-            if (!PQgetisnull(r, i, j)) {
-                const char* v = PQgetvalue(r, i, j);
-                std::from_chars(v, v + PQgetlength(r, i, j), d);
-            }
-            return d;
-        };
-        auto txt = [&](int i, int j) {
-            return std::string(PQgetvalue(r, i, j), size_t(PQgetlength(r, i, j)));
-        };
-        for (int i = 0; i < rows; ++i) {
-            Linha& l = linhas[i];
-            l.id = dbl(i, 0);
-            l.codigo = dbl(i, 1);
-            l.nome = txt(i, 2);
-            l.cidade = txt(i, 3);
-            l.uf = txt(i, 4);
-            l.valor = dbl(i, 5);
-            l.peso = dbl(i, 6);
-            l.preco = dbl(i, 7);
-            const char* d = PQgetvalue(r, i, 8);
-            l.dias = diasDesde2000(num(d, 4), num(d + 5, 2), num(d + 8, 2));
-            l.microsDia =
-                ((num(d + 11, 2) * 60LL + num(d + 14, 2)) * 60 + num(d + 17, 2)) * 1000000LL;
-            l.situacao = txt(i, 9);
-            l.obs = txt(i, 10);
-            l.qtde = dbl(i, 11);
-        }
-        benchmark::DoNotOptimize(linhas.data());
-        PQclear(r);
-    }
+    for (auto _ : st) readBare(c, linhas);
 }
 
 // What a window does with every value: numbers as numbers, text as text, dates as dates.
+void readQuery(Query& q) {
+    q.Open();
+    int cols = q.FieldCount();
+    std::vector<Field*> f;
+    for (int j = 0; j < cols; ++j) f.push_back(&q.Fields(j));
+    double sum = 0;
+    qsizetype chars = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        for (Field* x : f) {
+            if (x->IsNull()) continue;
+            switch (x->DataType()) {
+                case FieldType::Numeric:
+                    sum += x->AsFloat();
+                    break;
+                case FieldType::DateTime:
+                    sum += x->AsDate().day();
+                    break;
+                default:
+                    chars += x->AsString().size();
+            }
+        }
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(chars);
+    q.Close();
+}
+
 void BM_ReadAll_Query(benchmark::State& st) {
     fx();
     Query q;
     q.SetSQL(kSelect);
+    for (auto _ : st) readQuery(q);
+}
+
+// Both reads taken in turns, so a machine busy with other work weighs on both alike: the
+// median of the pairs' ratios.
+void BM_ReadAll_InTurns(benchmark::State& st) {
+    PGconn* c = fx().conn;
+    std::vector<Linha> linhas;
+    Query q;
+    q.SetSQL(kSelect);
+    std::vector<double> ratios;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : st) {
-        q.Open();
-        int cols = q.FieldCount();
-        std::vector<Field*> f;
-        for (int j = 0; j < cols; ++j) f.push_back(&q.Fields(j));
-        double sum = 0;
-        qsizetype chars = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            for (Field* x : f) {
-                if (x->IsNull()) continue;
-                switch (x->DataType()) {
-                    case FieldType::Numeric:
-                        sum += x->AsFloat();
-                        break;
-                    case FieldType::DateTime:
-                        sum += x->AsDate().day();
-                        break;
-                    default:
-                        chars += x->AsString().size();
-                }
-            }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(chars);
-        q.Close();
+        const auto t0 = Clock::now();
+        readBare(c, linhas);
+        const auto t1 = Clock::now();
+        readQuery(q);
+        const auto t2 = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(t2 - t1).count() /
+                         std::chrono::duration<double>(t1 - t0).count());
     }
+    std::sort(ratios.begin(), ratios.end());
+    st.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
 }
 
 // ---------------------------------------------------------------- apply
@@ -239,6 +266,7 @@ void BM_Apply1000_Cached(benchmark::State& st) {
 
 BENCHMARK(BM_ReadAll_Bare)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ReadAll_Query)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ReadAll_InTurns)->Unit(benchmark::kMillisecond)->MinTime(4);
 BENCHMARK(BM_Apply1000_BarePrepared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Apply1000_Cached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -247,9 +275,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     struct Collect : benchmark::ConsoleReporter {
         std::map<std::string, double> t;
+        double inTurns = 0;
         void ReportRuns(const std::vector<Run>& runs) override {
             ConsoleReporter::ReportRuns(runs);
-            for (auto& r : runs) t[r.benchmark_name()] = r.GetAdjustedRealTime();
+            for (auto& r : runs) {
+                t[r.benchmark_name()] = r.GetAdjustedRealTime();
+                if (r.counters.count("ratio")) inTurns = r.counters.at("ratio");
+            }
         }
     } rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
@@ -258,6 +290,8 @@ int main(int argc, char** argv) {
     };
     std::printf("ratio read 100000x12 (Query / bare libpq into structs): %.2f\n",
                 ratio("BM_ReadAll_Query/min_time:2.000", "BM_ReadAll_Bare/min_time:2.000"));
+    std::printf("ratio read 100000x12 (Query / bare libpq, taken in turns, median): %.2f\n",
+                rep.inTurns);
     const char* keys[] = {"bigint", "numeric(10)"};
     for (int k = 0; k < 2; ++k)
         std::printf(

@@ -7,6 +7,7 @@
 #include "orders/ConsultaCadastro.h"
 #include "orders/OrdemCompra.h"
 #include "platform/ui/Guard.h"
+#include "orders/monitoring/ClienteNicePlanet.h"
 #include "orders/transitions/Webhook.h"
 #include "services/OrdemCompraAnimais.h"
 
@@ -43,6 +44,8 @@ int DBSync(void*, PGconn* conexao, void*) {
             [](const QString& id, const QString& operacao) {
                 korva::services::IntegraOrdemCompraAnimais(id, operacao);
             });
+        korva::orders::monitoramento::InstalaCliente(
+            [] { return korva::orders::monitoramento::ClienteNicePlanet(); });
         return korva::host::Ok;
     });
 }

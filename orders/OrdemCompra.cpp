@@ -241,7 +241,8 @@ void TF_OrdemCompra::FormShow() {
         DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("ID_LINHA_PRODUCAO").Value());
     cxDatePeriodo->SetDate(frame::DataHoraServidor().date());
     Q_Permissao->Close();
-    Q_Permissao->ParamByName(QStringLiteral("USUARIO")).SetAsString(frame::RetornaUsuario());
+    m_usuario = frame::RetornaUsuario();
+    Q_Permissao->ParamByName(QStringLiteral("USUARIO")).SetAsString(m_usuario);
     Q_Permissao->ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaSelecionada());
     Q_Permissao->Open();
     B_LocalizaClick();
@@ -437,9 +438,13 @@ void TF_OrdemCompra::MainTableAfterScroll() {
     btnFecharPrevisao->SetHint(t.hint);
 }
 
+QString TF_OrdemCompra::UsuarioConectado() const {
+    return m_usuario.isEmpty() ? frame::RetornaUsuario() : m_usuario;
+}
+
 void TF_OrdemCompra::AtivaBotoes(db::Query& M_Table) {
     if (!M_Table.Active() || M_Table.IsEmpty()) return;
-    const QString usuario = frame::RetornaUsuario();
+    const QString usuario = UsuarioConectado();
     const bool aprovador =
         Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
         Q_Parametros->FieldByName(QStringLiteral("APROVACAO_ORDEM_COMPRA")).AsInteger() == 1 &&

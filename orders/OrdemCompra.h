@@ -86,6 +86,8 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     // The row of the order read again from the database (in edit when `editar`); false when
     // the list no longer shows it.
     bool ReleOrdem(const QVariant& numero, bool editar);
+    // The session's user, as the list read it with its approval permission.
+    QString UsuarioConectado() const;
     // Documents of the order (reports/OrdemCompraDocumentos.cpp).
     void B_PrintClick() override;
     void gravaPDFOrdemCompra(qint64 AIdOrdemCompraGado);
@@ -123,6 +125,7 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     void FormLanguageChanged() override;
 
   private:
+    QString m_usuario;  // read once when the list is shown (the session keeps its user)
     void montaLayout();
     void atualizaCalendario();
     void desativaComandosFuturos();

@@ -1431,6 +1431,14 @@
             <source>...</source>
             <translation>...</translation>
         </message>
+        <message>
+            <source>&amp;Confirma</source>
+            <translation>&amp;Confirm</translation>
+        </message>
+        <message>
+            <source>Gerar os registros da tabela de desconto</source>
+            <translation>Generate the discount table rows</translation>
+        </message>
     </context>
     <context>
         <name>TF_TabelaDescontoDetalhe</name>
@@ -1911,6 +1919,18 @@
             <source>Atualizar Conta no Cadastro do Fornecedor</source>
             <translation>Update the Account in the Supplier Record</translation>
         </message>
+        <message>
+            <source>&amp;Imprimir</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprimir o adiantamento</source>
+            <translation>Print the advance</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraAdiantamentos</name>
@@ -2035,6 +2055,14 @@
         <message>
             <source>Conta</source>
             <translation>Account</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Save and close the window</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2419,14 @@
         <message>
             <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
             <translation>Undoes the Release of the Purchase Order for Invoicing.</translation>
+        </message>
+        <message>
+            <source>&amp;Detalhe</source>
+            <translation>&amp;Detail</translation>
+        </message>
+        <message>
+            <source>Visualizar Tudo</source>
+            <translation>Show All</translation>
         </message>
     </context>
     <context>
@@ -2892,6 +2928,38 @@
             <source>Exclui</source>
             <translation>Delete</translation>
         </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Espécie do Gado</source>
+            <translation>Cattle Species</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Average Weight</translation>
+        </message>
+        <message>
+            <source>Valor Pauta</source>
+            <translation>Official Value</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Unit Price</translation>
+        </message>
+        <message>
+            <source>Situação Preço</source>
+            <translation>Price Status</translation>
+        </message>
+        <message>
+            <source>Comissão (%)</source>
+            <translation>Commission (%)</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalheItens</name>
@@ -2958,6 +3026,26 @@
             <source>Altera</source>
             <translation>Change</translation>
         </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Tolerância</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negotiated</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalhePrecosNegociados</name>
@@ -3011,6 +3099,38 @@
         <message>
             <source>Caixa</source>
             <translation>Cash</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation>Payment Form</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Vencimento Previsto</source>
+            <translation>Expected Due Date</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Valor da Parcela</source>
+            <translation>Installment Value</translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Available Cash</translation>
+        </message>
+        <message>
+            <source>Status Cx</source>
+            <translation>Cash Status</translation>
         </message>
     </context>
     <context>
@@ -3073,6 +3193,54 @@
         <message>
             <source>Alterar</source>
             <translation>Change</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Classification</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Initial Weight</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Final Weight</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Typification</translation>
+        </message>
+        <message>
+            <source>Descrição Tipificação</source>
+            <translation>Typification Description</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation>% Discount</translation>
+        </message>
+        <message>
+            <source>Data Alteração</source>
+            <translation>Change Date</translation>
+        </message>
+        <message>
+            <source>Usuário Alteração</source>
+            <translation>Changed By</translation>
+        </message>
+        <message>
+            <source>Data Criação</source>
+            <translation>Creation Date</translation>
+        </message>
+        <message>
+            <source>Usuário Criação</source>
+            <translation>Created By</translation>
         </message>
     </context>
     <context>
@@ -3285,6 +3453,732 @@
         <message>
             <source>&lt;Todos&gt;</source>
             <translation>&lt;All&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GeraPesagemCarcaca</name>
+        <message>
+            <source>Gera Pesagem das Carcaças</source>
+            <translation>Generate Carcass Weighings</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra</source>
+            <translation>Purchase Order</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lot</translation>
+        </message>
+        <message>
+            <source>Quantidade Cabeças</source>
+            <translation>Number of Heads</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie Gado</source>
+            <translation>Search Cattle Species</translation>
+        </message>
+        <message>
+            <source>Média</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>Kg</source>
+            <translation>Kg</translation>
+        </message>
+        <message>
+            <source>&amp;Executa</source>
+            <translation>&amp;Run</translation>
+        </message>
+        <message>
+            <source>Gera as pesagens das carcaças do lote</source>
+            <translation>Generate the carcass weighings of the lot</translation>
+        </message>
+        <message>
+            <source>&amp;Desfazer</source>
+            <translation>&amp;Undo</translation>
+        </message>
+        <message>
+            <source>Desfaz a última geração de pesagens</source>
+            <translation>Undo the last weighing generation</translation>
+        </message>
+        <message>
+            <source>Sair do programa</source>
+            <translation>Exit the program</translation>
+        </message>
+        <message>
+            <source>É necessário informar os parâmetros!</source>
+            <translation>The parameters must be entered!</translation>
+        </message>
+        <message>
+            <source>Deseja Gerar Pesagens para o Lote selecionado?</source>
+            <translation>Generate weighings for the selected lot?</translation>
+        </message>
+        <message>
+            <source>Já existem Pesagens para o Lote selecionado, deseja substituí-las?</source>
+            <translation>The selected lot already has weighings. Replace them?</translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Quantidade de Cabeças existente no Lote!</source>
+            <translation>The value exceeds the number of heads in the lot!</translation>
+        </message>
+        <message>
+            <source>Processamento Concluído com Sucesso! </source>
+            <translation>Processing completed successfully! </translation>
+        </message>
+        <message>
+            <source>Deseja Desfazer o Processo? </source>
+            <translation>Undo the process? </translation>
+        </message>
+        <message>
+            <source>Atenção! Uma substituição de pesagens não pode ser desfeita.</source>
+            <translation>Attention! A replacement of weighings cannot be undone.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ReclassificacaoPesagens</name>
+        <message>
+            <source>Reclassificação Pesagens</source>
+            <translation>Weighing Reclassification</translation>
+        </message>
+        <message>
+            <source>Pesagens</source>
+            <translation>Weighings</translation>
+        </message>
+        <message>
+            <source>... Aguarde atualizando registros para precificação do lote</source>
+            <translation>... Please wait, updating records for the lot's pricing</translation>
+        </message>
+        <message>
+            <source>&amp;Confirmar Alterações</source>
+            <translation>&amp;Confirm Changes</translation>
+        </message>
+        <message>
+            <source>&amp;Encerrar Lote</source>
+            <translation>&amp;Close Lot</translation>
+        </message>
+        <message>
+            <source>Seq.</source>
+            <translation>Seq.</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Typification</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Peso Banda A</source>
+            <translation>Side A Weight</translation>
+        </message>
+        <message>
+            <source>Peso Banda B</source>
+            <translation>Side B Weight</translation>
+        </message>
+        <message>
+            <source>Peso Total</source>
+            <translation>Total Weight</translation>
+        </message>
+        <message>
+            <source>Classificação Pesagem</source>
+            <translation>Weighing Classification</translation>
+        </message>
+        <message>
+            <source>Espécie é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Species is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>Tipificação é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Typification is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>Qualidade é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Quality is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>Tipificação é campo obrigatório. Por favor, verifique!</source>
+            <translation>Typification is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>Classificação da Pesagem é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Weighing classification is a required field. Please check!</translation>
+        </message>
+        <message>
+            <source>As alterações realizadas não serão salvas. Deseja realmente sair?</source>
+            <translation>The changes made will not be saved. Do you really want to leave?</translation>
+        </message>
+        <message>
+            <source>Carcaças Abatidas atualizadas com Sucesso!</source>
+            <translation>Slaughtered carcasses updated successfully!</translation>
+        </message>
+        <message>
+            <source>Deseja Encerrar o Lote?</source>
+            <translation>Close the lot?</translation>
+        </message>
+        <message>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>Attention!
+This lot has already been closed.</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>Attention!
+This lot has already been closed.</translation>
+        </message>
+        <message>
+            <source>Atenção!Este Lote já foi encerrado.</source>
+            <translation>Attention!This lot has already been closed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_AlteraEscalaAbate</name>
+        <message>
+            <source>Altera Escala de Abate</source>
+            <translation>Change Slaughter Schedule</translation>
+        </message>
+        <message>
+            <source>Linha Produção</source>
+            <translation>Production Line</translation>
+        </message>
+        <message>
+            <source>Data do Abate</source>
+            <translation>Slaughter Date</translation>
+        </message>
+        <message>
+            <source>Adianta Ordem de Abate do Lote Selecinado</source>
+            <translation>Move the selected lot earlier in the slaughter order</translation>
+        </message>
+        <message>
+            <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+            <translation>Move the selected lot later in the slaughter sequence</translation>
+        </message>
+        <message>
+            <source>Bois</source>
+            <translation>Steers</translation>
+        </message>
+        <message>
+            <source>Vacas</source>
+            <translation>Cows</translation>
+        </message>
+        <message>
+            <source>Total de Gado</source>
+            <translation>Total Cattle</translation>
+        </message>
+        <message>
+            <source>Total Previsto</source>
+            <translation>Total Expected</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lot</translation>
+        </message>
+        <message>
+            <source>Curral</source>
+            <translation>Pen</translation>
+        </message>
+        <message>
+            <source>O. Compra</source>
+            <translation>P. Order</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Qtd. Prevista</source>
+            <translation>Expected Qty</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>O Lote não pode ser excluído.</source>
+            <translation>The lot cannot be deleted.</translation>
+        </message>
+        <message>
+            <source>Verifique na Escala do Abate a Alocação de Currais</source>
+            <translation>Check the pen allocation in the slaughter schedule</translation>
+        </message>
+        <message>
+            <source>O Lote já possui pesagens ou preços lançados.</source>
+            <translation>The lot already has weighings or prices.</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Acerto</name>
+        <message>
+            <source>Acerto</source>
+            <translation>Settlement</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_AcertoDetalhe</name>
+        <message>
+            <source>Detalhe Acerto</source>
+            <translation>Settlement Detail</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Pesquisa Pecuarista</source>
+            <translation>Search Rancher</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Pesquisa Propriedade Rural</source>
+            <translation>Search Rural Property</translation>
+        </message>
+        <message>
+            <source>Faturamento</source>
+            <translation>Invoicing</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Gross Value</translation>
+        </message>
+        <message>
+            <source>ICMS Origem</source>
+            <translation>Origin ICMS</translation>
+        </message>
+        <message>
+            <source>NFP</source>
+            <translation>Producer Invoice</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Deduction</translation>
+        </message>
+        <message>
+            <source>Adiantamentos</source>
+            <translation>Advances</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Net</translation>
+        </message>
+        <message>
+            <source>IRRF</source>
+            <translation>Income Tax</translation>
+        </message>
+        <message>
+            <source>CSLL</source>
+            <translation>Social Contribution</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Payment</translation>
+        </message>
+        <message>
+            <source>Inclui Forma Pagamento</source>
+            <translation>Add Payment Form</translation>
+        </message>
+        <message>
+            <source>Inclui</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Altera Forma Pagamento</source>
+            <translation>Change Payment Form</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Change</translation>
+        </message>
+        <message>
+            <source>Exclui Forma Pagamento</source>
+            <translation>Delete Payment Form</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Demonstrativo de ICMS</source>
+            <translation>ICMS Statement</translation>
+        </message>
+        <message>
+            <source>Cidade</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Series</translation>
+        </message>
+        <message>
+            <source>Documentos</source>
+            <translation>Documents</translation>
+        </message>
+        <message>
+            <source>Forma</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Porcentagem</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_DetalheAcertoFormaPagamento</name>
+        <message>
+            <source>Itens do Acerto Forma de Pagamento</source>
+            <translation>Settlement Payment Form Items</translation>
+        </message>
+        <message>
+            <source>Forma Pagamento</source>
+            <translation>Payment Form</translation>
+        </message>
+        <message>
+            <source>Pesquisa Forma Pagamento</source>
+            <translation>Search Payment Form</translation>
+        </message>
+        <message>
+            <source>Espécie Título</source>
+            <translation>Title Type</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Porcentagem</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Commitment</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Ordem Recebimento</source>
+            <translation>Reception Order</translation>
+        </message>
+        <message>
+            <source>Pesquisa Ordem Recebimento</source>
+            <translation>Search Reception Order</translation>
+        </message>
+        <message>
+            <source>Vincular Recebimento</source>
+            <translation>Link Reception</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraPropriedadeRecebimento</name>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Pesquisa Proprietários</source>
+            <translation>Search Owners</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Pesquisa Propriedades Rurais</source>
+            <translation>Search Rural Properties</translation>
+        </message>
+        <message>
+            <source>Nº Monitoramento TAC</source>
+            <translation>TAC Monitoring No.</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Request Monitoring</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraMonitoramentoTac</name>
+        <message>
+            <source>Nº Monitoramento TAC</source>
+            <translation>TAC Monitoring No.</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Request Monitoring</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>Solicitação</source>
+            <translation>Request</translation>
+        </message>
+        <message>
+            <source>Inserir</source>
+            <translation>Insert</translation>
+        </message>
+        <message>
+            <source>Inserir Solicitação de Monitoramento</source>
+            <translation>Insert Monitoring Request</translation>
+        </message>
+        <message>
+            <source>Consultar</source>
+            <translation>Query</translation>
+        </message>
+        <message>
+            <source>Consultar Solicitação de Monitoramento</source>
+            <translation>Query Monitoring Request</translation>
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation>Monitoring</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+        <message>
+            <source>Prioridade Solicitação Monitoramento</source>
+            <translation>Monitoring Request Priority</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Prioridade da Consulta</source>
+            <translation>Query Priority</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Urgente</source>
+            <translation>Urgent</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Remarks</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>Bioma</source>
+            <translation>Biome</translation>
+        </message>
+        <message>
+            <source>Latitude</source>
+            <translation>Latitude</translation>
+        </message>
+        <message>
+            <source>Longitude</source>
+            <translation>Longitude</translation>
+        </message>
+        <message>
+            <source>Coordenadas Alteradas</source>
+            <translation>Changed Coordinates</translation>
+        </message>
+        <message>
+            <source>Parecer</source>
+            <translation>Opinion</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Anotações</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>Latitude Decimal</source>
+            <translation>Decimal Latitude</translation>
+        </message>
+        <message>
+            <source>Longitude Decimal</source>
+            <translation>Decimal Longitude</translation>
+        </message>
+        <message>
+            <source>ID SMBA</source>
+            <translation>SMBA ID</translation>
+        </message>
+        <message>
+            <source>Comercialização</source>
+            <translation>Trading</translation>
+        </message>
+        <message>
+            <source>Data Partida</source>
+            <translation>Batch Date</translation>
+        </message>
+        <message>
+            <source>Usuário Partida</source>
+            <translation>Batch User</translation>
+        </message>
+        <message>
+            <source>Código Hash</source>
+            <translation>Hash Code</translation>
+        </message>
+        <message>
+            <source>Analise Cartográfica Complementar</source>
+            <translation>Complementary Map Analysis</translation>
+        </message>
+        <message>
+            <source>Analise Cartográfica Receber</source>
+            <translation>Map Analysis to Receive</translation>
+        </message>
+        <message>
+            <source>Arquivo Retorno NicePlanet</source>
+            <translation>NicePlanet Result File</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Solicitar</source>
+            <translation>&amp;Request</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>Fecha Ordem Compra</source>
+            <translation>Close Purchase Order</translation>
+        </message>
+        <message>
+            <source>Cancela Aprovação</source>
+            <translation>Cancel Approval</translation>
+        </message>
+        <message>
+            <source>Aprova Ordem Compra</source>
+            <translation>Approve Purchase Order</translation>
+        </message>
+        <message>
+            <source>Desfazer fechamento</source>
+            <translation>Undo closing</translation>
+        </message>
+        <message>
+            <source>Desfazer cancelamento</source>
+            <translation>Undo cancellation</translation>
+        </message>
+        <message>
+            <source>Desfazer aprovação</source>
+            <translation>Undo approval</translation>
         </message>
     </context>
 </TS>

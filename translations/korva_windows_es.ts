@@ -1431,6 +1431,14 @@
             <source>...</source>
             <translation>...</translation>
         </message>
+        <message>
+            <source>&amp;Confirma</source>
+            <translation>&amp;Confirma</translation>
+        </message>
+        <message>
+            <source>Gerar os registros da tabela de desconto</source>
+            <translation>Generar los registros de la tabla de descuento</translation>
+        </message>
     </context>
     <context>
         <name>TF_TabelaDescontoDetalhe</name>
@@ -1911,6 +1919,18 @@
             <source>Atualizar Conta no Cadastro do Fornecedor</source>
             <translation>Actualizar Cuenta en el Registro del Proveedor</translation>
         </message>
+        <message>
+            <source>&amp;Imprimir</source>
+            <translation>&amp;Imprimir</translation>
+        </message>
+        <message>
+            <source>Imprimir o adiantamento</source>
+            <translation>Imprimir el anticipo</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraAdiantamentos</name>
@@ -2035,6 +2055,14 @@
         <message>
             <source>Conta</source>
             <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>&amp;Grava</source>
+            <translation>&amp;Graba</translation>
+        </message>
+        <message>
+            <source>Gravar e fechar a tela</source>
+            <translation>Grabar y cerrar la pantalla</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2419,14 @@
         <message>
             <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
             <translation>Deshace la Liberación de la Orden de Compra para la Facturación.</translation>
+        </message>
+        <message>
+            <source>&amp;Detalhe</source>
+            <translation>&amp;Detalle</translation>
+        </message>
+        <message>
+            <source>Visualizar Tudo</source>
+            <translation>Visualizar Todo</translation>
         </message>
     </context>
     <context>
@@ -2892,6 +2928,38 @@
             <source>Exclui</source>
             <translation>Borra</translation>
         </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Espécie do Gado</source>
+            <translation>Especie del Ganado</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Promedio de Peso</translation>
+        </message>
+        <message>
+            <source>Valor Pauta</source>
+            <translation>Valor Pauta</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Valor Unitario</translation>
+        </message>
+        <message>
+            <source>Situação Preço</source>
+            <translation>Situación Precio</translation>
+        </message>
+        <message>
+            <source>Comissão (%)</source>
+            <translation>Comisión (%)</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalheItens</name>
@@ -2958,6 +3026,26 @@
             <source>Altera</source>
             <translation>Modifica</translation>
         </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Unidade</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Tolerância</source>
+            <translation>Tolerancia</translation>
+        </message>
+        <message>
+            <source>Negociado</source>
+            <translation>Negociado</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalhePrecosNegociados</name>
@@ -3011,6 +3099,38 @@
         <message>
             <source>Caixa</source>
             <translation>Caja</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Forma de Pagamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Vencimento Previsto</source>
+            <translation>Vencimiento Previsto</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Valor da Parcela</source>
+            <translation>Valor de la Cuota</translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Caja Disponible</translation>
+        </message>
+        <message>
+            <source>Status Cx</source>
+            <translation>Estado Caja</translation>
         </message>
     </context>
     <context>
@@ -3073,6 +3193,54 @@
         <message>
             <source>Alterar</source>
             <translation>Modificar</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Classificação</source>
+            <translation>Clasificación</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Peso Inicial</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Peso Final</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Tipificación</translation>
+        </message>
+        <message>
+            <source>Descrição Tipificação</source>
+            <translation>Descripción Tipificación</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>% Desconto</source>
+            <translation>% Descuento</translation>
+        </message>
+        <message>
+            <source>Data Alteração</source>
+            <translation>Fecha Modificación</translation>
+        </message>
+        <message>
+            <source>Usuário Alteração</source>
+            <translation>Usuario Modificación</translation>
+        </message>
+        <message>
+            <source>Data Criação</source>
+            <translation>Fecha Creación</translation>
+        </message>
+        <message>
+            <source>Usuário Criação</source>
+            <translation>Usuario Creación</translation>
         </message>
     </context>
     <context>
@@ -3285,6 +3453,732 @@
         <message>
             <source>&lt;Todos&gt;</source>
             <translation>&lt;Todos&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GeraPesagemCarcaca</name>
+        <message>
+            <source>Gera Pesagem das Carcaças</source>
+            <translation>Genera Pesaje de las Canales</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Ordem de Compra</source>
+            <translation>Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Data Abate</source>
+            <translation>Fecha Faena</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Quantidade Cabeças</source>
+            <translation>Cantidad Cabezas</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie Gado</source>
+            <translation>Busca Especie Ganado</translation>
+        </message>
+        <message>
+            <source>Média</source>
+            <translation>Promedio</translation>
+        </message>
+        <message>
+            <source>Kg</source>
+            <translation>Kg</translation>
+        </message>
+        <message>
+            <source>&amp;Executa</source>
+            <translation>&amp;Ejecuta</translation>
+        </message>
+        <message>
+            <source>Gera as pesagens das carcaças do lote</source>
+            <translation>Genera los pesajes de las canales del lote</translation>
+        </message>
+        <message>
+            <source>&amp;Desfazer</source>
+            <translation>&amp;Deshacer</translation>
+        </message>
+        <message>
+            <source>Desfaz a última geração de pesagens</source>
+            <translation>Deshace la última generación de pesajes</translation>
+        </message>
+        <message>
+            <source>Sair do programa</source>
+            <translation>Salir del programa</translation>
+        </message>
+        <message>
+            <source>É necessário informar os parâmetros!</source>
+            <translation>¡Es necesario informar los parámetros!</translation>
+        </message>
+        <message>
+            <source>Deseja Gerar Pesagens para o Lote selecionado?</source>
+            <translation>¿Desea Generar Pesajes para el Lote seleccionado?</translation>
+        </message>
+        <message>
+            <source>Já existem Pesagens para o Lote selecionado, deseja substituí-las?</source>
+            <translation>Ya existen Pesajes para el Lote seleccionado, ¿desea sustituirlos?</translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Quantidade de Cabeças existente no Lote!</source>
+            <translation>¡El valor sobrepasa la Cantidad de Cabezas existente en el Lote!</translation>
+        </message>
+        <message>
+            <source>Processamento Concluído com Sucesso! </source>
+            <translation>¡Procesamiento Concluido con Éxito! </translation>
+        </message>
+        <message>
+            <source>Deseja Desfazer o Processo? </source>
+            <translation>¿Desea Deshacer el Proceso? </translation>
+        </message>
+        <message>
+            <source>Atenção! Uma substituição de pesagens não pode ser desfeita.</source>
+            <translation>¡Atención! Una sustitución de pesajes no puede deshacerse.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ReclassificacaoPesagens</name>
+        <message>
+            <source>Reclassificação Pesagens</source>
+            <translation>Reclasificación Pesajes</translation>
+        </message>
+        <message>
+            <source>Pesagens</source>
+            <translation>Pesajes</translation>
+        </message>
+        <message>
+            <source>... Aguarde atualizando registros para precificação do lote</source>
+            <translation>... Espere, actualizando registros para la fijación de precios del lote</translation>
+        </message>
+        <message>
+            <source>&amp;Confirmar Alterações</source>
+            <translation>&amp;Confirmar Cambios</translation>
+        </message>
+        <message>
+            <source>&amp;Encerrar Lote</source>
+            <translation>&amp;Cerrar Lote</translation>
+        </message>
+        <message>
+            <source>Seq.</source>
+            <translation>Sec.</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Tipificação</source>
+            <translation>Tipificación</translation>
+        </message>
+        <message>
+            <source>Qualidade</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <source>Peso Banda A</source>
+            <translation>Peso Media Canal A</translation>
+        </message>
+        <message>
+            <source>Peso Banda B</source>
+            <translation>Peso Media Canal B</translation>
+        </message>
+        <message>
+            <source>Peso Total</source>
+            <translation>Peso Total</translation>
+        </message>
+        <message>
+            <source>Classificação Pesagem</source>
+            <translation>Clasificación Pesaje</translation>
+        </message>
+        <message>
+            <source>Espécie é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Especie es un campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Tipificação é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Tipificación es un campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Qualidade é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Calidad es un campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Tipificação é campo obrigatório. Por favor, verifique!</source>
+            <translation>Tipificación es campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Classificação da Pesagem é um campo obrigatório. Por favor, verifique!</source>
+            <translation>Clasificación del Pesaje es un campo obligatorio. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>As alterações realizadas não serão salvas. Deseja realmente sair?</source>
+            <translation>Los cambios realizados no se guardarán. ¿Desea realmente salir?</translation>
+        </message>
+        <message>
+            <source>Carcaças Abatidas atualizadas com Sucesso!</source>
+            <translation>¡Canales Faenadas actualizadas con Éxito!</translation>
+        </message>
+        <message>
+            <source>Deseja Encerrar o Lote?</source>
+            <translation>¿Desea Cerrar el Lote?</translation>
+        </message>
+        <message>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>¡Atención!
+Este Lote ya fue cerrado.</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>¡Atención!
+Este Lote ya fue cerrado.</translation>
+        </message>
+        <message>
+            <source>Atenção!Este Lote já foi encerrado.</source>
+            <translation>¡Atención!Este Lote ya fue cerrado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_AlteraEscalaAbate</name>
+        <message>
+            <source>Altera Escala de Abate</source>
+            <translation>Modifica Escala de Faena</translation>
+        </message>
+        <message>
+            <source>Linha Produção</source>
+            <translation>Línea Producción</translation>
+        </message>
+        <message>
+            <source>Data do Abate</source>
+            <translation>Fecha de la Faena</translation>
+        </message>
+        <message>
+            <source>Adianta Ordem de Abate do Lote Selecinado</source>
+            <translation>Adelanta Orden de Faena del Lote Seleccionado</translation>
+        </message>
+        <message>
+            <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+            <translation>Atrasa la Secuencia de Faena del Lote Seleccionado</translation>
+        </message>
+        <message>
+            <source>Bois</source>
+            <translation>Bueyes</translation>
+        </message>
+        <message>
+            <source>Vacas</source>
+            <translation>Vacas</translation>
+        </message>
+        <message>
+            <source>Total de Gado</source>
+            <translation>Total de Ganado</translation>
+        </message>
+        <message>
+            <source>Total Previsto</source>
+            <translation>Total Previsto</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Secuencia</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>Curral</source>
+            <translation>Corral</translation>
+        </message>
+        <message>
+            <source>O. Compra</source>
+            <translation>O. Compra</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Qtd. Prevista</source>
+            <translation>Cant. Prevista</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>O Lote não pode ser excluído.</source>
+            <translation>El Lote no puede ser borrado.</translation>
+        </message>
+        <message>
+            <source>Verifique na Escala do Abate a Alocação de Currais</source>
+            <translation>Verifique en la Escala de Faena la Asignación de Corrales</translation>
+        </message>
+        <message>
+            <source>O Lote já possui pesagens ou preços lançados.</source>
+            <translation>El Lote ya posee pesajes o precios registrados.</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Acerto</name>
+        <message>
+            <source>Acerto</source>
+            <translation>Liquidación</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_AcertoDetalhe</name>
+        <message>
+            <source>Detalhe Acerto</source>
+            <translation>Detalle de la Liquidación</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Pesquisa Pecuarista</source>
+            <translation>Buscar Ganadero</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Pesquisa Propriedade Rural</source>
+            <translation>Buscar Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Faturamento</source>
+            <translation>Facturación</translation>
+        </message>
+        <message>
+            <source>Valor Bruto</source>
+            <translation>Valor Bruto</translation>
+        </message>
+        <message>
+            <source>ICMS Origem</source>
+            <translation>ICMS de Origen</translation>
+        </message>
+        <message>
+            <source>NFP</source>
+            <translation>Factura del Productor</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Descuento</translation>
+        </message>
+        <message>
+            <source>Adiantamentos</source>
+            <translation>Anticipos</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Neto</translation>
+        </message>
+        <message>
+            <source>IRRF</source>
+            <translation>Impuesto a la Renta</translation>
+        </message>
+        <message>
+            <source>CSLL</source>
+            <translation>Contribución Social</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Pago</translation>
+        </message>
+        <message>
+            <source>Inclui Forma Pagamento</source>
+            <translation>Incluir Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Inclui</source>
+            <translation>Incluir</translation>
+        </message>
+        <message>
+            <source>Altera Forma Pagamento</source>
+            <translation>Modificar Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Altera</source>
+            <translation>Modificar</translation>
+        </message>
+        <message>
+            <source>Exclui Forma Pagamento</source>
+            <translation>Eliminar Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Demonstrativo de ICMS</source>
+            <translation>Demostrativo de ICMS</translation>
+        </message>
+        <message>
+            <source>Cidade</source>
+            <translation>Ciudad</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Serie</translation>
+        </message>
+        <message>
+            <source>Documentos</source>
+            <translation>Documentos</translation>
+        </message>
+        <message>
+            <source>Forma</source>
+            <translation>Forma</translation>
+        </message>
+        <message>
+            <source>Porcentagem</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_DetalheAcertoFormaPagamento</name>
+        <message>
+            <source>Itens do Acerto Forma de Pagamento</source>
+            <translation>Ítems de la Liquidación Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Forma Pagamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Pesquisa Forma Pagamento</source>
+            <translation>Buscar Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Espécie Título</source>
+            <translation>Especie de Título</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Porcentagem</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Compromiso</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Ordem Recebimento</source>
+            <translation>Orden Recepción</translation>
+        </message>
+        <message>
+            <source>Pesquisa Ordem Recebimento</source>
+            <translation>Busca Orden Recepción</translation>
+        </message>
+        <message>
+            <source>Vincular Recebimento</source>
+            <translation>Vincular Recepción</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraPropriedadeRecebimento</name>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Pesquisa Proprietários</source>
+            <translation>Busca Propietarios</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Pesquisa Propriedades Rurais</source>
+            <translation>Busca Propiedades Rurales</translation>
+        </message>
+        <message>
+            <source>Nº Monitoramento TAC</source>
+            <translation>Nº Monitoreo TAC</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Solicitar Monitoreo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraMonitoramentoTac</name>
+        <message>
+            <source>Nº Monitoramento TAC</source>
+            <translation>Nº Monitoreo TAC</translation>
+        </message>
+        <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Solicitar Monitoreo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>Solicitação</source>
+            <translation>Solicitud</translation>
+        </message>
+        <message>
+            <source>Inserir</source>
+            <translation>Insertar</translation>
+        </message>
+        <message>
+            <source>Inserir Solicitação de Monitoramento</source>
+            <translation>Insertar Solicitud de Monitoreo</translation>
+        </message>
+        <message>
+            <source>Consultar</source>
+            <translation>Consultar</translation>
+        </message>
+        <message>
+            <source>Consultar Solicitação de Monitoramento</source>
+            <translation>Consultar Solicitud de Monitoreo</translation>
+        </message>
+        <message>
+            <source>Monitoramento</source>
+            <translation>Monitoreo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+        <message>
+            <source>Prioridade Solicitação Monitoramento</source>
+            <translation>Prioridad Solicitud Monitoreo</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Prioridade da Consulta</source>
+            <translation>Prioridad de la Consulta</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Urgente</source>
+            <translation>Urgente</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Mensagem</source>
+            <translation>Mensaje</translation>
+        </message>
+        <message>
+            <source>Bioma</source>
+            <translation>Bioma</translation>
+        </message>
+        <message>
+            <source>Latitude</source>
+            <translation>Latitud</translation>
+        </message>
+        <message>
+            <source>Longitude</source>
+            <translation>Longitud</translation>
+        </message>
+        <message>
+            <source>Coordenadas Alteradas</source>
+            <translation>Coordenadas Alteradas</translation>
+        </message>
+        <message>
+            <source>Parecer</source>
+            <translation>Dictamen</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Anotações</source>
+            <translation>Anotaciones</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Latitude Decimal</source>
+            <translation>Latitud Decimal</translation>
+        </message>
+        <message>
+            <source>Longitude Decimal</source>
+            <translation>Longitud Decimal</translation>
+        </message>
+        <message>
+            <source>ID SMBA</source>
+            <translation>ID SMBA</translation>
+        </message>
+        <message>
+            <source>Comercialização</source>
+            <translation>Comercialización</translation>
+        </message>
+        <message>
+            <source>Data Partida</source>
+            <translation>Fecha Partida</translation>
+        </message>
+        <message>
+            <source>Usuário Partida</source>
+            <translation>Usuario Partida</translation>
+        </message>
+        <message>
+            <source>Código Hash</source>
+            <translation>Código Hash</translation>
+        </message>
+        <message>
+            <source>Analise Cartográfica Complementar</source>
+            <translation>Análisis Cartográfico Complementario</translation>
+        </message>
+        <message>
+            <source>Analise Cartográfica Receber</source>
+            <translation>Análisis Cartográfico Recibir</translation>
+        </message>
+        <message>
+            <source>Arquivo Retorno NicePlanet</source>
+            <translation>Archivo Retorno NicePlanet</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>&amp;Solicitar</source>
+            <translation>&amp;Solicitar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>Fecha Ordem Compra</source>
+            <translation>Cierra Orden Compra</translation>
+        </message>
+        <message>
+            <source>Cancela Aprovação</source>
+            <translation>Cancela Aprobación</translation>
+        </message>
+        <message>
+            <source>Aprova Ordem Compra</source>
+            <translation>Aprueba Orden Compra</translation>
+        </message>
+        <message>
+            <source>Desfazer fechamento</source>
+            <translation>Deshacer cierre</translation>
+        </message>
+        <message>
+            <source>Desfazer cancelamento</source>
+            <translation>Deshacer cancelación</translation>
+        </message>
+        <message>
+            <source>Desfazer aprovação</source>
+            <translation>Deshacer aprobación</translation>
         </message>
     </context>
 </TS>

@@ -75,15 +75,6 @@ db::Database& bancoDe(db::Query& tabela) {
     return *banco;
 }
 
-// A retry found that the earlier save, whose COMMIT reply was lost, did go through: the cache
-// it wrote becomes the stored values; what the user typed since stays in edit.
-void confirmaGravacaoAnterior(db::Query& tabela, const db::AlreadyCommitted& e) {
-    if (tabela.State() == db::DatasetState::Edit && !tabela.Modified()) tabela.Cancel();
-    tabela.CommitUpdates();
-    db::Database& banco = bancoDe(tabela);
-    if (banco.OnMessage) banco.OnMessage(e.message());
-}
-
 void gravaEmTransacao(db::Query& tabela, const ProcOnCommit& onCommit,
                       const std::function<void()>& altera) {
     ExecutaEmTransacao(
@@ -110,7 +101,14 @@ void GravaRegistro(db::Query& tabela, const ProcOnCommit& onCommit,
     try {
         gravaEmTransacao(tabela, onCommit, altera);
     } catch (const db::AlreadyCommitted& e) {
-        confirmaGravacaoAnterior(tabela, e);
+        // The earlier save, whose COMMIT reply was lost, went through: what it wrote is now
+        // the stored values. What was typed since is still to be written, so it is saved now.
+        if (tabela.State() == db::DatasetState::Edit && !tabela.Modified()) tabela.Cancel();
+        db::Database& banco = bancoDe(tabela);
+        if (banco.OnMessage) banco.OnMessage(e.message());
+        if (tabela.UpdatesPending() || tabela.State() == db::DatasetState::Edit ||
+            tabela.State() == db::DatasetState::Insert)
+            gravaEmTransacao(tabela, onCommit, altera);
     }
 }
 

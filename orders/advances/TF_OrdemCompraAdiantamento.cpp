@@ -3,6 +3,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/LegendaDoLayout.h"
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/FichaAdiantamento.h"
@@ -46,9 +47,12 @@ TF_OrdemCompraAdiantamento::TF_OrdemCompraAdiantamento(AdiantamentosOrdem& adian
 
     int x = B_Sair->geometry().right() + 1;
     B_Imprimir =
-        frame::BotaoDaBarra(ToolBar1, QStringLiteral("B_Imprimir"), QStringLiteral("&Imprimir"),
-                            QStringLiteral("Imprimir o adiantamento"), x);
+        frame::BotaoDaBarra(ToolBar1, QStringLiteral("B_Imprimir"), QString(), QString(), x);
     B_Imprimir->OnClick = [this] { B_ImprimirClick(); };
+    // The print button's and the commitment's captions are the layout's, in its language.
+    LegendaDoLayout(*this, *B_Imprimir, *ClientArea(), "LegendaImprimir", "DicaImprimir");
+    LegendaEmpenho();
+    onLanguageChange([this] { LegendaEmpenho(); });
 
     auto* ds = &adiantamentos.DS_Adiantamento;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {
@@ -177,8 +181,7 @@ void TF_OrdemCompraAdiantamento::FormShow() {
     plano_contas_unificado =
         frame::BuscaConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
     m_adiantamentos.planoContasUnificado = plano_contas_unificado == 1;
-    u.lblEmpenho->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
-                                                         : QStringLiteral("Empenho"));
+    LegendaEmpenho();
     // An advance with a title keeps what the title was made from.
     m_comTitulo = alterando && !campo("SEQUENCIAL_TITULO_PAGAR").IsNull();
     for (ui::Control* c :
@@ -188,11 +191,20 @@ void TF_OrdemCompraAdiantamento::FormShow() {
     HabilitaDadosBancarios();
 }
 
+// With the unified chart the commitment is a ledger account.
+void TF_OrdemCompraAdiantamento::LegendaEmpenho() {
+    ui->lblEmpenho->SetCaption(
+        ui->lblEmpenho
+            ->property(plano_contas_unificado == 1 ? "LegendaContaContabil" : "LegendaEmpenho")
+            .toString());
+}
+
+// The CNPJ or CPF is typed through the configured mask; the field keeps its digits.
 void TF_OrdemCompraAdiantamento::AtualizaMascaraCnpjCpf() {
     const QString tipo = ui->DBRadioGroup1->Value();
     if (tipo.isEmpty()) return;
     ui->lblCnpjCpf->SetCaption(tipo == u"J" ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-    ui->DBEdit5->setToolTip(contas::MascaraTipoPessoa(tipo));
+    ui->DBEdit5->SetEditMask(contas::MascaraTipoPessoa(tipo));
 }
 
 void TF_OrdemCompraAdiantamento::DBRadioGroup1Click() {
@@ -393,7 +405,7 @@ void TF_OrdemCompraAdiantamento::SpeedButton3Click() {
         campo("Conta Corrente").SetAsString(v("Conta"));
         campo("DIGITO_CONTA_CORRENTE").SetAsString(v("Dígito Conta"));
         campo("TIPO_CONTA").SetValue(r.FieldByName("Tipo Conta").Value());
-        ui->DBEdit5->setToolTip(
+        ui->DBEdit5->SetEditMask(
             contas::RetornaMascaraEntidade(r.FieldByName("Código Favorecido").AsInteger()));
         campo("TIPO_PESSOA_FAVORECIDO").SetAsString(v("Pessoa Tipo"));
         campo("TIPO_CHAVE").SetAsString(v("Tipo Chave"));

@@ -57,6 +57,7 @@ class TF_OrdemCompraAdiantamento : public frame::TF_DetailGrid5 {
     void DBRadioGroup1Click();
     void HabilitaDadosBancarios();
     void AtualizaMascaraCnpjCpf();
+    void LegendaEmpenho();
     void B_GravaClick() override;
     void B_ImprimirClick();
 

@@ -1,6 +1,7 @@
 #include "orders/advances/TF_OrdemCompraContaFavorecido.h"
 
 #include "frame/bases/GravacaoRegistro.h"
+#include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/Pesquisa.h"
@@ -30,6 +31,10 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TF_OrdemCompraConta
         QStringLiteral("B_Grava"), QT_TRANSLATE_NOOP("TF_OrdemCompraContaFavorecido", "&Grava"),
         QT_TRANSLATE_NOOP("TF_OrdemCompraContaFavorecido", "Gravar e fechar a tela"));
     B_Grava->OnClick = [this] { B_GravaClick(); };
+    // "&Grava" comes before "&Sair" (ReposicionaBotoes, when shown); its caption is the
+    // layout's.
+    B_Grava->SetTag(0);
+    B_Sair->SetTag(1);
     auto& u = *ui;
     auto* ds = &pagina.DS_AcertoContasBancarias;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {
@@ -73,11 +78,17 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TF_OrdemCompraConta
 
 TF_OrdemCompraContaFavorecido::~TF_OrdemCompraContaFavorecido() = default;
 
+void TF_OrdemCompraContaFavorecido::FormShow() {
+    frame::TF_Single_Form5::FormShow();
+    frame::ReposicionaBotoes(*ToolBar1);
+    DBRadioGroup1Click();
+}
+
 void TF_OrdemCompraContaFavorecido::DBRadioGroup1Click() {
     const QString tipo = ui->DBRadioGroup1->Value();
     if (tipo.isEmpty()) return;
     ui->lblCnpjCpf->SetCaption(tipo == u"J" ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-    ui->DBEdit2->setToolTip(contas::MascaraTipoPessoa(tipo));
+    ui->DBEdit2->SetEditMask(contas::MascaraTipoPessoa(tipo));
 }
 
 void TF_OrdemCompraContaFavorecido::SpeedButton3Click() {

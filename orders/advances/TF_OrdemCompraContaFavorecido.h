@@ -30,6 +30,7 @@ class TF_OrdemCompraContaFavorecido : public frame::TF_Single_Form5 {
     void DBRadioGroup1Click();
 
   protected:
+    void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
 
   private:

@@ -85,6 +85,7 @@ void TF_OrdemCompraCabecalho::liga() {
     DBCheckDesconsideraDespesaAcessoria = u.DBCheckDesconsideraDespesaAcessoria;
     pnlTipoAbate = u.pnlTipoAbate, PNL_ResponsavelAbate = u.PNL_ResponsavelAbate;
     pnlCartaoAssinatura = u.pnlCartaoAssinatura, pnlOrdemRecebimento = u.pnlOrdemRecebimento;
+    pnlNumeroMonitoramentoTac = u.pnlNumeroMonitoramentoTac;
     Label27 = u.Label27, lblFunrural = u.lblFunrural, lblCartaoAssinatura = u.lblCartaoAssinatura;
     lblValidadeOc = u.lblValidadeOc, LbCar = u.LbCar;
 
@@ -127,8 +128,6 @@ void TF_OrdemCompraCabecalho::liga() {
         {DBCheckBox5, "PARTICIPA_PROGRAMA_BONUS"},
         {DBCheckBoxEtiquetaCouro, "IMPRIMIR_ETIQUETA_COURO"},
         {DBCheckDesconsideraDespesaAcessoria, "DESCONSIDERA_DESPESA_ACESSORIA"},
-        {u.DBText15, "ID_ORDEM_RECEBIMENTO"},
-        {u.DBText16, "PROCEDENCIA_ORDEM_RECEBIMENTO"},
     };
     for (const auto& [controle, nome] : campos) korva::orders::liga(controle, ds, nome);
     for (ui::DBCheckBox* c : {DBCheckBox4, DBCheckBox1, DBCheckBox5, DBCheckRastreado,

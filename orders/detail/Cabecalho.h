@@ -47,6 +47,7 @@ class TF_OrdemCompraCabecalho : public QWidget {
     ui::DBCheckBox *DBCheckBox4, *DBCheckBox1, *DBCheckBox5, *DBCheckRastreado,
         *DBCheckBoxEtiquetaCouro, *DBCheckDesconsideraDespesaAcessoria;
     ui::Panel *pnlTipoAbate, *PNL_ResponsavelAbate, *pnlCartaoAssinatura, *pnlOrdemRecebimento;
+    ui::Panel* pnlNumeroMonitoramentoTac;  // the TAC number and its request button
     ui::Label *Label27, *lblFunrural, *lblCartaoAssinatura, *lblValidadeOc, *LbCar;
     TF_NegociacaoMercadoFuturo* MercadoFuturo;  // gbNegociacaoMercadoFuturo
 

@@ -2,6 +2,8 @@
 
 #include "orders/Situacao.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders::detalhe {
 
 std::optional<bool> EstadoControles::estado(const QString& nome) const {
@@ -28,9 +30,19 @@ bool habilitaBotaoInclui(const QString& situacao, int validarCotaOc,
 
 namespace {
 
-const QString kFecha = QStringLiteral("Fecha Ordem Compra");
-const QString kCancela = QStringLiteral("Cancela Aprovação");
-const QString kAprova = QStringLiteral("Aprova Ordem Compra");
+// The hints are the detail window's texts in Portuguese; the window shows them translated.
+const QString kFecha =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Fecha Ordem Compra"));
+const QString kCancela =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Cancela Aprovação"));
+const QString kAprova =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Aprova Ordem Compra"));
+const QString kDesfazFechamento =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desfazer fechamento"));
+const QString kDesfazCancelamento =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desfazer cancelamento"));
+const QString kDesfazAprovacao =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Desfazer aprovação"));
 
 void situacao(EstadoControles& e, std::optional<bool> fechar, std::optional<bool> cancelar,
               std::optional<bool> aprovar, std::optional<bool> modificar, const QString& d25,
@@ -100,14 +112,13 @@ EstadoControles AtivaBotoes(const EntradaBotoes& in) {
                  true);
     } else if (s == situacao::Fechada && !modificacao) {
         // An order closed without an open modification; an id of 0 counts as none.
-        situacao(e, true, in.direitoCancelar, in.aprovador, false,
-                 QStringLiteral("Desfazer fechamento"), kCancela, kAprova, "ImageRetorna",
-                 "ImageCancelar", "ImageAprovar");
+        situacao(e, true, in.direitoCancelar, in.aprovador, false, kDesfazFechamento, kCancela,
+                 kAprova, "ImageRetorna", "ImageCancelar", "ImageAprovar");
         descontos(e, in.direitoDesconto);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
     } else if (s == situacao::Cancelada) {
-        situacao(e, false, true, false, false, kFecha, QStringLiteral("Desfazer cancelamento"),
-                 kAprova, "ImageFechar", "ImageRetorna", "ImageAprovar");
+        situacao(e, false, true, false, false, kFecha, kDesfazCancelamento, kAprova, "ImageFechar",
+                 "ImageRetorna", "ImageAprovar");
         descontos(e, true);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
     } else if (s == situacao::Calculada) {
@@ -116,9 +127,8 @@ EstadoControles AtivaBotoes(const EntradaBotoes& in) {
         descontos(e, true);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
     } else if (s == situacao::Fechada) {
-        situacao(e, false, in.direitoCancelar, in.aprovador, false,
-                 QStringLiteral("Desfazer fechamento"), kCancela, kAprova, "ImageFechar",
-                 "ImageCancelar", "ImageAprovar");
+        situacao(e, false, in.direitoCancelar, in.aprovador, false, kDesfazFechamento, kCancela,
+                 kAprova, "ImageFechar", "ImageCancelar", "ImageAprovar");
         descontos(e, in.direitoDesconto);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
         e.define(
@@ -127,8 +137,7 @@ EstadoControles AtivaBotoes(const EntradaBotoes& in) {
             true);
     } else if (s == situacao::Aprovada) {
         situacao(e, false, in.direitoCancelar, in.aprovador, true, kFecha, kCancela,
-                 QStringLiteral("Desfazer aprovação"), "ImageFechar", "ImageCancelar",
-                 "ImageRetorna");
+                 kDesfazAprovacao, "ImageFechar", "ImageCancelar", "ImageRetorna");
         descontos(e, in.direitoDesconto);
         e.define({"ckbNegociacaoMercadoFuturo"}, false);
     } else if (s == situacao::Recebida) {

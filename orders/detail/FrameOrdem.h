@@ -38,6 +38,15 @@ class FrameOrdem {
     // line of `total` (CalculaDescontoFunrural; `atual` is the line's discount as it stands).
     virtual db::Decimal AliquotaFunrural() = 0;
     virtual db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) = 0;
+    // The release of a lot to invoicing: while it runs (vLiberandoFaturamento) the item save
+    // asks no justification; liberaDadosNegociacao frees or freezes the negotiation editors.
+    virtual void LiberandoFaturamento(bool sim) = 0;
+    virtual void liberaDadosNegociacao(bool libera) = 0;
+    // Whether the order's commission value is typed (the assessor's commission method "F"),
+    // so that the lots page shows its editor (DigitaValorComissao).
+    virtual bool DigitaComissao() = 0;
+    // The header's reception link read again (a lot's release to invoicing freezes it).
+    virtual void AtualizaVinculoRecebimento() {}
 };
 
 }  // namespace korva::orders

@@ -88,6 +88,10 @@ void TF_LoginOrdemCompra::B_OkClick() {
     if (!Database_Login.Connected()) {
         conectou = false;
         current_user.clear();
+        if (Silencioso) {
+            Close();
+            return;
+        }
         ui::MessageDlg(QStringLiteral("Senha e usuário não combinam !"), ui::mtError, ui::mbOK);
         if (Edit2->CanFocus()) Edit2->SetFocus();
         return;

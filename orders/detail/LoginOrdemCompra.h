@@ -36,6 +36,8 @@ class TF_LoginOrdemCompra : public ui::Form {
     db::Database Database_Login;
 
     bool conectou = false;
+    // A refused pair closes the dialog without a word (the hidden unlocking logins).
+    bool Silencioso = false;
     QString current_user;
     int codigo_user = 0;
 

@@ -14,10 +14,16 @@
 #include "orders/items/TF_OrdemCompraDetalheItens.h"
 #include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
 #include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
+#include "orders/lots/LiberacaoFaturamento.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
+#include "orders/monitoring/TF_OrdemCompraMonitoramento.h"
+#include "orders/monitoring/TF_OrdemCompraMonitoramentoTac.h"
+#include "orders/reception/TF_OrdemCompraPropriedadeRecebimento.h"
+#include "orders/reception/TF_OrdemCompraVinculoRecebimento.h"
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
+#include "orders/settlement/TF_Acerto.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
@@ -26,6 +32,7 @@
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_OrdemCompraDetalhe.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -41,7 +48,8 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet9",     "tabApiIntegracao", "tabMonitoramento", "tbPropriedadeRecebimento",
+    "TabSheet9",
+    "tabApiIntegracao",
     "tabTransporte",
 };
 
@@ -65,6 +73,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     SpeedButton28->OnClick = [this] { SpeedButton28Click(); };
     SpeedButton38->OnClick = [this] { SpeedButton38Click(); };
     btnModificar->OnClick = [this] { btnModificarClick(); };
+    btnAcerto = u.btnAcerto;
+    btnAcerto->OnClick = [this] { btnAcertoClick(); };
 
     int x = B_Sair->geometry().right() + 1;
     bVisualizarCartaoAssinatura = frame::BotaoDaBarra(
@@ -115,6 +125,20 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
     u.TabSheet4->layout()->addWidget(LotesAbate);
     PageControlPrecosLote = LotesAbate->PageControlPrecosLote;
+    // The reception link, the receiving property and the monitoring requests.
+    VinculoRecebimento =
+        new TF_OrdemCompraVinculoRecebimento(Cabecalho->pnlOrdemRecebimento, *this);
+    PropriedadeRecebimento =
+        new TF_OrdemCompraPropriedadeRecebimento(u.tbPropriedadeRecebimento, *this);
+    u.tbPropriedadeRecebimento->layout()->addWidget(PropriedadeRecebimento);
+    MonitoramentoTac =
+        new TF_OrdemCompraMonitoramentoTac(Cabecalho->pnlNumeroMonitoramentoTac, *this);
+    Monitoramento = new TF_OrdemCompraMonitoramento(u.tabMonitoramento, *this, this);
+    u.tabMonitoramento->layout()->addWidget(Monitoramento);
+    Monitoramento->Liga(
+        {MonitoramentoTac->btnIntegracaoNicePlanet, PropriedadeRecebimento->btnSolicitacaoReceb,
+         MonitoramentoTac->DBEdtNumeroTAC, PropriedadeRecebimento->edtMonitTacReceb,
+         Cabecalho->pnlNumeroMonitoramentoTac, u.tbPropriedadeRecebimento, u.tabMonitoramento});
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
@@ -192,6 +216,44 @@ db::Decimal TF_OrdemCompraDetalhe::DescontoFunrural(const db::Decimal& total,
     return Cabecalho->CalculaDescontoFunrural(total, atual);
 }
 
+void TF_OrdemCompraDetalhe::LiberandoFaturamento(bool sim) {
+    vLiberandoFaturamento = sim;
+    Itens->Itens.liberandoFaturamento = sim;
+}
+
+void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
+    const bool escala = m_lista.VerificaExisteEscalaAbate();
+    for (const ControleNegociacao& c : ControlesNegociacao(libera, escala)) {
+        auto* w = find<ui::Control>(c.nome);
+        if (!w) continue;
+        if (auto* painel = dynamic_cast<ui::Panel*>(w)) {
+            frame::HabilitaControles(*painel, c.habilitado);
+            continue;
+        }
+        w->SetEnabled(c.habilitado);
+        if (!dynamic_cast<ui::SpeedButton*>(w))
+            w->SetColor(c.habilitado ? ui::colors::clWindow
+                        : c.pesoVivo ? ui::colors::clBtnFace
+                                     : ui::colors::clMenu);
+    }
+}
+
+bool TF_OrdemCompraDetalhe::DigitaComissao() {
+    return Cabecalho->digita_comissao;
+}
+
+void TF_OrdemCompraDetalhe::btnAcertoClick() {
+    LotesAbate->PostaPendente();
+    auto* f = ui::Form::make<TF_Acerto>(this);
+    f->FIdOrdemCompraGado = campo("Número Ordem Compra").AsFloat();
+    f->ShowModal();
+    f->Free();
+}
+
+void TF_OrdemCompraDetalhe::AtualizaVinculoRecebimento() {
+    VinculoRecebimento->AtualizaVinculoRecebimento(false);
+}
+
 void TF_OrdemCompraDetalhe::GravaOrdem() {
     Grava();
     Altera();
@@ -253,6 +315,9 @@ void TF_OrdemCompraDetalhe::bloqueiaEdicaoAlcadaCompra() {
              Itens->SpeedButton6, Itens->SpeedButton11, Itens->SpeedButton13,
              PrecosNegociados->cxButtonAlteraPrecoNegociado})
         c->SetEnabled(pendente);
+    PrecosNegociados->cxGridDBTableView1
+        ->FindColumn(QStringLiteral("cxGridDBTableView1ValorNegociado"))
+        ->SetReadOnly(!pendente);
     FormaPagamento->BloqueiaEdicaoAlcadaCompra();
 }
 
@@ -328,6 +393,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     const bool ordemRecebimento =
         frame::BuscaConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1;
     Cabecalho->Abre(validade, ordemRecebimento);
+    AtualizaVinculoRecebimento();
     // 13, 14. States, and the situation's description.
     AtivaBotoes(o);
     if (auto d = detalhe::DescricaoSituacaoDetalhe(campo("Situação").AsString());
@@ -473,8 +539,9 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
     e.direitoDesconto = direito("ALTERA_TAB_DESCONTO_GADO");
     e.aprovacaoOrdemCompra = parametro("APROVACAO_ORDEM_COMPRA") == 1;
     const db::Query& perm = *m_lista.Q_Permissao;
-    e.aprovador = e.aprovacaoOrdemCompra && perm.Active() && !perm.IsEmpty() &&
-                  perm.FieldByName(QStringLiteral("USUARIO")).AsString() == frame::RetornaUsuario();
+    e.aprovador =
+        e.aprovacaoOrdemCompra && perm.Active() && !perm.IsEmpty() &&
+        perm.FieldByName(QStringLiteral("USUARIO")).AsString() == m_lista.UsuarioConectado();
     e.bloqNegociacaoAprovada = parametro("BLOQ_NEGOCIACAO_OC_APROVADA") == 1;
     e.validarEspecieNegociadaOc = parametro("VALIDAR_ESPECIE_NEGOCIADA_OC");
     const db::Query& pc = *m_lista.Q_Parametro_Compra;
@@ -495,19 +562,31 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
             !q.FieldByName(QStringLiteral("NOTA_SEQUENCIAL")).IsNull(),
             q.FieldByName(QStringLiteral("NOTA_ENCERRADO")).AsInteger() == 1};
     AplicaEstado(detalhe::AtivaBotoes(e));
+    Monitoramento->ConfiguraMonitoramento();
 }
 
 void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
     for (const auto& [nome, on] : e.habilitado)
         if (auto* c = find<ui::Control>(nome)) c->SetEnabled(on);
-    for (const auto& [nome, dica] : e.dica)
-        if (auto* c = find<ui::Control>(nome)) c->SetHint(dica);
+    for (const auto& [nome, dica] : e.dica) {
+        m_dicas[nome] = dica;
+        if (auto* c = find<ui::Control>(nome))
+            c->SetHint(QCoreApplication::translate("TF_OrdemCompraDetalhe", dica.toUtf8()));
+    }
     for (const auto& [nome, imagem] : e.imagem)
         if (auto* b = find<ui::SpeedButton>(nome)) {
             b->SetGlyph(m_lista.Imagem(imagem));
             b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             b->setProperty("Glyph", imagem);
         }
+}
+
+// The layout's hints came back with its language: the states' hints are shown again.
+void TF_OrdemCompraDetalhe::FormLanguageChanged() {
+    TF_DetailGrid5::FormLanguageChanged();
+    for (const auto& [nome, dica] : m_dicas)
+        if (auto* c = find<ui::Control>(nome))
+            c->SetHint(QCoreApplication::translate("TF_OrdemCompraDetalhe", dica.toUtf8()));
 }
 
 bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {

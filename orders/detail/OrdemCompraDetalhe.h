@@ -9,6 +9,7 @@
 #include "orders/detail/EstadoDetalhe.h"
 #include "orders/detail/FrameOrdem.h"
 
+#include <map>
 #include <memory>
 
 namespace Ui {
@@ -37,6 +38,10 @@ class TF_OrdemCompraDetalheFormaPagamento;
 class TF_OrdemCompraDetalheTabelaDesconto;
 class TF_OrdemCompraPesoVivo;
 class TF_OrdemCompraLotesAbate;
+class TF_OrdemCompraVinculoRecebimento;
+class TF_OrdemCompraPropriedadeRecebimento;
+class TF_OrdemCompraMonitoramentoTac;
+class TF_OrdemCompraMonitoramento;
 
 class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     Q_OBJECT
@@ -48,7 +53,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
         *PageControlPrecosLote;
     ui::ToolBar* ToolBar2;
     ui::SpeedButton *SpeedButton25, *SpeedButton28, *SpeedButton38, *btnModificar,
-        *btnCalcularAcerto_OLD;
+        *btnCalcularAcerto_OLD, *btnAcerto;
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
@@ -61,7 +66,11 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompraDetalheFormaPagamento* FormaPagamento;      // "Forma de Pagamento"
     TF_OrdemCompraDetalheTabelaDesconto* TabelaDesconto;      // "&Tabela de Descontos"
     TF_OrdemCompraPesoVivo* PesoVivo;                         // "Peso Vivo" of the whole order
-    TF_OrdemCompraLotesAbate* LotesAbate;  // "Lotes Abate": lots and their prices
+    TF_OrdemCompraLotesAbate* LotesAbate;                  // "Lotes Abate": lots and their prices
+    TF_OrdemCompraVinculoRecebimento* VinculoRecebimento;  // pnlOrdemRecebimento
+    TF_OrdemCompraPropriedadeRecebimento* PropriedadeRecebimento;  // "Propriedade Recebimento"
+    TF_OrdemCompraMonitoramentoTac* MonitoramentoTac;              // pnlNumeroMonitoramentoTac
+    TF_OrdemCompraMonitoramento* Monitoramento;                    // "Monitoramento"
 
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
@@ -71,6 +80,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
 
     // Window state.
     bool v_atualizando_situacao = false;
+    bool v_releitura_adiada = false;  // the caller reads the row back itself (FechaOrdem)
     bool v_modifica = false;
     qint64 v_id_modifica_oc = 0;
     int gera_faturamento_ordem_compra = 0;
@@ -121,6 +131,11 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
     db::Decimal AliquotaFunrural() override;
     db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) override;
+    void LiberandoFaturamento(bool sim) override;
+    void liberaDadosNegociacao(bool libera) override;
+    bool DigitaComissao() override;
+    void btnAcertoClick();  // the order's settlements
+    void AtualizaVinculoRecebimento() override;
 
     // Situation changes of the order (OrdemCompraDetalheTransicoes.cpp). Each toggles by the
     // situation of M_Table's row and answers true when a procedure ran.
@@ -147,6 +162,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     std::function<void()> m_naTransacao;  // a page's work inside the order's save
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
+    void FormLanguageChanged() override;
 
   private:
     void sequenciaAbertura();
@@ -164,6 +180,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompra& m_lista;
     std::unique_ptr<Ui::TCF_OrdemCompraDetalhe> m_ui;
     bool m_gerarRegistros = false;
+    std::map<QString, QString> m_dicas;  // the states' hints, by control, in Portuguese
 };
 
 }  // namespace korva::orders

@@ -174,7 +174,8 @@ void TF_OrdemCompraDetalhe::atualizarSituacao() {
             frame::ExecutaEmTransacao(*t.database(), [&] { t.ApplyUpdates(); }, {});
             t.CommitUpdates();
         }
-        m_lista.ReleOrdem(numero, emEdicao);
+        // A close from the list reads the row back once, at its end.
+        if (!v_releitura_adiada) m_lista.ReleOrdem(numero, emEdicao);
     } catch (...) {
         v_atualizando_situacao = false;
         throw;
@@ -219,20 +220,21 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
         return;
     m_lista.validaFormaPagamento(o.FieldByName(kNumero).AsInteger());
     LotesAbate->PostaPendente();
-    const bool rodou = m_lista.FechaOrdem(*this);
-    // The daily limit's lock of the payment forms follows the situation either way.
-    FormaPagamento->BloqueiaEdicaoAlcadaCompra();
-    if (!rodou) return;
-    const bool reaberta =
-        o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Pendente;
-    AtivaBotoes(o);
-    HabilitaCamposCabecalho(reaberta);
+    if (m_lista.FechaOrdem(*this)) {
+        const bool reaberta =
+            o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Pendente;
+        AtivaBotoes(o);
+        HabilitaCamposCabecalho(reaberta);
+    }
+    // Either way, after the states: the daily limit's lock of the items, negotiated prices and
+    // payment forms follows the situation, as on opening.
+    bloqueiaEdicaoAlcadaCompra();
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton28Click() {
     if (editando(*MainTable)) GravaOrdem();
     if (Cancelar(*MainTable)) AtivaBotoes(*MainTable);
-    FormaPagamento->BloqueiaEdicaoAlcadaCompra();
+    bloqueiaEdicaoAlcadaCompra();
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton38Click() {

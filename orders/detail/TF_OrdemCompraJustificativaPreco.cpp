@@ -18,6 +18,7 @@ TF_OrdemCompraJustificativaPreco::TF_OrdemCompraJustificativaPreco(QWidget* owne
                       QT_TRANSLATE_NOOP("TF_OrdemCompraJustificativaPreco", "C&ancelar"),
                       QT_TRANSLATE_NOOP("TF_OrdemCompraJustificativaPreco", "Fechar a tela"));
     bCancelar->OnClick = [this] { bCancelarClick(); };
+    // The exit confirms here; both captions are the layout's, in its language.
     resize(540, 300);
 }
 

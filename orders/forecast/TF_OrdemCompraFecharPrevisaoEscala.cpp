@@ -2,6 +2,7 @@
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/Consulta.h"
+#include "orders/OrdemCompraRegras.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraFecharPrevisaoEscala.h"
@@ -40,6 +41,11 @@ TF_OrdemCompraFecharPrevisaoEscala::TF_OrdemCompraFecharPrevisaoEscala(QWidget* 
                       QT_TRANSLATE_NOOP("TF_OrdemCompraFecharPrevisaoEscala", "&Fechar Escala"));
     btnFechar->setFixedWidth(170);
     btnFechar->OnClick = [this] { btnFecharClick(); };
+    onLanguageChange([this] {
+        const TextoBotao t = BotaoPrevisao(vModo == Modo::Fechar ? QStringLiteral("P") : QString());
+        btnFechar->SetCaption(t.caption);
+        btnFechar->SetHint(t.hint);
+    });
     resize(360, 120);
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/items/CotaSql.h"
 #include "platform/ui/Dialogs.h"
 
 #include <algorithm>
@@ -374,17 +375,7 @@ void ItensOrdemCompra::ValidaPreco() {
     Field& situacao = q.FieldByName("SITUACAO");
 
     if (m_par.validarCotaOc == 1) {
-        Consulta cota(
-            m_db,
-            QStringLiteral("SELECT i.preco_avista, i.preco_aprazo"
-                           "  FROM korva_pec.cota_compra_gado c"
-                           "  JOIN korva_pec.item_cota_compra_gado i ON i.id_cota_compra_gado = "
-                           "c.id_cota_compra_gado"
-                           " WHERE c.data >= date_trunc('day', :DATA_EMISSAO)"
-                           "   AND c.data < date_trunc('day', :DATA_EMISSAO) + interval '1 day'"
-                           "   AND c.codigo_empresa = :CODIGO_EMPRESA"
-                           "   AND i.id_especie_gado = :ID_ESPECIE_GADO AND i.uf = :UF"
-                           " ORDER BY c.id_cota_compra_gado DESC"));
+        Consulta cota(m_db, sql::ValorCota);
         Query& qc = cota.p("DATA_EMISSAO", Dia(DataCota()))
                         .p("CODIGO_EMPRESA", qint64(m_ordem.codigoEmpresa))
                         .p("ID_ESPECIE_GADO", especie)
@@ -396,23 +387,7 @@ void ItensOrdemCompra::ValidaPreco() {
                                   Decimal::fromFieldOr0(qc.FieldByName("PRECO_APRAZO"))};
         // An item has no lot price line: the line of the release union is always null here,
         // never one left over from a lot check.
-        Consulta lib(
-            m_db,
-            QStringLiteral(
-                "SELECT * FROM ("
-                " SELECT l.id_liberacao_cota AS chave, l.valor_arroba_liberado, l.forma_pagamento"
-                "   FROM korva_pec.liberacao_cota l"
-                "  WHERE l.codigo_empresa = :codigo_empresa"
-                "    AND l.id_ordem_compra_gado = :id_ordem_compra_gado"
-                "    AND l.id_especie_gado = :id_especie_gado"
-                "    AND l.forma_pagamento = :forma_pagamento"
-                "    AND l.data_vencimento >= date_trunc('day', :data_abate)"
-                "    AND l.data_vencimento < date_trunc('day', :data_abate) + interval '1 day'"
-                " UNION ALL"
-                " SELECT p.id_lote_abate_preco_liberado, p.preco_liberado, 'V'"
-                "   FROM korva_pec.lote_abate_preco_liberado p"
-                "  WHERE p.id_lote_abate_preco = :id_lote_abate_preco) x"
-                " ORDER BY chave DESC"));
+        Consulta lib(m_db, sql::LiberacaoCota);
         Query& ql = lib.p("codigo_empresa", qint64(m_ordem.codigoEmpresa))
                         .p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado)
                         .p("id_especie_gado", especie)

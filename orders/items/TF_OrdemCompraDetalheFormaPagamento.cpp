@@ -4,6 +4,7 @@
 #include "orders/OrdemCompra.h"
 #include "orders/items/DisponibilidadeCaixaDetalhe.h"
 #include "orders/items/ItemRegras.h"
+#include "orders/items/TitulosColunas.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -58,26 +59,28 @@ TF_OrdemCompraDetalheFormaPagamento::TF_OrdemCompraDetalheFormaPagamento(QWidget
     v->SetDataSource(&Formas.DS_Forma_Pagamento);
     v->SetInserting(false);
     v->SetDeleting(false);
+    v->SetGoToNextCellOnEnter(true);  // Enter moves to the next cell
+    // The titles are the layout's (the list of pnlGradeFormaPagamento; the hidden column has
+    // none), in the window's language.
     struct Coluna {
         const char *nome, *campo;
-        QString titulo;
         int largura;
         bool editavel, visivel;
     };
     const Coluna colunas[] = {
-        {"Codigo", "Código", t("Código"), 60, true, true},
-        {"Descricao", "Descrição", t("Forma de Pagamento"), 170, false, true},
-        {"Especie", "ESPECIE_TITULO", t("Espécie"), 70, true, true},
-        {"Tipo", "DESCRICAO_FORMA_PAGAMENTO", QString(), 70, false, false},
-        {"Data", "Data", t("Vencimento Previsto"), 130, false, true},
-        {"Percentual", "Percentual", t("Percentual"), 80, true, true},
-        {"ValorParcela", "VALOR_PARCELA", t("Valor da Parcela"), 110, false, true},
-        {"CaixaDisponivel", "CAIXA_DISPONIVEL", t("Caixa Disponível"), 110, false, true},
-        {"StatusCx", "STATUS_CX", t("Status Cx"), 80, false, true},
+        {"Codigo", "Código", 60, true, true},
+        {"Descricao", "Descrição", 170, false, true},
+        {"Especie", "ESPECIE_TITULO", 70, true, true},
+        {"Tipo", "DESCRICAO_FORMA_PAGAMENTO", 70, false, false},
+        {"Data", "Data", 130, false, true},
+        {"Percentual", "Percentual", 80, true, true},
+        {"ValorParcela", "VALOR_PARCELA", 110, false, true},
+        {"CaixaDisponivel", "CAIXA_DISPONIVEL", 110, false, true},
+        {"StatusCx", "STATUS_CX", 80, false, true},
     };
     for (const Coluna& c : colunas) {
         ui::GridColumn* col = v->CreateColumn(kColuna + QLatin1String(c.nome),
-                                              QString::fromUtf8(c.campo), c.titulo, c.largura);
+                                              QString::fromUtf8(c.campo), QString(), c.largura);
         col->SetReadOnly(!c.editavel);
         col->SetVisible(c.visivel);
     }
@@ -146,11 +149,15 @@ TF_OrdemCompraDetalheFormaPagamento::TF_OrdemCompraDetalheFormaPagamento(QWidget
 
     PopupMenuFormaPagamento = new ui::PopupMenu(this);
     PopupMenuFormaPagamento->setObjectName(QStringLiteral("PopupMenuFormaPagamento"));
-    Adiciona5 = PopupMenuFormaPagamento->AddItem(QStringLiteral("Adiciona5"), t("&Adiciona"), {},
+    Adiciona5 = PopupMenuFormaPagamento->AddItem(QStringLiteral("Adiciona5"), QString(), {},
                                                  [this] { SpeedButton15Click(); });
-    Exclui5 = PopupMenuFormaPagamento->AddItem(QStringLiteral("Exclui5"), t("&Exclui"), {},
+    Exclui5 = PopupMenuFormaPagamento->AddItem(QStringLiteral("Exclui5"), QString(), {},
                                                [this] { SpeedButton16Click(); });
     grd_FormaPagamento->SetPopupMenu(PopupMenuFormaPagamento);
+    SegueIdiomaDaJanela(*this, *m_ui, *grd_FormaPagamento, *m_ui->pnlGradeFormaPagamento, [this] {
+        Adiciona5->SetCaption(t("&Adiciona"));
+        Exclui5->SetCaption(t("&Exclui"));
+    });
 }
 
 TF_OrdemCompraDetalheFormaPagamento::~TF_OrdemCompraDetalheFormaPagamento() {

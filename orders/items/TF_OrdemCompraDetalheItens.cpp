@@ -4,6 +4,7 @@
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
 #include "orders/items/OrdemCompraItens.h"
+#include "orders/items/TitulosColunas.h"
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"
@@ -11,15 +12,9 @@
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TF_OrdemCompraDetalheItens.h"
 
-#include <QCoreApplication>
-
 namespace korva::orders {
 
 namespace {
-
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraDetalheItens", texto);
-}
 
 bool editando(const db::Query& q) {
     return q.State() == db::DatasetState::Edit || q.State() == db::DatasetState::Insert;
@@ -56,30 +51,31 @@ TF_OrdemCompraDetalheItens::TF_OrdemCompraDetalheItens(QWidget* parent, FrameOrd
     DBGrid13->AllowInsert = false;
     DBGrid13->AllowDelete = false;
     DBGrid13->SetRowSelect(true);
+    // The titles are the layout's (the list of pnlGradeItens), in the window's language.
     struct Coluna {
         const char* campo;
-        QString titulo;
         int largura;
     };
     const Coluna colunas[] = {
-        {"Código", t("Código"), 55},
-        {"Espécie do Gado", t("Espécie do Gado"), 170},
-        {"Quantidade", t("Quantidade"), 75},
-        {"Média de Peso", t("Média de Peso"), 95},
-        {"Valor Pauta", t("Valor Pauta"), 90},
-        {"Valor Arroba", t("Valor Unitário"), 95},
-        {"DESCRICAO_SITUACAO", t("Situação Preço"), 150},
-        {"ALIQUOTA_COMISSAO", t("Comissão (%)"), 90},
+        {"Código", 55},
+        {"Espécie do Gado", 170},
+        {"Quantidade", 75},
+        {"Média de Peso", 95},
+        {"Valor Pauta", 90},
+        {"Valor Arroba", 95},
+        {"DESCRICAO_SITUACAO", 150},
+        {"ALIQUOTA_COMISSAO", 90},
     };
     for (const Coluna& c : colunas) {
         const QString campo = QString::fromUtf8(c.campo);
-        ui::GridColumn* col = DBGrid13->AddColumn(campo, c.titulo, c.largura);
+        ui::GridColumn* col = DBGrid13->AddColumn(campo, QString(), c.largura);
         if (campo == u"Quantidade") col->SetColor(ui::fromTColor(8454143));
         if (campo == u"ALIQUOTA_COMISSAO") {
             col->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
             col->SetVisible(false);
         }
     }
+    SegueIdiomaDaJanela(*this, *m_ui, *DBGrid13, *m_ui->pnlGradeItens);
     // The head count in bold; a selected cell of the focused grid in white, an item waiting for
     // its price release in red.
     DBGrid13->OnDrawColumnCell = [this](ui::CellDrawInfo& i) {

@@ -2,6 +2,7 @@
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/Consulta.h"
+#include "orders/items/TitulosColunas.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -9,15 +10,9 @@
 #include "platform/ui/grid/CxGrid.h"
 #include "ui_TF_OrdemCompraDetalhePrecosNegociados.h"
 
-#include <QCoreApplication>
-
 namespace korva::orders {
 
 namespace {
-
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraDetalhePrecosNegociados", texto);
-}
 
 // The selected row of the grid, as the price grids of the order draw it.
 const QColor kSelecionado = ui::fromTColor(6956042);
@@ -67,24 +62,25 @@ TF_OrdemCompraDetalhePrecosNegociados::TF_OrdemCompraDetalhePrecosNegociados(
     cxGridDBTableView1->SetDataSource(DsNegociacaoEspecie);
     cxGridDBTableView1->SetInserting(false);
     cxGridDBTableView1->SetDeleting(false);
+    // The titles are the layout's (the list of grpPrecos), in the window's language.
     struct Coluna {
         const char *nome, *campo;
-        QString titulo;
         bool editavel;
     };
     const Coluna colunas[] = {
-        {"Especie", "ID_ESPECIE_GADO", t("Espécie"), false},
-        {"Descricao", "DESCRICAO", t("Descrição"), false},
-        {"Unidade", "UNIDADE_COMPRA", t("Unidade"), false},
-        {"ValorTabela", "VALOR_TABELA", t("Tabela"), false},
-        {"Tolerancia", "VALOR_MARGEM_NEGOCIACAO", t("Tolerância"), false},
-        {"ValorNegociado", "VALOR_NEGOCIADO", t("Negociado"), true},
+        {"Especie", "ID_ESPECIE_GADO", false},
+        {"Descricao", "DESCRICAO", false},
+        {"Unidade", "UNIDADE_COMPRA", false},
+        {"ValorTabela", "VALOR_TABELA", false},
+        {"Tolerancia", "VALOR_MARGEM_NEGOCIACAO", false},
+        {"ValorNegociado", "VALOR_NEGOCIADO", true},
     };
     for (const Coluna& c : colunas)
         cxGridDBTableView1
             ->CreateColumn(QStringLiteral("cxGridDBTableView1") + QLatin1String(c.nome),
-                           QLatin1String(c.campo), c.titulo)
+                           QLatin1String(c.campo))
             ->SetReadOnly(!c.editavel);
+    SegueIdiomaDaJanela(*this, *m_ui, *cxGrid7, *m_ui->grpPrecos);
     // A negotiated value above table + tolerance in red; the selected row white on blue.
     cxGridDBTableView1->OnCustomDrawCell = [this](ui::CellDrawInfo& i) {
         auto& q = m_itens.QNegociacaoEspecie;

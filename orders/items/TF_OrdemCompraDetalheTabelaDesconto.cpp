@@ -2,19 +2,12 @@
 
 #include "orders/items/OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "orders/items/TabelaDescontoDetalhe.h"
+#include "orders/items/TitulosColunas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "ui_TF_OrdemCompraDetalheTabelaDesconto.h"
 
-#include <QCoreApplication>
-
 namespace korva::orders {
-
-namespace {
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraDetalheTabelaDesconto", texto);
-}
-}  // namespace
 
 TF_OrdemCompraDetalheTabelaDesconto::TF_OrdemCompraDetalheTabelaDesconto(QWidget* parent,
                                                                          FrameOrdem& frame)
@@ -42,29 +35,31 @@ TF_OrdemCompraDetalheTabelaDesconto::TF_OrdemCompraDetalheTabelaDesconto(QWidget
     tbvTabelaDesconto->SetEditing(false);
     tbvTabelaDesconto->SetInserting(false);
     tbvTabelaDesconto->SetDeleting(false);
+    // The titles are the layout's (the list of pnlGradeTabelaDesconto), in the window's
+    // language.
     struct Coluna {
         const char* campo;
-        QString titulo;
         int largura;
     };
     const Coluna colunas[] = {
-        {"DESC_ESPECIE_GADO", t("Espécie"), 100},
-        {"DESC_CLASSIFICACAO_PESAGEM", t("Classificação"), 190},
-        {"PESO_INICIAL", t("Peso Inicial"), 80},
-        {"PESO_FINAL", t("Peso Final"), 80},
-        {"ID_TIPIFICACAO_GADO", t("Tipificação"), 75},
-        {"DESC_TIPIFICACAO_GADO", t("Descrição Tipificação"), 140},
-        {"DESC_QUALIDADE_CARCACA", t("Qualidade"), 120},
-        {"PERCENTUAL_DESCONTO", t("% Desconto"), 80},
-        {"DATA_ALTERACAO", t("Data Alteração"), 130},
-        {"USUARIO_ALTERACAO", t("Usuário Alteração"), 115},
-        {"DATA_CRIACAO", t("Data Criação"), 130},
-        {"USUARIO_CRIACAO", t("Usuário Criação"), 115},
+        {"DESC_ESPECIE_GADO", 100},
+        {"DESC_CLASSIFICACAO_PESAGEM", 190},
+        {"PESO_INICIAL", 80},
+        {"PESO_FINAL", 80},
+        {"ID_TIPIFICACAO_GADO", 75},
+        {"DESC_TIPIFICACAO_GADO", 140},
+        {"DESC_QUALIDADE_CARCACA", 120},
+        {"PERCENTUAL_DESCONTO", 80},
+        {"DATA_ALTERACAO", 130},
+        {"USUARIO_ALTERACAO", 115},
+        {"DATA_CRIACAO", 130},
+        {"USUARIO_CRIACAO", 115},
     };
     for (const Coluna& c : colunas)
         tbvTabelaDesconto->CreateColumn(
             QStringLiteral("tbvTabelaDesconto") + QLatin1String(c.campo), QLatin1String(c.campo),
-            c.titulo, c.largura);
+            QString(), c.largura);
+    SegueIdiomaDaJanela(*this, *m_ui, *grdTabelaDesconto, *m_ui->pnlGradeTabelaDesconto);
     tbvTabelaDesconto->OnCellDblClick = [this] { btnAlterarTabelaDescontoClick(); };
 }
 

@@ -353,9 +353,11 @@ BotoesLote botoesLote(const EntradaBotoesLote& e) {
             b.alteraPrecos = true;
             b.libera = true;
             b.comissao = true;
+            if (e.mudancaDeFoco) b.negociacao = true;
         } else {
             b.libera = !e.existeAcerto;
             b.modoLiberacao = false;
+            if (b.libera) b.negociacao = false;
         }
     }
     b.geraPesagem = true;

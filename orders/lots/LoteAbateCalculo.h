@@ -256,6 +256,10 @@ struct BotoesLote {
     bool libera = false;               // the release button
     bool modoLiberacao = true;         // true: release; false: undo the release
     bool comissao = false;             // the commission field
+    // What the rule asks of the order's negotiation editors (liberaDadosNegociacao): freed for
+    // a lot not released (on a focus change), frozen for a released one that may be undone;
+    // nullopt leaves them.
+    std::optional<bool> negociacao;
 };
 BotoesLote botoesLote(const EntradaBotoesLote& e);
 

@@ -74,10 +74,12 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     btnCancelaLote->OnClick = [this] { btnCancelaLoteClick(); };
     btnRetornaLote->OnClick = [this] { btnRetornaLoteClick(); };
     PageControlPrecosLote->OnChange = [this] { PageControlPrecosLoteChange(); };
+    b_LiberaFaturamento->OnClick = [this] { b_LiberaFaturamentoClick(); };
+    b_LiberaFaturamento->SetEnabled(false);
     // The windows of these commands come with later work.
-    for (ui::SpeedButton* b :
-         {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento})
+    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton5})
         b->SetEnabled(false);
+    preparaPesagemEEscala();
     btnCancelaLote->Hide();
     btnRetornaLote->Hide();
 }
@@ -431,6 +433,9 @@ void TF_OrdemCompraLotesAbate::Abre() {
              m_ui->lblDescontoFunrural, m_ui->lblPercFunrural, m_ui->DBText20, lblFunruralLote})
         c->SetVisible(inss);
     lblFunruralLote->SetCaption(formatFixed(m_frame.AliquotaFunrural(), 2));
+    // DigitaValorComissao: the commission value only where the assessor's method types it.
+    m_ui->lblValorComissao->SetVisible(m_frame.DigitaComissao());
+    DBEditValorComissao->SetVisible(m_frame.DigitaComissao());
     coluna(C::ValorFunrural)->SetVisible(parametro("DIGITA_FUNRURAL_ORDEM_COMPRA") != 0);
     TabSheetPesoVivo->SetTabVisible(!pesoMorto());
     PageControlPrecosLote->SetActivePage(TabSheetPesoMorto);
@@ -569,13 +574,12 @@ void TF_OrdemCompraLotesAbate::aplicaBotoesLote(bool mudancaDeFoco) {
     SpeedButton1->SetEnabled(b.alteraPrecos);
     DBEditValorComissao->SetEnabled(b.comissao);
     // What the rule would offer the later commands, for when their windows exist.
-    SpeedButton2->setProperty("EstadoLote", b.geraPesagem);
+    SpeedButton2->SetEnabled(b.geraPesagem);
     SpeedButton3->setProperty("EstadoLote", b.imprimeRomaneio);
-    SpeedButton4->setProperty("EstadoLote", b.alteraClassificacao);
-    b_LiberaFaturamento->setProperty("EstadoLote", b.libera);
-    b_LiberaFaturamento->SetHint(
-        b.modoLiberacao ? t("Libera Ordem de Compra para o Faturamento.")
-                        : t("Desfaz Liberação da Ordem de Compra para o Faturamento."));
+    SpeedButton4->SetEnabled(b.alteraClassificacao);
+    b_LiberaFaturamento->SetEnabled(b.libera);
+    aplicaModoLiberacao(b.modoLiberacao);
+    if (b.negociacao) m_frame.liberaDadosNegociacao(*b.negociacao);
 }
 
 void TF_OrdemCompraLotesAbate::aplicaBotoesCancelamento() {

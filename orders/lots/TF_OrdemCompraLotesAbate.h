@@ -4,9 +4,11 @@
 // focused lot, its price lines on the tabs "Carcaças Abatidas" and "Peso Vivo" with the lot's
 // totals. The prices are read-only until "Altera Preços do Lote" and a re-login open the
 // columns the parameters allow; a changed line is checked and written at once, with its
-// reason where one is required. Commands whose windows come later (carcass-weighing
-// generation, reclassification, release to invoicing, prints) are shown and disabled.
+// reason where one is required. The release to invoicing (and its undo) follows the lot-button
+// rule, as do the carcass-weighing generation, the reclassification and the slaughter
+// schedule. The prints, whose documents come later, are shown and disabled.
 #include "orders/detail/FrameOrdem.h"
+#include "orders/lots/LiberacaoFaturamento.h"
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/db/DataSource.h"
 
@@ -29,6 +31,8 @@ class CheckBox;
 class Panel;
 class DBMemo;
 class DBEdit;
+class PopupMenu;
+class MenuItem;
 }  // namespace korva::ui
 
 namespace korva::orders {
@@ -60,6 +64,10 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     bool login_alteracao_LoteAbatePreco = false;
     bool permite_alterar_precos_lote = false;
     qint64 id_lote_abate = 0;
+    bool liberado_faturamento = true;  // the release button releases (false: it undoes)
+    // After a release or its undo (and after the question was answered No): the controls that
+    // follow the lot's release refresh themselves.
+    std::function<void()> AoMudarLiberacao;
 
     // "Lotes Abate" became the active page: the lots again, the first one focused, the price
     // mode off.
@@ -74,13 +82,24 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     void btnCancelaLoteClick();
     void btnRetornaLoteClick();
     void PageControlPrecosLoteChange();
+    void b_LiberaFaturamentoClick();  // release or undo, by liberado_faturamento
     // AtualizaPesoLiquido: the net weight of the focused line from its column validations.
     void AtualizaPesoLiquido();
 
     // The lot grid's focus change, in its order.
     void cxGrid2DBTableView1FocusedRecordChanged();
 
+    // The weighing and schedule commands of the focused lot (TF_OrdemCompraLotesAbatePesagem).
+    ui::PopupMenu* PopupMenuLotes;  // "&Detalhe" and the hidden "Visualizar Tudo"
+    ui::MenuItem* VisualizarTudo1;  // Ctrl+Shift+F12: shows or hides SpeedButton2 after a login
+    void SpeedButton2Click();       // "Gera Pesagem das Carcaças"
+    void SpeedButton4Click();       // "Alterar Classificação"
+    void SpeedButton39Click();      // the slaughter schedule of the focused lot's day
+    void VisualizarTudo1Click();
+
   private:
+    void preparaPesagemEEscala();
+    void reabreLotes(qint64 idLote);
     void preparaLotes();
     void preparaPrecos();
     void colunasLotes();
@@ -90,6 +109,8 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     void leQuantidadeInicial();
     void aplicaBotoesLote(bool mudancaDeFoco);
     void aplicaBotoesCancelamento();
+    void aplicaModoLiberacao(bool liberacao);
+    ContextoLiberacao contextoLiberacao() const;
     void aplicaVisibilidadeAba();
     void aplicaColunas(const ColunasEditaveis& c);
     void somenteLeitura();

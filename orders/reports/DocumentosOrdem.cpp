@@ -87,13 +87,22 @@ DocumentosOrdem::DocumentosOrdem() {
 DocumentosOrdem::~DocumentosOrdem() = default;
 
 bool DocumentosOrdem::Abre(qint64 id) {
+    const bool linhas = AbreRelatorio(id);
+    AbreBlocos(id);
+    return linhas;
+}
+
+bool DocumentosOrdem::AbreRelatorio(qint64 id) {
     Reabre(Q_Relatorio, {{"ID_ORDEM_COMPRA_GADO", id}});
+    return !Q_Relatorio.IsEmpty();
+}
+
+void DocumentosOrdem::AbreBlocos(qint64 id) {
     Reabre(Q_RelatorioAdiantamento, {{"ID_ORDEM_COMPRA_GADO", id}});
     Reabre(QNegociacaoEspecie, {{"ID_ORDEM_COMPRA_GADO", id}});
     const QVariant empresa =
         Q_Relatorio.IsEmpty() ? QVariant() : Q_Relatorio.FieldByName("CODIGO_EMPRESA").Value();
     Reabre(Q_Forma_Pagamento, {{"CODIGO_EMPRESA", empresa}, {"ID_ORDEM_COMPRA_GADO", id}});
-    return !Q_Relatorio.IsEmpty();
 }
 
 void DocumentosOrdem::Fecha() {

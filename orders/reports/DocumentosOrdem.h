@@ -23,6 +23,10 @@ class DocumentosOrdem {
     // Reopens every query for the order; false when the order yields no report rows (no
     // rancher, property or items).
     bool Abre(qint64 idOrdemCompraGado);
+    // Abre in two steps: the order's report rows (false when there are none), then the
+    // advances, negotiated prices and payment forms that the reports' blocks show.
+    bool AbreRelatorio(qint64 idOrdemCompraGado);
+    void AbreBlocos(qint64 idOrdemCompraGado);
     void Fecha();
 
     // The order report (ppReport1) and the annex (ppReportAnexo) over the open queries.

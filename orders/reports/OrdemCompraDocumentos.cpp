@@ -51,10 +51,12 @@ void TF_OrdemCompra::gerarAnexoParaAprovacao() {
 
 void TF_OrdemCompra::gerarAnexoParaAprovacao(qint64 id) {
     DocumentosOrdem doc;
-    // No report rows (no rancher, property or items): the previous annex stays.
-    if (!doc.Abre(id)) return;
+    // No report rows (no rancher, property or items): the previous annex stays. Without the
+    // approval nothing is drawn, so the blocks are not read either.
+    if (!doc.AbreRelatorio(id)) return;
     if (doc.Q_Relatorio.FieldByName(QStringLiteral("APROVACAO_ORDEM_COMPRA")).AsInteger() != 1)
         return;
+    doc.AbreBlocos(id);
     const QByteArray pdf = DocumentosOrdem::Pdf(doc.ppReportAnexo());
     if (pdf.isEmpty()) return;
     // One annex per order: the old one goes and the new one comes together.
@@ -134,7 +136,7 @@ void TF_OrdemCompra::b_enviarClick() {
     m.autentica = autentica;
     m.usuario = comprador;
     m.senha = senha;
-    m.seguro = inteiro("POSSUI_CONEXAO_SEGURA_SSL") == 1;
+    m.tls = net::TlsDaConexao(inteiro("POSSUI_CONEXAO_SEGURA_SSL") == 1, m.porta);
     m.remetente = comprador;
     m.destinatario = pecuarista;
     m.assunto = assunto;

@@ -15,6 +15,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
+#include <optional>
+
 namespace korva::orders {
 
 namespace S = sql::transicao;
@@ -28,13 +30,20 @@ struct Parametros {
         aceiteNegociacaoFutura = 0;
 };
 
+// While a close and its follow-up run (FechaOrdem), the parameters are read once.
+std::optional<Parametros>* g_parametrosDoFechamento = nullptr;
+
 // The parameters of the order's own company.
 Parametros parametrosDaOrdem(db::Query& t) {
+    if (g_parametrosDoFechamento && *g_parametrosDoFechamento) return **g_parametrosDoFechamento;
     Consulta c(S::ParametrosAprovacao(),
                {{"CODIGO_EMPRESA", t.FieldByName(QStringLiteral("Empresa")).Value()}});
-    return {int(c["APROVACAO_PRECO_ACIMA_WF"].AsInteger()), int(c["VALIDAR_COTA_OC"].AsInteger()),
-            int(c["APROVACAO_ORDEM_COMPRA"].AsInteger()),
-            int(c["ACEITE_NEGOCIACAO_FUTURA"].AsInteger())};
+    const Parametros p{int(c["APROVACAO_PRECO_ACIMA_WF"].AsInteger()),
+                       int(c["VALIDAR_COTA_OC"].AsInteger()),
+                       int(c["APROVACAO_ORDEM_COMPRA"].AsInteger()),
+                       int(c["ACEITE_NEGOCIACAO_FUTURA"].AsInteger())};
+    if (g_parametrosDoFechamento) *g_parametrosDoFechamento = p;
+    return p;
 }
 
 using Oculto = std::unique_ptr<TF_OrdemCompraDetalhe, void (*)(TF_OrdemCompraDetalhe*)>;
@@ -171,6 +180,18 @@ bool TF_OrdemCompra::FechaOrdem(TF_OrdemCompraDetalhe& detalhe) {
         detalhe.v_atualizando_situacao = false;
         ReleOrdem(numero, editar);
     };
+    // One read of the company's parameters, and one read-back of the row, at the end: the
+    // follow-up works on the stored order, not on the list's row.
+    std::optional<Parametros> parametros;
+    g_parametrosDoFechamento = &parametros;
+    detalhe.v_releitura_adiada = true;
+    struct Fim {
+        TF_OrdemCompraDetalhe& d;
+        ~Fim() {
+            g_parametrosDoFechamento = nullptr;
+            d.v_releitura_adiada = false;
+        }
+    } fim{detalhe};
     frame::ExecutaEmTransacao(
         *t.database(),
         [&] {

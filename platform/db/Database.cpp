@@ -349,7 +349,7 @@ void Database::CommitUpdatesOnCommit(Dataset* ds) {
         m_commitPending.push_back(ds);
 }
 
-void Database::settlePendingCaches(bool committed) {
+void Database::settlePendingCaches(bool committed, bool keepApplied) {
     const std::vector<Dataset*> caches = std::move(m_commitPending);
     m_commitPending.clear();
     for (Dataset* ds : caches) {
@@ -358,6 +358,9 @@ void Database::settlePendingCaches(bool committed) {
         else
             ds->UndoCommitUpdates();
     }
+    // What the applies wrote is needed only while the commit's outcome is not known.
+    if (!keepApplied && m_uncertainXid.empty())
+        for (Dataset* ds : m_datasets) ds->ForgetAppliedUpdates();
 }
 
 void Database::CloseDataSets() {
@@ -701,9 +704,11 @@ QString Database::txidStatus(const std::string& xid) {
 
 void Database::resolveLostCommit(const std::string& xid) {
     QString status;
-    // Reconnecting settles nothing here: what the server says of the commit does.
+    // Reconnecting settles nothing here: what the server says of the commit does. Until it
+    // has said, what the applies wrote is kept.
     std::vector<Dataset*> pending = std::move(m_commitPending);
     m_commitPending.clear();
+    m_uncertainXid = xid;
     try {
         Reconnect();
         if (!xid.empty()) status = txidStatus(xid);
@@ -711,13 +716,17 @@ void Database::resolveLostCommit(const std::string& xid) {
     }
     m_commitPending = std::move(pending);
     if (status == u"committed") {
+        m_uncertainXid.clear();
         settlePendingCaches(true);
         if (OnMessage) OnMessage(kMsgCommitConfirmado);
         return;
     }
-    settlePendingCaches(false);
-    if (status == u"aborted") throw ConnectionLost(kMsgCommitDesfeito);
-    m_uncertainXid = xid;
+    if (status == u"aborted") {
+        m_uncertainXid.clear();
+        settlePendingCaches(false);
+        throw ConnectionLost(kMsgCommitDesfeito);
+    }
+    settlePendingCaches(false, true);
     throw CommitUnknown(kMsgCommitIncerto);
 }
 
@@ -731,6 +740,9 @@ void Database::StartTransaction() {
         const QString status = txidStatus(m_uncertainXid);
         if (status == u"committed") {
             m_uncertainXid.clear();
+            // What that transaction wrote is stored; what was typed since stays pending.
+            const std::vector<Dataset*> open = m_datasets;
+            for (Dataset* ds : open) ds->ConfirmAppliedUpdates();
             throw AlreadyCommitted(kMsgCommitConfirmado);
         }
         if (status != u"aborted") throw CommitUnknown(kMsgCommitIncerto);

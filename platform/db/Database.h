@@ -128,7 +128,7 @@ class Database {
   private:
     void dropConnection();
     void resolveLostCommit(const std::string& xid);
-    void settlePendingCaches(bool committed);
+    void settlePendingCaches(bool committed, bool keepApplied = false);
     QString txidStatus(const std::string& xid);
     std::string prepareFor(const std::string& sql, std::vector<ParamValue>& params);
     Result runOne(const std::string& sql, const std::vector<ParamValue>& params, bool prepare);

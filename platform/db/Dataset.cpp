@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <libpq-fe.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -78,6 +79,15 @@ QString qtDateFormat(const QString& mask) {
     return out;
 }
 
+// A cell of a server result. A null reads as an empty text, so only an empty one needs the
+// null flag asked.
+CellView resultCell(const pg_result* result, int r, int c) {
+    auto* res = const_cast<PGresult*>(result);
+    const char* v = PQgetvalue(res, r, c);
+    if (!v || (*v == '\0' && PQgetisnull(res, r, c))) return {};
+    return {false, std::string_view(v, size_t(PQgetlength(res, r, c)))};
+}
+
 bool isNumericType(FieldType t) {
     return t == FieldType::Integer || t == FieldType::Numeric || t == FieldType::Float;
 }
@@ -91,20 +101,40 @@ Field::Field(Dataset* owner, QString name, FieldType type, FieldKind kind)
     if (isNumericType(type)) Alignment = Qt::AlignRight;
 }
 
-CellView Field::view() const {
-    // The common read: a stored, unchanged row of the source, not in edit and not being
-    // applied, is read from the source at once. Everything else goes the whole way.
+// The common read: a stored row as the server sent it (unchanged, not in edit, not being
+// applied) is read from the server's result in place.
+bool Field::readsResult(int& row, int& column) const {
     const Dataset& d = *m_owner;
-    if (m_kind == FieldKind::Data && !d.m_readPtr && d.m_edit.empty() && d.m_cur >= 0 &&
-        d.m_cur < int(d.m_rows.size())) {
-        const Dataset::Row& row = *d.m_rows[size_t(d.m_cur)];
-        if (!row.cur) return d.storedCell(row, m_index);
+    if (m_kind != FieldKind::Data || d.m_readPtr || !d.m_edit.empty() || !d.m_pgSource ||
+        size_t(d.m_cur) >= d.m_rows.size() || size_t(m_index) >= d.m_fieldToColumn.size())
+        return false;
+    const Dataset::Row& r = *d.m_rows[size_t(d.m_cur)];
+    if (r.cur || r.base || r.src < 0) return false;
+    row = r.src;
+    column = d.m_fieldToColumn[size_t(m_index)];
+    return column >= 0;
+}
+
+CellView Field::view() const {
+    int row, column;
+    if (readsResult(row, column)) return resultCell(m_owner->m_pgSource, row, column);
+    // Other stored, unchanged rows are read from their stored values; the rest goes the whole
+    // way (edit buffer, changed values, calculated cells).
+    const Dataset& d = *m_owner;
+    if (m_kind == FieldKind::Data && !d.m_readPtr && d.m_edit.empty() &&
+        size_t(d.m_cur) < d.m_rows.size()) {
+        const Dataset::Row& r = *d.m_rows[size_t(d.m_cur)];
+        if (!r.cur) return d.storedCell(r, m_index);
     }
     return d.currentCell(m_index);
 }
 
 bool Field::IsNull() const {
-    return view().null;
+    int row, column;
+    if (!readsResult(row, column)) return view().null;
+    auto* res = const_cast<PGresult*>(m_owner->m_pgSource);
+    const char* v = PQgetvalue(res, row, column);
+    return !v || (*v == '\0' && PQgetisnull(res, row, column));
 }
 
 QString Field::AsString() const {
@@ -567,6 +597,7 @@ void Dataset::setSourceRows(int count) {
 }
 
 void Dataset::clearRows() {
+    m_applied.clear();
     m_commitUndo.clear();
     m_commitUndoDeleted.clear();
     m_rows.clear();
@@ -1207,8 +1238,49 @@ void Dataset::ApplyUpdates() {
         m_readPtr = saved;
         throw;
     }
+    if (keepsAppliedUpdates())
+        for (Row* r : m_applying)
+            m_applied.push_back({r->id, r->status,
+                                 r->status == UpdateStatus::Deleted
+                                     ? nullptr
+                                     : std::make_shared<const std::vector<Cell>>(rowValues(*r))});
     m_applying.clear();
     m_readPtr = saved;
+}
+
+void Dataset::ConfirmAppliedUpdates() {
+    if (m_applied.empty()) return;
+    // Latest first: a row applied twice in the transaction holds what its last apply wrote.
+    std::vector<Bookmark> done;
+    for (auto a = m_applied.rbegin(); a != m_applied.rend(); ++a) {
+        if (std::find(done.begin(), done.end(), a->id) != done.end()) continue;
+        done.push_back(a->id);
+        auto gone = std::find_if(m_deleted.begin(), m_deleted.end(),
+                                 [&](const RowPtr& r) { return r->id == a->id; });
+        if (a->status == UpdateStatus::Deleted) {
+            if (gone != m_deleted.end()) m_deleted.erase(gone);
+            continue;
+        }
+        Row* r = nullptr;
+        if (gone != m_deleted.end())
+            r = gone->get();
+        else if (const int at = rowIndexOf(a->id); at >= 0)
+            r = m_rows[size_t(at)].get();
+        if (!r) continue;
+        r->calc.reset();
+        if (r->status != UpdateStatus::Unmodified && r->status != UpdateStatus::Deleted && r->cur &&
+            *r->cur == *a->values) {
+            r->base = std::move(r->cur);
+            r->status = UpdateStatus::Unmodified;
+            r->seq = 0;
+            continue;
+        }
+        // Changed since (or its changes given up): the server holds what was written.
+        r->base = std::make_unique<std::vector<Cell>>(*a->values);
+        if (r->status == UpdateStatus::Inserted) r->status = UpdateStatus::Modified;
+    }
+    m_applied.clear();
+    notify(DatasetEvent::RowsReset);
 }
 
 void Dataset::writeUpdates(const std::vector<UpdateKind>& kinds) {

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+struct pg_result;
+
 namespace korva::db {
 
 class Dataset;
@@ -80,6 +82,7 @@ class Field {
     // Exact server text of the value ("1234.50"), empty when null.
     QString AsServerText() const;
     CellView view() const;
+    bool readsResult(int& row, int& column) const;
     // The text shown by controls and grids: DisplayFormat applied, OnGetText consulted.
     QString DisplayText() const;
     // The text an editor starts from (no thousands separators).
@@ -247,6 +250,12 @@ class Dataset {
     void CommitUpdatesKeepingUndo();
     void UndoCommitUpdates();
     void ForgetCommitUndo();
+    // What the applies of a transaction wrote, kept while its commit's outcome is not known.
+    // ConfirmAppliedUpdates: the commit went through, so what was written becomes the stored
+    // values; a row changed again since keeps those changes pending, on top of what the server
+    // now holds. ForgetAppliedUpdates: a new transaction starts, or the commit was undone.
+    void ConfirmAppliedUpdates();
+    void ForgetAppliedUpdates() { m_applied.clear(); }
     void CancelUpdates();  // old values back, inserted rows dropped, deleted rows revived
     void RevertRecord();   // CancelUpdates for the current row only
     // Throws PendingChanges naming `what` while cached changes wait to be applied.
@@ -305,8 +314,13 @@ class Dataset {
     virtual void writeUpdate(UpdateKind kind);
     // The stored text of source row r, column c (null when isNull).
     virtual const char* sourceValue(int r, int c, int* len, bool* isNull) const = 0;
+    // Whether an apply must remember what it wrote (it runs inside a transaction whose commit
+    // may be lost).
+    virtual bool keepsAppliedUpdates() const { return false; }
     void setResultColumns(const std::vector<Column>& columns);
     void setSourceRows(int count);
+    // Lets fields read stored rows straight from the server's result (null when closed).
+    void setPgSource(const pg_result* result) { m_pgSource = result; }
     void checkActive() const;
     void checkBrowse(const char* op) const;
     // Writes every cached change; the default runs writeUpdate for each in cache order. A
@@ -369,8 +383,16 @@ class Dataset {
         bool hadValues;  // the row had changed values, now its stored ones
     };
     std::vector<CommitUndo> m_commitUndo;
+    struct Applied {
+        Bookmark id;
+        UpdateStatus status;
+        std::shared_ptr<const std::vector<Cell>> values;  // as written; none for a delete
+    };
+    std::vector<Applied> m_applied;
     std::vector<RowPtr> m_commitUndoDeleted;
     std::vector<std::unique_ptr<Row[]>> m_rowBlocks;  // the blocks the rows of opens live in
+    // The server result the source rows are read from, when the source is one.
+    const pg_result* m_pgSource = nullptr;
     DatasetState m_state = DatasetState::Inactive;
     int m_cur = -1;
     bool m_bof = true, m_eof = true;

@@ -159,6 +159,7 @@ Query::Query() = default;
 Query::Query(const QString& databaseName) : DatabaseName(databaseName) {}
 
 Query::~Query() {
+    setPgSource(nullptr);  // the result goes before the dataset underneath
     if (m_openOn) m_openOn->unregisterDataset(this);
 }
 
@@ -228,11 +229,13 @@ void Query::doOpen() {
     m_result = std::move(r);
     setResultColumns(columns);
     setSourceRows(rows);
+    setPgSource(m_result.get());
     db->registerDataset(this);
     m_openOn = db;
 }
 
 void Query::doClose() {
+    setPgSource(nullptr);
     m_result.reset();
     if (m_openOn) m_openOn->unregisterDataset(this);
     m_openOn = nullptr;
@@ -249,6 +252,11 @@ const char* Query::sourceValue(int r, int c, int* len, bool* isNull) const {
     *isNull = false;
     *len = PQgetlength(res, r, c);
     return v;
+}
+
+bool Query::keepsAppliedUpdates() const {
+    const Database* db = m_openOn;
+    return db && db->InTransaction();
 }
 
 void Query::writeUpdate(UpdateKind kind) {

@@ -117,6 +117,7 @@ class Query : public Dataset {
     // With an update object, every cached change goes to the server in one round trip.
     void writeUpdates(const std::vector<UpdateKind>& kinds) override;
     const char* sourceValue(int r, int c, int* len, bool* isNull) const override;
+    bool keepsAppliedUpdates() const override;
 
   private:
     std::vector<ParamValue> paramValues(const QStringList& names) const;

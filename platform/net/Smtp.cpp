@@ -33,17 +33,21 @@ struct Leitura {
 
 }  // namespace
 
+Tls TlsDaConexao(bool seguro, int porta) {
+    if (!seguro) return Tls::Nenhum;
+    return porta == 465 ? Tls::Implicito : Tls::StartTls;
+}
+
 void EnviaMail(const MailMensagem& m) {
     for (const QString& a : {m.remetente, m.destinatario})
         if (a.trimmed().isEmpty() || a.contains(QLatin1Char('\n')) || a.contains(QLatin1Char('\r')))
             throw SmtpFalha(QStringLiteral("Endereço de e-mail inválido: ") + a);
     std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), curl_easy_cleanup);
     if (!c) throw SmtpFalha(QStringLiteral("Não foi possível iniciar o envio do e-mail."));
-    const bool implicito = m.seguro && m.porta == 465;
-    const std::string url = (implicito ? "smtps://" : "smtp://") + m.host.trimmed().toStdString() +
-                            ":" + std::to_string(m.porta);
+    const std::string url = (m.tls == Tls::Implicito ? "smtps://" : "smtp://") +
+                            m.host.trimmed().toStdString() + ":" + std::to_string(m.porta);
     curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());
-    if (m.seguro && !implicito) curl_easy_setopt(c.get(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    if (m.tls == Tls::StartTls) curl_easy_setopt(c.get(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     const std::string ca = HttpSettings::caFile().toStdString();
     if (!ca.empty()) curl_easy_setopt(c.get(), CURLOPT_CAINFO, ca.c_str());
     const std::string usuario = m.usuario.toStdString(), senha = m.senha.toStdString();

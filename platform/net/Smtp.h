@@ -14,12 +14,20 @@ struct MailAnexo {
     QByteArray conteudo;  // the bytes, sent from memory
 };
 
+// How the connection is protected: not at all, TLS from the first byte, or STARTTLS that the
+// server must offer (a server without it is refused, nothing goes in the clear).
+enum class Tls { Nenhum, Implicito, StartTls };
+
+// The TLS of a company's mail setting: none without its secure-connection flag; with it,
+// implicit on port 465, STARTTLS required on any other.
+Tls TlsDaConexao(bool seguro, int porta);
+
 struct MailMensagem {
     QString host;
     int porta = 25;
     bool autentica = false;
     QString usuario, senha;
-    bool seguro = false;  // TLS: implicit on port 465, STARTTLS required on any other
+    Tls tls = Tls::Nenhum;
     QString remetente, destinatario;
     QString assunto, corpo;
     QString tipoCorpo = QStringLiteral("text/plain");
@@ -33,8 +41,9 @@ class SmtpFalha : public std::runtime_error {
     QString mensagem;
 };
 
-// Sends the message; throws SmtpFalha with the server's or the transport's reason. The
-// password goes only to the server and appears in no message.
+// Sends the message; throws SmtpFalha with the server's or the transport's reason. Under TLS
+// the server's certificate and name are verified (HttpSettings::caFile, else the system's
+// store). The password goes only to the server and appears in no message.
 void EnviaMail(const MailMensagem& m);
 
 }  // namespace korva::net

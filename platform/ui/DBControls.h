@@ -10,6 +10,7 @@
 
 #include <QToolButton>
 #include <array>
+#include <vector>
 
 namespace korva::ui {
 
@@ -43,6 +44,14 @@ class DataLineEdit : public ControlBase<QLineEdit>, public DataAware {
     void SelectAll() { selectAll(); }
     // Shows the field again, dropping what was typed.
     void Reset() { m_link->Reset(); }
+    // EditMask: a mask of the form "99.999.999/9999-99" ('0' a digit that must be typed, '9'
+    // one that may; 'L'/'l' a letter, 'A'/'a' a letter or digit, 'C'/'c' any character, '#'
+    // a digit or sign; a backslash takes the next character as it is; any other character is
+    // shown where it stands). The literals are shown while typing; the field keeps only what was
+    // typed into the mask's places, unless the mask's second part is "1" ("mask;1;_"); the
+    // third part is the blank shown in an empty place. Empty: no mask.
+    QString EditMask() const { return m_editMask; }
+    void SetEditMask(const QString& mask);
 
     void writePending() override { m_link->UpdateRecord(); }
     void focusEntered() override;
@@ -68,7 +77,13 @@ class DataLineEdit : public ControlBase<QLineEdit>, public DataAware {
 
   private:
     void applyCharCase();
+    // The typed characters of the masked text (with the literals when the mask keeps them).
+    QString unmasked(const QString& shown) const;
     TEditCharCase m_charCase = ecNormal;
+    QString m_editMask;
+    std::vector<bool> m_maskPlaces;  // per position of the shown text: a place to type in
+    QChar m_maskBlank = u'_';
+    bool m_maskKeepsLiterals = false;
 };
 
 }  // namespace detail

@@ -416,9 +416,12 @@ void Form::runDestroy() {
 }
 
 void Form::destroyOwned() {
-    // Owned windows see their own destruction while still whole.
-    for (QObject* o : children()) {
-        if (auto* f = dynamic_cast<Form*>(o)) {
+    // Owned windows see their own destruction while still whole. Deleting one changes the
+    // list of children, so the loop walks a copy and skips what an earlier delete took along.
+    QList<QPointer<QObject>> filhos;
+    for (QObject* o : children()) filhos.append(o);
+    for (const QPointer<QObject>& o : filhos) {
+        if (auto* f = dynamic_cast<Form*>(o.data())) {
             f->runDestroy();
             delete f;
         }

@@ -345,6 +345,30 @@ TEST_F(Dialogo, PixKeysAsTypedPastedAndLeft) {
     });
 }
 
+TEST_F(Dialogo, TheCnpjOrCpfIsTypedThroughTheMaskAndKeptAsDigits) {
+    novo([&] {
+        auto* e = d->findChild<ui::DBEdit*>("DBEdit5");
+        auto* rotulo = d->findChild<ui::Label*>("lblCnpjCpf");
+        f("TIPO_PESSOA_FAVORECIDO").SetAsString("J");
+        d->DBRadioGroup1Click();
+        EXPECT_EQ(rotulo->Caption(), "CNPJ");
+        EXPECT_EQ(e->EditMask(), "99.999.999/9999-99");
+        d->activateWindow();
+        (void)QTest::qWaitForWindowActive(d);
+        e->SetFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "12ab345678000195");
+        EXPECT_EQ(e->displayText(), "12.345.678/0001-95") << "the mask while typing, no letters";
+        e->DoExit();
+        EXPECT_EQ(f("CNPJ_CPF_FAVORECIDO").AsString(), "12345678000195");
+        f("TIPO_PESSOA_FAVORECIDO").SetAsString("F");
+        d->DBRadioGroup1Click();
+        EXPECT_EQ(rotulo->Caption(), "CPF");
+        f("CNPJ_CPF_FAVORECIDO").SetAsString("62096654203");
+        EXPECT_EQ(e->displayText(), "620.966.542-03");
+    });
+}
+
 TEST_F(Dialogo, OfTwoAccountsAtTheSameBankTheSecondPickedIsTheOneCopied) {
     novo([&] {
         bool escolheu = false;
@@ -526,6 +550,33 @@ TEST_F(Pagina, AFailureInTheMiddleOfTheAccountSaveLeavesNeitherAccountNorLink) {
               "341/5555");
 }
 
+TEST_F(Pagina, TheAccountDialogPutsGravaBeforeSairAndTypesTheCnpjThroughItsMask) {
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraContasBancarias& p = *d.ContasBancarias;
+        p.Q_AcertoContasBancarias.Insert();
+        std::unique_ptr<TF_OrdemCompraContaFavorecido> dlg(
+            ui::Form::make<TF_OrdemCompraContaFavorecido>(p, &d));
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            rodou = true;
+            EXPECT_EQ(dlg->B_Grava->Left(), 0);
+            EXPECT_EQ(dlg->B_Sair->Left(), dlg->B_Grava->Width());
+            EXPECT_EQ(dlg->B_Grava->Caption(), "&Grava");
+            auto* e = dlg->findChild<ui::DBEdit*>("DBEdit2");
+            EXPECT_EQ(e->EditMask(), "99.999.999/9999-99") << "a new link is of a company";
+            p.Q_AcertoContasBancarias.FieldByName("CNPJ_CPF_FAVORECIDO")
+                .SetAsString("02822512000169");
+            EXPECT_EQ(e->displayText(), "02.822.512/0001-69");
+            ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+            EXPECT_EQ(dlg->B_Grava->Caption(), "&Save");
+            ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+            dlg->B_SairClick();
+        });
+        dlg->ShowModal();
+        EXPECT_TRUE(rodou);
+    });
+}
+
 TEST_F(Pagina, TheReceiptPdfHoldsTheAmountInWords) {
     comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
         TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
@@ -678,6 +729,25 @@ TEST_F(Dialogo, CaptionsInTheActiveLanguage) {
     EXPECT_EQ(d->DBRadioGroup2->Items().value(1), "Cuenta de Ahorro");
     ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
     EXPECT_EQ(d->DBRadioGroup2->Items().value(3), "Boleto Bancário");
+    // The print button and the commitment's caption, by the chart in use.
+    auto* empenho = d->findChild<ui::Label*>("lblEmpenho");
+    struct Caso {
+        int idioma, plano;
+        const char *imprimir, *dica, *legenda;
+    } casos[] = {
+        {ui::langEnglish, 0, "&Print", "Print the advance", "Commitment"},
+        {ui::langEnglish, 1, "&Print", "Print the advance", "Ledger Account"},
+        {ui::langSpanish, 1, "&Imprimir", "Imprimir el anticipo", "Cuenta Contable"},
+        {ui::langPortuguese, 1, "&Imprimir", "Imprimir o adiantamento", "Conta Contábil"},
+        {ui::langPortuguese, 0, "&Imprimir", "Imprimir o adiantamento", "Empenho"},
+    };
+    for (const Caso& c : casos) {
+        d->plano_contas_unificado = c.plano;
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(d->B_Imprimir->Caption(), QString::fromUtf8(c.imprimir));
+        EXPECT_EQ(d->B_Imprimir->Hint(), QString::fromUtf8(c.dica));
+        EXPECT_EQ(empenho->Caption(), QString::fromUtf8(c.legenda));
+    }
 }
 
 TEST_F(Dialogo, AnAdvanceWithATitleKeepsAmountDateAndFavouredLocked) {

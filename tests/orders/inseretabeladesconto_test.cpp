@@ -3,6 +3,7 @@
 // unknown code keeps the focus.
 #include "frame/module/NumEdit.h"
 #include "orders/items/OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "platform/ui/Language.h"
 #include "tests/frame/bases/basewindow_fixture.h"
 #include "tests/orders/itens_support.h"
 
@@ -103,4 +104,20 @@ TEST_F(InsereDesconto, UnknownCodeKeepsTheFocusAndNarrowFiltersCombine) {
     f.ShowModal();
     // one classification of bulls × one typification × one quality
     EXPECT_EQ(linhas("5"), "1");
+}
+
+TEST_F(InsereDesconto, TheConfirmButtonFollowsTheLanguage) {
+    TF_OrdemCompraDetalheInsereTabelaDesconto f(banco, 15229, 2);
+    f.create();
+    struct Caso {
+        int idioma;
+        const char *legenda, *dica;
+    } casos[] = {{ui::langEnglish, "&Confirm", "Generate the discount table rows"},
+                 {ui::langSpanish, "&Confirma", "Generar los registros de la tabla de descuento"},
+                 {ui::langPortuguese, "&Confirma", "Gerar os registros da tabela de desconto"}};
+    for (const Caso& c : casos) {
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(f.btnConfirma->Caption(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(f.btnConfirma->Hint(), QString::fromUtf8(c.dica));
+    }
 }

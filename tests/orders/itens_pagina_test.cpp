@@ -13,8 +13,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/DBGrid.h"
+#include "tests/orders/detalhe_fixture.h"
 #include "tests/orders/lista_fixture.h"
 
 #include <QApplication>
@@ -315,4 +318,160 @@ TEST_F(PaginaItens, DailyLimitLocksItemsAndPaymentFormsOfAClosedOrder) {
         d.Itens->SpeedButton6Click();  // a disabled button does nothing
         EXPECT_EQ(d.Itens->Itens.Q_Item_Ordem_Compra_Gado.RecordCount(), antes);
     });
+}
+
+// Enter in the payment-form grid goes to the next cell, from the last back to the first; an
+// open cell editor hands its text over first.
+TEST_F(PaginaItens, EnterMovesToTheNextCellOfThePaymentForms) {
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraDetalheFormaPagamento& p = *d.FormaPagamento;
+        d.pageControlItens->SetActivePage(d.findChild<ui::TabSheet*>("tabFormaPagamento"));
+        d.activateWindow();
+        (void)QTest::qWaitForWindowActive(&d);
+        ui::CxGrid* g = p.grd_FormaPagamento;
+        g->SetFocus();
+        ASSERT_TRUE(g->table()->hasFocus());
+        auto indice = [&](const char* nome) {
+            return p.view_FormaPagamento->FindColumn(QString::fromLatin1(nome))->Index();
+        };
+        g->SetSelectedIndex(indice("view_FormaPagamentoCodigo"));
+        std::vector<int> vistos;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(g->table(), Qt::Key_Return);
+            vistos.push_back(g->SelectedIndex());
+        }
+        EXPECT_EQ(vistos,
+                  (std::vector<int>{
+                      indice("view_FormaPagamentoDescricao"), indice("view_FormaPagamentoEspecie"),
+                      indice("view_FormaPagamentoData"), indice("view_FormaPagamentoPercentual"),
+                      indice("view_FormaPagamentoValorParcela"),
+                      indice("view_FormaPagamentoCaixaDisponivel"),
+                      indice("view_FormaPagamentoStatusCx"), indice("view_FormaPagamentoCodigo")}))
+            << "the hidden column is stepped over";
+        EXPECT_EQ(d.ActiveControl(), g) << "the focus stays in the grid";
+
+        auto& q = p.Formas.Q_Forma_Pagamento;
+        g->SetSelectedIndex(indice("view_FormaPagamentoPercentual"));
+        g->ShowEditor();
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+        static_cast<QLineEdit*>(editor)->selectAll();
+        QTest::keyClicks(editor, "25");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();  // the editor's text is handed over, then the move
+        EXPECT_EQ(q.FieldByName("Percentual").AsString(), "25");
+        EXPECT_EQ(g->SelectedIndex(), indice("view_FormaPagamentoValorParcela"));
+        q.Cancel();
+    });
+}
+
+// The pages' grid titles and buttons follow a language change while the window is open.
+TEST_F(PaginaItens, TheItemPagesFollowTheLanguageWhileOpen) {
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        struct Caso {
+            int idioma;
+            const char *unitario, *percentual, *desconto, *negociado, *inclui;
+        } casos[] = {
+            {ui::langEnglish, "Unit Price", "Percentage", "% Discount", "Negotiated", "Add"},
+            {ui::langSpanish, "Valor Unitario", "Porcentaje", "% Descuento", "Negociado",
+             "Incluye"},
+            {ui::langPortuguese, "Valor Unitário", "Percentual", "% Desconto", "Negociado",
+             "Inclui"},
+        };
+        for (const Caso& c : casos) {
+            ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+            SCOPED_TRACE(c.idioma);
+            EXPECT_EQ(d.Itens->DBGrid13->ColumnByFieldName("Valor Arroba")->Caption(),
+                      QString::fromUtf8(c.unitario));
+            EXPECT_EQ(
+                d.FormaPagamento->view_FormaPagamento->FindColumn("view_FormaPagamentoPercentual")
+                    ->Caption(),
+                QString::fromUtf8(c.percentual));
+            EXPECT_EQ(
+                d.TabelaDesconto->tbvTabelaDesconto->GetColumnByFieldName("PERCENTUAL_DESCONTO")
+                    ->Caption(),
+                QString::fromUtf8(c.desconto));
+            EXPECT_EQ(d.PrecosNegociados->cxGridDBTableView1
+                          ->FindColumn("cxGridDBTableView1ValorNegociado")
+                          ->Caption(),
+                      QString::fromUtf8(c.negociado));
+            EXPECT_EQ(d.Itens->SpeedButton6->Caption(), QString::fromUtf8(c.inclui));
+        }
+    });
+}
+
+namespace {
+
+// Order 15242 of company 1 (pending, prices typed per species on "Preços Negociados").
+struct PrecosNegociados : test::DetalheFixture {
+    void naJanela(const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
+        if (!w) abre();
+        posiciona(15242);
+        comJanela(passos);
+    }
+    std::string negociado(int especie) {
+        return valor(
+            "select n.valor_tabela || '/' || n.valor_negociado from "
+            "korva_pec.preco_originacao_item_oc n join korva_pec.preco_originacao_item i using "
+            "(id_preco_originacao_item) where n.id_ordem_compra_gado = 15242 and "
+            "i.id_especie_gado = " +
+            std::to_string(especie));
+    }
+};
+
+}  // namespace
+
+// "Altera Preço Negociado" loads the rows from the table and lets the negotiated value be
+// typed, which is written at once; once the order has an item it is refused and nothing
+// changes.
+TEST_F(PrecosNegociados, ReloadThenTypeAndTheRefusalOnceItemsExist) {
+    const std::string item = valor(
+        "select id_item_ordem_compra_gado from korva_pec.item_ordem_compra_gado where "
+        "id_ordem_compra_gado = 15242");
+    sql("create temp table item_guardado as select * from korva_pec.item_ordem_compra_gado "
+        "where id_ordem_compra_gado = 15242;"
+        "delete from korva_pec.item_ordem_compra_gado where id_ordem_compra_gado = 15242;"
+        "delete from korva_pec.preco_originacao_item_oc where id_ordem_compra_gado = 15242;"
+        "update korva_pec.preco_originacao_item set valor_base = 321.5 where "
+        "id_preco_originacao = 2 and id_especie_gado = 1");
+    naJanela([&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_TRUE(d.findChild<ui::TabSheet*>("TabSheetPrecosNegociados")->TabVisible());
+        TF_OrdemCompraDetalhePrecosNegociados& p = *d.PrecosNegociados;
+        auto& q = d.Itens->Itens.QNegociacaoEspecie;
+        EXPECT_TRUE(q.IsEmpty());
+        ASSERT_TRUE(p.cxButtonAlteraPrecoNegociado->isEnabled());
+        ASSERT_TRUE(ui::guarded([&] { p.cxButtonAlteraPrecoNegociado->click(); }))
+            << ui::Dialogs::texts().join(" | ").toStdString();
+        EXPECT_EQ(q.RecordCount(), 5) << "one row per species of the table";
+        EXPECT_EQ(q.State(), db::DatasetState::Edit) << "ready for the negotiated value";
+        EXPECT_EQ(negociado(1), "321.5000/321.5000");
+        ASSERT_TRUE(q.Locate("ID_ESPECIE_GADO", 1));
+        q.Edit();
+        q.FieldByName("VALOR_NEGOCIADO").SetAsString("330,25");
+        ASSERT_TRUE(ui::guarded([&] { q.Post(); }))
+            << ui::Dialogs::texts().join(" | ").toStdString();
+        EXPECT_EQ(negociado(1), "321.5000/330.2500") << "written at once";
+        // A second reload keeps the typed value and stays on the row.
+        ASSERT_TRUE(ui::guarded([&] { p.cxButtonAlteraPrecoNegociado->click(); }));
+        EXPECT_EQ(q.FieldByName("ID_ESPECIE_GADO").AsInteger(), 1);
+        EXPECT_EQ(negociado(1), "321.5000/330.2500");
+        q.Cancel();
+    });
+    sql("insert into korva_pec.item_ordem_compra_gado select * from item_guardado");
+    ASSERT_FALSE(item.empty());
+    naJanela([&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraDetalhePrecosNegociados& p = *d.PrecosNegociados;
+        auto& q = d.Itens->Itens.QNegociacaoEspecie;
+        ASSERT_TRUE(ui::guarded([&] { p.cxButtonAlteraPrecoNegociado->click(); }));
+        ASSERT_EQ(q.State(), db::DatasetState::Edit);
+        ASSERT_EQ(q.FieldByName("ID_ESPECIE_GADO").AsInteger(), 1) << "the first species";
+        q.FieldByName("VALOR_NEGOCIADO").SetAsString("299");
+        ui::Dialogs::clearLog();
+        EXPECT_THROW(q.Post(), db::Abort);
+        EXPECT_EQ(ui::Dialogs::texts().value(0),
+                  "Atenção! Não é possível alterar a negociação existem itens lançados!");
+        EXPECT_EQ(q.State(), db::DatasetState::Edit) << "the typed value stays in edit";
+        q.Cancel();
+    });
+    EXPECT_EQ(negociado(1), "321.5000/330.2500") << "nothing written";
 }

@@ -119,11 +119,15 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
         EXPECT_EQ(p.Q_TotalLAPreco.bonusFidelidade,
                   (p.Q_TotalLAPreco.totalGeral - p.Q_TotalLAPreco.valorFunrural)
                       .divided(Decimal::fromInt(100), 2, db::Rounding::HalfEven));
-        // Weighing closed, not released: the prices may be changed; later windows stay off.
+        // Weighing closed, not released: the prices may be changed and the lot released; later
+        // windows stay off.
         EXPECT_TRUE(p.SpeedButton1->isEnabled());
-        for (ui::SpeedButton* b : {p.SpeedButton2, p.SpeedButton3, p.SpeedButton4, p.SpeedButton5,
-                                   p.b_LiberaFaturamento})
+        EXPECT_TRUE(p.b_LiberaFaturamento->isEnabled());
+        for (ui::SpeedButton* b : {p.SpeedButton3, p.SpeedButton5})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        // The weighings may be reclassified; their generation stays hidden until unlocked.
+        EXPECT_TRUE(p.SpeedButton4->isEnabled());
+        EXPECT_FALSE(p.SpeedButton2->isVisibleTo(&d));
         EXPECT_FALSE(p.btnCancelaLote->isVisibleTo(&d)) << "no daily purchase limit";
     });
 }

@@ -446,6 +446,7 @@ TEST(LoteCalculo, LotButtonsFollowTheLotsState) {
         const char* nome;
         EntradaBotoesLote e;
         bool altera, libera, modoLiberacao, comissao, geraPesagem;
+        const char* negociacao;  // "on" freed, "off" frozen, "-" left as it is
     };
     auto lote = [](bool foco, bool acertoEncerrado, bool encerrada, bool pesoMorto, bool liberado,
                    bool acerto) {
@@ -453,20 +454,23 @@ TEST(LoteCalculo, LotButtonsFollowTheLotsState) {
                                  pesoMorto, liberado, acerto};
     };
     const Caso casos[] = {
-        {"no lot", EntradaBotoesLote{}, false, false, true, false, false},
+        {"no lot", EntradaBotoesLote{}, false, false, true, false, false, "-"},
         {"closed settlement, focus change", lote(true, true, true, true, false, false), false,
-         false, true, false, false},
+         false, true, false, false, "-"},
         {"closed settlement, after the weighings", lote(false, true, true, true, false, false),
-         true, true, true, true, true},
+         true, true, true, true, true, "-"},
         {"weighing closed", lote(true, false, true, true, false, false), true, true, true, true,
-         true},
+         true, "on"},
         {"live weight, not closed", lote(true, false, false, false, false, false), true, true, true,
-         true, true},
-        {"released", lote(true, false, true, true, true, false), false, true, false, false, true},
+         true, true, "on"},
+        {"released", lote(true, false, true, true, true, false), false, true, false, false, true,
+         "off"},
+        {"released, after the weighings", lote(false, false, true, true, true, false), false, true,
+         false, false, true, "off"},
         {"released with a settlement", lote(true, false, true, true, true, true), false, false,
-         false, false, true},
+         false, false, true, "-"},
         {"carcass weight, not closed", lote(true, false, false, true, false, false), false, false,
-         true, false, true},
+         true, false, true, "-"},
     };
     for (const Caso& c : casos) {
         const BotoesLote b = botoesLote(c.e);
@@ -476,6 +480,11 @@ TEST(LoteCalculo, LotButtonsFollowTheLotsState) {
         EXPECT_EQ(b.comissao, c.comissao) << c.nome;
         EXPECT_EQ(b.geraPesagem, c.geraPesagem) << c.nome;
         EXPECT_EQ(b.imprimeRomaneio, c.geraPesagem) << c.nome;
+        EXPECT_EQ(!b.negociacao   ? "-"
+                  : *b.negociacao ? "on"
+                                  : "off",
+                  std::string(c.negociacao))
+            << c.nome;
     }
 }
 

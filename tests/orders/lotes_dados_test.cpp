@@ -342,6 +342,8 @@ TEST_F(Lotes, LotGridOfAnOrder) {
     lotes.Post();
     sql("delete from korva_pec.acerto_lote where id_lote_abate = 60002;"
         "delete from korva_pec.carcaca_pesagem where id_lote_abate = 60002;"
+        "delete from korva_pec.lote_abate_curral where id_lote_abate = 60002;"
+        "delete from korva_pec.lote_abate_preco where id_lote_abate = 60002;"
         "delete from korva_pec.lote_abate where id_lote_abate = 60002");
     EXPECT_THROW(lotes.ApplyUpdates(), db::Error);
 }

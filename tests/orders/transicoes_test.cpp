@@ -4,9 +4,15 @@
 #include "orders/Situacao.h"
 #include "orders/detail/TF_JustificativaOrdemCompraGado.h"
 #include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
+#include "orders/forecast/TF_OrdemCompraFecharPrevisaoEscala.h"
+#include "orders/forecast/TF_OrdemCompraReprogramar.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
+#include "orders/items/TF_OrdemCompraDetalheItens.h"
+#include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
 #include "orders/transitions/Transicao.h"
 #include "platform/net/Http.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/grid/CxGrid.h"
 #include "services/OrdemCompraAnimais.h"
 #include "tests/orders/transicoes_support.h"
 #include "tests/platform/net/TestPeer.h"
@@ -389,4 +395,76 @@ TEST_F(Transicoes, ModifyAnApprovedOrder) {
                     "id_ordem_compra_gado = " +
                     std::to_string(id)),
               "0");
+}
+
+// With the daily purchase limit the close and its undo in the detail window lock and free the
+// items, the negotiated prices and the payment forms as the window's opening does.
+TEST_F(Transicoes, TheDailyLimitLockFollowsTheCloseAndItsUndoInTheDetailWindow) {
+    formas(15229, {"100"});
+    abre();
+    w->DBLookupComboBox1->SetKeyValue(3.0);  // company 2's line: the limit is on
+    w->DBLookupComboBox1CloseUp();
+    posiciona(15229);
+    comDetalhe(*w, [&](TF_OrdemCompraDetalhe& d) {
+        auto livres = [&] {
+            return std::vector<bool>{d.Itens->SpeedButton6->isEnabled(),
+                                     d.Itens->SpeedButton11->isEnabled(),
+                                     d.Itens->SpeedButton13->isEnabled(),
+                                     d.PrecosNegociados->cxButtonAlteraPrecoNegociado->isEnabled(),
+                                     d.FormaPagamento->SpeedButton15->isEnabled(),
+                                     d.FormaPagamento->SpeedButton16->isEnabled()};
+        };
+        auto negociado = [&] {
+            return d.PrecosNegociados->cxGridDBTableView1
+                ->FindColumn("cxGridDBTableView1ValorNegociado")
+                ->ReadOnly();
+        };
+        EXPECT_EQ(livres(), std::vector<bool>(6, true)) << "pending";
+        ASSERT_TRUE(clica([&] { d.SpeedButton25Click(); })) << erros.join("|").toStdString();
+        ASSERT_EQ(situacao(15229), "FE") << ui::Dialogs::texts().join(" | ").toStdString();
+        EXPECT_EQ(livres(), std::vector<bool>(6, false)) << "closed";
+        EXPECT_TRUE(negociado());
+        EXPECT_FALSE(d.FormaPagamento->view_FormaPagamento->Editing());
+        ASSERT_TRUE(clica([&] { d.SpeedButton25Click(); })) << erros.join("|").toStdString();
+        ASSERT_EQ(situacao(15229), "PE");
+        EXPECT_EQ(livres(), std::vector<bool>(6, true)) << "reopened";
+        EXPECT_FALSE(negociado());
+    });
+}
+
+// The commands' captions and hints that the transitions and the forecast set follow the
+// language.
+TEST_F(Transicoes, TransitionCaptionsInTheActiveLanguage) {
+    abre();
+    posiciona(15227);
+    std::unique_ptr<TF_OrdemCompraReprogramar> r(
+        ui::Form::make<TF_OrdemCompraReprogramar>(w, 15227.0));
+    std::unique_ptr<TF_OrdemCompraFecharPrevisaoEscala> p(
+        ui::Form::make<TF_OrdemCompraFecharPrevisaoEscala>(w));
+    std::unique_ptr<TF_OrdemCompraJustificativaPreco> j(
+        ui::Form::make<TF_OrdemCompraJustificativaPreco>(w));
+    EXPECT_EQ(p->btnFechar->Caption(), "&Fechar Escala");
+    struct Caso {
+        int idioma;
+        const char *reprogramar, *fechar, *confirmar, *cancelar, *dica;
+    } casos[] = {
+        {ui::langEnglish, "&Reschedule", "&Close Slaughter Forecast", "&Confirm", "C&ancel",
+         "Undo closing"},
+        {ui::langSpanish, "&Reprogramar", "&Cerrar Previsión Faena", "&Confirmar", "C&ancelar",
+         "Deshacer cierre"},
+        {ui::langPortuguese, "&Reprogramar", "&Fechar Previsão Abate", "&Confirmar", "C&ancelar",
+         "Desfazer fechamento"},
+    };
+    comDetalhe(*w, [&](TF_OrdemCompraDetalhe& d) {
+        ASSERT_TRUE(clica([&] { d.SpeedButton25Click(); })) << erros.join("|").toStdString();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.idioma);
+            ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+            EXPECT_EQ(r->btnReprogramar->Caption(), QString::fromUtf8(c.reprogramar));
+            EXPECT_EQ(p->btnFechar->Caption(), QString::fromUtf8(c.fechar));
+            EXPECT_EQ(j->B_Sair->Caption(), QString::fromUtf8(c.confirmar));
+            EXPECT_EQ(j->bCancelar->Caption(), QString::fromUtf8(c.cancelar));
+            EXPECT_EQ(d.SpeedButton25->Hint(), QString::fromUtf8(c.dica));
+        }
+    });
 }

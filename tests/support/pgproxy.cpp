@@ -114,7 +114,10 @@ void PgProxy::aceita() {
         if (p[1].revents) return;
         if (p[0].revents & POLLIN) {
             int c = ::accept(m_listen, nullptr, nullptr);
-            if (c >= 0) m_conexoes.emplace_back([this, c] { encaminha(c); });
+            if (c >= 0 && m_recusa)
+                ::close(c);
+            else if (c >= 0)
+                m_conexoes.emplace_back([this, c] { encaminha(c); });
         }
     }
 }

@@ -30,6 +30,8 @@ class PgProxy {
     // Acts on the next COMMIT, then disarms itself.
     void arma(Falha f) { m_falha = f; }
     int commitsPerdidos() const { return m_perdidos; }
+    // While set, a new connection is closed at once (the server looks unreachable).
+    void recusaConexoes(bool sim) { m_recusa = sim; }
 
   private:
     void aceita();
@@ -39,6 +41,7 @@ class PgProxy {
     int m_stop[2] = {-1, -1};
     std::atomic<Falha> m_falha{Falha::Nenhuma};
     std::atomic<int> m_perdidos{0};
+    std::atomic<bool> m_recusa{false};
     std::thread m_aceita;
     std::vector<std::thread> m_conexoes;
 };

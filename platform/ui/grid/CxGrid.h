@@ -24,7 +24,13 @@ class CxGrid : public GridCore {
     explicit CxGrid(QWidget* parent = nullptr, bool banded = false);
     CxGridTableView* View() const { return m_view; }
     bool Banded() const { return m_banded; }
-    EnterRole enterRole() const override { return EnterRole::GridSite; }
+    // With GoToNextCellOnEnter the grid is a plain grid to the window's Enter rule: Enter
+    // moves to its next cell (wrapping), handing an open editor's text over first.
+    EnterRole enterRole() const override {
+        return m_nextCellOnEnter ? EnterRole::PlainGrid : EnterRole::GridSite;
+    }
+    bool GoToNextCellOnEnter() const { return m_nextCellOnEnter; }
+    void SetGoToNextCellOnEnter(bool on) { m_nextCellOnEnter = on; }
 
   protected:
     bool event(QEvent* e) override;
@@ -33,6 +39,7 @@ class CxGrid : public GridCore {
     void layoutProperty(const QByteArray& name);
     CxGridTableView* m_view;
     bool m_banded;
+    bool m_nextCellOnEnter = false;
 };
 
 // The banded grid as a Designer layout makes it.
@@ -75,6 +82,9 @@ class CxGridTableView : public QObject, public Component {
     void SetInserting(bool on) { m_grid->AllowInsert = on; }
     void SetDeleting(bool on) { m_grid->AllowDelete = on; }
     void SetDeletingConfirmation(bool on) { m_grid->ConfirmDelete = on; }
+    // OptionsBehavior.GoToNextCellOnEnter
+    bool GoToNextCellOnEnter() const { return m_grid->GoToNextCellOnEnter(); }
+    void SetGoToNextCellOnEnter(bool on) { m_grid->SetGoToNextCellOnEnter(on); }
 
     // Controller.FocusedRowIndex, FocusedColumn
     int FocusedRowIndex() const { return m_grid->FocusedRow(); }

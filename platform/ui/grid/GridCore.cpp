@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <charconv>
@@ -948,7 +949,13 @@ bool GridCore::selectNextColumn() {
     for (int k = 1; k <= n; ++k) {
         int c = ((cur < 0 ? -1 : cur) + k) % n;
         if (m_columns[c]->Visible() && m_columns[c]->Focusing()) {
-            SetSelectedIndex(c);
+            // An open cell editor keeps the focus while its key is delivered; the move, which
+            // hands its text over and closes it, follows. Moved at once, the focus would go
+            // to the table in the middle of the key and the table would take it again.
+            if (m_table->editing())
+                QTimer::singleShot(0, this, [this, c] { guarded([&] { SetSelectedIndex(c); }); });
+            else
+                SetSelectedIndex(c);
             return true;
         }
     }

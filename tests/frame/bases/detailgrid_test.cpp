@@ -5,6 +5,7 @@
 #include "frame/bases/DetailGrid2.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "platform/ui/grid/DBGrid.h"
+#include "tests/support/pgproxy.h"
 
 using namespace basewin;
 using namespace korva;
@@ -182,6 +183,46 @@ TEST_F(RecordTransaction, TheCallersRollbackKeepsAJoinedSavePendingAndItsCommitS
     q.Close();
     banco.StartTransaction();
     banco.Commit();  // a later transaction finds nothing left of the closed dataset
+}
+
+// The COMMIT reply of a save is lost and the server cannot be asked; the user goes on typing.
+// Saving again finds that the earlier save went through, and writes only what was typed since.
+struct LostCommit : ::testing::Test, BankDb {
+    kt::PgProxy proxy;
+    db::Query q;
+    db::UpdateSQL u;
+    void SetUp() override {
+        banco.Close();
+        banco.Params.clear();
+        for (const std::string& p : proxy.parametros(dbname, ""))
+            if (p != "user=") banco.Params << QString::fromStdString(p);
+        banco.Open();
+        setupBankQuery(q, u);
+        q.Open();
+    }
+    void TearDown() override { q.Close(); }
+};
+
+TEST_F(LostCommit, ASaveAfterACommitOfUnknownOutcomeWritesOnlyWhatWasTypedSince) {
+    QStringList said;
+    banco.OnMessage = [&](const QString& m) { said << m; };
+    q.Insert();
+    q.FieldByName("CODIGO_BANCO").SetAsInteger(955);
+    q.FieldByName("NOME").SetAsString("Banco Ingá");
+    proxy.arma(kt::PgProxy::Falha::PerdeRespostaDoCommit);
+    proxy.recusaConexoes(true);
+    EXPECT_THROW(GravaRegistro(q, {}), db::CommitUnknown);
+    q.Edit();
+    q.FieldByName("ISPB").SetAsString("95500000");  // typed while the outcome is not known
+    proxy.recusaConexoes(false);
+    banco.Reconnect();
+    GravaRegistro(q, {});
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains("confirma que ela foi gravada"));
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(committedCount(955), 1) << "written once";
+    EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 955"), "95500000")
+        << "what was typed since is written too";
 }
 
 TEST_F(RecordTransaction, AFailureInsideTheCallersTransactionUndoesOnlyItsOwnWork) {

@@ -158,6 +158,45 @@ TEST_F(Hardening, ACommitLostOnItsWayIsReportedAsNothingWrittenAndTheRetryWrites
     EXPECT_EQ(count("id = 503"), "1");
 }
 
+TEST_F(Hardening, ACommitOfUnknownOutcomeFoundCommittedKeepsWhatWasTypedSincePending) {
+    kt::PgProxy proxy;
+    openThroughProxy(proxy);
+    openCached();
+    insertRow(504);
+    q.Locate("ID", 1);
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("antes");
+    q.Post();
+    db.StartTransaction();
+    q.ApplyUpdates();
+    // The reply is lost and the server cannot be reached to ask about it.
+    proxy.arma(kt::PgProxy::Falha::PerdeRespostaDoCommit);
+    proxy.recusaConexoes(true);
+    EXPECT_THROW(db.Commit(), CommitUnknown);
+    EXPECT_TRUE(q.UpdatesPending());
+    // The user goes on typing on one of the rows that were written.
+    q.Locate("ID", 1);
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("depois");
+    q.Post();
+    proxy.recusaConexoes(false);
+    db.Reconnect();
+    EXPECT_THROW(db.StartTransaction(), AlreadyCommitted);
+    EXPECT_EQ(count("id = 504"), "1");
+    EXPECT_EQ(count("id = 1 and nome = 'antes'"), "1");
+    ASSERT_TRUE(q.Locate("ID", 504));
+    EXPECT_EQ(q.RowUpdateStatus(), UpdateStatus::Unmodified) << "what was written is stored";
+    ASSERT_TRUE(q.Locate("ID", 1));
+    EXPECT_EQ(q.RowUpdateStatus(), UpdateStatus::Modified) << "what was typed since is pending";
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "depois");
+    EXPECT_EQ(q.FieldByName("NOME").OldValue().toString(), "antes")
+        << "stored as the server has it";
+    saveOnce();  // writes only the change typed since: the insert again would be refused
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(count("id = 1 and nome = 'depois'"), "1");
+    EXPECT_EQ(count("id = 504"), "1");
+}
+
 TEST_F(Hardening, AStaleModifyOrDeleteIsRefusedWholeAndNamesTheRow) {
     db.attach(kt::connect(dbname));
     openCached();

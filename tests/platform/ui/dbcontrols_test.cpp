@@ -146,6 +146,36 @@ TEST_F(DBControlsTest, TypedValuesByFieldType) {
     }
 }
 
+// A masked edit shows the mask's literals while typing; the field keeps what was typed into
+// its places, or the whole text when the mask keeps its literals; a stored value is shown
+// through the mask.
+TEST_F(DBControlsTest, EditMaskShowsTheLiteralsAndStoresWhatWasTyped) {
+    struct Case {
+        QString mask, typed, shown, stored;
+    } cases[] = {
+        {"999.999.999-99", "620x96654203", "620.966.542-03", "62096654203"},
+        {"99.999.999/9999-99", "12345678000195", "12.345.678/0001-95", "12345678000195"},
+        {"!00/00/0000;1;_", "15122026", "15/12/2026", "15/12/2026"},
+        {"\\D-00", "42", "D-42", "42"},
+        {"", "12.3", "12.3", "12.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask.toStdString());
+        f->DBEdit1->SetEditMask(c.mask);
+        f->SetActiveControl(f->Edit1);
+        f->SetActiveControl(f->DBEdit1);  // entering selects the whole text
+        type(c.typed);
+        EXPECT_EQ(f->DBEdit1->displayText(), c.shown);
+        f->SetActiveControl(f->Edit1);
+        EXPECT_EQ(f->MainTable.FieldByName("NOME").AsString(), c.stored);
+    }
+    f->DBEdit1->SetEditMask("999.999.999-99");
+    f->MainTable.FieldByName("NOME").SetAsString("46736532620");
+    EXPECT_EQ(f->DBEdit1->displayText(), "467.365.326-20");
+    f->DBEdit1->SetEditMask(QString());
+    EXPECT_EQ(f->DBEdit1->displayText(), "46736532620");
+}
+
 TEST_F(DBControlsTest, AnInvalidDateKeepsTheFocusWithTheMessage) {
     f->SetActiveControl(f->DBDateEdit1);
     type("31/02/2026");

@@ -192,6 +192,20 @@ TEST_F(FormTest, OwnedWindowsDieWithTheirOwnerAndAreNotChildWidgets) {
     EXPECT_TRUE(owned.isNull());
 }
 
+// Freeing an owner destroys each owned window once, however many it owns.
+TEST_F(FormTest, FreeingAnOwnerDestroysEveryOwnedWindowOnce) {
+    auto* owner = Form::make<TF_Teste>();
+    int destruidas = 0;
+    std::vector<QPointer<TF_Teste>> owned;
+    for (int i = 0; i < 3; ++i) {
+        owned.push_back(Form::make<TF_Teste>(owner));
+        owned.back()->OnDestroy = [&] { ++destruidas; };
+    }
+    owner->Free();
+    EXPECT_EQ(destruidas, 3);
+    for (const auto& o : owned) EXPECT_TRUE(o.isNull());
+}
+
 // An exit handler that refuses keeps the focus in its editor; the click that moved the focus
 // does not happen.
 TEST_F(FormTest, ExitRefusalKeepsTheFocusAndCancelsTheClick) {

@@ -1,0 +1,24 @@
+#include "orders/monitoring/ClienteMonitoramento.h"
+
+#include "platform/db/Errors.h"
+
+namespace korva::orders::monitoramento {
+
+namespace {
+CriaCliente& instalado() {
+    static CriaCliente c;
+    return c;
+}
+}  // namespace
+
+void InstalaCliente(CriaCliente cria) {
+    instalado() = std::move(cria);
+}
+
+Obter NovoCliente() {
+    if (!instalado())
+        throw db::Error(QStringLiteral("Serviço de monitoramento não disponível neste módulo!"));
+    return instalado()();
+}
+
+}  // namespace korva::orders::monitoramento

@@ -1,0 +1,233 @@
+#include "orders/weighing/GeraPesagem.h"
+
+#include "frame/bases/GravacaoRegistro.h"
+#include "orders/Consulta.h"
+#include "orders/weighing/PesagemSql.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <random>
+
+namespace korva::orders::pesagem {
+
+namespace {
+
+QVariant texto(const Decimal& d) {
+    return QVariant(d.toQString());
+}
+
+int parteInteira(const Decimal& d) {
+    return int(d.rescaled(0, db::Rounding::Down).units());
+}
+
+struct Classificacao {
+    qint64 id;
+    Decimal inicial, final_;
+};
+
+std::vector<Classificacao> leClassificacoes(db::Database& db, qint64 especie) {
+    Consulta c(db, sql::ClassificacoesDaEspecie);
+    db::Query& q = c.p("ID_ESPECIE_GADO", especie).abre();
+    std::vector<Classificacao> v;
+    for (q.First(); !q.Eof(); q.Next())
+        v.push_back({q.FieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).AsInteger(),
+                     Decimal::fromFieldOr0(q.FieldByName(QStringLiteral("PESO_INICIAL"))),
+                     Decimal::fromFieldOr0(q.FieldByName(QStringLiteral("PESO_FINAL")))});
+    return v;
+}
+
+QString descricaoEspecie(db::Database& db, qint64 especie) {
+    Consulta c(db, sql::DescricaoEspecie);
+    db::Query& q = c.p("ID_ESPECIE_GADO", especie).abre();
+    return q.IsEmpty() ? QString::number(especie) : q.Fields(0).AsString();
+}
+
+std::vector<qint64> idsDoLote(db::Database& db, qint64 idLote) {
+    Consulta c(db, sql::PesagensDoLotePorId);
+    db::Query& q = c.p("ID_LOTE_ABATE", idLote).abre();
+    std::vector<qint64> ids;
+    for (q.First(); !q.Eof(); q.Next()) ids.push_back(q.Fields(0).AsInteger());
+    return ids;
+}
+
+void distribuiQualidades(db::Database& db, qint64 idLote, int k) {
+    if (k <= 0) return;
+    Consulta qualidades(db, sql::QualidadesDistribuidas);
+    db::Query& ql = qualidades.abre();
+    std::vector<qint64> lista;
+    for (ql.First(); !ql.Eof(); ql.Next()) lista.push_back(ql.Fields(0).AsInteger());
+    if (lista.empty()) return;
+    Consulta pesagens(db, sql::PesagensDoLotePorPeso2);
+    db::Query& p = pesagens.p("ID_LOTE_ABATE", idLote).abre();
+    int i = 0;
+    for (p.First(); !p.Eof() && i < k; p.Next(), ++i) {
+        const qint64 qualidade = lista[std::min<size_t>(size_t(i), lista.size() - 1)];
+        orders::Executa(
+            sql::AtualizaQualidade,
+            {{"ID_QUALIDADE_CARCACA", qualidade}, {"ID_CARCACA_PESAGEM", p.Fields(0).AsInteger()}},
+            &db);
+    }
+}
+
+}  // namespace
+
+Sorteio SorteioSemeado(std::optional<quint32> semente) {
+    auto gerador = std::make_shared<std::mt19937>(
+        semente.value_or(quint32(QDateTime::currentMSecsSinceEpoch())));
+    return [gerador](int n) {
+        if (n <= 0) return 0;
+        return std::uniform_int_distribution<int>(0, n - 1)(*gerador);
+    };
+}
+
+Decimal MeioQuilo(const Decimal& peso) {
+    const Decimal inteiro = peso.rescaled(0, db::Rounding::Down);
+    const Decimal fracao = peso - inteiro;
+    if (fracao.isZero()) return peso;
+    if (fracao <= Decimal::fromUnits(5, 1)) return inteiro + Decimal::fromUnits(5, 1);
+    return inteiro + Decimal(1);
+}
+
+std::vector<Carcaca> GeraCarcacas(int cabecas, const Decimal& media, int numeroCarcaca,
+                                  const Sorteio& sorteio) {
+    const Decimal percentual = media * Decimal::fromUnits(20, 2);
+    const Decimal minimo = media - percentual, maximo = media + percentual;
+    std::vector<Carcaca> v;
+    v.reserve(size_t(std::max(cabecas, 0)));
+    for (int i = 0; i < cabecas; ++i) {
+        Carcaca c;
+        c.carcaca1 = numeroCarcaca + 1;
+        c.carcaca2 = numeroCarcaca + 2;
+        numeroCarcaca += 2;
+        if (cabecas == 1) {
+            c.peso1 = c.peso2 = media;
+        } else {
+            const int r = sorteio(parteInteira(maximo * Decimal(3)));
+            Decimal calculado = Decimal::fromUnits(r, 1) + minimo;
+            c.peso1 = MeioQuilo(calculado);
+            const int r2 = sorteio(parteInteira(calculado));
+            calculado = Decimal::fromUnits(r2, 2) + calculado;
+            c.peso2 = MeioQuilo(calculado);
+        }
+        v.push_back(c);
+    }
+    return v;
+}
+
+int NumeroInicial(Modo modo, const PesagensLote& lote) {
+    switch (modo) {
+        case Modo::Nova:
+            return 0;
+        case Modo::Acrescenta:
+            return lote.maiorCarcaca;
+        case Modo::Substitui:
+            return lote.maiorCarcacaPrimeira - 2;
+    }
+    return 0;
+}
+
+bool CabecasCabem(Modo modo, int cabecas, const PesagensLote& lote, int quantidadePrevista) {
+    switch (modo) {
+        case Modo::Nova:
+            return cabecas <= quantidadePrevista;
+        case Modo::Acrescenta:
+            return cabecas + lote.quantidade <= quantidadePrevista;
+        case Modo::Substitui:
+            return lote.quantidade + std::max(0, cabecas - lote.quantidade) <= quantidadePrevista;
+    }
+    return false;
+}
+
+int CabecasOutrasQualidades(int cabecas) {
+    return cabecas * 30 / 100;
+}
+
+PesagensLote LePesagensLote(db::Database& db, qint64 idLote) {
+    Consulta c(db, sql::ResumoPesagensLote);
+    db::Query& q = c.p("ID_LOTE_ABATE", idLote).abre();
+    PesagensLote l;
+    l.quantidade = int(q.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger());
+    l.maiorCarcaca = int(q.FieldByName(QStringLiteral("MAIOR_CARCACA")).AsInteger());
+    l.maiorCarcacaPrimeira =
+        int(q.FieldByName(QStringLiteral("MAIOR_CARCACA_PRIMEIRA")).AsInteger());
+    return l;
+}
+
+Resultado Executa(db::Database& db, const Execucao& e, const Sorteio& sorteio) {
+    // Everything that can refuse comes before the first write.
+    const PesagensLote lote = LePesagensLote(db, e.idLote);
+    const Modo modo = e.modo == Modo::Nova && lote.quantidade > 0 ? Modo::Acrescenta : e.modo;
+    const std::vector<Carcaca> carcacas =
+        GeraCarcacas(e.cabecas, e.media, NumeroInicial(modo, lote), sorteio);
+    const std::vector<Classificacao> faixas = leClassificacoes(db, e.idEspecie);
+    std::vector<qint64> classificacoes;
+    for (const Carcaca& c : carcacas) {
+        const Decimal total = c.peso1 + c.peso2;
+        auto f = std::find_if(faixas.begin(), faixas.end(), [&](const Classificacao& k) {
+            return total >= k.inicial && total <= k.final_;
+        });
+        if (f == faixas.end())
+            throw Recusa(
+                QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: ") +
+                descricaoEspecie(db, e.idEspecie) + QStringLiteral(" Peso: ") +
+                db::formatFixed(total, 2));
+        classificacoes.push_back(f->id);
+    }
+    const std::vector<qint64> existentes =
+        modo == Modo::Substitui ? idsDoLote(db, e.idLote) : std::vector<qint64>{};
+
+    Resultado r;
+    frame::ExecutaEmTransacao(
+        db,
+        [&] {
+            r = {};
+            if (e.dataAbate.isValid())
+                orders::Executa(sql::InicioDoAbate,
+                                {{"DATA_INICIO", e.dataAbate}, {"ID_LOTE_ABATE", e.idLote}}, &db);
+            for (size_t i = 0; i < carcacas.size(); ++i) {
+                const Carcaca& c = carcacas[i];
+                const Valores valores = {{"ID_CLASSIFICACAO_PESAGEM", classificacoes[i]},
+                                         {"CARCACA1", c.carcaca1},
+                                         {"CARCACA2", c.carcaca2},
+                                         {"PESO1", texto(c.peso1)},
+                                         {"PESO2", texto(c.peso2)},
+                                         {"ID_LOTE_ABATE", e.idLote},
+                                         {"ID_ESPECIE_GADO", e.idEspecie}};
+                if (i < existentes.size()) {
+                    Valores v = valores;
+                    v.push_back({"ID_CARCACA_PESAGEM", existentes[i]});
+                    orders::Executa(sql::SubstituiPesagem, v, &db);
+                    ++r.substituidos;
+                } else {
+                    // A replacement with more heads than weighings adds the rest.
+                    Consulta ins(db, sql::InserePesagem);
+                    DefineParametros(*ins.q, valores);
+                    r.inseridos.push_back(ins.abre().Fields(0).AsInteger());
+                }
+            }
+            distribuiQualidades(db, e.idLote, CabecasOutrasQualidades(e.cabecas));
+        },
+        {});
+    return r;
+}
+
+int Desfaz(db::Database& db, const std::vector<qint64>& ids) {
+    int apagados = 0;
+    frame::ExecutaEmTransacao(
+        db,
+        [&] {
+            apagados = 0;
+            for (qint64 id : ids) {
+                db::Query q;
+                q.setDatabase(&db);
+                q.SetSQL(sql::ExcluiPesagem);
+                q.ParamByName(QStringLiteral("ID_CARCACA_PESAGEM")).SetValue(id);
+                q.ExecSQL();
+                apagados += q.RowsAffected();
+            }
+        },
+        {});
+    return apagados;
+}
+
+}  // namespace korva::orders::pesagem
