@@ -64,10 +64,12 @@ TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(QWidget* owner)
     NumEdit3->installEventFilter(this);
     SpeedButtonEspecie->OnClick = [this] { SpeedButtonEspecieClick(); };
 
-    B_Executa = AdicionaBotao(QStringLiteral("B_Executa"), t("&Executa"),
-                              t("Gera as pesagens das carcaças do lote"));
-    B_Desfazer = AdicionaBotao(QStringLiteral("B_Desfazer"), t("&Desfazer"),
-                               t("Desfaz a última geração de pesagens"));
+    B_Executa = AdicionaBotao(
+        QStringLiteral("B_Executa"), QT_TRANSLATE_NOOP("TF_GeraPesagemCarcaca", "&Executa"),
+        QT_TRANSLATE_NOOP("TF_GeraPesagemCarcaca", "Gera as pesagens das carcaças do lote"));
+    B_Desfazer = AdicionaBotao(
+        QStringLiteral("B_Desfazer"), QT_TRANSLATE_NOOP("TF_GeraPesagemCarcaca", "&Desfazer"),
+        QT_TRANSLATE_NOOP("TF_GeraPesagemCarcaca", "Desfaz a última geração de pesagens"));
     Divisor = AdicionaDivisor(QStringLiteral("ToolButton2"));
     B_Executa->OnClick = [this] { B_ExecutaClick(); };
     B_Desfazer->OnClick = [this] { B_DesfazerClick(); };

@@ -95,9 +95,13 @@ TF_ReclassificacaoPesagens::TF_ReclassificacaoPesagens(QWidget* owner)
     // Two wide captions: the strip places them at their own widths.
     const int largura = ToolBar1->ButtonWidth;
     ToolBar1->ButtonWidth = 160;
-    B_Confirma = AdicionaBotao(QStringLiteral("B_Confirma"), t("&Confirmar Alterações"));
+    B_Confirma =
+        AdicionaBotao(QStringLiteral("B_Confirma"),
+                      QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "&Confirmar Alterações"));
     ToolBar1->ButtonWidth = 110;
-    btnEncerrarLote = AdicionaBotao(QStringLiteral("btnEncerrarLote"), t("&Encerrar Lote"));
+    btnEncerrarLote =
+        AdicionaBotao(QStringLiteral("btnEncerrarLote"),
+                      QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "&Encerrar Lote"));
     ToolBar1->ButtonWidth = largura;
     B_Confirma->OnClick = [this] { B_ConfirmaClick(); };
     btnEncerrarLote->OnClick = [this] { btnEncerrarLoteClick(); };
