@@ -63,21 +63,23 @@ struct Fixture {
     }
 };
 
-// One plant at a time: the windows find their database by its alias.
+// One plant at a time: the windows find their database by its alias. Made on first use and dropped
+// before the application object goes, so the windows and their timers die while Qt is still there.
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture& fx(int extra) {
-    static std::unique_ptr<Fixture> f;
     static int atual = -1;
-    if (!f || atual != extra) {
-        f.reset();
-        f = std::make_unique<Fixture>(extra);
+    if (!g_fixture || atual != extra) {
+        g_fixture.reset();
+        g_fixture = std::make_unique<Fixture>(extra);
         atual = extra;
     }
-    return *f;
+    return *g_fixture;
 }
 
 using bench::Fio;
 
-std::pair<int, int> abreEFecha(Fixture& f, double ordem = 15227) {
+std::pair<int, int> abreEFecha(Fixture& f, qint64 ordem = 15227) {
     f.w->MainTable->Locate(QStringLiteral("Número Ordem Compra"), QVariant(ordem));
     auto* d = ui::Form::make<orders::TF_OrdemCompraDetalhe>(nullptr, *f.w);
     d->MainTable = f.w->MainTable;
@@ -182,5 +184,7 @@ int main(int argc, char** argv) {
     korva::ui::Dialogs::setTestMode(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_fixture.reset();
+    benchmark::Shutdown();
     return 0;
 }

@@ -102,10 +102,13 @@ SELECT 92000 + g, 15229, 4, current_date + 30 + g, 10, 2, 'PR' FROM generate_ser
     }
 };
 
+// Made on first use and dropped before the application object goes, so the windows and their
+// timers die while Qt is still there.
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture& fx() {
-    static std::unique_ptr<Fixture> f;
-    if (!f) f = std::make_unique<Fixture>();
-    return *f;
+    if (!g_fixture) g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
 }
 
 void BM_GravaOrdemComItens(benchmark::State& st) {
@@ -144,5 +147,7 @@ int main(int argc, char** argv) {
     korva::ui::Dialogs::setTestMode(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_fixture.reset();
+    benchmark::Shutdown();
     return 0;
 }

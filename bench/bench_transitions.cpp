@@ -68,9 +68,13 @@ analyze;)");
     }
 };
 
+// Made on first use and dropped before the application object goes, so the windows and their
+// timers die while Qt is still there.
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture& fx() {
-    static Fixture f;
-    return f;
+    if (!g_fixture) g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
 }
 
 // Statements (Execute of the extended protocol, or a simple Query) and round trips (each Sync
@@ -163,5 +167,7 @@ int main(int argc, char** argv) {
     });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_fixture.reset();
+    benchmark::Shutdown();
     return 0;
 }

@@ -145,8 +145,9 @@ class Form : public QDialog, public Control {
     void onLanguageChange(std::function<void()> retranslate);
     // A text the code gives a control (a caption or hint a base class adds, a context-menu
     // item): `source` is its Portuguese source under `context` in the translation files (mark
-    // it with QT_TRANSLATE_NOOP(context, source) so that lupdate keeps it). `apply` gets it in
-    // the active language now and again on every language change; a null source does nothing.
+    // it with QT_TRANSLATE_NOOP(context, source) so that lupdate keeps it; a literal, since it
+    // is kept). `apply` gets it in the active language now and again on every language change;
+    // a null source does nothing.
     void translated(const char* context, const char* source,
                     std::function<void(const QString&)> apply);
     // A context-menu item whose caption is such a source text of `context`.
