@@ -125,11 +125,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
     u.TabSheet4->layout()->addWidget(LotesAbate);
     PageControlPrecosLote = LotesAbate->PageControlPrecosLote;
-    // A lot released to invoicing (or its release undone) freezes or frees the reception link.
-    LotesAbate->AoMudarLiberacao = [this] { AtualizaVinculoRecebimento(); };
     // The reception link, the receiving property and the monitoring requests.
     VinculoRecebimento =
         new TF_OrdemCompraVinculoRecebimento(Cabecalho->pnlOrdemRecebimento, *this);
+    // A lot released to invoicing (or its release undone) freezes or frees the reception link.
     LotesAbate->AoMudarLiberacao = [this] { AtualizaVinculoRecebimento(); };
     PropriedadeRecebimento =
         new TF_OrdemCompraPropriedadeRecebimento(u.tbPropriedadeRecebimento, *this);
