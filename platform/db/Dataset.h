@@ -57,6 +57,15 @@ struct Cell {
     bool operator==(const Cell& o) const { return null == o.null && (null || text == o.text); }
 };
 
+// The text of a stored value as a string.
+inline QString fromView(std::string_view v) {
+    return QString::fromUtf8(v.data(), qsizetype(v.size()));
+}
+
+inline bool isNumericType(FieldType t) {
+    return t == FieldType::Integer || t == FieldType::Numeric || t == FieldType::Float;
+}
+
 class Field {
   public:
     Field(Dataset* owner, QString name, FieldType type, FieldKind kind);
