@@ -3655,8 +3655,10 @@ Este Lote já foi encerrado.</source>
 This lot has already been closed.</translation>
         </message>
         <message>
-            <source>Atenção!Este Lote já foi encerrado.</source>
-            <translation>Attention!This lot has already been closed.</translation>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>Attention!
+This lot has already been closed.</translation>
         </message>
     </context>
     <context>
@@ -4185,6 +4187,53 @@ This lot has already been closed.</translation>
         <message>
             <source>Desfazer aprovação</source>
             <translation>Undo approval</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraRecebimento</name>
+        <message>
+            <source>Recebimentos</source>
+            <translation>Receptions</translation>
+        </message>
+        <message>
+            <source>Gado Recebido</source>
+            <translation>Cattle Received</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Procedência</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Transportadora</source>
+            <translation>Carrier</translation>
+        </message>
+        <message>
+            <source>Placa</source>
+            <translation>Plate</translation>
+        </message>
+        <message>
+            <source>Conferente</source>
+            <translation>Checker</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Espécie Gado</source>
+            <translation>Cattle Species</translation>
         </message>
     </context>
 </TS>

@@ -3655,8 +3655,10 @@ Este Lote já foi encerrado.</source>
 Este Lote ya fue cerrado.</translation>
         </message>
         <message>
-            <source>Atenção!Este Lote já foi encerrado.</source>
-            <translation>¡Atención!Este Lote ya fue cerrado.</translation>
+            <source>Atenção!
+Este Lote já foi encerrado.</source>
+            <translation>¡Atención!
+Este Lote ya fue cerrado.</translation>
         </message>
     </context>
     <context>
@@ -4185,6 +4187,53 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Desfazer aprovação</source>
             <translation>Deshacer aprobación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraRecebimento</name>
+        <message>
+            <source>Recebimentos</source>
+            <translation>Recepciones</translation>
+        </message>
+        <message>
+            <source>Gado Recebido</source>
+            <translation>Ganado Recibido</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Procedência</source>
+            <translation>Procedencia</translation>
+        </message>
+        <message>
+            <source>Transportadora</source>
+            <translation>Transportista</translation>
+        </message>
+        <message>
+            <source>Placa</source>
+            <translation>Matrícula</translation>
+        </message>
+        <message>
+            <source>Conferente</source>
+            <translation>Verificador</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Espécie Gado</source>
+            <translation>Especie Ganado</translation>
         </message>
     </context>
 </TS>

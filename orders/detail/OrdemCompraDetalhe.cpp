@@ -21,6 +21,7 @@
 #include "orders/monitoring/TF_OrdemCompraMonitoramento.h"
 #include "orders/monitoring/TF_OrdemCompraMonitoramentoTac.h"
 #include "orders/reception/TF_OrdemCompraPropriedadeRecebimento.h"
+#include "orders/reception/TF_OrdemCompraRecebimento.h"
 #include "orders/reception/TF_OrdemCompraVinculoRecebimento.h"
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/settlement/TF_Acerto.h"
@@ -48,7 +49,6 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "TabSheet9",
     "tabApiIntegracao",
     "tabTransporte",
 };
@@ -133,6 +133,12 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     PropriedadeRecebimento =
         new TF_OrdemCompraPropriedadeRecebimento(u.tbPropriedadeRecebimento, *this);
     u.tbPropriedadeRecebimento->layout()->addWidget(PropriedadeRecebimento);
+    Recebimento = new TF_OrdemCompraRecebimento(u.TabSheet9, *this);
+    u.TabSheet9->layout()->addWidget(Recebimento);
+    // A new link changes the receptions the page shows.
+    VinculoRecebimento->AposVinculo = [this] {
+        if (PageControl2->ActivePage() == m_ui->TabSheet9) Recebimento->Abre();
+    };
     MonitoramentoTac =
         new TF_OrdemCompraMonitoramentoTac(Cabecalho->pnlNumeroMonitoramentoTac, *this);
     Monitoramento = new TF_OrdemCompraMonitoramento(u.tabMonitoramento, *this, this);
@@ -748,6 +754,7 @@ void TF_OrdemCompraDetalhe::B_SairClick() {
 void TF_OrdemCompraDetalhe::PageControl2Change() {
     LotesAbate->PostaPendente();
     if (PageControl2->ActivePage() == m_ui->TabSheet5) Adiantamentos->Ativa_Adiantamento();
+    if (PageControl2->ActivePage() == m_ui->TabSheet9) Recebimento->Abre();
     // A new order is stored before accounts are linked to it.
     if (PageControl2->ActivePage() == m_ui->tabContaBancaria &&
         MainTable->State() == db::DatasetState::Insert)

@@ -40,6 +40,7 @@ class TF_OrdemCompraPesoVivo;
 class TF_OrdemCompraLotesAbate;
 class TF_OrdemCompraVinculoRecebimento;
 class TF_OrdemCompraPropriedadeRecebimento;
+class TF_OrdemCompraRecebimento;
 class TF_OrdemCompraMonitoramentoTac;
 class TF_OrdemCompraMonitoramento;
 
@@ -69,6 +70,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompraLotesAbate* LotesAbate;                  // "Lotes Abate": lots and their prices
     TF_OrdemCompraVinculoRecebimento* VinculoRecebimento;  // pnlOrdemRecebimento
     TF_OrdemCompraPropriedadeRecebimento* PropriedadeRecebimento;  // "Propriedade Recebimento"
+    TF_OrdemCompraRecebimento* Recebimento;                        // "Recebimento"
     TF_OrdemCompraMonitoramentoTac* MonitoramentoTac;              // pnlNumeroMonitoramentoTac
     TF_OrdemCompraMonitoramento* Monitoramento;                    // "Monitoramento"
 

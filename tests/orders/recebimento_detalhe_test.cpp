@@ -6,6 +6,7 @@
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/reception/TF_OrdemCompraPropriedadeRecebimento.h"
+#include "orders/reception/TF_OrdemCompraRecebimento.h"
 #include "orders/reception/TF_OrdemCompraVinculoRecebimento.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -258,5 +259,32 @@ TEST_F(Recebimento, TheReceivingPropertyLookupAndItsBlockHistory) {
                         "id_ordem_compra_gado = 15251"),
                   "107/511");
         d.PageControl1->SetActivePage(d.findChild<ui::TabSheet*>("tbPropriedadeRecebimento"));
+    });
+}
+
+// The "Recebimento" page lists the order's receptions when it is entered and, for the focused
+// one, the cattle received by species.
+TEST_F(Recebimento, ThePageListsTheReceptionsAndTheCattleOfTheFocusedOne) {
+    sql("insert into korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, data,"
+        " procedencia, placa, quantidade) values (3901, 15204, localtimestamp(0) + interval '1 "
+        "day',"
+        " 'Fazenda Segunda Viagem', 'ABC1D23', 7);"
+        "insert into korva_pec.item_recebimento_gado (id_recebimento_gado, id_especie_gado,"
+        " quantidade) values (3901, 2, 4), (3901, 2, 3)");
+    comJanela(15204, [&](TF_OrdemCompraDetalhe& d) {
+        auto* aba = d.findChild<ui::TabSheet*>("TabSheet9");
+        ASSERT_TRUE(aba && aba->isEnabled());
+        d.PageControl2->SetActivePage(aba);
+        d.PageControl2Change();
+        TF_OrdemCompraRecebimento& p = *d.Recebimento;
+        ASSERT_EQ(p.Q_Recebimento.RecordCount(), 2);
+        EXPECT_EQ(p.Q_Recebimento.FieldByName("ID_RECEBIMENTO_GADO").AsInteger(), 3003);
+        EXPECT_EQ(p.Q_GadoRecebido.RecordCount(), 3) << "one row per species";
+        p.Q_Recebimento.Next();
+        EXPECT_EQ(p.Q_Recebimento.FieldByName("PLACA").AsString(), "ABC1D23");
+        ASSERT_EQ(p.Q_GadoRecebido.RecordCount(), 1) << "the second reception's cattle";
+        EXPECT_EQ(p.Q_GadoRecebido.FieldByName("ESPECIE_GADO").AsString(), "Vaca Gorda");
+        EXPECT_EQ(p.Q_GadoRecebido.FieldByName("QUANTIDADE").AsInteger(), 7) << "summed";
+        EXPECT_EQ(p.grdRecebimento->Columns(2)->Caption(), "Procedência");
     });
 }
