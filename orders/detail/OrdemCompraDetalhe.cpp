@@ -253,7 +253,7 @@ bool TF_OrdemCompraDetalhe::DigitaComissao() {
 void TF_OrdemCompraDetalhe::btnAcertoClick() {
     LotesAbate->PostaPendente();
     auto* f = ui::Form::make<TF_Acerto>(this);
-    f->FIdOrdemCompraGado = campo("Número Ordem Compra").AsFloat();
+    f->FIdOrdemCompraGado = campo("Número Ordem Compra").AsInteger();
     f->ShowModal();
     f->Free();
 }

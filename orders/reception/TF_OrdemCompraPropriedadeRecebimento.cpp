@@ -79,10 +79,10 @@ void TF_OrdemCompraPropriedadeRecebimento::escolhe(ui::DBEdit& editor, const QSt
     if (editor.OnExit) editor.OnExit();
 }
 
-double TF_OrdemCompraPropriedadeRecebimento::tipoProprietario() {
+qint64 TF_OrdemCompraPropriedadeRecebimento::tipoProprietario() {
     if (m_tipoProprietario < 0) {
         Consulta t(S::TipoProprietario(), {});
-        m_tipoProprietario = t.vazia() ? 0 : t["ID_TIPO_ENTIDADE"].AsFloat();
+        m_tipoProprietario = t.vazia() ? 0 : t["ID_TIPO_ENTIDADE"].AsInteger();
     }
     return m_tipoProprietario;
 }
@@ -104,19 +104,19 @@ void TF_OrdemCompraPropriedadeRecebimento::edtPecuaristaRecebExit() {
         id.Clear();
         return;
     }
-    Consulta entidade(sql::detalhe::Entidade(), {{"CODIGO", codigo.AsFloat()}});
+    Consulta entidade(sql::detalhe::Entidade(), {{"CODIGO", codigo.AsInteger()}});
     if (entidade.vazia())
         id.Clear();
     else
         id.SetValue(entidade["ID_ENTIDADE"].Value());
-    if (frame::VerificaEntidadeAtiva(id.AsFloat()) == 0) {
+    if (frame::VerificaEntidadeAtiva(id.AsInteger()) == 0) {
         ui::MessageDlg(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
                                       "Verificar o Cadastro de Entidades! "),
                        ui::mtError, ui::mbOK);
         db::abortSilently();
     }
     Consulta tipo(sql::detalhe::EhDoTipo(),
-                  {{"ID_ENTIDADE", id.AsFloat()}, {"ID_TIPO", tipoProprietario()}});
+                  {{"ID_ENTIDADE", id.AsInteger()}, {"ID_TIPO", tipoProprietario()}});
     if (!tipo.vazia()) {
         nome.SetAsString(entidade["NOME"].AsString());
         return;
@@ -150,8 +150,9 @@ void TF_OrdemCompraPropriedadeRecebimento::edtPropriedadeRecebExit() {
         campo("DESC_PROPRIEDADE_RECEBIMENTO").Clear();
         return;
     }
-    const double id = propriedade.AsFloat();
-    if (!m_frame.Lista().ValidaPropriedade(campo("ID_ENTIDADE_PROPRIETARIO_RECEB").AsFloat(), id)) {
+    const qint64 id = propriedade.AsInteger();
+    if (!m_frame.Lista().ValidaPropriedade(campo("ID_ENTIDADE_PROPRIETARIO_RECEB").AsInteger(),
+                                           id)) {
         if (edtPropriedadeReceb->CanFocus()) edtPropriedadeReceb->SetFocus();
         return;
     }

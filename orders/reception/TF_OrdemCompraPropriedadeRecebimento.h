@@ -41,11 +41,11 @@ class TF_OrdemCompraPropriedadeRecebimento : public QWidget {
     void garanteEdicao();
     void escolhe(ui::DBEdit& editor, const QString& sql);
     db::Field& campo(const char* nome) const;
-    double tipoProprietario();
+    qint64 tipoProprietario();
 
     FrameOrdem& m_frame;
     std::unique_ptr<Ui::TCF_OrdemCompraPropriedadeRecebimento> m_ui;
-    double m_tipoProprietario = -1;
+    qint64 m_tipoProprietario = -1;
 };
 
 }  // namespace korva::orders

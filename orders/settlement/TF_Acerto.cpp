@@ -25,7 +25,7 @@ TF_Acerto::TF_Acerto(QWidget* owner)
     MainTable->SetSQL(acerto::ListaAcertos);
     MainTable->BeforeOpen.add(this, [this](db::Dataset&) {
         MainTable->ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))
-            .SetValue(qint64(FIdOrdemCompraGado));
+            .SetAsInteger(FIdOrdemCompraGado);
     });
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(acerto::Parametros);

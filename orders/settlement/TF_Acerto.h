@@ -20,7 +20,7 @@ class TF_Acerto : public frame::TF_EntryGrid5 {
     explicit TF_Acerto(QWidget* owner = nullptr);
     ~TF_Acerto() override;
 
-    double FIdOrdemCompraGado = 0;  // the order whose settlements are listed
+    qint64 FIdOrdemCompraGado = 0;  // the order whose settlements are listed
     db::Query Q_Parametros;         // KORVA_PEC.PARAMETROS of the settlement's company
     ui::DBGrid* DBGrid1;
     TF_AcertoDetalhe* F_AcertoDetalhe = nullptr;
