@@ -1,5 +1,6 @@
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
 
+#include "orders/TituloTraduzido.h"
 #include "frame/bases/DetailGrid5.h"
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
@@ -49,22 +50,23 @@ TF_OrdemCompraAdiantamentos::TF_OrdemCompraAdiantamentos(QWidget* parent, FrameO
     DBGrid15->AllowInsert = DBGrid15->AllowDelete = false;
     struct Coluna {
         const char* campo;
-        QString titulo;
+        const char* titulo;
         int largura;
     };
     const Coluna colunas[] = {
-        {"Data Pagamento", t("Data"), 80},
-        {"Tipo", t("Tipo"), 100},
-        {"Favorecido", t("Favorecido"), 230},
-        {"Banco", t("Banco"), 50},
-        {"Agência", t("Agência"), 60},
-        {"Conta Corrente", t("Conta Corrente"), 100},
-        {"Valor", t("Valor"), 100},
-        {"Deduzir", t("Deduzir"), 60},
-        {"SEQUENCIAL_TITULO_PAGAR", t("Chave"), 70},
+        {"Data Pagamento", "Data", 80},
+        {"Tipo", "Tipo", 100},
+        {"Favorecido", "Favorecido", 230},
+        {"Banco", "Banco", 50},
+        {"Agência", "Agência", 60},
+        {"Conta Corrente", "Conta Corrente", 100},
+        {"Valor", "Valor", 100},
+        {"Deduzir", "Deduzir", 60},
+        {"SEQUENCIAL_TITULO_PAGAR", "Chave", 70},
     };
     for (const Coluna& c : colunas) {
-        ui::GridColumn* col = DBGrid15->AddColumn(QString::fromUtf8(c.campo), c.titulo, c.largura);
+        ui::GridColumn* col = DBGrid15->AddColumn(QString::fromUtf8(c.campo), {}, c.largura);
+        TituloTraduzido(*this, *col, "TF_OrdemCompraAdiantamentos", c.titulo);
         if (QLatin1String(c.campo) == QLatin1String("Valor")) {
             col->SetColor(ui::colors::clSkyBlue);
             col->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);

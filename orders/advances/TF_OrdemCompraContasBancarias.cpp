@@ -1,5 +1,6 @@
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
 
+#include "orders/TituloTraduzido.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
@@ -74,14 +75,15 @@ TF_OrdemCompraContasBancarias::TF_OrdemCompraContasBancarias(QWidget* parent, Fr
     cxGrid3->SetReadOnly(true);
     cxGrid3->SetRowSelect(true);
     cxGrid3->AllowInsert = cxGrid3->AllowDelete = false;
-    const std::pair<const char*, QString> colunas[] = {
-        {"CODIGO_BANCO", t("Banco")},    {"DESCRICAO", t("Descrição")},
-        {"AGENCIA", t("Agência")},       {"DIGITO_AGENCIA", t("DV")},
-        {"CONTA", t("Conta")},           {"DESCRICAO_TIPO_CONTA", t("Tipo")},
-        {"FAVORECIDO", t("Favorecido")}, {"CNPJ_CPF_FAVORECIDO", t("CNPJ/CPF")},
+    const std::pair<const char*, const char*> colunas[] = {
+        {"CODIGO_BANCO", "Banco"},    {"DESCRICAO", "Descrição"},
+        {"AGENCIA", "Agência"},       {"DIGITO_AGENCIA", "DV"},
+        {"CONTA", "Conta"},           {"DESCRICAO_TIPO_CONTA", "Tipo"},
+        {"FAVORECIDO", "Favorecido"}, {"CNPJ_CPF_FAVORECIDO", "CNPJ/CPF"},
     };
     for (const auto& [campo, titulo] : colunas)
-        cxGrid3->AddColumn(QString::fromLatin1(campo), titulo);
+        TituloTraduzido(*this, *cxGrid3->AddColumn(QString::fromLatin1(campo)),
+                        "TF_OrdemCompraContasBancarias", titulo);
     btn_NovoContaBancaria->OnClick = [this] { btn_NovoContaBancariaClick(); };
     btn_ExcluiContaBancaria->OnClick = [this] { btn_ExcluiContaBancariaClick(); };
 }

@@ -1,5 +1,6 @@
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 
+#include "orders/TituloTraduzido.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
@@ -28,8 +29,10 @@ namespace {
 
 const QString kDinheiro = QStringLiteral("##,###,##0.00");
 
+const char* const kContexto = "TF_OrdemCompraPrecoContratual";
+
 QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraPrecoContratual", texto);
+    return QCoreApplication::translate(kContexto, texto);
 }
 
 void formata(db::Dataset& q, std::initializer_list<const char*> campos) {
@@ -93,10 +96,14 @@ TF_OrdemCompraPrecoContratual::TF_OrdemCompraPrecoContratual(QWidget* parent, Fr
     u.layout_pnlIndicadores->addWidget(grdIndicadores);
     grdIndicadores->SetDataSource(DS_Indice);
     grdIndicadores->SetReadOnly(true);
-    grdIndicadores->AddColumn(QStringLiteral("DATA_INDICADOR"), t("Data"), 80);
-    grdIndicadores->AddColumn(QStringLiteral("DESCRICAO_INDICE"), t("Índice"), 170);
-    grdIndicadores->AddColumn(QStringLiteral("DESCRICAO_REGIAO"), t("Região"), 150);
-    grdIndicadores->AddColumn(QStringLiteral("VALOR_MACHO"), t("Macho"), 80);
+    TituloTraduzido(*this, *grdIndicadores->AddColumn(QStringLiteral("DATA_INDICADOR"), {}, 80),
+                    kContexto, "Data");
+    TituloTraduzido(*this, *grdIndicadores->AddColumn(QStringLiteral("DESCRICAO_INDICE"), {}, 170),
+                    kContexto, "Índice");
+    TituloTraduzido(*this, *grdIndicadores->AddColumn(QStringLiteral("DESCRICAO_REGIAO"), {}, 150),
+                    kContexto, "Região");
+    TituloTraduzido(*this, *grdIndicadores->AddColumn(QStringLiteral("VALOR_MACHO"), {}, 80),
+                    kContexto, "Macho");
 
     comAtualizacao(Q_ContratoHedge, QStringLiteral("Q_ContratoHedge"), S::ContratoHedge(),
                    updContratoHedge, QStringLiteral("updContratoHedge"),
@@ -118,19 +125,20 @@ TF_OrdemCompraPrecoContratual::TF_OrdemCompraPrecoContratual(QWidget* parent, Fr
     const int contrato = v->AddBand(QString()), aplicado = v->AddBand(t("Aplicado"));
     struct Coluna {
         const char* campo;
-        QString titulo;
+        const char* titulo;
         int banda, largura;
     };
-    for (const Coluna& c : {Coluna{"ID_CONTRATO_HEDGE", t("ID"), contrato, 30},
-                            Coluna{"CODIGO_HEDGE", t("Código"), contrato, 95},
-                            Coluna{"OBSERVACAO", t("Observação"), contrato, 130},
-                            Coluna{"VALOR_ARROBA", t("Negociação"), contrato, 75},
-                            Coluna{"VALOR_ARROBA_LIBERADO", t("Valor@"), aplicado, 62},
-                            Coluna{"PESO_UTILIZADO", t("Peso@"), aplicado, 62}}) {
+    for (const Coluna& c : {Coluna{"ID_CONTRATO_HEDGE", "ID", contrato, 30},
+                            Coluna{"CODIGO_HEDGE", "Código", contrato, 95},
+                            Coluna{"OBSERVACAO", "Observação", contrato, 130},
+                            Coluna{"VALOR_ARROBA", "Negociação", contrato, 75},
+                            Coluna{"VALOR_ARROBA_LIBERADO", "Valor@", aplicado, 62},
+                            Coluna{"PESO_UTILIZADO", "Peso@", aplicado, 62}}) {
         const QString campo = QLatin1String(c.campo);
-        v->CreateColumn(QStringLiteral("grdContratoHedgeDBTableView1") + campo, campo, c.titulo,
-                        c.largura)
-            ->SetBandIndex(c.banda);
+        ui::GridColumn* col = v->CreateColumn(
+            QStringLiteral("grdContratoHedgeDBTableView1") + campo, campo, {}, c.largura);
+        col->SetBandIndex(c.banda);
+        TituloTraduzido(*this, *col, kContexto, c.titulo);
     }
 
     // The sales contracts of the order: kept open with it, no control shows them.

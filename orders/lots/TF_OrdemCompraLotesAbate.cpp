@@ -12,6 +12,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "orders/TituloTraduzido.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/GridColumn.h"
 #include "ui_TF_OrdemCompraLotesAbate.h"
@@ -77,8 +78,7 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     b_LiberaFaturamento->OnClick = [this] { b_LiberaFaturamentoClick(); };
     b_LiberaFaturamento->SetEnabled(false);
     // The windows of these commands come with later work.
-    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton5})
-        b->SetEnabled(false);
+    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton5}) b->SetEnabled(false);
     preparaPesagemEEscala();
     btnCancelaLote->Hide();
     btnRetornaLote->Hide();
@@ -123,26 +123,27 @@ void TF_OrdemCompraLotesAbate::colunasLotes() {
     auto* v = cxGrid2DBTableView1;
     struct Coluna {
         const char* campo;
-        QString titulo;
+        const char* titulo;
         int largura;
     };
     const Coluna colunas[] = {
-        {"NUMERO_LOTE", t("Lote"), 50},
-        {"PECUARISTA", t("Pecuarista"), 170},
-        {"PROCEDENCIA", t("Procedência"), 150},
-        {"ESPECIE", t("Espécie(s)"), 54},
-        {"QUANTIDADE", t("Qtde Recebida"), 80},
-        {"quantidade_graxaria", t("Graxaria"), 60},
-        {"DATA", t("Data Abate"), 80},
-        {"SEQUENCIA", t("Sequência"), 65},
-        {"SITUACAO_LOTE_GRID", t("Situação"), 70},
-        {"HABILITADO_UE", t("Habilitado União Européia"), 150},
-        {"SITUACAO_LOTE_DESCRICAO", t("Cancelado"), 65},
+        {"NUMERO_LOTE", "Lote", 50},
+        {"PECUARISTA", "Pecuarista", 170},
+        {"PROCEDENCIA", "Procedência", 150},
+        {"ESPECIE", "Espécie(s)", 54},
+        {"QUANTIDADE", "Qtde Recebida", 80},
+        {"quantidade_graxaria", "Graxaria", 60},
+        {"DATA", "Data Abate", 80},
+        {"SEQUENCIA", "Sequência", 65},
+        {"SITUACAO_LOTE_GRID", "Situação", 70},
+        {"HABILITADO_UE", "Habilitado União Européia", 150},
+        {"SITUACAO_LOTE_DESCRICAO", "Cancelado", 65},
     };
     for (const Coluna& c : colunas) {
         const QString campo = QLatin1String(c.campo);
         ui::GridColumn* col = v->CreateColumn(
-            QStringLiteral("cxGrid2DBTableView1") + campo.toUpper(), campo, c.titulo, c.largura);
+            QStringLiteral("cxGrid2DBTableView1") + campo.toUpper(), campo, t(c.titulo), c.largura);
+        TituloTraduzido(*this, *col, "TF_OrdemCompraLotesAbate", c.titulo);
         col->SetReadOnly(campo != u"HABILITADO_UE");
     }
     ui::GridColumn* ue = v->FindColumn(QStringLiteral("cxGrid2DBTableView1HABILITADO_UE"));
@@ -212,57 +213,63 @@ void TF_OrdemCompraLotesAbate::preparaPrecos() {
     cxGrid1DBBandedTableView1->SetDeleting(false);
     cxGrid1DBBandedTableView1->SetFooter(true);
     colunasPrecos();
+    // The grids' titles follow the window's language.
+    if (auto* janela = dynamic_cast<ui::Form*>(window()))
+        janela->onLanguageChange([this] {
+            for (const auto& [banda, titulo] : m_bandas) cxGrid1->SetBandCaption(banda, t(titulo));
+        });
 }
 
 void TF_OrdemCompraLotesAbate::colunasPrecos() {
     auto* v = cxGrid1DBBandedTableView1;
     const int pesagem = v->AddBand(t("Pesagem")), nota = v->AddBand(t("Nota Fiscal de Entrada"));
+    m_bandas = {{pesagem, "Pesagem"}, {nota, "Nota Fiscal de Entrada"}};
     struct Coluna {
         const char* nome;
         const char* campo;
-        QString titulo;
+        const char* titulo;
         int banda;
         int largura;
     };
     const Coluna colunas[] = {
-        {"ESPECIEPESAGEM", "ESPECIE PESAGEM", t("Espécie"), pesagem, 90},
-        {"CLASSIFICACAO", "CLASSIFICACAO", t("Clas."), pesagem, 90},
-        {"DESCONTO_CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", t("Desc"), pesagem, 45},
-        {"UNIDADE_DESC", "UNIDADE_DESCONTO", QStringLiteral(" "), pesagem, 25},
-        {"TIPIFICACAO", "TIPIFICACAO", t("Tipif."), pesagem, 45},
-        {"DESCONTO", "DESCONTO", t("Desc(%)"), pesagem, 50},
-        {"DESCRICAO", "DESCRICAO", t("Qualid"), pesagem, 70},
-        {"FaixaIdade", "DESC_IDADE", t("Idade"), pesagem, 60},
-        {"QUANTIDADE", "QUANTIDADE", t("Qtde"), pesagem, 45},
-        {"PESO", "PESO", t("Peso Bruto"), pesagem, 80},
-        {"RASTREADO", "RASTREADO", t("Ras."), pesagem, 35},
-        {"DESCONTOEFETUADO", "DESCONTO EFETUADO", t("Desc(%)"), pesagem, 50},
-        {"VALOR_BONUS", "VALOR_BONUS", t("Bônus"), pesagem, 50},
-        {"UNIDADE_BONUS", "UNIDADE_BONUS", QStringLiteral(" "), pesagem, 25},
-        {"PESO_LIQUIDO", "PESO_LIQUIDO", t("Peso Líq.(Kg)"), pesagem, 85},
-        {"DescontoPeso", "DESCONTO_PESO", t("Desc(Kg)"), pesagem, 60},
-        {"ESPECIE_PAUTA", "ESPECIE_PAUTA", t("Espécie Pauta"), nota, 90},
-        {"ID_ESPECIE_GADO_NOTA", "ID_ESPECIE_GADO_NOTA", t("Espécie Nota"), nota, 90},
-        {"QUANTIDADE_ACERTO", "QUANTIDADE_ACERTO", t("Qtde"), nota, 45},
-        {"VALOR_BASE", "VALOR_BASE", t("Valor Base"), nota, 70},
-        {"VALOR_BONUS_DESCONTO", "VALOR_BONUS_DESCONTO", t("Bônus/Desconto"), nota, 85},
-        {"UNIDADE_BONUS_DESCONTO", "UNIDADE_BONUS_DESCONTO", QStringLiteral(" "), nota, 25},
-        {"LINHA_ABATE", "LINHA_ABATE", t("Classificação"), nota, 90},
-        {"HABILITACAO", "HABILITACAO", t("Habilitação"), nota, 70},
-        {"ACRESCIMO_HABILITACAO", "ACRESCIMO_HABILITACAO", t("Bônus"), nota, 50},
-        {"UNIDADE_ACRESCIMO_HABILITACAO", "UNIDADE_ACRESCIMO_HABILITACAO", QStringLiteral(" "),
-         nota, 25},
-        {"VALOR_NEGOCIADO", "VALOR_NEGOCIADO", t("Unit. Negociado"), nota, 90},
-        {"UNITARIO_CALCULADO", "UNITARIO_CALCULADO", t("Unit. Calculado"), nota, 90},
-        {"VALOR_UNITARIO", "VALOR_UNITARIO", t("Unit. Ajustado"), nota, 90},
-        {"TOTAL", "TOTAL", t("Total"), nota, 95},
-        {"VALOR_DESCONTO_FUNRURAL", "VALOR_DESCONTO_FUNRURAL", t("Vlr.Funrural"), nota, 80},
-        {"PERCENTUAL_ESPECIE", "PERCENTUAL_ESPECIE", t("% Esp."), nota, 50},
-        {"PERCENTUAL_TOTAL", "PERCENTUAL_TOTAL", t("% Total"), nota, 55},
+        {"ESPECIEPESAGEM", "ESPECIE PESAGEM", "Espécie", pesagem, 90},
+        {"CLASSIFICACAO", "CLASSIFICACAO", "Clas.", pesagem, 90},
+        {"DESCONTO_CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "Desc", pesagem, 45},
+        {"UNIDADE_DESC", "UNIDADE_DESCONTO", " ", pesagem, 25},
+        {"TIPIFICACAO", "TIPIFICACAO", "Tipif.", pesagem, 45},
+        {"DESCONTO", "DESCONTO", "Desc(%)", pesagem, 50},
+        {"DESCRICAO", "DESCRICAO", "Qualid", pesagem, 70},
+        {"FaixaIdade", "DESC_IDADE", "Idade", pesagem, 60},
+        {"QUANTIDADE", "QUANTIDADE", "Qtde", pesagem, 45},
+        {"PESO", "PESO", "Peso Bruto", pesagem, 80},
+        {"RASTREADO", "RASTREADO", "Ras.", pesagem, 35},
+        {"DESCONTOEFETUADO", "DESCONTO EFETUADO", "Desc(%)", pesagem, 50},
+        {"VALOR_BONUS", "VALOR_BONUS", "Bônus", pesagem, 50},
+        {"UNIDADE_BONUS", "UNIDADE_BONUS", " ", pesagem, 25},
+        {"PESO_LIQUIDO", "PESO_LIQUIDO", "Peso Líq.(Kg)", pesagem, 85},
+        {"DescontoPeso", "DESCONTO_PESO", "Desc(Kg)", pesagem, 60},
+        {"ESPECIE_PAUTA", "ESPECIE_PAUTA", "Espécie Pauta", nota, 90},
+        {"ID_ESPECIE_GADO_NOTA", "ID_ESPECIE_GADO_NOTA", "Espécie Nota", nota, 90},
+        {"QUANTIDADE_ACERTO", "QUANTIDADE_ACERTO", "Qtde", nota, 45},
+        {"VALOR_BASE", "VALOR_BASE", "Valor Base", nota, 70},
+        {"VALOR_BONUS_DESCONTO", "VALOR_BONUS_DESCONTO", "Bônus/Desconto", nota, 85},
+        {"UNIDADE_BONUS_DESCONTO", "UNIDADE_BONUS_DESCONTO", " ", nota, 25},
+        {"LINHA_ABATE", "LINHA_ABATE", "Classificação", nota, 90},
+        {"HABILITACAO", "HABILITACAO", "Habilitação", nota, 70},
+        {"ACRESCIMO_HABILITACAO", "ACRESCIMO_HABILITACAO", "Bônus", nota, 50},
+        {"UNIDADE_ACRESCIMO_HABILITACAO", "UNIDADE_ACRESCIMO_HABILITACAO", " ", nota, 25},
+        {"VALOR_NEGOCIADO", "VALOR_NEGOCIADO", "Unit. Negociado", nota, 90},
+        {"UNITARIO_CALCULADO", "UNITARIO_CALCULADO", "Unit. Calculado", nota, 90},
+        {"VALOR_UNITARIO", "VALOR_UNITARIO", "Unit. Ajustado", nota, 90},
+        {"TOTAL", "TOTAL", "Total", nota, 95},
+        {"VALOR_DESCONTO_FUNRURAL", "VALOR_DESCONTO_FUNRURAL", "Vlr.Funrural", nota, 80},
+        {"PERCENTUAL_ESPECIE", "PERCENTUAL_ESPECIE", "% Esp.", nota, 50},
+        {"PERCENTUAL_TOTAL", "PERCENTUAL_TOTAL", "% Total", nota, 55},
     };
     for (const Coluna& c : colunas) {
         ui::GridColumn* col = v->CreateColumn(kPrefixoPreco + QLatin1String(c.nome),
-                                              QString::fromUtf8(c.campo), c.titulo, c.largura);
+                                              QString::fromUtf8(c.campo), t(c.titulo), c.largura);
+        TituloTraduzido(*this, *col, "TF_OrdemCompraLotesAbate", c.titulo);
         col->SetBandIndex(c.banda);
         col->OnValidate = [this](ui::GridColumn& coluna, QString& valor) {
             validaCelula(coluna, valor);

@@ -142,6 +142,8 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     bool m_digitado = false;
     Decimal m_adiantamento;
     bool m_existeAcerto = false;
+    // The price grid's bands with their Portuguese titles, titled again on a language change.
+    std::vector<std::pair<int, const char*>> m_bandas;
 };
 
 }  // namespace korva::orders

@@ -2,6 +2,7 @@
 // demo plant, with the module's session connected as the demo user ana_souza (who may change lot
 // prices), so that the re-login is the real one.
 #include "frame/lookups/PesquisaGlobal5.h"
+#include "orders/advances/TF_OrdemCompraAdiantamentos.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/grid/CxGrid.h"
+#include "platform/ui/grid/DBGrid.h"
 #include "platform/ui/grid/GridColumn.h"
 #include "tests/orders/detalhe_fixture.h"
 
@@ -262,6 +264,32 @@ TEST_F(AbaLotes, CaptionsInTheActiveLanguage) {
                   "Adjusted Unit");
         EXPECT_EQ(d.PesoVivo->findChild<QLabel*>("lblQuebraSobra")->text(),
                   "Shortfall / Surplus per Head");
+    });
+}
+
+// The grids of the lots, contracts and advances pages are titled again when the language
+// changes while the window is open.
+TEST_F(AbaLotes, TheGridsFollowALanguageSwitchWhileOpen) {
+    comJanela(kOrdem, [&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraLotesAbate& p = *d.LotesAbate;
+        auto titulo = [&] {
+            return p.cxGrid1DBBandedTableView1
+                ->FindColumn("cxGrid1DBBandedTableView1VALOR_UNITARIO")
+                ->Caption();
+        };
+        auto lote = [&] {
+            return p.cxGrid2DBTableView1->FindColumn("cxGrid2DBTableView1NUMERO_LOTE")->Caption();
+        };
+        EXPECT_EQ(titulo(), "Unit. Ajustado");
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+        EXPECT_EQ(titulo(), "Adjusted Unit");
+        EXPECT_NE(lote(), "Lote") << "the lot grid too";
+        EXPECT_NE(p.cxGrid1->Bands(0).caption, "Pesagem") << "and the bands";
+        EXPECT_NE(d.Adiantamentos->DBGrid15->Columns(0)->Caption(), "Data") << "advances";
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+        EXPECT_EQ(titulo(), "Unit. Ajustado");
+        EXPECT_EQ(lote(), "Lote");
+        EXPECT_EQ(d.Adiantamentos->DBGrid15->Columns(0)->Caption(), "Data");
     });
 }
 
