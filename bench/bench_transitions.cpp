@@ -4,6 +4,7 @@
 // read-back, history row and webhook check in one transaction), with the statements and round
 // trips of one close and one approval counted on the wire. The floor is the same two package
 // procedures called bare on libpq for another 100 orders.
+#include "ContagemFio.h"
 #include "orders/OrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "platform/db/Database.h"
@@ -21,6 +22,8 @@
 using namespace korva;
 
 namespace {
+
+using bench::Fio;
 
 constexpr int kOrdens = 100;
 
@@ -76,34 +79,6 @@ Fixture& fx() {
     if (!g_fixture) g_fixture = std::make_unique<Fixture>();
     return *g_fixture;
 }
-
-// Statements (Execute of the extended protocol, or a simple Query) and round trips (each Sync
-// or simple Query waits for the server's answer) the client sends.
-struct Fio {
-    PGconn* conn;
-    FILE* f = std::tmpfile();
-    explicit Fio(PGconn* c) : conn(c) {
-        PQtrace(conn, f);
-        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
-    std::pair<int, int> fim() {
-        PQuntrace(conn);
-        std::rewind(f);
-        char linha[8192];
-        int statements = 0, roundTrips = 0;
-        while (std::fgets(linha, sizeof linha, f)) {
-            if (linha[0] != 'F') continue;
-            const char* m = std::strchr(linha + 2, '\t');
-            if (!m) continue;
-            ++m;
-            if (!std::strncmp(m, "Execute", 7)) ++statements;
-            if (!std::strncmp(m, "Query", 5)) ++statements, ++roundTrips;
-            if (!std::strncmp(m, "Sync", 4)) ++roundTrips;
-        }
-        std::fclose(f);
-        return {statements, roundTrips};
-    }
-};
 
 void BM_FechaEAprova100(benchmark::State& st) {
     Fixture& f = fx();

@@ -244,17 +244,31 @@ END;
 $$;
 
 -- Links an order to a free reception record (TIPO_REGISTRO R), or undoes the link.
+-- Both lock the order row first, so a release to invoicing or a second link of the same
+-- reception waits for them; the unique index on ID_ORDEM_RECEBIMENTO is the last guard.
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__vincular_ordem_recebimento(
     p_id_ordem_compra_gado numeric, p_id_ordem_recebimento numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
+    v_tipo varchar;
 BEGIN
     IF p_id_ordem_recebimento IS NULL THEN
         RAISE EXCEPTION 'Informe a Ordem de Recebimento!';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM korva_pec.ordem_compra_gado r
-                    WHERE r.id_ordem_compra_gado = p_id_ordem_recebimento AND r.tipo_registro = 'R') THEN
+    SELECT o.tipo_registro INTO v_tipo
+      FROM korva_pec.ordem_compra_gado o
+     WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
+       FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Ordem de Compra % não encontrada!', p_id_ordem_compra_gado;
+    END IF;
+    IF v_tipo <> 'C' THEN
+        RAISE EXCEPTION 'A Ordem % é um registro de recebimento e não pode ser vinculada!', p_id_ordem_compra_gado;
+    END IF;
+    PERFORM 1 FROM korva_pec.ordem_compra_gado r
+      WHERE r.id_ordem_compra_gado = p_id_ordem_recebimento AND r.tipo_registro = 'R'
+        FOR UPDATE;
+    IF NOT FOUND THEN
         RAISE EXCEPTION 'Ordem de Recebimento % não encontrada!', p_id_ordem_recebimento;
     END IF;
     IF EXISTS (SELECT 1 FROM korva_pec.ordem_compra_gado o
@@ -267,21 +281,25 @@ BEGIN
         RAISE EXCEPTION 'Operação não permitida! Ordem de Compra Liberada para Faturamento!';
     END IF;
     UPDATE korva_pec.ordem_compra_gado SET id_ordem_recebimento = p_id_ordem_recebimento
-     WHERE id_ordem_compra_gado = v_ordem.id_ordem_compra_gado;
+     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento(p_id_ordem_compra_gado numeric)
 LANGUAGE plpgsql AS $$
-DECLARE
-    v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
+    PERFORM 1 FROM korva_pec.ordem_compra_gado o
+      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
+        FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Ordem de Compra % não encontrada!', p_id_ordem_compra_gado;
+    END IF;
     IF EXISTS (SELECT 1 FROM korva_pec.lote_abate l
                 WHERE l.id_ordem_compra_gado = p_id_ordem_compra_gado AND l.data_liberacao_fat IS NOT NULL) THEN
         RAISE EXCEPTION 'Operação não permitida! Ordem de Compra Liberada para Faturamento!';
     END IF;
     UPDATE korva_pec.ordem_compra_gado SET id_ordem_recebimento = NULL
-     WHERE id_ordem_compra_gado = v_ordem.id_ordem_compra_gado;
+     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
 

@@ -453,15 +453,7 @@ void TF_OrdemCompraLotesAbate::Abre() {
     Q_EspecieGadoPauta.Close();
     Q_EspecieGadoPauta.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(idOrdem());
     Q_EspecieGadoPauta.Open();
-    m_abrindo = true;
-    try {
-        AbreLoteAbate(Q_LoteAbate, idOrdem());
-    } catch (...) {
-        m_abrindo = false;
-        throw;
-    }
-    m_abrindo = false;
-    cxGrid2DBTableView1FocusedRecordChanged();
+    reabreLotes(0);
 }
 
 void TF_OrdemCompraLotesAbate::Sai() {
