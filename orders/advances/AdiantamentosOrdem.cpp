@@ -2,6 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/EmpenhoConta.h"
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "platform/db/Decimal.h"
@@ -51,15 +52,6 @@ const QString kValores = QStringLiteral(
     ":TIPO_PESSOA_FAVORECIDO, :\"Banco\", :\"Agência\", :DIGITO_AGENCIA, :\"Conta Corrente\", "
     ":DIGITO_CONTA_CORRENTE, :TIPO_CONTA, :TIPO_CHAVE, :CHAVE_PIX, :DEDUZ_ACERTO_FINAL, "
     ":SEQUENCIAL_ESPECIE_TITULO, :CODIGO_EMPENHO, :CODIGO_EMPRESA_LOCAL");
-
-const QString kEmpenhoValido = QStringLiteral(R"(SELECT 1
-  FROM korva_ger.empenho e
-  JOIN korva_fis.conta_contabil c ON c.conta = e.codigo_empenho
- WHERE e.codigo_empenho = :CODIGO_EMPENHO AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1
-   AND (c.codigo_empresa = :EMPRESA
-        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
-                                 WHERE f.codigo_empresa_filial = :EMPRESA))
-   AND korva_fis.pkg_conta_contabil__possui_filhos(c.codigo_conta_contabil) = 0)");
 
 [[noreturn]] void recusa(const A::Recusa& r) {
     ui::MessageDlg(r.mensagem, r.erro ? ui::mtError : ui::mtWarning, ui::mbOK);
@@ -228,11 +220,8 @@ void AdiantamentosOrdem::BeforePost() {
     e.planoContasUnificado = planoContasUnificado;
     e.temEmpenho = !f("CODIGO_EMPENHO").IsNull();
     if (e.planoContasUnificado && e.temEmpenho)
-        e.empenhoValido = !Consulta(m_db, kEmpenhoValido)
-                               .p("CODIGO_EMPENHO", f("CODIGO_EMPENHO").Value())
-                               .p("EMPRESA", qint64(ordem.codigoEmpresa))
-                               .abre()
-                               .IsEmpty();
+        e.empenhoValido =
+            EmpenhoContaValida(m_db, f("CODIGO_EMPENHO").AsInteger(), ordem.codigoEmpresa);
     if (const auto r = A::RegrasAntesGravar(e)) recusa(*r);
 }
 

@@ -85,15 +85,6 @@ const QString kExclui = QStringLiteral(
     "DELETE /*PRG# 7346*/ FROM korva_pec.acerto_forma_pagamento WHERE id_acerto_forma_pagamento "
     "= :OLD_ID_ACERTO_FORMA_PAGAMENTO");
 
-const QString kEmpenhoValido = QStringLiteral(R"(SELECT /*PRG# 7346*/ 1
-  FROM korva_ger.empenho e
-  JOIN korva_fis.conta_contabil c ON c.conta = e.codigo_empenho
- WHERE e.codigo_empenho = :CODIGO_EMPENHO AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1
-   AND korva_fis.pkg_conta_contabil__possui_filhos(c.codigo_conta_contabil) = 0
-   AND (c.codigo_empresa = :EMPRESA
-        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f
-                                 WHERE f.codigo_empresa_filial = :EMPRESA)))");
-
 }  // namespace
 
 QString PesquisaFormasPagamento() {
@@ -139,14 +130,6 @@ std::optional<db::Decimal> ValorDaPercentagem(const std::optional<db::Decimal>& 
     if (valorAtual && !valorAtual->isZero()) return valorAtual;
     if (!percentagem) return valorAtual;
     return Redonda((*percentagem * valorLiquido).divided(db::Decimal::fromInt(100), 10));
-}
-
-bool EmpenhoContaValida(db::Database& db, qint64 codigoEmpenho, qint64 codigoEmpresa) {
-    return !Consulta(db, kEmpenhoValido)
-                .p("CODIGO_EMPENHO", codigoEmpenho)
-                .p("EMPRESA", codigoEmpresa)
-                .abre()
-                .IsEmpty();
 }
 
 // ---------------------------------------------------------------- installments

@@ -5,6 +5,7 @@
 // and situation "C", so that it is stored and listed), and the rules of the installment
 // dialog: the due date of a payment form, the commitment it takes, the value of a percentage
 // and the unified-chart account check before a save.
+#include "orders/EmpenhoConta.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
@@ -53,11 +54,6 @@ std::optional<db::Decimal> ValorDaPercentagem(const std::optional<db::Decimal>& 
 inline const QString MsgContaContabilInvalida = QStringLiteral(
     "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
     "necessário configurá-la no cadastro de Plano de Contas! ");
-
-// Whether a commitment code is a ledger account of the unified chart that the financial
-// module sees for the company: an active financial commitment whose code is an account
-// without children of the company or of a company that has it as a branch.
-bool EmpenhoContaValida(db::Database& db, qint64 codigoEmpenho, qint64 codigoEmpresa);
 
 // ---------------------------------------------------------------- installments
 
