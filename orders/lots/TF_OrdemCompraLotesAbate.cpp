@@ -77,9 +77,8 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     PageControlPrecosLote->OnChange = [this] { PageControlPrecosLoteChange(); };
     b_LiberaFaturamento->OnClick = [this] { b_LiberaFaturamentoClick(); };
     b_LiberaFaturamento->SetEnabled(false);
-    // The windows of these commands come with later work.
-    for (ui::SpeedButton* b : {SpeedButton3, SpeedButton5}) b->SetEnabled(false);
     preparaPesagemEEscala();
+    preparaImpressao();
     btnCancelaLote->Hide();
     btnRetornaLote->Hide();
 }
@@ -574,7 +573,8 @@ void TF_OrdemCompraLotesAbate::aplicaBotoesLote(bool mudancaDeFoco) {
     DBEditValorComissao->SetEnabled(b.comissao);
     // What the rule would offer the later commands, for when their windows exist.
     SpeedButton2->SetEnabled(b.geraPesagem);
-    SpeedButton3->setProperty("EstadoLote", b.imprimeRomaneio);
+    SpeedButton3->SetEnabled(e.temLote && b.imprimeRomaneio);
+    SpeedButton5->SetEnabled(e.temLote);
     SpeedButton4->SetEnabled(b.alteraClassificacao);
     b_LiberaFaturamento->SetEnabled(b.libera);
     aplicaModoLiberacao(b.modoLiberacao);

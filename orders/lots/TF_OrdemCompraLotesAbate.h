@@ -6,7 +6,8 @@
 // columns the parameters allow; a changed line is checked and written at once, with its
 // reason where one is required. The release to invoicing (and its undo) follows the lot-button
 // rule, as do the carcass-weighing generation, the reclassification and the slaughter
-// schedule. The prints, whose documents come later, are shown and disabled.
+// schedule. The prints dispatch on the company's romaneio layout and open the settlement
+// statement of the chosen lots.
 #include "orders/detail/FrameOrdem.h"
 #include "orders/lots/LiberacaoFaturamento.h"
 #include "orders/lots/LoteAbateDados.h"
@@ -97,8 +98,18 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     void SpeedButton39Click();      // the slaughter schedule of the focused lot's day
     void VisualizarTudo1Click();
 
+    // The prints of the focused lot (TF_OrdemCompraLotesAbateImpressao).
+    void SpeedButton3Click();  // "Imprime Romaneio de Abate": by LAYOUT_ROMANEIO_ORDEM_COMPRA
+    void SpeedButton5Click();  // "Imprimir Acerto": the statement of the chosen lots
+    // Whether the company settles by the animals' age (ACERTO_POR_IDADE_ANIMAL).
+    bool AgruparPorIdade();
+    // The lots selected in the lot grid (several rows for a single receipt).
+    std::vector<qint64> lotesSelecionados() const;
+
   private:
     void preparaPesagemEEscala();
+    void preparaImpressao();
+    void postaLotes();
     void reabreLotes(qint64 idLote);
     void preparaLotes();
     void preparaPrecos();

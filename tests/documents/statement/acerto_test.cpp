@@ -1,0 +1,261 @@
+// The settlement statement against the real server: its figures to the cent from the stored
+// lots (and as the PDFs read), the choice of report, and the e-mail queued whole or not at all.
+#include "documents/statement/RelatoriosAcerto.h"
+#include "documents/statement/TF_OrdemCompraDetalheRelAdiantamento.h"
+#include "frame/routines/U_KORVA.h"
+#include "platform/report/TF_Preview.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "tests/documents/banco_documentos.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace korva;
+using namespace korva::documents;
+using db::Decimal;
+
+namespace {
+
+struct Acerto : ::testing::Test {
+    documentos::Banco b;
+    QTemporaryDir pasta;
+
+    EntradaAcerto entrada(bool reciboUnico) {
+        EntradaAcerto e;
+        e.ordem = 15265;
+        e.adiantamento = *Decimal::parse("5000.00");
+        e.informaAdiantamento = true;
+        e.reciboUnico = reciboUnico;
+        e.aliquotaFunrural = *Decimal::parse("1.5");
+        return e;
+    }
+    void lotes(std::initializer_list<qint64> l) {
+        frame::LimpaClausulaIn(1);
+        for (qint64 x : l) frame::InsereClausulaIn(1, x);
+    }
+    void layout(const char* l) {
+        b.sql(std::string("update korva_pec.parametros set layout_acerto = '") + l +
+              "' where codigo_empresa = 1");
+    }
+    QString pdf(report::Report& r, const QString& nome) {
+        const QString arq = pasta.filePath(nome);
+        r.exportPdf(arq);
+        return documentos::textoPdf(arq);
+    }
+    // VALOR_LIQUIDO of each lot's rows, as the server wrote it.
+    QStringList liquidos(db::Query& q) {
+        QStringList l;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString v =
+                q.FieldByName("ID_LOTE_ABATE").AsString() + "=" +
+                Decimal::fromFieldOr0(q.FieldByName("VALOR_LIQUIDO")).redonda(2).toQString();
+            if (!l.contains(v)) l << v;
+        }
+        return l;
+    }
+};
+
+}  // namespace
+
+// Lot 60065: 2,700 kg = 180 @ x 300.00 = 54,000.00 and 1,312.5 kg = 87.5 @ x 295.50 =
+// 25,856.25, Funrural 1.5 % of 79,856.25 = 1,197.84; lot 60066: 1,000 kg = 66.6667 @ x 310.00
+// = 20,666.6667, Funrural 310.00. Typed advance 5,000.00.
+TEST_F(Acerto, LayoutBToTheCentPerLotAndForASingleReceipt) {
+    layout("B");
+    lotes({60065, 60066});
+    RelatoriosAcerto r;
+    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::B);
+    EXPECT_EQ(liquidos(r.Q_RelatorioB), (QStringList{"60065=73658.41", "60066=15356.67"}));
+    EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioB.FieldByName("VALOR_TOTAL_BRUTO")).toQString(),
+              "100522.9167");
+    const QString texto = pdf(r.ppRelatorioB(), "b.pdf");
+    for (const char* t : {"73.658,41", "15.356,67", "1.197,84", "310,00", "5.000,00", "54.000,00",
+                          "25.856,25", "20.666,67", "Lote / Sequencia:", "TOLVAREN Software"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+
+    ASSERT_EQ(r.AbreRelatorio(entrada(true)), acerto::Modelo::B);
+    EXPECT_EQ(liquidos(r.Q_RelatorioB), (QStringList{"60065=94015.08", "60066=94015.08"}))
+        << "one Funrural per lot: 1,197.84 + 310.00";
+    EXPECT_TRUE(pdf(r.ppRelatorioB(), "b1.pdf").contains("94.015,08"));
+}
+
+TEST_F(Acerto, LayoutAToTheCent) {
+    layout("A");
+    lotes({60065, 60066});
+    RelatoriosAcerto r;
+    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::A);
+    db::Query& q = r.Q_RelatorioA;
+    q.Last();
+    // 100,522.9167 - 5,000.00 advance - 644.38 Funrural of the settled lot - 644.38 IRRF -
+    // 429.58 CSLL = 93,804.5767.
+    EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("TOTAL_GERAL")).toQString(), "100522.9167");
+    EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_TOTAL_GERAL")).toQString(), "93804.58");
+    const QString texto = pdf(r.ppRelatorioA(), "a.pdf");
+    for (const char* t :
+         {"93.804,58", "100.522,9167", "644,38", "429,58", "5.000,00", "Acerto", "Totais"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+}
+
+TEST_F(Acerto, LayoutCTakesEveryLotAndTheContractReportItsValues) {
+    layout("C");
+    lotes({60066});
+    RelatoriosAcerto r;
+    ASSERT_EQ(r.AbreRelatorio(entrada(true)), acerto::Modelo::C);
+    EXPECT_EQ(liquidos(r.Q_RelatorioB).size(), 2) << "every lot of the order";
+    const QString c = pdf(r.ppRelatorioB(), "c.pdf");
+    EXPECT_TRUE(c.contains("94.015,08"));
+    EXPECT_TRUE(c.contains(QString::fromUtf8("Complemento / Devolução:")));
+
+    // A supply-contract order: base 300.00, no bonus, no increase, no discount: 180 + 87.5 +
+    // 66.6667 @ x 300.00 = 100,250.00, less the last lot's Funrural 310.00 and the advance.
+    b.sql(
+        "update korva_pec.ordem_compra_gado set id_contrato_mp = 1, valor_base_macho = 300 "
+        "where id_ordem_compra_gado = 15265");
+    layout("B");
+    lotes({60065, 60066});
+    EntradaAcerto e = entrada(false);
+    e.possuiContrato = true;
+    ASSERT_EQ(r.AbreRelatorio(e), acerto::Modelo::Contrato);
+    r.Q_RelatorioContrato.Last();
+    EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioContrato.FieldByName("VALOR_LIQUIDO")).toQString(),
+              "94940.0000");
+    const QString k = pdf(r.ppRelatorioContrato(), "contrato.pdf");
+    for (const char* t : {"94.940,00", "Valor Acerto", "54.000,00", "26.250,00", "20.000,00"})
+        EXPECT_TRUE(k.contains(QString::fromUtf8(t))) << t;
+}
+
+namespace {
+
+struct Janela : Acerto {
+    std::unique_ptr<TF_OrdemCompraDetalheRelAdiantamento> w;
+    QStringList antesTmp = QDir::temp().entryList(QDir::Files),
+                antesCwd = QDir::current().entryList(QDir::Files);
+
+    Janela() {
+        layout("B");
+        lotes({60065, 60066});
+        b.sql(R"(
+INSERT INTO korva.auto_texto (id_auto_texto, nome, assunto, mensagem) VALUES
+  (80, 'Acerto', 'Acerto <DATA_ABATE> <NOME_FANTASIA_EMPRESA>', 'Prezado <NOME_PECUARISTA>, segue o acerto de <CIDADE_EMPRESA>/<UF_EMPRESA>.');
+INSERT INTO korva.processo_notificacao (id_processo_notificacao, descricao, remetente_default, id_auto_texto)
+VALUES (8, 'Acerto do pecuarista', NULL, 80) ON CONFLICT (id_processo_notificacao) DO UPDATE SET id_auto_texto = 80;)");
+        w.reset(ui::Form::make<TF_OrdemCompraDetalheRelAdiantamento>(nullptr));
+        w->vORDEM_COMPRA = 15265;
+        w->vALIQUOTA_FUNRURAL = *Decimal::parse("1.5");
+        w->show();
+        w->FormShow();
+    }
+    // Clicks "&Envia" answering Yes; the texts the window showed.
+    QStringList envia() {
+        ui::Dialogs::clearLog();
+        ui::Dialogs::queueAnswer(ui::IDYES);
+        ui::guarded([&] { w->B_EnviaClick(); });
+        return ui::Dialogs::texts();
+    }
+    QString filas() {
+        return b.valor(
+            "select count(*) || '/' || (select count(*) from korva.notificacao_anexo) from "
+            "korva.notificacao where tabela = 'KORVA_PEC.LOTE_ABATE'");
+    }
+};
+
+}  // namespace
+
+TEST_F(Janela, TheEmailIsQueuedWholeWithBoundTextsAndNoFileStays) {
+    EXPECT_EQ(w->edtValorAdiantamento->Value(), 0.0) << "no advance in the order's settlements";
+    b.sql(
+        "update korva_fis.empresa set nome_fantasia = 'Vale''; DROP TABLE korva.notificacao; --' "
+        "where codigo_empresa = 1");
+    envia();
+    EXPECT_EQ(filas(), "1/1");
+    const QString data = b.valor(
+        "select to_char(data_abate, 'DD/MM/YYYY') from korva_pec.ordem_compra_gado "
+        "where id_ordem_compra_gado = 15265");
+    EXPECT_EQ(
+        b.valor(
+            "select assunto || '|' || remetente || '|' || destinatario || '|' || enviado || '|' || "
+            "(select nome_arquivo from korva.notificacao_anexo) from korva.notificacao"),
+        "Acerto " + data +
+            " Vale'; DROP TABLE korva.notificacao; --|compras@valedocerrado.com.br|"
+            "contato@agropecuárialtda.com.br;financeiro.fazenda@exemplo.com.br|0|ACERTO_OC15265."
+            "PDF");
+    EXPECT_EQ(b.valor("select substr(encode(anexo, 'escape'), 1, 4) from korva.notificacao_anexo"),
+              "%PDF");
+    // The romaneio of the lots for layout H, attached beside the statement.
+    b.sql("update korva.config_korva set layout_romaneio_ordem_compra = 'layout_h'");
+    w->chkRomaneioDoAbate->SetChecked(true);
+    envia();
+    EXPECT_EQ(filas(), "2/3");
+    EXPECT_EQ(b.valor("select string_agg(nome_arquivo, ',' order by id_notificacao_anexo) from "
+                      "korva.notificacao_anexo "
+                      "where id_notificacao = (select max(id_notificacao) from korva.notificacao)"),
+              "ACERTO_OC15265.PDF,ROMANEIO_DE_ABATE_ACERTO_OC15265.PDF");
+    EXPECT_EQ(QDir::temp().entryList(QDir::Files), antesTmp);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), antesCwd);
+}
+
+TEST_F(Janela, RefusalsWriteNothing) {
+    // No sender anywhere.
+    b.sql("update korva_fis.empresa set e_mail_comprador = null where codigo_empresa = 1");
+    EXPECT_TRUE(envia().join("|").contains(QString::fromUtf8(acerto::kSemRemetente)));
+    EXPECT_EQ(filas(), "0/0");
+    // A sender but no recipient.
+    b.sql(
+        "update korva.processo_notificacao set remetente_default = 'acerto@vale.com.br'; "
+        "update korva_ven.entidade set e_mail = null where id_entidade = 103");
+    EXPECT_TRUE(envia().join("|").contains(QString::fromUtf8(acerto::kSemDestinatario)));
+    EXPECT_EQ(filas(), "0/0");
+    // An unknown layout names itself, shows and queues nothing.
+    b.sql("update korva_ven.entidade set e_mail = 'a@b.com' where id_entidade = 103");
+    layout("Q");
+    EXPECT_TRUE(envia().join("|").contains("\"Q\""));
+    bool previa = false;
+    report::TF_Preview::TestHook = [&](report::TF_Preview&) { previa = true; };
+    ui::guarded([&] { w->B_VisualizaClick(w->B_Visualiza()); });
+    report::TF_Preview::TestHook = nullptr;
+    EXPECT_FALSE(previa);
+    EXPECT_EQ(filas(), "0/0");
+    // The second attachment fails: no queue row is left, and the failure is shown.
+    layout("B");
+    b.sql(R"(
+CREATE FUNCTION korva.falha_segundo_anexo() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM korva.notificacao_anexo WHERE id_notificacao = NEW.id_notificacao) THEN
+    RAISE EXCEPTION 'disco cheio';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER falha BEFORE INSERT ON korva.notificacao_anexo FOR EACH ROW EXECUTE FUNCTION korva.falha_segundo_anexo();
+UPDATE korva.config_korva SET layout_romaneio_ordem_compra = 'LAYOUT_H';)");
+    w->chkRomaneioDoAbate->SetChecked(true);
+    const QString texto = envia().join("|");
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Erro ao gerar Notificação. Erro: ")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("disco cheio"));
+    EXPECT_EQ(filas(), "0/0");
+    // An empty subject template still queues, with the fixed subject.
+    b.sql(
+        "drop trigger falha on korva.notificacao_anexo; update korva.auto_texto set assunto = "
+        "null");
+    envia();
+    EXPECT_EQ(b.valor("select assunto from korva.notificacao"),
+              QString::fromUtf8("Falha envio/estrutura Integração Safe Trace"));
+    EXPECT_EQ(QDir::temp().entryList(QDir::Files), antesTmp);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), antesCwd);
+}
+
+TEST_F(Janela, TheAdvanceEdit) {
+    b.sql("update korva_pec.acerto set valor_adiantamento = 1234.56 where id_acerto = 565");
+    w->FormShow();
+    EXPECT_EQ(w->edtValorAdiantamento->Value(), 1234.56);
+    EXPECT_TRUE(w->vINFORMA_ADTO);
+    w->ckbInformaValorAdiantamento->SetChecked(false);
+    EXPECT_EQ(w->edtValorAdiantamento->Value(), 0.0);
+    EXPECT_TRUE(w->edtValorAdiantamento->isReadOnly());
+    EXPECT_FALSE(w->vINFORMA_ADTO);
+    w->ckbInformaValorAdiantamento->SetChecked(true);
+    EXPECT_EQ(w->edtValorAdiantamento->Value(), 0.0);
+    EXPECT_FALSE(w->edtValorAdiantamento->isReadOnly());
+}
