@@ -72,12 +72,13 @@ void TRDprint::ImpF(int linha, int coluna, const QString& texto, unsigned fontes
     const bool condensado = fontes & (comp12 | comp17 | comp20);
     if (condensado) {
         page.condensados.push_back({linha, coluna, t});
-        // Past the last earlier text it would cover, until it covers none.
+        // Past the last earlier text it would cover, one blank between so that two numbers
+        // never run together, until it covers none.
         for (bool moved = true; moved;) {
             moved = false;
             for (int i = std::min(int(busy.size()), inicio + int(t.size())) - 1; i >= inicio; --i)
                 if (busy[i]) {
-                    inicio = i + 1;
+                    inicio = i + 2;
                     moved = true;
                     break;
                 }

@@ -87,8 +87,8 @@ class TRDprint {
     void Imp(int linha, int coluna, const QString& texto, QColor cor = {});
     // As Imp, with font attributes. A condensed text (comp12, comp17, comp20) is narrower on
     // paper than its cells, so it never overwrites an earlier text of its line: on paper it
-    // keeps its place; in the file and the page lines it moves right to the first cell from
-    // which it covers no earlier text.
+    // keeps its place; in the file and the page lines it moves right past the earlier texts
+    // it would cover, one blank after them.
     void ImpF(int linha, int coluna, const QString& texto, unsigned fontes, QColor cor = {});
     // Ends the current page; the next one starts again at line 1.
     void Novapagina();

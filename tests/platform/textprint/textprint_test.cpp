@@ -276,13 +276,13 @@ TEST_F(Printer, CondensedTextNeverOverwritesAndKeepsItsPlaceOnPaper) {
     p.Imp(6, 1, QString(40, '='));
     p.Imp(6, 41, QString(40, '='));
     p.ImpF(7, 1, "001  BOVINO  = 250.0", comp17);
-    p.ImpF(7, 15, "002  VACA", comp17);  // would cover the end of the first: moves to 21
+    p.ImpF(7, 15, "002  VACA", comp17);  // would cover the end of the first: moves to 22
     p.ImpF(7, 41, "003", comp17);        // free cells: stays at 41
     p.ImpF(8, 5, "sobre", comp17);       // nothing earlier on the line
     p.Imp(8, 1, "ABCDEFG");              // a plain text still overwrites
     const QStringList lines = p.linhasPagina(1);
     EXPECT_EQ(lines[5], QString(80, '='));
-    EXPECT_EQ(lines[6], "001  BOVINO  = 250.0002  VACA" + QString(11, ' ') + "003");
+    EXPECT_EQ(lines[6], "001  BOVINO  = 250.0 002  VACA" + QString(10, ' ') + "003");
     EXPECT_EQ(lines[7], "ABCDEFGre");
     p.Setup();
     p.Fechar();
