@@ -40,30 +40,55 @@ void TRDprint::requireOpen(const char* op) const {
 }
 
 void TRDprint::Abrir() {
-    m_pages.assign(1, {});
+    m_pages.assign(1, Pagina{});
     m_open = true;
     m_abandoned = false;
     m_setupAccepted = false;
     m_wroteFile = false;
 }
 
-void TRDprint::Imp(int linha, int coluna, const QString& texto, QColor) {
+void TRDprint::coloca(std::vector<QString>& linhas, int linha, int inicio, const QString& t) {
+    if (int(linhas.size()) < linha) linhas.resize(linha);
+    QString& line = linhas[linha - 1];
+    if (line.size() < inicio + t.size()) line = line.leftJustified(inicio + t.size(), u' ');
+    line.replace(inicio, t.size(), t);
+}
+
+void TRDprint::Imp(int linha, int coluna, const QString& texto, QColor cor) {
+    ImpF(linha, coluna, texto, normal, cor);
+}
+
+void TRDprint::ImpF(int linha, int coluna, const QString& texto, unsigned fontes, QColor) {
     requireOpen("Imp");
     if (texto.isEmpty() || linha < 1 || linha > 999 || coluna < 1 || coluna > TamanhoQteColunas)
         return;
-    QString t = texto.left(TamanhoQteColunas - coluna + 1);
+    QString t = texto;
     for (QChar& c : t)
         if (c.unicode() < 32) c = u' ';  // a control character would break the page grid
-    auto& page = m_pages.back();
-    if (int(page.size()) < linha) page.resize(linha);
-    QString& line = page[linha - 1];
-    const int start = coluna - 1;
-    if (line.size() < start + t.size()) line = line.leftJustified(start + t.size(), u' ');
-    line.replace(start, t.size(), t);
-}
-
-void TRDprint::ImpF(int linha, int coluna, const QString& texto, unsigned, QColor cor) {
-    Imp(linha, coluna, texto, cor);
+    Pagina& page = m_pages.back();
+    if (int(page.ocupadas.size()) < linha) page.ocupadas.resize(linha);
+    std::vector<bool>& busy = page.ocupadas[linha - 1];
+    int inicio = coluna - 1;
+    const bool condensado = fontes & (comp12 | comp17 | comp20);
+    if (condensado) {
+        page.condensados.push_back({linha, coluna, t});
+        // Past the last earlier text it would cover, one blank between so that two numbers
+        // never run together, until it covers none.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int i = std::min(int(busy.size()), inicio + int(t.size())) - 1; i >= inicio; --i)
+                if (busy[i]) {
+                    inicio = i + 2;
+                    moved = true;
+                    break;
+                }
+        }
+    } else {
+        coloca(page.papel, linha, inicio, t);
+    }
+    coloca(page.linhas, linha, inicio, t);
+    if (int(busy.size()) < inicio + int(t.size())) busy.resize(inicio + t.size(), false);
+    std::fill(busy.begin() + inicio, busy.begin() + inicio + t.size(), true);
 }
 
 void TRDprint::Novapagina() {
@@ -71,10 +96,15 @@ void TRDprint::Novapagina() {
     m_pages.emplace_back();
 }
 
+void TRDprint::Descartar() {
+    m_open = false;
+    m_abandoned = true;
+}
+
 QStringList TRDprint::linhasPagina(int pagina) const {
     QStringList out;
     if (pagina < 1 || pagina > int(m_pages.size())) return out;
-    const auto& page = m_pages[pagina - 1];
+    const auto& page = m_pages[pagina - 1].linhas;
     const int count = std::max(TamanhoQteLinhas, int(page.size()));
     for (int i = 0; i < count; ++i) out << (i < int(page.size()) ? rtrim(page[i]) : QString());
     return out;
@@ -119,16 +149,52 @@ QString TRDprint::semAcentos(const QString& text) {
     return out;
 }
 
-QByteArray TRDprint::dadosImpressora() const {
-    QString text;
-    for (const auto& page : m_pages) {
-        int last = int(page.size());
-        while (last > 0 && rtrim(page[last - 1]).isEmpty()) --last;
-        for (int i = 0; i < last; ++i) text += rtrim(page[i]) + QStringLiteral("\r\n");
-        text += u'\f';
+QByteArray TRDprint::paraWindows1252(const QString& text) {
+    // The code points of 0x80 to 0x9F; the rest of the upper half is Latin-1.
+    static const char16_t alto[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out += char(u);
+            continue;
+        }
+        char b = '?';
+        for (int i = 0; i < 32; ++i)
+            if (alto[i] && alto[i] == u) b = char(0x80 + i);
+        out += b;
     }
-    if (Acentuacao == Acentos::Transliterar) return semAcentos(text).toLatin1();
-    return text.toUtf8();
+    return out;
+}
+
+QByteArray TRDprint::dadosImpressora() const {
+    const auto bytes = [this](const QString& t) {
+        return Acentuacao == Acentos::Transliterar ? semAcentos(t).toLatin1() : t.toUtf8();
+    };
+    const int unidades = FonteTamanhoPadrao == S12cpp ? 5 : 6;  // 1/60 inch per column
+    QByteArray out;
+    for (const auto& page : m_pages) {
+        int last = int(page.linhas.size());
+        while (last > 0 && rtrim(page.linhas[last - 1]).isEmpty()) --last;
+        for (int i = 0; i < last; ++i) {
+            if (i < int(page.papel.size())) out += bytes(rtrim(page.papel[i]));
+            for (const Condensado& c : page.condensados) {
+                if (c.linha != i + 1) continue;
+                const int pos = (c.coluna - 1) * unidades;
+                out += "\r\x1B$";
+                out += char(pos % 256);
+                out += char(pos / 256);
+                out += '\x0F' + bytes(c.texto) + '\x12';  // condensed on, the text, off
+            }
+            out += "\r\n";
+        }
+        out += '\f';
+    }
+    return out;
 }
 
 QStringList TRDprint::filas() {
@@ -229,7 +295,7 @@ void TRDprint::gerarTXT(const QString& nomeArquivo) {
     if (m_pages.empty()) throw PrintError(QStringLiteral("Impressão em texto: gerarTXT sem Abrir"));
     const QString name = nomeArquivo.isEmpty() ? QStringLiteral("RDprint.TXT") : nomeArquivo;
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(textoArquivo().toUtf8()) < 0 ||
+    if (!file.open(QIODevice::WriteOnly) || file.write(paraWindows1252(textoArquivo())) < 0 ||
         !file.commit())
         throw PrintError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                              .arg(name, file.errorString()));

@@ -22,7 +22,8 @@
 
 namespace korva::textprint {
 
-// Font attributes of ImpF: dot-matrix codes, without effect on the text itself.
+// Font attributes of ImpF: dot-matrix codes. Only the condensed pitches change where a text
+// lands (see ImpF).
 enum TipoFonte : unsigned {
     normal = 0,
     negrito = 1u << 0,
@@ -81,8 +82,13 @@ class TRDprint {
     void Abrir();
     // Stores the text at that line and column of the current page. An empty text stores
     // nothing; a line outside 1 to 999 or a column outside 1 to TamanhoQteColunas is not
-    // printed; text past the last column is cut.
+    // printed; a text that runs past the last column is kept whole. A later text overwrites
+    // the cells it covers.
     void Imp(int linha, int coluna, const QString& texto, QColor cor = {});
+    // As Imp, with font attributes. A condensed text (comp12, comp17, comp20) is narrower on
+    // paper than its cells, so it never overwrites an earlier text of its line: on paper it
+    // keeps its place; in the file and the page lines it moves right past the earlier texts
+    // it would cover, one blank after them.
     void ImpF(int linha, int coluna, const QString& texto, unsigned fontes, QColor cor = {});
     // Ends the current page; the next one starts again at line 1.
     void Novapagina();
@@ -93,9 +99,13 @@ class TRDprint {
     // Closes the job: prints it (or shows its preview), unless it was abandoned in Setup or
     // was only written to a file with gerarTXT. Without a print system, PrintError.
     void Fechar();
+    // Drops the job: nothing of it is printed or previewed, and Fechar does nothing. For a
+    // caller whose composing failed, so that no partial job reaches a printer.
+    void Descartar();
     // Writes the composed pages to a text file: every page to its full number of lines
     // (TamanhoQteLinhas, more when a text was placed lower), lines ended by CR LF, trailing
-    // blanks cut, UTF-8. "RDprint.TXT" when the name is empty.
+    // blanks cut, in Windows-1252 (a character it lacks becomes "?"). "RDprint.TXT" when the
+    // name is empty. The file appears whole or not at all.
     void gerarTXT(const QString& nomeArquivo = {});
 
     bool Aberto() const { return m_open; }
@@ -107,8 +117,12 @@ class TRDprint {
     // The whole job as gerarTXT writes it.
     QString textoArquivo() const;
     // The job as it goes to the printer: each page up to its last text, pages ended by a
-    // form feed, accents as Acentuacao says.
+    // form feed, accents as Acentuacao says. A line with condensed texts is printed in two
+    // passes: its other texts, then a carriage return and each condensed text at its own
+    // column (ESC $ at 1/60 inch for the default pitch) between the condensed-print codes.
     QByteArray dadosImpressora() const;
+    // The text as Windows-1252 bytes; a character outside it becomes "?".
+    static QByteArray paraWindows1252(const QString& text);
 
     // Replaces the print dialog (tests, automatic runs): returns whether it was accepted
     // and may set the choices on the printer.
@@ -126,7 +140,18 @@ class TRDprint {
     void requireOpen(const char* op) const;
     void imprime();
 
-    std::vector<std::vector<QString>> m_pages;
+    struct Condensado {
+        int linha, coluna;
+        QString texto;
+    };
+    struct Pagina {
+        std::vector<QString> linhas;              // as the file shows them
+        std::vector<std::vector<bool>> ocupadas;  // cells covered by a text, per line
+        std::vector<QString> papel;               // the texts that are not condensed
+        std::vector<Condensado> condensados;      // in the order they were placed
+    };
+    static void coloca(std::vector<QString>& linhas, int linha, int inicio, const QString& t);
+    std::vector<Pagina> m_pages;
     bool m_open = false;
     bool m_abandoned = false;
     bool m_setupAccepted = false;

@@ -84,7 +84,7 @@ TEST_F(Printer, TextsGoToTheirLineAndColumnAndPagesToTheFile) {
     p.Imp(1, 65, "LOTE:");
     p.Imp(1, 70, "00042");
     p.ImpF(2, 25, "ROMANEIO DE ABATE", expandido | negrito);
-    p.Imp(64, 81, "1234567890ABC");  // cut at column 90
+    p.Imp(64, 81, "1234567890ABC");  // runs past column 90 and is kept whole
     p.Novapagina();
     p.Imp(2, 1, QString(74, '-'));
     p.Imp(3, 5, "TOTAL GERAL");
@@ -94,7 +94,7 @@ TEST_F(Printer, TextsGoToTheirLineAndColumnAndPagesToTheFile) {
     const QString line1 = "PECUARISTA:  JOSÉ DA SILVA" + QString(38, ' ') + "LOTE:00042";
     expectLines(p.linhasPagina(1), page(66, {{1, line1},
                                              {2, QString(24, ' ') + "ROMANEIO DE ABATE"},
-                                             {64, QString(80, ' ') + "1234567890"}}));
+                                             {64, QString(80, ' ') + "1234567890ABC"}}));
     expectLines(p.linhasPagina(2), page(66, {{2, QString(74, '-')}, {3, "01  TOTAL GERAL"}}));
 
     const QString file = dir.filePath("romaneio.txt");
@@ -102,7 +102,8 @@ TEST_F(Printer, TextsGoToTheirLineAndColumnAndPagesToTheFile) {
     QString expected;
     for (int pg = 1; pg <= 2; ++pg)
         for (const QString& l : p.linhasPagina(pg)) expected += l + "\r\n";
-    EXPECT_EQ(QString::fromUtf8(readFile(file)), expected);
+    EXPECT_EQ(readFile(file), TRDprint::paraWindows1252(expected));
+    EXPECT_TRUE(readFile(file).contains("JOS\xC9 DA SILVA"));  // Windows-1252, not UTF-8
     EXPECT_EQ(readFile(file).count("\r\n"), 132);  // every page to its full number of lines
     EXPECT_FALSE(readFile(file).contains('\f'));
 }
@@ -124,7 +125,7 @@ TEST_F(Printer, WhatIsNotPrinted) {
     EXPECT_EQ(p.linhasPagina(1).size(), 999);
     EXPECT_EQ(p.linhasPagina(1).back(), "fim");
     p.Imp(10, 80, "XYZ");
-    EXPECT_EQ(p.linhasPagina(1)[9], QString(79, ' ') + "X");
+    EXPECT_EQ(p.linhasPagina(1)[9], QString(79, ' ') + "XYZ");
     p.Imp(11, 1, "a\tb\nc");  // control characters do not break the grid
     EXPECT_EQ(p.linhasPagina(1)[10], "a b c");
 }
@@ -265,6 +266,59 @@ TEST_F(Printer, WithNobodyToAnswerTheDialogNothingIsPrinted) {
     EXPECT_FALSE(p.Setup());  // offscreen, no hook
     p.Fechar();
     EXPECT_FALSE(lp.ran());
+}
+
+TEST_F(Printer, CondensedTextNeverOverwritesAndKeepsItsPlaceOnPaper) {
+    FakeSpooler lp;
+    TRDprint::SetupHook = [](TRDprint&) { return true; };
+    p.TamanhoQteColunas = 80;
+    p.Abrir();
+    p.Imp(6, 1, QString(40, '='));
+    p.Imp(6, 41, QString(40, '='));
+    p.ImpF(7, 1, "001  BOVINO  = 250.0", comp17);
+    p.ImpF(7, 15, "002  VACA", comp17);  // would cover the end of the first: moves to 22
+    p.ImpF(7, 41, "003", comp17);        // free cells: stays at 41
+    p.ImpF(8, 5, "sobre", comp17);       // nothing earlier on the line
+    p.Imp(8, 1, "ABCDEFG");              // a plain text still overwrites
+    const QStringList lines = p.linhasPagina(1);
+    EXPECT_EQ(lines[5], QString(80, '='));
+    EXPECT_EQ(lines[6], "001  BOVINO  = 250.0 002  VACA" + QString(10, ' ') + "003");
+    EXPECT_EQ(lines[7], "ABCDEFGre");
+    p.Setup();
+    p.Fechar();
+    // On paper: the plain texts, then each condensed one at its own column (1/60 inch,
+    // 6 a column at 10 characters per inch) between SI and DC2.
+    const QByteArray job = lp.job();
+    EXPECT_TRUE(
+        job.contains(QByteArray("\r\x1B$\x00\x00\x0F"
+                                "001  BOVINO  = 250.0\x12",
+                                27)));
+    EXPECT_TRUE(
+        job.contains(QByteArray("\r\x1B$\x54\x00\x0F"
+                                "002  VACA\x12",
+                                16)));
+    EXPECT_TRUE(
+        job.contains(QByteArray("\r\x1B$\xF0\x00\x0F"
+                                "003\x12\r\n",
+                                12)));
+    EXPECT_TRUE(job.contains("ABCDEFG\r\x1B$\x18"));
+}
+
+TEST_F(Printer, ADiscardedJobPrintsNothing) {
+    FakeSpooler lp;
+    TRDprint::SetupHook = [](TRDprint&) { return true; };
+    p.Abrir();
+    p.Imp(1, 1, "meia lista");
+    p.Descartar();
+    p.Fechar();
+    EXPECT_FALSE(lp.ran());
+    EXPECT_FALSE(p.Aberto());
+}
+
+TEST(Windows1252, UpperHalfAndMissingCharacters) {
+    EXPECT_EQ(TRDprint::paraWindows1252("Ação €5 – “x”"), QByteArray("A\xE7\xE3o \x80"
+                                                                     "5 \x96 \x93x\x94"));
+    EXPECT_EQ(TRDprint::paraWindows1252("Ω"), "?");
 }
 
 TEST(Accents, PlainLetters) {

@@ -1,0 +1,614 @@
+// The default weighing list and its kin (layouts K and L, the e-mail form): the header, the
+// weighing lines (one carcass a line, or two in the compact form), the end of the list, the
+// blocks per species and the summary, with the plain page break (line 1 of a new page stays
+// blank, no header is repeated).
+#include "documents/weighing/Composicao.h"
+#include "documents/weighing/Consulta.h"
+#include "documents/weighing/Formato.h"
+#include "documents/weighing/RomaneioSql.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_KORVA.h"
+
+namespace korva::documents {
+
+namespace {
+
+using db::Decimal;
+using textprint::TRDprint;
+
+const QString kNumero0 = QStringLiteral("0");
+const QString kSeq = QStringLiteral("0000");
+const QString kPeso = QStringLiteral("000.00");
+const QString kSemGrupos = QStringLiteral("########0.00");
+const QString kComGrupos = QStringLiteral("#,##0.00");
+
+QString traco(int n) {
+    return frame::RepeteCaractere(u'-', n);
+}
+
+class Lista {
+  public:
+    Lista(TRDprint& p, const ContextoRomaneio& c, FormaLista forma)
+        : m_p(p), m_c(c), m_forma(forma), m_lote(c.IdLoteAbate) {}
+
+    void compoe() {
+        m_layout =
+            m_forma == FormaLista::L
+                ? QString()
+                : frame::BuscaConfiguracao(QStringLiteral("layout_pesagem_carcaca")).toString();
+        titulo();
+        cabecalho();
+        pesagens();
+        if (m_forma == FormaLista::L) {
+            fimListaL();
+            for (const auto& [especie, descricao] : especies()) blocoEspecieL(especie, descricao);
+        } else {
+            fimLista();
+            if (m_layout == u"LAYOUT_D") {
+                tabelaCombinada();
+            } else {
+                const bool reduzido = m_layout == u"LAYOUT_B";
+                for (const auto& [especie, descricao] : especies())
+                    blocoEspecie(especie, descricao, reduzido);
+            }
+        }
+        resumo();
+    }
+
+  private:
+    // --- the page --------------------------------------------------------------------------
+    void imp(int coluna, const QString& texto) { m_p.Imp(m_linha, coluna, texto); }
+    void avanca(int n = 1) { m_linha += n; }
+    void verifica() {
+        if (m_linha >= kLinhaQuebra) {
+            m_p.Novapagina();
+            m_linha = 2;
+        }
+    }
+    QString separador() const { return traco(m_layout == u"LAYOUT_D" ? 80 : 74); }
+    bool email() const { return m_forma == FormaLista::Email; }
+    bool compacto() const { return m_forma != FormaLista::L && m_layout == u"LAYOUT_A"; }
+    // Weights of the totals: digit groups only in the default list's full blocks.
+    const QString& pesoTotais() const {
+        return m_forma == FormaLista::Padrao ? kComGrupos : kSemGrupos;
+    }
+    // Counts of halves print with a decimal; the e-mail form counts whole carcasses.
+    QString contagem(const QString& padraoMeias) const {
+        return email() ? padraoMeias.left(padraoMeias.indexOf(u'.')) : padraoMeias;
+    }
+    Consulta::Parametros faixa(qint64 especie) const {
+        return {{"ID_LOTE_ABATE", m_lote},
+                {"ID_ESPECIE_GADO", especie},
+                {"PRIMEIRA_CABECA", m_primeira},
+                {"ULTIMA_CABECA", m_ultima},
+                {"MEIAS", email() ? 0 : 1}};
+    }
+
+    // --- header ----------------------------------------------------------------------------
+    void titulo() {
+        Consulta empresa(sql::kNomeEmpresa, {{"CODIGO_EMPRESA", m_c.CodigoEmpresa}});
+        const QString nome = empresa.Vazia() ? QString() : empresa.Texto("razao_social");
+        if (m_forma == FormaLista::L || m_layout == u"LAYOUT_A") {
+            m_p.Imp(1, 1, frame::Centraliza(nome, 80));
+            m_linha = 2;
+        }
+    }
+
+    struct Cabecalho {
+        QString pecuarista, fazenda, cidade, uf, quantidade, especie, destino, observacoes;
+        QString lote, sequencia, contrato, data, hora;
+    };
+
+    // The date and time of the lot's start; without a start, the slaughter date and "00:00"
+    // (layout K prints them blank).
+    static void inicio(Cabecalho& h, const QString& data, const QString& hora,
+                       const std::optional<QDate>& abate, bool substitui) {
+        h.data = data.trimmed().isEmpty() ? (substitui ? formataData(abate) : QString()) : data;
+        h.hora =
+            hora.trimmed().isEmpty() ? (substitui ? QStringLiteral("00:00") : QString()) : hora;
+    }
+
+    Cabecalho leCabecalho() {
+        Cabecalho h;
+        if (m_forma == FormaLista::Padrao) {
+            Consulta q(sql::kCabecalhoPadrao, {{"ID_LOTE_ABATE", m_lote}});
+            if (q.Vazia()) return h;
+            h = {q.Texto("pecuarista"),
+                 q.Texto("fazenda"),
+                 q.Texto("cidade"),
+                 q.Texto("UF"),
+                 q.Texto("qtd_cabecas"),
+                 q.Texto("especie"),
+                 q.Texto("descricao_destino"),
+                 q.Texto("observacoes"),
+                 q.Texto("lote"),
+                 q.Texto("sequencia"),
+                 q.Texto("contrato"),
+                 {},
+                 {}};
+            inicio(h, q.Texto("data_inicio"), q.Texto("hora_inicio"), q.Data("data_abate"), true);
+            return h;
+        }
+        Consulta q(sql::kCabecalhoLote, {{"ID_LOTE_ABATE", m_lote}});
+        if (q.Vazia()) return h;
+        h = {q.Texto("Pecuarista"),
+             q.Texto("Propriedade Rural"),
+             q.Texto("Cidade"),
+             q.Texto("UF"),
+             q.Texto("Cabeças"),
+             q.Texto("Espécie"),
+             q.Texto("DESCRICAO_DESTINO"),
+             q.Texto("OBSERVACOES"),
+             q.Texto("NUMERO_LOTE"),
+             {},
+             q.Texto("Ordem Compra"),
+             {},
+             {}};
+        inicio(h, q.Texto("DATA_INICIO"), q.Texto("HORA_INICIO"), q.Data("DATA_ABATE"),
+               m_forma != FormaLista::K);
+        return h;
+    }
+
+    void cabecalho() {
+        const Cabecalho h = leCabecalho();
+        avanca();  // H: the line after the title (or line 2)
+        const auto linha = [&](const char* rotulo, const QString& valor) {
+            imp(1, QString::fromUtf8(rotulo));
+            imp(14, valor);
+        };
+        linha("PECUARISTA:", h.pecuarista);
+        imp(65, QStringLiteral("LOTE:"));
+        imp(70, h.lote);
+        avanca();
+        linha("PROPRIEDADE:", h.fazenda);
+        if (m_forma == FormaLista::Padrao) {
+            imp(60, QStringLiteral("SEQUENCIA:"));
+            imp(70, h.sequencia);
+            avanca();
+            linha("CIDADE:", h.cidade);
+            imp(65, QStringLiteral("OC:"));
+            imp(70, h.contrato);
+            avanca();
+            linha("QUANTIDADE:", h.quantidade);
+            imp(65, QStringLiteral("UF:"));
+            imp(70, h.uf);
+            avanca();
+            linha("ESPECIE:", h.especie);
+            imp(65, QStringLiteral("DATA:"));
+            imp(70, h.data);
+            avanca();
+            linha("DESTINO:", h.destino);
+            imp(65, QStringLiteral("HORA:"));
+            imp(70, h.hora);
+            avanca();
+        } else {
+            imp(65, QStringLiteral("OC:"));
+            imp(70, h.contrato);
+            avanca();
+            linha("CIDADE:", h.cidade);
+            imp(65, QStringLiteral("UF:"));
+            imp(70, h.uf);
+            avanca();
+            linha("QUANTIDADE:", h.quantidade);
+            imp(35, QStringLiteral("DATA:"));
+            imp(41, h.data);
+            imp(65, QStringLiteral("HORA:"));
+            imp(70, h.hora);
+            avanca();
+            linha("ESPECIE:", h.especie);
+            avanca();
+            if (m_forma != FormaLista::K) {
+                linha("DESTINO:", h.destino);
+                avanca();
+            }
+        }
+        observacoes(h.observacoes);
+        if (m_forma == FormaLista::L) {
+            avanca();
+            imp(1, traco(74));
+            avanca();
+        } else {
+            avanca();
+            imp(1, separador());
+            avanca();
+        }
+    }
+
+    // Up to 75 characters on the line; a longer text goes on at column 14 of the next line
+    // (at most 150 more), which then becomes the current line.
+    void observacoes(const QString& texto) {
+        imp(1, QStringLiteral("OBS:"));
+        if (texto.size() <= 75) {
+            imp(14, texto);
+            return;
+        }
+        imp(14, texto.left(75));
+        avanca();
+        imp(14, texto.mid(75, 150));
+    }
+
+    // --- weighing lines --------------------------------------------------------------------
+    void pesagens() {
+        Consulta q(sql::kPesagens, {{"ID_LOTE_ABATE", m_lote}, {"COMPLETAS", email() ? 1 : 0}});
+        qint64 primeira = 0, ultima = 0;
+        for (; !q.Fim(); q.Proxima()) {
+            if (!primeira) primeira = q.Inteiro("id_carcaca_pesagem");
+            ultima = q.Inteiro("id_carcaca_pesagem");
+        }
+        // The e-mail form always lists the whole lot; the print lists take the caller's range.
+        if (!email() && m_c.PrimeiraCabeca) primeira = m_c.PrimeiraCabeca;
+        if (!email() && m_c.UltimaCabeca) ultima = m_c.UltimaCabeca;
+        if (primeira || ultima) {  // a lot without weighings has no range: no weighing counts
+            m_primeira = primeira;
+            m_ultima = ultima;
+        }
+        if (m_forma == FormaLista::L) colunasL();
+        for (q.Primeira(); !q.Fim(); q.Proxima()) {
+            verifica();
+            if (m_forma == FormaLista::L)
+                linhaL(q);
+            else if (compacto())
+                meiaLinha(q);
+            else
+                linhaCheia(q);
+        }
+    }
+    bool unica(const Consulta& q) const { return q.Texto("PESAGEM_UNICA") == u"U"; }
+    QString sigla(const Consulta& q) const {
+        const QString s = q.Texto("sigla_tipificacao");
+        return s == u"N" ? QString() : s;
+    }
+
+    void linhaCheia(const Consulta& q) {
+        if (unica(q)) {
+            imp(1, formataNumero(kSeq, Decimal(++m_unicas)));
+        } else {
+            imp(1, formataNumero(kSeq, q.Numero("Número Carcaça1")));
+            imp(32, formataNumero(kSeq, q.Numero("Número Carcaça2")));
+            imp(40, formataNumero(kPeso, q.Numero("Peso2")));
+        }
+        imp(9, formataNumero(kPeso, q.Numero("Peso")));
+        imp(47, QStringLiteral("="));
+        imp(49, formataNumero(kPeso, q.Numero("Total")));
+        imp(58, q.Texto("Espécie").left(10));
+        if (m_forma == FormaLista::Padrao) {
+            imp(68, sigla(q).left(10));
+            imp(71, formataNumero(kSeq, q.Numero("SEQUENCIA_ABATE_REGISTRO")));
+        } else {
+            imp(69, sigla(q).left(10));
+        }
+        avanca();
+    }
+
+    void meiaLinha(const Consulta& q) {
+        const int o = m_deslocamento;
+        if (unica(q)) {
+            imp(o + 1, formataNumero(kSeq, Decimal(++m_unicas)));
+        } else {
+            imp(o + 1, formataNumero(kSeq, q.Numero("Número Carcaça1")));
+            imp(o + 13, formataNumero(kSeq, q.Numero("Número Carcaça2")));
+            imp(o + 18, formataNumero(kPeso, q.Numero("Peso2")));
+        }
+        imp(o + 6, formataNumero(kPeso, q.Numero("Peso")));
+        imp(o + 25, QStringLiteral("="));
+        imp(o + 27, formataNumero(kPeso, q.Numero("Total")));
+        imp(o + 34, q.Texto("Espécie").left(2));
+        imp(o + 37, sigla(q));
+        if (m_meia) {
+            m_deslocamento = 0;
+            m_meia = false;
+            avanca();
+        } else {
+            m_deslocamento = 39;
+            m_meia = true;
+        }
+    }
+
+    void colunasL() {
+        struct {
+            int coluna;
+            const char* texto;
+        } const titulos[] = {{1, "Seq."},    {7, "Especie"},    {20, "Banda A"},
+                             {29, "Peso A"}, {38, "Banda B"},   {46, "Peso B"},
+                             {53, "="},      {56, "Total(KG)"}, {68, "Peso @"}};
+        for (const auto& t : titulos) imp(t.coluna, QString::fromUtf8(t.texto));
+        avanca();
+        imp(1, traco(74));
+        avanca();
+    }
+
+    void linhaL(const Consulta& q) {
+        if (unica(q)) {
+            imp(1, formataNumero(kSeq, Decimal(++m_unicas)));
+            imp(6, formataNumero(kPeso, q.Numero("Peso")));
+        } else {
+            imp(1, frame::CompletaEspacos(formataNumero(kNumero0, q.Numero("Item")), 5));
+            imp(7, q.Texto("Espécie").left(10));
+            imp(20, formataNumero(kSeq, q.Numero("Número Carcaça1")));
+            imp(29, formataNumero(kPeso, q.Numero("Peso")));
+            imp(38, formataNumero(kSeq, q.Numero("Número Carcaça2")));
+            imp(46, formataNumero(kPeso, q.Numero("Peso2")));
+        }
+        imp(53, QStringLiteral("="));
+        imp(56, formataNumero(kPeso, q.Numero("Total")));
+        imp(68, formataNumero(QStringLiteral("00.00"), q.Numero("Peso@")) + QStringLiteral(" @"));
+        avanca();
+    }
+
+    // --- end of the list -------------------------------------------------------------------
+    void fimLista() {
+        if (m_meia) avanca();
+        verifica();
+        imp(1, separador());
+        if (m_layout == u"LAYOUT_B" || m_layout == u"LAYOUT_C" || m_layout == u"LAYOUT_D") {
+            avanca();
+            Consulta t(sql::kTotalizacao, faixa(0));
+            const Decimal pecas = t.Numero0("QTDE_CABECAS_ITENS") * Decimal(2);
+            imp(1, QStringLiteral("Total Pecas: ") + formataNumero(contagem("00000.0"), pecas));
+            imp(20, direita(formataNumero(kSemGrupos, t.Numero("TOTAL_FINAL_ITENS")), 15) +
+                        QStringLiteral("  Kg"));
+            imp(42, QStringLiteral("Media Arroba: ") +
+                        direita(formataNumero(kSemGrupos, t.Numero("MEDIA_ARROBA_ITEM")), 8));
+        }
+        tituloGeral();
+    }
+
+    void fimListaL() {
+        verifica();
+        imp(1, traco(74));
+        avanca();
+        verifica();
+        avanca();
+        imp(1, frame::Centraliza(QStringLiteral("TOTAL GERAL"), 80));
+        avanca();
+        verifica();
+    }
+
+    void tituloGeral() {
+        avanca();
+        verifica();
+        avanca();
+        imp(1, frame::Centraliza(QStringLiteral("TOTAL GERAL"), 80));
+        avanca();
+        verifica();
+    }
+
+    // --- blocks per species ----------------------------------------------------------------
+    std::vector<std::pair<qint64, QString>> especies() {
+        std::vector<std::pair<qint64, QString>> out;
+        Consulta q(sql::kTotalEspecie, faixa(0));
+        for (; !q.Fim(); q.Proxima())
+            out.emplace_back(q.Inteiro("id_especie_gado"), q.Texto("DESCRICAO"));
+        return out;
+    }
+
+    void tituloEspecie(const QString& descricao) {
+        avanca(2);
+        verifica();
+        imp(1, descricao);
+        avanca();
+        imp(1, traco(74));
+        avanca();
+        verifica();
+    }
+
+    void linhaAnimais(const Consulta& t, const QString& padraoTotal) {
+        imp(1, QStringLiteral("QUANT. DE ANIMAIS:"));
+        imp(20, direita(formataNumero(contagem("00000.0"), t.Numero("Qtde Cabeças")), 7));
+        imp(29, QStringLiteral("TOTAL:"));
+        imp(35, direita(formataNumero(padraoTotal, t.Numero("Total Final")), 10));
+        imp(47, QStringLiteral("Kg"));
+        imp(51, QStringLiteral("MEDIA:"));
+        imp(57, direita(formataNumero(kSemGrupos, t.Numero("Média")), 10));
+        imp(69, QStringLiteral("Kg"));
+    }
+
+    // A heading of cells at column 1, its dash line and the check after each.
+    void cabecalhoTabela(const QString& titulo, int traco_ = 74) {
+        imp(1, titulo);
+        avanca();
+        verifica();
+        imp(1, traco(traco_));
+        avanca();
+        verifica();
+    }
+
+    void blocoEspecie(qint64 especie, const QString& descricao, bool reduzido) {
+        Consulta t(sql::kTotalizacao, faixa(especie));
+        tituloEspecie(descricao);
+        linhaAnimais(t, reduzido ? kSemGrupos : pesoTotais());
+        avanca(2);
+        verifica();
+
+        // Classifications count weighings; layout K's reduced block and the e-mail form as
+        // whole numbers.
+        const QString qtdClassif = email() || (reduzido && m_forma == FormaLista::K)
+                                       ? QStringLiteral("0000")
+                                       : QStringLiteral("0000.0");
+        Consulta cl(sql::kTotalClassificacao, faixa(especie));
+        if (!cl.Vazia()) {
+            if (reduzido)
+                cabecalhoTabela(esquerda(QStringLiteral("CLASSIFICACAO"), 15) +
+                                direita(QStringLiteral("QTD."), 12) +
+                                direita(QStringLiteral("PESO"), 18) +
+                                direita(QStringLiteral("MEDIA"), 21));
+            else
+                cabecalhoTabela(titulosQuatro(QStringLiteral("CLASSIFICACAO")));
+            for (; !cl.Fim(); cl.Proxima()) {
+                imp(1, esquerda(cl.Texto("DESCRICAO"), 15));
+                if (reduzido) {
+                    imp(16, direita(formataNumero(qtdClassif, cl.Numero("Quantidade")), 12));
+                    imp(28, direita(formataNumero(kSemGrupos, cl.Numero("Peso")), 18));
+                    imp(46, direita(formataNumero(kSemGrupos, cl.Numero("Média")), 21));
+                } else {
+                    linhaQuatro(cl, qtdClassif);
+                }
+                avanca();
+                verifica();
+            }
+        }
+
+        avanca();
+        verifica();
+        Consulta tp(sql::kTotalTipificacao, faixa(especie));
+        if (reduzido)
+            cabecalhoTabela(esquerda(QStringLiteral("TIPIFICACAO"), 15) +
+                            direita(QStringLiteral("QTD."), 12) +
+                            direita(QStringLiteral("PESO"), 18));
+        else
+            cabecalhoTabela(esquerda(QStringLiteral("TIPIFICACAO"), 15) +
+                            direita(QStringLiteral("QTD."), 8) +
+                            direita(QStringLiteral("PESO"), 15));
+        for (; !tp.Fim(); tp.Proxima()) {
+            imp(1, esquerda(tp.Texto("DESCRICAO"), 15));
+            if (reduzido) {
+                imp(16, direita(formataNumero(contagem("0000.0"), tp.Numero("Quantidade")), 12));
+                imp(28, direita(formataNumero(kSemGrupos, tp.Numero("Peso")), 18));
+            } else {
+                imp(16, direita(formataNumero(contagem("0000.0"), tp.Numero("Quantidade")), 8));
+                imp(24, direita(formataNumero(pesoTotais(), tp.Numero("Peso")), 15));
+            }
+            avanca();
+            verifica();
+        }
+        if (reduzido) return;
+
+        avanca();
+        verifica();
+        Consulta ql(sql::kTotalQualidade, faixa(especie));
+        cabecalhoTabela(titulosQuatro(QStringLiteral("QUALIDADE")));
+        for (; !ql.Fim(); ql.Proxima()) {
+            imp(1, esquerda(ql.Texto("DESCRICAO"), 15));
+            linhaQuatro(ql, contagem("0000.0"));
+            avanca();
+            verifica();
+        }
+    }
+
+    static QString titulosQuatro(const QString& primeiro) {
+        return esquerda(primeiro, 15) + direita(QStringLiteral("QTD."), 8) +
+               direita(QStringLiteral("PESO"), 15) + direita(QStringLiteral("MEDIA"), 15);
+    }
+    void linhaQuatro(const Consulta& q, const QString& padraoQtd) {
+        imp(16, direita(formataNumero(padraoQtd, q.Numero("Quantidade")), 8));
+        imp(24, direita(formataNumero(pesoTotais(), q.Numero("Peso")), 15));
+        imp(39, direita(formataNumero(kSemGrupos, q.Numero("Média")), 15));
+    }
+
+    void tabelaCombinada() {
+        avanca();
+        imp(1, esquerda(QStringLiteral("ESPECIE"), 15) +
+                   esquerda(QStringLiteral("CLASSIFICACAO"), 15) +
+                   esquerda(QStringLiteral("TIPIFICACAO"), 12) +
+                   esquerda(QStringLiteral("QUALIDADE"), 10) + direita(QStringLiteral("QTD."), 6) +
+                   direita(QStringLiteral("PESO"), 10) + direita(QStringLiteral("MEDIA"), 10));
+        avanca();
+        verifica();
+        imp(1, traco(80));
+        avanca();
+        verifica();
+        Consulta q(sql::kTotalLayoutD, faixa(0));
+        for (; !q.Fim(); q.Proxima()) {
+            imp(1, esquerda(q.Texto("Espécie"), 15));
+            imp(16, esquerda(q.Texto("Classificação"), 15));
+            imp(31, esquerda(q.Texto("Tipificação"), 12));
+            imp(43, esquerda(q.Texto("Qualidade"), 10));
+            imp(53, direita(formataNumero(contagem("0000.0"), q.Numero("Quantidade")), 6));
+            imp(59, direita(formataNumero(kSemGrupos, q.Numero("Peso")), 10));
+            imp(69, direita(formataNumero(kSemGrupos, q.Numero("Média")), 10));
+            avanca();
+            verifica();
+        }
+    }
+
+    void blocoEspecieL(qint64 especie, const QString& descricao) {
+        Consulta t(sql::kTotalizacao, faixa(especie));
+        tituloEspecie(descricao);
+        linhaAnimais(t, kSemGrupos);
+        avanca();
+        imp(29, QStringLiteral("TOTAL@:"));
+        imp(35, direita(formataNumero(kSemGrupos, t.Numero("TOTAL@")), 10));
+        imp(47, QStringLiteral("@"));
+        imp(51, QStringLiteral("MÉDIA POR CAB.:"));
+        imp(63, direita(formataNumero(kSemGrupos, t.Numero("Média Arroba")) + u'@', 10));
+        avanca(2);
+        verifica();
+
+        Consulta cl(sql::kClassificacaoValorArroba, faixa(especie));
+        if (!cl.Vazia()) {
+            cabecalhoTabela(
+                esquerda(QStringLiteral("CLASSIFICACAO"), 15) + direita(QStringLiteral("QTD."), 8) +
+                direita(QStringLiteral("PESO"), 12) + direita(QStringLiteral("MEDIA"), 12) +
+                direita(QStringLiteral("MEDIA@"), 12) + direita(QStringLiteral("VALOR@"), 12));
+            for (; !cl.Fim(); cl.Proxima()) {
+                imp(1, esquerda(cl.Texto("DESCRICAO"), 15));
+                imp(16, direita(formataNumero(QStringLiteral("0000"), cl.Numero("Quantidade")), 8));
+                imp(24, direita(formataNumero(kSemGrupos, cl.Numero("Peso")), 12));
+                imp(36, direita(formataNumero(kSemGrupos, cl.Numero("Média")), 12));
+                imp(48, direita(formataNumero(kSemGrupos, cl.Numero("Média@")), 12));
+                imp(60, direita(formataNumero(kSemGrupos, cl.Numero("Valor@")), 12));
+                avanca();
+                verifica();
+            }
+        }
+
+        avanca();
+        verifica();
+        Consulta tp(sql::kTotalTipificacao, faixa(especie));
+        cabecalhoTabela(esquerda(QStringLiteral("TIPIFICACAO"), 15) +
+                        direita(QStringLiteral("QTD."), 8) + direita(QStringLiteral("PESO"), 15));
+        for (; !tp.Fim(); tp.Proxima()) {
+            imp(1, esquerda(tp.Texto("DESCRICAO"), 15));
+            imp(16, direita(formataNumero(QStringLiteral("0000.0"), tp.Numero("Quantidade")), 8));
+            imp(24, direita(formataNumero(kSemGrupos, tp.Numero("Peso")), 15));
+            avanca();
+            verifica();
+        }
+
+        avanca();
+        verifica();
+        Consulta ql(sql::kTotalQualidade, faixa(especie));
+        cabecalhoTabela(titulosQuatro(QStringLiteral("QUALIDADE")));
+        for (; !ql.Fim(); ql.Proxima()) {
+            imp(1, esquerda(ql.Texto("DESCRICAO"), 15));
+            linhaQuatro(ql, QStringLiteral("0000.0"));
+            avanca();
+            verifica();
+        }
+    }
+
+    // --- summary ---------------------------------------------------------------------------
+    void resumo() {
+        avanca(2);
+        verifica();
+        Consulta n(sql::kQuantidadeEspecies, faixa(0));
+        if (n.Inteiro("quantidade") <= 0) return;
+        Consulta t(sql::kTotalizacao, faixa(0));
+        imp(1, QStringLiteral("RESUMO"));
+        avanca();
+        verifica();
+        imp(1, m_forma == FormaLista::L ? traco(74) : separador());
+        avanca();
+        verifica();
+        linhaAnimais(t, pesoTotais());
+    }
+
+    TRDprint& m_p;
+    const ContextoRomaneio& m_c;
+    const FormaLista m_forma;
+    const qint64 m_lote;
+    QString m_layout;
+    int m_linha = 1;
+    int m_deslocamento = 0;
+    bool m_meia = false;
+    int m_unicas = 0;
+    QVariant m_primeira, m_ultima;  // null until the list has weighings
+};
+
+}  // namespace
+
+void compoeLista(TRDprint& p, const ContextoRomaneio& c, FormaLista forma) {
+    Lista(p, c, forma).compoe();
+}
+
+}  // namespace korva::documents
