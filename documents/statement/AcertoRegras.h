@@ -5,6 +5,7 @@
 #include "platform/db/Decimal.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace korva::documents::acerto {

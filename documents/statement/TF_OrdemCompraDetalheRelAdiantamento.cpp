@@ -3,6 +3,7 @@
 #include "documents/reports/RomaneioAbateH.h"
 #include "documents/statement/AcertoSql.h"
 #include "documents/statement/NotificacaoAcerto.h"
+#include "documents/weighing/Romaneio.h"
 #include "frame/module/NumEdit.h"
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Errors.h"
@@ -21,7 +22,6 @@ using acerto::Modelo;
 using db::Decimal;
 
 TF_OrdemCompraDetalheRelAdiantamento* F_OrdemCompraDetalheRelAdiantamento = nullptr;
-EscreveRomaneioTexto TF_OrdemCompraDetalheRelAdiantamento::RomaneioTexto;
 
 namespace {
 
@@ -208,25 +208,17 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
             romaneio.rbRelatorioRomaneioAbate().exportPdf(pasta.filePath(nomeArquivoRomaneio));
             anexos.push_back({nomeArquivoRomaneio, leArquivo(pasta.filePath(nomeArquivoRomaneio))});
         } else {
-            if (!RomaneioTexto) {
-                ui::MessageDlg(
-                    QStringLiteral("Atenção! O romaneio de abate do layout %1 não pode ser "
-                                   "enviado por e-mail: a lista de pesagem em texto não está "
-                                   "disponível neste sistema.")
-                        .arg(layout.isEmpty() ? QStringLiteral("padrão") : layout),
-                    ui::mtWarning, ui::mbOK);
-                db::abortSilently();
-            }
+            // The text romaneio of each chosen lot, in ascending key order.
+            std::vector<qint64> chaves;
             db::Query lotes;
             lotes.SetSQL(sql::Lotes());
             lotes.Open();
-            for (lotes.First(); !lotes.Eof(); lotes.Next()) {
-                const qint64 lote = lotes.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger();
-                nomeArquivoRomaneioLotes = acerto::arquivoRomaneioLote(vORDEM_COMPRA, lote);
-                RomaneioTexto(layout, lote, n.codigoEmpresa,
-                              pasta.filePath(nomeArquivoRomaneioLotes));
-                anexos.push_back({nomeArquivoRomaneioLotes,
-                                  leArquivo(pasta.filePath(nomeArquivoRomaneioLotes))});
+            for (lotes.First(); !lotes.Eof(); lotes.Next())
+                chaves.push_back(lotes.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger());
+            for (ArquivoRomaneio& a :
+                 GeraArquivosRomaneioEmail(vORDEM_COMPRA, chaves, n.codigoEmpresa.toLongLong())) {
+                nomeArquivoRomaneioLotes = a.NomeArquivo;
+                anexos.push_back({a.NomeArquivo, std::move(a.Conteudo)});
             }
         }
     }

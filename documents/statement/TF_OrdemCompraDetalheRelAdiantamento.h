@@ -23,12 +23,6 @@ class TNumEdit;
 
 namespace korva::documents {
 
-// The romaneio files of a lot in a text layout, written by the weighing-list routines into
-// `pasta` under `nome`; installed by the room that owns those routines. Without it the
-// e-mail refuses to attach text romaneios.
-using EscreveRomaneioTexto = std::function<void(
-    const QString& layout, qint64 lote, const QVariant& codigoEmpresa, const QString& caminho)>;
-
 class TF_OrdemCompraDetalheRelAdiantamento : public frame::TF_Print_Form5 {
     Q_OBJECT
   public:
@@ -48,8 +42,6 @@ class TF_OrdemCompraDetalheRelAdiantamento : public frame::TF_Print_Form5 {
     db::Decimal vVALOR_ADIANTAMENTO;
     bool vIMPRIME_GRAXARIA = false;
     QString nomeArquivoRomaneio, nomeArquivoRomaneioLotes;
-
-    static EscreveRomaneioTexto RomaneioTexto;
 
     ui::CheckBox *ckbInformaValorAdiantamento, *chkRomaneioDoAbate, *ckbImprimirGraxaria,
         *ckbImprimirContasBancarias;

@@ -3,6 +3,7 @@
 #include "documents/reports/RomaneioAbateH.h"
 #include "documents/reports/TF_OrdemCompraDetalheRomaneioAbate.h"
 #include "documents/statement/TF_OrdemCompraDetalheRelAdiantamento.h"
+#include "documents/weighing/Romaneio.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/lots/DespachoRomaneio.h"
@@ -21,25 +22,6 @@ namespace korva::orders {
 namespace {
 
 const QString kSemDados = QStringLiteral("Não há dados para impressão do relatório!");
-
-QString nomeLayout(Romaneio r) {
-    switch (r) {
-        case Romaneio::LayoutI:
-            return QStringLiteral("LAYOUT_I");
-        case Romaneio::LayoutJ:
-            return QStringLiteral("LAYOUT_J");
-        case Romaneio::LayoutK:
-            return QStringLiteral("LAYOUT_K");
-        case Romaneio::LayoutL:
-            return QStringLiteral("LAYOUT_L");
-        case Romaneio::LayoutM:
-            return QStringLiteral("LAYOUT_M");
-        case Romaneio::LayoutG:
-            return QStringLiteral("LAYOUT_G");
-        default:
-            return QStringLiteral("padrão");
-    }
-}
 
 // The settlement partners of a lot: the lots of every non-cancelled settlement that holds it.
 const QString kAcertoLote = QStringLiteral(R"(/*PRG# 3362*/
@@ -131,12 +113,40 @@ void TF_OrdemCompraLotesAbate::SpeedButton3Click() {
         n->visualizarRomaneio(id_lote_abate);
         return;
     }
-    // The text weighing lists and report M belong to the weighing-list layouts, which this
-    // system does not have yet.
-    ui::MessageDlg(QStringLiteral("Atenção! O romaneio de abate do layout %1 ainda não está "
-                                  "disponível neste sistema.")
-                       .arg(nomeLayout(d.romaneio)),
-                   ui::mtWarning, ui::mbOK);
+    if (d.romaneio == Romaneio::LayoutM) {
+        // Report M of the lot page is not built: said so, nothing printed.
+        ui::MessageDlg(QStringLiteral("Atenção! O romaneio de abate do layout LAYOUT_M ainda não "
+                                      "está disponível neste sistema."),
+                       ui::mtWarning, ui::mbOK);
+        return;
+    }
+    // The text lists: each sets the printer's page up, opens and closes the job itself, and
+    // shows the print dialog.
+    documents::ContextoRomaneio c;
+    c.IdLoteAbate = id_lote_abate;
+    c.UltimaCabeca = carcacas["ULTIMA"].AsInteger();
+    c.CodigoEmpresa = empresa();
+    c.Imprimir = true;
+    switch (d.romaneio) {
+        case Romaneio::LayoutI:
+            documents::ImprimeRomaneioLayoutI(c);
+            break;
+        case Romaneio::LayoutJ:
+            documents::ImprimeRomaneioLayoutJ(c);
+            break;
+        case Romaneio::LayoutK:
+            documents::ImprimeRomaneioLayoutK(c);
+            break;
+        case Romaneio::LayoutL:
+            documents::ImprimeRomaneioLayoutL(c);
+            break;
+        case Romaneio::LayoutG:
+            documents::ImprimeRomaneioLayoutG(c);
+            break;
+        default:
+            documents::ImprimeRomaneioPadrao(c);
+            break;
+    }
 }
 
 void TF_OrdemCompraLotesAbate::SpeedButton5Click() {

@@ -92,7 +92,6 @@ TEST_F(Romaneio, ReportHOfTheChosenLotsCoversThemAllInItsSummaries) {
 
 TEST_F(Romaneio, ReportNWeightsYieldsAndBreak) {
     b.sql(R"(
-INSERT INTO korva_pec.tipificacao_carcaca (id_tipificacao_carcaca, descricao) VALUES (1, 'Macho Inteiro');
 DELETE FROM korva_pec.registro_abate WHERE id_lote_abate = 60065;
 INSERT INTO korva_pec.registro_abate (id_lote_abate, sequencia_abate, id_especie, id_carcaca_pesagem, sexo, id_idade,
     id_tipificacao_carcaca, id_tipificacao, id_qualidade)

@@ -2,6 +2,7 @@
 // lots (and as the PDFs read), the choice of report, and the e-mail queued whole or not at all.
 #include "documents/statement/RelatoriosAcerto.h"
 #include "documents/statement/TF_OrdemCompraDetalheRelAdiantamento.h"
+#include "frame/module/NumEdit.h"
 #include "frame/routines/U_KORVA.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Controls.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Guard.h"
 #include "tests/documents/banco_documentos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -130,8 +132,15 @@ namespace {
 
 struct Janela : Acerto {
     std::unique_ptr<TF_OrdemCompraDetalheRelAdiantamento> w;
-    QStringList antesTmp = QDir::temp().entryList(QDir::Files),
-                antesCwd = QDir::current().entryList(QDir::Files);
+    QStringList antesCwd = QDir::current().entryList(QDir::Files);
+    // What this program left in the temporary folder: its private folders and the files of
+    // the e-mail (the folder is shared with other programs).
+    static QStringList deixados() {
+        return QDir::temp().entryList(QStringList{QCoreApplication::applicationName() + "-*",
+                                                  "ACERTO_OC*", "ROMANEIO_DE_ABATE*"},
+                                      QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    QStringList antesTmp = deixados();
 
     Janela() {
         layout("B");
@@ -192,7 +201,7 @@ TEST_F(Janela, TheEmailIsQueuedWholeWithBoundTextsAndNoFileStays) {
                       "korva.notificacao_anexo "
                       "where id_notificacao = (select max(id_notificacao) from korva.notificacao)"),
               "ACERTO_OC15265.PDF,ROMANEIO_DE_ABATE_ACERTO_OC15265.PDF");
-    EXPECT_EQ(QDir::temp().entryList(QDir::Files), antesTmp);
+    EXPECT_EQ(deixados(), antesTmp);
     EXPECT_EQ(QDir::current().entryList(QDir::Files), antesCwd);
 }
 
@@ -204,7 +213,8 @@ TEST_F(Janela, RefusalsWriteNothing) {
     // A sender but no recipient.
     b.sql(
         "update korva.processo_notificacao set remetente_default = 'acerto@vale.com.br'; "
-        "update korva_ven.entidade set e_mail = null where id_entidade = 103");
+        "update korva_ven.entidade set e_mail = null where id_entidade = 103; "
+        "delete from korva_ven.entidade_email where id_entidade = 103");
     EXPECT_TRUE(envia().join("|").contains(QString::fromUtf8(acerto::kSemDestinatario)));
     EXPECT_EQ(filas(), "0/0");
     // An unknown layout names itself, shows and queues nothing.
@@ -242,7 +252,7 @@ UPDATE korva.config_korva SET layout_romaneio_ordem_compra = 'LAYOUT_H';)");
     envia();
     EXPECT_EQ(b.valor("select assunto from korva.notificacao"),
               QString::fromUtf8("Falha envio/estrutura Integração Safe Trace"));
-    EXPECT_EQ(QDir::temp().entryList(QDir::Files), antesTmp);
+    EXPECT_EQ(deixados(), antesTmp);
     EXPECT_EQ(QDir::current().entryList(QDir::Files), antesCwd);
 }
 
