@@ -105,8 +105,17 @@ QStringList TPSPCertificate::SegredosAtuais() const {
 
 // ---- TPixCDPSPItau
 
-TPixCDPSPItau::TPixCDPSPItau() {
-    ArquivoCA = Enderecos.arquivoCA;
+TPixCDPSPItau::TPixCDPSPItau() = default;
+
+QString TPixCDPSPItau::Host(const QString EnderecosPSPItau::*campo) const {
+    const QString& proprio = Enderecos.*campo;
+    return proprio.trimmed().isEmpty() ? EnderecosPSPItau::Atual().*campo : proprio;
+}
+
+void TPixCDPSPItau::ConfigurarTls(net::HttpRequest& req, const QString& method,
+                                  const QString& url) {
+    TPSPCertificate::ConfigurarTls(req, method, url);
+    if (req.caFile.isEmpty()) req.caFile = Host(&EnderecosPSPItau::arquivoCA);
 }
 
 bool TPixCDPSPItau::Producao() const {
@@ -124,24 +133,24 @@ QString TPixCDPSPItau::Endereco(const QString& host, const QString& caminho) con
 }
 
 QString TPixCDPSPItau::URLPix() const {
-    return Producao() ? Endereco(Enderecos.hostAPI, QStringLiteral("/pix_recebimentos/v2"))
-                      : Endereco(Enderecos.hostPortal,
+    return Producao() ? Endereco(Host(&EnderecosPSPItau::hostAPI), QStringLiteral("/pix_recebimentos/v2"))
+                      : Endereco(Host(&EnderecosPSPItau::hostPortal),
                                  QStringLiteral("/sandboxapi/pix_recebimentos_ext_v2/v2"));
 }
 QString TPixCDPSPItau::URLToken() const {
-    return Producao() ? Endereco(Enderecos.hostToken, QStringLiteral("/as/token.oauth2"))
-                      : Endereco(Enderecos.hostPortal, QStringLiteral("/api/jwt"));
+    return Producao() ? Endereco(Host(&EnderecosPSPItau::hostToken), QStringLiteral("/as/token.oauth2"))
+                      : Endereco(Host(&EnderecosPSPItau::hostPortal), QStringLiteral("/api/jwt"));
 }
 QString TPixCDPSPItau::URLSolicitacao() const {
     return Producao()
-               ? Endereco(Enderecos.hostToken, QStringLiteral("/seguranca/v1/certificado/solicitacao"))
-               : Endereco(Enderecos.hostPortal,
+               ? Endereco(Host(&EnderecosPSPItau::hostToken), QStringLiteral("/seguranca/v1/certificado/solicitacao"))
+               : Endereco(Host(&EnderecosPSPItau::hostPortal),
                           QStringLiteral("/sandboxapi/seguranca/v1/certificado/solicitacao"));
 }
 QString TPixCDPSPItau::URLRenovacao() const {
     return Producao()
-               ? Endereco(Enderecos.hostToken, QStringLiteral("/seguranca/v1/certificado/renovacao"))
-               : Endereco(Enderecos.hostPortal,
+               ? Endereco(Host(&EnderecosPSPItau::hostToken), QStringLiteral("/seguranca/v1/certificado/renovacao"))
+               : Endereco(Host(&EnderecosPSPItau::hostPortal),
                           QStringLiteral("/sandboxapi/seguranca/v1/certificado/renovacao"));
 }
 

@@ -71,7 +71,8 @@ class TPixCDPSPItau : public TPSPCertificate {
     QString SandboxStatusCode;
     QString xCorrelationID;
     TPixQuandoNecessitarCredencial QuandoNecessitarCredenciais;
-    EnderecosPSPItau Enderecos = EnderecosPSPItau::Atual();
+    // This provider's own hosts; an empty one takes the process-wide setting.
+    EnderecosPSPItau Enderecos;
 
     void Autenticar() override;
     QString SolicitarCertificado(const QString& tokenTemporario);
@@ -91,8 +92,10 @@ class TPixCDPSPItau : public TPSPCertificate {
     QString ObterURLAmbiente(TPixCDAmbienteLoc ambiente) override;
     void ConfigurarHeaders(const QString& method, const QString& url) override;
     void AjustarParametrosConsulta(const QString& method, const QString& endPoint) override;
+    void ConfigurarTls(net::HttpRequest& req, const QString& method, const QString& url) override;
 
   private:
+    QString Host(const QString EnderecosPSPItau::*campo) const;
     bool Producao() const;
     QString Endereco(const QString& host, const QString& caminho) const;
     QString EnviarCSR(const QString& url, const QString& tokenPortador);

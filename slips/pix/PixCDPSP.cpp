@@ -20,7 +20,7 @@ QString comoTexto(const QByteArray& b) {
 
 QString linhasHeaders(const std::vector<net::HttpHeader>& hs) {
     QStringList l;
-    for (const auto& h : hs) l << h.name + u':' + (h.name.compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0 ? QString() : QStringLiteral(" ")) + h.value;
+    for (const auto& h : hs) l << h.name + QStringLiteral(": ") + h.value;
     return l.join(QStringLiteral("\r\n"));
 }
 
@@ -475,6 +475,9 @@ void TPixCDPSP::TratarRetornoComErro(int resultCode, const QByteArray& resposta,
                                    nullptr, false);
         if (!j.is_discarded()) problema.LerJson(j);
         if (problema.detail.isEmpty()) PreencherProblemaHttp(problema);
+        // The record may be shown or logged: an answer that echoes a secret does not carry it.
+        problema.title = Mascarar(problema.title);
+        problema.detail = Mascarar(problema.detail);
     } else {
         PreencherProblemaHttp(problema);
     }
