@@ -304,10 +304,10 @@ QString TPixCDPSP::CalcularURLEndPoint(const QString& method, const QString& end
     AjustarParametrosCaminho(method, endPoint);
     AjustarParametrosConsulta(method, endPoint);
     for (const QString& p : m_parametrosCaminho) {
-        QString enc = net::urlEncode(p).trimmed();
-        while (enc.endsWith(u'/')) enc.chop(1);
+        QString valor = p.trimmed();
+        while (valor.endsWith(u'/')) valor.chop(1);
         if (!url.endsWith(u'/')) url += u'/';
-        url += enc;
+        url += net::urlEncode(valor);
     }
     const QString q = m_parametrosConsulta.AsURL();
     if (!q.isEmpty()) url += u'?' + q;
@@ -387,6 +387,7 @@ bool TPixCDPSP::TransmitirHttp(const QString& method, const QString& url, QByteA
         RegistrarLog(QStringLiteral("    Decompress Content"), 3);
         try {
             resposta = net::decompressBody(resposta, TamanhoMaximoResposta);
+            m_http.resposta.body = resposta;  // the problem record quotes the plain body
         } catch (const net::HttpFailure& f) {
             m_http.resultString = f.message();
             m_http.sockLastError = f.message();
