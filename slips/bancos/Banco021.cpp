@@ -1,6 +1,7 @@
 // Banestes: the free field is the ASBACE key: nosso número, the account with its digit,
 // the collection kind, the bank code and two check digits (modulus 10, then modulus 11 with
 // weights 2 to 7; a remainder of 1 moves the first digit on by one and is computed again).
+// The check digit of the nosso número alone is not coded here: the slip shows the number.
 #include "slips/bancos/Bancos.h"
 #include "slips/bancos/Comum.h"
 
@@ -27,12 +28,6 @@ QString duploDigito(const QString& base) {
 class Banco021 : public TBolBancoLayout {
   public:
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
-    // The nosso número's own digits: modulus 11, weights 2 to 9, twice.
-    QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
-        const QString n = nosso8(t);
-        const QString d1 = dvMod11Zero(n);
-        return d1 + dvMod11Zero(n + d1);
-    }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const QString contaDv = numerico(conta(t).NumeroConta + conta(t).DigitoConta, 11,
                                          QStringLiteral("Conta"), kBanco);
@@ -45,7 +40,7 @@ class Banco021 : public TBolBancoLayout {
                         QString& carteira, QString&, QString&) const override {
         agenciaCodigo =
             conta(t).CodigoAgencia + u'/' + conta(t).NumeroConta + u'-' + conta(t).DigitoConta;
-        nossoNumero = nosso8(t) + u'-' + CalcularDigitoNossoNumero(t);
+        nossoNumero = nosso8(t);
         carteira = t.Carteira;
     }
 };
