@@ -228,6 +228,15 @@ QString destino(const QString& url) {
         case CURLE_SSL_INVALIDCERTSTATUS:
             throw HttpFailure(FalhaTransporte::Tls,
                               QStringLiteral("Falha de TLS com %1: %2").arg(onde, info));
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+            // A server that refuses the client's certificate says so with a TLS alert after
+            // the handshake, which reaches the client as a failed read.
+            if (info.contains(QLatin1String("SSL"), Qt::CaseInsensitive) ||
+                info.contains(QLatin1String("alert"), Qt::CaseInsensitive))
+                throw HttpFailure(FalhaTransporte::Tls,
+                                  QStringLiteral("Falha de TLS com %1: %2").arg(onde, info));
+            [[fallthrough]];
         default:
             throw HttpFailure(FalhaTransporte::Outra,
                               QStringLiteral("Falha de comunicação com %1: %2").arg(onde, info));

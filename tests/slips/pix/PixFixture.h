@@ -8,7 +8,7 @@
 #include "slips/pix/PixCobrancas.h"
 #include "slips/pix/PixFuncoes.h"
 #include "tests/platform/net/TestPeer.h"
-#include "tests/slips/pix/PixPki.h"
+#include "tests/platform/net/TestPki.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,7 +36,7 @@ inline std::string locAnswer(int id, const std::string& txid = "") {
 }
 
 struct PixFixture : ::testing::Test {
-    TestPeer peer{true, PixPki::instance().caFile};
+    TestPeer peer{true, TestPki::instance().caFile};
     QTemporaryDir dir;
     QString logFile = dir.filePath(QStringLiteral("pix.log"));
     slips::pix::EnderecosPSPItau enderecosAntes = slips::pix::EnderecosPSPItau::Atual();
@@ -64,8 +64,8 @@ struct PixFixture : ::testing::Test {
         p.setChavePIX(QString::fromLatin1(kChave));
         p.setClientID(QString::fromLatin1(kClientId));
         p.setClientSecret(QString::fromLatin1(kClientSecret));
-        p.setArquivoCertificado(QString::fromStdString(PixPki::instance().certPem));
-        p.setArquivoChavePrivada(QString::fromStdString(PixPki::instance().keyPem));
+        p.setArquivoCertificado(QString::fromStdString(TestPki::instance().certPem));
+        p.setArquivoChavePrivada(QString::fromStdString(TestPki::instance().keyPem));
     }
 
     slips::pix::TConfiguracaoPix configuracao(double banco = 341) const {
@@ -80,8 +80,8 @@ struct PixFixture : ::testing::Test {
         c.CodigoBanco = banco;
         c.ClientID = QString::fromLatin1(kClientId);
         c.ClientSecret = QString::fromLatin1(kClientSecret);
-        c.ArqCertificado = QString::fromStdString(PixPki::instance().certPem);
-        c.ArqChavePrivada = QString::fromStdString(PixPki::instance().keyPem);
+        c.ArqCertificado = QString::fromStdString(TestPki::instance().certPem);
+        c.ArqChavePrivada = QString::fromStdString(TestPki::instance().keyPem);
         return c;
     }
 

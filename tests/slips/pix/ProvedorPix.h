@@ -5,7 +5,7 @@
 // (immediate and with due date), as the central bank's PIX API describes them. Every request
 // must carry its bearer token.
 #include "tests/platform/net/TestPeer.h"
-#include "tests/slips/pix/PixPki.h"
+#include "tests/platform/net/TestPki.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +22,7 @@ class ProvedorPix {
     ProvedorPix(std::string clientId, std::string clientSecret, std::string tokenEmitido)
         : m_id(std::move(clientId)), m_secret(std::move(clientSecret)), m_token(std::move(tokenEmitido)),
           m_server(TestCertificate::instance().certFile.c_str(),
-                   TestCertificate::instance().keyFile.c_str(), PixPki::instance().caFile.c_str()) {
+                   TestCertificate::instance().keyFile.c_str(), TestPki::instance().caFile.c_str()) {
         m_server.Post("/as/token.oauth2", [this](const auto& q, auto& r) { token(q, r); });
         m_server.Post("/api/jwt", [this](const auto& q, auto& r) { token(q, r); });
         const std::string base = "(/pix_recebimentos/v2|/sandboxapi/pix_recebimentos_ext_v2/v2)";

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     const std::string segredo = QUuid::createUuid().toString(QUuid::Id128).toStdString();
     const std::string token = QUuid::createUuid().toString(QUuid::Id128).toStdString();
     korva::test::ProvedorPix provedor(id, segredo, token);
-    const auto& pki = korva::test::PixPki::instance();
+    const auto& pki = korva::test::TestPki::instance();
 
     const QString ini = QDir(pasta).filePath(QStringLiteral("pix.ini"));
     QFile::remove(ini);

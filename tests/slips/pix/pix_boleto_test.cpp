@@ -53,8 +53,8 @@ struct BoletoPix : ::testing::Test {
         e.CodigoBanco = 341;
         e.ClientID = QString::fromLatin1(kId);
         e.ClientSecret = QString::fromLatin1(kSegredo);
-        e.ArqCertificado = QString::fromStdString(PixPki::instance().certPem);
-        e.ArqChavePrivada = QString::fromStdString(PixPki::instance().keyPem);
+        e.ArqCertificado = QString::fromStdString(TestPki::instance().certPem);
+        e.ArqChavePrivada = QString::fromStdString(TestPki::instance().keyPem);
         e.CompradorNome = QStringLiteral("Pecuária São José");
         e.CompradorDocumento = QStringLiteral("123.456.789-09");
         e.Vencimento = QDate(2026, 1, 5);

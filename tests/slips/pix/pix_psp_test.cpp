@@ -43,7 +43,7 @@ TEST_F(Pix, TheProviderRefusesAClientWithoutItsCertificate) {
         const char* nome;
         std::string cert, key;
     };
-    const auto& pki = PixPki::instance();
+    const auto& pki = TestPki::instance();
     for (const Caso& c : {Caso{"sem certificado", "", ""},
                           Caso{"de outra autoridade", pki.foreignCertPem, pki.foreignKeyPem}}) {
         TPixCDLoc comp;
@@ -62,7 +62,7 @@ TEST_F(Pix, TheProviderRefusesAClientWithoutItsCertificate) {
 }
 
 TEST_F(Pix, ClientMaterialAsPemDerOrPkcs12FileOrData) {
-    const auto& pki = PixPki::instance();
+    const auto& pki = TestPki::instance();
     const auto ler = [](const std::string& f) {
         QFile x(QString::fromStdString(f));
         x.open(QIODevice::ReadOnly);
@@ -89,11 +89,11 @@ TEST_F(Pix, ClientMaterialAsPemDerOrPkcs12FileOrData) {
              p.setArquivoCertificado({});
              p.setArquivoChavePrivada({});
              p.setArquivoPFX(QString::fromStdString(pki.pfx));
-             p.setSenhaPFX(PixPki::kSenhaPfx);
+             p.setSenhaPFX(TestPki::kSenhaPfx);
          }},
         {"PKCS#12 em dados", [&](TPixCDPSPItau& p) {
              p.setPFX(ler(pki.pfx));
-             p.setSenhaPFX(PixPki::kSenhaPfx);
+             p.setSenhaPFX(TestPki::kSenhaPfx);
          }},
     };
     peer.script(loc("/5"), Answer{200, locAnswer(5)});
@@ -141,8 +141,8 @@ TEST_F(Pix, TokenRequestIsAClientCredentialsForm) {
 TEST_F(Pix, HeadersOfEachEnvironment) {
     // A PFX is presented in every environment; the sandbox never gets the separate files.
     psp.setPFX({});
-    psp.setArquivoPFX(QString::fromStdString(PixPki::instance().pfx));
-    psp.setSenhaPFX(PixPki::kSenhaPfx);
+    psp.setArquivoPFX(QString::fromStdString(TestPki::instance().pfx));
+    psp.setSenhaPFX(TestPki::kSenhaPfx);
     struct Caso {
         TPixCDAmbienteLoc amb;
         const char* base;
@@ -160,8 +160,8 @@ TEST_F(Pix, HeadersOfEachEnvironment) {
         pixCD.setPSP(&p);
         p.setClientID(QString::fromLatin1(kClientId));
         p.setClientSecret(QString::fromLatin1(kClientSecret));
-        p.setArquivoPFX(QString::fromStdString(PixPki::instance().pfx));
-        p.setSenhaPFX(PixPki::kSenhaPfx);
+        p.setArquivoPFX(QString::fromStdString(TestPki::instance().pfx));
+        p.setSenhaPFX(TestPki::kSenhaPfx);
         ASSERT_TRUE(p.epLoc().ConsultarLocation(QStringLiteral("5")));
         ASSERT_TRUE(p.epLoc().ConsultarLocation(QStringLiteral("6")));
         const auto rs = peer.requests();
@@ -205,8 +205,8 @@ TEST_F(Pix, TheTokenLivesUntilItsValidityOrA401) {
         pixCD.setPSP(&p);
         p.setClientID(QString::fromLatin1(kClientId));
         p.setClientSecret(QString::fromLatin1(kClientSecret));
-        p.setArquivoCertificado(QString::fromStdString(PixPki::instance().certPem));
-        p.setArquivoChavePrivada(QString::fromStdString(PixPki::instance().keyPem));
+        p.setArquivoCertificado(QString::fromStdString(TestPki::instance().certPem));
+        p.setArquivoChavePrivada(QString::fromStdString(TestPki::instance().keyPem));
         p.OnAntesAutenticar = [&](QString& t, QDateTime& v) {
             t = QStringLiteral("guardado-1234");
             v = c.validade;
@@ -220,8 +220,8 @@ TEST_F(Pix, TheTokenLivesUntilItsValidityOrA401) {
     TPixCDPSPItau p;
     pixCD.setPSP(&p);
     p.setClientID(QString::fromLatin1(kClientId));
-    p.setArquivoCertificado(QString::fromStdString(PixPki::instance().certPem));
-    p.setArquivoChavePrivada(QString::fromStdString(PixPki::instance().keyPem));
+    p.setArquivoCertificado(QString::fromStdString(TestPki::instance().certPem));
+    p.setArquivoChavePrivada(QString::fromStdString(TestPki::instance().keyPem));
     p.Autenticar();
     EXPECT_LE(p.ValidadeToken(), QDateTime::currentDateTime());
     pixCD.setPSP(&psp);
@@ -378,7 +378,7 @@ TEST_F(Pix, TheSigningRequestVerifiesWithOpenssl) {
     semUF.Recebedor.setCidade(QStringLiteral("Goiânia"));
     semUF.DadosAutomacao.NomeAplicacao = QStringLiteral("Compra");
     p.setClientID(QString::fromLatin1(kClientId));
-    p.setArquivoChavePrivada(QString::fromStdString(PixPki::instance().keyPem));
+    p.setArquivoChavePrivada(QString::fromStdString(TestPki::instance().keyPem));
     EXPECT_EQ(erroDe([&] { p.GerarCertificadoCSR(); }),
               QStringLiteral("Propriedade PixCD.Recebedor.UF não atribuida"));
     semUF.setPSP(nullptr);
@@ -391,8 +391,8 @@ TEST_F(Pix, CertificateRequestGoesWithTheTemporaryTokenAndNoClientCertificate) {
     pixCD.setPSP(&p);
     pixCD.DadosAutomacao.NomeAplicacao = QStringLiteral("Compra de Gado");
     p.setClientID(QString::fromLatin1(kClientId));
-    p.setArquivoCertificado(QString::fromStdString(PixPki::instance().certPem));
-    p.setArquivoChavePrivada(QString::fromStdString(PixPki::instance().keyPem));
+    p.setArquivoCertificado(QString::fromStdString(TestPki::instance().certPem));
+    p.setArquivoChavePrivada(QString::fromStdString(TestPki::instance().keyPem));
     emissor.script("/seguranca/v1/certificado/solicitacao",
                    Answer{200, "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n",
                           "text/plain"});
@@ -413,8 +413,8 @@ TEST_F(Pix, CertificateRequestGoesWithTheTemporaryTokenAndNoClientCertificate) {
 TEST_F(Pix, TheLogCarriesNoSecret) {
     psp.setArquivoCertificado({});
     psp.setArquivoChavePrivada({});
-    psp.setArquivoPFX(QString::fromStdString(PixPki::instance().pfx));
-    psp.setSenhaPFX(PixPki::kSenhaPfx);
+    psp.setArquivoPFX(QString::fromStdString(TestPki::instance().pfx));
+    psp.setSenhaPFX(TestPki::kSenhaPfx);
     peer.script(loc(), Answer{201, locAnswer(5)});
     // An answer that echoes the secret and the token back does not carry them into the log.
     peer.script(loc("/6"), Answer{400, std::string(R"({"title":"eco","detail":"client_secret=)") +
@@ -424,6 +424,6 @@ TEST_F(Pix, TheLogCarriesNoSecret) {
     const QString texto = log() + psp.epLoc().Problema().detail + psp.epLoc().Problema().title;
     EXPECT_TRUE(texto.contains(QStringLiteral("Authorization: Bearer ********")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Http.Sock.SSL.PFX: ")));
-    for (const char* s : {kClientSecret, kToken, kRefresh, PixPki::kSenhaPfx, "Segredo%2BCliente"})
+    for (const char* s : {kClientSecret, kToken, kRefresh, TestPki::kSenhaPfx, "Segredo%2BCliente"})
         EXPECT_FALSE(texto.contains(QString::fromLatin1(s))) << s;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The test's own authority and the client material it issues: a CA the mutual-TLS peer trusts
+// The tests' own authority and the client material it issues: a CA the mutual-TLS peer trusts
 // for clients, and one client certificate with its key in PEM files, DER files and a
 // password-protected PKCS#12 bundle. A second, foreign authority issues a certificate the
 // peer does not know.
@@ -14,10 +14,10 @@
 
 namespace korva::test {
 
-class PixPki {
+class TestPki {
   public:
-    static const PixPki& instance() {
-        static PixPki p;
+    static const TestPki& instance() {
+        static TestPki p;
         return p;
     }
     static constexpr const char* kSenhaPfx = "Pfx#Senha-7731";
@@ -67,7 +67,7 @@ class PixPki {
         std::fclose(o);
     }
 
-    PixPki() {
+    TestPki() {
         EVP_PKEY* caKey = EVP_RSA_gen(2048);
         X509* ca = issue(caKey, "Autoridade de teste", nullptr, nullptr, true, 1);
         EVP_PKEY* key = EVP_RSA_gen(2048);
