@@ -6,6 +6,7 @@
 //
 // The PDFs are written in the user's private folder of the temporary folder and copied to
 // --pasta when given; each path is printed on a line of its own.
+#include "platform/ui/Dialogs.h"
 #include "slips/BolBancos.h"
 #include "slips/BolBoleto.h"
 #include "slips/BolFuncoes.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
     opcoes.addOptions({pasta, logos, visualizar, sairApos, imagem});
     opcoes.process(app);
     if (opcoes.isSet(logos)) definirPastaLogos(opcoes.value(logos));
+    // A program run by a person: the preview is modal even on the offscreen platform.
+    korva::ui::Dialogs::setTestMode(false);
 
     int falhas = 0;
     auto lista = boletos();
