@@ -55,9 +55,8 @@ void preencher(TPixEndPointCob& ep) {
 }
 
 void contar(benchmark::State& state, long antes) {
-    state.counters["exchanges"] =
-        benchmark::Counter(double(korva::net::HttpClient::exchanges() - antes),
-                           benchmark::Counter::kAvgIterations);
+    state.counters["exchanges"] = benchmark::Counter(
+        double(korva::net::HttpClient::exchanges() - antes), benchmark::Counter::kAvgIterations);
     state.counters["statements"] = 0;  // the PIX stack touches no database
 }
 

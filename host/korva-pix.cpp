@@ -57,11 +57,14 @@ int main(int argc, char** argv) {
     QCommandLineParser opcoes;
     opcoes.setApplicationDescription(QStringLiteral("Boleto com cobrança PIX, em PDF."));
     opcoes.addHelpOption();
-    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Arquivo de configuração PIX."),
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("Arquivo de configuração PIX."),
                                     QStringLiteral("arquivo"));
-    const QCommandLineOption vencimento(QStringLiteral("vencimento"),
-                                        QStringLiteral("Cobrança com vencimento (cobv) em vez de imediata."));
-    const QCommandLineOption valor(QStringLiteral("valor"), QStringLiteral("Valor do boleto (150,00)."),
+    const QCommandLineOption vencimento(
+        QStringLiteral("vencimento"),
+        QStringLiteral("Cobrança com vencimento (cobv) em vez de imediata."));
+    const QCommandLineOption valor(QStringLiteral("valor"),
+                                   QStringLiteral("Valor do boleto (150,00)."),
                                    QStringLiteral("valor"), QStringLiteral("150,00"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Onde gravar o PDF."),
                                  QStringLiteral("arquivo"), QStringLiteral("boleto-pix.pdf"));
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
     opcoes.process(app);
     if (!opcoes.isSet(config)) return falhar(QStringLiteral("--config é obrigatório"));
     if (!QFile::exists(opcoes.value(config)))
-        return falhar(QStringLiteral("arquivo de configuração não encontrado: ") + opcoes.value(config));
+        return falhar(QStringLiteral("arquivo de configuração não encontrado: ") +
+                      opcoes.value(config));
 
     QSettings s(opcoes.value(config), QSettings::IniFormat);
     s.beginGroup(QStringLiteral("pix"));
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
                                       s.value(QStringLiteral("HostPortal")).toString(),
                                       s.value(QStringLiteral("ArquivoCA")).toString()};
     const std::optional<Money> v = Money::parseLocal(opcoes.value(valor));
-    if (!v || *v <= Money()) return falhar(QStringLiteral("valor inválido: ") + opcoes.value(valor));
+    if (!v || *v <= Money())
+        return falhar(QStringLiteral("valor inválido: ") + opcoes.value(valor));
 
     TBolTitulo t;
     const QDate venc = QDate::currentDate().addDays(10);
@@ -105,8 +110,9 @@ int main(int argc, char** argv) {
 
     try {
         pix::TPIXProblema problema;
-        const TQrCodePIX& q = opcoes.isSet(vencimento) ? pix::GerarCobrancaPix(t, &problema)
-                                                       : pix::GerarCobrancaImediataPix(t, &problema);
+        const TQrCodePIX& q = opcoes.isSet(vencimento)
+                                  ? pix::GerarCobrancaPix(t, &problema)
+                                  : pix::GerarCobrancaImediataPix(t, &problema);
         if (q.QrCode.isEmpty())
             return falhar(QStringLiteral("o PSP recusou a cobrança: %1 %2 %3")
                               .arg(problema.status)
@@ -115,7 +121,8 @@ int main(int argc, char** argv) {
         const QString gerado = t.GerarPDF(QString(), QStringLiteral("A"), instrucoes);
         const QString destino = opcoes.value(pdf);
         QFile::remove(destino);
-        if (!QFile::copy(gerado, destino)) return falhar(QStringLiteral("não foi possível gravar ") + destino);
+        if (!QFile::copy(gerado, destino))
+            return falhar(QStringLiteral("não foi possível gravar ") + destino);
         QFile::remove(gerado);
         std::printf("txid: %s\nLocation: %s (id %s)\nBR Code: %s\nPDF: %s\n", qPrintable(q.IdTX),
                     qPrintable(q.Location), qPrintable(q.idLocation), qPrintable(q.QrCode),

@@ -66,7 +66,7 @@ size_t onBody(char* data, size_t size, size_t n, void* user) {
 struct MaterialTls {
     X509* cert = nullptr;
     EVP_PKEY* key = nullptr;
-    STACK_OF(X509)* chain = nullptr;
+    STACK_OF(X509) * chain = nullptr;
     MaterialTls() = default;
     MaterialTls(const MaterialTls&) = delete;
     MaterialTls& operator=(const MaterialTls&) = delete;
@@ -128,8 +128,7 @@ EVP_PKEY* lerChave(const QByteArray& bytes, const QByteArray& password) {
     }
     {
         BioMem m(bytes);
-        if (EVP_PKEY* k = d2i_PKCS8PrivateKey_bio(m.bio, nullptr, passwordCallback, pass))
-            return k;
+        if (EVP_PKEY* k = d2i_PKCS8PrivateKey_bio(m.bio, nullptr, passwordCallback, pass)) return k;
     }
     BioMem m(bytes);
     return d2i_PrivateKey_bio(m.bio, nullptr);
@@ -312,9 +311,9 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     const QByteArray proxy =
         request.proxy.host.trimmed().isEmpty()
             ? QByteArray()
-            : (request.proxy.host.trimmed() +
-               (request.proxy.port.trimmed().isEmpty() ? QString()
-                                                       : u':' + request.proxy.port.trimmed()))
+            : (request.proxy.host.trimmed() + (request.proxy.port.trimmed().isEmpty()
+                                                   ? QString()
+                                                   : u':' + request.proxy.port.trimmed()))
                   .toUtf8();
     const QByteArray proxyUser = request.proxy.user.toUtf8(),
                      proxyPass = request.proxy.password.toUtf8();
@@ -418,7 +417,7 @@ RedirectTarget resolveRedirect(const QString& from, const QString& location) {
     const QString scheme = target.scheme().toLower(), from_scheme = base.scheme().toLower();
     const auto porta = [](const QUrl& u) {
         return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443
-                                                                                         : 80);
+                                                                                           : 80);
     };
     r.refused = target.host().isEmpty() ||
                 (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||

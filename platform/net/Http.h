@@ -83,8 +83,8 @@ struct HttpRequest {
     std::vector<MultipartPart> multipart;  // when not empty, the body is multipart/form-data
     ClientTls clientTls;                   // presented when the server asks for it
     HttpProxy proxy;
-    QString caFile;                // when set, replaces HttpSettings' CA file for this request
-    qint64 maxResponseBytes = 0;   // 0: no limit; a longer answer body is a failure
+    QString caFile;               // when set, replaces HttpSettings' CA file for this request
+    qint64 maxResponseBytes = 0;  // 0: no limit; a longer answer body is a failure
 };
 
 struct HttpResponse {

@@ -19,11 +19,12 @@ QString limpo(const QString& s, int max) {
     return texto::TiraAcentos(s.trimmed()).left(max).trimmed();
 }
 
-QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& conta,
-               double valor, const QString& txId) {
+QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& conta, double valor,
+               const QString& txId) {
     QString s = campo("00", QStringLiteral("01")) + inicio + campo("26", conta);
-    s += campo("52", r.categoria > 0 ? QStringLiteral("%1").arg(r.categoria, 4, 10, QLatin1Char('0'))
-                                     : QStringLiteral("0000"));
+    s +=
+        campo("52", r.categoria > 0 ? QStringLiteral("%1").arg(r.categoria, 4, 10, QLatin1Char('0'))
+                                    : QStringLiteral("0000"));
     s += campo("53", QStringLiteral("986"));
     if (valor > 0) s += campo("54", texto::FormatarValor(valor));
     s += campo("58", QStringLiteral("BR"));
@@ -43,7 +44,8 @@ QString CRC16BRCode(const QByteArray& bytes) {
     quint16 crc = 0xFFFF;
     for (char ch : bytes) {
         crc ^= quint16(quint8(ch)) << 8;
-        for (int i = 0; i < 8; ++i) crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
     }
     return QStringLiteral("%1").arg(crc, 4, 16, QLatin1Char('0')).toUpper();
 }

@@ -14,7 +14,8 @@ Json Ler(const QByteArray& corpo, const QString& onde) {
     Json j = Json::parse(corpo.constData(), corpo.constData() + corpo.size(), nullptr, false);
     if (j.is_discarded() || !j.is_object())
         throw EPixException(
-            QStringLiteral("Resposta do PSP inválida em %1: o corpo não é um objeto JSON.").arg(onde));
+            QStringLiteral("Resposta do PSP inválida em %1: o corpo não é um objeto JSON.")
+                .arg(onde));
     return j;
 }
 

@@ -11,7 +11,7 @@ namespace korva::slips::pix::json {
 Json Ler(const QByteArray& corpo, const QString& onde);
 QString Texto(const Json& j, const char* nome, const QString& onde);
 qint64 Inteiro(const Json& j, const char* nome, const QString& onde);  // text digits accepted
-double Valor(const Json& j, const char* nome, const QString& onde);     // "10.50" or 10.5
+double Valor(const Json& j, const char* nome, const QString& onde);    // "10.50" or 10.5
 QDateTime DataHora(const Json& j, const char* nome, const QString& onde);
 const Json* Objeto(const Json& j, const char* nome, const QString& onde);  // null when absent
 std::string Utf8(const QString& s);

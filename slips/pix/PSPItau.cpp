@@ -18,10 +18,9 @@ namespace korva::slips::pix {
 // ---- settings
 
 EnderecosPSPItau& EnderecosPSPItau::Atual() {
-    static EnderecosPSPItau e{qEnvironmentVariable("KORVA_PIX_HOST_API"),
-                              qEnvironmentVariable("KORVA_PIX_HOST_TOKEN"),
-                              qEnvironmentVariable("KORVA_PIX_HOST_PORTAL"),
-                              qEnvironmentVariable("KORVA_PIX_CA_FILE")};
+    static EnderecosPSPItau e{
+        qEnvironmentVariable("KORVA_PIX_HOST_API"), qEnvironmentVariable("KORVA_PIX_HOST_TOKEN"),
+        qEnvironmentVariable("KORVA_PIX_HOST_PORTAL"), qEnvironmentVariable("KORVA_PIX_CA_FILE")};
     return e;
 }
 
@@ -126,32 +125,35 @@ QString TPixCDPSPItau::Endereco(const QString& host, const QString& caminho) con
     QString h = host.trimmed();
     while (h.endsWith(u'/')) h.chop(1);
     if (h.isEmpty())
-        throw EPixException(QStringLiteral("Endereço do PSP não configurado para o ambiente %1.")
-                                .arg(Producao() ? QStringLiteral("de produção")
-                                                : QStringLiteral("de testes")));
+        throw EPixException(
+            QStringLiteral("Endereço do PSP não configurado para o ambiente %1.")
+                .arg(Producao() ? QStringLiteral("de produção") : QStringLiteral("de testes")));
     return QStringLiteral("https://") + h + caminho;
 }
 
 QString TPixCDPSPItau::URLPix() const {
-    return Producao() ? Endereco(Host(&EnderecosPSPItau::hostAPI), QStringLiteral("/pix_recebimentos/v2"))
-                      : Endereco(Host(&EnderecosPSPItau::hostPortal),
-                                 QStringLiteral("/sandboxapi/pix_recebimentos_ext_v2/v2"));
+    return Producao()
+               ? Endereco(Host(&EnderecosPSPItau::hostAPI), QStringLiteral("/pix_recebimentos/v2"))
+               : Endereco(Host(&EnderecosPSPItau::hostPortal),
+                          QStringLiteral("/sandboxapi/pix_recebimentos_ext_v2/v2"));
 }
 QString TPixCDPSPItau::URLToken() const {
-    return Producao() ? Endereco(Host(&EnderecosPSPItau::hostToken), QStringLiteral("/as/token.oauth2"))
-                      : Endereco(Host(&EnderecosPSPItau::hostPortal), QStringLiteral("/api/jwt"));
+    return Producao()
+               ? Endereco(Host(&EnderecosPSPItau::hostToken), QStringLiteral("/as/token.oauth2"))
+               : Endereco(Host(&EnderecosPSPItau::hostPortal), QStringLiteral("/api/jwt"));
 }
 QString TPixCDPSPItau::URLSolicitacao() const {
     return Producao()
-               ? Endereco(Host(&EnderecosPSPItau::hostToken), QStringLiteral("/seguranca/v1/certificado/solicitacao"))
+               ? Endereco(Host(&EnderecosPSPItau::hostToken),
+                          QStringLiteral("/seguranca/v1/certificado/solicitacao"))
                : Endereco(Host(&EnderecosPSPItau::hostPortal),
                           QStringLiteral("/sandboxapi/seguranca/v1/certificado/solicitacao"));
 }
 QString TPixCDPSPItau::URLRenovacao() const {
-    return Producao()
-               ? Endereco(Host(&EnderecosPSPItau::hostToken), QStringLiteral("/seguranca/v1/certificado/renovacao"))
-               : Endereco(Host(&EnderecosPSPItau::hostPortal),
-                          QStringLiteral("/sandboxapi/seguranca/v1/certificado/renovacao"));
+    return Producao() ? Endereco(Host(&EnderecosPSPItau::hostToken),
+                                 QStringLiteral("/seguranca/v1/certificado/renovacao"))
+                      : Endereco(Host(&EnderecosPSPItau::hostPortal),
+                                 QStringLiteral("/sandboxapi/seguranca/v1/certificado/renovacao"));
 }
 
 QString TPixCDPSPItau::ObterURLAmbiente(TPixCDAmbienteLoc) {
@@ -174,7 +176,8 @@ void TPixCDPSPItau::ConfigurarHeaders(const QString& method, const QString& url)
                            : xCorrelationID.trimmed();
     AdicionarHeader(QStringLiteral("x-correlationID"), id);
     const QString t = Token();
-    if (PixCD() && PixCD()->Ambiente == TPixCDAmbienteLoc::ambTeste && !t.isEmpty() && !m_outraOrigem)
+    if (PixCD() && PixCD()->Ambiente == TPixCDAmbienteLoc::ambTeste && !t.isEmpty() &&
+        !m_outraOrigem)
         AdicionarHeader(QStringLiteral("x-sandbox-token"), t);
 }
 
@@ -297,22 +300,27 @@ QString TPixCDPSPItau::GerarCertificadoCSR() {
         {rec.Nome(), QStringLiteral("PixCD.Recebedor.Nome")},
         {rec.Cidade(), QStringLiteral("PixCD.Recebedor.Cidade")},
         {rec.UF(), QStringLiteral("PixCD.Recebedor.UF")},
-        {PixCD()->DadosAutomacao.NomeAplicacao, QStringLiteral("PixCD.DadosAutomacao.NomeAplicacao")}};
+        {PixCD()->DadosAutomacao.NomeAplicacao,
+         QStringLiteral("PixCD.DadosAutomacao.NomeAplicacao")}};
     for (const auto& [valor, nome] : exigidos)
         if (valor.trimmed().isEmpty())
-            DispararExcecao(EPSPException(QStringLiteral("Propriedade %1 não atribuida").arg(nome)));
-    if (!chave) DispararExcecao(EPSPException(QStringLiteral("Chave privada do certificado não carregada")));
+            DispararExcecao(
+                EPSPException(QStringLiteral("Propriedade %1 não atribuida").arg(nome)));
+    if (!chave)
+        DispararExcecao(
+            EPSPException(QStringLiteral("Chave privada do certificado não carregada")));
 
     X509_REQ* req = X509_REQ_new();
     X509_REQ_set_version(req, 0);
     X509_NAME* nome = X509_REQ_get_subject_name(req);
     const std::pair<const char*, QString> campos[] = {
-        {"CN", ClientID()}, {"O", rec.Nome()}, {"OU", PixCD()->DadosAutomacao.NomeAplicacao},
-        {"L", rec.Cidade()}, {"ST", rec.UF()}, {"C", QStringLiteral("BR")}};
+        {"CN", ClientID()},  {"O", rec.Nome()}, {"OU", PixCD()->DadosAutomacao.NomeAplicacao},
+        {"L", rec.Cidade()}, {"ST", rec.UF()},  {"C", QStringLiteral("BR")}};
     for (const auto& [campo, valor] : campos) {
         const QByteArray v = valor.trimmed().toUtf8();
         X509_NAME_add_entry_by_txt(nome, campo, MBSTRING_UTF8,
-                                   reinterpret_cast<const unsigned char*>(v.constData()), -1, -1, 0);
+                                   reinterpret_cast<const unsigned char*>(v.constData()), -1, -1,
+                                   0);
     }
     X509_REQ_set_pubkey(req, chave.get());
     if (X509_REQ_sign(req, chave.get(), EVP_sha512()) <= 0) {
@@ -333,7 +341,8 @@ QString TPixCDPSPItau::EnviarCSR(const QString& url, const QString& tokenPortado
     const QString csr = GerarCertificadoCSR();
     LimparHTTP();
     if (!tokenPortador.isEmpty())
-        AdicionarHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + tokenPortador, true);
+        AdicionarHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + tokenPortador,
+                        true);
     Http().body = csr.toLatin1();
     Http().contentType = QStringLiteral("text/plain");
     QByteArray resposta;
@@ -350,7 +359,8 @@ QString TPixCDPSPItau::SolicitarCertificado(const QString& tokenTemporario) {
     if (!PixCD()) DispararExcecao(EPixException(QStringLiteral("Componente PSP não atribuido")));
     if (!Producao()) VerificarAutenticacao();
     const QString url = URLSolicitacao();
-    return EnviarCSR(url, tokenTemporario.trimmed().isEmpty() ? Token() : tokenTemporario.trimmed());
+    return EnviarCSR(url,
+                     tokenTemporario.trimmed().isEmpty() ? Token() : tokenTemporario.trimmed());
 }
 
 QString TPixCDPSPItau::RenovarCertificado() {

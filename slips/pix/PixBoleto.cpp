@@ -23,7 +23,8 @@ void guardarFalha(TPIXProblema* problema, const std::exception& e) {
 qint64 idLocationNumerico(const QString& id) {
     bool ok = false;
     const qint64 v = id.trimmed().toLongLong(&ok);
-    if (!ok) throw EPixException(QStringLiteral("Id da Location inválido: \"%1\"").arg(id.left(40)));
+    if (!ok)
+        throw EPixException(QStringLiteral("Id da Location inválido: \"%1\"").arg(id.left(40)));
     return v;
 }
 

@@ -88,8 +88,9 @@ void TPixCDLoc::RegistrarLog(const QString& linha, int nivel) {
     if (tratado || NivelLog < nivel || ArqLOG.isEmpty()) return;
     QFile f(ArqLOG);
     if (!f.open(QIODevice::Append | QIODevice::WriteOnly)) return;  // the log never fails a call
-    const QString t = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
-                      QStringLiteral(" - ") + linha + QStringLiteral("\r\n");
+    const QString t =
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
+        QStringLiteral(" - ") + linha + QStringLiteral("\r\n");
     f.write(t.toUtf8());
 }
 
@@ -106,36 +107,38 @@ QString TPixCDLoc::GerarQRCodeEstatico(double valor, const QString& infoAdiciona
 
 QString TPixCDLoc::GerarQRCodeEstatico(const QString& chavePix, double valor,
                                        const QString& infoAdicional, const QString& txId) {
-    RegistrarLog(QStringLiteral("GerarQRCodeEstatico( ") +
-                 QStringList{valorLog(valor), chavePix, infoAdicional, txId}.join(QStringLiteral(", ")) +
-                 QStringLiteral(" )"));
+    RegistrarLog(
+        QStringLiteral("GerarQRCodeEstatico( ") +
+        QStringList{valorLog(valor), chavePix, infoAdicional, txId}.join(QStringLiteral(", ")) +
+        QStringLiteral(" )"));
     QString erros;
     if (Recebedor.Nome().isEmpty()) erros += QStringLiteral("Nome do Recebedor não informado\r\n");
-    if (Recebedor.Cidade().isEmpty()) erros += QStringLiteral("Cidade do Recebedor não informada\r\n");
+    if (Recebedor.Cidade().isEmpty())
+        erros += QStringLiteral("Cidade do Recebedor não informada\r\n");
     if (chavePix.isEmpty()) erros += QStringLiteral("Chave Pix não informada\r\n");
     if (DetectarTipoChave(chavePix) == TPIXTipoChave::tchNenhuma)
         erros += QStringLiteral("Chave Pix inválida\r\n");
     if (!erros.isEmpty()) DispararExcecao(EPixException(erros));
-    const QString r = GerarBRCodeEstatico(
-        {Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(), Recebedor.CodCategoriaComerciante()},
-        chavePix, valor, infoAdicional, txId);
+    const QString r = GerarBRCodeEstatico({Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(),
+                                           Recebedor.CodCategoriaComerciante()},
+                                          chavePix, valor, infoAdicional, txId);
     RegistrarLog(QStringLiteral("   ") + r);
     return r;
 }
 
-QString TPixCDLoc::GerarQRCodeDinamico(const QString& location, const QString& txId,
-                                       double valor) {
+QString TPixCDLoc::GerarQRCodeDinamico(const QString& location, const QString& txId, double valor) {
     QString linha = QStringLiteral("GerarQRCodeDinamico( ") + location;
     if (!txId.isEmpty()) linha += QStringLiteral(", ") + txId;
     if (valor > 0) linha += QStringLiteral(", ") + valorLog(valor);
     RegistrarLog(linha + QStringLiteral(" )"));
     QString erros;
     if (Recebedor.Nome().isEmpty()) erros += QStringLiteral("Nome do Recebedor não informado\r\n");
-    if (Recebedor.Cidade().isEmpty()) erros += QStringLiteral("Cidade do Recebedor não informada\r\n");
+    if (Recebedor.Cidade().isEmpty())
+        erros += QStringLiteral("Cidade do Recebedor não informada\r\n");
     if (!erros.isEmpty()) DispararExcecao(EPixException(erros));
-    const QString r = GerarBRCodeDinamico(
-        {Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(), Recebedor.CodCategoriaComerciante()},
-        location, txId, valor != 0 ? valor : 0);
+    const QString r = GerarBRCodeDinamico({Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(),
+                                           Recebedor.CodCategoriaComerciante()},
+                                          location, txId, valor != 0 ? valor : 0);
     RegistrarLog(QStringLiteral("   ") + r);
     return r;
 }

@@ -15,10 +15,10 @@ class TPixRecebedor {
     const QString& UF() const { return m_uf; }
     const QString& CEP() const { return m_cep; }
     int CodCategoriaComerciante() const { return m_mcc; }
-    void setNome(const QString& v);    // trimmed, 25 characters, no accents
-    void setCidade(const QString& v);  // trimmed, 15 characters, no accents
-    void setUF(const QString& v);      // a state abbreviation or empty; else EPixException
-    void setCEP(const QString& v);     // its digits
+    void setNome(const QString& v);          // trimmed, 25 characters, no accents
+    void setCidade(const QString& v);        // trimmed, 15 characters, no accents
+    void setUF(const QString& v);            // a state abbreviation or empty; else EPixException
+    void setCEP(const QString& v);           // its digits
     void setCodCategoriaComerciante(int v);  // 0 or 100..9999; else EPixException
     void Clear();
     void Assign(const TPixRecebedor& o);

@@ -161,8 +161,8 @@ QString TPixCDPSP::Mascarar(const QString& t) const {
                            QRegularExpression::CaseInsensitiveOption),
         QRegularExpression(QStringLiteral(R"re((x-sandbox-token:\s*)[^\s,]+)re"),
                            QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(
-            QStringLiteral(R"re(("(?:access_token|refresh_token|id_token|client_secret)"\s*:\s*")[^"]*)re")),
+        QRegularExpression(QStringLiteral(
+            R"re(("(?:access_token|refresh_token|id_token|client_secret)"\s*:\s*")[^"]*)re")),
         QRegularExpression(QStringLiteral(R"re(((?:^|[&?\s])client_secret=)[^&\s]*)re"))};
     for (const auto& re : padroes) r.replace(re, QStringLiteral("\\1") + kMascara);
     return r;
@@ -263,14 +263,14 @@ void TPixCDPSP::ConfigurarTimeOut() {
 
 void TPixCDPSP::ConfigurarHeaders(const QString& method, const QString& url) {
     RegistrarLog(Trace(QStringLiteral("ConfigurarHeaders"), {method, url}), 3);
-    AdicionarHeader(QStringLiteral("Accept-Encoding"),
-                    QStringLiteral("gzip, compress, deflate"));
+    AdicionarHeader(QStringLiteral("Accept-Encoding"), QStringLiteral("gzip, compress, deflate"));
 }
 
 void TPixCDPSP::ConfigurarAutenticacao(const QString& method, const QString& endPoint) {
     RegistrarLog(Trace(QStringLiteral("ConfigurarAutenticacao"), {method, endPoint}), 3);
     const QString t = Token();
-    if (!t.isEmpty()) AdicionarHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + t, true);
+    if (!t.isEmpty())
+        AdicionarHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + t, true);
 }
 
 void TPixCDPSP::AjustarParametrosCaminho(const QString&, const QString&) {}
@@ -298,7 +298,8 @@ QString TPixCDPSP::CalcularCaminhoEndPoint(const QString&, const QString& endPoi
 QString TPixCDPSP::CalcularURLEndPoint(const QString& method, const QString& endPoint) {
     RegistrarLog(Trace(QStringLiteral("CalcularURLEndPoint"), {method, endPoint}), 4);
     const QString caminho = CalcularCaminhoEndPoint(method, endPoint);
-    QString url = ObterURLAmbiente(m_pixCD ? m_pixCD->Ambiente : TPixCDAmbienteLoc::ambTeste).trimmed();
+    QString url =
+        ObterURLAmbiente(m_pixCD ? m_pixCD->Ambiente : TPixCDAmbienteLoc::ambTeste).trimmed();
     while (url.endsWith(u'/')) url.chop(1);
     if (!caminho.isEmpty()) url += caminho;
     AjustarParametrosCaminho(method, endPoint);
@@ -351,8 +352,10 @@ bool TPixCDPSP::TransmitirHttp(const QString& method, const QString& url, QByteA
         if (alvo.refused) {
             // Never from https to http, never to another scheme: the exchange fails here.
             const QUrl destino(alvo.url);
-            m_http.resultString = QStringLiteral("Redirecionamento recusado para ") +
-                                  (alvo.url.isEmpty() ? location : destino.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+            m_http.resultString =
+                QStringLiteral("Redirecionamento recusado para ") +
+                (alvo.url.isEmpty() ? location
+                                    : destino.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
             RegistrarLog(QStringLiteral("  ") + m_http.resultString, 2);
             ok = false;
             break;
@@ -369,7 +372,8 @@ bool TPixCDPSP::TransmitirHttp(const QString& method, const QString& url, QByteA
                        h.name.compare(QLatin1String("x-sandbox-token"), Qt::CaseInsensitive) == 0;
             });
         }
-        if (code == 303 || ((code == 301 || code == 302) && m.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0)) {
+        if (code == 303 || ((code == 301 || code == 302) &&
+                            m.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0)) {
             m = QStringLiteral("GET");
             m_http.contentType.clear();
         } else {
@@ -434,12 +438,18 @@ bool TPixCDPSP::TransmitirHttpUmaVez(QString& method, QString& url) {
         QStringList tls;
         const net::ClientTls& t = req.clientTls;
         if (!t.pkcs12.isEmpty() || !t.pkcs12File.isEmpty())
-            tls << QStringLiteral("Http.Sock.SSL.PFX: ") + (t.pkcs12.isEmpty() ? t.pkcs12File : kMascara);
+            tls << QStringLiteral("Http.Sock.SSL.PFX: ") +
+                       (t.pkcs12.isEmpty() ? t.pkcs12File : kMascara);
         if (!t.privateKey.isEmpty()) tls << QStringLiteral("Http.Sock.SSL.PrivateKey: ") + kMascara;
-        if (!t.certificate.isEmpty()) tls << QStringLiteral("Http.Sock.SSL.Certificate: ") + comoTexto(t.certificate).left(64);
-        if (!t.privateKeyFile.isEmpty()) tls << QStringLiteral("Http.Sock.SSL.PrivateKeyFile: ") + t.privateKeyFile;
-        if (!t.certificateFile.isEmpty()) tls << QStringLiteral("Http.Sock.SSL.CertificateFile: ") + t.certificateFile;
-        if (!tls.isEmpty()) RegistrarLog(QStringLiteral("\r\n") + tls.join(QStringLiteral("\r\n")), 4);
+        if (!t.certificate.isEmpty())
+            tls << QStringLiteral("Http.Sock.SSL.Certificate: ") +
+                       comoTexto(t.certificate).left(64);
+        if (!t.privateKeyFile.isEmpty())
+            tls << QStringLiteral("Http.Sock.SSL.PrivateKeyFile: ") + t.privateKeyFile;
+        if (!t.certificateFile.isEmpty())
+            tls << QStringLiteral("Http.Sock.SSL.CertificateFile: ") + t.certificateFile;
+        if (!tls.isEmpty())
+            RegistrarLog(QStringLiteral("\r\n") + tls.join(QStringLiteral("\r\n")), 4);
     }
 
     bool ok = false;
@@ -460,8 +470,12 @@ bool TPixCDPSP::TransmitirHttpUmaVez(QString& method, QString& url) {
                      QStringLiteral(" - ") + m_http.resultString,
                  2);
     if (NivelLog() >= 4) {
-        RegistrarLog(QStringLiteral("  Sock.LastError: ") + (m_http.sockLastError.isEmpty() ? QStringLiteral("0") : m_http.sockLastError), 4);
-        RegistrarLog(QStringLiteral("  Resp.Headers:\r\n") + linhasHeaders(m_http.resposta.headers), 4);
+        RegistrarLog(
+            QStringLiteral("  Sock.LastError: ") +
+                (m_http.sockLastError.isEmpty() ? QStringLiteral("0") : m_http.sockLastError),
+            4);
+        RegistrarLog(QStringLiteral("  Resp.Headers:\r\n") + linhasHeaders(m_http.resposta.headers),
+                     4);
     }
     return ok;
 }
@@ -493,12 +507,16 @@ void TPixCDPSP::PreencherProblemaHttp(TPIXProblema& problema) {
 void TPixCDPSP::ChamarEventoQuandoAcessarEndPoint(const QString& endPoint, QString& url,
                                                   QString& method) {
     if (!QuandoAcessarEndPoint) return;
-    RegistrarLog(Trace(QStringLiteral("ChamarEventoQuandoAcessarEndPoint"), {endPoint, url, method}), 3);
+    RegistrarLog(
+        Trace(QStringLiteral("ChamarEventoQuandoAcessarEndPoint"), {endPoint, url, method}), 3);
     QString u = url, m = method;
     const QByteArray corpo = m_http.body;
     QuandoAcessarEndPoint(endPoint, u, m);
-    if (u != url) RegistrarLog(QStringLiteral("  URL modificada: ") + url + QStringLiteral(" -> ") + u, 3);
-    if (m != method) RegistrarLog(QStringLiteral("  Method modificado: ") + method + QStringLiteral(" -> ") + m, 3);
+    if (u != url)
+        RegistrarLog(QStringLiteral("  URL modificada: ") + url + QStringLiteral(" -> ") + u, 3);
+    if (m != method)
+        RegistrarLog(QStringLiteral("  Method modificado: ") + method + QStringLiteral(" -> ") + m,
+                     3);
     url = u;
     method = m;
     if (m_http.body != corpo) {
@@ -514,22 +532,29 @@ void TPixCDPSP::ChamarEventoQuandoTransmitirHttp(QString& url, QString& method) 
     RegistrarLog(Trace(QStringLiteral("ChamarEventoQuandoTransmitirHttp"), {url, method}), 3);
     QString u = url, m = method;
     QuandoTransmitirHttp(u, m, m_http.headers, m_http.body);
-    if (u != url) RegistrarLog(QStringLiteral("  URL modificada: ") + url + QStringLiteral(" -> ") + u, 3);
-    if (m != method) RegistrarLog(QStringLiteral("  Method modificado: ") + method + QStringLiteral(" -> ") + m, 3);
+    if (u != url)
+        RegistrarLog(QStringLiteral("  URL modificada: ") + url + QStringLiteral(" -> ") + u, 3);
+    if (m != method)
+        RegistrarLog(QStringLiteral("  Method modificado: ") + method + QStringLiteral(" -> ") + m,
+                     3);
     url = u;
     method = m;
 }
 
 void TPixCDPSP::ChamarEventoQuandoReceberRespostaEndPoint(const QString& endPoint,
-                                                          const QString& url,
-                                                          QByteArray& resposta, int& resultCode,
-                                                          const QString& method) {
+                                                          const QString& url, QByteArray& resposta,
+                                                          int& resultCode, const QString& method) {
     if (!QuandoReceberRespostaEndPoint) return;
-    RegistrarLog(Trace(QStringLiteral("ChamarEventoQuandoReceberRespostaEndPoint"), {endPoint, url, method, QString::number(resultCode)}), 3);
+    RegistrarLog(Trace(QStringLiteral("ChamarEventoQuandoReceberRespostaEndPoint"),
+                       {endPoint, url, method, QString::number(resultCode)}),
+                 3);
     int code = resultCode;
     QByteArray r = resposta;
     QuandoReceberRespostaEndPoint(endPoint, url, method, code, r);
-    if (code != resultCode) RegistrarLog(QStringLiteral("  ResultCode modificado: ") + QString::number(resultCode) + QStringLiteral(" -> ") + QString::number(code), 3);
+    if (code != resultCode)
+        RegistrarLog(QStringLiteral("  ResultCode modificado: ") + QString::number(resultCode) +
+                         QStringLiteral(" -> ") + QString::number(code),
+                     3);
     if (r != resposta) {
         if (NivelLog() >= 4)
             RegistrarLog(QStringLiteral("  RespostaHttp Original:\r\n") + comoTexto(resposta), 4);
@@ -543,11 +568,16 @@ void TPixCDPSP::ChamarEventoQuandoReceberRespostaEndPoint(const QString& endPoin
 void TPixCDPSP::ChamarEventoQuandoReceberRespostaHttp(const QString& url, const QString& method,
                                                       QByteArray& resposta, int& resultCode) {
     if (!QuandoReceberRespostaHttp) return;
-    RegistrarLog(Trace(QStringLiteral("ChamarEventoQuandoReceberRespostaHttp"), {url, method, QString::number(resultCode)}), 3);
+    RegistrarLog(Trace(QStringLiteral("ChamarEventoQuandoReceberRespostaHttp"),
+                       {url, method, QString::number(resultCode)}),
+                 3);
     int code = resultCode;
     QByteArray r = resposta;
     QuandoReceberRespostaHttp(url, method, m_http.resposta.headers, code, r);
-    if (code != resultCode) RegistrarLog(QStringLiteral("  ResultCode modificado: ") + QString::number(resultCode) + QStringLiteral(" -> ") + QString::number(code), 3);
+    if (code != resultCode)
+        RegistrarLog(QStringLiteral("  ResultCode modificado: ") + QString::number(resultCode) +
+                         QStringLiteral(" -> ") + QString::number(code),
+                     3);
     if (r != resposta) {
         if (NivelLog() >= 4)
             RegistrarLog(QStringLiteral("  RespostaHttp Original:\r\n") + comoTexto(resposta), 4);

@@ -56,13 +56,11 @@ class TPixCDPSP {
     using TPixQuandoReceberRespostaEndPoint =
         std::function<void(const QString& endPoint, const QString& url, const QString& method,
                            int& resultCode, QByteArray& resposta)>;
-    using TPixQuandoTransmitirHttp =
-        std::function<void(QString& url, QString& method, std::vector<net::HttpHeader>& headers,
-                           QByteArray body)>;
-    using TPixQuandoReceberRespostaHttp =
-        std::function<void(const QString& url, const QString& method,
-                           const std::vector<net::HttpHeader>& headers, int& resultCode,
-                           QByteArray& resposta)>;
+    using TPixQuandoTransmitirHttp = std::function<void(
+        QString& url, QString& method, std::vector<net::HttpHeader>& headers, QByteArray body)>;
+    using TPixQuandoReceberRespostaHttp = std::function<void(
+        const QString& url, const QString& method, const std::vector<net::HttpHeader>& headers,
+        int& resultCode, QByteArray& resposta)>;
     using TPixOnAntesAutenticar = std::function<void(QString& token, QDateTime& validade)>;
     using TPixOnDepoisAutenticar =
         std::function<void(const QString& token, const QDateTime& validade)>;
@@ -145,7 +143,8 @@ class TPixCDPSP {
                                 int& resultCode);
     virtual void PreencherProblemaHttp(TPIXProblema& problema);
     // The TLS material and the secrets a subclass holds.
-    virtual void ConfigurarTls(net::HttpRequest&, const QString& /*method*/, const QString& /*url*/) {}
+    virtual void ConfigurarTls(net::HttpRequest&, const QString& /*method*/,
+                               const QString& /*url*/) {}
     virtual QStringList SegredosAtuais() const;
 
     void VerificarComponente() const;

@@ -28,7 +28,8 @@ Json TPIXCobSolicitada::ParaJson() const {
     Json j;
     j["calendario"] = {{"expiracao", expiracao}};
     if (!devedor.IsEmpty()) j["devedor"] = devedorJson(devedor);
-    j["valor"] = {{"original", valor(original)}, {"modalidadeAlteracao", modalidadeAlteracao ? 1 : 0}};
+    j["valor"] = {{"original", valor(original)},
+                  {"modalidadeAlteracao", modalidadeAlteracao ? 1 : 0}};
     j["chave"] = json::Utf8(chave);
     j["solicitacaoPagador"] = json::Utf8(solicitacaoPagador);
     return j;
@@ -49,7 +50,8 @@ Json TPIXCobVSolicitada::ParaJson() const {
         if (!desconto.descontoDataFixa.empty()) {
             Json fixos = Json::array();
             for (const auto& f : desconto.descontoDataFixa)
-                fixos.push_back({{"data", json::DataIso(f.data)}, {"valorPerc", valor(f.valorPerc)}});
+                fixos.push_back(
+                    {{"data", json::DataIso(f.data)}, {"valorPerc", valor(f.valorPerc)}});
             d["descontoDataFixa"] = fixos;
         } else {
             d["valorPerc"] = valor(desconto.valorPerc);
@@ -63,7 +65,8 @@ Json TPIXCobVSolicitada::ParaJson() const {
 
 Json TPIXCobVRevisada::ParaJson() const {
     Json j = Json::object();
-    if (status != TPIXStatusCobranca::stcNENHUM) j["status"] = json::Utf8(statusCobrancaTexto(status));
+    if (status != TPIXStatusCobranca::stcNENHUM)
+        j["status"] = json::Utf8(statusCobrancaTexto(status));
     return j;
 }
 
@@ -78,7 +81,8 @@ void TPIXCobCompleta::LerJson(const Json& j, const QString& onde) {
     status = statusCobrancaDeTexto(st);
     if (!st.isEmpty() && status == TPIXStatusCobranca::stcNENHUM)
         throw EPixException(
-            QStringLiteral("Resposta do PSP inválida em %1: status desconhecido \"%2\".").arg(onde, st.left(60)));
+            QStringLiteral("Resposta do PSP inválida em %1: status desconhecido \"%2\".")
+                .arg(onde, st.left(60)));
     if (const Json* l = json::Objeto(j, "loc", onde)) {
         loc.id = json::Inteiro(*l, "id", onde);
         loc.location = json::Texto(*l, "location", onde);
@@ -88,10 +92,13 @@ void TPIXCobCompleta::LerJson(const Json& j, const QString& onde) {
                                                       : TPIXTipoCobranca::tcoNenhuma;
         loc.criacao = json::DataHora(*l, "criacao", onde);
     }
-    if (const Json* v = json::Objeto(j, "valor", onde)) original = json::Valor(*v, "original", onde);
+    if (const Json* v = json::Objeto(j, "valor", onde))
+        original = json::Valor(*v, "original", onde);
     if (const auto it = j.find("pix"); it != j.end() && !it->is_null()) {
         if (!it->is_array())
-            throw EPixException(QStringLiteral("Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.").arg(onde));
+            throw EPixException(
+                QStringLiteral("Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.")
+                    .arg(onde));
         for (const Json& p : *it) {
             if (!p.is_object()) continue;
             pix.push_back({json::Texto(p, "endToEndId", onde), json::Texto(p, "txid", onde),
@@ -139,7 +146,8 @@ bool TPixEndPointCobV::CriarCobranca(const QString& txId) {
     Clear();
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;
-    DefinirCorpo(QStringLiteral("PUT"), QByteArray::fromStdString(CobVSolicitada.ParaJson().dump()));
+    DefinirCorpo(QStringLiteral("PUT"),
+                 QByteArray::fromStdString(CobVSolicitada.ParaJson().dump()));
     QByteArray resposta;
     if (!Chamar(QStringLiteral("PUT"), 201, resposta)) return false;
     m_gerada.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
@@ -151,7 +159,8 @@ bool TPixEndPointCobV::RevisarCobranca(const QString& txId) {
     Clear();
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;
-    DefinirCorpo(QStringLiteral("PATCH"), QByteArray::fromStdString(CobVRevisada.ParaJson().dump()));
+    DefinirCorpo(QStringLiteral("PATCH"),
+                 QByteArray::fromStdString(CobVRevisada.ParaJson().dump()));
     QByteArray resposta;
     if (!Chamar(QStringLiteral("PATCH"), 200, resposta)) return false;
     m_gerada.LerJson(json::Ler(resposta, EndPoint()), EndPoint());

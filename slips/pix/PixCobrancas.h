@@ -76,7 +76,9 @@ struct TPIXCobCompleta {
     Json json;
     void Clear() { *this = TPIXCobCompleta(); }
     void LerJson(const Json& j, const QString& onde);
-    QString AsJSON() const { return json.is_null() ? QString() : QString::fromStdString(json.dump()); }
+    QString AsJSON() const {
+        return json.is_null() ? QString() : QString::fromStdString(json.dump());
+    }
 };
 
 class TPixEndPointCob : public TPixEndPoint {

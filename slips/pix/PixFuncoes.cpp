@@ -131,8 +131,7 @@ TDadosQrCode CriarCobrancaVencimentoPix(TConfiguracaoPix cfg, TCobranca cob,
     return resultadoCriado(p.pixCD, ep.CobVGerada(), txid);
 }
 
-TDadosQrCode CriarCobrancaImediataPix(TConfiguracaoPix cfg, TCobranca cob,
-                                      TPIXProblema* problema) {
+TDadosQrCode CriarCobrancaImediataPix(TConfiguracaoPix cfg, TCobranca cob, TPIXProblema* problema) {
     Pilha p;
     TDadosQrCode r;
     if (!ConfigurarPixCD(cfg, p.pixCD, p.psp)) return {};

@@ -74,7 +74,9 @@ struct TPIXProblema {
     int status = 0;
     std::vector<TPIXViolacao> violacoes;
     void Clear() { *this = TPIXProblema(); }
-    bool IsEmpty() const { return type.isEmpty() && title.isEmpty() && detail.isEmpty() && status == 0; }
+    bool IsEmpty() const {
+        return type.isEmpty() && title.isEmpty() && detail.isEmpty() && status == 0;
+    }
     // Reads what it knows of a JSON document; anything else is left as it was.
     void LerJson(const Json& j);
     Json ParaJson() const;

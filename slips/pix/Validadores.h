@@ -8,7 +8,7 @@ namespace korva::slips::pix {
 bool ValidarCPF(const QString& digitos);   // 11 digits, check digits right, not all equal
 bool ValidarCNPJ(const QString& digitos);  // 14 digits, check digits right, not all equal
 bool ValidarEmail(const QString& email);
-bool ValidarCelular(const QString& chave);  // "+55" and 11 digits
+bool ValidarCelular(const QString& chave);         // "+55" and 11 digits
 bool ValidarChaveAleatoria(const QString& chave);  // a UUID in its 8-4-4-4-12 text form
 // Empty when valid; otherwise the message.
 QString ValidarUF(const QString& uf);

@@ -21,16 +21,16 @@ class TestPki {
         return p;
     }
     static constexpr const char* kSenhaPfx = "Pfx#Senha-7731";
-    std::string caFile;                      // the client CA the peer trusts
-    std::string certPem, keyPem;             // client certificate and key, PEM
-    std::string certDer, keyDer;             // the same, DER
-    std::string pfx;                         // both, PKCS#12 under kSenhaPfx
+    std::string caFile;                         // the client CA the peer trusts
+    std::string certPem, keyPem;                // client certificate and key, PEM
+    std::string certDer, keyDer;                // the same, DER
+    std::string pfx;                            // both, PKCS#12 under kSenhaPfx
     std::string foreignCertPem, foreignKeyPem;  // issued by an authority the peer does not know
     std::string dir() const { return m_dir.path().toStdString(); }
 
   private:
-    static X509* issue(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey,
-                       bool ca, long serial) {
+    static X509* issue(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, bool ca,
+                       long serial) {
         X509* x = X509_new();
         X509_set_version(x, 2);
         ASN1_INTEGER_set(X509_get_serialNumber(x), serial);

@@ -64,12 +64,27 @@ TEST(ClientTls, TheCertificateInEachFormOpensTheDoor) {
         ClientTls tls;
     };
     const Caso casos[] = {
-        {"PEM em arquivos", {{}, {}, {}, QString::fromStdString(pki.certPem), {}, QString::fromStdString(pki.keyPem), {}}},
-        {"DER em arquivos", {{}, {}, {}, QString::fromStdString(pki.certDer), {}, QString::fromStdString(pki.keyDer), {}}},
+        {"PEM em arquivos",
+         {{},
+          {},
+          {},
+          QString::fromStdString(pki.certPem),
+          {},
+          QString::fromStdString(pki.keyPem),
+          {}}},
+        {"DER em arquivos",
+         {{},
+          {},
+          {},
+          QString::fromStdString(pki.certDer),
+          {},
+          QString::fromStdString(pki.keyDer),
+          {}}},
         {"PEM em dados", {{}, {}, ler(pki.certPem), {}, ler(pki.keyPem), {}, {}}},
         {"DER em dados", {{}, {}, ler(pki.certDer), {}, ler(pki.keyDer), {}, {}}},
         {"um PEM só com os dois", {{}, {}, ler(pki.certPem) + ler(pki.keyPem), {}, {}, {}, {}}},
-        {"PKCS#12 em arquivo", {{}, QString::fromStdString(pki.pfx), {}, {}, {}, {}, TestPki::kSenhaPfx}},
+        {"PKCS#12 em arquivo",
+         {{}, QString::fromStdString(pki.pfx), {}, {}, {}, {}, TestPki::kSenhaPfx}},
         {"PKCS#12 em dados", {ler(pki.pfx), {}, {}, {}, {}, {}, TestPki::kSenhaPfx}},
     };
     for (const Caso& c : casos) {
@@ -91,14 +106,35 @@ TEST(ClientTls, RefusalsAreTlsFailuresThatNameNoSecret) {
     const Caso casos[] = {
         {"sem certificado", {}, ""},
         {"de outra autoridade",
-         {{}, {}, {}, QString::fromStdString(pki.foreignCertPem), {}, QString::fromStdString(pki.foreignKeyPem), {}}, ""},
-        {"senha errada do PFX", {{}, QString::fromStdString(pki.pfx), {}, {}, {}, {}, "Errada-991"}, "senha errada"},
+         {{},
+          {},
+          {},
+          QString::fromStdString(pki.foreignCertPem),
+          {},
+          QString::fromStdString(pki.foreignKeyPem),
+          {}},
+         ""},
+        {"senha errada do PFX",
+         {{}, QString::fromStdString(pki.pfx), {}, {}, {}, {}, "Errada-991"},
+         "senha errada"},
         {"chave de outro certificado",
-         {{}, {}, {}, QString::fromStdString(pki.certPem), {}, QString::fromStdString(pki.foreignKeyPem), {}},
+         {{},
+          {},
+          {},
+          QString::fromStdString(pki.certPem),
+          {},
+          QString::fromStdString(pki.foreignKeyPem),
+          {}},
          "não corresponde"},
-        {"certificado sem chave", {{}, {}, {}, QString::fromStdString(pki.certDer), {}, {}, {}}, "sem a sua chave"},
-        {"arquivo que não existe", {{}, QStringLiteral("/nao/existe/cliente.pfx"), {}, {}, {}, {}, "x"}, "cliente.pfx"},
-        {"lixo no lugar do certificado", {{}, {}, "isto não é um certificado", {}, "nem chave", {}, {}}, "ilegível"},
+        {"certificado sem chave",
+         {{}, {}, {}, QString::fromStdString(pki.certDer), {}, {}, {}},
+         "sem a sua chave"},
+        {"arquivo que não existe",
+         {{}, QStringLiteral("/nao/existe/cliente.pfx"), {}, {}, {}, {}, "x"},
+         "cliente.pfx"},
+        {"lixo no lugar do certificado",
+         {{}, {}, "isto não é um certificado", {}, "nem chave", {}, {}},
+         "ilegível"},
     };
     for (const Caso& c : casos) {
         HttpRequest r = pedido(peer);
@@ -109,10 +145,13 @@ TEST(ClientTls, RefusalsAreTlsFailuresThatNameNoSecret) {
         } catch (const HttpFailure& f) {
             // A peer that refuses in the handshake may close before its alert is read.
             if (*c.mensagem)
-                EXPECT_EQ(f.kind(), FalhaTransporte::Tls) << c.nome << ": " << f.message().toStdString();
+                EXPECT_EQ(f.kind(), FalhaTransporte::Tls)
+                    << c.nome << ": " << f.message().toStdString();
             else
-                EXPECT_TRUE(f.kind() == FalhaTransporte::Tls || f.kind() == FalhaTransporte::Outra) << c.nome;
-            EXPECT_TRUE(f.message().contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << f.message().toStdString();
+                EXPECT_TRUE(f.kind() == FalhaTransporte::Tls || f.kind() == FalhaTransporte::Outra)
+                    << c.nome;
+            EXPECT_TRUE(f.message().contains(QString::fromUtf8(c.mensagem)))
+                << c.nome << ": " << f.message().toStdString();
             EXPECT_FALSE(f.message().contains(QStringLiteral("Errada-991"))) << c.nome;
         }
     }
@@ -123,8 +162,8 @@ TEST(ClientTls, ThroughAProxyWithItsCredentials) {
     TestPeer proxy;  // takes the request in absolute form, as a proxy does
     HttpRequest r;
     r.url = QStringLiteral("http://servico.exemplo.invalid/recurso?a=1");
-    r.proxy = {QStringLiteral("127.0.0.1"), QString::number(proxy.port()), QStringLiteral("usuario"),
-               QStringLiteral("s3nh@")};
+    r.proxy = {QStringLiteral("127.0.0.1"), QString::number(proxy.port()),
+               QStringLiteral("usuario"), QStringLiteral("s3nh@")};
     EXPECT_EQ(HttpClient::send(r).status, 200);
     ASSERT_EQ(proxy.count(), 1u);
     EXPECT_EQ(proxy.requests()[0].path, "http://servico.exemplo.invalid/recurso");
@@ -167,7 +206,8 @@ TEST(Redirect, TargetsByRfc3986AndNoDowngrade) {
         {"https://h.test/a", "", "", true, false},
     };
     for (const Caso& c : casos) {
-        const RedirectTarget t = resolveRedirect(QString::fromLatin1(c.de), QString::fromLatin1(c.location));
+        const RedirectTarget t =
+            resolveRedirect(QString::fromLatin1(c.de), QString::fromLatin1(c.location));
         EXPECT_EQ(t.refused, c.recusado) << c.location;
         EXPECT_EQ(t.sameOrigin, c.mesmaOrigem) << c.location;
         if (!t.refused) {
@@ -182,8 +222,8 @@ TEST(Decompress, GzipZlibAndZipAreUnpackedWithinTheLimit) {
     EXPECT_EQ(decompressBody(deflar(texto, 15)), texto);
     EXPECT_EQ(decompressBody(zip(texto)), texto);
     EXPECT_EQ(decompressBody("{\"simples\":1}"), "{\"simples\":1}");  // no signature: as it is
-    EXPECT_THROW(decompressBody(deflar(texto, 31).left(20)), HttpFailure);     // cut short
-    EXPECT_THROW(decompressBody(deflar(texto, 31), 100), HttpFailure);        // past the limit
+    EXPECT_THROW(decompressBody(deflar(texto, 31).left(20)), HttpFailure);  // cut short
+    EXPECT_THROW(decompressBody(deflar(texto, 31), 100), HttpFailure);      // past the limit
     const QByteArray bomba = deflar(QByteArray(50 * 1024 * 1024, '\0'), 31);
     EXPECT_THROW(decompressBody(bomba, 1024 * 1024), HttpFailure);
 }

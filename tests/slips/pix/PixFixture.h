@@ -25,8 +25,9 @@ inline const char* kProd = "/pix_recebimentos/v2";
 inline const char* kSandbox = "/sandboxapi/pix_recebimentos_ext_v2/v2";
 
 inline std::string tokenAnswer(int expiresIn = 300) {
-    return std::string(R"({"access_token":")") + kToken + R"(","token_type":"Bearer","expires_in":)" +
-           std::to_string(expiresIn) + R"(,"refresh_token":")" + kRefresh + R"("})";
+    return std::string(R"({"access_token":")") + kToken +
+           R"(","token_type":"Bearer","expires_in":)" + std::to_string(expiresIn) +
+           R"(,"refresh_token":")" + kRefresh + R"("})";
 }
 
 inline std::string locAnswer(int id, const std::string& txid = "") {
@@ -51,8 +52,9 @@ struct PixFixture : ::testing::Test {
     void TearDown() override { slips::pix::EnderecosPSPItau::Atual() = enderecosAntes; }
 
     // Component and provider in production with the client's PEM files.
-    void configurar(slips::pix::TPixCDLoc& c, slips::pix::TPixCDPSPItau& p,
-                    slips::pix::TPixCDAmbienteLoc amb = slips::pix::TPixCDAmbienteLoc::ambProducao) {
+    void configurar(
+        slips::pix::TPixCDLoc& c, slips::pix::TPixCDPSPItau& p,
+        slips::pix::TPixCDAmbienteLoc amb = slips::pix::TPixCDAmbienteLoc::ambProducao) {
         c.Ambiente = amb;
         c.ArqLOG = logFile;
         c.NivelLog = 4;

@@ -20,17 +20,24 @@ namespace korva::test {
 class ProvedorPix {
   public:
     ProvedorPix(std::string clientId, std::string clientSecret, std::string tokenEmitido)
-        : m_id(std::move(clientId)), m_secret(std::move(clientSecret)), m_token(std::move(tokenEmitido)),
+        : m_id(std::move(clientId)),
+          m_secret(std::move(clientSecret)),
+          m_token(std::move(tokenEmitido)),
           m_server(TestCertificate::instance().certFile.c_str(),
-                   TestCertificate::instance().keyFile.c_str(), TestPki::instance().caFile.c_str()) {
+                   TestCertificate::instance().keyFile.c_str(),
+                   TestPki::instance().caFile.c_str()) {
         m_server.Post("/as/token.oauth2", [this](const auto& q, auto& r) { token(q, r); });
         m_server.Post("/api/jwt", [this](const auto& q, auto& r) { token(q, r); });
         const std::string base = "(/pix_recebimentos/v2|/sandboxapi/pix_recebimentos_ext_v2/v2)";
-        m_server.Put(base + "/(cob|cobv)/([A-Za-z0-9]{26,35})", [this](const auto& q, auto& r) { criar(q, r); });
-        m_server.Get(base + "/(cob|cobv)/([A-Za-z0-9]{26,35})", [this](const auto& q, auto& r) { consultar(q, r); });
-        m_server.Patch(base + "/(cobv)/([A-Za-z0-9]{26,35})", [this](const auto& q, auto& r) { revisar(q, r); });
+        m_server.Put(base + "/(cob|cobv)/([A-Za-z0-9]{26,35})",
+                     [this](const auto& q, auto& r) { criar(q, r); });
+        m_server.Get(base + "/(cob|cobv)/([A-Za-z0-9]{26,35})",
+                     [this](const auto& q, auto& r) { consultar(q, r); });
+        m_server.Patch(base + "/(cobv)/([A-Za-z0-9]{26,35})",
+                       [this](const auto& q, auto& r) { revisar(q, r); });
         m_server.Post(base + "/loc", [this](const auto& q, auto& r) { criarLoc(q, r); });
-        m_server.Get(base + "/loc/([0-9]+)", [this](const auto& q, auto& r) { consultarLoc(q, r); });
+        m_server.Get(base + "/loc/([0-9]+)",
+                     [this](const auto& q, auto& r) { consultarLoc(q, r); });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         for (int i = 0; i < 200 && !m_server.is_running(); ++i)
@@ -48,9 +55,10 @@ class ProvedorPix {
         std::lock_guard l(m_mutex);
         auto& c = m_cobrancas.at(txid);
         c["status"] = "CONCLUIDA";
-        c["pix"] = nlohmann::json::array(
-            {{{"endToEndId", "E00000000202612161200abcdefghij"}, {"txid", txid}, {"valor", valor},
-              {"horario", "2026-12-16T12:00:00.000Z"}}});
+        c["pix"] = nlohmann::json::array({{{"endToEndId", "E00000000202612161200abcdefghij"},
+                                           {"txid", txid},
+                                           {"valor", valor},
+                                           {"horario", "2026-12-16T12:00:00.000Z"}}});
     }
 
   private:
@@ -59,7 +67,8 @@ class ProvedorPix {
 
     static void problema(Res& r, int status, const std::string& titulo) {
         r.status = status;
-        r.set_content(nlohmann::json{{"title", titulo}, {"status", status}}.dump(), "application/json");
+        r.set_content(nlohmann::json{{"title", titulo}, {"status", status}}.dump(),
+                      "application/json");
     }
     bool autorizado(const Req& q, Res& r) {
         ++m_requisicoes;
@@ -70,15 +79,21 @@ class ProvedorPix {
     void token(const Req& q, Res& r) {
         ++m_requisicoes;
         if (q.get_param_value("grant_type") != "client_credentials" ||
-            q.get_param_value("client_id") != m_id || q.get_param_value("client_secret") != m_secret)
+            q.get_param_value("client_id") != m_id ||
+            q.get_param_value("client_secret") != m_secret)
             return problema(r, 401, "Credenciais inválidas");
-        r.set_content(nlohmann::json{{"access_token", m_token}, {"token_type", "Bearer"}, {"expires_in", 300}}.dump(),
-                      "application/json");
+        r.set_content(
+            nlohmann::json{{"access_token", m_token}, {"token_type", "Bearer"}, {"expires_in", 300}}
+                .dump(),
+            "application/json");
     }
     nlohmann::json novaLoc(const std::string& tipo, const std::string& txid) {
         const int id = ++m_ultimaLoc;
-        nlohmann::json l{{"id", id}, {"location", host() + "/qr/v2/" + std::to_string(id) + "-" + std::to_string(m_rand())},
-                         {"tipoCob", tipo}, {"criacao", "2026-12-16T10:00:00.000Z"}};
+        nlohmann::json l{
+            {"id", id},
+            {"location", host() + "/qr/v2/" + std::to_string(id) + "-" + std::to_string(m_rand())},
+            {"tipoCob", tipo},
+            {"criacao", "2026-12-16T10:00:00.000Z"}};
         if (!txid.empty()) l["txid"] = txid;
         m_locs[id] = l;
         return l;
@@ -122,7 +137,8 @@ class ProvedorPix {
         const nlohmann::json c = nlohmann::json::parse(q.body, nullptr, false);
         std::lock_guard l(m_mutex);
         r.status = 201;
-        r.set_content(novaLoc(c.is_discarded() ? "cob" : c.value("tipoCob", "cob"), "").dump(), "application/json");
+        r.set_content(novaLoc(c.is_discarded() ? "cob" : c.value("tipoCob", "cob"), "").dump(),
+                      "application/json");
     }
     void consultarLoc(const Req& q, Res& r) {
         if (!autorizado(q, r)) return;

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
                                    : QDir::temp().filePath(QStringLiteral("korva-pix-provedor"));
     QDir().mkpath(pasta);
     // Credentials of this run only: nothing built in, nothing reused.
-    const std::string id = "korva-" + QUuid::createUuid().toString(QUuid::Id128).left(8).toStdString();
+    const std::string id =
+        "korva-" + QUuid::createUuid().toString(QUuid::Id128).left(8).toStdString();
     const std::string segredo = QUuid::createUuid().toString(QUuid::Id128).toStdString();
     const std::string token = QUuid::createUuid().toString(QUuid::Id128).toStdString();
     korva::test::ProvedorPix provedor(id, segredo, token);
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     s.setValue(QStringLiteral("HostAPI"), host);
     s.setValue(QStringLiteral("HostToken"), host);
     s.setValue(QStringLiteral("HostPortal"), host);
-    s.setValue(QStringLiteral("ArquivoCA"), QString::fromStdString(korva::test::TestPeer::caFile()));
+    s.setValue(QStringLiteral("ArquivoCA"),
+               QString::fromStdString(korva::test::TestPeer::caFile()));
     s.setValue(QStringLiteral("Ambiente"), 1);
     s.setValue(QStringLiteral("ChavePIX"), QStringLiteral("11222333000181"));
     s.setValue(QStringLiteral("ClientID"), QString::fromStdString(id));

@@ -76,39 +76,45 @@ struct BoletoPix : ::testing::Test {
 TEST_F(BoletoPix, TheSlipCarriesItsChargeAsAReadableQrCode) {
     TPIXProblema problema;
     const TQrCodePIX& q = GerarCobrancaImediataPix(t, &problema);
-    ASSERT_FALSE(q.QrCode.isEmpty()) << problema.title.toStdString() << problema.detail.toStdString();
+    ASSERT_FALSE(q.QrCode.isEmpty())
+        << problema.title.toStdString() << problema.detail.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(q.IdTX).hasMatch());
     EXPECT_EQ(q.idLocation, QStringLiteral("1"));
-    EXPECT_TRUE(q.Location.startsWith(QString::fromStdString(provedor.host()) + QStringLiteral("/qr/v2/")));
+    EXPECT_TRUE(
+        q.Location.startsWith(QString::fromStdString(provedor.host()) + QStringLiteral("/qr/v2/")));
 
     QStringList instrucoes;
     const QString pdf = t.GerarPDF(QString(), QStringLiteral("A"), instrucoes);
     ASSERT_TRUE(QFile::exists(pdf));
     const QString png = QDir(QFileInfo(pdf).path()).filePath(QStringLiteral("pagina"));
     int codigo = -1;
-    rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                      QStringLiteral("-singlefile"), pdf, png},
+    rodar(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+           QStringLiteral("-singlefile"), pdf, png},
           &codigo);
     ASSERT_EQ(codigo, 0);
     // Both the payer's receipt and the compensation form carry it.
     const QStringList lidos =
-        rodar(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"),
-                                          QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"),
-                                          png + QStringLiteral(".png")})
+        rodar(QStringLiteral("zbarimg"),
+              {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+               QStringLiteral("-Sqrcode.enable"), png + QStringLiteral(".png")})
             .split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lidos.size(), 2);
     const QString lido = lidos[0];
     EXPECT_EQ(lido, q.QrCode);
     EXPECT_EQ(lidos[1], q.QrCode);
     EXPECT_TRUE(lido.startsWith(QStringLiteral("000201")));
-    const QString crc = rodar(QStringLiteral("python3"),
-                              {QStringLiteral("-c"),
-                               QStringLiteral("import binascii,sys; print('%04X' % binascii.crc_hqx(sys.argv[1].encode('ascii'), 0xFFFF))"),
-                               lido.chopped(4)})
-                            .trimmed();
+    const QString crc =
+        rodar(QStringLiteral("python3"),
+              {QStringLiteral("-c"),
+               QStringLiteral("import binascii,sys; print('%04X' % "
+                              "binascii.crc_hqx(sys.argv[1].encode('ascii'), 0xFFFF))"),
+               lido.chopped(4)})
+            .trimmed();
     EXPECT_EQ(crc, lido.right(4));
     const QString texto = rodar(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    for (const char* s : {kSegredo, kTokenProvedor}) EXPECT_FALSE(texto.contains(QString::fromLatin1(s)));
+    for (const char* s : {kSegredo, kTokenProvedor})
+        EXPECT_FALSE(texto.contains(QString::fromLatin1(s)));
     QFile::remove(pdf);
     QFile::remove(png + QStringLiteral(".png"));
 }
@@ -121,7 +127,8 @@ TEST_F(BoletoPix, AKeptChargeIsReusedPaidAndConsulted) {
     const TQrCodePIX& de_novo = GerarCobrancaImediataPix(t);
     EXPECT_EQ(de_novo.IdTX, txid);
     EXPECT_EQ(provedor.requisicoes() - antes, 2);  // the token and one GET; no new charge
-    EXPECT_TRUE(de_novo.QrCode.contains(QStringLiteral("05") + QString::number(txid.size()) + txid));
+    EXPECT_TRUE(
+        de_novo.QrCode.contains(QStringLiteral("05") + QString::number(txid.size()) + txid));
     guardar();
 
     provedor.pagar(txid.toStdString(), "150.00");
@@ -169,7 +176,8 @@ TEST_F(BoletoPix, LocationsAreRebuiltWithoutARequestOrRefreshed) {
 }
 
 TEST_F(BoletoPix, ADueDateChargeReplacesTheEarlierOneEvenWhenItsRemovalFails) {
-    t.EmissaoQrCode.TXID = QStringLiteral("DESCONHECIDO0000000000000000");  // the provider answers 404
+    t.EmissaoQrCode.TXID =
+        QStringLiteral("DESCONHECIDO0000000000000000");  // the provider answers 404
     const TQrCodePIX& q = GerarCobrancaPix(t);
     EXPECT_FALSE(q.QrCode.isEmpty());
     EXPECT_EQ(q.IdTX.size(), 32);
@@ -177,11 +185,13 @@ TEST_F(BoletoPix, ADueDateChargeReplacesTheEarlierOneEvenWhenItsRemovalFails) {
 }
 
 TEST_F(BoletoPix, NoChargeForAnotherBankOrWhenTheSlipHasNone) {
-    t.QRCodePix = {QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+    t.QRCodePix = {QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("y"),
+                   QStringLiteral("z")};
     t.EmissaoQrCode.CodigoBanco = 237;
     TQrCodePIX q;
     EXPECT_NO_THROW(q = GerarCobrancaImediataPix(t));
-    EXPECT_TRUE(q.QrCode.isEmpty() && q.IdTX.isEmpty() && q.Location.isEmpty() && q.idLocation.isEmpty());
+    EXPECT_TRUE(q.QrCode.isEmpty() && q.IdTX.isEmpty() && q.Location.isEmpty() &&
+                q.idLocation.isEmpty());
     t.EmissaoQrCode.CodigoBanco = 341;
     t.EmissaoQrCode.Gerar = 0;
     t.QRCodePix.QrCode = QStringLiteral("antigo");

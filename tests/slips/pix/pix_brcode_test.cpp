@@ -20,11 +20,12 @@ namespace {
 // The CRCs as Python's binascii computes them, to check ours against another implementation.
 QStringList crcPython(const QStringList& payloads) {
     QProcess p;
-    p.start(QStringLiteral("python3"),
-            QStringList{QStringLiteral("-c"),
-                        QStringLiteral("import binascii,sys\nfor a in sys.argv[1:]: "
-                                       "print('%04X' % binascii.crc_hqx(a.encode('ascii'), 0xFFFF))")} +
-                payloads);
+    p.start(
+        QStringLiteral("python3"),
+        QStringList{QStringLiteral("-c"),
+                    QStringLiteral("import binascii,sys\nfor a in sys.argv[1:]: "
+                                   "print('%04X' % binascii.crc_hqx(a.encode('ascii'), 0xFFFF))")} +
+            payloads);
     p.waitForFinished(20000);
     return QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -32,7 +33,6 @@ QString crcPython(const QString& payload) {
     const QStringList r = crcPython(QStringList{payload});
     return r.isEmpty() ? QString() : r.front();
 }
-
 
 }  // namespace
 
@@ -67,12 +67,12 @@ TEST(BRCode, StaticAndDynamicPayloads) {
                         "52040000530398654071500.505802BR5925Frigorifico Sao Joao do A"
                         "6015Sao Jose dos Qu61087828500062100506LOTE12"),
          QStringLiteral("010212")},
-        {"estático sem valor nem txid",
-         c.GerarQRCodeEstatico(QStringLiteral("11144477735"), 0),
+        {"estático sem valor nem txid", c.GerarQRCodeEstatico(QStringLiteral("11144477735"), 0),
          QStringLiteral("62070503***"), QStringLiteral("5404")},
         {"dinâmico sem valor e sem txid",
          c.GerarQRCodeDinamico(QStringLiteral("https://pix.exemplo.test/qr/v2/77")),
-         QStringLiteral("0102122647") + QStringLiteral("0014BR.GOV.BCB.PIX2525pix.exemplo.test/qr/v2/77"),
+         QStringLiteral("0102122647") +
+             QStringLiteral("0014BR.GOV.BCB.PIX2525pix.exemplo.test/qr/v2/77"),
          QStringLiteral("5406")},
         {"dinâmico com txid e valor",
          c.GerarQRCodeDinamico(QStringLiteral("pix.exemplo.test/qr/v2/77"),
@@ -99,9 +99,10 @@ TEST(BRCode, MissingReceiverAndKeyAreCollected) {
         c.GerarQRCodeEstatico(QString(), 10);
         FAIL();
     } catch (const EPixException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Nome do Recebedor não informado\r\nCidade do Recebedor "
-                                              "não informada\r\nChave Pix não informada\r\nChave Pix "
-                                              "inválida\r\n"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Nome do Recebedor não informado\r\nCidade do Recebedor "
+                                 "não informada\r\nChave Pix não informada\r\nChave Pix "
+                                 "inválida\r\n"));
     }
     c.Recebedor.setNome(QStringLiteral("A"));
     c.Recebedor.setCidade(QStringLiteral("B"));
@@ -120,9 +121,11 @@ TEST(BRCode, TheComponentLogGoesToItsFileUnlessTheEventTakesIt) {
     QFile f(c.ArqLOG);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString t = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} - primeira\r\n$"))
-                    .match(t)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} - primeira\r\n$"))
+            .match(t)
+            .hasMatch())
         << t.toStdString();
     c.ArqLOG = d.filePath(QStringLiteral("sem/pasta/pix.log"));
     c.QuandoGravarLog = nullptr;
@@ -175,16 +178,19 @@ TEST(PixQueryParams, EncodingAndSplitting) {
     q.linhas = {QStringLiteral("inicio=2026-12-01T00:00:00Z"), QStringLiteral("sem nome"),
                 QStringLiteral("=vazio"), QStringLiteral("cpf=111.444.777-35"),
                 QStringLiteral("texto=a b&c")};
-    EXPECT_EQ(q.AsURL(), QStringLiteral("inicio=2026-12-01T00%3A00%3A00Z&cpf=111.444.777-35&texto=a%20b%26c"));
+    EXPECT_EQ(q.AsURL(),
+              QStringLiteral("inicio=2026-12-01T00%3A00%3A00Z&cpf=111.444.777-35&texto=a%20b%26c"));
     q.SetAsURL(QStringLiteral(" ?a=1&b=x%26y&c"));
-    EXPECT_EQ(q.linhas, (QStringList{QStringLiteral("a=1"), QStringLiteral("b=x&y"), QStringLiteral("c")}));
+    EXPECT_EQ(q.linhas,
+              (QStringList{QStringLiteral("a=1"), QStringLiteral("b=x&y"), QStringLiteral("c")}));
 }
 
 TEST(SegredoMascarado, MaskingKeepsNoClearTextAndKnowsAnUnchangedValue) {
     // A byte equal to its key character stays as it is, both ways.
     const QByteArray chave = "123456789";
     EXPECT_EQ(SegredoMascarado::Mascarar("1234", chave), QByteArray("1234"));
-    EXPECT_EQ(SegredoMascarado::Mascarar(SegredoMascarado::Mascarar("segredo", chave), chave), "segredo");
+    EXPECT_EQ(SegredoMascarado::Mascarar(SegredoMascarado::Mascarar("segredo", chave), chave),
+              "segredo");
     EXPECT_EQ(SegredoMascarado::Mascarar("x", {}), "x");
 
     SegredoMascarado s;
@@ -210,7 +216,9 @@ TEST(SegredoMascarado, MaskingKeepsNoClearTextAndKnowsAnUnchangedValue) {
 
 TEST(PixUrl, OneSlashBetweenBaseEndpointAndParameter) {
     struct PSPBarra : TPSPCertificate {
-        QString ObterURLAmbiente(TPixCDAmbienteLoc) override { return QStringLiteral("https://h.test/api/v2///"); }
+        QString ObterURLAmbiente(TPixCDAmbienteLoc) override {
+            return QStringLiteral("https://h.test/api/v2///");
+        }
         QString url(const QString& ep) { return CalcularURLEndPoint(QStringLiteral("GET"), ep); }
     } psp;
     TPixCDLoc c;
@@ -220,7 +228,8 @@ TEST(PixUrl, OneSlashBetweenBaseEndpointAndParameter) {
     psp.ParametrosCaminho().clear();
     psp.ParametrosCaminho() << QStringLiteral("a b");
     psp.ParametrosConsulta().SetValue(QStringLiteral("x"), QStringLiteral("1"));
-    EXPECT_EQ(psp.url(QStringLiteral("/cob")), QStringLiteral("https://h.test/api/v2/cob/a%20b?x=1"));
+    EXPECT_EQ(psp.url(QStringLiteral("/cob")),
+              QStringLiteral("https://h.test/api/v2/cob/a%20b?x=1"));
     c.setPSP(nullptr);
     TPixCDPSP semURL;
     EXPECT_THROW(semURL.epLoc().ConsultarLocation(QStringLiteral("1")), EPixException);

@@ -90,7 +90,9 @@ TEST_F(Funcoes, APayerIsSentByTheDigitsOfTheDocument) {
         CriarCobrancaVencimentoPix(configuracao(), c);
         ADD_FAILURE();
     } catch (const EPixException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Caso o Nome do Devedor seja Informado, é necessário informar CPF ou CNPJ"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral(
+                      "Caso o Nome do Devedor seja Informado, é necessário informar CPF ou CNPJ"));
     }
     EXPECT_EQ(semToken().size(), 0u);  // refused before any charge went out
 }
@@ -141,7 +143,8 @@ TEST_F(Funcoes, AChargeWithDueDateAndItsDiscount) {
     }
     // Removal of the earlier charge.
     peer.clear();
-    peer.script(std::string(kProd) + "/cobv/TX9", Answer{200, cobStatus("REMOVIDA_PELO_USUARIO_RECEBEDOR")});
+    peer.script(std::string(kProd) + "/cobv/TX9",
+                Answer{200, cobStatus("REMOVIDA_PELO_USUARIO_RECEBEDOR")});
     TCobranca c = cobranca();
     c.QR_TXID = QStringLiteral("TX9");
     EXPECT_TRUE(RemoverCobrancaVencimentoPix(configuracao(), c));
@@ -191,11 +194,15 @@ TEST_F(Funcoes, AConsultationReportsThePayment) {
         double valor;
         const char* e2e;
     };
-    for (const Caso& k :
-         {Caso{cobStatus("ATIVA"), TPIXStatusCobranca::stcATIVA, 0, ""},
-          Caso{cobStatus("CONCLUIDA", R"([{"endToEndId":"E1","txid":"TX1","valor":"1500.50","horario":"2026-12-16T11:30:00.000Z"},
+    for (
+        const Caso& k :
+        {Caso{cobStatus("ATIVA"), TPIXStatusCobranca::stcATIVA, 0, ""},
+         Caso{
+             cobStatus(
+                 "CONCLUIDA",
+                 R"([{"endToEndId":"E1","txid":"TX1","valor":"1500.50","horario":"2026-12-16T11:30:00.000Z"},
                                           {"endToEndId":"E2","txid":"TX1","valor":"1.00","horario":"2026-12-16T12:00:00Z"}])"),
-               TPIXStatusCobranca::stcCONCLUIDA, 1500.5, "E1"}}) {
+             TPIXStatusCobranca::stcCONCLUIDA, 1500.5, "E1"}}) {
         peer.script(consulta, Answer{200, k.resposta});
         TDadosPagamento pg;
         TPIXCobCompleta cob;
@@ -227,7 +234,8 @@ TEST_F(Funcoes, LocationsAndRebuiltCodes) {
 
     const size_t antes = peer.count();
     c.QR_LOCATION = QStringLiteral("pix.exemplo.test/qr/v2/91");
-    EXPECT_TRUE(RecuperarQrCodePix(configuracao(), c).QrCode.contains(QStringLiteral("62070503***")));
+    EXPECT_TRUE(
+        RecuperarQrCodePix(configuracao(), c).QrCode.contains(QStringLiteral("62070503***")));
     c.QR_TXID = QStringLiteral("TXLOC");
     EXPECT_TRUE(RecuperarQrCodePix(configuracao(), c).QrCode.contains(QStringLiteral("0505TXLOC")));
     c.QR_IDLOCATION.clear();
@@ -245,18 +253,23 @@ TEST_F(Funcoes, BadAnswersGiveTheEmptyResultOrAClearError) {
     };
     const std::string grande(3 * 1024 * 1024, 'x');
     const Caso casos[] = {
-        {"JSON malformado", Answer{201, R"({"txid": "A", "loc": )"}, "Resposta do PSP inválida em /cob", 0, ""},
-         {"sem cópia e cola e sem Location", Answer{201, R"({"txid":"A","status":"ATIVA"})"},
-          "Resposta do PSP inválida: a cobrança veio sem pixCopiaECola", 0, ""},
+        {"JSON malformado", Answer{201, R"({"txid": "A", "loc": )"},
+         "Resposta do PSP inválida em /cob", 0, ""},
+        {"sem cópia e cola e sem Location", Answer{201, R"({"txid":"A","status":"ATIVA"})"},
+         "Resposta do PSP inválida: a cobrança veio sem pixCopiaECola", 0, ""},
         {"status desconhecido", Answer{201, R"({"txid":"A","status":"PENDURADA"})"},
          "Resposta do PSP inválida em /cob: status desconhecido", 0, ""},
         {"campo de tipo errado", Answer{201, R"({"txid":"A","loc":"77"})"},
          "Resposta do PSP inválida em /cob: o campo loc", 0, ""},
-        {"500 com problema", Answer{500, R"({"title":"Erro interno","status":500,"detail":"tente depois"})"},
-         "", 500, "tente depois"},
-        {"500 sem problema", Answer{500, "<html>falhou</html>", "text/html"}, "", 500, "<html>falhou</html>"},
-        {"corpo acima do limite", Answer{201, grande, "application/octet-stream"}, "", 0, "passou do limite"},
-        {"demora além do tempo", Answer{201, kCobCriada, "application/json", 2500}, "", 0, "Tempo esgotado"},
+        {"500 com problema",
+         Answer{500, R"({"title":"Erro interno","status":500,"detail":"tente depois"})"}, "", 500,
+         "tente depois"},
+        {"500 sem problema", Answer{500, "<html>falhou</html>", "text/html"}, "", 500,
+         "<html>falhou</html>"},
+        {"corpo acima do limite", Answer{201, grande, "application/octet-stream"}, "", 0,
+         "passou do limite"},
+        {"demora além do tempo", Answer{201, kCobCriada, "application/json", 2500}, "", 0,
+         "Tempo esgotado"},
     };
     for (const Caso& k : casos) {
         peer.setDefault(k.resposta);
@@ -268,7 +281,8 @@ TEST_F(Funcoes, BadAnswersGiveTheEmptyResultOrAClearError) {
             EXPECT_STREQ(k.erro, "") << k.nome;
             EXPECT_TRUE(r.IsEmpty()) << k.nome;
             EXPECT_EQ(problema.status, k.problemaStatus) << k.nome;
-            EXPECT_TRUE((problema.title + problema.detail).contains(QString::fromUtf8(k.noProblema)))
+            EXPECT_TRUE(
+                (problema.title + problema.detail).contains(QString::fromUtf8(k.noProblema)))
                 << k.nome << ": " << problema.title.toStdString();
         } catch (const EPixException& e) {
             EXPECT_TRUE(*k.erro && e.message().startsWith(QString::fromUtf8(k.erro)))

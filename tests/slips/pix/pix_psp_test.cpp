@@ -52,7 +52,8 @@ TEST_F(Pix, TheProviderRefusesAClientWithoutItsCertificate) {
         p.setArquivoCertificado(QString::fromStdString(c.cert));
         p.setArquivoChavePrivada(QString::fromStdString(c.key));
         const QString erro = erroDe([&] { p.epLoc().ConsultarLocation(QStringLiteral("5")); });
-        EXPECT_EQ(erro, QStringLiteral("Erro HTTP: 0, Metodo: POST, URL: https://127.0.0.1:%1/as/token.oauth2")
+        EXPECT_EQ(erro, QStringLiteral(
+                            "Erro HTTP: 0, Metodo: POST, URL: https://127.0.0.1:%1/as/token.oauth2")
                             .arg(peer.port()))
             << c.nome;
         EXPECT_FALSE(p.Autenticado()) << c.nome;
@@ -73,25 +74,30 @@ TEST_F(Pix, ClientMaterialAsPemDerOrPkcs12FileOrData) {
         std::function<void(TPixCDPSPItau&)> material;
     };
     const Caso casos[] = {
-        {"PEM em arquivos", [&](TPixCDPSPItau& p) {
+        {"PEM em arquivos",
+         [&](TPixCDPSPItau& p) {
              p.setArquivoCertificado(QString::fromStdString(pki.certPem));
              p.setArquivoChavePrivada(QString::fromStdString(pki.keyPem));
          }},
-        {"DER em arquivos", [&](TPixCDPSPItau& p) {
+        {"DER em arquivos",
+         [&](TPixCDPSPItau& p) {
              p.setArquivoCertificado(QString::fromStdString(pki.certDer));
              p.setArquivoChavePrivada(QString::fromStdString(pki.keyDer));
          }},
-        {"PEM em dados", [&](TPixCDPSPItau& p) {
+        {"PEM em dados",
+         [&](TPixCDPSPItau& p) {
              p.setCertificado(ler(pki.certPem));
              p.setChavePrivada(ler(pki.keyPem));
          }},
-        {"PKCS#12 em arquivo", [&](TPixCDPSPItau& p) {
+        {"PKCS#12 em arquivo",
+         [&](TPixCDPSPItau& p) {
              p.setArquivoCertificado({});
              p.setArquivoChavePrivada({});
              p.setArquivoPFX(QString::fromStdString(pki.pfx));
              p.setSenhaPFX(TestPki::kSenhaPfx);
          }},
-        {"PKCS#12 em dados", [&](TPixCDPSPItau& p) {
+        {"PKCS#12 em dados",
+         [&](TPixCDPSPItau& p) {
              p.setPFX(ler(pki.pfx));
              p.setSenhaPFX(TestPki::kSenhaPfx);
          }},
@@ -127,8 +133,9 @@ TEST_F(Pix, TokenRequestIsAClientCredentialsForm) {
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.path, "/as/token.oauth2");
     EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
-    EXPECT_EQ(r.body, "grant_type=client_credentials&client_id=cliente-7f3e&client_secret="
-                      "Segredo%2BCliente%2F9f3b%262");
+    EXPECT_EQ(r.body,
+              "grant_type=client_credentials&client_id=cliente-7f3e&client_secret="
+              "Segredo%2BCliente%2F9f3b%262");
     EXPECT_EQ(r.header("Authorization"), "");
     EXPECT_EQ(r.header("Accept-Encoding"), "gzip, compress, deflate");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\{[0-9A-F-]{36}\\}$"))
@@ -197,9 +204,9 @@ TEST_F(Pix, TheTokenLivesUntilItsValidityOrA401) {
         QDateTime validade;
         int tokensEsperados;
     };
-    for (const Caso& c : {Caso{QDateTime::currentDateTime().addSecs(-1), 1},
-                          Caso{QDateTime::currentDateTime().addSecs(600), 0},
-                          Caso{QDateTime(), 1}}) {
+    for (const Caso& c :
+         {Caso{QDateTime::currentDateTime().addSecs(-1), 1},
+          Caso{QDateTime::currentDateTime().addSecs(600), 0}, Caso{QDateTime(), 1}}) {
         peer.clear();
         TPixCDPSPItau p;
         pixCD.setPSP(&p);
@@ -272,7 +279,9 @@ TEST_F(Pix, RedirectsAreFollowedByHand) {
          [&] { return psp.epLoc().ConsultarLocation(QStringLiteral("7")); },
          [&] { EXPECT_EQ(semToken().back().path, "/x"); }},
         {"mais de 11 param no último",
-         [&] { peer.script(loc("/9"), Answer{302, "", "text/plain", 0, {{"Location", "9"}}}); },
+         [&] {
+             peer.script(loc("/9"), Answer{302, "", "text/plain", 0, {{"Location", "9"}}});
+         },
          [&] { return psp.epLoc().ConsultarLocation(QStringLiteral("9")); },
          [&] {
              EXPECT_EQ(semToken().size(), 12u);
@@ -280,8 +289,8 @@ TEST_F(Pix, RedirectsAreFollowedByHand) {
          }},
         {"outra origem não recebe o token",
          [&] {
-             peer.script(loc("/3"), Answer{302, "", "text/plain", 0,
-                                           {{"Location", outro.url() + "/fora"}}});
+             peer.script(loc("/3"),
+                         Answer{302, "", "text/plain", 0, {{"Location", outro.url() + "/fora"}}});
              outro.script("/fora", Answer{200, locAnswer(3)});
          },
          [&] { return psp.epLoc().ConsultarLocation(QStringLiteral("3")); },
@@ -303,7 +312,8 @@ TEST_F(Pix, RedirectsAreFollowedByHand) {
     peer.script(loc("/4"), Answer{302, "", "text/plain", 0, {{"Location", claro.url() + "/x"}}});
     EXPECT_FALSE(psp.epLoc().ConsultarLocation(QStringLiteral("4")));
     EXPECT_EQ(claro.count(), 0u);
-    EXPECT_TRUE(psp.epLoc().Problema().title.startsWith(QStringLiteral("Redirecionamento recusado")));
+    EXPECT_TRUE(
+        psp.epLoc().Problema().title.startsWith(QStringLiteral("Redirecionamento recusado")));
     peer.script(loc("/4"), Answer{302, "", "text/plain", 0, {{"Location", "ftp://127.0.0.1/x"}}});
     EXPECT_FALSE(psp.epLoc().ConsultarLocation(QStringLiteral("4")));
 }
@@ -312,11 +322,13 @@ TEST_F(Pix, CompressedAnswersAreUnpacked) {
     // The peer compresses JSON itself when the client accepts gzip.
     peer.script(loc("/5"), Answer{200, locAnswer(5)});
     ASSERT_TRUE(psp.epLoc().ConsultarLocation(QStringLiteral("5")));
-    EXPECT_EQ(psp.Http().resposta.header(QStringLiteral("Content-Encoding")), QStringLiteral("gzip"));
+    EXPECT_EQ(psp.Http().resposta.header(QStringLiteral("Content-Encoding")),
+              QStringLiteral("gzip"));
     EXPECT_EQ(psp.epLoc().LocCompleta().location, QStringLiteral("pix.exemplo.test/qr/v2/5"));
     // Labelled gzip but plain: taken as it is.
-    peer.script(loc("/6"), Answer{200, locAnswer(6), "application/octet-stream", 0,
-                                  {{"Content-Encoding", "gzip"}}});
+    peer.script(
+        loc("/6"),
+        Answer{200, locAnswer(6), "application/octet-stream", 0, {{"Content-Encoding", "gzip"}}});
     ASSERT_TRUE(psp.epLoc().ConsultarLocation(QStringLiteral("6")));
     EXPECT_EQ(psp.epLoc().LocCompleta().id, 6);
 }
@@ -334,7 +346,8 @@ TEST_F(Pix, ASlowProviderIsStoppedAtTheTimeOut) {
 }
 
 TEST_F(Pix, ARefusalBecomesTheProblemRecord) {
-    peer.script(loc(), Answer{400, R"({"type":"https://pix.bcb.gov.br/api/v2/error/CobOperacaoInvalida",
+    peer.script(loc(),
+                Answer{400, R"({"type":"https://pix.bcb.gov.br/api/v2/error/CobOperacaoInvalida",
         "title":"Cobrança inválida.","status":400,"detail":"A requisição não respeita o schema.",
         "correlationId":"c-1","violacoes":[{"razao":"valor ausente","propriedade":"valor.original"}]})"});
     EXPECT_FALSE(psp.epLoc().CriarLocation());
@@ -358,12 +371,13 @@ TEST_F(Pix, TheSigningRequestVerifiesWithOpenssl) {
     f.write(csr.toLatin1());
     f.close();
     QProcess openssl;
-    openssl.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-in"), f.fileName(),
-                                              QStringLiteral("-verify"), QStringLiteral("-noout"),
-                                              QStringLiteral("-text"), QStringLiteral("-nameopt"),
-                                              QStringLiteral("RFC2253")});
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-in"), f.fileName(),
+                   QStringLiteral("-verify"), QStringLiteral("-noout"), QStringLiteral("-text"),
+                   QStringLiteral("-nameopt"), QStringLiteral("RFC2253")});
     ASSERT_TRUE(openssl.waitForFinished(10000));
-    const QString saida = QString::fromUtf8(openssl.readAllStandardOutput() + openssl.readAllStandardError());
+    const QString saida =
+        QString::fromUtf8(openssl.readAllStandardOutput() + openssl.readAllStandardError());
     EXPECT_EQ(openssl.exitCode(), 0) << saida.toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral("verify OK"))) << saida.toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral("sha512WithRSAEncryption")));
@@ -405,7 +419,8 @@ TEST_F(Pix, CertificateRequestGoesWithTheTemporaryTokenAndNoClientCertificate) {
     EXPECT_TRUE(r.body.starts_with("-----BEGIN CERTIFICATE REQUEST-----"));
     emissor.script("/seguranca/v1/certificado/solicitacao", Answer{403, "negado", "text/plain"});
     EXPECT_EQ(erroDe([&] { p.SolicitarCertificado(QStringLiteral("x")); }),
-              QStringLiteral("Erro HTTP: 403, Metodo: POST, URL: https://127.0.0.1:%1/seguranca/v1/certificado/solicitacao")
+              QStringLiteral("Erro HTTP: 403, Metodo: POST, URL: "
+                             "https://127.0.0.1:%1/seguranca/v1/certificado/solicitacao")
                   .arg(emissor.port()));
     pixCD.setPSP(&psp);
 }
