@@ -1,12 +1,20 @@
 #include "platform/net/Http.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <zlib.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -36,9 +44,138 @@ struct MimeDeleter {
     void operator()(curl_mime* m) const { curl_mime_free(m); }
 };
 
+// Where the body goes, and how much of it may come.
+struct Coleta {
+    HttpResponse* response;
+    qint64 limit;  // 0: none
+    bool exceeded = false;
+};
+
 size_t onBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<HttpResponse*>(user)->body.append(data, qsizetype(size * n));
+    auto* c = static_cast<Coleta*>(user);
+    if (c->limit > 0 && c->response->body.size() + qint64(size * n) > c->limit) {
+        c->exceeded = true;
+        return 0;  // stops the transfer
+    }
+    c->response->body.append(data, qsizetype(size * n));
     return size * n;
+}
+
+// The client's TLS material, read with libcrypto before the request and handed to the TLS
+// context when the connection is made.
+struct MaterialTls {
+    X509* cert = nullptr;
+    EVP_PKEY* key = nullptr;
+    STACK_OF(X509) * chain = nullptr;
+    MaterialTls() = default;
+    MaterialTls(const MaterialTls&) = delete;
+    MaterialTls& operator=(const MaterialTls&) = delete;
+    ~MaterialTls() {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        sk_X509_pop_free(chain, X509_free);
+    }
+};
+
+[[noreturn]] void falhaMaterial(const QString& message) {
+    ERR_clear_error();
+    throw HttpFailure(FalhaTransporte::Tls, message);
+}
+
+QByteArray lerArquivoMaterial(const QString& path, const char* what) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        falhaMaterial(QStringLiteral("Arquivo %1 não encontrado: %2")
+                          .arg(QString::fromUtf8(what), QFileInfo(path).fileName()));
+    return f.readAll();
+}
+
+// Data wins over a file; an empty result means neither is set.
+QByteArray material(const QByteArray& data, const QString& file, const char* what) {
+    if (!data.isEmpty()) return data;
+    if (!file.trimmed().isEmpty()) return lerArquivoMaterial(file.trimmed(), what);
+    return {};
+}
+
+struct BioMem {
+    BIO* bio;
+    explicit BioMem(const QByteArray& b) : bio(BIO_new_mem_buf(b.constData(), int(b.size()))) {}
+    ~BioMem() { BIO_free(bio); }
+};
+
+int passwordCallback(char* buf, int size, int, void* user) {
+    const auto* pass = static_cast<const QByteArray*>(user);
+    const int n = std::min(size, int(pass->size()));
+    std::memcpy(buf, pass->constData(), size_t(n));
+    return n;
+}
+
+bool isPem(const QByteArray& b) {
+    return b.contains("-----BEGIN");
+}
+
+X509* lerCertificado(const QByteArray& bytes) {
+    BioMem m(bytes);
+    return isPem(bytes) ? PEM_read_bio_X509(m.bio, nullptr, nullptr, nullptr)
+                        : d2i_X509_bio(m.bio, nullptr);
+}
+
+EVP_PKEY* lerChave(const QByteArray& bytes, const QByteArray& password) {
+    auto* pass = const_cast<QByteArray*>(&password);
+    if (isPem(bytes)) {
+        BioMem m(bytes);
+        return PEM_read_bio_PrivateKey(m.bio, nullptr, passwordCallback, pass);
+    }
+    {
+        BioMem m(bytes);
+        if (EVP_PKEY* k = d2i_PKCS8PrivateKey_bio(m.bio, nullptr, passwordCallback, pass)) return k;
+    }
+    BioMem m(bytes);
+    return d2i_PrivateKey_bio(m.bio, nullptr);
+}
+
+void lerMaterial(const ClientTls& tls, MaterialTls& out) {
+    const QByteArray p12 = material(tls.pkcs12, tls.pkcs12File, "do certificado PFX");
+    if (!p12.isEmpty()) {
+        BioMem m(p12);
+        PKCS12* bundle = d2i_PKCS12_bio(m.bio, nullptr);
+        if (!bundle) falhaMaterial(QStringLiteral("O certificado PFX do cliente é ilegível."));
+        const QByteArray pass = tls.password + '\0';
+        const int ok = PKCS12_parse(bundle, pass.constData(), &out.key, &out.cert, &out.chain);
+        OPENSSL_cleanse(const_cast<char*>(pass.constData()), size_t(pass.size()));
+        PKCS12_free(bundle);
+        if (!ok || !out.cert || !out.key)
+            falhaMaterial(QStringLiteral(
+                "O certificado PFX do cliente não abre (senha errada ou arquivo danificado)."));
+        return;
+    }
+    const QByteArray cert = material(tls.certificate, tls.certificateFile, "do certificado");
+    QByteArray key = material(tls.privateKey, tls.privateKeyFile, "da chave privada");
+    if (cert.isEmpty() && key.isEmpty()) return;
+    if (cert.isEmpty())
+        falhaMaterial(QStringLiteral("A chave privada do cliente veio sem o seu certificado."));
+    out.cert = lerCertificado(cert);
+    if (!out.cert) falhaMaterial(QStringLiteral("O certificado do cliente é ilegível."));
+    if (key.isEmpty() && isPem(cert)) key = cert;  // one PEM file with both
+    if (key.isEmpty())
+        falhaMaterial(QStringLiteral("O certificado do cliente veio sem a sua chave privada."));
+    out.key = lerChave(key, tls.password);
+    if (!out.key)
+        falhaMaterial(QStringLiteral(
+            "A chave privada do cliente não abre (senha errada ou arquivo danificado)."));
+    if (X509_check_private_key(out.cert, out.key) != 1)
+        falhaMaterial(QStringLiteral("A chave privada não corresponde ao certificado do cliente."));
+}
+
+CURLcode onSslContext(CURL*, void* sslctx, void* user) {
+    auto* ctx = static_cast<SSL_CTX*>(sslctx);
+    const auto* m = static_cast<const MaterialTls*>(user);
+    if (SSL_CTX_use_certificate(ctx, m->cert) != 1 || SSL_CTX_use_PrivateKey(ctx, m->key) != 1)
+        return CURLE_SSL_CERTPROBLEM;
+    for (int i = 0; m->chain && i < sk_X509_num(m->chain); ++i)
+        if (SSL_CTX_add1_chain_cert(ctx, sk_X509_value(m->chain, i)) != 1)
+            return CURLE_SSL_CERTPROBLEM;
+    return CURLE_OK;
 }
 
 size_t onHeader(char* data, size_t size, size_t n, void* user) {
@@ -90,6 +227,15 @@ QString destino(const QString& url) {
         case CURLE_SSL_INVALIDCERTSTATUS:
             throw HttpFailure(FalhaTransporte::Tls,
                               QStringLiteral("Falha de TLS com %1: %2").arg(onde, info));
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+            // A server that refuses the client's certificate says so with a TLS alert after
+            // the handshake, which reaches the client as a failed read.
+            if (info.contains(QLatin1String("SSL"), Qt::CaseInsensitive) ||
+                info.contains(QLatin1String("alert"), Qt::CaseInsensitive))
+                throw HttpFailure(FalhaTransporte::Tls,
+                                  QStringLiteral("Falha de TLS com %1: %2").arg(onde, info));
+            [[fallthrough]];
         default:
             throw HttpFailure(FalhaTransporte::Outra,
                               QStringLiteral("Falha de comunicação com %1: %2").arg(onde, info));
@@ -142,7 +288,8 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray ca = HttpSettings::caFile().toLocal8Bit();
+    const QByteArray ca =
+        (request.caFile.isEmpty() ? HttpSettings::caFile() : request.caFile).toLocal8Bit();
     if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
 
     const int connectMs = request.connectTimeoutMs > 0 ? request.connectTimeoutMs
@@ -152,6 +299,31 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     // The read time-out bounds the whole exchange; connecting may take no longer either.
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::min(connectMs, readMs)));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(readMs));
+
+    MaterialTls tls;
+    if (!request.clientTls.empty()) {
+        lerMaterial(request.clientTls, tls);
+        if (tls.cert) {
+            curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, onSslContext);
+            curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &tls);
+        }
+    }
+    const QByteArray proxy =
+        request.proxy.host.trimmed().isEmpty()
+            ? QByteArray()
+            : (request.proxy.host.trimmed() + (request.proxy.port.trimmed().isEmpty()
+                                                   ? QString()
+                                                   : u':' + request.proxy.port.trimmed()))
+                  .toUtf8();
+    const QByteArray proxyUser = request.proxy.user.toUtf8(),
+                     proxyPass = request.proxy.password.toUtf8();
+    if (!proxy.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        if (!proxyUser.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPass.constData());
+        }
+    }
 
     std::unique_ptr<curl_slist, ListDeleter> headers;
     auto addHeader = [&](const QString& line) {
@@ -208,17 +380,126 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     }
 
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response);
+    Coleta coleta{&response, request.maxResponseBytes};
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &coleta);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response);
 
     ++g_exchanges;
     const CURLcode rc = curl_easy_perform(c);
+    if (coleta.exceeded)
+        throw HttpFailure(FalhaTransporte::Outra,
+                          QStringLiteral("A resposta de %1 passou do limite de %2 bytes.")
+                              .arg(destino(request.url))
+                              .arg(request.maxResponseBytes));
     if (rc != CURLE_OK) falha(rc, request.url, readMs, detail);
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     response.status = int(status);
     return response;
+}
+
+bool ClientTls::empty() const {
+    return pkcs12.isEmpty() && pkcs12File.trimmed().isEmpty() && certificate.isEmpty() &&
+           certificateFile.trimmed().isEmpty() && privateKey.isEmpty() &&
+           privateKeyFile.trimmed().isEmpty();
+}
+
+RedirectTarget resolveRedirect(const QString& from, const QString& location) {
+    RedirectTarget r;
+    const QUrl base(from);
+    const QUrl ref(location.trimmed());
+    if (!base.isValid() || !ref.isValid() || location.trimmed().isEmpty()) {
+        r.refused = true;
+        return r;
+    }
+    const QUrl target = base.resolved(ref);
+    const QString scheme = target.scheme().toLower(), from_scheme = base.scheme().toLower();
+    const auto porta = [](const QUrl& u) {
+        return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443
+                                                                                           : 80);
+    };
+    r.refused = target.host().isEmpty() ||
+                (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+                (from_scheme == QLatin1String("https") && scheme != QLatin1String("https"));
+    r.sameOrigin = !r.refused && scheme == from_scheme &&
+                   target.host().compare(base.host(), Qt::CaseInsensitive) == 0 &&
+                   porta(target) == porta(base);
+    r.url = target.toString(QUrl::FullyEncoded);
+    return r;
+}
+
+namespace {
+
+// Inflates one deflate stream (windowBits as zlib takes them) into out, within maxBytes.
+void inflar(const char* data, qsizetype size, int windowBits, qint64 maxBytes, QByteArray& out) {
+    z_stream z{};
+    if (inflateInit2(&z, windowBits) != Z_OK)
+        throw HttpFailure(FalhaTransporte::Outra, QStringLiteral("Descompressão indisponível."));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    z.avail_in = uInt(size);
+    char buf[16384];
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
+        out.append(buf, qsizetype(sizeof buf - z.avail_out));
+        if (maxBytes > 0 && out.size() > maxBytes) {
+            inflateEnd(&z);
+            throw HttpFailure(FalhaTransporte::Outra,
+                              QStringLiteral("A resposta descomprimida passou do limite de %1 "
+                                             "bytes.")
+                                  .arg(maxBytes));
+        }
+        if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) break;  // truncated stream
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END)
+        throw HttpFailure(FalhaTransporte::Outra,
+                          QStringLiteral("A resposta comprimida está danificada."));
+}
+
+quint32 le(const QByteArray& b, qsizetype at, int bytes) {
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+}  // namespace
+
+QByteArray decompressBody(const QByteArray& body, qint64 maxBytes) {
+    QByteArray out;
+    const auto b = [&](qsizetype i) { return quint8(body[i]); };
+    if (body.size() >= 2 && b(0) == 0x1f && b(1) == 0x8b) {
+        inflar(body.constData(), body.size(), 15 + 16, maxBytes, out);
+    } else if (body.size() >= 2 && (b(0) & 0x0f) == 8 && ((b(0) << 8) | b(1)) % 31 == 0) {
+        inflar(body.constData(), body.size(), 15, maxBytes, out);
+    } else if (body.size() >= 30 && body.startsWith(QByteArray("PK\x03\x04", 4))) {
+        const quint32 method = le(body, 8, 2);
+        const qsizetype start = 30 + qsizetype(le(body, 26, 2)) + qsizetype(le(body, 28, 2));
+        if (start > body.size())
+            throw HttpFailure(FalhaTransporte::Outra,
+                              QStringLiteral("A resposta comprimida está danificada."));
+        if (method == 0) {
+            out = body.mid(start, qsizetype(le(body, 18, 4)));
+        } else if (method == 8) {
+            inflar(body.constData() + start, body.size() - start, -15, maxBytes, out);
+        } else {
+            throw HttpFailure(FalhaTransporte::Outra,
+                              QStringLiteral("A resposta vem num formato de compressão "
+                                             "desconhecido."));
+        }
+    } else {
+        return body;
+    }
+    return out;
+}
+
+void wipe(QByteArray& bytes) {
+    if (!bytes.isEmpty()) OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    bytes.clear();
 }
 
 QString urlEncode(const QString& value) {

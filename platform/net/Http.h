@@ -46,6 +46,28 @@ struct MultipartPart {
     QString contentType;  // a file part's type ("" = from the file name)
 };
 
+// The client's own TLS material: a PKCS#12 bundle, or a certificate and its private key, each
+// given as data (PEM or DER) or as a file; data wins over a file. The password opens the
+// PKCS#12 bundle or an encrypted key; it is never part of a message.
+struct ClientTls {
+    QByteArray pkcs12;
+    QString pkcs12File;
+    QByteArray certificate;
+    QString certificateFile;
+    QByteArray privateKey;
+    QString privateKeyFile;
+    QByteArray password;
+    bool empty() const;
+};
+
+// An HTTP proxy ("host" and "port" apart, as settings keep them); empty host: none.
+struct HttpProxy {
+    QString host;
+    QString port;
+    QString user;
+    QString password;
+};
+
 struct HttpRequest {
     QString method = QStringLiteral("GET");
     QString url;
@@ -59,6 +81,10 @@ struct HttpRequest {
     int connectTimeoutMs = 0;              // 0: HttpSettings' default
     int readTimeoutMs = 0;                 // 0: HttpSettings' default; bounds the whole exchange
     std::vector<MultipartPart> multipart;  // when not empty, the body is multipart/form-data
+    ClientTls clientTls;                   // presented when the server asks for it
+    HttpProxy proxy;
+    QString caFile;               // when set, replaces HttpSettings' CA file for this request
+    qint64 maxResponseBytes = 0;  // 0: no limit; a longer answer body is a failure
 };
 
 struct HttpResponse {
@@ -92,5 +118,22 @@ QString urlEncode(const QString& value);
 
 // A MIME type from a file name's extension ("application/octet-stream" when unknown).
 QString mimeTypeForFile(const QString& fileName);
+
+// Where a redirect leads (RFC 3986 reference resolution against the address that answered).
+// An https address never leads to http, and only http and https are followed.
+struct RedirectTarget {
+    QString url;
+    bool refused = false;     // downgrade, another scheme or an unusable address
+    bool sameOrigin = false;  // scheme, host and port unchanged
+};
+RedirectTarget resolveRedirect(const QString& from, const QString& location);
+
+// The body of a compressed answer: gzip and zlib streams and the first member of a ZIP file
+// are unpacked; anything else comes back as it is. maxBytes (0: no limit) bounds the unpacked
+// size; past it, or on a broken stream, HttpFailure.
+QByteArray decompressBody(const QByteArray& body, qint64 maxBytes = 0);
+
+// Overwrites a buffer that held a secret before it is released.
+void wipe(QByteArray& bytes);
 
 }  // namespace korva::net

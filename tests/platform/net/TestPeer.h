@@ -100,10 +100,13 @@ class TestCertificate {
 
 class TestPeer {
   public:
-    explicit TestPeer(bool https = false) : m_https(https) {
+    // With clientCaFile, the HTTPS peer demands a client certificate issued by that authority.
+    explicit TestPeer(bool https = false, const std::string& clientCaFile = {}) : m_https(https) {
         if (https) {
             const auto& c = TestCertificate::instance();
-            m_server = std::make_unique<httplib::SSLServer>(c.certFile.c_str(), c.keyFile.c_str());
+            m_server = std::make_unique<httplib::SSLServer>(
+                c.certFile.c_str(), c.keyFile.c_str(),
+                clientCaFile.empty() ? nullptr : clientCaFile.c_str());
         } else {
             m_server = std::make_unique<httplib::Server>();
         }
@@ -141,6 +144,11 @@ class TestPeer {
     void script(const std::string& path, Answer a) {
         std::lock_guard l(m_mutex);
         m_scripts[path] = {std::move(a)};
+    }
+    // Answers for one path taken in turn; the last one stays for later requests.
+    void queue(const std::string& path, Answer a) {
+        std::lock_guard l(m_mutex);
+        m_scripts[path].push_back(std::move(a));
     }
     std::vector<Recorded> requests() const {
         std::lock_guard l(m_mutex);

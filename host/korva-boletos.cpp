@@ -1,0 +1,209 @@
+// The stand-in for a caller of the slip engine: fills one slip of each bank with a full
+// layout, writes each to PDF through the engine's GerarPDF and opens one in the preview.
+//
+//   korva-boletos [--pasta PASTA] [--logos PASTA] [--visualizar BANCO] [--sair-apos MS]
+//                 [--imagem ARQUIVO.png]
+//
+// The PDFs are written in the user's private folder of the temporary folder and copied to
+// --pasta when given; each path is printed on a line of its own.
+#include "platform/ui/Dialogs.h"
+#include "slips/BolBancos.h"
+#include "slips/BolBoleto.h"
+#include "slips/BolFuncoes.h"
+#include "slips/BolTitulo.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+using namespace korva::slips;
+
+namespace {
+
+void beneficiario(TBolTitulo& t, const char* banco) {
+    t.Cedente.ContaBancaria.Banco.setCodigo(banco);
+    t.Cedente.Nome = QStringLiteral("Frigorífico Vale do Guaporé Ltda");
+    t.Cedente.RazaoSocial = t.Cedente.Nome;
+    t.Cedente.TipoInscricao = TTipoInscricao::tiPessoaJuridica;
+    t.Cedente.NumeroCPFCGC = QStringLiteral("11222333000181");
+    t.Cedente.EnderecoCedente =
+        QStringLiteral("Rod. BR-364, km 412 - Distrito Industrial - Cáceres/MT");
+    t.Sacado.Nome = QStringLiteral("Agropecuária Três Lagoas S.A.");
+    t.Sacado.TipoInscricao = TTipoInscricao::tiPessoaJuridica;
+    t.Sacado.NumeroCPFCGC = QStringLiteral("60701190000104");
+    t.Sacado.Endereco.Rua = QStringLiteral("Estrada do Pantanal");
+    t.Sacado.Endereco.Numero = QStringLiteral("s/n");
+    t.Sacado.Endereco.Complemento = QStringLiteral("Fazenda Santa Rita");
+    t.Sacado.Endereco.Bairro = QStringLiteral("Zona Rural");
+    t.Sacado.Endereco.Cidade = QStringLiteral("Poconé");
+    t.Sacado.Endereco.Estado = QStringLiteral("MT");
+    t.Sacado.Endereco.CEP = QStringLiteral("78175000");
+    t.DataDocumento = QDate::currentDate();
+    t.DataVencimento = QDate::currentDate().addDays(20);
+    t.ValorDocumento = Money::fromUnits(4872350, 2);
+    t.NumeroDocumento = QStringLiteral("OC-2291/2");
+    t.EspecieDocumento = TEspecieDocumento::edDuplicataMercantil;
+    t.GeraObsevacaoPadraoVariaveis = 1;
+    t.ValorMoraJuros = Money::fromUnits(162, 2);
+    t.DataMoraJuros = t.DataVencimento.addDays(1);
+    t.Instrucoes = {QStringLiteral("Referente à venda de couro e subprodutos, lote 2291."),
+                    QStringLiteral("Não receber após 30 dias do vencimento.")};
+}
+
+// One slip of each bank whose layout codes the bar code in full.
+std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> boletos() {
+    std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> r;
+    auto novo = [&](const char* banco) -> TBolTitulo& {
+        r.emplace_back(QString::fromLatin1(banco), std::make_unique<TBolTitulo>());
+        TBolTitulo& t = *r.back().second;
+        beneficiario(t, banco);
+        return t;
+    };
+    {
+        TBolTitulo& t = novo("001");
+        t.Cedente.CodigoConvenio = QStringLiteral("2456781");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("3421");
+        t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("5");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("100200");
+        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("1");
+        t.Carteira = QStringLiteral("17");
+        t.NossoNumero = QStringLiteral("2291");
+    }
+    {
+        TBolTitulo& t = novo("021");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0101");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("2291045");
+        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("3");
+        t.NossoNumero = QStringLiteral("22910001");
+    }
+    {
+        TBolTitulo& t = novo("033");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("4042");
+        t.Cedente.CodigoCedente = QStringLiteral("5821437");
+        t.Carteira = QStringLiteral("101");
+        t.NossoNumero = QStringLiteral("2291");
+    }
+    {
+        TBolTitulo& t = novo("104");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1679");
+        t.Cedente.CodigoCedente = QStringLiteral("582143");
+        t.NossoNumero = QStringLiteral("2291");
+        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    }
+    {
+        TBolTitulo& t = novo("237");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("2381");
+        t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("4");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("45120");
+        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("7");
+        t.Carteira = QStringLiteral("09");
+        t.NossoNumero = QStringLiteral("2291");
+        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    }
+    {
+        TBolTitulo& t = novo("341");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0057");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("72192");
+        t.Carteira = QStringLiteral("109");
+        t.NossoNumero = QStringLiteral("22910001");
+        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    }
+    {
+        TBolTitulo& t = novo("748");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0710");
+        t.Cedente.ContaBancaria.PostoAgencia = QStringLiteral("02");
+        t.Cedente.CodigoCedente = QStringLiteral("58214");
+        t.Carteira = QStringLiteral("A");
+        t.NossoNumero =
+            QString::number(QDate::currentDate().year() % 100) + QStringLiteral("202291");
+    }
+    {
+        TBolTitulo& t = novo("756");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("3069");
+        t.Cedente.CodigoCedente = QStringLiteral("582143");
+        t.Carteira = QStringLiteral("1");
+        t.NossoNumero = QStringLiteral("2291");
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korva-boletos"));
+    QCommandLineParser opcoes;
+    opcoes.setApplicationDescription(
+        QStringLiteral("Gera um boleto de cada banco com leiaute completo em PDF e visualiza um."));
+    opcoes.addHelpOption();
+    const QCommandLineOption pasta(QStringLiteral("pasta"),
+                                   QStringLiteral("Copia os PDFs para esta pasta."),
+                                   QStringLiteral("pasta"));
+    const QCommandLineOption logos(
+        QStringLiteral("logos"), QStringLiteral("Pasta com os logotipos dos bancos (341.png...)."),
+        QStringLiteral("pasta"));
+    const QCommandLineOption visualizar(QStringLiteral("visualizar"),
+                                        QStringLiteral("Banco do boleto aberto na visualização."),
+                                        QStringLiteral("banco"), QStringLiteral("341"));
+    const QCommandLineOption sairApos(
+        QStringLiteral("sair-apos"),
+        QStringLiteral("Fecha a visualização depois de tantos milissegundos."),
+        QStringLiteral("ms"));
+    const QCommandLineOption imagem(
+        QStringLiteral("imagem"),
+        QStringLiteral("Antes de fechar, grava a visualização neste arquivo PNG."),
+        QStringLiteral("arquivo"));
+    opcoes.addOptions({pasta, logos, visualizar, sairApos, imagem});
+    opcoes.process(app);
+    if (opcoes.isSet(logos)) definirPastaLogos(opcoes.value(logos));
+    // A program run by a person: the preview is modal even on the offscreen platform.
+    korva::ui::Dialogs::setTestMode(false);
+
+    int falhas = 0;
+    auto lista = boletos();
+    for (auto& [banco, t] : lista) {
+        try {
+            QStringList instrucoes;
+            QString pdf = t->GerarPDF(QString(), QStringLiteral("A"), instrucoes);
+            if (opcoes.isSet(pasta)) {
+                QDir().mkpath(opcoes.value(pasta));
+                const QString destino =
+                    QDir(opcoes.value(pasta)).filePath(QStringLiteral("boleto_%1.pdf").arg(banco));
+                QFile::remove(destino);
+                if (QFile::copy(pdf, destino)) pdf = destino;
+            }
+            std::printf("%s: %s\n", qPrintable(banco), qPrintable(pdf));
+        } catch (const ErroBoleto& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(banco), qPrintable(e.message()));
+            ++falhas;
+        }
+    }
+    std::fflush(stdout);
+
+    if (opcoes.isSet(sairApos)) {
+        const QString arquivo = opcoes.value(imagem);
+        QTimer::singleShot(opcoes.value(sairApos).toInt(), &app, [arquivo] {
+            QWidget* ativa = QApplication::activeModalWidget();
+            if (!ativa)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && w->isWindow()) ativa = w;
+            if (ativa && !arquivo.isEmpty()) ativa->grab().save(arquivo);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) w->close();
+        });
+    }
+    for (auto& [banco, t] : lista)
+        if (banco == opcoes.value(visualizar)) {
+            try {
+                t->Visualizar();
+            } catch (const ErroBoleto& e) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(banco), qPrintable(e.message()));
+                ++falhas;
+            }
+        }
+    return falhas ? 1 : 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A batch of slips of one bank with the file that goes to the bank (remittance) or comes
+// back from it (return). The bank's layout writes and reads the records; the batch picks the
+// layout, recognises a return file's standard and bank, and prints the batch as text.
+#include "slips/BolTitulo.h"
+
+#include <QDateTime>
+
+namespace korva::slips {
+
+class TBolCobranca {
+  public:
+    TBolCobranca() = default;
+    TBolCobranca(const TBolCobranca&) = delete;
+    TBolCobranca& operator=(const TBolCobranca&) = delete;
+
+    QString NomeArquivo;
+    int NumeroArquivo = 0;
+    QDateTime DataArquivo;  // null: not set
+    TLayoutArquivo LayoutArquivo = TLayoutArquivo::laCNAB400;
+    TTipoMovimento TipoMovimento = TTipoMovimento::tmRetorno;
+    TBolTituloList& Titulos() { return m_titulos; }
+    const TBolTituloList& Titulos() const { return m_titulos; }
+
+    // Has the first slip's bank write the remittance into NomeArquivo (Windows-1252, CR LF);
+    // the file is written only when the layout says so, and whole or not at all.
+    bool GerarRemessa();
+    // Replaces the slips by those of the return file NomeArquivo.
+    bool LerRetorno();
+    // The batch as text lines.
+    QStringList GerarRelatorio() const;
+    QStringList Relatorio() const { return GerarRelatorio(); }
+
+  private:
+    TBolTituloList m_titulos;
+};
+
+// The text the batch report gives an occurrence.
+QString textoOcorrencia(TTipoOcorrencia o);
+
+// Reads and writes the files in the workstation code page the banks expect (Windows-1252);
+// a byte-order mark, when present, decides a return file's encoding.
+QStringList lerLinhasArquivo(const QString& caminho);
+void gravarLinhasArquivo(const QString& caminho, const QStringList& linhas);
+
+}  // namespace korva::slips

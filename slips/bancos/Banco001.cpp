@@ -1,0 +1,72 @@
+// Banco do Brasil: the agreement number decides the free field. With 7 digits, six zeros,
+// the 17-digit nosso número (agreement and 10 digits) and the carteira; with 4 or 6 digits,
+// the 11-digit nosso número (agreement and sequence), agência, conta and carteira.
+#include "slips/bancos/Bancos.h"
+#include "slips/bancos/Comum.h"
+
+namespace korva::slips::bancos {
+namespace {
+
+const QString kBanco = QStringLiteral("001");
+
+struct Dados001 {
+    QString convenio, nosso, carteira;
+    const TBolTitulo& t;
+    explicit Dados001(const TBolTitulo& titulo) : t(titulo) {
+        convenio = titulo.Cedente.CodigoConvenio.trimmed();
+        if (convenio.size() != 4 && convenio.size() != 6 && convenio.size() != 7)
+            throw ErroBoleto(QStringLiteral("Convênio inválido para o banco 001 (%1): são 4, 6 "
+                                            "ou 7 dígitos")
+                                 .arg(convenio));
+        numerico(convenio, convenio.size(), QStringLiteral("Convênio"), kBanco);
+        const int tam = convenio.size() == 7 ? 10 : 11 - int(convenio.size());
+        nosso =
+            convenio + numerico(titulo.NossoNumero, tam, QStringLiteral("Nosso Número"), kBanco);
+        carteira = numerico(titulo.Carteira, 2, QStringLiteral("Carteira"), kBanco);
+    }
+    // Weights 9 down to 2 from the right; a remainder of 10 is written X.
+    QString dvNosso() const {
+        if (convenio.size() == 7) return {};
+        int soma = 0, peso = 9;
+        for (int i = int(nosso.size()) - 1; i >= 0; --i) {
+            soma += digito(nosso[i], nosso) * peso;
+            peso = peso == 2 ? 9 : peso - 1;
+        }
+        const int r = soma % 11;
+        return r == 10 ? QStringLiteral("X") : QString::number(r);
+    }
+};
+
+class Banco001 : public TBolBancoLayout {
+  public:
+    QString GetNomeBanco() const override { return nomeBanco(kBanco); }
+    QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
+        return Dados001(t).dvNosso();
+    }
+    QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
+        const Dados001 d(t);
+        if (d.convenio.size() == 7) return QStringLiteral("000000") + d.nosso + d.carteira;
+        return d.nosso + numerico(conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco) +
+               numerico(conta(t).NumeroConta, 8, QStringLiteral("Conta"), kBanco) + d.carteira;
+    }
+    void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
+                        QString& carteira, QString&, QString&) const override {
+        const Dados001 d(t);
+        const TBolContaBancaria& c = conta(t);
+        agenciaCodigo = c.CodigoAgencia +
+                        (c.DigitoAgencia.isEmpty() ? QString() : u'-' + c.DigitoAgencia) +
+                        QStringLiteral(" / ") + c.NumeroConta +
+                        (c.DigitoConta.isEmpty() ? QString() : u'-' + c.DigitoConta);
+        const QString dv = d.dvNosso();
+        nossoNumero = dv.isEmpty() ? d.nosso : d.nosso + u'-' + dv;
+        carteira = d.carteira;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<TBolBancoLayout> criarBanco001() {
+    return std::make_unique<Banco001>();
+}
+
+}  // namespace korva::slips::bancos

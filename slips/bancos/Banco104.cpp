@@ -1,0 +1,52 @@
+// Caixa, beneficiary-issued slips: the 6-digit beneficiary code and its digit, the 15 digits
+// of the nosso número in three groups with the two constants (collection kind, issuer)
+// between them, and the free field's own modulus 11 digit.
+#include "slips/bancos/Bancos.h"
+#include "slips/bancos/Comum.h"
+
+namespace korva::slips::bancos {
+namespace {
+
+const QString kBanco = QStringLiteral("104");
+
+struct Dados104 {
+    QString beneficiario, sequencia, registro, emissao;
+    explicit Dados104(const TBolTitulo& t)
+        : beneficiario(numerico(t.Cedente.CodigoCedente, 6,
+                                QStringLiteral("Código do beneficiário"), kBanco)),
+          sequencia(numerico(t.NossoNumero, 15, QStringLiteral("Nosso Número"), kBanco)),
+          registro(t.CobrancaRegistrada == 1 ? QStringLiteral("1") : QStringLiteral("2")),
+          emissao(t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
+                                                                  : QStringLiteral("4")) {}
+    QString nosso17() const { return registro + emissao + sequencia; }
+};
+
+class Banco104 : public TBolBancoLayout {
+  public:
+    QString GetNomeBanco() const override { return nomeBanco(kBanco); }
+    QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
+        return dvMod11Zero(Dados104(t).nosso17());
+    }
+    QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
+        const Dados104 d(t);
+        const QString s = d.beneficiario + dvMod11Zero(d.beneficiario) + d.sequencia.mid(0, 3) +
+                          d.registro + d.sequencia.mid(3, 3) + d.emissao + d.sequencia.mid(6, 9);
+        return s + dvMod11Zero(s);
+    }
+    void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
+                        QString& carteira, QString&, QString&) const override {
+        const Dados104 d(t);
+        agenciaCodigo =
+            conta(t).CodigoAgencia + u'/' + d.beneficiario + u'-' + dvMod11Zero(d.beneficiario);
+        nossoNumero = d.nosso17() + u'-' + dvMod11Zero(d.nosso17());
+        carteira = t.CobrancaRegistrada == 1 ? QStringLiteral("RG") : QStringLiteral("SR");
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<TBolBancoLayout> criarBanco104() {
+    return std::make_unique<Banco104>();
+}
+
+}  // namespace korva::slips::bancos

@@ -1,0 +1,66 @@
+// Itaú: carteira, nosso número and its DAC, agência, conta and its DAC, then zeros.
+#include "slips/bancos/Bancos.h"
+#include "slips/bancos/Cnab400.h"
+#include "slips/bancos/Comum.h"
+
+namespace korva::slips::bancos {
+namespace {
+
+const QString kBanco = QStringLiteral("341");
+
+struct Dados341 {
+    QString agencia, numeroConta, carteira, nosso;
+    explicit Dados341(const TBolTitulo& t)
+        : agencia(numerico(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
+          numeroConta(numerico(bancos::conta(t).NumeroConta, 5, QStringLiteral("Conta"), kBanco)),
+          carteira(numerico(t.Carteira, 3, QStringLiteral("Carteira"), kBanco)),
+          nosso(numerico(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco)) {}
+    // The portfolios whose DAC leaves the account out.
+    bool semConta() const {
+        static const QStringList c = {QStringLiteral("112"), QStringLiteral("126"),
+                                      QStringLiteral("131"), QStringLiteral("146"),
+                                      QStringLiteral("150"), QStringLiteral("168")};
+        return c.contains(carteira);
+    }
+    QString dacNosso() const {
+        return DigitoModulo10(semConta() ? carteira + nosso
+                                         : agencia + numeroConta + carteira + nosso);
+    }
+    QString dacConta() const { return DigitoModulo10(agencia + numeroConta); }
+};
+
+class Banco341 : public Cnab400 {
+  public:
+    Banco341() : Cnab400(kBanco, QStringLiteral("BANCO ITAU SA")) {}
+    QString GetNomeBanco() const override { return nomeBanco(kBanco); }
+    QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
+        return Dados341(t).dacNosso();
+    }
+    QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
+        const Dados341 d(t);
+        return d.carteira + d.nosso + d.dacNosso() + d.agencia + d.numeroConta + d.dacConta() +
+               QStringLiteral("000");
+    }
+    void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
+                        QString& carteira, QString&, QString&) const override {
+        const Dados341 d(t);
+        agenciaCodigo = d.agencia + u'/' + d.numeroConta + u'-' + d.dacConta();
+        nossoNumero = d.carteira + u'/' + d.nosso + u'-' + d.dacNosso();
+        carteira = d.carteira;
+    }
+
+  protected:
+    QString contaHeader(const TBolTitulo& t) const override {
+        const Dados341 d(t);
+        return d.agencia + QStringLiteral("00") + d.numeroConta + d.dacConta();
+    }
+    QString nossoNumeroArquivo(const TBolTitulo& t) const override { return Dados341(t).nosso; }
+};
+
+}  // namespace
+
+std::unique_ptr<TBolBancoLayout> criarBanco341() {
+    return std::make_unique<Banco341>();
+}
+
+}  // namespace korva::slips::bancos

@@ -1,0 +1,265 @@
+#include "slips/bancos/Cnab400.h"
+
+#include "slips/BolCobranca.h"
+#include "slips/bancos/Comum.h"
+
+namespace korva::slips::bancos {
+
+void Registro::alfa(int pos, int tam, const QString& v) {
+    m_texto.replace(pos - 1, tam, AjustarCampo(v, tam, true, u' '));
+}
+
+void Registro::num(int pos, int tam, const QString& v, const QString& campo) {
+    m_texto.replace(pos - 1, tam, numerico(v, tam, campo, QStringLiteral("do arquivo")));
+}
+
+void Registro::data(int pos, const QDate& d) {
+    m_texto.replace(pos - 1, 6,
+                    d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000"));
+}
+
+void Registro::valor(int pos, int tam, const db::Decimal& v, const QString& campo) {
+    const db::Decimal c = v.rescaled(2, db::Rounding::HalfUp);
+    if (c.isNegative())
+        throw ErroBoleto(
+            QStringLiteral("%1 negativo no arquivo (%2)").arg(campo, db::formatMoney(v)));
+    num(pos, tam, QString::number(c.units()), campo);
+}
+
+QDate Registro::lerData(int pos) const {
+    const QString s = ler(pos, 6);
+    if (s.trimmed().isEmpty() || s == QStringLiteral("000000")) return {};
+    QDate d = QDate::fromString(s, QStringLiteral("ddMMyy"));
+    // Two-digit years are of this century.
+    if (d.isValid() && d.year() < 2000) d = d.addYears(100);
+    return d;
+}
+
+db::Decimal Registro::lerValor(int pos, int tam) const {
+    bool ok = false;
+    const qlonglong c = ler(pos, tam).trimmed().toLongLong(&ok);
+    if (!ok && !ler(pos, tam).trimmed().isEmpty())
+        throw ErroBoleto(QStringLiteral("Valor inválido na posição %1 do arquivo retorno (%2)")
+                             .arg(pos)
+                             .arg(ler(pos, tam)));
+    return db::Decimal::fromUnits(ok ? c : 0, 2);
+}
+
+namespace {
+
+QString codigoOcorrenciaRemessa(TTipoOcorrencia o) {
+    switch (o) {
+        case TTipoOcorrencia::toRemessaBaixar:
+            return QStringLiteral("02");
+        case TTipoOcorrencia::toRemessaConcederAbatimento:
+            return QStringLiteral("04");
+        case TTipoOcorrencia::toRemessaCancelarAbatimento:
+            return QStringLiteral("05");
+        case TTipoOcorrencia::toRemessaAlterarVencimento:
+            return QStringLiteral("06");
+        case TTipoOcorrencia::toRemessaProtestar:
+            return QStringLiteral("09");
+        case TTipoOcorrencia::toRemessaCancelarInstrucaoProtesto:
+            return QStringLiteral("18");
+        default:
+            return QStringLiteral("01");
+    }
+}
+
+TTipoOcorrencia ocorrenciaRetorno(const QString& codigo) {
+    static const std::pair<const char*, TTipoOcorrencia> t[] = {
+        {"02", TTipoOcorrencia::toRetornoRegistroConfirmado},
+        {"03", TTipoOcorrencia::toRetornoRegistroRecusado},
+        {"06", TTipoOcorrencia::toRetornoLiquidado},
+        {"09", TTipoOcorrencia::toRetornoBaixado},
+        {"10", TTipoOcorrencia::toRetornoBaixaSolicitada},
+        {"12", TTipoOcorrencia::toRetornoAbatimentoConcedido},
+        {"13", TTipoOcorrencia::toRetornoAbatimentoCancelado},
+        {"14", TTipoOcorrencia::toRetornoVencimentoAlterado},
+        {"15", TTipoOcorrencia::toRetornoLiquidadoEmCartorio},
+        {"23", TTipoOcorrencia::toRetornoEncaminhadoACartorio},
+        {"28", TTipoOcorrencia::toRetornoDebitoTarifas},
+    };
+    for (const auto& [c, o] : t)
+        if (codigo == QLatin1String(c)) return o;
+    return TTipoOcorrencia::toRetornoOutrasOcorrencias;
+}
+
+QString especie(TEspecieDocumento e, bool itau) {
+    switch (e) {
+        case TEspecieDocumento::edDuplicataMercantil:
+            return QStringLiteral("01");
+        case TEspecieDocumento::edNotaPromissoria:
+            return QStringLiteral("02");
+        case TEspecieDocumento::edRecibo:
+            return QStringLiteral("05");
+        case TEspecieDocumento::edDuplicataServico:
+            return itau ? QStringLiteral("08") : QStringLiteral("12");
+        default:
+            return QStringLiteral("99");
+    }
+}
+
+QString tipoInscricao(const TBolPessoa& p) {
+    return p.TipoInscricao == TTipoInscricao::tiPessoaJuridica ? QStringLiteral("02")
+                                                               : QStringLiteral("01");
+}
+
+QString enderecoLinha(const TBolEndereco& e) {
+    QString s = e.Rua;
+    if (!e.Numero.isEmpty()) s += QStringLiteral(", ") + e.Numero;
+    if (!e.Complemento.isEmpty()) s += u' ' + e.Complemento;
+    return s;
+}
+
+}  // namespace
+
+void Cnab400::detalhe(Registro& r, const TBolTitulo& t, int sequencia) const {
+    const bool itau = m_banco == QStringLiteral("341");
+    const TBolContaBancaria& c = t.Cedente.ContaBancaria;
+    r.alfa(1, 1, QStringLiteral("1"));
+    if (itau) {
+        r.num(2, 2, tipoInscricao(t.Cedente), QStringLiteral("Tipo de inscrição"));
+        r.num(4, 14, t.Cedente.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do beneficiário"));
+        const QString contaHdr = contaHeader(t);  // agência 00 conta DAC
+        r.alfa(18, 12, contaHdr);
+        r.num(34, 4, QString(), QStringLiteral("Instrução"));
+        r.alfa(38, 25, t.SeuNumero);
+        r.num(63, 8, nossoNumeroArquivo(t), QStringLiteral("Nosso Número"));
+        r.num(71, 13, QString(), QStringLiteral("Quantidade de moeda"));
+        r.num(84, 3, t.Carteira, QStringLiteral("Carteira"));
+        r.alfa(108, 1, QStringLiteral("I"));
+    } else {
+        r.num(2, 19, QString(), QStringLiteral("Débito automático"));
+        r.alfa(21, 1, QStringLiteral("0"));
+        r.num(22, 3, t.Carteira, QStringLiteral("Carteira"));
+        r.num(25, 5, c.CodigoAgencia, QStringLiteral("Agência"));
+        r.num(30, 7, c.NumeroConta, QStringLiteral("Conta"));
+        r.alfa(37, 1, c.DigitoConta);
+        r.alfa(38, 25, t.SeuNumero);
+        r.num(63, 3, QString(), QStringLiteral("Banco de débito"));
+        r.num(66, 5, QString(), QStringLiteral("Multa"));
+        r.alfa(71, 12, nossoNumeroArquivo(t));
+        r.num(83, 10, QString(), QStringLiteral("Desconto bonificação"));
+        r.alfa(93, 2, QStringLiteral("2N"));
+        r.alfa(106, 1, QStringLiteral("2"));
+    }
+    r.alfa(109, 2, codigoOcorrenciaRemessa(t.TipoOcorrencia));
+    r.alfa(111, 10, t.NumeroDocumento);
+    r.data(121, t.DataVencimento);
+    r.valor(127, 13, t.ValorDocumento, QStringLiteral("Valor do documento"));
+    r.num(140, 3, itau ? m_banco : QString(), QStringLiteral("Banco"));
+    r.num(143, 5, QString(), QStringLiteral("Agência cobradora"));
+    r.alfa(148, 2, especie(t.EspecieDocumento, itau));
+    r.alfa(
+        150, 1,
+        t.AceiteDocumento == TAceiteDocumento::adSim ? QStringLiteral("A") : QStringLiteral("N"));
+    r.data(151, t.DataDocumento);
+    r.num(157, 4, QString(), QStringLiteral("Instruções"));
+    r.valor(161, 13, t.ValorMoraJuros, QStringLiteral("Juros por dia"));
+    r.data(174, t.DataDesconto);
+    r.valor(180, 13, t.ValorDesconto, QStringLiteral("Desconto"));
+    r.valor(193, 13, t.ValorIOF, QStringLiteral("IOF"));
+    r.valor(206, 13, t.ValorAbatimento, QStringLiteral("Abatimento"));
+    r.num(219, 2, tipoInscricao(t.Sacado), QStringLiteral("Tipo de inscrição do pagador"));
+    r.num(221, 14, t.Sacado.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
+    const TBolEndereco& e = t.Sacado.Endereco;
+    if (itau) {
+        r.alfa(235, 30, t.Sacado.Nome);
+        r.alfa(275, 40, enderecoLinha(e));
+        r.alfa(315, 12, e.Bairro);
+        r.num(327, 8, e.CEP, QStringLiteral("CEP do pagador"));
+        r.alfa(335, 15, e.Cidade);
+        r.alfa(350, 2, e.Estado);
+        r.alfa(352, 30, t.SacadoAvalista.Nome);
+        r.data(386, t.DataMoraJuros);
+        r.num(392, 2, QString(), QStringLiteral("Prazo"));
+    } else {
+        r.alfa(235, 40, t.Sacado.Nome);
+        r.alfa(275, 40, enderecoLinha(e));
+        r.num(327, 8, e.CEP, QStringLiteral("CEP do pagador"));
+        r.alfa(335, 60, t.SacadoAvalista.Nome);
+    }
+    r.num(395, 6, QString::number(sequencia), QStringLiteral("Sequencial"));
+}
+
+bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    const TBolTitulo& primeiro = ACobranca.Titulos().GetItem(0);
+    Registro h(400);
+    h.alfa(1, 19, QStringLiteral("01REMESSA01COBRANCA"));
+    h.alfa(27, 20, contaHeader(primeiro));
+    h.alfa(47, 30, primeiro.Cedente.Nome);
+    h.alfa(77, 3, m_banco);
+    h.alfa(80, 15, m_nome);
+    h.data(95, ACobranca.DataArquivo.isValid() ? ACobranca.DataArquivo.date() : QDate());
+    if (m_banco == QStringLiteral("237")) {
+        h.alfa(109, 2, QStringLiteral("MX"));
+        h.num(111, 7, QString::number(ACobranca.NumeroArquivo),
+              QStringLiteral("Número do arquivo"));
+    }
+    h.num(395, 6, QStringLiteral("1"), QStringLiteral("Sequencial"));
+    QStringList linhas{h.texto()};
+    int seq = 1;
+    for (int i = 0; i < ACobranca.Titulos().Count(); ++i) {
+        Registro d(400);
+        detalhe(d, ACobranca.Titulos().GetItem(i), ++seq);
+        linhas << d.texto();
+    }
+    Registro tr(400);
+    tr.alfa(1, 1, QStringLiteral("9"));
+    tr.num(395, 6, QString::number(++seq), QStringLiteral("Sequencial"));
+    linhas << tr.texto();
+    Remessa = linhas;
+    return true;
+}
+
+void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t) const {
+    const bool itau = m_banco == QStringLiteral("341");
+    t.Cedente.ContaBancaria.Banco.setCodigo(m_banco);
+    t.SeuNumero = r.ler(38, 25).trimmed();
+    if (itau) {
+        t.NossoNumero = r.ler(63, 8);
+        t.Carteira = r.ler(83, 3);
+        t.MotivoRejeicaoComando = r.ler(378, 8).trimmed();
+    } else {
+        t.Carteira = r.ler(22, 3);
+        t.NossoNumero = r.ler(71, 11);
+        t.MotivoRejeicaoComando = r.ler(319, 10).trimmed();
+    }
+    t.OcorrenciaOriginal = r.ler(109, 2);
+    t.TipoOcorrencia = ocorrenciaRetorno(t.OcorrenciaOriginal);
+    t.DataOcorrencia = r.lerData(111);
+    t.NumeroDocumento = r.ler(117, 10).trimmed();
+    t.DataVencimento = r.lerData(147);
+    t.ValorDocumento = r.lerValor(153, 13);
+    t.ValorDespesaCobranca = r.lerValor(176, 13);
+    t.ValorIOF = r.lerValor(215, 13);
+    t.ValorAbatimento = r.lerValor(228, 13);
+    t.ValorDesconto = r.lerValor(241, 13);
+    t.ValorCobrado = r.lerValor(254, 13);
+    t.ValorMoraJuros = r.lerValor(267, 13);
+    t.ValorOutrosCreditos = r.lerValor(280, 13);
+    t.DataCredito = r.lerData(296);
+}
+
+bool Cnab400::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    const Registro h(Retorno.front());
+    ACobranca.NumeroArquivo = h.ler(109, 5).toInt();
+    const QDate d = h.lerData(95);
+    ACobranca.DataArquivo = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    for (int i = 1; i < Retorno.size(); ++i) {
+        const QString& linha = Retorno[i];
+        if (!linha.startsWith(u'1')) continue;
+        if (linha.size() < 400)
+            throw ErroBoleto(QStringLiteral("Registro %1 do arquivo retorno com %2 posições em "
+                                            "vez de 400")
+                                 .arg(i + 1)
+                                 .arg(linha.size()));
+        TBolTitulo t;
+        lerDetalhe(Registro(linha), t);
+        ACobranca.Titulos().Add(t);
+    }
+    return true;
+}
+
+}  // namespace korva::slips::bancos

@@ -1,0 +1,56 @@
+#pragma once
+// The 400-position collection files of the banks that share the FEBRABAN record frame:
+// header "0", one "1" detail per slip, trailer "9". Positions 109 to 234 are common; each bank
+// writes its own account and bank-reference fields.
+#include "platform/db/Decimal.h"
+#include "slips/BolBancos.h"
+
+#include <QDate>
+
+namespace korva::slips {
+class TBolTitulo;
+}
+
+namespace korva::slips::bancos {
+
+// A fixed-width record being written or read, positions counted from 1.
+class Registro {
+  public:
+    explicit Registro(int tamanho) : m_texto(tamanho, u' ') {}
+    explicit Registro(const QString& linha) : m_texto(linha) {}
+    // Alphanumeric: fitted, upper case, left-aligned, blanks behind.
+    void alfa(int pos, int tam, const QString& v);
+    // Numeric: digits right-aligned, zeros in front; refuses what does not fit.
+    void num(int pos, int tam, const QString& v, const QString& campo);
+    void data(int pos, const QDate& d);  // DDMMAA, zeros when not set
+    void valor(int pos, int tam, const korva::db::Decimal& v, const QString& campo);
+    QString ler(int pos, int tam) const { return m_texto.mid(pos - 1, tam); }
+    QDate lerData(int pos) const;                         // DDMMAA; null for zeros or blanks
+    korva::db::Decimal lerValor(int pos, int tam) const;  // cents
+    const QString& texto() const { return m_texto; }
+
+  private:
+    QString m_texto;
+};
+
+class Cnab400 : public TBolBancoLayout {
+  public:
+    bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+
+  protected:
+    Cnab400(QString banco, QString nomeArquivo)
+        : m_banco(std::move(banco)), m_nome(std::move(nomeArquivo)) {}
+    // Positions 27 to 46 of the header: the beneficiary at the bank.
+    virtual QString contaHeader(const TBolTitulo& t) const = 0;
+    // The bank reference as the files carry it.
+    virtual QString nossoNumeroArquivo(const TBolTitulo& t) const = 0;
+
+  private:
+    void detalhe(Registro& r, const TBolTitulo& t, int sequencia) const;
+    void lerDetalhe(const Registro& r, TBolTitulo& t) const;
+    QString m_banco;
+    QString m_nome;
+};
+
+}  // namespace korva::slips::bancos

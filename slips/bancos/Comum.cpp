@@ -1,0 +1,23 @@
+#include "slips/bancos/Comum.h"
+
+namespace korva::slips::bancos {
+
+QString numerico(const QString& valor, int tamanho, const QString& campo, const QString& banco) {
+    const QString v = valor.trimmed();
+    for (QChar c : v)
+        if (c < u'0' || c > u'9')
+            throw ErroBoleto(QStringLiteral("%1 inválido para o banco %2 (%3): só dígitos")
+                                 .arg(campo, banco, valor));
+    if (v.size() > tamanho)
+        throw ErroBoleto(QStringLiteral("%1 longo demais para o banco %2 (%3): no máximo %4 "
+                                        "dígitos")
+                             .arg(campo, banco, valor)
+                             .arg(tamanho));
+    return QString(tamanho - v.size(), u'0') + v;
+}
+
+QString dvMod11Zero(const QString& numero) {
+    return DigitoModulo11(numero, 9, false);
+}
+
+}  // namespace korva::slips::bancos

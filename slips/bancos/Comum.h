@@ -1,0 +1,20 @@
+#pragma once
+// What the layouts share: digit fields fitted to their width, refused when they hold
+// anything but digits or do not fit, so a slip is never coded from a cut number.
+#include "slips/BolBancos.h"
+#include "slips/BolFuncoes.h"
+#include "slips/BolTitulo.h"
+
+namespace korva::slips::bancos {
+
+// `valor` as `tamanho` digits, zeros in front; refuses a non-digit or a longer number,
+// naming the field and the bank.
+QString numerico(const QString& valor, int tamanho, const QString& campo, const QString& banco);
+// The conta/agência of the beneficiary's account, as digits.
+inline const TBolContaBancaria& conta(const TBolTitulo& t) {
+    return t.Cedente.ContaBancaria;
+}
+// Modulus 11 with weights 2 to 9 from the right: 11 minus the remainder, 0 above 9.
+QString dvMod11Zero(const QString& numero);
+
+}  // namespace korva::slips::bancos

@@ -1,0 +1,181 @@
+#include "slips/pix/PixCobrancas.h"
+
+#include "slips/pix/JsonPix.h"
+
+namespace korva::slips::pix {
+
+namespace {
+
+Json devedorJson(const TPIXDevedor& d) {
+    Json j;
+    if (!d.cpf.isEmpty()) j["cpf"] = json::Utf8(d.cpf);
+    if (!d.cnpj.isEmpty()) j["cnpj"] = json::Utf8(d.cnpj);
+    j["nome"] = json::Utf8(d.nome);
+    return j;
+}
+
+std::string valor(double v) {
+    return texto::FormatarValor(v).toStdString();
+}
+
+Json modalidadeJson(const TPIXModalidadeValor& m) {
+    return {{"modalidade", m.modalidade}, {"valorPerc", valor(m.valorPerc)}};
+}
+
+}  // namespace
+
+Json TPIXCobSolicitada::ParaJson() const {
+    Json j;
+    j["calendario"] = {{"expiracao", expiracao}};
+    if (!devedor.IsEmpty()) j["devedor"] = devedorJson(devedor);
+    j["valor"] = {{"original", valor(original)},
+                  {"modalidadeAlteracao", modalidadeAlteracao ? 1 : 0}};
+    j["chave"] = json::Utf8(chave);
+    j["solicitacaoPagador"] = json::Utf8(solicitacaoPagador);
+    return j;
+}
+
+Json TPIXCobVSolicitada::ParaJson() const {
+    Json j;
+    j["calendario"] = {{"dataDeVencimento", json::DataIso(dataDeVencimento)},
+                       {"validadeAposVencimento", validadeAposVencimento}};
+    if (!devedor.IsEmpty()) j["devedor"] = devedorJson(devedor);
+    Json v;
+    v["original"] = valor(original);
+    // Modality 0 is "none": the API knows no such value, so the member is left out.
+    if (multa.modalidade > 0) v["multa"] = modalidadeJson(multa);
+    if (juros.modalidade > 0) v["juros"] = modalidadeJson(juros);
+    if (desconto.modalidade > 0) {
+        Json d{{"modalidade", desconto.modalidade}};
+        if (!desconto.descontoDataFixa.empty()) {
+            Json fixos = Json::array();
+            for (const auto& f : desconto.descontoDataFixa)
+                fixos.push_back(
+                    {{"data", json::DataIso(f.data)}, {"valorPerc", valor(f.valorPerc)}});
+            d["descontoDataFixa"] = fixos;
+        } else {
+            d["valorPerc"] = valor(desconto.valorPerc);
+        }
+        v["desconto"] = d;
+    }
+    j["valor"] = v;
+    j["chave"] = json::Utf8(chave);
+    return j;
+}
+
+Json TPIXCobVRevisada::ParaJson() const {
+    Json j = Json::object();
+    if (status != TPIXStatusCobranca::stcNENHUM)
+        j["status"] = json::Utf8(statusCobrancaTexto(status));
+    return j;
+}
+
+void TPIXCobCompleta::LerJson(const Json& j, const QString& onde) {
+    Clear();
+    json = j;
+    txid = json::Texto(j, "txid", onde);
+    chave = json::Texto(j, "chave", onde);
+    pixCopiaECola = json::Texto(j, "pixCopiaECola", onde);
+    location = json::Texto(j, "location", onde);
+    const QString st = json::Texto(j, "status", onde);
+    status = statusCobrancaDeTexto(st);
+    if (!st.isEmpty() && status == TPIXStatusCobranca::stcNENHUM)
+        throw EPixException(
+            QStringLiteral("Resposta do PSP inválida em %1: status desconhecido \"%2\".")
+                .arg(onde, st.left(60)));
+    if (const Json* l = json::Objeto(j, "loc", onde)) {
+        loc.id = json::Inteiro(*l, "id", onde);
+        loc.location = json::Texto(*l, "location", onde);
+        const QString tipo = json::Texto(*l, "tipoCob", onde);
+        loc.tipoCob = tipo == QLatin1String("cob")    ? TPIXTipoCobranca::tcoCob
+                      : tipo == QLatin1String("cobv") ? TPIXTipoCobranca::tcoCobV
+                                                      : TPIXTipoCobranca::tcoNenhuma;
+        loc.criacao = json::DataHora(*l, "criacao", onde);
+    }
+    if (const Json* v = json::Objeto(j, "valor", onde))
+        original = json::Valor(*v, "original", onde);
+    if (const auto it = j.find("pix"); it != j.end() && !it->is_null()) {
+        if (!it->is_array())
+            throw EPixException(
+                QStringLiteral("Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.")
+                    .arg(onde));
+        for (const Json& p : *it) {
+            if (!p.is_object()) continue;
+            pix.push_back({json::Texto(p, "endToEndId", onde), json::Texto(p, "txid", onde),
+                           json::Valor(p, "valor", onde), json::DataHora(p, "horario", onde)});
+        }
+    }
+}
+
+void TPixEndPointCob::Clear() {
+    TPixEndPoint::Clear();
+    m_completa.Clear();
+}
+
+bool TPixEndPointCob::CriarCobranca(const QString& txId) {
+    RegistrarLog(QStringLiteral("CriarCobranca( ") + txId + QStringLiteral(" )"));
+    Clear();
+    PSP().PrepararHTTP();
+    PSP().ParametrosCaminho() << txId;
+    DefinirCorpo(QStringLiteral("PUT"), QByteArray::fromStdString(CobSolicitada.ParaJson().dump()));
+    QByteArray resposta;
+    if (!Chamar(QStringLiteral("PUT"), 201, resposta)) return false;
+    m_completa.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    return true;
+}
+
+bool TPixEndPointCob::ConsultarCobranca(const QString& txId) {
+    RegistrarLog(QStringLiteral("ConsultarCobranca( ") + txId + QStringLiteral(" )"));
+    Clear();
+    if (txId.trimmed().isEmpty()) return false;
+    PSP().PrepararHTTP();
+    PSP().ParametrosCaminho() << txId;
+    QByteArray resposta;
+    if (!Chamar(QStringLiteral("GET"), 200, resposta)) return false;
+    m_completa.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    return true;
+}
+
+void TPixEndPointCobV::Clear() {
+    TPixEndPoint::Clear();
+    m_gerada.Clear();
+}
+
+bool TPixEndPointCobV::CriarCobranca(const QString& txId) {
+    RegistrarLog(QStringLiteral("CriarCobranca( ") + txId + QStringLiteral(" )"));
+    Clear();
+    PSP().PrepararHTTP();
+    PSP().ParametrosCaminho() << txId;
+    DefinirCorpo(QStringLiteral("PUT"),
+                 QByteArray::fromStdString(CobVSolicitada.ParaJson().dump()));
+    QByteArray resposta;
+    if (!Chamar(QStringLiteral("PUT"), 201, resposta)) return false;
+    m_gerada.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    return true;
+}
+
+bool TPixEndPointCobV::RevisarCobranca(const QString& txId) {
+    RegistrarLog(QStringLiteral("RevisarCobranca( ") + txId + QStringLiteral(" )"));
+    Clear();
+    PSP().PrepararHTTP();
+    PSP().ParametrosCaminho() << txId;
+    DefinirCorpo(QStringLiteral("PATCH"),
+                 QByteArray::fromStdString(CobVRevisada.ParaJson().dump()));
+    QByteArray resposta;
+    if (!Chamar(QStringLiteral("PATCH"), 200, resposta)) return false;
+    m_gerada.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    return true;
+}
+
+bool TPixEndPointCobV::ConsultarCobranca(const QString& txId) {
+    RegistrarLog(QStringLiteral("ConsultarCobranca( ") + txId + QStringLiteral(" )"));
+    Clear();
+    PSP().PrepararHTTP();
+    PSP().ParametrosCaminho() << txId;
+    QByteArray resposta;
+    if (!Chamar(QStringLiteral("GET"), 200, resposta)) return false;
+    m_gerada.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    return true;
+}
+
+}  // namespace korva::slips::pix

@@ -1,0 +1,336 @@
+// What each box of a slip form shows, by bank and section: the fill as plain data.
+#include "exemplos.h"
+#include "qt_gtest.h"
+#include "slips/BolBancos.h"
+#include "slips/BolBoleto.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace korva::slips;
+
+namespace {
+
+const QDate kHoje(2025, 12, 16);
+
+// A stand-in bank layout for banks the engine has no full layout of: a fixed free field,
+// the digit "4" and no box texts of its own.
+class LayoutDeTeste : public TBolBancoLayout {
+  public:
+    QString GetNomeBanco() const override { return "Banco de Teste"; }
+    QString CalcularDigitoNossoNumero(const TBolTitulo&) const override { return "4"; }
+    QString GetCampoLivreCodigoBarra(const TBolTitulo&) const override { return QString(25, u'0'); }
+};
+
+void comLayoutDeTeste(const QString& banco) {
+    RegistroLayouts::instancia().registrar("TBolBanco" + banco,
+                                           [] { return std::make_unique<LayoutDeTeste>(); });
+}
+
+TBolTitulo& titulo(TBolTitulo& t, const QString& banco) {
+    if (exemplos::bancosCompletos().contains(banco)) {
+        exemplos::preencher(t, banco);
+    } else {
+        comLayoutDeTeste(banco);
+        exemplos::base(t, banco.toLatin1().constData());
+        t.NossoNumero = "123";
+    }
+    return t;
+}
+
+const SecaoBoleto kTres[] = {SecaoBoleto::Recibo, SecaoBoleto::Ficha, SecaoBoleto::Compensacao};
+
+}  // namespace
+
+TEST(PreencherBoleto, NossoNumeroWithDigitInEveryBox) {
+    TBolTitulo t;
+    titulo(t, "997");
+    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
+    const Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
+    for (SecaoBoleto s : kTres) {
+        EXPECT_EQ(b.secao(s).valor("txtNossoNumero"), "123-4");
+        EXPECT_EQ(b.secao(s).valor("txtCodigoBaixa"), "123-4");
+    }
+}
+
+TEST(PreencherBoleto, RefusesAnEmptyOrZeroNossoNumero) {
+    for (const char* n : {"", "000", "0"}) {
+        TBolTitulo t;
+        titulo(t, "341");
+        t.NossoNumero = n;
+        try {
+            preencherBoleto(t, FormBoleto::Geral, kHoje);
+            ADD_FAILURE() << n;
+        } catch (const ErroBoleto& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(n));
+        }
+    }
+}
+
+TEST(PreencherBoleto, BankSpecificBoxes) {
+    struct Caso {
+        const char* banco;
+        std::function<void(TBolTitulo&)> ajuste;
+        const char* caixa;
+        const char* esperado;
+    } casos[] = {
+        // Registered 399: only the beneficiary code, kind "PD", currency "REAL", HSBC caption.
+        {"399", [](TBolTitulo& t) { t.Cedente.CodigoCedente = "77"; }, "txtAgenciaCodigoCedente",
+         "77"},
+        {"399", {}, "txtEspecieDocumento", "PD"},
+        {"399", {}, "txtEspecieMoeda", "REAL"},
+        {"399",
+         {},
+         "lblLocalPagamento",
+         "Local de Pagamento (Pagar preferencialmente em agência do HSBC)"},
+        {"399", {}, "txtCodigoBaixa", "123"},
+        {"341",
+         {},
+         "lblLocalPagamento",
+         "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"},
+        {"033", {}, "txtCarteira", "RCR"},
+        {"033", [](TBolTitulo& t) { t.Carteira = "102"; }, "txtCarteira", "102"},
+        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "229"; },
+         "txtCodigoBanco", "237-2"},
+        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "229"; },
+         "lblLocalPagamento", "Local de Pagamento"},
+        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "707"; },
+         "txtCodigoBanco", "237-4"},
+        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "707"; },
+         "txtNomeCedente", "FRIGORÍFICO BOA VISTA LTDA / BANCO DAYCOVAL S.A"},
+        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "637"; },
+         "txtNomeCedente", "FRIGORÍFICO BOA VISTA LTDA      CNPJ: 11222333000181"},
+        {"748", {}, "txtCodigoBanco", "748-X"},
+        {"329", {}, "txtCodigoBanco", "329-8"},
+        {"094", {}, "txtCodigoBanco", "094-9"},
+        {"422", {}, "txtCodigoBanco", "422-7"},
+        // Without logo files every bank prints its name, also in the caption.
+        {"033",
+         {},
+         "lblLocalPagamento",
+         "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco Santander "
+         "(Brasil) S.A.)"},
+        {"422",
+         {},
+         "lblLocalPagamento",
+         "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco de Teste)"},
+        {"409", [](TBolTitulo& t) { t.LocalPagamento = "Pagável em qualquer banco"; },
+         "txtLocalPagamento", "Pagável em qualquer banco"},
+        {"341", [](TBolTitulo& t) { t.LocalPagamento = "Pagável em qualquer banco"; },
+         "txtLocalPagamento", "PAGÁVEL EM QUALQUER BANCO"},
+        {"341", [](TBolTitulo& t) { t.AceiteDocumento = TAceiteDocumento::adSim; }, "txtAceite",
+         "S"},
+        {"341", {}, "txtDataProcessamento", "16/12/2025"},
+        {"341", {}, "txtValorDocumento", "150,00"},
+        {"341", [](TBolTitulo& t) { t.DescontoAbatimento = Money::fromUnits(-5, 0); },
+         "txtValorDescontoAbatimento", ""},
+        {"341", [](TBolTitulo& t) { t.ValorCobrado = Money::fromUnits(123456, 2); },
+         "txtValorCobrado", "1.234,56"},
+        {"341", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BoletoResponsabilidade = "S"; },
+         "lblInstrucoes",
+         "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do "
+         "Sacador/Avalista.)"},
+        {"341", {}, "txtSacadoCPFCGC", "CPF: 123.456.789-09"},
+        {"341", [](TBolTitulo& t) { t.Sacado.TipoInscricao = TTipoInscricao::tiOutro; },
+         "txtSacadoCPFCGC", "12345678909"},
+        {"341", {}, "txtSacadoRuaNumeroComplemento", "RODOVIA MT-010, KM 12   "},
+        {"341", {}, "txtSacadoCEPBairroCidadeEstado", "78000-000    ZONA RURAL    CUIABÁ    MT"},
+    };
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        titulo(t, c.banco);
+        if (c.ajuste) c.ajuste(t);
+        const Boleto b = preencherBoleto(t, escolherForm(t), kHoje);
+        EXPECT_EQ(b.secao(SecaoBoleto::Compensacao).valor(c.caixa), QString::fromUtf8(c.esperado))
+            << c.banco << " " << c.caixa;
+    }
+}
+
+TEST(PreencherBoleto, ItauUnregisteredEmptiesCarteiraAndAmounts) {
+    TBolTitulo t;
+    titulo(t, "341");
+    t.CobrancaRegistrada = 0;
+    t.DescontoAbatimento = Money::fromUnits(10, 0);
+    t.ValorCobrado = Money::fromUnits(10, 0);
+    t.ValorOutrosCreditos = Money::fromUnits(10, 0);
+    const Secao s = preencherBoleto(t, FormBoleto::Geral, kHoje).secao(SecaoBoleto::Recibo);
+    for (const char* k : {"txtCarteira", "txtValorDescontoAbatimento", "txtValorCobrado",
+                          "txtValorMoraMultaB", "lblOutrasDeducoes", "lblOutrosAcrescimos"})
+        EXPECT_EQ(s.valor(k), "") << k;
+}
+
+TEST(PreencherBoleto, InstructionLines) {
+    struct Caso {
+        const char* banco;
+        std::function<void(TBolTitulo&)> ajuste;
+        QStringList linhas;
+    } casos[] = {
+        {"341", [](TBolTitulo& t) { t.ValorDesconto = Money::fromUnits(10, 0); }, {"própria"}},
+        {"341",
+         [](TBolTitulo& t) {
+             t.GeraObsevacaoPadraoVariaveis = 1;
+             t.ValorDesconto = Money::fromUnits(10, 0);
+         },
+         {"Conceder desconto de R$ 10,00", "própria"}},
+        {"341",
+         [](TBolTitulo& t) {
+             t.GeraObsevacaoPadraoVariaveis = 1;
+             t.ValorDesconto = Money::fromUnits(-250, 2);
+             t.DataDesconto = QDate(2025, 12, 30);
+             t.DataProtesto = QDate(2026, 2, 1);
+             t.ValorAbatimento = Money::fromUnits(5, 0);
+             t.ValorMoraJuros = Money::fromUnits(150, 2);
+         },
+         {"Protestar em 01/02/2026", "Conceder abatimento de R$ 5,00 para pagamento até 05/01/2026",
+          "Conceder desconto de R$ -2,50 para pagamento até 30/12/2025",
+          "Cobrar juros de R$ 1,50 por dia de atraso", "própria"}},
+        {"329",
+         [](TBolTitulo& t) {
+             t.GeraObsevacaoPadraoVariaveis = 1;
+             t.DataProtesto = QDate(2026, 2, 1);
+         },
+         {"própria", "Protestar em 01/02/2026"}},
+        {"341",
+         [](TBolTitulo& t) {
+             t.Cedente.ContaBancaria.BancoCorrespondente = "320";
+             t.Cedente.RazaoSocial = "Boa Vista";
+             t.Cedente.Endereco.Rua = "Rua A";
+             t.Cedente.Endereco.Numero = "10";
+             t.Cedente.Endereco.CEP = QStringLiteral("78000000");
+             t.Cedente.Endereco.Bairro = "Centro";
+             t.Cedente.Endereco.Cidade = "Cuiabá";
+             t.Cedente.Endereco.Estado = QStringLiteral("MT");
+         },
+         {"própria", "Titulo cedido fiduciariamente, não pagar diretamente a Boa Vista",
+          "Boa Vista CNPJ: 11222333000181", "Rua A, 10 - 78000000 Centro Cuiabá MT"}},
+    };
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        titulo(t, c.banco);
+        t.Instrucoes = QStringList{"própria"};
+        c.ajuste(t);
+        const Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
+        EXPECT_EQ(b.instrucoes, c.linhas) << c.banco;
+        EXPECT_EQ(b.secao(SecaoBoleto::Recibo).instrucoes, c.linhas);
+    }
+}
+
+TEST(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
+    TBolTitulo t;
+    titulo(t, "341");
+    Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
+    EXPECT_FALSE(b.secao(SecaoBoleto::Entrega).impressa);
+    EXPECT_FALSE(b.secao(SecaoBoleto::Ficha).impressa);
+    EXPECT_TRUE(b.secao(SecaoBoleto::Recibo).impressa);
+    EXPECT_EQ(
+        b.tituloRelatorio,
+        QStringLiteral(" Cobrança - NF-4521/1  Itaú Unibanco S.A. - Sacado: Pecuária São José"));
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).larguraInstrucoes, 502);
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("lblSacadoAvalista"), "");
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("lblReciboSacado"), "Recibo do Pagador");
+    EXPECT_FALSE(b.secao(SecaoBoleto::Recibo).visivel("txtLinhaDigitavel"));
+
+    t.EmissaoQrCode.Gerar = 1;
+    b = preencherBoleto(t, FormBoleto::Geral, kHoje);
+    EXPECT_TRUE(b.secao(SecaoBoleto::Compensacao).qrCode.isEmpty());  // no charge text yet
+    t.QRCodePix.QrCode = "00020101021226";
+    t.SacadoAvalista.Nome = "Avalista";
+    t.SacadoAvalista.NumeroCPFCGC = "12345678909";  // a person: the CPF mask
+    t.Cedente.LinhaDigitavelRecibPagador = "1";
+    t.ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aSim;
+    b = preencherBoleto(t, FormBoleto::Geral, kHoje);
+    EXPECT_TRUE(b.secao(SecaoBoleto::Entrega).impressa);
+    EXPECT_TRUE(b.secao(SecaoBoleto::Entrega).qrCode.isEmpty());
+    const Secao& c = b.secao(SecaoBoleto::Compensacao);
+    EXPECT_EQ(c.qrCode, "00020101021226");
+    EXPECT_EQ(c.larguraInstrucoes, 368);
+    EXPECT_EQ(c.fonte.value("txtInstrucoes"), 6);
+    EXPECT_EQ(c.valor("txtSacadoAvalistaCPFCGC"), "CPF: 123.456.789-09");
+    EXPECT_EQ(c.valor("txtLinhaDigitavel3"),
+              "34191.09123 34567.800056 71234.570001 1 13170000015000");
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("txtLinhaDigitavel"),
+              c.valor("txtLinhaDigitavel3"));
+    EXPECT_FALSE(b.secao(SecaoBoleto::Recibo).visivel("lblReciboSacado"));
+}
+
+TEST(PreencherBoleto, LogosFromThePictureFolder) {
+    QTemporaryDir dir;
+    QImage logo(40, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    logo.save(QDir(dir.path()).filePath("033.png"));
+    logo.save(QDir(dir.path()).filePath("104.png"));
+    definirPastaLogos(dir.path());
+    TBolTitulo t;
+    titulo(t, "033");
+    const Secao s = preencherBoleto(t, FormBoleto::Geral, kHoje).secao(SecaoBoleto::Recibo);
+    EXPECT_EQ(s.logo, "033");
+    EXPECT_EQ(s.valor("txtNomeBanco"), "");
+    EXPECT_EQ(s.valor("lblLocalPagamento"),
+              "Local de Pagamento (Pagável preferencialmente em qualquer Agência )");
+
+    TBolTitulo c;
+    titulo(c, "104");
+    c.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
+    const Boleto b = preencherBoleto(c, escolherForm(c), kHoje);
+    EXPECT_EQ(b.form, FormBoleto::Boleto104);
+    for (SecaoBoleto q : kTres) {
+        EXPECT_EQ(b.secao(q).logo, "104");
+        EXPECT_EQ(b.secao(q).valor("txtNomeBanco"), "");
+        EXPECT_EQ(b.secao(q).valor("lblLocalPagamento"), "Local de Pagamento");
+    }
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("txtLinhaDigitavel4"), b.linhaDigitavel);
+    definirPastaLogos({});
+}
+
+TEST(PreencherBoleto, Banestes) {
+    TBolTitulo t;
+    titulo(t, "021");
+    t.Cedente.EnderecoCedente = "Rua B, 1";
+    t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
+    const Boleto b = preencherBoleto(t, escolherForm(t), kHoje);
+    EXPECT_EQ(b.form, FormBoleto::Boleto021);
+    // The key is there on the first fill: the bar code is computed before the boxes.
+    for (SecaoBoleto q : kTres)
+        EXPECT_EQ(b.secao(q).valor("txtChaveASBACE"), "CHAVE ASBACE: 1234567800012345678402103");
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("txtEnderecoCedente"), "Rua B, 1");
+    EXPECT_EQ(b.secao(SecaoBoleto::Ficha).valor("txtEnderecoCedente"), "Rua B, 1");
+    EXPECT_FALSE(b.secao(SecaoBoleto::Compensacao).visivel("txtEnderecoCedente"));
+    EXPECT_EQ(b.secao(SecaoBoleto::Compensacao).posicao.value("txtNomeCedente"), QPoint(8, 72));
+    EXPECT_EQ(
+        b.secao(SecaoBoleto::Recibo).valor("lblLocalPagamento"),
+        "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)");
+}
+
+TEST(PreencherBoleto, HsbcUnregistered) {
+    TBolTitulo t;
+    titulo(t, "399");
+    t.CobrancaRegistrada = 0;
+    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    t.Parcela = "2/3";
+    t.GeraObsevacaoPadraoVariaveis = 1;
+    t.ValorDesconto = Money::fromUnits(10, 0);
+    t.DataDesconto = QDate(2025, 12, 30);
+    t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
+    const Boleto b = preencherBoleto(t, escolherForm(t), kHoje);
+    EXPECT_EQ(b.form, FormBoleto::SemRegistro);
+    EXPECT_EQ(b.tituloRelatorio,
+              QStringLiteral("Cobrança - NF-4521/1 - Banco de Teste - Sacado: Pecuária São José"));
+    EXPECT_EQ(b.instrucoes,
+              QStringList{"Conceder desconto de R$ 10,00 para pagamento até 30/12/2025"});
+    for (SecaoBoleto q : kTres) {
+        const Secao& s = b.secao(q);
+        EXPECT_EQ(s.valor("txtNossoNumero"), "123");
+        EXPECT_EQ(s.valor("txtCodigoBaixa"), "");
+        EXPECT_EQ(s.valor("txtEspecieDocumento"), "");
+        EXPECT_EQ(s.valor("txtAceite"), "");
+        EXPECT_EQ(s.valor("txtDataProcessamento"), "");
+        EXPECT_EQ(s.valor("txtEspecieMoeda"), "REAL");
+        EXPECT_EQ(s.valor("txtParcela"), "2/3");
+        EXPECT_EQ(s.valor("txtCodigoBanco"), "399-9");
+    }
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("lblReciboSacado"), "Recibo do Sacado");
+}

@@ -1,0 +1,138 @@
+// Each full layout's slip written to PDF: the text layer holds the typed line, and the page
+// rasterised by pdftoppm and read by zbarimg gives back the 44 digits of the bar code.
+#include "exemplos.h"
+#include "qt_gtest.h"
+#include "slips/BolBancos.h"
+#include "slips/BolDesenho.h"
+#include "slips/BolFuncoes.h"
+#include "slips/BolSaida.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace korva::slips;
+
+namespace {
+
+QString rodar(const QString& programa, const QStringList& args) {
+    QProcess p;
+    p.start(programa, args);
+    if (!p.waitForFinished(60000)) return QStringLiteral("<sem resposta>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The typed line back to the bar code: bank and currency (1-4), general digit (33),
+// factor and value (34-47), then the free field from the three fields without their digits.
+QString codigoDaLinha(QString linha) {
+    linha.remove(u'.').remove(u' ');
+    if (linha.size() != 47) return {};
+    return linha.mid(0, 4) + linha.mid(32, 1) + linha.mid(33, 14) + linha.mid(4, 5) +
+           linha.mid(10, 10) + linha.mid(21, 10);
+}
+
+}  // namespace
+
+TEST(BoletoPdf, EveryFullLayoutReadsBackFromThePage) {
+    QTemporaryDir dir;
+    for (const QString& banco : exemplos::bancosCompletos()) {
+        TBolTitulo t;
+        exemplos::preencher(t, banco);
+        t.Instrucoes = QStringList{"Não receber após 30 dias do vencimento"};
+        QStringList instrucoes{"antiga"};
+        const QString pdf = t.GerarPDF(QString(), "A", instrucoes);
+        ASSERT_TRUE(QFile::exists(pdf)) << banco;
+        EXPECT_EQ(instrucoes, QStringList{"Não receber após 30 dias do vencimento"});
+        const auto cb = t.CodigoBarra();
+
+        const QString texto = rodar("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_TRUE(texto.contains(cb->LinhaDigitavel())) << banco << ": " << texto;
+        EXPECT_EQ(codigoDaLinha(cb->LinhaDigitavel()), cb->Codigo) << banco;
+
+        const QString png = QDir(dir.path()).filePath(banco);
+        rodar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
+        const QString lido = rodar("zbarimg", {"--raw", "-q", png + ".png"}).trimmed();
+        EXPECT_EQ(lido, cb->Codigo) << banco;
+        QFile::remove(pdf);
+    }
+}
+
+TEST(BoletoPdf, BarsAreTheStandardsPatternAtModuleWidth) {
+    // The bars the library draws, as narrow/wide elements, are the pattern of the standard:
+    // every bar 1 or 3 modules, and read in order they match MontarBarras' bar positions.
+    const QString codigo = "34191131700000150001091234567800057123457000";
+    int modulos = 0;
+    const auto barras = barrasI25(codigo, &modulos);
+    const QString padrao = TBolCobCodBar(codigo).MontarBarras();
+    int x = 0;
+    std::vector<std::pair<int, int>> esperado;
+    for (int i = 0; i < padrao.size(); ++i) {
+        const int w = padrao[i] == u'1' ? 3 : 1;
+        if (i % 2 == 0) esperado.emplace_back(x, w);
+        x += w;
+    }
+    EXPECT_EQ(barras, esperado);
+    EXPECT_EQ(modulos, x);  // 4 + 22 pairs of 18 + 5 = 405 modules
+    EXPECT_EQ(modulos, 405);
+}
+
+TEST(BoletoPdf, FileNameIsPrivateUniqueAndSafe) {
+    TBolTitulo t;
+    exemplos::preencher(t, "341");
+    t.NossoNumero = "12345678";
+    t.NumeroDocumento = "../../etc/x y";
+    const QDateTime quando(QDate(2026, 12, 14), QTime(11, 24, 51));
+    EXPECT_EQ(nomeArquivoPDF(t, quando), "Tit12345678etcxy14122026112451.pdf");
+    EXPECT_EQ(nomeArquivoPDF(t, QDateTime(QDate(2026, 12, 14), QTime(0, 0))),
+              "Tit12345678etcxy14122026.pdf");
+    QTemporaryDir dir;
+    const QString a = reservarArquivo(dir.path(), "Tit1.pdf");
+    const QString b = reservarArquivo(dir.path(), "Tit1.pdf");
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(b.endsWith("Tit1-1.pdf"));
+    const QString pasta = pastaPDFBoletos();
+    EXPECT_EQ(QFile::permissions(pasta) & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+              QFileDevice::Permissions());
+}
+
+TEST(BoletoPdf, ARefusedSlipWritesNoFileAndKeepsTheList) {
+    TBolTitulo t;
+    exemplos::preencher(t, "341");
+    t.NossoNumero = "0000";
+    QStringList instrucoes{"antiga"};
+    const QStringList antes = QDir(pastaPDFBoletos()).entryList(QDir::Files);
+    try {
+        t.GerarPDF("V", "A", instrucoes);
+        ADD_FAILURE() << "aceito";
+    } catch (const ErroBoleto& e) {
+        EXPECT_EQ(e.message(), "Nosso Número em branco ou Inválido (0000)!");
+    }
+    EXPECT_EQ(instrucoes, QStringList{"antiga"});
+    EXPECT_EQ(QDir(pastaPDFBoletos()).entryList(QDir::Files), antes);
+}
+
+TEST(BoletoPdf, PicturesOfTheSlipAndItsCompensationForm) {
+    TBolTitulo t;
+    exemplos::preencher(t, "237");
+    const QImage slip = t.ImagemBoleto();
+    EXPECT_EQ(slip.size(), QSize(794, 1123));
+    EXPECT_EQ(slip.format(), QImage::Format_Mono);
+    // With the default sections the compensation form starts at 19 + 367 = 386 pixels; the
+    // crop begins 5 above it and holds its 378 pixels.
+    const QImage ficha = t.ImagemFichaCompensacao();
+    EXPECT_EQ(ficha.size(), QSize(727, 383));
+    // With every section printed the form lands on a page of its own, at its top.
+    t.ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aSim;
+    t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
+    EXPECT_EQ(t.ImagemFichaCompensacao().size(), QSize(727, 383));
+}
+
+TEST(BoletoPdf, ModuloHsbcAddsThreeNumbers) {
+    EXPECT_EQ(TBolTitulo::ModuloHsbc("1", "2", "3"), "6");
+    EXPECT_EQ(TBolTitulo::ModuloHsbc("1,5", "1", "0"), "2,5");
+    EXPECT_THROW(TBolTitulo::ModuloHsbc("x", "1", "0"), ErroBoleto);
+}
