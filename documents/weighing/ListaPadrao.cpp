@@ -9,6 +9,8 @@
 #include "frame/routines/Rotinas.h"
 #include "frame/routines/U_KORVA.h"
 
+#include <vector>
+
 namespace korva::documents {
 
 namespace {
@@ -149,69 +151,50 @@ class Lista {
         return h;
     }
 
+    // The header lines from H (the line after the title, or line 2): the label at column 1,
+    // the value at 14, the further labels and values where each form puts them.
+    struct LinhaCabecalho {
+        const char* rotulo;
+        QString valor;
+        std::vector<std::pair<int, QString>> outros;
+    };
+
+    std::vector<LinhaCabecalho> linhasCabecalho(const Cabecalho& h) const {
+        const auto t = [](const char* s) { return QString::fromUtf8(s); };
+        if (m_forma == FormaLista::Padrao)
+            return {{"PECUARISTA:", h.pecuarista, {{65, t("LOTE:")}, {70, h.lote}}},
+                    {"PROPRIEDADE:", h.fazenda, {{60, t("SEQUENCIA:")}, {70, h.sequencia}}},
+                    {"CIDADE:", h.cidade, {{65, t("OC:")}, {70, h.contrato}}},
+                    {"QUANTIDADE:", h.quantidade, {{65, t("UF:")}, {70, h.uf}}},
+                    {"ESPECIE:", h.especie, {{65, t("DATA:")}, {70, h.data}}},
+                    {"DESTINO:", h.destino, {{65, t("HORA:")}, {70, h.hora}}}};
+        std::vector<LinhaCabecalho> linhas = {
+            {"PECUARISTA:", h.pecuarista, {{65, t("LOTE:")}, {70, h.lote}}},
+            {"PROPRIEDADE:", h.fazenda, {{65, t("OC:")}, {70, h.contrato}}},
+            {"CIDADE:", h.cidade, {{65, t("UF:")}, {70, h.uf}}},
+            {"QUANTIDADE:",
+             h.quantidade,
+             {{35, t("DATA:")}, {41, h.data}, {65, t("HORA:")}, {70, h.hora}}},
+            {"ESPECIE:", h.especie, {}}};
+        if (m_forma != FormaLista::K) linhas.push_back({"DESTINO:", h.destino, {}});
+        return linhas;
+    }
+
     void cabecalho() {
         const Cabecalho h = leCabecalho();
-        avanca();  // H: the line after the title (or line 2)
-        const auto linha = [&](const char* rotulo, const QString& valor) {
-            imp(1, QString::fromUtf8(rotulo));
-            imp(14, valor);
-        };
-        linha("PECUARISTA:", h.pecuarista);
-        imp(65, QStringLiteral("LOTE:"));
-        imp(70, h.lote);
         avanca();
-        linha("PROPRIEDADE:", h.fazenda);
-        if (m_forma == FormaLista::Padrao) {
-            imp(60, QStringLiteral("SEQUENCIA:"));
-            imp(70, h.sequencia);
+        for (const LinhaCabecalho& l : linhasCabecalho(h)) {
+            imp(1, QString::fromUtf8(l.rotulo));
+            imp(14, l.valor);
+            for (const auto& [coluna, texto] : l.outros) imp(coluna, texto);
             avanca();
-            linha("CIDADE:", h.cidade);
-            imp(65, QStringLiteral("OC:"));
-            imp(70, h.contrato);
-            avanca();
-            linha("QUANTIDADE:", h.quantidade);
-            imp(65, QStringLiteral("UF:"));
-            imp(70, h.uf);
-            avanca();
-            linha("ESPECIE:", h.especie);
-            imp(65, QStringLiteral("DATA:"));
-            imp(70, h.data);
-            avanca();
-            linha("DESTINO:", h.destino);
-            imp(65, QStringLiteral("HORA:"));
-            imp(70, h.hora);
-            avanca();
-        } else {
-            imp(65, QStringLiteral("OC:"));
-            imp(70, h.contrato);
-            avanca();
-            linha("CIDADE:", h.cidade);
-            imp(65, QStringLiteral("UF:"));
-            imp(70, h.uf);
-            avanca();
-            linha("QUANTIDADE:", h.quantidade);
-            imp(35, QStringLiteral("DATA:"));
-            imp(41, h.data);
-            imp(65, QStringLiteral("HORA:"));
-            imp(70, h.hora);
-            avanca();
-            linha("ESPECIE:", h.especie);
-            avanca();
-            if (m_forma != FormaLista::K) {
-                linha("DESTINO:", h.destino);
-                avanca();
-            }
         }
         observacoes(h.observacoes);
-        if (m_forma == FormaLista::L) {
-            avanca();
-            imp(1, traco(74));
-            avanca();
-        } else {
-            avanca();
-            imp(1, separador());
-            avanca();
-        }
+        // The separator under the observations (layout L, which reads no layout_pesagem_carcaca,
+        // always has the dash line of 74).
+        avanca();
+        imp(1, separador());
+        avanca();
     }
 
     // Up to 75 characters on the line; a longer text goes on at column 14 of the next line
@@ -587,7 +570,7 @@ class Lista {
         imp(1, QStringLiteral("RESUMO"));
         avanca();
         verifica();
-        imp(1, m_forma == FormaLista::L ? traco(74) : separador());
+        imp(1, separador());
         avanca();
         verifica();
         linhaAnimais(t, pesoTotais());

@@ -177,6 +177,11 @@ TEST_F(Lista, SingleWeighingsAreNumberedAcrossTheList) {
                                   .linhas[0]);
     EXPECT_EQ(a.linha(1, 11).left(14), "0003    120,00");
     EXPECT_EQ(a.linha(1, 12).left(15), "0002    260,50 ");
+
+    // A typification abbreviated "N" prints no abbreviation.
+    sql("UPDATE korva_pec.tipificacao_gado SET sigla = 'N' WHERE id_tipificacao_gado = 54");
+    ImprimeRomaneioPadrao(contexto(arquivo));
+    EXPECT_EQ(Arquivo(arquivo).linha(1, 11).mid(57), "Boi Gordo    0000");
 }
 
 TEST_F(Lista, LayoutKHeaderAndAnEmptyStart) {

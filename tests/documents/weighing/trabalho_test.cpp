@@ -70,6 +70,16 @@ TEST_F(Trabalho, AFileOnlyCallNeverReachesThePrinter) {
     EXPECT_EQ(dialogos, 0);
     EXPECT_FALSE(lp.imprimiu());
 
+    // The dispatch: a text layout writes what its entry point writes; H, M and N are reports.
+    const QString k = dir.filePath("K.txt"), despacho = dir.filePath("despacho.txt");
+    EXPECT_TRUE(ImprimeRomaneio(LayoutRomaneio::K, contexto(despacho)));
+    EXPECT_EQ(Arquivo(despacho).bytes, Arquivo(k).bytes);
+    for (LayoutRomaneio relatorio : {LayoutRomaneio::H, LayoutRomaneio::M, LayoutRomaneio::N}) {
+        QFile::remove(despacho);
+        EXPECT_FALSE(ImprimeRomaneio(relatorio, contexto(despacho)));
+        EXPECT_FALSE(QFile::exists(despacho));
+    }
+
     // Printing: the dialog, then the queue gets the same pages (accents as plain letters).
     ContextoRomaneio c = contexto(QString());
     c.Imprimir = true;
