@@ -351,9 +351,11 @@ void TF_Titulo_Pagar::PreparaConsulta() {
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen() {
     for (const QString& n : kFormatoValor)
-        if (Field* f = Q_TituloPagar.FindField(n)) f->DisplayFormat = QStringLiteral(",0.00");
+        if (Field* f = Q_TituloPagar.FindField(n))
+            f->DisplayFormat = QStringLiteral("##,###,##0.00");
     for (const QString& n : kFormatoCotacao)
-        if (Field* f = Q_TituloPagar.FindField(n)) f->DisplayFormat = QStringLiteral(",0.0000");
+        if (Field* f = Q_TituloPagar.FindField(n))
+            f->DisplayFormat = QStringLiteral("##,###,##0.0000");
     for (const char* n : {"DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "DATA_BAIXA",
                           "DATA_EMISSAO", "DATA_DESCONTO"})
         if (Field* f = Q_TituloPagar.FindField(QString::fromLatin1(n)))

@@ -96,9 +96,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
                          {"SERIE", "Série"},
                          {"DATA_ENTRADA", "Data Entrada", "dd/mm/yyyy"},
                          {"DATA_EMISSAO", "Data Emissão", "dd/mm/yyyy"},
-                         {"VALOR_TOTAL", "Valor Total", ",0.00"},
-                         {"VALOR_PAGO", "Valor Pago", ",0.00"},
-                         {"ADIANTAMENTO", "Valor Adiantamento", ",0.00"}},
+                         {"VALOR_TOTAL", "Valor Total", "##,###,##0.00"},
+                         {"VALOR_PAGO", "Valor Pago", "##,###,##0.00"},
+                         {"ADIANTAMENTO", "Valor Adiantamento", "##,###,##0.00"}},
                         {QStringLiteral("SpeedButton6"), QStringLiteral("B_AnexosNotaEntrada")});
     pagina(u.TabSheet6, NotaEntrada);
     HistoricoCancelamento = new PaginaGrade(u.tbHistoricoCancelamentoBaixa,

@@ -26,11 +26,11 @@ const Coluna kColunas[] = {
     {"CONCILIADO", "Conc.", 9, false},          {"DATA", "Data", 17, false},
     {"CODIGO_TIPO_BAIXA", "Tipo", 10, false},   {"CIFRA", "Moeda", 10, false},
     {"VALOR_BRUTO", "Bruto", 20, true},         {"ACRESCIMOS", "Acréscimos", 17, true},
-    {"DESCONTOS", "Descontos", 17, true},       {"VALOR_LIQUIDO", "Líquido", 20, true},
-    {"VALOR_COTACAO", "Cotação", 0, true},      {"BANCO", "Banco", 10, false},
+    {"DESCONTOS", "Descontos", 17, true},       {"VALOR_LIQUIDO", "Líquido", 22, true},
+    {"VALOR_COTACAO", "Cotação", 0, true},      {"BANCO", "Banco", 16, false},
     {"AGENCIA", "Agência", 12, false},          {"CONTA", "Conta", 16, false},
-    {"SITUACAO", "Situação", 0, false},         {"DOCUMENTO", "Documento", 24, false},
-    {"OBSERVACAO", "Observações", 0, false},    {"USUARIO", "Usuário", 18, false},
+    {"SITUACAO", "Situação", 0, false},         {"DOCUMENTO", "Documento", 48, false},
+    {"OBSERVACAO", "Observações", 0, false},    {"USUARIO", "Usuário", 26, false},
     {"DATA_CRIACAO", "Data Criação", 0, false}, {"DESCRICAO_ORIGEM_LANCAMENTO", "Origem", 0, false},
 };
 
@@ -46,6 +46,8 @@ PaginaHistoricoPagamento::PaginaHistoricoPagamento(QWidget* parent, FrameTitulo&
     Q_Baixa.AfterOpen.add(this, [this](db::Dataset&) {
         for (const Coluna& c : kColunas)
             if (c.valor) Q_Baixa.FieldByName(QString::fromLatin1(c.campo)).DisplayFormat = kMascara;
+        for (const char* n : {"VALOR_ABERTO", "VALOR_LIQUIDADO"})
+            Q_Baixa.FieldByName(QString::fromLatin1(n)).DisplayFormat = kMascara;
         Q_Baixa.FieldByName(QStringLiteral("DATA")).DisplayFormat = QStringLiteral("dd/mm/yyyy");
     });
     DS_Baixa.SetDataSet(&Q_Baixa);
@@ -68,7 +70,7 @@ PaginaHistoricoPagamento::PaginaHistoricoPagamento(QWidget* parent, FrameTitulo&
     Q_Resumo.SetSQL(sql::Resumo());
     for (const char* c : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
         Q_Resumo.AddField(QString::fromLatin1(c), db::FieldType::Numeric).DisplayFormat =
-            QStringLiteral(",0.00");
+            QStringLiteral("##,###,##0.00");
     DS_Resumo.SetDataSet(&Q_Resumo);
 
     const std::pair<ui::DBText*, const char*> titulo[] = {
@@ -205,7 +207,8 @@ std::unique_ptr<report::Report> PaginaHistoricoPagamento::Relatorio() {
     double x = 0;
     for (const Coluna& c : kColunas) {
         if (c.largura <= 0) continue;
-        auto& l = cab.addLabel(x, 35, c.largura, 4.5, QString::fromUtf8(c.titulo));
+        auto& l =
+            cab.addLabel(x + (c.valor ? 0 : 1.5), 35, c.largura, 4.5, QString::fromUtf8(c.titulo));
         l.Font.bold = true;
         l.Font.size = 7.5;
         if (c.valor) l.Alignment = Align::Right;
@@ -218,8 +221,9 @@ std::unique_ptr<report::Report> PaginaHistoricoPagamento::Relatorio() {
     x = 0;
     for (const Coluna& c : kColunas) {
         if (c.largura <= 0) continue;
-        auto& e = det.addText(x, 0, c.largura, 4.5, QString::fromLatin1(c.campo),
-                              c.valor ? QStringLiteral("#,0.00;-#,0.00") : QString());
+        auto& e =
+            det.addText(x + (c.valor ? 0 : 1.5), 0, c.largura, 4.5, QString::fromLatin1(c.campo),
+                        c.valor ? QStringLiteral("#,0.00;-#,0.00") : QString());
         e.Font.size = 7.5;
         if (c.valor) e.Alignment = Align::Right;
         x += c.largura;
