@@ -50,8 +50,9 @@ struct Fixture {
             "sequencial_titulo_pagar, sequencial_movimento_bancario, data, "
             "codigo_tipo_baixa, usuario, valor_bruto, valor_liquido) select 90000 + g, "
             "880113, 80000 + g, current_date - g, 'PG', 'ana_souza', 10, 10 from "
-            "generate_series(1, 50) g;"
-            "vacuum analyze korva_fin.titulo_pagar; vacuum analyze korva_fin.pagamento_titulo");
+            "generate_series(1, 50) g");
+        test::exec(conn, "vacuum analyze korva_fin.titulo_pagar");
+        test::exec(conn, "vacuum analyze korva_fin.pagamento_titulo");
         db.attach(conn);
         lista.reset(ui::Form::make<payables::TF_Titulo_Pagar>(nullptr));
     }
