@@ -116,6 +116,22 @@ void AdiantamentosOrdem::Abre() {
     Reabre(Q_Total_Adiantamento, {{"ID_ORDEM_COMPRA_GADO", ordem.idOrdemCompraGado}});
 }
 
+bool AdiantamentosOrdem::AcertoComAdiantamento() {
+    return !Consulta(m_db, QStringLiteral("SELECT 1 FROM korva_pec.acerto WHERE "
+                                          "id_ordem_compra_gado = :ID AND valor_adiantamento > 0 "
+                                          "AND cancelado = 0"))
+                .p("ID", ordem.idOrdemCompraGado)
+                .abre()
+                .IsEmpty();
+}
+
+void AdiantamentosOrdem::VerificaTituloPermitido() {
+    if (!AcertoComAdiantamento()) return;
+    A::EntradaAntesGravar e;
+    e.acertoComAdiantamento = true;  // the first check of an advance: the settlement's message
+    recusa(*A::RegrasAntesGravar(e));
+}
+
 void AdiantamentosOrdem::AfterOpen() {
     Q_Adiantamento.FieldByName(QStringLiteral("Valor")).DisplayFormat =
         QStringLiteral("##,###,##0.00");
@@ -196,12 +212,7 @@ void AdiantamentosOrdem::BeforePost() {
     e.agencia = f("Agência").AsString();
     e.contaCorrente = f("Conta Corrente").AsString();
     e.digitoConta = f("DIGITO_CONTA_CORRENTE").AsString();
-    e.acertoComAdiantamento =
-        !Consulta(m_db, QStringLiteral("SELECT 1 FROM korva_pec.acerto WHERE id_ordem_compra_gado "
-                                       "= :ID AND valor_adiantamento > 0 AND cancelado = 0"))
-             .p("ID", ordem.idOrdemCompraGado)
-             .abre()
-             .IsEmpty();
+    e.acertoComAdiantamento = AcertoComAdiantamento();
     const QVariant titulo = f("SEQUENCIAL_TITULO_PAGAR").OldValue();
     if (q.State() == db::DatasetState::Edit && !titulo.isNull()) {
         e.tituloPagar = QString::number(titulo.toLongLong());

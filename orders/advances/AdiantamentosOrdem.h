@@ -55,6 +55,11 @@ class AdiantamentosOrdem {
 
     // Reopens the advances and their totals for the order.
     void Abre();
+    // Whether a settlement of the order, not cancelled, deducts advances: then no advance may
+    // be added, changed or given a title.
+    bool AcertoComAdiantamento();
+    // Refuses a title key for the order's advances while such a settlement stands.
+    void VerificaTituloPermitido();
 
   private:
     void AfterOpen();

@@ -7,6 +7,7 @@
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
 #include "orders/advances/ReciboAdiantamento.h"
+#include "payables/TituloAdiantamento.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Menus.h"
@@ -90,7 +91,7 @@ TF_OrdemCompraAdiantamentos::TF_OrdemCompraAdiantamentos(QWidget* parent, FrameO
     SpeedButton19->OnClick = [this] { SpeedButton18Click(Operacao::Altera); };
     SpeedButton20->OnClick = [this] { SpeedButton18Click(Operacao::Exclui); };
     SpeedButton8->OnClick = [this] { SpeedButton8Click(); };
-    SpeedButton7->SetEnabled(false);  // "Gera Título": the payable windows come later
+    SpeedButton7->OnClick = [this] { SpeedButton7Click(); };
 
     PopupMenu3 = new ui::PopupMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -153,8 +154,7 @@ void TF_OrdemCompraAdiantamentos::Ativa_Adiantamento() {
         botao->SetEnabled(b.edicao);
     for (ui::MenuItem* item : {Adiciona2, Modifica2, Exclui2}) item->SetEnabled(b.edicao);
     SpeedButton8->SetEnabled(b.recibo);
-    // "Gera Título" and "Modifica Título" open the payable title windows of a later part.
-    SpeedButton7->SetEnabled(false);
+    SpeedButton7->SetEnabled(!Adiantamentos.Q_Adiantamento.IsEmpty());
     Q_AdiantamentoAfterScroll();
 }
 
@@ -184,6 +184,40 @@ void TF_OrdemCompraAdiantamentos::SpeedButton18Click(Operacao operacao) {
             case Operacao::Exclui:
                 if (!q.IsEmpty()) F_OrdemCompraAdiantamento->ExcluiRegistro(q, true);
                 break;
+        }
+    } catch (...) {
+        Ativa_Adiantamento();
+        throw;
+    }
+    Ativa_Adiantamento();
+}
+
+void TF_OrdemCompraAdiantamentos::SpeedButton7Click() {
+    if (!m_frame.Lista().VerificaSituacao(false)) return;
+    db::Query& q = Adiantamentos.Q_Adiantamento;
+    if (!q.Active() || q.IsEmpty()) return;
+    leOrdem();
+    const auto f = [&](const char* nome) -> db::Field& {
+        return q.FieldByName(QString::fromUtf8(nome));
+    };
+    try {
+        if (f("SEQUENCIAL_TITULO_PAGAR").IsNull()) {
+            payables::AdiantamentoParaTitulo a;
+            a.idAdiantamento = f("ID_ADIANTAMENTO_COMPRA_GADO").AsInteger();
+            a.idOrdemCompra = Adiantamentos.ordem.idOrdemCompraGado;
+            a.codigoEmpresa = Adiantamentos.ordem.codigoEmpresa;
+            a.codigoEmpresaLocal = f("CODIGO_EMPRESA_LOCAL").Value();
+            a.idEntidadeProprietario = Adiantamentos.ordem.idEntidadeProprietario;
+            a.dataPagamento = f("Data Pagamento").AsDate();
+            a.valor = db::Decimal::fromFieldOr0(f("Valor"));
+            a.codigoEmpenho = f("CODIGO_EMPENHO").Value();
+            a.especie = f("SEQUENCIAL_ESPECIE_TITULO").AsInteger();
+            a.aprovacaoOrdemCompra = Adiantamentos.parametros.aprovacaoOrdemCompra;
+            a.Verifica = [this] { Adiantamentos.VerificaTituloPermitido(); };
+            payables::GeraTituloAdiantamento(a, window());
+        } else {
+            payables::ModificaTituloAdiantamento(f("SEQUENCIAL_TITULO_PAGAR").AsInteger(),
+                                                 window());
         }
     } catch (...) {
         Ativa_Adiantamento();

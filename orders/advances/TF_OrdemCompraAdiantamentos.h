@@ -1,8 +1,8 @@
 #pragma once
 // The "Adiantamentos" page of the order detail window (TabSheet5): the order's advances with
 // their totals, the buttons and menu that add, change and delete one through the advance
-// dialog, and the receipt of the current advance. "Gera Título" stays disabled: the payable
-// title windows it drives come with accounts payable.
+// dialog, the receipt of the current advance, and "Gera Título" / "Modifica Título", which make
+// or reopen the advance's payable title.
 #include "orders/advances/AdiantamentosOrdem.h"
 #include "orders/detail/FrameOrdem.h"
 
@@ -46,6 +46,8 @@ class TF_OrdemCompraAdiantamentos : public QWidget {
     void Ativa_Adiantamento();
     void Q_AdiantamentoAfterScroll();
     void SpeedButton8Click();
+    // "Gera Título" or, for an advance with a title, "Modifica Título".
+    void SpeedButton7Click();
 
   private:
     void leOrdem();

@@ -14,6 +14,7 @@
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/advances/ReciboAdiantamento.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
+#include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Guard.h"
@@ -463,7 +464,7 @@ TEST_F(Pagina, TheAdvancePageListsTotalsAndAddsAnAdvanceThroughTheDialog) {
                   "69.135,00");
         EXPECT_TRUE(p.SpeedButton18->Enabled());
         EXPECT_TRUE(p.SpeedButton8->Enabled());
-        EXPECT_FALSE(p.SpeedButton7->Enabled()) << "the payable windows come later";
+        EXPECT_TRUE(p.SpeedButton7->Enabled());
 
         bool rodou = false;
         QTimer::singleShot(0, [&] {
@@ -766,4 +767,67 @@ TEST_F(Dialogo, AnAdvanceWithATitleKeepsAmountDateAndFavouredLocked) {
             EXPECT_TRUE(d->findChild<QWidget*>(nome)->isEnabled()) << nome;
         EXPECT_FALSE(d->findChild<QWidget*>("DBEdit3")->isEnabled()) << "the local company stays";
     });
+}
+
+TEST_F(Pagina, GeraTituloStoresTheAdvancesTitleAndModificaTituloReopensIt) {
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("TabSheet5"));
+        d.PageControl2Change();
+        TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
+        db::Query& q = p.Adiantamentos.Q_Adiantamento;
+        ASSERT_TRUE(q.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 851));
+        ASSERT_TRUE(p.SpeedButton7->Enabled());
+        qint64 chave = 0;
+        QTimer::singleShot(0, [&] {
+            auto* t =
+                qobject_cast<payables::TF_Titulo_Pagar_Detalhe*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(t);
+            chave = t->Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+            EXPECT_EQ(t->Titulo().FieldByName("NUMERO_TITULO").AsString(), "15240");
+            ui::guarded([&] { t->B_GravaClick(); });
+        });
+        ui::guarded([&] { p.SpeedButton7Click(); });
+        ASSERT_GT(chave, 0);
+        ASSERT_TRUE(q.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 851));
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), chave);
+        EXPECT_EQ(p.SpeedButton7->toolTip(), "Modifica Título");
+        bool reabriu = false;
+        QTimer::singleShot(0, [&] {
+            auto* t =
+                qobject_cast<payables::TF_Titulo_Pagar_Detalhe*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(t);
+            reabriu = t->Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger() == chave;
+            static_cast<QDialog*>(t)->done(0);
+        });
+        ui::guarded([&] { p.SpeedButton7Click(); });
+        EXPECT_TRUE(reabriu);
+    });
+}
+
+TEST_F(Pagina, ALiveSettlementRefusesTheTitleBeforeItsWindowOpens) {
+    sql("insert into korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, data, "
+        "situacao_acerto, encerrado, cancelado, aliquota_funrural, valor_bruto, valor_funrural, "
+        "valor_despesas, valor_adiantamento, valor_liquido) values (990, 15240, 1, current_date, "
+        "'A', 0, 0, 1.5, 100, 1.5, 0, 50, 48.5)");
+    const std::string antes = valor("select count(*) from korva_fin.titulo_pagar");
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("TabSheet5"));
+        d.PageControl2Change();
+        TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
+        ASSERT_TRUE(p.Adiantamentos.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 851));
+        bool abriu = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* t = qobject_cast<payables::TF_Titulo_Pagar_Detalhe*>(
+                    QApplication::activeModalWidget())) {
+                abriu = true;
+                static_cast<QDialog*>(t)->done(0);
+            }
+        });
+        ui::guarded([&] { p.SpeedButton7Click(); });
+        QApplication::processEvents();
+        EXPECT_FALSE(abriu);
+        EXPECT_TRUE(ui::Dialogs::last() && ui::Dialogs::last()->text.startsWith(
+                                               "ATENÇÃO: É necessário desfazer os acertos"));
+    });
+    EXPECT_EQ(valor("select count(*) from korva_fin.titulo_pagar"), antes);
 }

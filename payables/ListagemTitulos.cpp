@@ -1,0 +1,118 @@
+#include "payables/ListagemTitulos.h"
+
+#include "frame/routines/U_KORVA.h"
+#include "platform/report/TF_Preview.h"
+
+namespace korva::payables {
+
+using report::Align;
+
+namespace {
+
+struct Coluna {
+    const char* legenda;
+    const char* campo;
+    double largura;
+    bool valor;
+};
+const Coluna kColunas[] = {
+    {"Emp.", "CODIGO_EMPRESA", 9, false},
+    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 15, false},
+    {"Esp.", "CODIGO_ESPECIE", 10, false},
+    {"Número", "NUMERO_TITULO", 18, false},
+    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 40, false},
+    {"Emissão", "DATA_EMISSAO", 16, false},
+    {"Vencimento", "DATA_VENCIMENTO", 16, false},
+    {"Vr. Original", "VALOR", 19, true},
+    {"Vr. Aberto", "VALOR_ABERTO", 19, true},
+    {"Vr. Atualizado", "VALOR_ATUALIZADO", 19, true},
+    {"Vr.Pago", "VALOR_PAGO", 16, true},
+};
+const QString kMascara = QStringLiteral("##,##0.00");
+
+}  // namespace
+
+ListagemTitulos::ListagemTitulos(db::Dataset& titulos, const QString& empresa,
+                                 const std::array<bool, 4>& estados) {
+    Name = QStringLiteral("ppRelatorio");
+    ReportTitle = QStringLiteral("Listagem de Títulos a Pagar");
+    setOrientation(report::Orientation::Portrait);
+    setMargins(6.35, 6.35, 6.35, 6.35);
+    setDataSet(&titulos);
+
+    report::Band& cab = addBand(report::BandType::PageHeader);
+    cab.Height = 34;
+    auto& logo = cab.addImage(0, 0, 30, 14);
+    logo.Stretch = false;
+    // A company without a logo prints the list without it.
+    try {
+        if (auto l = frame::CarregaLogotipoEmpresa()) logo.Picture = *l;
+    } catch (...) {
+    }
+    auto& titulo = cab.addLabel(32, 2, bandWidth() - 32, 8, ReportTitle);
+    titulo.Font.size = 13;
+    titulo.Font.bold = true;
+    const char* legendas[] = {"Abertos", "Liquidados", "Vencidos", "PagFor"};
+    for (int i = 0; i < 4; ++i) {
+        const QString caixa = estados[size_t(i)] ? QStringLiteral("[X] ") : QStringLiteral("[  ] ");
+        cab.addLabel(32 + i * 30, 12, 30, 5, caixa + QString::fromUtf8(legendas[i]));
+    }
+    cab.addLabel(0, 19, bandWidth(), 5, QStringLiteral("Empresa: ") + empresa);
+    double x = 0;
+    for (const Coluna& c : kColunas) {
+        auto& l = cab.addLabel(x, 27, c.largura, 5, QString::fromUtf8(c.legenda));
+        l.Font.bold = true;
+        l.Font.size = 7;
+        if (c.valor) l.Alignment = Align::Right;
+        x += c.largura;
+    }
+    cab.addLine(0, 33, bandWidth());
+
+    report::Band& det = addBand(report::BandType::Detail);
+    det.Height = 4.5;
+    x = 0;
+    for (const Coluna& c : kColunas) {
+        auto& t = det.addText(x, 0, c.largura, 4.5, QString::fromLatin1(c.campo),
+                              c.valor ? kMascara : QString());
+        t.Font.size = 7;
+        if (c.valor) t.Alignment = Align::Right;
+        x += c.largura;
+    }
+
+    report::Band& sum = addBand(report::BandType::Summary);
+    sum.Height = 8;
+    sum.addLine(0, 0.5, bandWidth());
+    x = 0;
+    for (const Coluna& c : kColunas) {
+        if (c.valor) {
+            auto& s = sum.addCalc(x, 2, c.largura, 5, QString::fromLatin1(c.campo),
+                                  report::CalcKind::Sum, kMascara);
+            s.Font.size = 7;
+            s.Font.bold = true;
+            s.Alignment = Align::Right;
+        } else if (QLatin1String(c.campo) == QLatin1String("RAZAO_SOCIAL_FORNECEDOR")) {
+            sum.addLabel(x, 2, c.largura, 5, QStringLiteral("Total")).Font.bold = true;
+        }
+        x += c.largura;
+    }
+
+    report::Band& rod = addBand(report::BandType::PageFooter);
+    rod.Height = 8;
+    rod.addLine(0, 0.5, bandWidth());
+    rod.addLabel(0, 2, 60, 5, QStringLiteral("Usuário: ") + frame::RetornaUsuario()).Font.size = 7;
+    // The print date reads day first, as on every other report of the module.
+    Emissao =
+        &rod.addSysVar(70, 2, 60, 5, report::SysVarKind::DateTime, QStringLiteral("Emissão: "));
+    Emissao->DisplayFormat = QStringLiteral("dd/mm/yyyy h:nn:ss");
+    Emissao->Font.size = 7;
+    auto& pagina = rod.addSysVar(bandWidth() - 40, 2, 40, 5, report::SysVarKind::PageNofM);
+    pagina.Font.size = 7;
+    pagina.Alignment = Align::Right;
+}
+
+void ListagemTitulos::Mostra(QWidget* parent) {
+    report::TF_Preview preview(parent);
+    preview.Execute(*this);
+}
+
+}  // namespace korva::payables

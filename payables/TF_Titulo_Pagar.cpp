@@ -1,0 +1,776 @@
+#include "payables/TF_Titulo_Pagar.h"
+
+#include "frame/routines/U_KORVA.h"
+#include "payables/Banco.h"
+#include "payables/ListagemTitulos.h"
+#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/TituloPagarRegras.h"
+#include "payables/TituloPagarSql.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "ui_TF_Titulo_Pagar.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace korva::payables {
+
+using db::Field;
+
+namespace {
+
+const QString kMsgExclusaoOrigem = QStringLiteral(
+    "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
+    "Adiantamentos e Conversão por suas respectivas Telas!");
+const QString kMsgExclusaoAprovado =
+    QStringLiteral("Atenção! Não é permitido excluir um título já aprovado!");
+const QString kMsgExclusaoVistado =
+    QStringLiteral("Atenção! Não é permitido excluir um título já vistado!");
+const QString kMsgExclusaoReprovado =
+    QStringLiteral("Atenção! Não é permitido excluir um título reprovado!");
+
+const QStringList kFormatoValor = {"VALOR",
+                                   "VALOR_TITULO",
+                                   "VALOR_PAGO",
+                                   "VALOR_LIQUIDO",
+                                   "DESPESAS",
+                                   "ABATIMENTO",
+                                   "DESCONTO",
+                                   "MULTA",
+                                   "MORA_DIARIA",
+                                   "JUROS_MULTA",
+                                   "JUROS_MORA",
+                                   "DESCONTO_DIARIO",
+                                   "VALOR_JUROS",
+                                   "VALOR_CARTEIRA",
+                                   "TAXA_BOLETO",
+                                   "VALOR_ATUALIZADO",
+                                   "VALOR_ATUALIZADO_DOLAR",
+                                   "VALOR_TOTAL",
+                                   "VALOR_LIQUIDO_DOLAR"};
+const QStringList kFormatoCotacao = {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"};
+
+// The grid's columns, in order.
+struct ColunaGrade {
+    const char* campo;
+    const char* titulo;
+};
+const ColunaGrade kColunas[] = {
+    {"CODIGO_EMPRESA", "Empresa"},
+    {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+    {"CODIGO_ESPECIE", "Espécie"},
+    {"NUMERO_TITULO", "Número"},
+    {"CODIGO_FORNECEDOR", "Fornecedor"},
+    {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido"},
+    {"DATA_VENCIMENTO", "Vencimento"},
+    {"CIFRA", "Moeda"},
+    {"VALOR", "Valor"},
+    {"SITUACAO", "Situação"},
+    {"RETORNO", "PagFor"},
+    {"VALOR_ATUALIZADO", "Valor Atualizado"},
+    {"VALOR_PAGO", "Valor Pago"},
+    {"NUMERO_TITULO_BANCO", "Nº Título Banco"},
+    {"DATA_VENCIMENTO_ORIGINAL", "Vencto Original"},
+    {"DATA_BAIXA", "Liquidação"},
+    {"CODIGO_TIPO_BAIXA", "Tipo Baixa"},
+    {"DESCRICAO_MODALIDADE_PAGAMENTO", "Modalidade Pagamento"},
+    {"CODIGO_BANCO_PAGAMENTO", "Banco Pagamento"},
+    {"CODIGO_AGENCIA_PAGAMENTO", "Agência Pagamento"},
+    {"NUMERO_CONTA_PAGAMENTO", "Conta Corrente Pagamento"},
+    {"DOCUMENTO_PAGAMENTO", "Documento Pagamento"},
+    {"NUMERO_ORDEM_VENDA", "No. Ordem Venda"},
+    {"NUMERO_REFERENCIA_FRIGORIFICO", "No. Referência Frigorífico"},
+    {"NUMERO_REFERENCIA_CLIENTE", "No. Frigorífico Cliente"},
+};
+
+[[noreturn]] void recusa(const Recusa& r) {
+    switch (r.tipo) {
+        case TipoMensagem::Erro:
+            ui::MessageDlg(r.mensagem, ui::mtError, ui::mbOK);
+            break;
+        case TipoMensagem::Informacao:
+            ui::MessageDlg(r.mensagem, ui::mtInformation, ui::mbOK);
+            break;
+        case TipoMensagem::Aviso:
+            ui::MessageDlg(r.mensagem, ui::mtWarning, ui::mbOK);
+            break;
+        case TipoMensagem::Atencao:
+            ui::AtencaoBox(r.mensagem);
+            break;
+    }
+    db::abortSilently();
+}
+
+}  // namespace
+
+TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
+    : frame::TF_EntryGrid2(owner), ui(std::make_unique<Ui::TCF_Titulo_Pagar>()) {
+    setClassName(QStringLiteral("TF_Titulo_Pagar"));
+    setObjectName(QStringLiteral("F_Titulo_Pagar"));
+    setupLayout(*ui, ClientArea());
+    SetCaption(QStringLiteral("Título a Pagar"));
+    KeyPreview = true;
+    Ui::TCF_Titulo_Pagar& u = *ui;
+    Combo_Empresa = u.Combo_Empresa;
+    CheckBox1 = u.CheckBox1, CheckBox2 = u.CheckBox2, CheckBox3 = u.CheckBox3,
+    CheckBox4 = u.CheckBox4;
+    ComboBox1 = u.ComboBox1, ComboBox2 = u.ComboBox2;
+    Word_Search = u.Word_Search;
+    RadioMaiuscula = u.RadioMaiuscula, RadioMinuscula = u.RadioMinuscula,
+    RadioIdentico = u.RadioIdentico;
+    B_Pesquisa = u.B_Pesquisa, B_Recibo = u.B_Recibo, b_solicitacao = u.b_solicitacao;
+    DBGrid1 = u.DBGrid1;
+    Grid = DBGrid1;
+
+    CheckBox1->SetChecked(true);
+    QStringList campos;
+    for (const CampoPesquisa& c : CamposPesquisa()) campos << c.item;
+    ComboBox1->SetItems(campos);
+    ComboBox2->SetItems(OperadoresDoCampo(0));
+    b_solicitacao->SetVisible(false);
+    // The receipts are their own part; the button stands, disabled, until they come.
+    B_Recibo->SetEnabled(false);
+    B_Print->SetEnabled(true);
+    if (Permisses1) Permisses1->SetVisible(false), Permisses1->SetEnabled(false);
+    if (N3) N3->SetVisible(false);
+
+    Q_TituloPagar.Name = QStringLiteral("Q_TituloPagar");
+    Q_TituloPagar.SetSQL(sql::Lista());
+    Q_TituloPagar.CachedUpdates = true;
+    Q_TituloPagar.UpdateObject = &UpdateSQL1;
+    UpdateSQL1.Name = QStringLiteral("UpdateSQL1");
+    UpdateSQL1.InsertSQL = sql::InsereTitulo();
+    UpdateSQL1.ModifySQL = sql::AtualizaTitulo();
+    UpdateSQL1.DeleteSQL = sql::ExcluiTitulo();
+    UpdateSQL1.StaleMessage = sql::MsgTituloAlterado;
+    DS_TituloPagar.SetDataSet(&Q_TituloPagar);
+    Q_TituloPagar.AfterOpen.add(this, [this](db::Dataset&) { Q_TituloPagarAfterOpen(); });
+    Q_TituloPagar.AfterInsert.add(this, [this](db::Dataset&) { Q_TituloPagarAfterInsert(); });
+    Q_TituloPagar.AfterScroll.add(this, [this](db::Dataset&) { Q_TituloPagarAfterScroll(); });
+    Q_TituloPagar.BeforePost.add(this, [this](db::Dataset&) { Q_TituloPagarBeforePost(); });
+    Q_TituloPagar.AfterPost.add(this, [this](db::Dataset&) { Q_TituloPagarAfterPost(); });
+    Q_TituloPagar.AfterEdit.add(this, [this](db::Dataset&) { Q_TituloPagarAfterEdit(); });
+    Q_TituloPagar.BeforeDelete.add(this, [this](db::Dataset&) { Q_TituloPagarBeforeDelete(); });
+    sql_titulo_pagar = Q_TituloPagar.Text();
+    MainTable = &Q_TituloPagar;
+
+    Q_Empresa.Name = QStringLiteral("Q_Empresa");
+    Q_Empresa.SetSQL(sql::Empresas());
+
+    DBGrid1->SetDataSource(&DS_TituloPagar);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetRowSelect(true);
+    DBGrid1->table()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const ColunaGrade& c : kColunas) {
+        ui::GridColumn* col =
+            DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+        col->SetHeaderAlignment(Qt::AlignCenter);
+    }
+    DBGrid1->Columns(10)->SetWidth(40);
+    DBGrid1->Columns(10)->SetAlignment(Qt::AlignCenter);
+    DBGrid1->OnDrawColumnCell = [this](ui::CellDrawInfo& i) { DBGrid1DrawColumnCell(i); };
+    DBGrid1->OnDblClick = [this] { B_AlteraClick(); };
+    DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { OnCliqueTitulo(c); };
+
+    B_Pesquisa->OnClick = [this] { B_PesquisaClick(); };
+    B_Novo->OnClick = [this] { B_NovoClick(); };
+    b_solicitacao->OnClick = [this] { b_solicitacaoClick(); };
+    Combo_Empresa->OnSelect = [this] { Combo_EmpresaCloseUp(); };
+    CheckBox4->OnClick = [this] { CheckBox4Click(); };
+    CheckBox2->OnClick = [this] { CheckBox2Click(); };
+    ComboBox1->OnSelect = [this] { ComboBox1Change(); };
+
+    F_Titulo_Pagar_Detalhe = ui::Form::make<TF_Titulo_Pagar_Detalhe>(*this);
+    F_Titulo_Pagar_Detalhe->MainTable = &Q_TituloPagar;
+}
+
+TF_Titulo_Pagar::~TF_Titulo_Pagar() {
+    delete F_Titulo_Pagar_Detalhe;  // it reads this window's query: it goes first
+    DBGrid1->SetDataSource(nullptr);
+    Q_TituloPagar.AfterOpen.remove(this);
+    Q_TituloPagar.AfterInsert.remove(this);
+    Q_TituloPagar.AfterScroll.remove(this);
+    Q_TituloPagar.BeforePost.remove(this);
+    Q_TituloPagar.AfterPost.remove(this);
+    Q_TituloPagar.AfterEdit.remove(this);
+    Q_TituloPagar.BeforeDelete.remove(this);
+    DS_TituloPagar.SetDataSet(nullptr);
+}
+
+// --- Opening and searching -------------------------------------------------------------
+
+void TF_Titulo_Pagar::PreencheEmpresas() {
+    const qint64 antes = EmpresaEscolhida();
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    QStringList itens;
+    for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next())
+        itens << Q_Empresa.FieldByName(QStringLiteral("EMPRESA")).AsString();
+    Combo_Empresa->SetItems(itens);
+    Q_Empresa.First();
+    if (antes >= 0)
+        EscolheEmpresa(antes);
+    else
+        Combo_Empresa->SetItemIndex(0);
+}
+
+qint64 TF_Titulo_Pagar::EmpresaEscolhida() const {
+    if (!Q_Empresa.Active() || Q_Empresa.IsEmpty() || Combo_Empresa->ItemIndex() < 0) return -1;
+    qint64 codigo = -1;
+    Q_Empresa.withRow(Combo_Empresa->ItemIndex(), [&] {
+        codigo = Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    });
+    return codigo;
+}
+
+void TF_Titulo_Pagar::EscolheEmpresa(qint64 codigo) {
+    if (!Q_Empresa.Active()) PreencheEmpresas();
+    if (Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), codigo))
+        Combo_Empresa->SetItemIndex(Q_Empresa.RecNo() - 1);
+}
+
+void TF_Titulo_Pagar::AbreTitulo(qint64 chave, bool todosEstados) {
+    if (!Q_Empresa.Active()) PreencheEmpresas();
+    Q_TituloPagar.Close();
+    Q_TituloPagar.SetSQL(sql_titulo_pagar);
+    const QString s = todosEstados ? QStringLiteral("S") : QStringLiteral("N");
+    Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(0));
+    Q_TituloPagar.ParamByName(QStringLiteral("ABERTO")).SetValue(todosEstados ? s : "S");
+    Q_TituloPagar.ParamByName(QStringLiteral("LIQUIDADO")).SetValue(s);
+    Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetValue(s);
+    Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetValue(qint64(0));
+    Word_Search->SetText(QString());
+    PreparaConsulta();
+    Q_TituloPagar.Open();
+}
+
+void TF_Titulo_Pagar::B_PesquisaClick() {
+    ValorDaPesquisa();  // a search that cannot run leaves the list as it was
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restaura = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    Q_TituloPagar.Close();
+    Q_TituloPagar.SetSQL(sql_titulo_pagar);
+    const auto sn = [](ui::CheckBox* c) { return c->Checked() ? QStringLiteral("S") : "N"; };
+    Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA"))
+        .SetValue(qMax<qint64>(0, EmpresaEscolhida()));
+    Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetValue(qint64(0));
+    Q_TituloPagar.ParamByName(QStringLiteral("ABERTO")).SetValue(sn(CheckBox1));
+    Q_TituloPagar.ParamByName(QStringLiteral("LIQUIDADO")).SetValue(sn(CheckBox2));
+    Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetValue(sn(CheckBox3));
+    Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR"))
+        .SetValue(qint64(CheckBox4->Checked() ? 1 : 0));
+    PreparaConsulta();
+    Q_TituloPagar.Open();
+}
+
+void TF_Titulo_Pagar::Combo_EmpresaCloseUp() {
+    ValorDaPesquisa();
+    Q_TituloPagar.Close();
+    const auto sn = [](ui::CheckBox* c) { return c->Checked() ? QStringLiteral("S") : "N"; };
+    Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA"))
+        .SetValue(qMax<qint64>(0, EmpresaEscolhida()));
+    Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetValue(qint64(0));
+    Q_TituloPagar.ParamByName(QStringLiteral("ABERTO")).SetValue(sn(CheckBox1));
+    Q_TituloPagar.ParamByName(QStringLiteral("LIQUIDADO")).SetValue(sn(CheckBox2));
+    Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetValue(sn(CheckBox3));
+    PreparaConsulta();
+    Q_TituloPagar.Open();
+}
+
+// The value the field search binds, nullopt without a search text. A text that does not
+// convert for its field refuses the search with its message, before the list is touched.
+std::optional<QVariant> TF_Titulo_Pagar::ValorDaPesquisa() {
+    const int campo = ComboBox1->ItemIndex();
+    const QString texto = Word_Search->Text();
+    if (texto.trimmed().isEmpty() || campo < 0 || campo >= int(CamposPesquisa().size()))
+        return std::nullopt;
+    const CampoPesquisa& c = CamposPesquisa()[size_t(campo)];
+    const Caixa caixa = RadioMinuscula->Checked()  ? Caixa::Minuscula
+                        : RadioIdentico->Checked() ? Caixa::Identico
+                                                   : Caixa::Maiuscula;
+    const auto valor = ValorPesquisa(c, ComboBox2->Text(), texto, caixa);
+    if (!valor || OperadorSql(ComboBox2->Text()).isEmpty()) {
+        ui::MessageDlg(MsgValorPesquisaInvalido.arg(c.item, texto.trimmed()), ui::mtWarning,
+                       ui::mbOK);
+        db::abortSilently();
+    }
+    return valor;
+}
+
+// The criteria of an opening: every block off, then the user's, the company's, the state's and
+// the field search's on. A search text that does not convert stops the opening with its
+// message, the list as it was.
+void TF_Titulo_Pagar::PreparaConsulta() {
+    db::Query& q = Q_TituloPagar;
+    const auto valorDe = [&](const char* p) {
+        return q.ParamByName(QString::fromLatin1(p)).Value();
+    };
+    const qint64 chave = valorDe("CHAVE").toLongLong();
+    const qint64 empresa = valorDe("EMPRESA").toLongLong();
+    const bool pagFor = valorDe("RETORNO_PAGFOR").toLongLong() == 1;
+    const bool aberto = valorDe("ABERTO").toString() == u"S";
+    const bool liquidado = valorDe("LIQUIDADO").toString() == u"S";
+    const bool vencido = valorDe("VENCIDO").toString() == u"S";
+
+    const int campo = ComboBox1->ItemIndex();
+    const std::optional<QVariant> valorBusca = ValorDaPesquisa();
+    const QString operador = OperadorSql(ComboBox2->Text());
+
+    frame::AtivaBlocoSQL(q, BlocosCriterio(), false);
+    m_usuario = frame::RetornaUsuario().trimmed();
+    QStringList blocos;
+    const QVariant visualiza =
+        Consulta(QStringLiteral("SELECT visualizar_titulo_pagar FROM korva_rh.funcionario WHERE "
+                                "upper(username) = upper(:USUARIO)"),
+                 {{"USUARIO", m_usuario}});
+    if (visualiza.isNull() || visualiza.toLongLong() == 0) blocos << "CRITERIO-U";
+    blocos << "CRITERIO-U2";
+    if (empresa != 0) blocos << "CRITERIO-E";
+    if (pagFor) blocos << "CRITERIO-R";
+    if (chave != 0)
+        blocos << BlocoDoCampo(1);
+    else
+        blocos << BlocosDeEstado(aberto, liquidado, vencido);
+    if (valorBusca) blocos << BlocoDoCampo(campo);
+    frame::AtivaBlocoSQL(q, blocos, true);
+    if (valorBusca) {
+        // The one "=" of the field's block becomes the chosen operator.
+        QStringList linhas = q.SQL();
+        const QString marcador = QStringLiteral("/*") + BlocoDoCampo(campo) + "(I)*/";
+        for (QString& l : linhas)
+            if (l.contains(marcador)) l.replace(QStringLiteral(" = "), u' ' + operador + u' ');
+        q.SetSQL(linhas);
+        q.ParamByName(CamposPesquisa()[size_t(campo)].parametro).SetValue(*valorBusca);
+    }
+    q.ParamByName(QStringLiteral("HOJE"))
+        .SetValue(QDateTime(frame::DataHoraServidor().date(), QTime(0, 0)));
+    q.ParamByName(QStringLiteral("USUARIO")).SetValue(m_usuario);
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterOpen() {
+    for (const QString& n : kFormatoValor)
+        if (Field* f = Q_TituloPagar.FindField(n))
+            f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    for (const QString& n : kFormatoCotacao)
+        if (Field* f = Q_TituloPagar.FindField(n))
+            f->DisplayFormat = QStringLiteral("##,###,##0.0000");
+    for (const char* n : {"DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "DATA_BAIXA",
+                          "DATA_EMISSAO", "DATA_DESCONTO"})
+        if (Field* f = Q_TituloPagar.FindField(QString::fromLatin1(n)))
+            f->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterScroll() {
+    if (F_Titulo_Pagar_Detalhe) F_Titulo_Pagar_Detalhe->ExibeDescricaoOrdemVenda();
+}
+
+// --- A new title -----------------------------------------------------------------------
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterInsert() {
+    db::Query& q = Q_TituloPagar;
+    auto f = [&](const char* nome) -> Field& { return q.FieldByName(QString::fromLatin1(nome)); };
+    f("SEQUENCIAL_TITULO_PAGAR")
+        .SetAsInteger(frame::ProximoSequencial(QStringLiteral("KORVA_FIN.SQ_TITULO_PAGAR")));
+    const qint64 escolhida = EmpresaEscolhida();
+    const qint64 sessao = frame::RetornaEmpresa();
+    const qint64 empresa = escolhida > 0 ? escolhida : sessao;
+    const auto nomeEmpresa = [](qint64 codigo) {
+        return frame::BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"),
+                                 QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"),
+                                 {}, codigo);
+    };
+    f("CODIGO_EMPRESA").SetAsInteger(empresa);
+    f("RAZAO_SOCIAL_EMPRESA").SetValue(nomeEmpresa(empresa));
+    const QVariant local = Consulta(
+        QStringLiteral("SELECT codigo_empresa_local_tit_pagar FROM korva_fin.parametros WHERE "
+                       "codigo_empresa = :EMPRESA"),
+        {{"EMPRESA", sessao}});
+    const qint64 codigoLocal = local.isNull() ? sessao : local.toLongLong();
+    f("CODIGO_EMPRESA_LOCAL").SetAsInteger(codigoLocal);
+    f("RAZAO_SOCIAL_LOCAL").SetValue(nomeEmpresa(codigoLocal));
+    f("CODIGO_USUARIO").SetAsInteger(frame::RetornaCodigoUsuario());
+    f("ORIGEM").SetAsString(Origem::OutrasDespesas);
+    f("USUARIO_CRIACAO").SetAsString(frame::RetornaUsuario());
+    f("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("00"));
+    for (const char* n :
+         {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA",
+          "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS",
+          "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_FECHAMENTO_CAMBIO"})
+        f(n).SetAsInteger(0);
+    f("TIPO_DESCONTO").SetAsString(QStringLiteral("P"));
+    f("DESC_TIPO_DESCONTO").SetAsString(QStringLiteral("%"));
+    f("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(0);
+    const auto especie = Registro(sql::EspeciePadrao(), {{"USUARIO", frame::RetornaUsuario()}});
+    if (especie) {
+        f("SEQUENCIAL_ESPECIE_TITULO").SetValue(especie->at(0));
+        f("CODIGO_ESPECIE").SetValue(especie->at(1));
+        f("DESCRICAO_ESPECIE_TITULO").SetValue(especie->at(2));
+    }
+    const QVariant indice =
+        frame::BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("CODIGO_INDICE"),
+                          QStringLiteral("CODIGO_EMPRESA"), {}, empresa);
+    f("CODIGO_INDICE").SetValue(indice);
+    f("DESCRICAO_INDICE")
+        .SetValue(frame::BuscaValor(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
+                                    QStringLiteral("CODIGO_INDICE"), {}, indice));
+    // The issue day is the server's: a workstation with a wrong clock stores no wrong date.
+    f("DATA_EMISSAO").SetAsDateTime(QDateTime(frame::DataHoraServidor().date(), QTime(0, 0)));
+}
+
+// --- The checks before a title is stored -----------------------------------------------
+
+int TF_Titulo_Pagar::DiasEmissaoTituloAvulso() {
+    const QVariant v = Consulta(QStringLiteral("SELECT valor_n FROM korva_fis.parametro_contabil "
+                                               "WHERE nome = 'p$dias_emissao_titulo_avulso'"),
+                                {});
+    return v.isNull() ? 0 : int(v.toDouble());
+}
+
+bool TF_Titulo_Pagar::habilitarDataEmissao(const db::Dataset& titulo) {
+    return HabilitarDataEmissao(titulo.State() == db::DatasetState::Insert,
+                                titulo.FieldByName(QStringLiteral("ORIGEM")).AsString(),
+                                DiasEmissaoTituloAvulso());
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
+    db::Query& q = Q_TituloPagar;
+    auto f = [&](const char* nome) -> Field& { return q.FieldByName(QString::fromLatin1(nome)); };
+    const qint64 chave = f("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+    const QString usuario = frame::RetornaUsuario().trimmed().toUpper();
+    EntradaChecagem e;
+    e.modalidadePagamento = f("MODALIDADE_PAGAMENTO").AsString();
+    e.razaoSocialFornecedor = f("RAZAO_SOCIAL_FORNECEDOR").AsString();
+    e.codigoEspecie = f("CODIGO_ESPECIE").AsString().trimmed();
+    const auto especie = Registro(
+        QStringLiteral("SELECT sequencial_especie_titulo, coalesce(necessita_aprovacao, 0) FROM "
+                       "korva_fin.especie_titulo WHERE codigo_especie = :CODIGO"),
+        {{"CODIGO", e.codigoEspecie}});
+    if (especie) {
+        e.chaveEspecie = especie->at(0).toLongLong();
+        e.especieNecessitaAprovacao = especie->at(1).toInt() == 1;
+        e.especiePermitida =
+            Registro(QStringLiteral("SELECT 1 FROM korva_fin.especie_titulo_usuario WHERE "
+                                    "id_especie_titulo = :ESPECIE AND upper(usuario) = :USUARIO"),
+                     {{"ESPECIE", *e.chaveEspecie}, {"USUARIO", usuario}})
+                .has_value();
+    }
+    e.descricaoTitulo =
+        Consulta(QStringLiteral("SELECT korva_fin.descricao_titulo(:CHAVE)"), {{"CHAVE", chave}})
+            .toString();
+    e.origem = f("ORIGEM").AsString();
+    e.documento = f("DOCUMENTO").AsString();
+    qint64 matricula = 0;
+    bool numerica = false;
+    matricula = e.documento.trimmed().toLongLong(&numerica);
+    if (e.origem == Origem::Academico && numerica)
+        e.matriculaDaEmpresa =
+            Registro(QStringLiteral("SELECT 1 FROM korva_acad.matricula m JOIN korva_acad.serie s "
+                                    "ON s.id_serie = m.id_serie JOIN korva_acad.curso c ON "
+                                    "c.id_curso = s.id_curso WHERE m.id_matricula = :MATRICULA "
+                                    "AND c.codigo_empresa = :EMPRESA"),
+                     {{"MATRICULA", matricula}, {"EMPRESA", f("CODIGO_EMPRESA").Value()}})
+                .has_value();
+    e.temDistribuicao = Registro(QStringLiteral("SELECT 1 FROM korva_fin.custo_titulo_pagar "
+                                                "WHERE sequencial_titulo_pagar = :CHAVE LIMIT 1"),
+                                 {{"CHAVE", chave}})
+                            .has_value();
+    e.diasVencimentoFuturo =
+        Consulta(QStringLiteral("SELECT dias_vencimento_futuro_pagar FROM korva_fin.parametros "
+                                "WHERE codigo_empresa = :EMPRESA"),
+                 {{"EMPRESA", f("CODIGO_EMPRESA_LOCAL").Value()}})
+            .toInt();
+    const QDate emissao = f("DATA_EMISSAO").AsDate(), vencimento = f("DATA_VENCIMENTO").AsDate();
+    e.diasEmissaoAteVencimento =
+        emissao.isValid() && vencimento.isValid() ? emissao.daysTo(vencimento) : 0;
+    const auto fornecedor =
+        Registro(QStringLiteral("SELECT situacao, id_entidade FROM korva_mat.fornecedor WHERE "
+                                "codigo_fornecedor = :FORNECEDOR"),
+                 {{"FORNECEDOR", f("CODIGO_FORNECEDOR").Value()}});
+    if (fornecedor) {
+        e.situacaoFornecedor = fornecedor->at(0).toString();
+        if (!fornecedor->at(1).isNull())
+            e.entidadeAtiva = frame::VerificaEntidadeAtiva(fornecedor->at(1).toLongLong()) != 0;
+    }
+    e.contratosCambio = int(f("CONTRATO_CAMBIO").AsInteger());
+    e.idContratoCambio = f("ID_CONTRATO_CAMBIO").AsInteger();
+    e.idContrato = f("ID_CONTRATO").AsInteger();
+    if (e.origem == Origem::Contrato && e.idContrato != 0)
+        e.contratoDoFornecedor =
+            Registro(QStringLiteral("SELECT 1 FROM korva_fin.contrato c JOIN "
+                                    "korva_fin.tipo_contrato t ON t.id_tipo_contrato = "
+                                    "c.id_tipo_contrato WHERE c.id_contrato = :CONTRATO AND t.tipo "
+                                    "IN ('FO', 'DP', 'CG') AND (c.codigo_fornecedor IS NULL OR "
+                                    "c.codigo_fornecedor = :FORNECEDOR)"),
+                     {{"CONTRATO", e.idContrato}, {"FORNECEDOR", f("CODIGO_FORNECEDOR").Value()}})
+                .has_value();
+    e.abatimento = db::Decimal::fromFieldOr0(f("ABATIMENTO"));
+    e.abatimentoOcorrencias =
+        db::Decimal::parse(
+            Consulta(
+                QStringLiteral(
+                    "SELECT CAST(coalesce(sum(CASE WHEN h.complemento ~ '^[0-9]+([.][0-9]+)?$' "
+                    "THEN CAST(h.complemento AS numeric) END), 0) AS varchar) FROM "
+                    "korva_fin.historico_ocorrencia h JOIN korva_fin.ocorrencia_pagar o ON "
+                    "o.codigo_ocorrencia = h.codigo_ocorrencia WHERE "
+                    "h.sequencial_titulo_pagar = :CHAVE AND o.tipo_complemento = 'N' AND "
+                    "o.campo_modificacao = 'A' AND o.tipo_modificacao = 'A' AND "
+                    "o.atualiza_titulo = 1"),
+                {{"CHAVE", chave}})
+                .toString()
+                .toStdString())
+            .value_or(0);
+    const auto permitida = [&](const QVariant& empresa) {
+        return Registro(QStringLiteral("SELECT 1 FROM korva.empresas_permitidas WHERE "
+                                       "codigo_empresa = :EMPRESA"),
+                        {{"EMPRESA", empresa}})
+            .has_value();
+    };
+    e.empresaPermitida = permitida(f("CODIGO_EMPRESA").Value());
+    e.localPermitido = permitida(f("CODIGO_EMPRESA_LOCAL").Value());
+    e.desconto = db::Decimal::fromFieldOr0(f("DESCONTO"));
+    e.temDataDesconto = !f("DATA_DESCONTO").IsNull();
+    e.descTipoDesconto = f("DESC_TIPO_DESCONTO").AsString();
+    e.diasEmissao = DiasEmissaoTituloAvulso();
+    e.emissaoHabilitada = habilitarDataEmissao(q);
+    e.dataEmissao = emissao;
+    e.hoje = frame::DataHoraServidor().date();
+    e.codigoFavorecido = f("CODIGO_FAVORECIDO").AsInteger();
+    if (e.codigoFavorecido != 0) {
+        const QVariant conta = Consulta(
+            QStringLiteral("SELECT min(cce.id_conta_corrente_entidade) FROM "
+                           "korva_fin.conta_corrente_entidade cce JOIN korva_mat.fornecedor f ON "
+                           "f.id_entidade = cce.id_entidade JOIN korva_mat.fornecedor fav ON "
+                           "fav.id_entidade = cce.id_entidade_favorecido WHERE f.codigo_fornecedor "
+                           "= :FORNECEDOR AND fav.codigo_fornecedor = :FAVORECIDO"),
+            {{"FORNECEDOR", f("CODIGO_FORNECEDOR").Value()}, {"FAVORECIDO", e.codigoFavorecido}});
+        if (!conta.isNull()) e.contaFavorecido = conta.toLongLong();
+    }
+    e.editando = q.State() == db::DatasetState::Edit;
+    if (e.editando) {
+        const auto gravado = Registro(
+            QStringLiteral("SELECT codigo_favorecido, situacao_aprovacao FROM "
+                           "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :CHAVE"),
+            {{"CHAVE", chave}});
+        if (gravado) {
+            e.favorecidoMudou = gravado->at(0).toLongLong() != e.codigoFavorecido;
+            e.situacaoAprovacaoGravada = gravado->at(1).toString();
+        }
+    }
+    e.aprovacaoPagamento =
+        frame::BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
+
+    const ResultadoChecagem r = ChecaTitulo(e);
+    if (r.recusa) {
+        if (F_Titulo_Pagar_Detalhe) F_Titulo_Pagar_Detalhe->Foca(r.recusa->foco);
+        recusa(*r.recusa);
+    }
+    const SaidaChecagem& s = r.saida;
+    f("MODALIDADE_PAGAMENTO").SetAsString(s.modalidadePagamento);
+    f("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(s.sequencialEspecie);
+    f("FAVORECIDO").SetAsString(s.favorecido);
+    if (s.abatimento) db::setField(f("ABATIMENTO"), *s.abatimento);
+    f("TIPO_DESCONTO").SetAsString(s.tipoDesconto);
+    if (s.travaDataEmissao && F_Titulo_Pagar_Detalhe) F_Titulo_Pagar_Detalhe->TravaDataEmissao();
+    if (e.codigoFavorecido == 0 || !s.idContaCorrenteEntidade)
+        f("ID_CONTA_CORRENTE_ENTIDADE").Clear();
+    else
+        f("ID_CONTA_CORRENTE_ENTIDADE").SetAsInteger(*s.idContaCorrenteEntidade);
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterPost() {
+    if (F_Titulo_Pagar_Detalhe) F_Titulo_Pagar_Detalhe->AposGravarTitulo();
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterEdit() {
+    db::Query& q = Q_TituloPagar;
+    if (Field* f = q.FindField(QStringLiteral("VALOR_LIQUIDO")))
+        f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    if (F_Titulo_Pagar_Detalhe) F_Titulo_Pagar_Detalhe->AplicaEscolhasOrigem();
+    const auto gravado = Registro(
+        QStringLiteral("SELECT situacao_aprovacao, data_vencimento FROM korva_fin.titulo_pagar "
+                       "WHERE sequencial_titulo_pagar = :CHAVE"),
+        {{"CHAVE", q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+    if (!gravado) return;
+    const QString situacao = gravado->at(0).toString();
+    q.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).SetAsString(situacao);
+    q.FieldByName(QStringLiteral("SITUACAO")).SetAsString(DescricaoSituacaoAprovacao(situacao));
+    Field& venc = q.FieldByName(QStringLiteral("DATA_VENCIMENTO"));
+    if (venc.AsDateTime() != gravado->at(1).toDateTime()) venc.SetValue(gravado->at(1));
+}
+
+// --- The edit rule ---------------------------------------------------------------------
+
+void TF_Titulo_Pagar::B_AlteraClick() {
+    frame::TF_EntryGrid2::B_AlteraClick();
+    db::Query& q = Q_TituloPagar;
+    if (!q.Active() || q.IsEmpty()) return;
+    const QVariant altera =
+        Consulta(QStringLiteral("SELECT altera_titulo_pagar FROM "
+                                "korva_fin.parametros WHERE codigo_empresa = "
+                                ":EMPRESA"),
+                 {{"EMPRESA", q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()}});
+    const bool edita = AbreParaAlteracao(
+        int(q.FieldByName(QStringLiteral("EXISTE_APROVACAO")).AsInteger()),
+        int(q.FieldByName(QStringLiteral("EXISTE_VISTO")).AsInteger()), altera.toInt());
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    if (edita) {
+        d.AtivaOuDesativa = true;
+        d.b_parcela->SetEnabled(false);
+        d.AlteraRegistro(q);
+    } else {
+        d.AtivaOuDesativa = false;
+        d.ConsultaRegistro(q);
+    }
+}
+
+// --- The shown list's commands ---------------------------------------------------------
+
+void TF_Titulo_Pagar::FormShow() {
+    PreencheEmpresas();
+    EscolheEmpresa(0);
+    ComboBox1->SetItemIndex(0);
+    ComboBox2->SetItems(OperadoresDoCampo(0));
+    ComboBox2->SetItemIndex(0);
+    B_PesquisaClick();
+    B_Recibo->SetVisible(frame::BuscaConfiguracao(QStringLiteral("RECIBO_TITULO_PAGAR")).toInt() ==
+                         1);
+    titulo = false;
+    v_origem = QStringLiteral("T");
+    frame::TF_EntryGrid2::FormShow();
+    B_Print->SetEnabled(true);
+    Imprime1->SetEnabled(true);
+}
+
+void TF_Titulo_Pagar::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    frame::TF_EntryGrid2::FormKeyDown(key, shift);
+    if (key == Qt::Key_F9) {
+        key = 0;
+        ui::guarded([this] { B_PesquisaClick(); });
+    }
+}
+
+void TF_Titulo_Pagar::CheckBox4Click() {
+    if (!CheckBox4->Checked()) return;
+    m_marcandoPagFor = true;
+    const auto fim = qScopeGuard([this] { m_marcandoPagFor = false; });
+    CheckBox1->SetChecked(true);
+    CheckBox3->SetChecked(true);
+    CheckBox2->SetChecked(false);
+}
+
+void TF_Titulo_Pagar::CheckBox2Click() {
+    if (m_marcandoPagFor) return;
+    CheckBox4->SetChecked(false);
+}
+
+void TF_Titulo_Pagar::ComboBox1Change() {
+    ComboBox2->SetItems(OperadoresDoCampo(ComboBox1->ItemIndex()));
+    ComboBox2->SetItemIndex(0);
+}
+
+void TF_Titulo_Pagar::DBGrid1DrawColumnCell(ui::CellDrawInfo& info) {
+    const db::Dataset& q = Q_TituloPagar;
+    if (!q.Active() || info.row < 0) return;
+    QDate vencimento;
+    bool baixado = false;
+    qint64 retorno = 0;
+    q.withRow(info.row, [&] {
+        vencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate();
+        baixado = !q.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull();
+        retorno = q.FieldByName(QStringLiteral("RETORNO")).AsInteger();
+    });
+    if (info.selected && info.focused)
+        info.textColor = ui::colors::clWhite;
+    else if (!baixado && vencimento.isValid() && vencimento < QDate::currentDate())
+        info.textColor = ui::colors::clRed;
+    else if (!baixado)
+        info.textColor = ui::colors::clBlue;
+    if (info.column && info.column->Index() == 10) info.text = retorno != 0 ? "☑" : "☐";
+}
+
+void TF_Titulo_Pagar::B_NovoClick() {
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    d.AtivaOuDesativa = true;
+    d.b_parcela->SetEnabled(true);
+    d.NovoRegistro(Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar::B_ExcluiClick() {
+    frame::TF_EntryGrid2::B_ExcluiClick();
+    if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
+    F_Titulo_Pagar_Detalhe->ExcluiRegistro(Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete() {
+    db::Query& q = Q_TituloPagar;
+    const QString origem = q.FieldByName(QStringLiteral("ORIGEM")).AsString();
+    if (v_origem != u"O" && (origem == Origem::NotaEntrada || origem == Origem::Contrato ||
+                             origem == Origem::Adiantamento || origem == Origem::Conversao)) {
+        ui::MessageDlg(kMsgExclusaoOrigem, ui::mtInformation, ui::mbOK);
+        db::abortSilently();
+    }
+    if (frame::BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1) return;
+    const auto tipos = Registro(
+        QStringLiteral("SELECT count(*) FILTER (WHERE tipo = 'A') AS aprovados, count(*) FILTER "
+                       "(WHERE tipo = 'V') AS vistados, count(*) FILTER (WHERE tipo = 'R') AS "
+                       "reprovados FROM "
+                       "korva_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = :CHAVE"),
+        {{"CHAVE", q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+    const auto refusa = [](const QString& msg) {
+        ui::MessageDlg(msg, ui::mtInformation, ui::mbOK);
+        db::abortSilently();
+    };
+    if (tipos->at(0).toInt() > 0) refusa(kMsgExclusaoAprovado);
+    if (tipos->at(1).toInt() > 0) refusa(kMsgExclusaoVistado);
+    if (tipos->at(2).toInt() > 0) refusa(kMsgExclusaoReprovado);
+}
+
+void TF_Titulo_Pagar::B_PrintClick() {
+    if (!Q_TituloPagar.Active()) return;
+    Q_TituloPagar.DisableControls();
+    const auto reabilita = qScopeGuard([this] { Q_TituloPagar.EnableControls(); });
+    ListagemTitulos listagem(
+        Q_TituloPagar, Combo_Empresa->Text(),
+        {CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked(), CheckBox4->Checked()});
+    listagem.Mostra(this);
+}
+
+void TF_Titulo_Pagar::b_solicitacaoClick() {
+    db::Query& q = Q_TituloPagar;
+    if (!q.Active() || q.IsEmpty()) return;
+    QList<qint64> chaves;
+    const QModelIndexList linhas = DBGrid1->table()->selectionModel()->selectedRows();
+    for (const QModelIndex& i : linhas)
+        q.withRow(i.row(), [&] {
+            chaves << q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+        });
+    if (chaves.isEmpty()) return;
+    std::sort(chaves.begin(), chaves.end());
+    // The page first: a print that fails marks nothing, so the request can be made again.
+    if (ImprimeSolicitacaoCheque) ImprimeSolicitacaoCheque(chaves);
+    QStringList lista;
+    for (qint64 c : chaves) lista << QString::number(c);
+    Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET pedido_cheque = 1 WHERE "
+                           "sequencial_titulo_pagar = ANY (CAST(:CHAVES AS numeric[]))"),
+            {{"CHAVES", u'{' + lista.join(u',') + u'}'}});
+}
+
+void TF_Titulo_Pagar::Registra_Log_Korva(QString& log, const QString& action, const QString& form) {
+    if (frame::BuscaConfiguracao(QStringLiteral("ATIVA_LOG_AUDITORIA")).toInt() != 0) return;
+    // Every value goes in bound; a failed write is shown, and the text is kept for a retry.
+    try {
+        Executa(QStringLiteral("INSERT INTO korva.log_korva (usuario, data, form, action, "
+                               "observacao) VALUES (current_user, localtimestamp(0), :FORM, "
+                               ":ACTION, :OBSERVACAO)"),
+                {{"FORM", form.left(100)}, {"ACTION", action.left(30)}, {"OBSERVACAO", log}});
+    } catch (const db::Error& e) {
+        ui::MessageDlg(e.message(), ui::mtError, ui::mbOK);
+        return;
+    }
+    log.clear();
+}
+
+}  // namespace korva::payables

@@ -1,0 +1,132 @@
+#pragma once
+// TF_Titulo_Pagar_Detalhe: the record window of one payable title. It edits the current row of
+// the list's query (TF_Titulo_Pagar::Q_TituloPagar) and owns no row of its own. The header holds
+// the company, collection place, species, number, supplier and origin; the tabs are pages of
+// their own (PaginaDocumento, PaginaFavorecido, PaginaHistoricoPagamento, PaginaGrade). Each show
+// decides which controls the user may change through EstadoDosControles and applies it.
+#include "frame/bases/DetailGrid2.h"
+#include "payables/EstadoControles.h"
+#include "payables/TituloPagarRegras.h"
+#include "payables/detail/FrameTitulo.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <QVariantList>
+#include <memory>
+
+namespace Ui {
+class TCF_Titulo_Pagar_Detalhe;
+}
+
+namespace korva::ui {
+class DBRadioGroup;
+class PageControl;
+class TabSheet;
+}  // namespace korva::ui
+
+namespace korva::payables {
+
+class TF_Titulo_Pagar;
+class PaginaDocumento;
+class PaginaFavorecido;
+class PaginaHistoricoPagamento;
+class PaginaGrade;
+
+// What a caller locks on top of the window's own rules, applied after every show.
+struct TravasChamador {
+    bool origem = false;       // the origin group read-only and disabled
+    bool fornecedor = false;   // supplier field and lookup disabled
+    bool novo = false;         // "Novo" and its menu item disabled
+    bool escondeNovo = false;  // ... and hidden, its caption blank
+    bool valor = false;        // the value read-only
+};
+
+inline const QString MsgNumeroTitulo = QStringLiteral("Numero do Titulo Precisa Ser Preenchido !");
+inline const QString MsgPedidoCheque =
+    QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !");
+inline const QString MsgNotasExcluidas =
+    QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?");
+
+class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo {
+    Q_OBJECT
+  public:
+    explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    bool AtivaOuDesativa = false;
+    int gerou_parcela = 0;
+    QString numero;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    bool nao_gravou = false;
+    TravasChamador Travas;
+    // Runs in the title's save transaction after the row was written, before the commit: what
+    // a caller writes together with the title (the advance's key and link).
+    std::function<void()> AoGravar;
+
+    ui::SpeedButton* b_parcela;
+    ui::SpeedButton* ToolButton1 = nullptr;
+    ui::DBRadioGroup* RG_Origem;
+    ui::PageControl* PageControl1;
+    PaginaDocumento* Documento;
+    PaginaFavorecido* Favorecido;
+    PaginaHistoricoPagamento* HistoricoPagamento;
+    PaginaGrade *NotaEntrada, *HistoricoCancelamento, *HistoricoAprovacao;
+    PaginaGrade *Distribuicao, *Modalidade, *Ocorrencias, *Anexos;
+    Ui::TCF_Titulo_Pagar_Detalhe& ui() { return *m_ui; }
+
+    // FrameTitulo.
+    db::Query& Titulo() override;
+    db::DataSource* DS_Titulo() override;
+    QDate Hoje() override;
+    bool Editando() override;
+
+    // The control rule of the show (steps 12 to 33), applied to the window.
+    void AtivaDesativaControle();
+    // The row read again from the database into the cache; nothing is written.
+    void RecarregaTitulo();
+    // Refuses a change of the distribution (0 add, 1 change, 2 delete).
+    void VerificaPermissaoDistribuicao(int Acao);
+    void SugereLocalCobranca();
+    // The list's checks call these.
+    void Foca(FocoRecusa foco);
+    void TravaDataEmissao();
+    void AposGravarTitulo();
+    void AplicaEscolhasOrigem();
+    void ExibeDescricaoOrdemVenda();
+    void ExibeOrdemVenda();
+
+    void RG_OrigemClick();
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+    void DBEdit1Exit();
+    void DBEdit15Exit();
+    void DBEdit2Exit();
+    void DBEdit20Exit();
+    void DBEdit13Exit();
+    void PageControl1Change();
+
+  protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(ui::CloseAction& action) override;
+
+  private:
+    void aplica(const ResultadoControles& r);
+    void abreAbas();
+    void VerificaEmpresaPermitida(const QVariant& codigo, ui::Control* campo);
+    db::Field& f(const char* nome);
+    void desvinculaNotas();
+    // The collection place the user's parameter gives for the title's company.
+    std::optional<QVariantList> LocalCobrancaDoUsuario();
+
+    TF_Titulo_Pagar& m_lista;
+    std::unique_ptr<Ui::TCF_Titulo_Pagar_Detalhe> m_ui;
+    std::map<QString, ui::Control*> m_controles;
+    std::vector<ItemOrigem> m_itensOrigem;
+    int oldOrigem = -1;
+    bool m_desvincularNotas = false;
+};
+
+}  // namespace korva::payables

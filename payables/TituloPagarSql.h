@@ -1,0 +1,56 @@
+#pragma once
+// The statements of the payable titles: the insert and update of the title row from one column
+// table, the list with its computed columns and optional criteria blocks, and the small reads
+// of the list and detail windows. Every value goes in as a :NAME parameter.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace korva::payables::sql {
+
+// One written column of the title row.
+struct ColunaTitulo {
+    const char* nome;
+    bool naAtualizacao;  // the update writes it (else the stored value stays)
+    enum Regra {
+        Valor,
+        Dia,
+        ZeroSeNulo,
+        PontoSeNulo,
+        ZeroSeNuloNaInclusao,
+        ZeroSeNuloNaAtualizacao
+    };
+    Regra regra;
+};
+const std::vector<ColunaTitulo>& ColunasTitulo();
+
+QStringList InsereTitulo();
+// Finds the row by its old key and the row version read with it; a row changed or deleted by
+// someone else since is refused with MsgTituloAlterado.
+QStringList AtualizaTitulo();
+QStringList ExcluiTitulo();
+inline const QString MsgTituloAlterado = QStringLiteral(
+    "ATENÇÃO! Operação Cancelada, este título foi alterado ou excluído por outro processo!");
+
+// Q_TituloPagar: the titles with their computed columns and the criteria blocks.
+QStringList Lista();
+// Q_Empresa: the companies the user may use, and the row 0 "<Todas>".
+QString Empresas();
+// The species a new title takes: the user's, "DUP" first, then "TIT", then any other.
+QString EspeciePadrao();
+
+// The stored title read again whole (RecarregaTitulo), with the values of the day.
+QString RecarregaTitulo();
+
+// The payment history of a title (Q_Baixa), five kinds of rows, with the marker "/*FILTRO*/"
+// in the bank payments' condition.
+QString HistoricoPagamento();
+inline const QString MarcadorFiltro = QStringLiteral("/*FILTRO*/");
+// The approval trail (Q_HistoricoAprovacao), the entry invoices (Q_NotaEntrada), the settlement
+// cancellations (Q_HistoricoCancelamento) and the settled totals (Q_Resumo).
+QString HistoricoAprovacao();
+QString NotasEntrada();
+QString HistoricoCancelamento();
+QString Resumo();
+
+}  // namespace korva::payables::sql

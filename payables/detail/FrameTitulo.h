@@ -1,0 +1,23 @@
+#pragma once
+// What the title detail window offers its pages: the title row (the list's query, shared) and
+// its data source, the server's day, and whether the row is being edited. A page reaches the
+// window only through this.
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+
+#include <QDate>
+
+namespace korva::payables {
+
+class FrameTitulo {
+  public:
+    virtual ~FrameTitulo() = default;
+    virtual db::Query& Titulo() = 0;
+    virtual db::DataSource* DS_Titulo() = 0;
+    // The server's day: every date the title's rules compare comes from it.
+    virtual QDate Hoje() = 0;
+    // The row is in edit or insert.
+    virtual bool Editando() = 0;
+};
+
+}  // namespace korva::payables

@@ -1,0 +1,278 @@
+#include "payables/detail/PaginaHistoricoPagamento.h"
+
+#include "frame/routines/U_KORVA.h"
+#include "payables/TituloPagarSql.h"
+#include "platform/report/Report.h"
+#include "platform/report/TF_Preview.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/grid/DBGrid.h"
+#include "ui_TCF_TituloHistoricoPagamento.h"
+
+namespace korva::payables {
+
+using report::Align;
+
+namespace {
+
+const QString kMascara = QStringLiteral("##,###,##0.00");
+
+struct Coluna {
+    const char* campo;
+    const char* titulo;
+    double largura;  // mm in the print; 0: screen only
+    bool valor;
+};
+const Coluna kColunas[] = {
+    {"CONCILIADO", "Conc.", 9, false},          {"DATA", "Data", 17, false},
+    {"CODIGO_TIPO_BAIXA", "Tipo", 10, false},   {"CIFRA", "Moeda", 10, false},
+    {"VALOR_BRUTO", "Bruto", 20, true},         {"ACRESCIMOS", "Acréscimos", 17, true},
+    {"DESCONTOS", "Descontos", 17, true},       {"VALOR_LIQUIDO", "Líquido", 22, true},
+    {"VALOR_COTACAO", "Cotação", 0, true},      {"BANCO", "Banco", 16, false},
+    {"AGENCIA", "Agência", 12, false},          {"CONTA", "Conta", 16, false},
+    {"SITUACAO", "Situação", 0, false},         {"DOCUMENTO", "Documento", 48, false},
+    {"OBSERVACAO", "Observações", 0, false},    {"USUARIO", "Usuário", 26, false},
+    {"DATA_CRIACAO", "Data Criação", 0, false}, {"DESCRICAO_ORIGEM_LANCAMENTO", "Origem", 0, false},
+};
+
+}  // namespace
+
+PaginaHistoricoPagamento::PaginaHistoricoPagamento(QWidget* parent, FrameTitulo& frame)
+    : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::TCF_TituloHistoricoPagamento>()) {
+    m_ui->setupUi(this);
+    Ui::TCF_TituloHistoricoPagamento& u = *m_ui;
+    sql_baixa = sql::HistoricoPagamento();
+    Q_Baixa.Name = QStringLiteral("Q_Baixa");
+    Q_Baixa.SetSQL(sql_baixa);
+    Q_Baixa.AfterOpen.add(this, [this](db::Dataset&) {
+        for (const Coluna& c : kColunas)
+            if (c.valor) Q_Baixa.FieldByName(QString::fromLatin1(c.campo)).DisplayFormat = kMascara;
+        for (const char* n : {"VALOR_ABERTO", "VALOR_LIQUIDADO"})
+            Q_Baixa.FieldByName(QString::fromLatin1(n)).DisplayFormat = kMascara;
+        Q_Baixa.FieldByName(QStringLiteral("DATA")).DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    });
+    DS_Baixa.SetDataSet(&Q_Baixa);
+    u.DBGrid1->SetDataSource(&DS_Baixa);
+    u.DBGrid1->SetReadOnly(true);
+    for (const Coluna& c : kColunas)
+        u.DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+    u.DBGrid1->OnDrawColumnCell = [this](ui::CellDrawInfo& i) {
+        bool estorno = false;
+        Q_Baixa.withRow(i.row, [&] {
+            estorno = Q_Baixa.FieldByName(QStringLiteral("ESTORNO")).AsInteger() != 0;
+        });
+        if (i.selected && i.focused)
+            i.textColor = ui::colors::clWhite;
+        else
+            i.textColor = estorno ? ui::colors::clRed : ui::colors::clBlack;
+    };
+
+    Q_Resumo.Name = QStringLiteral("Q_Resumo");
+    Q_Resumo.SetSQL(sql::Resumo());
+    for (const char* c : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
+        Q_Resumo.AddField(QString::fromLatin1(c), db::FieldType::Numeric).DisplayFormat =
+            QStringLiteral("##,###,##0.00");
+    DS_Resumo.SetDataSet(&Q_Resumo);
+
+    const std::pair<ui::DBText*, const char*> titulo[] = {
+        {u.DBText20, "VALOR_TITULO"},        {u.DBText21, "VALOR_ATUALIZADO"},
+        {u.DBText25, "VALOR_CAMBIO"},        {u.DBText26, "COTACAO_HOJE"},
+        {u.DBText27, "VALOR_TOTAL"},         {u.DBText29, "VALOR_ATUALIZADO_DOLAR"},
+        {u.DBText30, "VALOR_LIQUIDO_DOLAR"},
+    };
+    for (const auto& [t, campo] : titulo) {
+        t->SetDataSource(frame.DS_Titulo());
+        t->SetDataField(QString::fromLatin1(campo));
+    }
+    const std::pair<ui::DBText*, const char*> resumo[] = {
+        {u.DBText22, "VALOR_LIQUIDADO_N"},
+        {u.DBText23, "VALOR_LIQUIDADO1_E"},
+        {u.DBText24, "VALOR_LIQUIDADO2_E"},
+    };
+    for (const auto& [t, campo] : resumo) {
+        t->SetDataSource(&DS_Resumo);
+        t->SetDataField(QString::fromLatin1(campo));
+    }
+    u.b_imprimir->OnClick = [this] { b_imprimirClick(); };
+}
+
+PaginaHistoricoPagamento::~PaginaHistoricoPagamento() {
+    for (QObject* o : findChildren<QObject*>())
+        if (auto* d = dynamic_cast<ui::detail::DataAware*>(o)) d->SetDataSource(nullptr);
+    m_ui->DBGrid1->SetDataSource(nullptr);
+    Q_Baixa.AfterOpen.remove(this);
+    DS_Baixa.SetDataSet(nullptr);
+    DS_Resumo.SetDataSet(nullptr);
+}
+
+void PaginaHistoricoPagamento::abreBaixa(qint64 chave, bool semModalidade) {
+    Q_Baixa.Close();
+    Q_Baixa.SetSQL(sql_baixa);
+    if (semModalidade)
+        frame::SubstituiTextoSQL(Q_Baixa, sql::MarcadorFiltro,
+                                 QStringLiteral("AND p.id_titulo_pagar_modalidade is null"));
+    Q_Baixa.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(chave);
+    Q_Baixa.ParamByName(QStringLiteral("HOJE")).SetValue(QDateTime(m_frame.Hoje(), QTime(0, 0)));
+    Q_Baixa.Open();
+}
+
+void PaginaHistoricoPagamento::Abre(qint64 chave) {
+    m_chave = chave;
+    abreBaixa(chave, false);
+    Q_Resumo.Close();
+    Q_Resumo.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    Q_Resumo.Open();
+    Ui::TCF_TituloHistoricoPagamento& u = *m_ui;
+    u.b_imprimir->SetEnabled(!Q_Baixa.IsEmpty());
+
+    const QVariant nacional = frame::BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+    const QVariant estrangeira = frame::BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
+    const auto cifra = [](const QVariant& indice) {
+        return frame::BuscaValor(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("CIFRA"),
+                                 QStringLiteral("CODIGO_INDICE"), {}, indice)
+            .toString();
+    };
+    const QString cifraNacional = cifra(nacional), cifraEstrangeira = cifra(estrangeira);
+    // The captions are built from their base texts on every opening.
+    u.lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional (") + cifraNacional + ") ");
+    u.LbNacional->SetCaption(QStringLiteral("Liquidado"));
+    u.LbEstrangeira1->SetCaption(QStringLiteral("Liquidado (") + cifraEstrangeira + ") ");
+    const db::Query& t = m_frame.Titulo();
+    const QVariant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
+    u.lbMoedaEstrangeira->SetCaption(cifra(indice));
+    AjustaPaineisMoeda(indice.toLongLong() != nacional.toLongLong());
+    const bool soNacional = cifraEstrangeira.isEmpty();
+    u.LbEstrangeira1->SetVisible(!soNacional);
+    u.DBText23->SetVisible(!soNacional);
+    u.LbEstrangeira2->SetVisible(false);
+    u.DBText24->SetVisible(false);
+    const QString aberto = Q_Baixa.IsEmpty()
+                               ? t.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).DisplayText()
+                               : Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText();
+    u.lblEmAberto->SetCaption(aberto);
+}
+
+void PaginaHistoricoPagamento::AjustaPaineisMoeda(bool estrangeira) {
+    m_ui->pCotacao->SetVisible(estrangeira);
+    m_ui->pMoedaEstrangeira->SetVisible(estrangeira);
+    m_ui->pLegenda->SetVisible(true);
+}
+
+db::Decimal PaginaHistoricoPagamento::SomaPagamentosSemModalidade() {
+    abreBaixa(m_chave, true);
+    db::Decimal soma;
+    if (Q_Baixa.IsEmpty()) return soma;
+    for (int i = 0; i < Q_Baixa.RecordCount(); ++i)
+        Q_Baixa.withRow(i, [&] {
+            // A reversal row carries its gross value negative already.
+            soma += db::Decimal::fromFieldOr0(Q_Baixa.FieldByName(QStringLiteral("VALOR_BRUTO")));
+        });
+    return soma;
+}
+
+std::unique_ptr<report::Report> PaginaHistoricoPagamento::Relatorio() {
+    auto r = std::make_unique<report::Report>();
+    r->Name = QStringLiteral("RB_Relatorio");
+    r->ReportTitle = QStringLiteral("Histórico Pagamento");
+    r->setOrientation(report::Orientation::Landscape);
+    r->setMargins(8, 8, 8, 8);
+    r->setDataSet(&Q_Baixa);
+    const db::Query& t = m_frame.Titulo();
+    auto tf = [&](const char* n) { return t.FieldByName(QString::fromLatin1(n)).DisplayText(); };
+    const double w = r->bandWidth();
+
+    report::Band& cab = r->addBand(report::BandType::PageHeader);
+    cab.Height = 40;
+    auto& logo = cab.addImage(0, 0, 30, 14);
+    logo.Stretch = false;
+    try {  // a company without a logo prints without it
+        if (auto l = frame::CarregaLogotipoEmpresa()) logo.Picture = *l;
+    } catch (...) {
+    }
+    auto& titulo = cab.addLabel(34, 1, w - 34, 8, r->ReportTitle);
+    titulo.Font.size = 14;
+    titulo.Font.bold = true;
+    const std::pair<const char*, QString> dados[] = {
+        {"Empresa:", tf("RAZAO_SOCIAL_EMPRESA")},
+        {"N° Título:", tf("NUMERO_TITULO")},
+        {"Fornecedor:", tf("RAZAO_SOCIAL_FORNECEDOR")},
+        {"Vencimento:", tf("DATA_VENCIMENTO")},
+        {"Valor:", tf("VALOR")},
+    };
+    double y = 11;
+    for (const auto& [rotulo, valor] : dados) {
+        cab.addLabel(34, y, 24, 4.5, QString::fromUtf8(rotulo)).Font.bold = true;
+        cab.addLabel(58, y, w - 58, 4.5, valor);
+        y += 4.5;
+    }
+    double x = 0;
+    for (const Coluna& c : kColunas) {
+        if (c.largura <= 0) continue;
+        auto& l =
+            cab.addLabel(x + (c.valor ? 0 : 1.5), 35, c.largura, 4.5, QString::fromUtf8(c.titulo));
+        l.Font.bold = true;
+        l.Font.size = 7.5;
+        if (c.valor) l.Alignment = Align::Right;
+        x += c.largura;
+    }
+    cab.addLine(0, 39.7, w);
+
+    report::Band& det = r->addBand(report::BandType::Detail);
+    det.Height = 4.5;
+    x = 0;
+    for (const Coluna& c : kColunas) {
+        if (c.largura <= 0) continue;
+        auto& e =
+            det.addText(x + (c.valor ? 0 : 1.5), 0, c.largura, 4.5, QString::fromLatin1(c.campo),
+                        c.valor ? QStringLiteral("#,0.00;-#,0.00") : QString());
+        e.Font.size = 7.5;
+        if (c.valor) e.Alignment = Align::Right;
+        x += c.largura;
+    }
+
+    report::Band& sum = r->addBand(report::BandType::Summary);
+    sum.Height = 30;
+    sum.addLine(0, 1, w);
+    const bool estrangeira = m_ui->LbEstrangeira1->isVisible();
+    std::vector<std::pair<QString, QString>> linhas = {
+        {QStringLiteral("Original"), tf("VALOR")},
+        {QStringLiteral("Atualizado"), tf("VALOR_LIQUIDO")},
+        {m_ui->LbNacional->text(),
+         Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO_N")).DisplayText()},
+    };
+    if (estrangeira)
+        linhas.emplace_back(
+            m_ui->LbEstrangeira1->text(),
+            Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO1_E")).DisplayText());
+    linhas.emplace_back(QStringLiteral("Em Aberto"),
+                        Q_Baixa.IsEmpty()
+                            ? QString()
+                            : Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText());
+    y = 3;
+    for (const auto& [rotulo, valor] : linhas) {
+        sum.addLabel(w - 90, y, 40, 4.5, rotulo).Font.bold = true;
+        sum.addLabel(w - 50, y, 50, 4.5, valor).Alignment = Align::Right;
+        y += 5;
+    }
+
+    report::Band& rod = r->addBand(report::BandType::PageFooter);
+    rod.Height = 7;
+    rod.addLine(0, 0.5, w);
+    rod.addSysVar(0, 2, 80, 4.5, report::SysVarKind::DateTime, QStringLiteral("Emissão : "))
+        .Font.size = 7;
+    auto& pagina = rod.addSysVar(w - 40, 2, 40, 4.5, report::SysVarKind::PageNofM);
+    pagina.Font.size = 7;
+    pagina.Alignment = Align::Right;
+    return r;
+}
+
+void PaginaHistoricoPagamento::b_imprimirClick() {
+    if (Q_Baixa.IsEmpty()) {
+        ui::MessageDlg(MsgSemDadosImprimir, ui::mtInformation, ui::mbOK);
+        db::abortSilently();
+    }
+    auto r = Relatorio();
+    report::TF_Preview preview(window());
+    preview.Execute(*r);
+}
+
+}  // namespace korva::payables
