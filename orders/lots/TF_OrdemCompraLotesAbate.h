@@ -31,6 +31,8 @@ class CheckBox;
 class Panel;
 class DBMemo;
 class DBEdit;
+class DBCheckBox;
+class CxDBRadioGroup;
 class PopupMenu;
 class MenuItem;
 }  // namespace korva::ui
@@ -58,6 +60,9 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     ui::Panel *pnlTotais, *Panel3;
     ui::Label* lblFunruralLote;
     ui::DBEdit* DBEditValorComissao;
+    ui::SpeedButton* SpeedButton39;                // the slaughter schedule of the lot's day
+    ui::DBCheckBox* DBCheckBox2;                   // "Pesar no Balanção" ("Pesar Balança")
+    ui::CxDBRadioGroup* cxDBRadioGroupNegociacao;  // "Peso Morto": carcass or live weight
 
     // Window state of the prices.
     Decimal quantidade_anterior, quantidade_inicial;
@@ -96,8 +101,12 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     void SpeedButton4Click();       // "Alterar Classificação"
     void SpeedButton39Click();      // the slaughter schedule of the focused lot's day
     void VisualizarTudo1Click();
+    void cxDBRadioGroupNegociacaoClick();
+    void BloqueiaGradePrecosLote();
+    void HabilitaValorComissao(bool habilita);
 
   private:
+    void preparaNegociacao();
     void preparaPesagemEEscala();
     void reabreLotes(qint64 idLote);
     void preparaLotes();
