@@ -28,8 +28,36 @@ QString htmlColor(const QString& name) {
 
 }  // namespace
 
+// The fixed words the order query writes on a card, in the module's language: whole paragraph
+// texts and the labels that begin a paragraph.
+QString translatedCard(QString html) {
+    static const char* const words[] = {
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Liberado"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Bloqueado"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Em Análise"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Não Solicitado"),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Mercado Futuro"),
+    };
+    static const char* const labels[] = {
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "O.C: Nº "),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Pec: "),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Ass: "),
+        QT_TRANSLATE_NOOP("SlaughterCalendar", "Cabeças: "),
+    };
+    auto tr = [](const char* s) { return QCoreApplication::translate("SlaughterCalendar", s); };
+    for (const char* w : words) {
+        const QString pt = QString::fromUtf8(w);
+        html.replace(u'>' + pt + u'<', u'>' + tr(w) + u'<');
+    }
+    for (const char* l : labels) {
+        const QString pt = QString::fromUtf8(l);
+        html.replace(u'>' + pt, u'>' + tr(l));
+    }
+    return html;
+}
+
 QString calendarHtml(const QString& moduleHtml, const QColor& fontColor) {
-    QString html = moduleHtml;
+    QString html = translatedCard(moduleHtml);
     static const QRegularExpression bg(QStringLiteral("(<P[^>]*?)\\s+bgcolor=\"([^\"]*)\""),
                                        QRegularExpression::CaseInsensitiveOption);
     html.replace(bg, QStringLiteral("\\1 style=\"background-color:\\2\""));
@@ -78,6 +106,7 @@ void SlaughterCalendar::setPeriod(const QDate& first, int days) {
 void SlaughterCalendar::setItems(std::vector<CalendarItem> items) {
     m_items = std::move(items);
     m_docs.clear();
+    m_selectedDocs.clear();
     rebuildIndex();
     updateScrollBars();
     viewport()->update();
@@ -151,17 +180,28 @@ int SlaughterCalendar::positionAt(const QPoint& p) const {
     return std::clamp(y / kItemHeight, 0, kPositions - 1);
 }
 
-QTextDocument& SlaughterCalendar::document(const CalendarItem& it) {
-    auto found = m_docs.find(it.key);
-    if (found != m_docs.end()) return *found.value();
+void SlaughterCalendar::changeEvent(QEvent* e) {
+    // The cards are written again in the new language.
+    if (e->type() == QEvent::LanguageChange) {
+        m_docs.clear();
+        m_selectedDocs.clear();
+        viewport()->update();
+    }
+    QAbstractScrollArea::changeEvent(e);
+}
+
+QTextDocument& SlaughterCalendar::document(const CalendarItem& it, bool selected) {
+    auto& docs = selected ? m_selectedDocs : m_docs;
+    auto found = docs.find(it.key);
+    if (found != docs.end()) return *found.value();
     auto doc = std::make_shared<QTextDocument>();
     doc->setDocumentMargin(2);
     QFont f = font();
     f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1));
     doc->setDefaultFont(f);
-    doc->setHtml(calendarHtml(it.html, it.fontColor));
+    doc->setHtml(calendarHtml(it.html, selected ? QColor(Qt::white) : it.fontColor));
     doc->setTextWidth(kDayWidth - 8);
-    m_docs.insert(it.key, doc);
+    docs.insert(it.key, doc);
     return *doc;
 }
 
@@ -189,7 +229,7 @@ void SlaughterCalendar::paintEvent(QPaintEvent*) {
             p.fillRect(r, sel ? QColor(Qt::darkBlue) : it.color);
             p.setPen(QColor(0x80, 0x80, 0x80));
             p.drawRect(r.adjusted(0, 0, -1, -1));
-            QTextDocument& doc = document(it);
+            QTextDocument& doc = document(it, sel);
             p.save();
             p.translate(r.topLeft() + QPoint(2, 1));
             QAbstractTextDocumentLayout::PaintContext ctx;

@@ -74,10 +74,12 @@ class SlaughterCalendar : public QAbstractScrollArea {
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent*) override;
 
   private:
     void updateScrollBars();
-    QTextDocument& document(const CalendarItem& it);
+    // The card's text; a selected card is drawn white on navy, whatever its situation's colour.
+    QTextDocument& document(const CalendarItem& it, bool selected);
     void rebuildIndex();
 
     QDate m_first = QDate::currentDate().addDays(-14);
@@ -85,7 +87,7 @@ class SlaughterCalendar : public QAbstractScrollArea {
     std::vector<CalendarItem> m_items;
     QHash<qint64, int> m_byKey;
     std::vector<std::vector<int>> m_byDay;  // item indexes per day column
-    QHash<qint64, std::shared_ptr<QTextDocument>> m_docs;
+    QHash<qint64, std::shared_ptr<QTextDocument>> m_docs, m_selectedDocs;
     qint64 m_selected = 0;
     bool m_movable = false;
     qint64 m_pressedKey = 0;

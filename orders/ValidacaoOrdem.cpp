@@ -243,7 +243,9 @@ Passo pecuaristaAtivo(Contexto& x) {
     return {};
 }
 
-Passo conferenciaAssinatura(Contexto& x) {
+// The origin's signature check: an origin that asks for the signature conference is refused
+// while the order has receptions whose signature documents were not accepted.
+Passo ValidaConferenciaAssinatura(Contexto& x) {
     if (!x.f.exigeConferencia || !(x.f.inserindo || x.f.destinoMudou)) return {};
     if (x.f.recebimentoSemConferencia)
         return recusa(25, QStringLiteral("Atenção! Não é permitido informar a Procedência ") +
@@ -318,7 +320,7 @@ const std::vector<std::pair<int, Verifica>>& regras() {
         {22, uniaoEuropeia},
         {23, assessorAtivo},
         {24, pecuaristaAtivo},
-        {25, conferenciaAssinatura},
+        {25, ValidaConferenciaAssinatura},
         {26, tabelaPreco},
         {27, propriedadeRecebimento},
         {28, alcadaModificada},

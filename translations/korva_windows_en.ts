@@ -31,6 +31,42 @@
             <source>Domingo</source>
             <translation>Sunday</translation>
         </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Released</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Blocked</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>Under Review</translation>
+        </message>
+        <message>
+            <source>Não Solicitado</source>
+            <translation>Not Requested</translation>
+        </message>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Futures Market</translation>
+        </message>
+        <message>
+            <source>O.C: Nº </source>
+            <translation>P.O: No. </translation>
+        </message>
+        <message>
+            <source>Pec: </source>
+            <translation>Ran: </translation>
+        </message>
+        <message>
+            <source>Ass: </source>
+            <translation>Agt: </translation>
+        </message>
+        <message>
+            <source>Cabeças: </source>
+            <translation>Heads: </translation>
+        </message>
     </context>
     <context>
         <name>TCF_Login</name>
@@ -92,30 +128,6 @@
         <message>
             <source>Total Mortos</source>
             <translation>Total Dead</translation>
-        </message>
-        <message>
-            <source>QTDE_MORTOS_VIAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_MORTOS_VIAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>QTDE_MORTOS_SEQUESTRO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_MORTOS_SEQUESTRO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>TOTAL_MORTOS</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_TOTAL_MORTOS</source>
-            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -287,10 +299,6 @@
             <translation>Average Weight</translation>
         </message>
         <message>
-            <source>@</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Valor Unitário</source>
             <translation>Unit Price</translation>
         </message>
@@ -309,10 +317,6 @@
         <message>
             <source>A prazo</source>
             <translation>Term</translation>
-        </message>
-        <message>
-            <source>Justificativa</source>
-            <translation type="unfinished">Justification</translation>
         </message>
     </context>
     <context>
@@ -652,7 +656,7 @@
         </message>
         <message>
             <source>CAR</source>
-            <translation type="unfinished" />
+            <translation>CAR</translation>
         </message>
         <message>
             <source>Distância Total (km)</source>
@@ -756,7 +760,7 @@
         </message>
         <message>
             <source>0</source>
-            <translation type="unfinished">150% {0?}</translation>
+            <translation>0</translation>
         </message>
         <message>
             <source>Cartão de Assinatura não anexado ao Cadastro de Pecuarista</source>
@@ -765,6 +769,22 @@
         <message>
             <source>Ordem de Recebimento</source>
             <translation>Reception Order</translation>
+        </message>
+        <message>
+            <source>Produtor</source>
+            <translation>Producer</translation>
+        </message>
+        <message>
+            <source>Próprio</source>
+            <translation>Own</translation>
+        </message>
+        <message>
+            <source>Terceiros</source>
+            <translation>Third Parties</translation>
+        </message>
+        <message>
+            <source>Desconto Livre</source>
+            <translation>Discount Free</translation>
         </message>
     </context>
     <context>
@@ -1088,84 +1108,36 @@
             <translation>Company</translation>
         </message>
         <message>
-            <source>DESC_EMPRESA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Espécie</source>
             <translation>Species</translation>
-        </message>
-        <message>
-            <source>ID_ESPECIE_GADO</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>...</source>
             <translation>...</translation>
         </message>
         <message>
-            <source>DESC_ESPECIE_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Classificação</source>
             <translation>Classification</translation>
-        </message>
-        <message>
-            <source>ID_CLASSIFICACAO_PESAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_CLASSIFICACAO_PESAGEM</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>Peso Inicial</source>
             <translation>Initial Weight</translation>
         </message>
         <message>
-            <source>PESO_INICIAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Peso Final</source>
             <translation>Final Weight</translation>
-        </message>
-        <message>
-            <source>PESO_FINAL</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>Tipificação</source>
             <translation>Typing</translation>
         </message>
         <message>
-            <source>ID_TIPIFICACAO_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_TIPIFICACAO_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Qualidade</source>
             <translation>Quality</translation>
         </message>
         <message>
-            <source>ID_QUALIDADE_CARCACA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_QUALIDADE_CARCACA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>% Desconto</source>
             <translation>% Discount</translation>
-        </message>
-        <message>
-            <source>PERCENTUAL_DESCONTO</source>
-            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1369,10 +1341,6 @@
             <source>...</source>
             <translation>...</translation>
         </message>
-        <message>
-            <source>@</source>
-            <translation type="unfinished" />
-        </message>
     </context>
     <context>
         <name>TF_DisponibilidadeCaixaDetalhe</name>
@@ -1479,56 +1447,8 @@
             <translation>% Discount</translation>
         </message>
         <message>
-            <source>DESC_EMPRESA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID_ESPECIE_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>...</source>
             <translation>...</translation>
-        </message>
-        <message>
-            <source>DESC_ESPECIE_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID_CLASSIFICACAO_PESAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_CLASSIFICACAO_PESAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_INICIAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_FINAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID_TIPIFICACAO_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_TIPIFICACAO_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID_QUALIDADE_CARCACA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_QUALIDADE_CARCACA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PERCENTUAL_DESCONTO</source>
-            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1662,6 +1582,18 @@
         <message>
             <source>Liberar Acerto</source>
             <translation>Release Settlement</translation>
+        </message>
+        <message>
+            <source>R$</source>
+            <translation>R$</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
         </message>
     </context>
     <context>
@@ -2245,6 +2177,34 @@
             <source>Valor Comissão</source>
             <translation>Commission</translation>
         </message>
+        <message>
+            <source>Escala de Abate</source>
+            <translation>Slaughter Schedule</translation>
+        </message>
+        <message>
+            <source>Altera Escala de Abate</source>
+            <translation>Change Slaughter Schedule</translation>
+        </message>
+        <message>
+            <source>Pesar no Balanção</source>
+            <translation>Weigh on the Scale</translation>
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation>Negotiation</translation>
+        </message>
+        <message>
+            <source>Peso de Carcaça (Morto)</source>
+            <translation>Carcass Weight (Dead)</translation>
+        </message>
+        <message>
+            <source>2.3</source>
+            <translation>2.3</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraLotesAbate</name>
@@ -2462,6 +2422,10 @@
         <message>
             <source>Aumento / Redução do Custo</source>
             <translation>Cost Increase / Reduction</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
         </message>
     </context>
     <context>
@@ -3751,6 +3715,22 @@ This lot has already been closed.</translation>
             <source>Atenção</source>
             <translation>Attention</translation>
         </message>
+        <message>
+            <source>Touros</source>
+            <translation>Bulls</translation>
+        </message>
+        <message>
+            <source>Ovinos</source>
+            <translation>Sheep</translation>
+        </message>
+        <message>
+            <source>Outros Machos</source>
+            <translation>Other Males</translation>
+        </message>
+        <message>
+            <source>Fêmeas</source>
+            <translation>Females</translation>
+        </message>
     </context>
     <context>
         <name>TCF_Acerto</name>
@@ -3955,6 +3935,10 @@ This lot has already been closed.</translation>
             <source>Vincular Recebimento</source>
             <translation>Link Reception</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraPropriedadeRecebimento</name>
@@ -3981,6 +3965,10 @@ This lot has already been closed.</translation>
         <message>
             <source>Solicitar Monitoramento</source>
             <translation>Request Monitoring</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
         </message>
     </context>
     <context>
@@ -4234,6 +4222,17 @@ This lot has already been closed.</translation>
         <message>
             <source>Espécie Gado</source>
             <translation>Cattle Species</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Vincular Recebimento</source>
+            <translation>Link Reception</translation>
+        </message>
+        <message>
+            <source>Desfazer Vínculo</source>
+            <translation>Undo Link</translation>
         </message>
     </context>
 </TS>

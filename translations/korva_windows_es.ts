@@ -31,6 +31,42 @@
             <source>Domingo</source>
             <translation>Domingo</translation>
         </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Liberado</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Bloqueado</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>En Análisis</translation>
+        </message>
+        <message>
+            <source>Não Solicitado</source>
+            <translation>No Solicitado</translation>
+        </message>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Mercado Futuro</translation>
+        </message>
+        <message>
+            <source>O.C: Nº </source>
+            <translation>O.C: Nº </translation>
+        </message>
+        <message>
+            <source>Pec: </source>
+            <translation>Gan: </translation>
+        </message>
+        <message>
+            <source>Ass: </source>
+            <translation>Ase: </translation>
+        </message>
+        <message>
+            <source>Cabeças: </source>
+            <translation>Cabezas: </translation>
+        </message>
     </context>
     <context>
         <name>TCF_Login</name>
@@ -92,30 +128,6 @@
         <message>
             <source>Total Mortos</source>
             <translation>Total Muertos</translation>
-        </message>
-        <message>
-            <source>QTDE_MORTOS_VIAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_MORTOS_VIAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>QTDE_MORTOS_SEQUESTRO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_MORTOS_SEQUESTRO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>TOTAL_MORTOS</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_TOTAL_MORTOS</source>
-            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -287,10 +299,6 @@
             <translation>Promedio de Peso</translation>
         </message>
         <message>
-            <source>@</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Valor Unitário</source>
             <translation>Valor Unitario</translation>
         </message>
@@ -309,10 +317,6 @@
         <message>
             <source>A prazo</source>
             <translation>A plazo</translation>
-        </message>
-        <message>
-            <source>Justificativa</source>
-            <translation type="unfinished">Justificación</translation>
         </message>
     </context>
     <context>
@@ -652,7 +656,7 @@
         </message>
         <message>
             <source>CAR</source>
-            <translation type="unfinished" />
+            <translation>CAR</translation>
         </message>
         <message>
             <source>Distância Total (km)</source>
@@ -756,7 +760,7 @@
         </message>
         <message>
             <source>0</source>
-            <translation type="unfinished">150% {0?}</translation>
+            <translation>0</translation>
         </message>
         <message>
             <source>Cartão de Assinatura não anexado ao Cadastro de Pecuarista</source>
@@ -765,6 +769,22 @@
         <message>
             <source>Ordem de Recebimento</source>
             <translation>Orden de Recepción</translation>
+        </message>
+        <message>
+            <source>Produtor</source>
+            <translation>Productor</translation>
+        </message>
+        <message>
+            <source>Próprio</source>
+            <translation>Propio</translation>
+        </message>
+        <message>
+            <source>Terceiros</source>
+            <translation>Terceros</translation>
+        </message>
+        <message>
+            <source>Desconto Livre</source>
+            <translation>Descuento Libre</translation>
         </message>
     </context>
     <context>
@@ -1088,84 +1108,36 @@
             <translation>Empresa</translation>
         </message>
         <message>
-            <source>DESC_EMPRESA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Espécie</source>
             <translation>Especie</translation>
-        </message>
-        <message>
-            <source>ID_ESPECIE_GADO</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>...</source>
             <translation>...</translation>
         </message>
         <message>
-            <source>DESC_ESPECIE_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Classificação</source>
             <translation>Clasificación</translation>
-        </message>
-        <message>
-            <source>ID_CLASSIFICACAO_PESAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_CLASSIFICACAO_PESAGEM</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>Peso Inicial</source>
             <translation>Peso Inicial</translation>
         </message>
         <message>
-            <source>PESO_INICIAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Peso Final</source>
             <translation>Peso Final</translation>
-        </message>
-        <message>
-            <source>PESO_FINAL</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>Tipificação</source>
             <translation>Tipificación</translation>
         </message>
         <message>
-            <source>ID_TIPIFICACAO_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_TIPIFICACAO_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Qualidade</source>
             <translation>Calidad</translation>
         </message>
         <message>
-            <source>ID_QUALIDADE_CARCACA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_QUALIDADE_CARCACA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>% Desconto</source>
             <translation>% Descuento</translation>
-        </message>
-        <message>
-            <source>PERCENTUAL_DESCONTO</source>
-            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1369,10 +1341,6 @@
             <source>...</source>
             <translation>...</translation>
         </message>
-        <message>
-            <source>@</source>
-            <translation type="unfinished" />
-        </message>
     </context>
     <context>
         <name>TF_DisponibilidadeCaixaDetalhe</name>
@@ -1479,56 +1447,8 @@
             <translation>% Descuento</translation>
         </message>
         <message>
-            <source>DESC_EMPRESA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID_ESPECIE_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>...</source>
             <translation>...</translation>
-        </message>
-        <message>
-            <source>DESC_ESPECIE_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID_CLASSIFICACAO_PESAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_CLASSIFICACAO_PESAGEM</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_INICIAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PESO_FINAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID_TIPIFICACAO_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_TIPIFICACAO_GADO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID_QUALIDADE_CARCACA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESC_QUALIDADE_CARCACA</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PERCENTUAL_DESCONTO</source>
-            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1662,6 +1582,18 @@
         <message>
             <source>Liberar Acerto</source>
             <translation>Liberar Liquidación</translation>
+        </message>
+        <message>
+            <source>R$</source>
+            <translation>R$</translation>
+        </message>
+        <message>
+            <source>@</source>
+            <translation>@</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
         </message>
     </context>
     <context>
@@ -2245,6 +2177,34 @@
             <source>Valor Comissão</source>
             <translation>Valor Comisión</translation>
         </message>
+        <message>
+            <source>Escala de Abate</source>
+            <translation>Escala de Faena</translation>
+        </message>
+        <message>
+            <source>Altera Escala de Abate</source>
+            <translation>Modifica Escala de Faena</translation>
+        </message>
+        <message>
+            <source>Pesar no Balanção</source>
+            <translation>Pesar en la Balanza</translation>
+        </message>
+        <message>
+            <source>Negociação</source>
+            <translation>Negociación</translation>
+        </message>
+        <message>
+            <source>Peso de Carcaça (Morto)</source>
+            <translation>Peso de Canal (Muerto)</translation>
+        </message>
+        <message>
+            <source>2.3</source>
+            <translation>2.3</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraLotesAbate</name>
@@ -2462,6 +2422,10 @@
         <message>
             <source>Aumento / Redução do Custo</source>
             <translation>Aumento / Reducción del Costo</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
         </message>
     </context>
     <context>
@@ -3751,6 +3715,22 @@ Este Lote ya fue cerrado.</translation>
             <source>Atenção</source>
             <translation>Atención</translation>
         </message>
+        <message>
+            <source>Touros</source>
+            <translation>Toros</translation>
+        </message>
+        <message>
+            <source>Ovinos</source>
+            <translation>Ovinos</translation>
+        </message>
+        <message>
+            <source>Outros Machos</source>
+            <translation>Otros Machos</translation>
+        </message>
+        <message>
+            <source>Fêmeas</source>
+            <translation>Hembras</translation>
+        </message>
     </context>
     <context>
         <name>TCF_Acerto</name>
@@ -3955,6 +3935,10 @@ Este Lote ya fue cerrado.</translation>
             <source>Vincular Recebimento</source>
             <translation>Vincular Recepción</translation>
         </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraPropriedadeRecebimento</name>
@@ -3981,6 +3965,10 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Solicitar Monitoramento</source>
             <translation>Solicitar Monitoreo</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
         </message>
     </context>
     <context>
@@ -4234,6 +4222,17 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Espécie Gado</source>
             <translation>Especie Ganado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Vincular Recebimento</source>
+            <translation>Vincular Recepción</translation>
+        </message>
+        <message>
+            <source>Desfazer Vínculo</source>
+            <translation>Deshacer Vínculo</translation>
         </message>
     </context>
 </TS>

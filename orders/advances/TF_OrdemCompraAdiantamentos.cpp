@@ -113,7 +113,6 @@ TF_OrdemCompraAdiantamentos::TF_OrdemCompraAdiantamentos(QWidget* parent, FrameO
 
     m_dialogo = ui::Form::make<TF_OrdemCompraAdiantamento>(Adiantamentos, parent->window());
     F_OrdemCompraAdiantamento = m_dialogo.data();
-    F_OrdemCompraAdiantamento->OrdemLinha = &m_frame.Ordem();
 }
 
 TF_OrdemCompraAdiantamentos::~TF_OrdemCompraAdiantamentos() {
@@ -173,6 +172,9 @@ void TF_OrdemCompraAdiantamentos::SpeedButton18Click(Operacao operacao) {
         if (m_frame.Ordem().State() == db::DatasetState::Insert) m_frame.GravaOrdem();
         leOrdem();
         if (!Adiantamentos.Q_Adiantamento.Active()) Adiantamentos.Abre();
+        // The order row the printed form reads: the window has it once it is shown, not when
+        // its pages are made.
+        F_OrdemCompraAdiantamento->OrdemLinha = &m_frame.Ordem();
         db::Query& q = Adiantamentos.Q_Adiantamento;
         switch (operacao) {
             case Operacao::Inclui:

@@ -13,6 +13,8 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraCabecalho.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace S = sql::detalhe;
@@ -48,7 +50,11 @@ TF_OrdemCompraCabecalho::TF_OrdemCompraCabecalho(QWidget* parent, FrameOrdem& fr
     setObjectName(QStringLiteral("TF_OrdemCompraCabecalho"));
     m_ui->setupUi(this);
     if (auto* janela = dynamic_cast<ui::Form*>(parent ? parent->window() : nullptr))
-        janela->onLanguageChange([this] { m_ui->retranslateUi(this); });
+        janela->onLanguageChange([this] {
+            m_ui->retranslateUi(this);
+            DBCheckBox4->SetCaption(
+                QCoreApplication::translate("TF_OrdemCompraCabecalho", m_legendaLivre));
+        });
     Q_Entidade.Name = QStringLiteral("Q_Entidade");
     Q_Entidade.SetSQL(S::Entidade());
     Q_Tipo_Entidade.Name = QStringLiteral("Q_Tipo_Entidade");
@@ -137,10 +143,8 @@ void TF_OrdemCompraCabecalho::liga() {
         c->Reset();
     }
     DBCheckRastreado->SetReadOnly(true);
-    MerlokDBRadioGroup1->SetItems({QStringLiteral("Comprador"), QStringLiteral("Produtor")});
     MerlokDBRadioGroup1->SetValues({QStringLiteral("C"), QStringLiteral("P")});
     MerlokDBRadioGroup1->SetColumns(2);
-    cxDBRadioGroup1->SetItems({QStringLiteral("Próprio"), QStringLiteral("Terceiros")});
     cxDBRadioGroup1->SetValues({QStringLiteral("P"), QStringLiteral("T")});
     cxDBRadioGroup1->SetColumns(2);
 
@@ -317,6 +321,13 @@ void TF_OrdemCompraCabecalho::DBEdit1Exit() {
     }
     Consulta m(S::MetodoComissao(), {{"ID_ENTIDADE", id}});
     digita_comissao = !m.vazia() && m["METODO_CALCULO"].AsString() == u"F";
+    AtualizaComissaoAssessor();
+}
+
+// The items' commission rates follow a new assessor; the assessor they were rated by is kept.
+void TF_OrdemCompraCabecalho::AtualizaComissaoAssessor() {
+    const int codigo = int(campo("Código Assessor").AsInteger());
+    if (m_frame.AtualizaComissaoItens(codigo != vAssessorAnterior)) vAssessorAnterior = codigo;
 }
 
 // ---------------------------------------------------------------- rancher
@@ -641,9 +652,10 @@ void TF_OrdemCompraCabecalho::Abre(bool utilizaValidade, bool utilizaOrdemRecebi
     auto parametro = [&](const char* nome) {
         return temParametros ? p.FieldByName(QString::fromLatin1(nome)).AsInteger() : 0;
     };
-    DBCheckBox4->SetCaption(parametro("UTILIZA_ALIQUOTA_DESCONTO") != 1
-                                ? QStringLiteral("Desconto Livre")
-                                : QStringLiteral("Funrural Livre"));
+    m_legendaLivre = parametro("UTILIZA_ALIQUOTA_DESCONTO") != 1
+                         ? QT_TRANSLATE_NOOP("TF_OrdemCompraCabecalho", "Desconto Livre")
+                         : QT_TRANSLATE_NOOP("TF_OrdemCompraCabecalho", "Funrural Livre");
+    DBCheckBox4->SetCaption(QCoreApplication::translate("TF_OrdemCompraCabecalho", m_legendaLivre));
     DBCheckDesconsideraDespesaAcessoria->SetVisible(parametro("IMPRIME_DESPESAS_ACESSORIAS_OC") !=
                                                     0);
     DBCheckBoxEtiquetaCouro->SetVisible(parametro("IMPRIMIR_ETIQUETA_COURO_P1") == 1);

@@ -56,12 +56,15 @@ class TF_OrdemCompraCabecalho : public QWidget {
     bool digita_comissao = false;
     db::Decimal v_aliquota_funrural;
     QString GuardaEntradaUF, GuardaSaidaUF;
+    // The free-of-Funrural box's caption by the company's parameter, kept for a language change.
+    const char* m_legendaLivre = "Funrural Livre";
 
     // The show sequence's part of the header (Funrural labels, freight, rancher on show).
     void Abre(bool utilizaValidade, bool utilizaOrdemRecebimento);
 
     // The checks of leaving each editor.
     void DBEdit1Exit();
+    void AtualizaComissaoAssessor();
     void DBEdit2Exit();
     void DBEdit3Enter();
     void DBEdit3Exit();

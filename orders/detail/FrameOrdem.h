@@ -47,6 +47,9 @@ class FrameOrdem {
     virtual bool DigitaComissao() = 0;
     // The header's reception link read again (a lot's release to invoicing freezes it).
     virtual void AtualizaVinculoRecebimento() {}
+    // The items' commission after the assessor changed (`mudouAssessor`): true when the
+    // items were rated again by the new assessor.
+    virtual bool AtualizaComissaoItens(bool mudouAssessor) = 0;
 };
 
 }  // namespace korva::orders

@@ -246,6 +246,10 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
     }
 }
 
+bool TF_OrdemCompraDetalhe::AtualizaComissaoItens(bool mudouAssessor) {
+    return Itens->AtualizaComissaoAssessor(mudouAssessor);
+}
+
 bool TF_OrdemCompraDetalhe::DigitaComissao() {
     return Cabecalho->digita_comissao;
 }
@@ -686,6 +690,11 @@ void TF_OrdemCompraDetalhe::ConfiguraCartaoAssinatura() {
 }
 
 void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick() {
+    AbreCartaoAssinatura();
+}
+
+// The rancher's signature card written in the temporary folder and opened by its program.
+void TF_OrdemCompraDetalhe::AbreCartaoAssinatura() {
     db::Query& q = Q_PecuaristaCartaoAssinatura;
     const QString nome = q.Active() && !q.IsEmpty()
                              ? q.FieldByName(QStringLiteral("CARTAO_ASSINATURA_NOME")).AsString()

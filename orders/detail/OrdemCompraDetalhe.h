@@ -107,6 +107,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     // The signature card.
     void ConfiguraCartaoAssinatura();
     void bVisualizarCartaoAssinaturaClick();
+    void AbreCartaoAssinatura();
     // Writes the card file under the temporary folder and opens it; the way it is opened can
     // be replaced (the desktop's handler by default). False when nothing could open it.
     std::function<bool(const QString& caminho)> AbreArquivo;
@@ -130,6 +131,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompra& Lista() override { return m_lista; }
     void GravaOrdem() override;
     void GravaOrdem(const std::function<void()>& naTransacao) override;
+    bool AtualizaComissaoItens(bool mudouAssessor) override;
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
     db::Decimal AliquotaFunrural() override;
     db::Decimal DescontoFunrural(const db::Decimal& total, const db::Decimal& atual) override;

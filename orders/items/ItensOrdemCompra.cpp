@@ -254,8 +254,36 @@ const Obrigatorio kObrigatorios[] = {
 };
 }  // namespace
 
+bool ItensOrdemCompra::AtualizaComissaoAssessor(bool mudouAssessor) {
+    auto& q = Q_Item_Ordem_Compra_Gado;
+    if (!ItemBloqueado(m_ordem, m_par, true)) return false;
+    if (!mudouAssessor || !q.Active() || q.IsEmpty()) return false;
+    const TComissaoEspecie comissao = ComissaoEspecie(m_ordem.codigoAssessor);
+    m_atualizandoComissao = true;
+    try {
+        for (q.First(); !q.Eof(); q.Next()) {
+            q.Edit();
+            const Decimal aliquota =
+                comissao.utiliza == 1
+                    ? aliquotaComissaoEspecie(comissao.idEspecieComissao,
+                                              int(q.FieldByName("Código").AsInteger()))
+                    : Decimal();
+            db::setField(q.FieldByName("ALIQUOTA_COMISSAO"), aliquota);
+            q.Post();
+        }
+    } catch (...) {
+        if (q.State() == db::DatasetState::Edit) q.Cancel();
+        m_atualizandoComissao = false;
+        throw;
+    }
+    m_atualizandoComissao = false;
+    q.First();
+    return true;
+}
+
 void ItensOrdemCompra::BeforePost() {
     auto& q = Q_Item_Ordem_Compra_Gado;
+    if (m_atualizandoComissao) return;  // only the rate changed, set by the assessor change
     const bool inserindo = q.State() == db::DatasetState::Insert;
     const TComissaoEspecie comissao = ComissaoEspecie(m_ordem.codigoAssessor);
 
@@ -474,28 +502,39 @@ void ItensOrdemCompra::GravaTabelaDesconto() {
                         agora.end(), std::back_inserter(sairam));
     std::set_difference(agora.begin(), agora.end(), m_especiesGravadas.begin(),
                         m_especiesGravadas.end(), std::back_inserter(entraram));
-    auto lista = [](const std::vector<qint64>& v) {
-        QStringList l;
-        for (qint64 e : v) l << QString::number(e);
-        return QString(u'{' + l.join(u',') + u'}');
-    };
-    // One statement for each kind, whatever the number of species.
-    if (!sairam.empty())
-        Consulta(m_db, QStringLiteral(
-                           "SELECT sum(korva_pec.pkg_tabela_desconto__exclui_especie(:empresa, e, "
-                           ":ordem, NULL)) AS n FROM unnest(CAST(:especies AS numeric[])) e"))
-            .p("empresa", qint64(m_ordem.codigoEmpresa))
-            .p("ordem", m_ordem.idOrdemCompraGado)
-            .p("especies", lista(sairam))
-            .abre();
-    if (!entraram.empty())
-        Consulta(m_db, QStringLiteral("SELECT sum(korva_pec.pkg_tabela_desconto__copia(:empresa, "
-                                      ":ordem, e, 0, 0, 0)) AS n"
-                                      "  FROM unnest(CAST(:especies AS numeric[])) e"))
-            .p("empresa", qint64(m_ordem.codigoEmpresa))
-            .p("ordem", m_ordem.idOrdemCompraGado)
-            .p("especies", lista(entraram))
-            .abre();
+    if (!sairam.empty()) ExcluiTabelaDescontoEspecie(sairam);
+    if (!entraram.empty()) InsereTabelaDescontoEspecie(entraram);
+}
+
+namespace {
+QString listaEspecies(const std::vector<qint64>& v) {
+    QStringList l;
+    for (qint64 e : v) l << QString::number(e);
+    return QString(u'{' + l.join(u',') + u'}');
+}
+}  // namespace
+
+// The company's discount rows of the species that the order does not hold yet; one statement
+// whatever the number of species.
+void ItensOrdemCompra::InsereTabelaDescontoEspecie(const std::vector<qint64>& especies) {
+    Consulta(m_db, QStringLiteral("SELECT sum(korva_pec.pkg_tabela_desconto__copia(:empresa, "
+                                  ":ordem, e, 0, 0, 0)) AS n"
+                                  "  FROM unnest(CAST(:especies AS numeric[])) e"))
+        .p("empresa", qint64(m_ordem.codigoEmpresa))
+        .p("ordem", m_ordem.idOrdemCompraGado)
+        .p("especies", listaEspecies(especies))
+        .abre();
+}
+
+// The order's discount rows of species no item holds any more.
+void ItensOrdemCompra::ExcluiTabelaDescontoEspecie(const std::vector<qint64>& especies) {
+    Consulta(m_db,
+             QStringLiteral("SELECT sum(korva_pec.pkg_tabela_desconto__exclui_especie(:empresa, e, "
+                            ":ordem, NULL)) AS n FROM unnest(CAST(:especies AS numeric[])) e"))
+        .p("empresa", qint64(m_ordem.codigoEmpresa))
+        .p("ordem", m_ordem.idOrdemCompraGado)
+        .p("especies", listaEspecies(especies))
+        .abre();
 }
 
 void ItensOrdemCompra::Gravado() {

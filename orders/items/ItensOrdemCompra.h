@@ -81,6 +81,13 @@ class ItensOrdemCompra {
     // when the type has no rate for it.
     Decimal aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado) const;
 
+    // The items' commission rates after the assessor changed (`mudouAssessor`): only where
+    // the items are locked (a modification of a closed order, or an approved one still taking
+    // items), each rated by the new assessor's setting, 0 without commission by species. The
+    // rates are the system's, past the item rules; they are written with the order's save.
+    // False when nothing was rated.
+    bool AtualizaComissaoAssessor(bool mudouAssessor);
+
     // Item changes stay in the dataset's cache until the order is saved. GravaPendentes
     // writes them inside the order's save transaction: the items first, then the discount
     // rows of the species that entered or left the order (GravaTabelaDesconto). Gravado
@@ -103,6 +110,9 @@ class ItensOrdemCompra {
     void ValidaPreco();
     void ValidaBloqueio();
     QDate DataCota() const;
+    // The discount rows of species that entered the order, and of those that left it.
+    void InsereTabelaDescontoEspecie(const std::vector<qint64>& especies);
+    void ExcluiTabelaDescontoEspecie(const std::vector<qint64>& especies);
 
     db::Database& m_db;
     OrdemDoItem m_ordem;
@@ -111,6 +121,7 @@ class ItensOrdemCompra {
     // Species and item keys as stored when the items were last read or written.
     std::vector<qint64> m_especiesGravadas;
     std::vector<qint64> m_idsGravados;
+    bool m_atualizandoComissao = false;
 };
 
 // A refused item save: the message (warning, or error icon) and the silent abort.

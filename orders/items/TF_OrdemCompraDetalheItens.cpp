@@ -132,9 +132,19 @@ void TF_OrdemCompraDetalheItens::Abre() {
     Itens.AtualizaOrdem(OrdemAtual());
     Itens.AtualizaParametros(ParametrosItem::Le(Itens.database(), Itens.Ordem().codigoEmpresa));
     Itens.Abre();
-    // The commission column only for commission by species.
+    MostraColunaComissao();
+}
+
+// The commission column only for commission by species.
+void TF_OrdemCompraDetalheItens::MostraColunaComissao() {
     DBGrid13->ColumnByFieldName(QStringLiteral("ALIQUOTA_COMISSAO"))
         ->SetVisible(Itens.ComissaoEspecie(Itens.Ordem().codigoAssessor).utiliza == 1);
+}
+
+bool TF_OrdemCompraDetalheItens::AtualizaComissaoAssessor(bool mudouAssessor) {
+    Itens.AtualizaOrdem(OrdemAtual());
+    MostraColunaComissao();
+    return Itens.AtualizaComissaoAssessor(mudouAssessor);
 }
 
 template <class F>

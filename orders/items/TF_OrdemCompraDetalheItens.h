@@ -40,6 +40,10 @@ class TF_OrdemCompraDetalheItens : public QWidget {
     OrdemDoItem OrdemAtual() const;
     // Reopens the items of the order (AtivaQuery), with the order's data and parameters.
     void Abre();
+    // The commission after an assessor change (the header's AtualizaComissaoAssessor): the
+    // rate column shown by the assessor's setting, the items rated again when `mudouAssessor`
+    // and the order's items are locked. True when they were.
+    bool AtualizaComissaoAssessor(bool mudouAssessor);
 
     void SpeedButton6Click();
     void SpeedButton11Click();
@@ -66,6 +70,7 @@ class TF_OrdemCompraDetalheItens : public QWidget {
     template <class F>
     void ComDialogo(F&& f);
     void AuditaItem();
+    void MostraColunaComissao();
     bool PodeAlterarNegociacao();
     FrameOrdem& m_frame;
     std::unique_ptr<Ui::TCF_OrdemCompraDetalheItens> m_ui;

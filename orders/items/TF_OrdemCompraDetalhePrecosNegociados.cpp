@@ -95,12 +95,7 @@ TF_OrdemCompraDetalhePrecosNegociados::TF_OrdemCompraDetalhePrecosNegociados(
     };
     // A negotiated value can change only while the order has no item.
     neg.BeforePost.add(this, [this](db::Dataset&) {
-        const qint64 ordem =
-            m_frame.Ordem().FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger();
-        Consulta c(m_itens.database(),
-                   QStringLiteral("SELECT 1 FROM korva_pec.item_ordem_compra_gado"
-                                  " WHERE id_ordem_compra_gado = :id LIMIT 1"));
-        if (!c.p("id", ordem).abre().IsEmpty() || !m_itens.Q_Item_Ordem_Compra_Gado.IsEmpty()) {
+        if (ExistemItensLancados()) {
             ui::MessageDlg(QStringLiteral("Atenção! Não é possível alterar a negociação "
                                           "existem itens lançados!"),
                            ui::mtWarning, ui::mbOK);
@@ -122,6 +117,19 @@ TF_OrdemCompraDetalhePrecosNegociados::TF_OrdemCompraDetalhePrecosNegociados(
             m_itens.database(), [&] { q.ApplyUpdates(); }, [] {});
         q.CommitUpdates();
     });
+}
+
+// The stored items of the order and those already posted to the page; the item the dialog is
+// inserting is not one yet (leaving its species field posts the negotiation row it reads).
+bool TF_OrdemCompraDetalhePrecosNegociados::ExistemItensLancados() {
+    const qint64 ordem =
+        m_frame.Ordem().FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger();
+    Consulta c(m_itens.database(), QStringLiteral("SELECT 1 FROM korva_pec.item_ordem_compra_gado"
+                                                  " WHERE id_ordem_compra_gado = :id LIMIT 1"));
+    if (!c.p("id", ordem).abre().IsEmpty()) return true;
+    const db::Query& itens = m_itens.Q_Item_Ordem_Compra_Gado;
+    const int inserindo = itens.State() == db::DatasetState::Insert ? 1 : 0;
+    return itens.Active() && itens.RecordCount() - inserindo > 0;
 }
 
 TF_OrdemCompraDetalhePrecosNegociados::~TF_OrdemCompraDetalhePrecosNegociados() {

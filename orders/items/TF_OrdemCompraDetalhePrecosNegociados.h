@@ -55,6 +55,7 @@ class TF_OrdemCompraDetalhePrecosNegociados : public QWidget {
   private:
     void DBEdit5Enter();
     void DBEdit5Exit();
+    bool ExistemItensLancados();
     FrameOrdem& m_frame;
     ItensOrdemCompra& m_itens;
     std::unique_ptr<Ui::TCF_OrdemCompraDetalhePrecosNegociados> m_ui;

@@ -217,7 +217,7 @@ bool comissaoInformada(const ContextoLiberacao& c) {
                   kInterrompido);
 }
 
-void atualizaItens(db::Database& db, qint64 idOrdem, const QString& situacao) {
+void AtualizaSituacaoItens(db::Database& db, qint64 idOrdem, const QString& situacao) {
     ExecutaComParametros(db, kAtualizaItens,
                          {{QStringLiteral("SITUACAO"), situacao},
                           {QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdem}});
@@ -267,8 +267,8 @@ bool cotaDoLote(db::Database& db, const ContextoLiberacao& c, QString& situacaoI
     if (!r.executou) return true;
     if (r.recusado) {
         // Every item waits for the release, whatever becomes of the lot.
-        frame::ExecutaEmTransacao(db, [&] { atualizaItens(db, c.idOrdemCompra, r.situacaoItens); },
-                                  {});
+        frame::ExecutaEmTransacao(
+            db, [&] { AtualizaSituacaoItens(db, c.idOrdemCompra, r.situacaoItens); }, {});
         ui::MessageDlg(r.mensagem, ui::mtWarning, ui::mbOK);
         return false;
     }
@@ -326,7 +326,7 @@ ResultadoLiberacao LiberaFaturamento(db::Database& db, const ContextoLiberacao& 
         db,
         [&] {
             travaLoteComoVisto(db, c);
-            if (!situacaoItens.isEmpty()) atualizaItens(db, c.idOrdemCompra, situacaoItens);
+            if (!situacaoItens.isEmpty()) AtualizaSituacaoItens(db, c.idOrdemCompra, situacaoItens);
             ExecutaComParametros(db, kLiberar, {{QStringLiteral("ID_LOTE_ABATE"), lote(c)}});
         },
         {});

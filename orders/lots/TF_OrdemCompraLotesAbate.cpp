@@ -70,6 +70,7 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     DBEditValorComissao->SetDataSource(m_frame.DS_Ordem());
     DBEditValorComissao->SetDataField(QStringLiteral("VALOR_COMISSAO"));
     DBEditValorComissao->SetEnabled(false);
+    preparaNegociacao();
 
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     btnCancelaLote->OnClick = [this] { btnCancelaLoteClick(); };
@@ -83,7 +84,32 @@ TF_OrdemCompraLotesAbate::TF_OrdemCompraLotesAbate(QWidget* parent, FrameOrdem& 
     btnRetornaLote->Hide();
 }
 
+// The order's weighing and weight basis, frozen with the other negotiation data by a release.
+void TF_OrdemCompraLotesAbate::preparaNegociacao() {
+    SpeedButton39 = m_ui->SpeedButton39;
+    DBCheckBox2 = m_ui->DBCheckBox2;
+    cxDBRadioGroupNegociacao = m_ui->cxDBRadioGroupNegociacao;
+    SpeedButton39->OnClick = [this] { SpeedButton39Click(); };
+    DBCheckBox2->SetDataSource(m_frame.DS_Ordem());
+    DBCheckBox2->SetDataField(QStringLiteral("Pesar Balança"));
+    DBCheckBox2->ValueChecked = QStringLiteral("1");
+    DBCheckBox2->ValueUnchecked = QStringLiteral("0");
+    DBCheckBox2->Reset();
+    cxDBRadioGroupNegociacao->SetColumns(2);
+    cxDBRadioGroupNegociacao->SetValues({QStringLiteral("1"), QStringLiteral("0")});
+    cxDBRadioGroupNegociacao->SetDataSource(m_frame.DS_Ordem());
+    cxDBRadioGroupNegociacao->SetDataField(QStringLiteral("Peso Morto"));
+    cxDBRadioGroupNegociacao->OnClick = [this] { cxDBRadioGroupNegociacaoClick(); };
+}
+
+// The "Peso Vivo" tab of the lot prices only for a live-weight negotiation.
+void TF_OrdemCompraLotesAbate::cxDBRadioGroupNegociacaoClick() {
+    TabSheetPesoVivo->SetTabVisible(cxDBRadioGroupNegociacao->ItemIndex() == 1);
+}
+
 TF_OrdemCompraLotesAbate::~TF_OrdemCompraLotesAbate() {
+    DBCheckBox2->SetDataSource(nullptr);
+    cxDBRadioGroupNegociacao->SetDataSource(nullptr);
     DBMemoObservacaoAcerto->SetDataSource(nullptr);
     DBEditValorComissao->SetDataSource(nullptr);
     cxGrid1DBBandedTableView1->SetDataSource(nullptr);

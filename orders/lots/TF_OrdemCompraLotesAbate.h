@@ -32,6 +32,8 @@ class CheckBox;
 class Panel;
 class DBMemo;
 class DBEdit;
+class DBCheckBox;
+class CxDBRadioGroup;
 class PopupMenu;
 class MenuItem;
 }  // namespace korva::ui
@@ -59,6 +61,9 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     ui::Panel *pnlTotais, *Panel3;
     ui::Label* lblFunruralLote;
     ui::DBEdit* DBEditValorComissao;
+    ui::SpeedButton* SpeedButton39;                // the slaughter schedule of the lot's day
+    ui::DBCheckBox* DBCheckBox2;                   // "Pesar no Balanção" ("Pesar Balança")
+    ui::CxDBRadioGroup* cxDBRadioGroupNegociacao;  // "Peso Morto": carcass or live weight
 
     // Window state of the prices.
     Decimal quantidade_anterior, quantidade_inicial;
@@ -97,6 +102,9 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     void SpeedButton4Click();       // "Alterar Classificação"
     void SpeedButton39Click();      // the slaughter schedule of the focused lot's day
     void VisualizarTudo1Click();
+    void cxDBRadioGroupNegociacaoClick();
+    void BloqueiaGradePrecosLote();
+    void HabilitaValorComissao(bool habilita);
 
     // The prints of the focused lot (TF_OrdemCompraLotesAbateImpressao).
     void SpeedButton3Click();  // "Imprime Romaneio de Abate": by LAYOUT_ROMANEIO_ORDEM_COMPRA
@@ -107,6 +115,7 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     std::vector<qint64> lotesSelecionados() const;
 
   private:
+    void preparaNegociacao();
     void preparaPesagemEEscala();
     void preparaImpressao();
     void postaLotes();

@@ -98,18 +98,16 @@ void TF_OrdemCompraLotesAbate::b_LiberaFaturamentoClick() {
     if (r == ResultadoLiberacao::Liberada) {
         // 14. The lot's prices are frozen.
         login_alteracao_LoteAbatePreco = false;
-        somenteLeitura();
-        for (int i = 0; i < cxGrid1DBBandedTableView1->ColumnCount(); ++i)
-            cxGrid1DBBandedTableView1->Columns(i)->SetFocusing(false);
+        BloqueiaGradePrecosLote();
         SpeedButton1->SetEnabled(false);
         aplicaModoLiberacao(false);
         m_frame.liberaDadosNegociacao(false);
-        DBEditValorComissao->SetEnabled(false);
+        HabilitaValorComissao(false);
     } else if (r == ResultadoLiberacao::Desfeita) {
         SpeedButton1->SetEnabled(true);
         aplicaModoLiberacao(true);
         m_frame.liberaDadosNegociacao(true);
-        DBEditValorComissao->SetEnabled(true);
+        HabilitaValorComissao(true);
     }
     if (r != ResultadoLiberacao::Desistiu) {
         // The lot as it is stored now, on the same row; the buttons follow it.
@@ -118,6 +116,25 @@ void TF_OrdemCompraLotesAbate::b_LiberaFaturamentoClick() {
         cxGrid2DBTableView1FocusedRecordChanged();
     }
     if (AoMudarLiberacao) AoMudarLiberacao();
+}
+
+}  // namespace korva::orders
+
+namespace korva::orders {
+
+// Every column of the price grid read-only and out of the focus order.
+void TF_OrdemCompraLotesAbate::BloqueiaGradePrecosLote() {
+    somenteLeitura();
+    for (int i = 0; i < cxGrid1DBBandedTableView1->ColumnCount(); ++i)
+        cxGrid1DBBandedTableView1->Columns(i)->SetFocusing(false);
+}
+
+// The order's commission value, where the assessor's method has it typed: window colour when
+// enabled, menu colour when not.
+void TF_OrdemCompraLotesAbate::HabilitaValorComissao(bool habilita) {
+    if (DBEditValorComissao->isHidden()) return;
+    DBEditValorComissao->SetEnabled(habilita);
+    DBEditValorComissao->SetColor(habilita ? ui::colors::clWindow : ui::colors::clMenu);
 }
 
 }  // namespace korva::orders

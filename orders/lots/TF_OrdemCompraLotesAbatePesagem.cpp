@@ -134,6 +134,7 @@ void TF_OrdemCompraLotesAbate::SpeedButton4Click() {
 }
 
 void TF_OrdemCompraLotesAbate::SpeedButton39Click() {
+    if (!SpeedButton39->isEnabled()) return;  // the double click and the menu item too
     db::Query& o = m_frame.Ordem();
     // A lot needs its order in the database.
     if (o.State() == db::DatasetState::Insert ||

@@ -9,16 +9,20 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 #include "ui_TF_OrdemCompraVinculoRecebimento.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 
 namespace korva::orders {
 
 namespace S = sql::recebimento;
 
-const QString TF_OrdemCompraVinculoRecebimento::kVincular = QStringLiteral("Vincular Recebimento");
-const QString TF_OrdemCompraVinculoRecebimento::kDesvincular = QStringLiteral("Desfazer Vínculo");
+const QString TF_OrdemCompraVinculoRecebimento::kVincular = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("TF_OrdemCompraVinculoRecebimento", "Vincular Recebimento"));
+const QString TF_OrdemCompraVinculoRecebimento::kDesvincular =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TF_OrdemCompraVinculoRecebimento", "Desfazer Vínculo"));
 
 namespace {
 const QString kLiberada =
@@ -47,6 +51,16 @@ TF_OrdemCompraVinculoRecebimento::TF_OrdemCompraVinculoRecebimento(QWidget* pain
                               [this] { bPesquisaOrdemRecebimentoClick(); });
     DBEditOrdemRecebimento->OnExit = [this] { DBEditOrdemRecebimentoExit(); };
     b_vincularOrdemRecebimento->OnClick = [this] { b_vincularOrdemRecebimentoClick(); };
+    if (auto* janela = dynamic_cast<ui::Form*>(painel ? painel->window() : nullptr))
+        janela->onLanguageChange([this] { MostraVinculo(m_vinculada); });
+}
+
+// The button says what its next click does, in the window's language; the state, not the
+// caption, decides it.
+void TF_OrdemCompraVinculoRecebimento::MostraVinculo(bool vinculada) {
+    m_vinculada = vinculada;
+    b_vincularOrdemRecebimento->SetCaption(QCoreApplication::translate(
+        "TF_OrdemCompraVinculoRecebimento", (vinculada ? kDesvincular : kVincular).toUtf8()));
 }
 
 TF_OrdemCompraVinculoRecebimento::~TF_OrdemCompraVinculoRecebimento() {
@@ -69,8 +83,7 @@ bool TF_OrdemCompraVinculoRecebimento::AtualizaVinculoRecebimento(bool Avisar) {
         c->SetEnabled(true);
     Consulta estado(S::EstadoVinculo(), {{"ID", campo(kNumero).Value()}});
     // Linked when the stored order points at a reception; an order not stored yet is not.
-    b_vincularOrdemRecebimento->SetCaption(estado["VINCULADA"].AsInteger() > 0 ? kDesvincular
-                                                                               : kVincular);
+    MostraVinculo(estado["VINCULADA"].AsInteger() > 0);
     if (estado["LIBERADA"].AsInteger() == 0) return false;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              b_vincularOrdemRecebimento, DBEditOrdemRecebimento, bPesquisaOrdemRecebimento})
@@ -112,8 +125,8 @@ void TF_OrdemCompraVinculoRecebimento::b_vincularOrdemRecebimentoClick() {
 void TF_OrdemCompraVinculoRecebimento::VincularOrdemRecebimento(
     const QVariant& IdOrdemCompra, const QVariant& IdOrdemRecebimento) {
     if (!ativo()) return;
-    const QString antes = b_vincularOrdemRecebimento->Caption();
-    const bool vincula = antes == kVincular;
+    const bool antes = m_vinculada;
+    const bool vincula = !m_vinculada;
     if (vincula && IdOrdemRecebimento.isNull()) {
         ui::MessageDlg(QStringLiteral("Informe a Ordem de Recebimento!"), ui::mtWarning, ui::mbOK);
         if (DBEditOrdemRecebimento->CanFocus()) DBEditOrdemRecebimento->SetFocus();
@@ -132,10 +145,10 @@ void TF_OrdemCompraVinculoRecebimento::VincularOrdemRecebimento(
         else
             Executa(S::Desvincular(), {{"P_ID_ORDEM_COMPRA_GADO", IdOrdemCompra.toDouble()}});
     } catch (...) {
-        b_vincularOrdemRecebimento->SetCaption(antes);
+        MostraVinculo(antes);
         throw;
     }
-    b_vincularOrdemRecebimento->SetCaption(vincula ? kDesvincular : kVincular);
+    MostraVinculo(vincula);
     m_frame.Lista().ReleOrdem(IdOrdemCompra, editando);
 }
 

@@ -47,6 +47,8 @@ class TF_OrdemCompraVinculoRecebimento : public QWidget {
     std::function<void()> AposVinculo;
 
   private:
+    void MostraVinculo(bool vinculada);
+    bool m_vinculada = false;
     void VincularOrdemRecebimento(const QVariant& IdOrdemCompra,
                                   const QVariant& IdOrdemRecebimento);
     bool ativo() const;

@@ -19,6 +19,9 @@ SELECT l.id_lote_abate AS ID_LOTE_ABATE, l.sequencia AS SEQUENCIA, l.numero_lote
        coalesce(a.alocada, (SELECT sum(i.quantidade) FROM korva_pec.item_ordem_compra_gado i
                              WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado)) AS QUANTIDADE_PREVISTA,
        a.alocada AS QUANTIDADE,
+       a.touros AS QTDE_TOURO, a.ovinos AS QTDE_OVINOS, a.machos AS QTDE_MACHO, a.femeas AS QTDE_FEMEA,
+       sum(a.touros) OVER () AS TOTAL_TOURO, sum(a.ovinos) OVER () AS TOTAL_OVINOS,
+       sum(a.machos) OVER () AS TOTAL_MACHO, sum(a.femeas) OVER () AS TOTAL_FEMEA,
        sum(coalesce(a.alocada, (SELECT sum(i.quantidade) FROM korva_pec.item_ordem_compra_gado i
                                  WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado))) OVER () AS QUANTIDADE_PREVISTA_TOTAL,
        l.data AS DATA, o.codigo_empresa AS CODIGO_EMPRESA, o.id_linha_producao AS ID_LINHA_PRODUCAO
@@ -26,7 +29,21 @@ SELECT l.id_lote_abate AS ID_LOTE_ABATE, l.sequencia AS SEQUENCIA, l.numero_lote
   JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
   LEFT JOIN korva_ven.entidade ea ON ea.id_entidade = o.id_entidade_acessor
   LEFT JOIN korva_ven.entidade ep ON ep.id_entidade = o.id_entidade_proprietario
-  LEFT JOIN LATERAL (SELECT sum(c.quantidade) AS alocada FROM korva_pec.lote_abate_curral c
+  -- The heads allocated to the lot's pens, and split by species: bulls ("TOURO"), sheep
+  -- ("OVINOS"), the other males and the females.
+  LEFT JOIN LATERAL (SELECT sum(c.quantidade) AS alocada,
+                            coalesce(sum(c.quantidade) FILTER (WHERE e.especie = 'TOURO'), 0) AS touros,
+                            coalesce(sum(c.quantidade) FILTER (WHERE e.especie = 'OVINOS'), 0) AS ovinos,
+                            coalesce(sum(c.quantidade) FILTER (WHERE e.especie NOT IN ('TOURO', 'OVINOS')
+                                                                 AND e.sexo = 'M'), 0) AS machos,
+                            coalesce(sum(c.quantidade) FILTER (WHERE e.especie NOT IN ('TOURO', 'OVINOS')
+                                                                 AND e.sexo = 'F'), 0) AS femeas
+                       FROM korva_pec.lote_abate_curral c
+                       LEFT JOIN korva_pec.item_recebimento_gado ir
+                              ON ir.id_item_recebimento_gado = c.id_item_recebimento_gado
+                       LEFT JOIN LATERAL (SELECT upper(trim(g.descricao)) AS especie, g.sexo
+                                            FROM korva_pec.especie_gado g
+                                           WHERE g.id_especie_gado = ir.id_especie_gado) e ON true
                       WHERE c.id_lote_abate = l.id_lote_abate) a ON true
  WHERE l.data >= CAST(:DATA_ABATE AS timestamp)
    AND l.data < CAST(:DATA_ABATE AS timestamp) + interval '1 day'

@@ -143,10 +143,16 @@ void TF_OrdemCompraAlteraEscalaAbate::abreTotais() {
     m_ui->txtBois->SetCaption(q.FieldByName(QStringLiteral("BOIS")).AsString());
     m_ui->txtVacas->SetCaption(q.FieldByName(QStringLiteral("VACAS")).AsString());
     m_ui->txtTotalGado->SetCaption(q.FieldByName(QStringLiteral("TOTAL")).AsString());
-    m_ui->txtTotalPrevisto->SetCaption(
-        MainTable->IsEmpty()
-            ? QStringLiteral("0")
-            : MainTable->FieldByName(QStringLiteral("QUANTIDADE_PREVISTA_TOTAL")).AsString());
+    // The schedule's own totals, the same on every row.
+    auto total = [&](const char* campo) {
+        return MainTable->IsEmpty() ? QStringLiteral("0")
+                                    : MainTable->FieldByName(QString::fromLatin1(campo)).AsString();
+    };
+    m_ui->txtTotalPrevisto->SetCaption(total("QUANTIDADE_PREVISTA_TOTAL"));
+    m_ui->txtTouros->SetCaption(total("TOTAL_TOURO"));
+    m_ui->txtOvinos->SetCaption(total("TOTAL_OVINOS"));
+    m_ui->txtOutrosMachos->SetCaption(total("TOTAL_MACHO"));
+    m_ui->txtFemeas->SetCaption(total("TOTAL_FEMEA"));
 }
 
 void TF_OrdemCompraAlteraEscalaAbate::B_LocalizaClick() {

@@ -135,7 +135,7 @@ std::optional<db::Decimal> ValorDaPercentagem(const std::optional<db::Decimal>& 
 // ---------------------------------------------------------------- installments
 
 FormasPagamentoAcerto::FormasPagamentoAcerto(db::Database& db)
-    : m_db(db), DS_FormaPagamento(&Q_FormaPagamento) {
+    : DS_FormaPagamento(&Q_FormaPagamento), m_db(db) {
     auto& q = Q_FormaPagamento;
     q.Name = QStringLiteral("Q_FormaPagamento");
     q.setDatabase(&db);

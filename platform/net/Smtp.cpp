@@ -2,6 +2,7 @@
 
 #include "platform/net/Http.h"
 
+#include <QUrl>
 #include <curl/curl.h>
 #include <memory>
 
@@ -18,11 +19,17 @@ std::string cabecalho(const QString& v) {
     return "=?UTF-8?B?" + v.toUtf8().toBase64().toStdString() + "?=";
 }
 
-// A recipient or sender as the envelope takes it: the address alone, without line breaks.
+// A recipient or sender as the envelope takes it: the address alone, without line breaks, its
+// domain in IDNA form (a server need not take UTF-8 there).
 std::string endereco(const QString& v) {
     QString a = v.trimmed();
     a.remove(QLatin1Char('\r'));
     a.remove(QLatin1Char('\n'));
+    const qsizetype arroba = a.lastIndexOf(QLatin1Char('@'));
+    if (arroba >= 0) {
+        const QByteArray dominio = QUrl::toAce(a.mid(arroba + 1));
+        if (!dominio.isEmpty()) a = a.left(arroba + 1) + QString::fromLatin1(dominio);
+    }
     return "<" + a.toStdString() + ">";
 }
 

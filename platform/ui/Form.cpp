@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace korva::ui {
@@ -333,10 +334,24 @@ void Form::create() {
     if (OnCreate) guarded(OnCreate);
 }
 
+namespace {
+// A window with no owner (a shared lookup) shown from a modal dialog opens in front of that
+// dialog: the dialog becomes its transient parent.
+void emFrenteDeQuemPediu(QWidget& janela) {
+    if (janela.parentWidget()) return;
+    QWidget* quem = QApplication::activeModalWidget();
+    if (!quem || quem == &janela) return;
+    janela.winId();  // the native window, so that it can have a transient parent
+    if (janela.windowHandle() && quem->windowHandle())
+        janela.windowHandle()->setTransientParent(quem->windowHandle());
+}
+}  // namespace
+
 int Form::ShowModal() {
     if (m_modal) return mrNone;
     m_modalResult = mrNone;
     m_modal = true;
+    emFrenteDeQuemPediu(*this);
     QPointer<Form> self(this);
     exec();
     if (!self) return mrCancel;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -168,6 +169,20 @@ void LangDispatcher::installTranslator() {
         delete t;
     }
     m_translators.clear();
+    // Qt's own texts (the file dialogs, the standard buttons) in the module's language;
+    // English is Qt's source language.
+    const char* qt = m_language == langSpanish      ? "qtbase_es"
+                     : m_language == langPortuguese ? "qtbase_pt_BR"
+                                                    : "";
+    if (*qt) {
+        auto* t = new QTranslator;
+        if (t->load(QLatin1String(qt), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t);
+            m_translators.push_back(t);
+        } else {
+            delete t;
+        }
+    }
     const char* suffix = m_language == langSpanish ? "es" : m_language == langEnglish ? "en" : "";
     if (!*suffix) return;
     // The tables of the windows in code, and what the layouts and the code's translate calls

@@ -831,3 +831,40 @@ TEST_F(Pagina, ALiveSettlementRefusesTheTitleBeforeItsWindowOpens) {
     });
     EXPECT_EQ(valor("select count(*) from korva_fin.titulo_pagar"), antes);
 }
+
+// "&Imprimir" of the dialog, clicked where the user sees it on a stored advance, shows the
+// advance's form and leaves the advance in edit.
+TEST_F(Pagina, PrintingFromTheDialogShowsTheAdvancesForm) {
+    comJanela(15240, [&](TF_OrdemCompraDetalhe& d) {
+        d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("TabSheet5"));
+        d.PageControl2Change();
+        TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
+        ASSERT_TRUE(p.Adiantamentos.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 853));
+        int paginas = -1;
+        QString titulo;
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg =
+                qobject_cast<TF_OrdemCompraAdiantamento*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            rodou = true;
+            report::TF_Preview::TestHook = [&](report::TF_Preview& v) {
+                paginas = v.report()->pageCount();
+                titulo = v.windowTitle();
+            };
+            ASSERT_TRUE(dlg->B_Imprimir->isVisible() && dlg->B_Imprimir->isEnabled());
+            QWidget* alvo =
+                dlg->childAt(dlg->B_Imprimir->mapTo(dlg, dlg->B_Imprimir->rect().center()));
+            EXPECT_TRUE(alvo == dlg->B_Imprimir || dlg->B_Imprimir->isAncestorOf(alvo))
+                << "nothing covers the button";
+            QTest::mouseClick(dlg->B_Imprimir, Qt::LeftButton);
+            report::TF_Preview::TestHook = nullptr;
+            EXPECT_EQ(p.Adiantamentos.Q_Adiantamento.State(), db::DatasetState::Edit);
+            ui::Dialogs::queueAnswer(ui::mrNo);
+            dlg->B_SairClick();
+        });
+        p.SpeedButton19->Click();
+        ASSERT_TRUE(rodou);
+        EXPECT_EQ(paginas, 1) << ui::Dialogs::texts().join(" | ").toStdString();
+    });
+}

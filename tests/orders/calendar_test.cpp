@@ -94,3 +94,30 @@ TEST(Calendar, ClickSelectsDoubleClickOpensDragMoves) {
     EXPECT_EQ(moved[0][1].toDate(), first.addDays(1));
     EXPECT_EQ(moved[0][2].toInt(), 1);
 }
+
+// A selected card is white on navy: none of its text keeps the situation's red.
+TEST(Calendar, TheSelectedCardIsReadable) {
+    SlaughterCalendar cal;
+    QDate first(2026, 12, 1);
+    cal.resize(900, 500);
+    cal.setPeriod(first, 29);
+    const QString texto = "<P align=\"left\" >O.C: Nº 15229 WWWWWWWW</P>";
+    cal.setItems(
+        {{10, first, 0, texto, Qt::red, Qt::yellow}, {12, first, 1, texto, Qt::red, Qt::yellow}});
+    cal.show();
+    auto vermelhos = [&](qint64 chave) {
+        const QImage img = cal.viewport()->grab().toImage();
+        const QRect r = cal.itemRect({chave, first, chave == 10 ? 0 : 1, texto}) & img.rect();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            }
+        return n;
+    };
+    ASSERT_GT(vermelhos(10), 0) << "an unselected card writes in its situation's colour";
+    cal.setSelectedKey(10);
+    EXPECT_EQ(vermelhos(10), 0);
+    EXPECT_GT(vermelhos(12), 0);
+}

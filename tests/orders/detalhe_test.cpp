@@ -269,3 +269,50 @@ TEST_F(Detalhe, IcmsGuidesShowWhereTheCompanyInformsThem) {
         EXPECT_EQ(d.Qr_OrdemComprasGuia.FieldByName("CFOP").AsInteger(), 1);
     });
 }
+
+// A new assessor on an approved order still taking items rates every item by the new
+// assessor's commission by species, written with the order; an assessor without it gives 0,
+// and a pending order's items keep theirs.
+TEST_F(Detalhe, AnAssessorChangeRatesTheItemsOfALockedOrder) {
+    sql("update korva_pec.parametro_ordem_compra_gado set validar_cota_oc = 1 where "
+        "codigo_empresa = 1;"
+        "update korva_pec.item_ordem_compra_gado set aliquota_comissao = 0.9 where "
+        "id_ordem_compra_gado in (15203, 15242)");
+    auto aliquotas = [&](int ordem) {
+        return valor(
+            "select string_agg(coalesce(aliquota_comissao::text, 'null'), ' ' order by "
+            "id_item_ordem_compra_gado) from korva_pec.item_ordem_compra_gado where "
+            "id_ordem_compra_gado = " +
+            std::to_string(ordem));
+    };
+    struct Caso {
+        int ordem;
+        const char *assessor, *esperado;
+    } casos[] = {
+        {15203, "3001", "0.5000"},  // approved; by species, species 1 at 0.5 %
+        {15203, "3002", "0.0000"},  // approved; a fixed percentage: no rate by species
+        {15242, "3001", "0.9000"},  // pending: the items are not locked, nothing rated
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.ordem) + " " + c.assessor);
+        posiciona(c.ordem);
+        comJanela(TF_OrdemCompra::Operacao::Altera, [&](TF_OrdemCompraDetalhe& d) {
+            TF_OrdemCompraCabecalho& cab = *d.Cabecalho;
+            ASSERT_TRUE(ui::guarded([&] {
+                cab.DBEdit1->SetFocus();
+                cab.vAssessorAnterior =
+                    int(w->MainTable->FieldByName("Código Assessor").AsInteger());
+                w->MainTable->FieldByName("Código Assessor").SetAsString(c.assessor);
+                cab.DBEdit1Exit();
+            })) << ui::Dialogs::texts().join(" | ").toStdString();
+            ui::Dialogs::queueAnswer(ui::mrYes);
+            d.B_GravaClick();
+            EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+        });
+        EXPECT_EQ(aliquotas(c.ordem), c.esperado);
+        sql("update korva_pec.item_ordem_compra_gado set aliquota_comissao = 0.9 where "
+            "id_ordem_compra_gado = " +
+            std::to_string(c.ordem));
+    }
+}

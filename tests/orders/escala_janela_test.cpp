@@ -224,3 +224,29 @@ TEST_F(Escala, AClosedScheduleWithWeighingsCannotMove) {
     abre(15207, hoje().addDays(-11), 2, 3);
     EXPECT_TRUE(w->SpeedButton3->isEnabled());
 }
+
+// The footer splits the heads allocated on the day: bulls, sheep, the other males and the
+// females, beside the totals by sex.
+TEST_F(Escala, TheDayTotalsSplitBullsSheepOtherMalesAndFemales) {
+    sql("insert into korva_pec.especie_gado (id_especie_gado, descricao, sigla, sexo) values "
+        "(6, 'Ovinos', 'OVI', 'M');"
+        "insert into korva_pec.item_recebimento_gado (id_item_recebimento_gado, "
+        "id_recebimento_gado, id_especie_gado, quantidade) values (99101, 3001, 5, 4), "
+        "(99102, 3001, 6, 7), (99103, 3001, 1, 11), (99104, 3001, 2, 13);"
+        "insert into korva_pec.lote_abate_curral (id_lote_abate, id_item_recebimento_gado, "
+        "curral, quantidade) select l.id_lote_abate, i.id, 'X' || i.id, i.q from "
+        "korva_pec.lote_abate l, (values (99101, 4), (99102, 7), (99103, 11)) i (id, q) where "
+        "l.id_ordem_compra_gado = 15234;"
+        "insert into korva_pec.lote_abate_curral (id_lote_abate, id_item_recebimento_gado, "
+        "curral, quantidade) select l.id_lote_abate, 99104, 'X99104', 13 from "
+        "korva_pec.lote_abate l where l.id_ordem_compra_gado = 15233");
+    abre(15234, hoje().addDays(1));
+    auto rodape = [&](const char* nome) { return w->findChild<ui::Label*>(nome)->Caption(); };
+    EXPECT_EQ(rodape("txtTouros"), "4");
+    EXPECT_EQ(rodape("txtOvinos"), "7");
+    EXPECT_EQ(rodape("txtOutrosMachos"), "11");
+    EXPECT_EQ(rodape("txtFemeas"), "13");
+    EXPECT_EQ(rodape("txtBois"), "22") << "every male, bulls and sheep with them";
+    EXPECT_EQ(rodape("txtVacas"), "13");
+    EXPECT_EQ(rodape("txtTotalGado"), "35");
+}

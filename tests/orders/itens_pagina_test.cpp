@@ -475,3 +475,54 @@ TEST_F(PrecosNegociados, ReloadThenTypeAndTheRefusalOnceItemsExist) {
     });
     EXPECT_EQ(negociado(1), "321.5000/330.2500") << "nothing written";
 }
+
+// The first item of an order after "Altera Preço Negociado": leaving the species field reads the
+// negotiation row, which posts the value still in edit; the item being inserted is no item yet,
+// so the post passes, and the item takes the negotiated value.
+TEST_F(PrecosNegociados, TheFirstItemAfterTheReloadIsNotRefused) {
+    sql("delete from korva_pec.item_ordem_compra_gado where id_ordem_compra_gado = 15242;"
+        "delete from korva_pec.preco_originacao_item_oc where id_ordem_compra_gado = 15242");
+    naJanela([&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraDetalhePrecosNegociados& p = *d.PrecosNegociados;
+        auto& q = d.Itens->Itens.QNegociacaoEspecie;
+        ASSERT_TRUE(ui::guarded([&] { p.cxButtonAlteraPrecoNegociado->click(); }));
+        ASSERT_TRUE(q.Locate("ID_ESPECIE_GADO", 1));
+        q.Edit();
+        q.FieldByName("VALOR_NEGOCIADO").SetAsString("333,5");
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TF_OrdemCompraItens*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(f);
+            rodou = true;
+            ui::Dialogs::clearLog();
+            EXPECT_TRUE(ui::guarded([&] { digita(f->findChild<ui::DBEdit*>("DBEdit1"), "1"); }));
+            EXPECT_TRUE(ui::Dialogs::texts().isEmpty())
+                << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_EQ(f->findChild<ui::DBEdit*>("DBEditValorUnitario")->text(), "333,5000");
+            EXPECT_TRUE(ui::guarded([&] {
+                digita(f->findChild<ui::DBEdit*>("DBEdit5"), "NEL");
+                digita(f->findChild<ui::DBEdit*>("DBEdit2"), "10");
+                digita(f->findChild<ui::DBEdit*>("DBEdit3"), "16");
+            })) << ui::Dialogs::texts().join(" | ").toStdString();
+            f->B_GravaClick();
+            EXPECT_FALSE(f->Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+            if (f->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                f->B_SairClick();
+            }
+        });
+        d.Itens->SpeedButton6->click();
+        ASSERT_TRUE(rodou);
+        EXPECT_EQ(d.Itens->Itens.Q_Item_Ordem_Compra_Gado.RecordCount(), 1);
+        EXPECT_EQ(negociado(1).substr(negociado(1).find('/')), "/333.5000") << "posted at once";
+        // With the item posted the negotiation is frozen again.
+        ASSERT_TRUE(q.Locate("ID_ESPECIE_GADO", 1));
+        q.Edit();
+        q.FieldByName("VALOR_NEGOCIADO").SetAsString("340");
+        ui::Dialogs::clearLog();
+        EXPECT_THROW(q.Post(), db::Abort);
+        EXPECT_EQ(ui::Dialogs::texts().value(0),
+                  "Atenção! Não é possível alterar a negociação existem itens lançados!");
+        q.Cancel();
+    });
+}

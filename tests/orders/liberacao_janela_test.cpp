@@ -43,6 +43,14 @@ TEST_F(LiberacaoJanela, ALotIsReleasedAndUndoneWithTheButtonsTwoModes) {
         EXPECT_EQ(b->Hint(), "Libera Ordem de Compra para o Faturamento.");
         EXPECT_EQ(b->property("Glyph").toString(), "ImageAvanca");
         EXPECT_TRUE(d.Cabecalho->DBEdit4->isEnabled());
+        // The weighing and weight basis of the order are on the page, bound to the order.
+        EXPECT_EQ(p.DBCheckBox2->Caption(), "Pesar no Balanção");
+        EXPECT_EQ(p.DBCheckBox2->isChecked(), f("Pesar Balança").AsInteger() == 1);
+        EXPECT_EQ(p.cxDBRadioGroupNegociacao->ItemIndex(),
+                  f("Peso Morto").AsInteger() == 1 ? 0 : 1);
+        const bool balanca = p.DBCheckBox2->isEnabled(),
+                   negociacao = p.cxDBRadioGroupNegociacao->isEnabled();
+        EXPECT_TRUE(p.SpeedButton39->isVisibleTo(&d) && p.SpeedButton39->isEnabled());
 
         ui::Dialogs::queueAnswer(ui::mrYes);
         b->Click();
@@ -56,6 +64,8 @@ TEST_F(LiberacaoJanela, ALotIsReleasedAndUndoneWithTheButtonsTwoModes) {
         EXPECT_FALSE(p.SpeedButton1->isEnabled()) << "the prices are frozen";
         EXPECT_FALSE(p.Q_LoteAbate.FieldByName("DATA_LIBERACAO_FAT").IsNull());
         EXPECT_FALSE(d.Cabecalho->DBEdit4->isEnabled()) << "the negotiation is frozen";
+        EXPECT_FALSE(p.DBCheckBox2->isEnabled());
+        EXPECT_FALSE(p.cxDBRadioGroupNegociacao->isEnabled());
         if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS")) {
             QCoreApplication::processEvents();
             d.grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/liberacao.png");
@@ -68,6 +78,8 @@ TEST_F(LiberacaoJanela, ALotIsReleasedAndUndoneWithTheButtonsTwoModes) {
         EXPECT_TRUE(p.liberado_faturamento);
         EXPECT_TRUE(p.SpeedButton1->isEnabled());
         EXPECT_TRUE(d.Cabecalho->DBEdit4->isEnabled());
+        EXPECT_EQ(p.DBCheckBox2->isEnabled(), balanca);
+        EXPECT_EQ(p.cxDBRadioGroupNegociacao->isEnabled(), negociacao);
         EXPECT_FALSE(d.vLiberandoFaturamento) << "cleared when the handler ends";
     });
 }

@@ -105,11 +105,12 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
         for (int i = 0; i < v->ColumnCount(); ++i)
             EXPECT_TRUE(v->Columns(i)->ReadOnly()) << v->Columns(i)->objectName().toStdString();
         EXPECT_FALSE(v->FindColumn("cxGrid1DBBandedTableView1DescontoPeso")->Visible());
-        // The gross value is the lot's lines at their net weights and prices, per arroba.
+        // The gross value is the lot's lines at their net weights and prices, per arroba, in
+        // the pt-BR mask whatever the server's locale ("," and "." of to_char are fixed).
         const std::string bruto = valor(
-            "select to_char(sum(round(peso_liquido * valor_unitario / 15, 4)), "
-            "'FM999G999G990D00') from korva_pec.lote_abate_preco where id_lote_abate = 60004 "
-            "and tipo_peso = 'M'");
+            "select translate(to_char(sum(round(peso_liquido * valor_unitario / 15, 4)), "
+            "'FM999,999,990.00'), ',.', '.,') from korva_pec.lote_abate_preco where "
+            "id_lote_abate = 60004 and tipo_peso = 'M'");
         EXPECT_EQ(texto(p, "lblValorBruto").toStdString(), bruto);
         EXPECT_EQ(p.Q_TotalLAPreco.totalCabecas.toString(),
                   valor("select sum(coalesce(quantidade_acerto, quantidade)) from "

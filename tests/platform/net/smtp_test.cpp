@@ -142,3 +142,17 @@ TEST(Smtp, NothingGoesWithoutTheTlsAskedFor) {
         EXPECT_TRUE(s.recebidas().isEmpty());
     }
 }
+
+// An address whose domain is not ASCII goes in the envelope in its IDNA form, which every
+// server takes; the local part is left as it was typed.
+TEST(Smtp, ANonAsciiDomainGoesIdnaEncoded) {
+    const Confia confia(true);
+    Servidor s("starttls");
+    ASSERT_TRUE(s.pronto) << s.processo.readAllStandardError().toStdString();
+    MailMensagem m = mensagem(s.porta, Tls::StartTls);
+    m.destinatario = QString::fromUtf8("fornecedor@fazenda-são-joão.com.br");
+    ASSERT_EQ(falha(m), QString());
+    ASSERT_EQ(s.recebidas().size(), 1);
+    EXPECT_EQ(s.primeira()["para"].toArray().at(0).toString(),
+              "fornecedor@xn--fazenda-so-joo-yhbe.com.br");
+}

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace korva::ui;
 using namespace korva::ui::test;
@@ -460,3 +461,23 @@ TEST_F(FormTest, ExitRefusalWithARealMessageBox) {
 }
 
 }  // namespace
+
+// A window without an owner (the shared lookup dialog) shown from a modal dialog stands in
+// front of that dialog: the dialog is its transient parent.
+TEST_F(FormTest, AnOwnerlessModalWindowOpensInFrontOfTheModalDialogThatAskedForIt) {
+    TF_Teste dialogo, pesquisa;
+    dialogo.create();
+    pesquisa.create();
+    QWindow* diante = nullptr;
+    QTimer::singleShot(0, &dialogo, [&] {
+        QTimer::singleShot(0, &pesquisa, [&] {
+            diante = pesquisa.windowHandle() ? pesquisa.windowHandle()->transientParent() : nullptr;
+            pesquisa.SetModalResult(mrOk);
+        });
+        pesquisa.ShowModal();
+        dialogo.SetModalResult(mrOk);
+    });
+    dialogo.ShowModal();
+    ASSERT_TRUE(dialogo.windowHandle());
+    EXPECT_EQ(diante, dialogo.windowHandle());
+}

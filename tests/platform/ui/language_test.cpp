@@ -148,3 +148,17 @@ TEST_F(LanguageTest, LinguistFilesHoldEveryTable) {
 }
 
 }  // namespace
+
+// The file dialogs are Qt's: their texts follow the module's language too.
+TEST_F(LanguageTest, QtsOwnDialogsFollowTheLanguage) {
+    struct Caso {
+        int idioma;
+        const char* esperado;
+    } casos[] = {{langSpanish, "&Abrir"}, {langPortuguese, "&Abrir"}, {langEnglish, "&Open"}};
+    for (const Caso& c : casos) {
+        LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), c.esperado) << c.idioma;
+    }
+    LangDispatcher::Main().SetActiveLanguage(langPortuguese);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Procurar em:");
+}
