@@ -17,10 +17,6 @@ namespace korva::orders {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraContasBancarias", texto);
-}
-
 const QString kContas = QString::fromUtf8(
     R"__(SELECT a.id_acerto_conta_bancaria, a.id_ordem_compra_gado, a.id_conta_corrente_entidade,
        c.codigo_banco, b.nome AS descricao, c.agencia, c.digito_agencia, c.conta, c.digito_conta,

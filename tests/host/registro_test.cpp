@@ -108,9 +108,10 @@ TEST_F(Registro, TheManagersAnswerDecidesTheSave) {
         EXPECT_EQ(mudaPropriedadeEGrava(propriedade), c.grava);
         EXPECT_EQ(mostrado(), c.mensagem);
         ASSERT_EQ(peer.count() - antes, c.pedidos);
-        if (c.pedidos)
+        if (c.pedidos) {
             EXPECT_EQ(peer.requests().back().query,
                       "CNPJConsCad=02822512000169|UF=MT|cnpj=05786222000103|grupo=DEMO");
+        }
         EXPECT_EQ(propriedadeGravada(), c.grava ? std::to_string(propriedade) : gravada);
         if (c.grava) propriedade = propriedade == 505 ? 504 : 505;  // the next one is a change
     }

@@ -271,7 +271,9 @@ TEST_F(PaginaItens, MalformedNumbersKeepTheRowInEdit) {
             QString t = QString::fromUtf8(texto);
             col->OnValidate(*col, t);
             q.FieldByName("Percentual").SetAsString(t);
-            if (*texto) EXPECT_EQ(col->OnGetDisplayText(*col), "> 100");
+            if (*texto) {
+                EXPECT_EQ(col->OnGetDisplayText(*col), "> 100");
+            }
             ui::Dialogs::clearLog();
             EXPECT_THROW(q.Post(), db::Abort);
             EXPECT_EQ(ui::Dialogs::texts().value(0),

@@ -88,7 +88,7 @@ TEST_F(Tela, TheListTheSearchTheDetailAndItsDialogsFitTheScreen) {
                 });
             EXPECT_EQ(foraDaTela(d), QStringList()) << pagina.toStdString();
         });
-        d.PageControl2->setCurrentIndex(0);
+        for (auto* pc : d.findChildren<ui::PageControl*>()) pc->setCurrentIndex(0);
         // The detail at 1280×800 in Portuguese and English, for the documentation.
         if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS")) {
             const QString pasta = qEnvironmentVariable("KORVA_SCREENSHOTS");

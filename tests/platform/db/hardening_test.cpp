@@ -302,8 +302,9 @@ TEST_F(Hardening, BadValuesAreRefusedWithTheFieldsName) {
             f.SetAsString(c.text);
             ADD_FAILURE() << c.field << " took " << c.text.toStdString();
         } catch (const Error& e) {
-            if (QString(c.field) != "DATA")
+            if (QString(c.field) != "DATA") {
                 EXPECT_TRUE(e.message().contains(c.field)) << e.message().toStdString();
+            }
         }
     }
     EXPECT_EQ(q.FieldByName("DATA").AsDate(), QDate(2026, 1, 1)) << "two-digit years: 2000s";
