@@ -90,10 +90,11 @@ TEST(LayoutsCompletos, BarCodeTypedLineAndDigit) {
         const auto cb = t.CodigoBarra();
         EXPECT_EQ(cb->Codigo, e.codigo) << e.banco;
         EXPECT_EQ(cb->LinhaDigitavel(), e.linha) << e.banco;
-        if (e.digitoNosso)
+        if (e.digitoNosso) {
             EXPECT_EQ(t.DigitoNossoNumero(), e.digitoNosso) << e.banco;
-        else
+        } else {
             EXPECT_THROW(t.DigitoNossoNumero(), ErroBoleto) << e.banco;
+        }
         EXPECT_EQ(t.ChaveASBACE, QString(e.banco) == "021" ? cb->Codigo.mid(19) : QString())
             << e.banco;
     }
