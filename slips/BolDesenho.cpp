@@ -1,6 +1,7 @@
 #include "slips/BolDesenho.h"
 
 #include "slips/BolBancos.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
 
 #include <QFile>
@@ -39,7 +40,12 @@ class Desenho {
         const QPoint p = sec.posicao.value(stem, QPoint(-1, -1));
         if (p.x() >= 0) x = p.x();
         if (p.y() >= 0) y = p.y();
-        texto(x, y, w, 12, sec.valor(stem), sec.fonte.value(stem, pt), negrito, a);
+        report::Label& l =
+            texto(x, y, w, 12, sec.valor(stem), sec.fonte.value(stem, pt), negrito, a);
+        // A long bank name shrinks to its box rather than lose its end.
+        if (stem == QStringLiteral("txtNomeBanco"))
+            while (l.Font.size > 6 && report::textWidth(l.Font, l.Caption) > l.Width)
+                l.Font.size -= 0.5;
     }
     void caixa(double x, double y, double w, double h, const QString& cap, const QString& stem,
                report::Align a = report::Align::Left, bool negrito = false) {
