@@ -234,13 +234,12 @@ void BM_Apply1000_Cached(benchmark::State& st) {
     Fixture& f = fx();
     Query q;
     UpdateSQL u;
-    q.SetSQL(QStringLiteral("select id, nome, valor, cast(cast(xmin as text) as bigint) versao "
-                            "from %1 where id <= 1000 order by id")
-                 .arg(table));
+    // The update object's default: every row's version compared, the new one read back.
+    q.SetSQL(QStringLiteral("select id, nome, valor, %2 from %1 where id <= 1000 order by id")
+                 .arg(table, RowVersionColumn()));
     u.ModifySQL = {QStringLiteral("update %1 set nome = :NOME, valor = :VALOR where id = :OLD_ID"
-                                  " and cast(cast(xmin as text) as bigint) = :OLD_VERSAO"
-                                  " returning cast(cast(xmin as text) as bigint) as versao")
-                       .arg(table)};
+                                  " and %2 %3")
+                       .arg(table, RowVersionCondition(), RowVersionReturning())};
     q.UpdateObject = &u;
     q.CachedUpdates = true;
     q.Open();

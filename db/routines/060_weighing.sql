@@ -80,16 +80,23 @@ END;
 $$;
 
 -- korva_pec.pkg_lote_abate.encerrar_pesagem: the lot's weighing is closed now, by the
--- connected user. A lot with no weighing has nothing to close.
+-- connected user. A lot with no weighing has nothing to close; a lot already closed is refused,
+-- checked under the lot's row lock, so two windows that both saw it open cannot both close it.
 CREATE PROCEDURE korva_pec.pkg_lote_abate__encerrar_pesagem(p_id_lote_abate numeric, p_codigo_empresa numeric)
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_encerrado boolean;
 BEGIN
-    PERFORM 1 FROM korva_pec.lote_abate l
+    SELECT l.data_encerramento IS NOT NULL AND l.usuario_encerramento IS NOT NULL INTO v_encerrado
+      FROM korva_pec.lote_abate l
       JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
      WHERE l.id_lote_abate = p_id_lote_abate AND o.codigo_empresa = p_codigo_empresa
        FOR UPDATE OF l;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Lote Abate % não encontrado na empresa %!', p_id_lote_abate, p_codigo_empresa;
+    END IF;
+    IF v_encerrado THEN
+        RAISE EXCEPTION 'Este Lote já foi encerrado.';
     END IF;
     IF NOT EXISTS (SELECT 1 FROM korva_pec.carcaca_pesagem c WHERE c.id_lote_abate = p_id_lote_abate) THEN
         RAISE EXCEPTION 'Atenção! O Lote não possui pesagens para encerrar.';

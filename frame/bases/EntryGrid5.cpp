@@ -115,6 +115,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner)
     Upd_Criterio->InsertSQL = {QStringLiteral("/* inserido para permitir inserir */")};
     Upd_Criterio->ModifySQL = {QStringLiteral("/* inserido para permitir alterar */")};
     Upd_Criterio->DeleteSQL = {QStringLiteral("/* inserido para permitir excluir */")};
+    // Nothing goes to the server, so there is no stored row to compare.
+    Upd_Criterio->CompareRowVersion = false;
     Q_Criterio_Filtro2->UpdateObject = Upd_Criterio;
 }
 

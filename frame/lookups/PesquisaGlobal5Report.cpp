@@ -44,7 +44,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     cxGrid1DBTableView1->SetDeleting(false);
 
     Query.CachedUpdates = true;
-    Query.UpdateObject = &UpdateSQL1;  // no statements: the selection lives in memory
+    Query.UpdateObject = &UpdateSQL1;      // no statements: the selection lives in memory
+    UpdateSQL1.CompareRowVersion = false;  // nor a stored row to compare
 
     chkAtivos->OnClick = [this] {
         if (!m_carregando) B_LocalizaClick();

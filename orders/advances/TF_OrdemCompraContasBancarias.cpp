@@ -1,5 +1,6 @@
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
 
+#include "orders/RegistroAlterado.h"
 #include "orders/TituloTraduzido.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
@@ -21,7 +22,8 @@ const QString kContas = QString::fromUtf8(
     R"__(SELECT a.id_acerto_conta_bancaria, a.id_ordem_compra_gado, a.id_conta_corrente_entidade,
        c.codigo_banco, b.nome AS descricao, c.agencia, c.digito_agencia, c.conta, c.digito_conta,
        c.tipo_conta, CASE WHEN c.tipo_conta = 1 THEN 'Corrente' ELSE 'Poupança' END AS descricao_tipo_conta,
-       c.tipo, c.tipo_pessoa_favorecido, c.cnpj_cpf_favorecido, e.nome AS favorecido
+       c.tipo, c.tipo_pessoa_favorecido, c.cnpj_cpf_favorecido, e.nome AS favorecido,
+       CAST(CAST(a.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.acerto_conta_bancaria a
   JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
   JOIN korva_fin.conta_corrente_entidade c ON c.id_conta_corrente_entidade = a.id_conta_corrente_entidade
@@ -52,17 +54,26 @@ TF_OrdemCompraContasBancarias::TF_OrdemCompraContasBancarias(QWidget* parent, Fr
     Q_AcertoContasBancarias.CachedUpdates = true;
     Q_AcertoContasBancarias.UpdateObject = &UpdAcertoContasBancarias;
     UpdAcertoContasBancarias.Name = QStringLiteral("UpdAcertoContasBancarias");
-    UpdAcertoContasBancarias.InsertSQL = {QStringLiteral(
-        "INSERT INTO korva_pec.acerto_conta_bancaria (id_acerto_conta_bancaria, "
-        "id_ordem_compra_gado, id_conta_corrente_entidade) VALUES (:ID_ACERTO_CONTA_BANCARIA, "
-        ":ID_ORDEM_COMPRA_GADO, :ID_CONTA_CORRENTE_ENTIDADE)")};
-    UpdAcertoContasBancarias.ModifySQL = {QStringLiteral(
-        "UPDATE korva_pec.acerto_conta_bancaria SET id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO, "
-        "id_conta_corrente_entidade = :ID_CONTA_CORRENTE_ENTIDADE WHERE id_acerto_conta_bancaria = "
-        ":OLD_ID_ACERTO_CONTA_BANCARIA")};
-    UpdAcertoContasBancarias.DeleteSQL = {QStringLiteral(
-        "DELETE FROM korva_pec.acerto_conta_bancaria WHERE id_acerto_conta_bancaria = "
-        ":OLD_ID_ACERTO_CONTA_BANCARIA")};
+    UpdAcertoContasBancarias.InsertSQL = {
+        QStringLiteral(
+            "INSERT INTO korva_pec.acerto_conta_bancaria (id_acerto_conta_bancaria, "
+            "id_ordem_compra_gado, id_conta_corrente_entidade) VALUES (:ID_ACERTO_CONTA_BANCARIA, "
+            ":ID_ORDEM_COMPRA_GADO, :ID_CONTA_CORRENTE_ENTIDADE)"),
+        db::RowVersionReturning()};
+    UpdAcertoContasBancarias.ModifySQL = {
+        QStringLiteral("UPDATE korva_pec.acerto_conta_bancaria SET id_ordem_compra_gado = "
+                       ":ID_ORDEM_COMPRA_GADO, "
+                       "id_conta_corrente_entidade = :ID_CONTA_CORRENTE_ENTIDADE WHERE "
+                       "id_acerto_conta_bancaria = "
+                       ":OLD_ID_ACERTO_CONTA_BANCARIA"),
+        QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
+    UpdAcertoContasBancarias.DeleteSQL = {
+        QStringLiteral(
+            "DELETE FROM korva_pec.acerto_conta_bancaria WHERE id_acerto_conta_bancaria = "
+            ":OLD_ID_ACERTO_CONTA_BANCARIA"),
+        QStringLiteral("   AND ") + db::RowVersionCondition()};
+    UpdAcertoContasBancarias.StaleMessage =
+        MsgRegistroAlterado(QStringLiteral("esta conta bancária do acerto"));
     Q_AcertoContasBancarias.AfterInsert.add(this, [this](db::Dataset&) { AfterInsert(); });
     Q_AcertoContasBancarias.BeforePost.add(this, [this](db::Dataset&) { BeforePost(); });
     DS_AcertoContasBancarias.SetDataSet(&Q_AcertoContasBancarias);

@@ -51,7 +51,8 @@ QString ContratoHedge() {
     return QStringLiteral(
         R"(SELECT /*PRG# 3362*/ a.id_contrato_hedge_negociado_oc, a.id_contrato_hedge_negociado,
        a.id_ordem_compra_gado, a.peso_utilizado, n.observacao, n.valor_arroba_liberado, n.data_trava,
-       n.valor_arroba, h.id_contrato_hedge, h.codigo_hedge
+       n.valor_arroba, h.id_contrato_hedge, h.codigo_hedge,
+       CAST(CAST(a.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.contrato_hedge_negociado_oc a
   JOIN korva_pec.contrato_hedge_negociado n ON n.id_contrato_hedge_negociado = a.id_contrato_hedge_negociado
   JOIN korva_pec.contrato_hedge h ON h.id_contrato_hedge = n.id_contrato_hedge
@@ -62,7 +63,8 @@ QString ContratoHedge() {
 QString InsereHedgeOc() {
     return QStringLiteral(R"(INSERT INTO korva_pec.contrato_hedge_negociado_oc
   (id_contrato_hedge_negociado_oc, id_contrato_hedge_negociado, id_ordem_compra_gado, peso_utilizado)
-VALUES (:ID_CONTRATO_HEDGE_NEGOCIADO_OC, :ID_CONTRATO_HEDGE_NEGOCIADO, :ID_ORDEM_COMPRA_GADO, :PESO_UTILIZADO))");
+VALUES (:ID_CONTRATO_HEDGE_NEGOCIADO_OC, :ID_CONTRATO_HEDGE_NEGOCIADO, :ID_ORDEM_COMPRA_GADO, :PESO_UTILIZADO)
+RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
 }
 
 QString ModificaHedgeOc() {
@@ -70,13 +72,16 @@ QString ModificaHedgeOc() {
    SET id_contrato_hedge_negociado = :ID_CONTRATO_HEDGE_NEGOCIADO,
        id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO,
        peso_utilizado = :PESO_UTILIZADO
- WHERE id_contrato_hedge_negociado_oc = :OLD_ID_CONTRATO_HEDGE_NEGOCIADO_OC)");
+ WHERE id_contrato_hedge_negociado_oc = :OLD_ID_CONTRATO_HEDGE_NEGOCIADO_OC
+   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO
+RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
 }
 
 QString ExcluiHedgeOc() {
     return QStringLiteral(
         "DELETE FROM korva_pec.contrato_hedge_negociado_oc\n"
-        " WHERE id_contrato_hedge_negociado_oc = :OLD_ID_CONTRATO_HEDGE_NEGOCIADO_OC");
+        " WHERE id_contrato_hedge_negociado_oc = :OLD_ID_CONTRATO_HEDGE_NEGOCIADO_OC\n"
+        "   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO");
 }
 
 QString LoteAberto() {
@@ -147,7 +152,8 @@ QString ContratoVenda() {
                                 WHEN 3 THEN 'Suspenso' WHEN 4 THEN 'Concluído' ELSE '' END AS situacao_contrato,
        CASE c.tipo WHEN 'I' THEN 'Consumo Interno' WHEN 'E' THEN 'Exportação' ELSE '' END AS tipo_contrato,
        coalesce(m.mascara, ',0.00') AS mascara_moeda,
-       cl.razao_social AS razao_social_cliente, rp.razao_social AS razao_social_representante
+       cl.razao_social AS razao_social_cliente, rp.razao_social AS razao_social_representante,
+       CAST(CAST(oc.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.ordem_compra_gado_contrato oc
   JOIN korva_pcp.contrato c ON c.id_contrato = oc.id_contrato
   LEFT JOIN korva_fin.indice m ON m.codigo_indice = c.codigo_moeda
@@ -161,20 +167,24 @@ QString InsereContratoVenda() {
     return QStringLiteral(
         "INSERT INTO korva_pec.ordem_compra_gado_contrato (id_ordem_compra_gado_contrato, "
         "id_ordem_compra_gado, id_contrato)\n"
-        "VALUES (:ID_ORDEM_COMPRA_GADO_CONTRATO, :ID_ORDEM_COMPRA_GADO, :ID_CONTRATO)");
+        "VALUES (:ID_ORDEM_COMPRA_GADO_CONTRATO, :ID_ORDEM_COMPRA_GADO, :ID_CONTRATO)\n"
+        "RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro");
 }
 
 QString ModificaContratoVenda() {
     return QStringLiteral(
         "UPDATE korva_pec.ordem_compra_gado_contrato SET id_ordem_compra_gado = "
         ":ID_ORDEM_COMPRA_GADO, id_contrato = :ID_CONTRATO\n"
-        " WHERE id_ordem_compra_gado_contrato = :OLD_ID_ORDEM_COMPRA_GADO_CONTRATO");
+        " WHERE id_ordem_compra_gado_contrato = :OLD_ID_ORDEM_COMPRA_GADO_CONTRATO\n"
+        "   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO\n"
+        "RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro");
 }
 
 QString ExcluiContratoVenda() {
     return QStringLiteral(
         "DELETE FROM korva_pec.ordem_compra_gado_contrato\n"
-        " WHERE id_ordem_compra_gado_contrato = :OLD_ID_ORDEM_COMPRA_GADO_CONTRATO");
+        " WHERE id_ordem_compra_gado_contrato = :OLD_ID_ORDEM_COMPRA_GADO_CONTRATO\n"
+        "   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO");
 }
 
 }  // namespace korva::orders::contratos::sql

@@ -1,5 +1,6 @@
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 
+#include "orders/RegistroAlterado.h"
 #include "orders/TituloTraduzido.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/lookups/PesquisaGlobal5.h"
@@ -46,6 +47,7 @@ void comAtualizacao(db::Query& q, const QString& nome, const QString& texto, db:
     upd.InsertSQL = escrita[0].split(u'\n');
     upd.ModifySQL = escrita[1].split(u'\n');
     upd.DeleteSQL = escrita[2].split(u'\n');
+    upd.StaleMessage = MsgRegistroAlterado(QStringLiteral("este contrato da ordem"));
     q.Name = nome;
     q.SetSQL(texto);
     q.CachedUpdates = true;

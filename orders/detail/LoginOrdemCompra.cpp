@@ -5,7 +5,10 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_LoginOrdemCompra.h"
 
+#include <QTemporaryDir>
 #include <libpq-fe.h>
+#include <optional>
+#include <vector>
 
 namespace korva::orders {
 
@@ -22,6 +25,35 @@ QStringList parametrosDoServidor() {
     }
     return p;
 }
+
+// While alive, libpq finds no password but the one passed: the variables that name a password,
+// a password file or a service file (which may hold one) are taken out of the environment, and
+// given back as they were afterwards.
+class SoASenhaDigitada {
+  public:
+    SoASenhaDigitada() {
+        for (const char* v : kVariaveis) {
+            m_antes.push_back(qEnvironmentVariableIsSet(v) ? std::optional(qgetenv(v))
+                                                           : std::nullopt);
+            qunsetenv(v);
+        }
+    }
+    ~SoASenhaDigitada() {
+        for (std::size_t i = 0; i < std::size(kVariaveis); ++i)
+            if (m_antes[i]) qputenv(kVariaveis[i], *m_antes[i]);
+    }
+    SoASenhaDigitada(const SoASenhaDigitada&) = delete;
+    SoASenhaDigitada& operator=(const SoASenhaDigitada&) = delete;
+
+    // A password file that does not exist, so none is read even if one is configured.
+    QString arquivoDeSenhas() const { return m_vazia.filePath(QStringLiteral("nenhum")); }
+
+  private:
+    static constexpr const char* kVariaveis[] = {"PGPASSWORD", "PGPASSFILE", "PGSERVICE",
+                                                 "PGSERVICEFILE"};
+    std::vector<std::optional<QByteArray>> m_antes;
+    QTemporaryDir m_vazia;
+};
 
 }  // namespace
 
@@ -76,15 +108,21 @@ void TF_LoginOrdemCompra::FormKeyDown(int& key, Qt::KeyboardModifiers) {
 
 void TF_LoginOrdemCompra::B_OkClick() {
     Database_Login.Close();
-    Database_Login.Params = parametrosDoServidor();
-    Database_Login.Params << QStringLiteral("user=") + Edit1->Text().trimmed()
-                          << QStringLiteral("password=") + Edit2->Text();
-    try {
-        Database_Login.Open();
-    } catch (const db::Error&) {
-        // a refused connection only means the pair does not match
+    // No password proves nothing: libpq would look for one elsewhere. Refused before any
+    // connection is tried.
+    if (!Edit2->Text().isEmpty() && !Edit1->Text().trimmed().isEmpty()) {
+        const SoASenhaDigitada soDigitada;
+        Database_Login.Params = parametrosDoServidor();
+        Database_Login.Params << QStringLiteral("user=") + Edit1->Text().trimmed()
+                              << QStringLiteral("password=") + Edit2->Text()
+                              << QStringLiteral("passfile=") + soDigitada.arquivoDeSenhas();
+        try {
+            Database_Login.Open();
+        } catch (const db::Error&) {
+            // a refused connection only means the pair does not match
+        }
+        Database_Login.Params.clear();
     }
-    Database_Login.Params.clear();
     if (!Database_Login.Connected()) {
         conectou = false;
         current_user.clear();

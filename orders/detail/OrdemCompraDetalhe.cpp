@@ -380,8 +380,12 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
                 campo("Situação").SetAsString(situacao);
                 campo("SITUACAO").SetAsString(situacao);
             }
-            Grava();
-            Altera();
+            // Only a row that differs from what is stored is written: a save of an unchanged
+            // row would move its version and refuse another user's pending save for nothing.
+            if (o.Modified() || o.UpdatesPending()) {
+                Grava();
+                Altera();
+            }
         } catch (...) {
             v_atualizando_situacao = false;
             throw;

@@ -1,5 +1,6 @@
 #include "orders/items/FormasPagamentoOrdem.h"
 
+#include "orders/RegistroAlterado.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
@@ -29,7 +30,8 @@ SELECT *
                             AND a.data >= date_trunc('day', f.data)
                             AND a.data < date_trunc('day', f.data) + interval '1 day'), 0) AS caixa_disponivel,
                CASE WHEN coalesce(f.valor_parcela, 0) <= coalesce(f.caixa_disponivel, 0)
-                    THEN 'OK' ELSE 'Excedido' END AS status_cx
+                    THEN 'OK' ELSE 'Excedido' END AS status_cx,
+               CAST(CAST(f.xmin AS text) AS bigint) AS versao_registro
           FROM korva_pec.forma_pagamento_ordem_compra f
           LEFT JOIN korva_mat.forma_pagamento m ON m.codigo_forma_pagamento = f.codigo_forma_pagamento
           LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = f.sequencial_especie_titulo
@@ -88,18 +90,21 @@ FormasPagamentoOrdem::FormasPagamentoOrdem(db::Database& db, OrdemDaParcela orde
         QStringLiteral("INSERT INTO korva_pec.forma_pagamento_ordem_compra (") + kColunas +
             QStringLiteral(", id_forma_pagamen_ordem_compra, id_ordem_compra_gado)"),
         QStringLiteral("VALUES (") + kValores +
-            QStringLiteral(", :ID_FORMA_PAGAMEN_ORDEM_COMPRA, :ID_ORDEM_COMPRA_GADO)")};
+            QStringLiteral(", :ID_FORMA_PAGAMEN_ORDEM_COMPRA, :ID_ORDEM_COMPRA_GADO)"),
+        db::RowVersionReturning()};
     UpdForma_Pagamento.ModifySQL = {
         QStringLiteral("/*PRG# 3362*/"),
         QStringLiteral("UPDATE korva_pec.forma_pagamento_ordem_compra SET (") + kColunas +
             QStringLiteral(") = (") + kValores + u')',
-        QStringLiteral(
-            " WHERE id_forma_pagamen_ordem_compra = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA")};
+        QStringLiteral(" WHERE id_forma_pagamen_ordem_compra = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA"),
+        QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
     UpdForma_Pagamento.DeleteSQL = {
         QStringLiteral("/*PRG# 3362*/"),
         QStringLiteral("DELETE FROM korva_pec.forma_pagamento_ordem_compra"),
-        QStringLiteral(
-            " WHERE id_forma_pagamen_ordem_compra = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA")};
+        QStringLiteral(" WHERE id_forma_pagamen_ordem_compra = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA"),
+        QStringLiteral("   AND ") + db::RowVersionCondition()};
+    UpdForma_Pagamento.StaleMessage =
+        MsgRegistroAlterado(QStringLiteral("esta forma de pagamento"));
     Q_Forma_Pagamento.AfterOpen.add([](db::Dataset& ds) {
         ds.FieldByName("Percentual").DisplayFormat = QStringLiteral("##,###,##0.00%");
         ds.FieldByName("VALOR_PARCELA").DisplayFormat = QStringLiteral("##,###,##0.00");
@@ -267,10 +272,41 @@ void FormasPagamentoOrdem::AfterPost() {
     if (q.FieldByName("Código").IsNull() && q.FieldByName("Percentual").IsNull()) {
         q.CancelUpdates();
     } else {
-        frame::ExecutaEmTransacao(
-            m_db, [&] { q.ApplyUpdates(); }, [] {});
+        const qint64 atual = q.FieldByName("ID_FORMA_PAGAMEN_ORDEM_COMPRA").AsInteger();
+        try {
+            frame::ExecutaEmTransacao(
+                m_db,
+                [&] {
+                    // The order's row lock makes two saves of its forms wait for each other,
+                    // so the sum read after this one's write holds the other's too.
+                    Consulta(m_db, QStringLiteral("SELECT 1 FROM korva_pec.ordem_compra_gado "
+                                                  "WHERE id_ordem_compra_gado = :id FOR UPDATE"))
+                        .p("id", m_ordem.idOrdemCompraGado)
+                        .abre();
+                    q.ApplyUpdates();
+                    RecusaSomaGravadaAcimaDeCem();
+                    // Every post, not only a new total: the last installment takes the
+                    // remainder, so the values add up to the order total.
+                    EscreveValoresParcelas();
+                },
+                [] {});
+        } catch (...) {
+            if (q.State() == db::DatasetState::Browse && q.UpdatesPending()) q.Edit();
+            throw;
+        }
         q.CommitUpdates();
+        Abre();  // the values and versions as written
+        q.Locate("ID_FORMA_PAGAMEN_ORDEM_COMPRA", atual);
     }
+}
+
+void FormasPagamentoOrdem::RecusaSomaGravadaAcimaDeCem() {
+    Consulta soma(m_db, QStringLiteral("SELECT coalesce(sum(porcentagem), 0) AS total"
+                                       "  FROM korva_pec.forma_pagamento_ordem_compra"
+                                       " WHERE id_ordem_compra_gado = :id_ordem_compra_gado"));
+    const Decimal total = Decimal::fromFieldOr0(
+        soma.p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado).abre().FieldByName("TOTAL"));
+    if (total > kCem) Recusa(QStringLiteral("Soma do Percentual não deve ultrapassar 100%"));
 }
 
 void FormasPagamentoOrdem::ExcluiAtual() {
@@ -348,9 +384,15 @@ void FormasPagamentoOrdem::AtualizaParcelaFormaPagamento() {
 }
 
 void FormasPagamentoOrdem::GravaParcelasFormaPagamento() {
+    EscreveValoresParcelas();
+    Abre();
+}
+
+void FormasPagamentoOrdem::EscreveValoresParcelas() {
     auto& q = Q_Forma_Pagamento;
     std::vector<Decimal> percentuais;
     std::vector<std::pair<qint64, Decimal>> linhas;  // key, cash of its date as loaded
+    QStringList versoes;  // as read: a form someone else changed since is not overwritten
     q.DisableControls();
     struct Reativa {
         Query& q;
@@ -360,6 +402,7 @@ void FormasPagamentoOrdem::GravaParcelasFormaPagamento() {
         percentuais.push_back(Decimal::fromFieldOr0(q.FieldByName("Percentual")));
         linhas.emplace_back(q.FieldByName("ID_FORMA_PAGAMEN_ORDEM_COMPRA").AsInteger(),
                             Decimal::fromFieldOr0(q.FieldByName("CAIXA_DISPONIVEL")));
+        versoes << q.FieldByName(db::kRowVersionField).AsServerText();
     }
     const std::vector<Decimal> valores = GeraValoresParcelas(valorTotal, percentuais);
     // One statement for all the installments: the values travel as arrays.
@@ -376,13 +419,15 @@ void FormasPagamentoOrdem::GravaParcelasFormaPagamento() {
                 "/*PRG# 3362*/ UPDATE korva_pec.forma_pagamento_ordem_compra f"
                 "   SET valor_parcela = v.valor_parcela, caixa_disponivel = v.caixa_disponivel"
                 "  FROM unnest(CAST(:ids AS numeric[]), CAST(:parcelas AS numeric[]),"
-                "              CAST(:caixas AS numeric[])) AS v (id, valor_parcela, "
-                "caixa_disponivel)"
+                "              CAST(:caixas AS numeric[]), CAST(:versoes AS bigint[]))"
+                "       AS v (id, valor_parcela, caixa_disponivel, versao)"
                 " WHERE f.id_forma_pagamen_ordem_compra = v.id"
+                "   AND CAST(CAST(f.xmin AS text) AS bigint) = v.versao"
                 "   AND f.id_ordem_compra_gado = :id_ordem_compra_gado"));
         c.p("ids", u'{' + ids.join(u',') + u'}')
             .p("parcelas", u'{' + parcelas.join(u',') + u'}')
             .p("caixas", u'{' + caixas.join(u',') + u'}')
+            .p("versoes", u'{' + versoes.join(u',') + u'}')
             .p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado)
             .executa();
         if (c.q->RowsAffected() != int(ids.size()))
@@ -390,7 +435,6 @@ void FormasPagamentoOrdem::GravaParcelasFormaPagamento() {
                 QStringLiteral("As formas de pagamento da ordem foram alteradas por outro usuário. "
                                "Reabra a ordem."));
     }
-    Abre();
 }
 
 QString FormasPagamentoOrdem::ValidaFechamento() const {

@@ -67,6 +67,8 @@ class FormasPagamentoOrdem {
     // Every installment's value from the order total (cents, the remainder on the last) and
     // the cash of its date, written in the caller's transaction.
     void GravaParcelasFormaPagamento();
+    // The same without reading the forms again (the caller reopens them once it committed).
+    void EscreveValoresParcelas();
     // What closing asks: the forms reach exactly 100 % and, with the daily limit, no
     // installment exceeds the cash of its date. Empty when they pass.
     QString ValidaFechamento() const;
@@ -75,6 +77,7 @@ class FormasPagamentoOrdem {
     void AfterInsert();
     void BeforePost();
     void AfterPost();
+    void RecusaSomaGravadaAcimaDeCem();
     void BeforeDelete();
     void RecusaSeFaturada();
     void ValidaPrazoMinimo();

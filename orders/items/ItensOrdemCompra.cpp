@@ -1,5 +1,6 @@
 #include "orders/items/ItensOrdemCompra.h"
 
+#include "orders/RegistroAlterado.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/items/CotaSql.h"
@@ -30,7 +31,8 @@ SELECT *
                r.codigo_raca, r.descricao AS descricao_raca,
                coalesce(i.situacao, 'O') AS situacao,
                CAST(NULL AS varchar(30)) AS descricao_situacao,
-               i.aliquota_comissao
+               i.aliquota_comissao,
+               CAST(CAST(i.xmin AS text) AS bigint) AS versao_registro
           FROM korva_pec.item_ordem_compra_gado i
           JOIN korva_pec.especie_gado e ON e.id_especie_gado = i.id_especie_gado
           LEFT JOIN korva_pec.classificacao_pesagem dc ON dc.id_classificacao_pesagem = i.de_classificacao
@@ -46,6 +48,7 @@ const QString kColunasItem = QStringLiteral(
 const QString kNegociacao =
     QString::fromUtf8(R"__(SELECT n.id_preco_originacao_item_oc, n.valor_tabela, n.valor_negociado,
        pi.unidade_compra, pi.valor_margem_negociacao, pi.id_especie_gado, e.descricao
+       , CAST(CAST(n.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.preco_originacao_item_oc n
   JOIN korva_pec.preco_originacao_item pi ON pi.id_preco_originacao_item = n.id_preco_originacao_item
   JOIN korva_pec.especie_gado e ON e.id_especie_gado = pi.id_especie_gado
@@ -124,16 +127,20 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
                            "data_criacao)"),
         QStringLiteral("VALUES (") + valores +
             QStringLiteral(", :ID_ITEM_ORDEM_COMPRA_GADO, :ID_ORDEM_COMPRA_GADO, "
-                           ":USUARIO_CRIACAO, :DATA_CRIACAO)")};
+                           ":USUARIO_CRIACAO, :DATA_CRIACAO)"),
+        db::RowVersionReturning()};
     Upd_Item_Ordem_Compra.ModifySQL = {
         QStringLiteral("/*PRG# 3362*/"),
         QStringLiteral("UPDATE korva_pec.item_ordem_compra_gado SET (") + kColunasItem +
             QStringLiteral(") = (") + valores + u')',
-        QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO")};
+        QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
     Upd_Item_Ordem_Compra.DeleteSQL = {
         QStringLiteral("/*PRG# 3362*/"),
         QStringLiteral("DELETE FROM korva_pec.item_ordem_compra_gado"),
-        QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO")};
+        QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND ") + db::RowVersionCondition()};
+    Upd_Item_Ordem_Compra.StaleMessage = MsgRegistroAlterado(QStringLiteral("este item"));
     Q_Item_Ordem_Compra_Gado.AfterOpen.add([this](db::Dataset&) { AfterOpen(); });
     Q_Item_Ordem_Compra_Gado.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
     Q_Item_Ordem_Compra_Gado.BeforePost.add([this](db::Dataset&) { BeforePost(); });
@@ -148,7 +155,10 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
     UpdateSQLNegociacaoEspecie.ModifySQL = {
         QStringLiteral("UPDATE korva_pec.preco_originacao_item_oc SET valor_negociado = "
                        ":VALOR_NEGOCIADO"),
-        QStringLiteral(" WHERE id_preco_originacao_item_oc = :OLD_ID_PRECO_ORIGINACAO_ITEM_OC")};
+        QStringLiteral(" WHERE id_preco_originacao_item_oc = :OLD_ID_PRECO_ORIGINACAO_ITEM_OC"),
+        QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
+    UpdateSQLNegociacaoEspecie.StaleMessage =
+        MsgRegistroAlterado(QStringLiteral("este preço negociado"));
     QNegociacaoEspecie.AfterOpen.add([](db::Dataset& ds) {
         for (const char* f : {"VALOR_TABELA", "VALOR_NEGOCIADO", "VALOR_MARGEM_NEGOCIACAO"})
             ds.FieldByName(QString::fromLatin1(f)).DisplayFormat = QStringLiteral("##,###,##0.00");

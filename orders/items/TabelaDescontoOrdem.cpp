@@ -1,5 +1,6 @@
 #include "orders/items/TabelaDescontoOrdem.h"
 
+#include "orders/RegistroAlterado.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/Consulta.h"
 #include "platform/db/Decimal.h"
@@ -67,7 +68,8 @@ TabelaDescontoDaOrdem::TabelaDescontoDaOrdem(db::Database& db, qint64 idOrdem)
        c.peso_inicial, c.peso_final, c.id_especie_gado, g.descricao AS desc_especie_gado,
        t.id_tipificacao_gado, tp.descricao AS desc_tipificacao_gado,
        t.id_qualidade_carcaca, qc.descricao AS desc_qualidade_carcaca,
-       d.percentual_desconto, d.data_alteracao, d.usuario_alteracao, d.data_criacao, d.usuario_criacao
+       d.percentual_desconto, d.data_alteracao, d.usuario_alteracao, d.data_criacao, d.usuario_criacao,
+       CAST(CAST(d.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.ordem_compra_tabela_desconto d
   JOIN korva_pec.tabela_desconto t ON t.id_tabela_desconto = d.id_tabela_desconto
   JOIN korva_fis.empresa e ON e.codigo_empresa = t.codigo_empresa
@@ -81,7 +83,10 @@ TabelaDescontoDaOrdem::TabelaDescontoDaOrdem(db::Database& db, qint64 idOrdem)
         QStringLiteral("UPDATE korva_pec.ordem_compra_tabela_desconto"),
         QStringLiteral("   SET percentual_desconto = :PERCENTUAL_DESCONTO, "
                        "data_alteracao = localtimestamp(0), usuario_alteracao = current_user"),
-        QStringLiteral(" WHERE id_oc_tabela_desconto = :OLD_ID_OC_TABELA_DESCONTO")};
+        QStringLiteral(" WHERE id_oc_tabela_desconto = :OLD_ID_OC_TABELA_DESCONTO"),
+        QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
+    UPD_TabelaDesconto.StaleMessage =
+        MsgRegistroAlterado(QStringLiteral("este percentual de desconto"));
     q.AfterOpen.add([](db::Dataset& ds) {
         ds.FieldByName("PERCENTUAL_DESCONTO").DisplayFormat = QStringLiteral("##,###,##0.00");
         ds.FieldByName("PESO_INICIAL").DisplayFormat = QStringLiteral("##,###,##0.000");

@@ -86,21 +86,22 @@ Decimal valorNegociado(bool temContrato, const Decimal& valorBase, const Acresci
                        const Acrescimo& acrescimoHabilitacao,
                        const OptDecimal& valorUnitarioOriginal) {
     if (!temContrato) return ou0(valorUnitarioOriginal);
-    return Redonda(valorBase + valorAcrescimo(bonusDesconto, valorBase) +
-                   valorAcrescimo(acrescimoHabilitacao, valorBase));
+    return (valorBase + valorAcrescimo(bonusDesconto, valorBase) +
+            valorAcrescimo(acrescimoHabilitacao, valorBase))
+        .roundSql(2);
 }
 
 Decimal unitarioCalculado(const Decimal& valorNegociado, const OptDecimal& desconto,
                           const Acrescimo& bonus) {
-    const Decimal descontado = Redonda(porCento(valorNegociado * ou0(desconto)));
-    return valorNegociado - descontado + Redonda(valorAcrescimo(bonus, valorNegociado));
+    const Decimal descontado = porCento(valorNegociado * ou0(desconto)).roundSql(2);
+    return valorNegociado - descontado + valorAcrescimo(bonus, valorNegociado).roundSql(2);
 }
 
 // ---------------------------------------------------------------- lot totals
 
 Decimal percentual(const Decimal& parte, const Decimal& todo) {
     if (todo.isZero()) return Decimal();
-    return (parte * kCem).divided(todo, 2, Rounding::HalfEven);
+    return (parte * kCem).dividedRoundSql(todo, 2);
 }
 
 TotaisLote totaisLote(const std::vector<LinhaTotal>& linhas, const PercentuaisBonus& bonus,
@@ -115,10 +116,10 @@ TotaisLote totaisLote(const std::vector<LinhaTotal>& linhas, const PercentuaisBo
     for (const auto& [especie, produto] : porEspecie) {
         (void)especie;
         const Decimal total = p.unidade == UnidadeCompra::Arroba
-                                  ? produto.divided(kArroba, 4, Rounding::HalfEven)
-                                  : produto.rescaled(4, Rounding::HalfEven);
+                                  ? produto.dividedRoundSql(kArroba, 4)
+                                  : produto.roundSql(4);
         t.totalGeral += total;
-        if (!p.funruralLivre) t.valorFunrural += porCento(total * p.aliquotaFunrural).rescaled(4);
+        if (!p.funruralLivre) t.valorFunrural += porCento(total * p.aliquotaFunrural).roundSql(4);
     }
     t.percBonusFidelidade = ou0(bonus.fidelidade);
     t.percBonusUe = ou0(bonus.ue);
@@ -126,7 +127,7 @@ TotaisLote totaisLote(const std::vector<LinhaTotal>& linhas, const PercentuaisBo
 
     const Decimal base = t.totalGeral - t.valorFunrural;
     const bool programa = p.programaBonus && p.participaProgramaBonus;
-    auto bonusDe = [&](const Decimal& perc) { return Redonda(porCento(base * perc)); };
+    auto bonusDe = [&](const Decimal& perc) { return porCento(base * perc).roundSql(2); };
     if (programa) {
         t.bonusFidelidade = bonusDe(t.percBonusFidelidade);
         if (p.propriedadeHabilitadoUe) t.bonusUe = bonusDe(t.percBonusUe);
@@ -150,7 +151,7 @@ Decimal pesoCarcacas(const std::vector<Meias>& pesagens) {
 }
 
 Decimal pesoAbateArroba(const Decimal& quilos) {
-    return quilos.divided(kArroba, 1, Rounding::HalfEven);
+    return quilos.dividedRoundSql(kArroba, 1);
 }
 
 // ---------------------------------------------------------------- price-grid editability
@@ -294,7 +295,7 @@ Decimal rendimentoLote(const OptDecimal& pesoFazenda, const OptDecimal& desconto
     if (!positivo(pesoFazenda) || !positivo(pesoAbate)) return Decimal();
     const Decimal liquido = pesoFazendaLiquido(pesoFazenda, descontoQuilos);
     if (liquido <= Decimal()) return Decimal();
-    return (*pesoAbate * kCem).divided(liquido, 2, Rounding::HalfEven);
+    return (*pesoAbate * kCem).dividedRoundSql(liquido, 2);
 }
 
 TotaisPesoVivo totaisPesoVivo(const OptDecimal& pesoOrigem, const OptDecimal& rendimentoNegociado,
@@ -305,12 +306,12 @@ TotaisPesoVivo totaisPesoVivo(const OptDecimal& pesoOrigem, const OptDecimal& re
     const Decimal origem = ou0(pesoOrigem), balancao = ou0(pesoLiquidoBalancao);
     const Decimal cabecas = Decimal::fromInt(qtdeCabecas);
     Decimal fracao = porCento(ou0(rendimentoNegociado));
-    if (arredondaRendimento) fracao = fracao.rescaled(2, Rounding::HalfUp);
+    if (arredondaRendimento) fracao = fracao.roundSql(2);
 
     if (!origem.isZero()) t.rendimentoReal = (pesoAbate * kCem).divided(origem, 4);
     t.pesoLiquidoBalancao = balancao;
-    t.quebraPesoViagemCb = (origem - balancao).divided(cabecas, 2, Rounding::HalfEven);
-    t.quebraSobraCb = (origem * fracao - pesoAbate).divided(cabecas, 2, Rounding::HalfEven);
+    t.quebraPesoViagemCb = (origem - balancao).dividedRoundSql(cabecas, 2);
+    t.quebraSobraCb = (origem * fracao - pesoAbate).dividedRoundSql(cabecas, 2);
     return t;
 }
 

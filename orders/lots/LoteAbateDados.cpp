@@ -56,29 +56,48 @@ QVariant ValorAntigoDoCampo(const db::Field& f) {
     return f.OldValue();
 }
 
-void GravaVerificando(db::Database& db, const QString& sql, const db::Dataset& linha,
-                      const QString& seNenhuma) {
+db::Cell GravaVerificando(db::Database& db, const QString& sql, const db::Dataset& linha,
+                          const QString& seNenhuma) {
     QStringList nomes;
     db::bindNamedParams(sql, &nomes);
+    const QString versao = QStringLiteral("OLD_") + db::kRowVersionField;
+    if (!nomes.contains(versao, Qt::CaseInsensitive))
+        throw db::Error(
+            QStringLiteral("A gravação não confere a versão do registro (:%1)").arg(versao));
     Params params;
     for (const QString& nome : nomes) {
         const bool antigo = nome.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         const db::Field& f = linha.FieldByName(antigo ? nome.mid(4) : nome);
         params.emplace_back(nome, antigo ? ValorAntigoDoCampo(f) : ValorDoCampo(f));
     }
-    if (ExecutaComParametros(db, sql, params) == 0) throw db::Error(seNenhuma);
+    auto q = AbreComParametros(db, sql, params);  // RETURNING the new version
+    if (q->IsEmpty()) throw db::StaleRow(seNenhuma);
+    const db::Field& nova = q->FieldByName(db::kRowVersionField);
+    return nova.IsNull() ? db::Cell{} : db::Cell{false, nova.AsServerText().toStdString()};
 }
+
+namespace {
+
+// An update object of one row kind whose modify is `sql`; a stale row is refused with
+// `mensagem` naming the row by `chave`.
+void atualizacaoVerificada(db::Query& q, db::UpdateSQL& upd, const QString& nome,
+                           const QString& sql, const QString& mensagem, const QString& chave) {
+    upd.Name = nome;
+    upd.ModifySQL = QStringList{sql};
+    upd.StaleMessage = mensagem;
+    upd.StaleKeyField = chave;
+    q.UpdateObject = &upd;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- the lot grid
 
-void PreparaLoteAbate(db::Query& lotes) {
+void PreparaLoteAbate(db::Query& lotes, db::UpdateSQL& upd) {
     lotes.SetSQL(sql::LoteAbate);
     lotes.CachedUpdates = true;
-    lotes.OnUpdateRecord = [&lotes](db::Dataset& ds, db::UpdateKind) {
-        GravaVerificando(
-            *lotes.database(), sql::AtualizaLoteAbate, ds,
-            MsgLoteAlteradoPorOutro.arg(ds.FieldByName(QStringLiteral("numero_lote")).AsString()));
-    };
+    atualizacaoVerificada(lotes, upd, QStringLiteral("UPD_LoteAbate"), sql::AtualizaLoteAbate,
+                          MsgLoteAlteradoPorOutro, QStringLiteral("numero_lote"));
 }
 
 void AbreLoteAbate(db::Query& lotes, qint64 idOrdemCompra) {
@@ -207,7 +226,9 @@ NegociacaoPesoVivoLote::NegociacaoPesoVivoLote(db::Database& db) : m_db(db) {
     q.AfterOpen.addKeyed(this, [this](db::Dataset&) { AfterOpen(); });
     q.BeforePost.addKeyed(this, [this](db::Dataset&) { BeforePost(); });
     q.AfterPost.addKeyed(this, [this](db::Dataset&) { AfterPost(); });
-    q.OnUpdateRecord = [this](db::Dataset& ds, db::UpdateKind) { grava(ds); };
+    atualizacaoVerificada(q, UPD_LoteAbateNegociacao, QStringLiteral("UPD_LoteAbateNegociacao"),
+                          sql::AtualizaNegociacaoLote, MsgLoteAlteradoPorOutro,
+                          QStringLiteral("sequencia"));
 }
 
 void NegociacaoPesoVivoLote::Abre(qint64 idOrdemCompra) {
@@ -268,12 +289,6 @@ void NegociacaoPesoVivoLote::AfterPost() {
     q.CommitUpdates();
 }
 
-void NegociacaoPesoVivoLote::grava(db::Dataset& ds) {
-    GravaVerificando(
-        m_db, sql::AtualizaNegociacaoLote, ds,
-        MsgLoteAlteradoPorOutro.arg(ds.FieldByName(QStringLiteral("sequencia")).AsString()));
-}
-
 // ---------------------------------------------------------------- order figures
 
 TotaisPesoVivo TotaisNegociacaoPesoVivo(db::Database& db, qint64 idOrdemCompra,
@@ -321,7 +336,7 @@ RegistroMortos RegistroMortosDe(const db::Dataset& registro) {
             inteiro("qtde_pesadas")};
 }
 
-void PreparaRegistroMortos(db::Query& registro) {
+void PreparaRegistroMortos(db::Query& registro, db::UpdateSQL& upd) {
     registro.SetSQL(sql::MortosLote);
     registro.CachedUpdates = true;
     registro.AfterOpen.add([](db::Dataset& ds) {
@@ -329,11 +344,9 @@ void PreparaRegistroMortos(db::Query& registro) {
              {"peso_mortos_viagem", "peso_mortos_sequestro", "peso_total_mortos"})
             ds.FieldByName(QLatin1String(nome)).DisplayFormat = QStringLiteral("##,###,##0.00");
     });
-    registro.OnUpdateRecord = [&registro](db::Dataset& ds, db::UpdateKind) {
-        GravaVerificando(*registro.database(), sql::AtualizaMortosLote, ds,
-                         MsgLoteAlteradoPorOutro.arg(
-                             ds.FieldByName(QStringLiteral("id_lote_abate")).AsString()));
-    };
+    atualizacaoVerificada(registro, upd, QStringLiteral("UPD_MainTableMortos"),
+                          sql::AtualizaMortosLote, MsgLoteAlteradoPorOutro,
+                          QStringLiteral("id_lote_abate"));
 }
 
 void AbreRegistroMortos(db::Query& registro, qint64 idLote) {
@@ -489,17 +502,21 @@ bool FuncionarioPermiteAlterarPrecos(db::Database& db) {
            q->FieldByName(QStringLiteral("permite_alterar_precos_lote")).AsInteger() == 1;
 }
 
-void EscreveLinhaPreco(db::Database& db, const db::Dataset& linha, qint64 idOrdemCompra,
+void EscreveLinhaPreco(db::Database& db, db::Dataset& linha, qint64 idOrdemCompra,
                        bool aguardaLiberacao) {
+    db::Cell versao;
     frame::ExecutaEmTransacao(
         db,
         [&] {
-            GravaVerificando(db, sql::AtualizaLoteAbatePreco, linha, MsgLinhaPrecoAlterada);
+            versao =
+                GravaVerificando(db, sql::AtualizaLoteAbatePreco, linha, MsgLinhaPrecoAlterada);
             if (aguardaLiberacao)
                 ExecutaComParametros(db, sql::ItensAguardandoLiberacao,
                                      {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}});
         },
         {});
+    // Written: the line's next save compares the version this one gave it.
+    linha.ReplaceRowValues({{db::kRowVersionField, versao}});
 }
 
 void GravaLinhaPreco(db::Database& db, db::Query& linha, const ContextoLinhaPreco& c) {

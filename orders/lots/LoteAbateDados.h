@@ -15,7 +15,7 @@ namespace korva::orders {
 
 // Q_LoteAbate with its update (note, EU flag, situation; a row another session deleted is
 // refused) for the order's lots.
-void PreparaLoteAbate(db::Query& lotes);
+void PreparaLoteAbate(db::Query& lotes, db::UpdateSQL& upd);
 void AbreLoteAbate(db::Query& lotes, qint64 idOrdemCompra);
 // Q_TotalLAPreco's figures for a lot: its lines of the order's weight type and its bonus
 // programme, summed by the lot calculator. `p` brings the order's and the window's part
@@ -77,6 +77,7 @@ class NegociacaoPesoVivoLote {
   public:
     explicit NegociacaoPesoVivoLote(db::Database& db);
     db::Query Q_LoteAbateNegociacao;
+    db::UpdateSQL UPD_LoteAbateNegociacao;
 
     void Abre(qint64 idOrdemCompra);
     // "Alterar Negociação Peso Vivo": the focused lot goes into edit.
@@ -86,7 +87,6 @@ class NegociacaoPesoVivoLote {
     void AfterOpen();
     void BeforePost();
     void AfterPost();
-    void grava(db::Dataset& ds);
     db::Database& m_db;
 };
 
@@ -105,7 +105,7 @@ DadosMortos LeDadosMortos(db::Database& db, qint64 idLote, qint64 codigoEmpresa)
 RegistroMortos RegistroMortosDe(const db::Dataset& registro);
 // Opens the dead-count record of a lot (query of TF_LoteAbateQuantidadeMortos) with its
 // display formats and its update, which refuses a row another session changed.
-void PreparaRegistroMortos(db::Query& registro);
+void PreparaRegistroMortos(db::Query& registro, db::UpdateSQL& upd);
 void AbreRegistroMortos(db::Query& registro, qint64 idLote);
 
 // ---------------------------------------------------------------- reason of a changed price
@@ -161,7 +161,7 @@ bool FuncionarioPermiteAlterarPrecos(db::Database& db);
 
 // Writes a posted line with its update and, when asked, the order's items to "A", in one
 // transaction; a line another session changed is refused and nothing is written.
-void EscreveLinhaPreco(db::Database& db, const db::Dataset& linha, qint64 idOrdemCompra,
+void EscreveLinhaPreco(db::Database& db, db::Dataset& linha, qint64 idOrdemCompra,
                        bool aguardaLiberacao);
 
 // Saves the line: the checks above, then the line's update and, when asked, the order items
@@ -172,9 +172,11 @@ void GravaLinhaPreco(db::Database& db, db::Query& linha, const ContextoLinhaPrec
 // ---------------------------------------------------------------- helpers
 
 // Runs an update whose :NAME parameters are fields of the current row (OLD_NAME: the stored
-// value) and refuses with `seNenhuma` when it touched no row: someone changed or deleted it.
-void GravaVerificando(db::Database& db, const QString& sql, const db::Dataset& linha,
-                      const QString& seNenhuma);
+// value). It compares the row version read (:OLD_VERSAO_REGISTRO, required) and refuses with
+// `seNenhuma` (StaleRow) when it touched no row: someone changed or deleted it. Returns the new
+// version the update gave the row.
+db::Cell GravaVerificando(db::Database& db, const QString& sql, const db::Dataset& linha,
+                          const QString& seNenhuma);
 
 // Runs a statement with the given parameters and returns the rows it touched.
 int ExecutaComParametros(db::Database& db, const QString& sql,

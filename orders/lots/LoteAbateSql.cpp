@@ -32,7 +32,7 @@ const QString LoteAbate = QStringLiteral(
        korva_pec.pkg_lote_abate__quantidade_graxaria(l.id_lote_abate) AS quantidade_graxaria,
        coalesce(l.situacao, 'A') AS situacao_lote_abate,
        CASE WHEN coalesce(l.situacao, 'A') = 'C' THEN 'Sim' ELSE 'Não' END AS situacao_lote_descricao,
-       l.situacao
+       l.situacao, CAST(CAST(l.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.lote_abate l
   JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
   LEFT JOIN korva_ven.entidade ea ON ea.id_entidade = o.id_entidade_acessor
@@ -64,7 +64,9 @@ const QString AtualizaLoteAbate = QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_p
    SET observacoes_acerto = :OBSERVACOES_ACERTO,
        habilitado_ue = :HABILITADO_UE,
        situacao = :SITUACAO
- WHERE id_lote_abate = :OLD_ID_LOTE_ABATE)");
+ WHERE id_lote_abate = :OLD_ID_LOTE_ABATE
+   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO
+RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
 
 const QString LinhasTotalLAPreco = QStringLiteral(
     R"(SELECT /*prg# 3362*/ coalesce(l.id_especie_gado_nota, 0) AS especie_nota, l.peso_liquido,
@@ -141,8 +143,9 @@ const QString LoteAbateNegociacao =
        a.peso_abate, d.desconto_quilos,
        l.peso_fazenda - coalesce(d.desconto_quilos, 0) AS peso_fazenda_liquido,
        CASE WHEN l.peso_fazenda > 0 AND l.peso_fazenda - coalesce(d.desconto_quilos, 0) > 0
-            THEN coalesce(korva_pec.redonda_par(a.peso_abate / (l.peso_fazenda - coalesce(d.desconto_quilos, 0)) * 100, 2), 0)
-            ELSE 0 END AS rendimento
+            THEN coalesce(round(a.peso_abate / (l.peso_fazenda - coalesce(d.desconto_quilos, 0)) * 100, 2), 0)
+            ELSE 0 END AS rendimento,
+       CAST(CAST(l.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.lote_abate l
   LEFT JOIN LATERAL (SELECT sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) AS peso_abate
                        FROM korva_pec.carcaca_pesagem c
@@ -155,8 +158,8 @@ const QString AtualizaNegociacaoLote = QStringLiteral(R"(UPDATE /*PRG# 3362*/ ko
    SET peso_fazenda = :PESO_FAZENDA,
        rendimento_negociado = :RENDIMENTO_NEGOCIADO
  WHERE id_lote_abate = :OLD_ID_LOTE_ABATE
-   AND peso_fazenda IS NOT DISTINCT FROM :OLD_PESO_FAZENDA
-   AND rendimento_negociado IS NOT DISTINCT FROM :OLD_RENDIMENTO_NEGOCIADO)");
+   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO
+RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
 
 const QString LoteLiberadoFaturamento = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1
   FROM korva_pec.lote_abate l
@@ -191,11 +194,12 @@ const QString LinhasPrecoLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ x.*,
        CASE WHEN sum(x.total) OVER () = 0 THEN 0
             ELSE round(x.total * 100 / sum(x.total) OVER (), 2) END AS percentual_total,
        x.valor_negociado
-         - coalesce(korva_pec.redonda_par(x.valor_negociado * x.desconto / 100, 2), 0)
-         + coalesce(korva_pec.redonda_par(CASE WHEN x.tipo_bonus = 'V' THEN x.valor_bonus
+         - coalesce(round(x.valor_negociado * x.desconto / 100, 2), 0)
+         + coalesce(round(CASE WHEN x.tipo_bonus = 'V' THEN x.valor_bonus
                                                ELSE x.valor_negociado * x.valor_bonus / 100 END, 2), 0)
          AS unitario_calculado
   FROM (SELECT l.id_lote_abate_preco, l.id_lote_abate, l.tipo_peso AS tipo_peso_linha,
+               CAST(CAST(l.xmin AS text) AS bigint) AS versao_registro,
                l.id_classificacao_pesagem, l.id_tipificacao_gado, l.id_qualidade_carcaca,
                l.id_especie_gado_nota, l.especie_pauta, l.quantidade, l.peso, l.peso_liquido,
                l.valor_unitario, l.valor_unitario_original, l.valor_desconto_funrural,
@@ -371,7 +375,8 @@ const QString AtualizaLoteAbatePreco =
        justificativa_alteracao_valor = :JUSTIFICATIVA_ALTERACAO_VALOR,
        id_motivo_reclassificacao = :ID_MOTIVO_RECLASSIFICACAO
  WHERE id_lote_abate_preco = :OLD_ID_LOTE_ABATE_PRECO
-   AND valor_unitario IS NOT DISTINCT FROM :OLD_VALOR_UNITARIO)");
+   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO
+RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
 
 const QString BuscaPeso = QStringLiteral(
     R"(SELECT /*PRG# 3362*/ coalesce(sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)), 0) AS peso
@@ -437,7 +442,8 @@ const QString MortosLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ l.id_lote_abat
        coalesce(l.qtde_mortos_viagem, 0) + coalesce(l.qtde_mortos_sequestro, 0) AS total_mortos,
        0::numeric(15,2) AS peso_mortos_viagem, 0::numeric(15,2) AS peso_mortos_sequestro,
        0::numeric(15,2) AS peso_total_mortos, 0::numeric(10) AS codigo_empresa,
-       0::numeric(10) AS qtde_pesadas
+       0::numeric(10) AS qtde_pesadas,
+       CAST(CAST(l.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.lote_abate l
  WHERE l.id_lote_abate = :ID_LOTE_ABATE)");
 
@@ -445,8 +451,8 @@ const QString AtualizaMortosLote = QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_
    SET qtde_mortos_viagem = :QTDE_MORTOS_VIAGEM,
        qtde_mortos_sequestro = :QTDE_MORTOS_SEQUESTRO
  WHERE id_lote_abate = :OLD_ID_LOTE_ABATE
-   AND coalesce(qtde_mortos_viagem, 0) = :OLD_QTDE_MORTOS_VIAGEM
-   AND coalesce(qtde_mortos_sequestro, 0) = :OLD_QTDE_MORTOS_SEQUESTRO)");
+   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO
+RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
 
 const QString ValidaDadosMortos =
     QStringLiteral(R"(SELECT /*PRG# 3362*/ p.tipificacao_mortos, p.tipificacao_sequestro,

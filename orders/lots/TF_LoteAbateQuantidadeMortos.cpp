@@ -11,7 +11,7 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget* owner)
     setClassName(QStringLiteral("TF_LoteAbateQuantidadeMortos"));
     setObjectName(QStringLiteral("F_LoteAbateQuantidadeMortos"));
     MainTableMortos.Name = QStringLiteral("MainTable");
-    PreparaRegistroMortos(MainTableMortos);
+    PreparaRegistroMortos(MainTableMortos, UPD_MainTableMortos);
     MainTableMortos.BeforePost.add(this, [this](db::Dataset&) { MainTableBeforePost(); });
     DS_MainTable = new db::DataSource(&MainTableMortos, this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));

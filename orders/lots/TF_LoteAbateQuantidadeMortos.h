@@ -25,6 +25,7 @@ class TF_LoteAbateQuantidadeMortos : public frame::TF_DetailGrid5 {
     ~TF_LoteAbateQuantidadeMortos() override;
 
     db::Query MainTableMortos;  // the dead-count record ("MainTable")
+    db::UpdateSQL UPD_MainTableMortos;
     db::DataSource* DS_MainTable;
     bool vConfirmado = false;
 

@@ -119,7 +119,7 @@ TF_OrdemCompraLotesAbate::~TF_OrdemCompraLotesAbate() {
 void TF_OrdemCompraLotesAbate::preparaLotes() {
     Q_LoteAbate.Name = QStringLiteral("Q_LoteAbate");
     Q_LoteAbate.setDatabase(&m_db);
-    PreparaLoteAbate(Q_LoteAbate);
+    PreparaLoteAbate(Q_LoteAbate, UPD_LoteAbate);
     Q_LoteAbate.AfterPost.add(this, [this](db::Dataset&) { Q_LoteAbateAfterPost(); });
     Q_LoteAbate.AfterScroll.add(this, [this](db::Dataset&) {
         if (!m_abrindo) cxGrid2DBTableView1FocusedRecordChanged();

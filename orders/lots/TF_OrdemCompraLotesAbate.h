@@ -47,6 +47,7 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     ~TF_OrdemCompraLotesAbate() override;
 
     db::Query Q_LoteAbate, Q_LoteAbatePreco, Q_EspecieGado, Q_EspecieGadoPauta;
+    db::UpdateSQL UPD_LoteAbate;
     db::DataSource *DS_LoteAbate, *DS_LoteAbatePreco, *DS_EspecieGado, *DS_EspecieGadoPauta;
     TotaisLote Q_TotalLAPreco;  // the totals panel's figures
 

@@ -1,5 +1,7 @@
 #include "orders/monitoring/MonitoramentoSql.h"
 
+#include "platform/db/Query.h"
+
 namespace korva::orders::sql::monitoramento {
 
 namespace {
@@ -64,7 +66,8 @@ QString Solicitacoes() {
             WHEN 2 THEN 'Alerta' WHEN 3 THEN 'Bloqueado' END AS descricao_monitoramento,
        p.descricao AS propriedade_rural, e.nome AS pecuarista,
        CASE WHEN m.id_propriedade_rural = o.id_propriedade_rural THEN 1 ELSE 0 END AS propriedade_principal,
-       CASE WHEN m.id_propriedade_rural = o.id_propriedade_rural_receb THEN 1 ELSE 0 END AS propriedade_recebimento
+       CASE WHEN m.id_propriedade_rural = o.id_propriedade_rural_receb THEN 1 ELSE 0 END AS propriedade_recebimento,
+       CAST(CAST(m.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.ordem_compra_monitoramento m
   LEFT JOIN korva_pec.propriedade_rural p ON p.id_propriedade_rural = m.id_propriedade_rural
   LEFT JOIN korva_ven.entidade e ON e.id_entidade = p.id_entidade
@@ -77,19 +80,21 @@ QString Solicitacoes() {
 }
 
 QStringList Insere() {
-    return {
-        QStringLiteral("INSERT INTO ") + kTabela + QStringLiteral(" (") + lista({}, {}, true) +
-            QStringLiteral(")"),
-        QStringLiteral("VALUES (") + lista(QStringLiteral(":"), {}, true) + QStringLiteral(")")};
+    return {QStringLiteral("INSERT INTO ") + kTabela + QStringLiteral(" (") + lista({}, {}, true) +
+                QStringLiteral(")"),
+            QStringLiteral("VALUES (") + lista(QStringLiteral(":"), {}, true) + QStringLiteral(")"),
+            db::RowVersionReturning()};
 }
 
 QStringList Altera() {
     return {QStringLiteral("UPDATE ") + kTabela + QStringLiteral(" SET"),
-            lista(QStringLiteral(":"), QStringLiteral(" = "), false), kChave};
+            lista(QStringLiteral(":"), QStringLiteral(" = "), false), kChave,
+            QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
 }
 
 QStringList Exclui() {
-    return {QStringLiteral("DELETE FROM ") + kTabela + kChave};
+    return {QStringLiteral("DELETE FROM ") + kTabela + kChave,
+            QStringLiteral("   AND ") + db::RowVersionCondition()};
 }
 
 QString Monitoramentos() {

@@ -1,5 +1,6 @@
 #include "orders/monitoring/TF_OrdemCompraMonitoramento.h"
 
+#include "orders/RegistroAlterado.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
@@ -88,6 +89,8 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
     UpdateSQLOrdemCompraMonitoramento.InsertSQL = S::Insere();
     UpdateSQLOrdemCompraMonitoramento.ModifySQL = S::Altera();
     UpdateSQLOrdemCompraMonitoramento.DeleteSQL = S::Exclui();
+    UpdateSQLOrdemCompraMonitoramento.StaleMessage =
+        MsgRegistroAlterado(QStringLiteral("esta solicitação de monitoramento"));
     q.AfterInsert.add(this, [this](db::Dataset& d) {
         d.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO"))
             .SetAsInteger(frame::ProximoSequencial(

@@ -24,7 +24,8 @@ SELECT l.id_lote_abate AS ID_LOTE_ABATE, l.sequencia AS SEQUENCIA, l.numero_lote
        sum(a.machos) OVER () AS TOTAL_MACHO, sum(a.femeas) OVER () AS TOTAL_FEMEA,
        sum(coalesce(a.alocada, (SELECT sum(i.quantidade) FROM korva_pec.item_ordem_compra_gado i
                                  WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado))) OVER () AS QUANTIDADE_PREVISTA_TOTAL,
-       l.data AS DATA, o.codigo_empresa AS CODIGO_EMPRESA, o.id_linha_producao AS ID_LINHA_PRODUCAO
+       l.data AS DATA, o.codigo_empresa AS CODIGO_EMPRESA, o.id_linha_producao AS ID_LINHA_PRODUCAO,
+       CAST(CAST(l.xmin AS text) AS bigint) AS VERSAO_REGISTRO
   FROM korva_pec.lote_abate l
   JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
   LEFT JOIN korva_ven.entidade ea ON ea.id_entidade = o.id_entidade_acessor
@@ -101,13 +102,16 @@ inline const QString ProximaSequencia = QStringLiteral(
     "SELECT korva_pec.pkg_lote_abate__proxima_sequencia(CAST(:DATA_ABATE AS timestamp), "
     "CAST(:CODIGO_EMPRESA AS numeric), CAST(:ID_LINHA_PRODUCAO AS numeric))");
 
-// The insert of UPD_MainTable: the server gives the sequence under the day's lock.
+// The insert of UPD_MainTable: the server gives the sequence under the day's lock, and the
+// new row's version for a delete before the window reads the day again.
 inline const QString InsereLote = QStringLiteral(
-    "SELECT korva_pec.pkg_lote_abate__insere_lote_escala(CAST(:ID_LOTE_ABATE AS numeric), "
+    "SELECT sequencia AS SEQUENCIA, versao_registro AS VERSAO_REGISTRO FROM "
+    "korva_pec.pkg_lote_abate__insere_lote_escala_versao(CAST(:ID_LOTE_ABATE AS numeric), "
     "CAST(:ID_ORDEM_COMPRA_GADO AS numeric), CAST(:DATA AS timestamp), CAST(:CODIGO_EMPRESA AS "
     "numeric), CAST(:ID_LINHA_PRODUCAO AS numeric))");
 inline const QString ExcluiLote = QStringLiteral(
-    "DELETE FROM korva_pec.lote_abate WHERE id_lote_abate = CAST(:OLD_ID_LOTE_ABATE AS numeric)");
+    "DELETE FROM korva_pec.lote_abate WHERE id_lote_abate = CAST(:OLD_ID_LOTE_ABATE AS numeric) "
+    "AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO");
 
 // What keeps a lot in the schedule: its pens, its weighings, its price lines.
 inline const QString DependentesLote = QStringLiteral(R"(

@@ -57,7 +57,8 @@ const QString kFormasPagamento = QStringLiteral(
        fp.descricao AS "Forma Pagamento", f.sequencial_especie_titulo,
        et.codigo_especie AS "Especie Titulo", et.descricao AS "Descrição Espécie Titulo",
        f.data, f.percentagem, f.valor, f.sequencial_titulo_pagar, f.codigo_empenho,
-       em.descricao AS "Empenho", f.situacao_pagamento, fp.dias
+       em.descricao AS "Empenho", f.situacao_pagamento, fp.dias,
+       CAST(CAST(f.xmin AS text) AS bigint) AS versao_registro
   FROM korva_pec.acerto_forma_pagamento f
   LEFT JOIN korva_mat.forma_pagamento fp ON fp.codigo_forma_pagamento = f.codigo_forma_pagamento
   LEFT JOIN korva_fin.especie_titulo et ON et.sequencial_especie_titulo = f.sequencial_especie_titulo
@@ -72,18 +73,22 @@ const QString kModifica = QStringLiteral(R"(UPDATE /*PRG# 7346*/ korva_pec.acert
        sequencial_especie_titulo = :SEQUENCIAL_ESPECIE_TITULO,
        data = :DATA, percentagem = :PERCENTAGEM, valor = :VALOR,
        codigo_empenho = :CODIGO_EMPENHO
- WHERE id_acerto_forma_pagamento = :OLD_ID_ACERTO_FORMA_PAGAMENTO)");
+ WHERE id_acerto_forma_pagamento = :OLD_ID_ACERTO_FORMA_PAGAMENTO
+   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO
+RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
 
 const QString kInsere = QStringLiteral(R"(INSERT /*PRG# 7346*/ INTO korva_pec.acerto_forma_pagamento
        (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento, sequencial_especie_titulo,
         data, percentagem, valor, codigo_empenho, situacao_pagamento)
 VALUES (:ID_ACERTO_FORMA_PAGAMENTO, :ID_ACERTO, :CODIGO_FORMA_PAGAMENTO,
         :SEQUENCIAL_ESPECIE_TITULO, :DATA, :PERCENTAGEM, :VALOR, :CODIGO_EMPENHO,
-        :SITUACAO_PAGAMENTO))");
+        :SITUACAO_PAGAMENTO)
+RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
 
 const QString kExclui = QStringLiteral(
     "DELETE /*PRG# 7346*/ FROM korva_pec.acerto_forma_pagamento WHERE id_acerto_forma_pagamento "
-    "= :OLD_ID_ACERTO_FORMA_PAGAMENTO");
+    "= :OLD_ID_ACERTO_FORMA_PAGAMENTO AND CAST(CAST(xmin AS text) AS bigint) = "
+    ":OLD_VERSAO_REGISTRO");
 
 }  // namespace
 

@@ -62,6 +62,12 @@ class Decimal {
     Decimal rescaled(int scale, Rounding r = Rounding::HalfEven) const;
     // Cents (or `places` decimals), ties to even: the module's rounding of money.
     Decimal redonda(int places = 2) const { return rescaled(places, Rounding::HalfEven); }
+    // SQL's ROUND(x, places), ties away from zero (0.125 -> 0.13): where a rule is a
+    // statement's ROUND, the code rounds so, and its quotient the same way in one step.
+    Decimal roundSql(int places) const { return rescaled(places, Rounding::HalfUp); }
+    Decimal dividedRoundSql(const Decimal& b, int places) const {
+        return divided(b, places, Rounding::HalfUp);
+    }
     // Drops trailing zero decimals (1.2500 -> 1.25).
     Decimal normalized() const;
 

@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <libpq-fe.h>
 
@@ -99,6 +100,59 @@ unsigned paramTypeOf(FieldType t) {
 
 }  // namespace
 
+QString RowVersionColumn(const QString& alias) {
+    const QString col = alias.isEmpty() ? QStringLiteral("xmin") : alias + QStringLiteral(".xmin");
+    return QStringLiteral("CAST(CAST(%1 AS text) AS bigint) AS %2")
+        .arg(col, kRowVersionField.toLower());
+}
+
+QString RowVersionCondition(const QString& alias) {
+    const QString col = alias.isEmpty() ? QStringLiteral("xmin") : alias + QStringLiteral(".xmin");
+    return QStringLiteral("CAST(CAST(%1 AS text) AS bigint) = :OLD_%2").arg(col, kRowVersionField);
+}
+
+QString RowVersionReturning() {
+    return QStringLiteral("RETURNING ") + RowVersionColumn();
+}
+
+void UpdateSQL::checkVersioned(const Dataset& ds, UpdateKind kind, Prepared& p) const {
+    if (p.checkedFor == &ds) return;
+    const QString n = Name.isEmpty() ? ds.Name : Name;
+    auto refuse = [&](const QString& what) {
+        throw Error(QCoreApplication::translate("korva_db", "%1: %2").arg(n, what));
+    };
+    const QString old = QStringLiteral("OLD_") + VersionField;
+    if (kind != UpdateKind::Insert) {
+        if (!p.names.contains(old, Qt::CaseInsensitive))
+            refuse(QCoreApplication::translate(
+                       "korva_db", "a instrução de %1 não confere a versão do registro (:%2)")
+                       .arg(kind == UpdateKind::Delete ? QStringLiteral("exclusão")
+                                                       : QStringLiteral("alteração"),
+                            old));
+        if (!ds.FindField(VersionField))
+            refuse(QCoreApplication::translate("korva_db",
+                                               "a consulta não lê a versão do registro (%1)")
+                       .arg(VersionField));
+    }
+    // A row written and edited again before the window reopens compares what was written.
+    const bool comparesLater = !ModifySQL.join(QString()).trimmed().isEmpty() ||
+                               !DeleteSQL.join(QString()).trimmed().isEmpty();
+    if (kind != UpdateKind::Delete && comparesLater) {
+        // Returned by name: "RETURNING … AS versao_registro", or a routine's result column.
+        const QRegularExpression field(QStringLiteral("(?<![:\\w\"])") +
+                                           QRegularExpression::escape(VersionField) +
+                                           QStringLiteral("\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+        if (!field.match(p.text).hasMatch())
+            refuse(QCoreApplication::translate(
+                       "korva_db", "a instrução de %1 não devolve a nova versão do registro (%2)")
+                       .arg(kind == UpdateKind::Insert ? QStringLiteral("inclusão")
+                                                       : QStringLiteral("alteração"),
+                            VersionField));
+    }
+    p.checkedFor = &ds;
+}
+
 BatchItem UpdateSQL::statement(Dataset& ds, UpdateKind kind) {
     Prepared& p = m_cache[int(kind)];
     QString text = SQL(kind).join(u'\n');
@@ -111,7 +165,9 @@ BatchItem UpdateSQL::statement(Dataset& ds, UpdateKind kind) {
     if (p.text != text || p.sql.empty()) {
         p.text = text;
         p.sql = bindNamedParams(text, &p.names);
+        p.checkedFor = nullptr;
     }
+    if (CompareRowVersion) checkVersioned(ds, kind, p);
     BatchItem item;
     item.sql = &p.sql;
     item.params.reserve(p.names.size());
@@ -139,9 +195,10 @@ void UpdateSQL::checkAffected(UpdateKind kind, PGresult* r, const QString& key) 
     const char* n = PQcmdTuples(r);
     if (n && *n && std::atoi(n) > 0) return;
     QString msg = StaleMessage.isEmpty()
-                      ? QStringLiteral(
-                            "O registro %1 foi alterado ou excluído por outro usuário. "
-                            "Nada foi gravado.")
+                      ? QCoreApplication::translate(
+                            "korva_db",
+                            "ATENÇÃO! Operação Cancelada, o registro %1 foi alterado ou excluído "
+                            "por outro usuário!")
                       : StaleMessage;
     if (msg.contains(QLatin1String("%1"))) msg = msg.arg(key);
     throw StaleRow(msg);
@@ -228,6 +285,9 @@ void Query::doOpen() {
     int rows = PQntuples(r.get());
     m_result = std::move(r);
     setResultColumns(columns);
+    // The row version travels with the row for the update object; no grid shows it.
+    if (UpdateObject)
+        if (Field* v = FindField(UpdateObject->VersionField)) v->Visible = false;
     setSourceRows(rows);
     setPgSource(m_result.get());
     db->registerDataset(this);
@@ -278,7 +338,15 @@ void Query::writeUpdates(const std::vector<UpdateKind>& kinds) {
     db.execBatch(
         items, [this](int i) { return rowKeyText(i) + u':'; },
         [&](int i, PGresult* r) {
-            UpdateObject->checkAffected(kinds[i], r, rowKeyText(i));
+            const char* touched = PQcmdTuples(r);
+            if (kinds[i] != UpdateKind::Insert && !(touched && std::atoi(touched) > 0)) {
+                QString key = rowKeyText(i);
+                if (!UpdateObject->StaleKeyField.isEmpty()) {
+                    readRow(i);
+                    key = FieldByName(UpdateObject->StaleKeyField).AsString();
+                }
+                UpdateObject->checkAffected(kinds[i], r, key);
+            }
             if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1) return;
             for (int c = 0; c < PQnfields(r); ++c)
                 if (Field* f = FindField(columnName(PQfname(r, c))))

@@ -47,12 +47,34 @@ class Params {
 
 class Query;
 
+// The row version a cached modify or delete compares. The query reads it beside the key
+// (RowVersionColumn), the modify and delete carry it in their WHERE (RowVersionCondition), and
+// the insert and modify return the new one (RowVersionReturning), so the next save of the same
+// row compares what this one wrote. The version is the row's xmin: any write of the row by
+// anyone moves it.
+inline const QString kRowVersionField = QStringLiteral("VERSAO_REGISTRO");
+// "CAST(CAST(a.xmin AS text) AS bigint) AS versao_registro" for the table under `alias`.
+QString RowVersionColumn(const QString& alias = {});
+// "CAST(CAST(a.xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO".
+QString RowVersionCondition(const QString& alias = {});
+// "RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro".
+QString RowVersionReturning();
+
 // The insert, modify and delete statements of a cached-update query. Parameters are the
 // field names (current values) and OLD_ + field name (stored values).
+//
+// Every modify and delete compares the row version by default: its statement must carry
+// :OLD_ + VersionField, the insert and modify must return the new version, and a statement set
+// that does not is refused before anything is sent. Zero rows touched is a refusal (StaleRow)
+// with StaleMessage; the apply is undone whole and the rows keep what the user typed. A set of
+// statements that must not compare (rows held only in memory, statements that write nothing
+// the window read) turns CompareRowVersion off where it is made, saying why.
 class UpdateSQL {
   public:
     QString Name;
     QStringList InsertSQL, ModifySQL, DeleteSQL;
+    bool CompareRowVersion = true;
+    QString VersionField = kRowVersionField;
     QStringList& SQL(UpdateKind k) {
         return k == UpdateKind::Insert   ? InsertSQL
                : k == UpdateKind::Delete ? DeleteSQL
@@ -61,6 +83,9 @@ class UpdateSQL {
     // The text of the refusal when a modify or delete touches no row (someone else changed
     // or deleted it); "%1" takes the row's key. Empty: the engine's own text.
     QString StaleMessage;
+    // The field whose value stands for "%1" (the row as the user knows it); empty: the first
+    // field, as "FIELD=value".
+    QString StaleKeyField;
     // Runs the statement for `kind` with the current row of `ds` on `db`. A modify or delete
     // that touches no row is refused (StaleRow).
     void Apply(Dataset& ds, Database& db, UpdateKind kind);
@@ -75,7 +100,9 @@ class UpdateSQL {
         QString text;
         std::string sql;
         QStringList names;
+        const Dataset* checkedFor = nullptr;  // the dataset the version rule was checked on
     };
+    void checkVersioned(const Dataset& ds, UpdateKind kind, Prepared& p) const;
     Prepared m_cache[3];
 };
 

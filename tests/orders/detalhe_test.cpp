@@ -1,5 +1,7 @@
 // The order detail window on the demo plant, driven from the list as a user would.
+#include "frame/bases/GravacaoRegistro.h"
 #include "orders/OrdemCompra.h"
+#include "orders/OrdemCompraSql.h"
 #include "orders/detail/Cabecalho.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "platform/ui/Controls.h"
@@ -73,6 +75,48 @@ TEST_F(Detalhe, OpensOnADemoOrderAndClosesTheSessionFlag) {
     });
     EXPECT_EQ(durante, "1") << "set while the window is shown";
     EXPECT_EQ(gerarRegistros(), "0") << "and reset when it closes";
+}
+
+// Opening an order and leaving it writes nothing, so another user's save of that order, read
+// before, still goes through.
+TEST_F(Detalhe, OpeningAndLeavingAnOrderLetsAnotherUsersSavePass) {
+    abre();
+    PGconn* conn2 = test::connect(name);
+    db::Database db2{"Outra_Sessao"};
+    db2.attach(conn2);
+    db::Query outra;
+    db::UpdateSQL upd;
+    outra.setDatabase(&db2);
+    outra.SetSQL(sql::Lista());
+    upd.ModifySQL = sql::UpdModify();
+    upd.StaleMessage = sql::kMsgAlteradaPorOutroProcesso;
+    outra.UpdateObject = &upd;
+    outra.CachedUpdates = true;
+    for (int i = 0; i < w->MainTable->ParamCount(); ++i)
+        outra.ParamByName(w->MainTable->GetParams().Items(i).Name())
+            .SetValue(w->MainTable->GetParams().Items(i).Value());
+    outra.Open();
+    ASSERT_TRUE(outra.Locate("Número Ordem Compra", QVariant(15227.0)));
+    const std::string versao = valor(
+        "select xmin::text from korva_pec.ordem_compra_gado where id_ordem_compra_gado = "
+        "15227");
+
+    posiciona(15227);
+    comJanela(TF_OrdemCompra::Operacao::Altera, [](TF_OrdemCompraDetalhe&) {});
+    EXPECT_EQ(valor("select xmin::text from korva_pec.ordem_compra_gado where "
+                    "id_ordem_compra_gado = 15227"),
+              versao)
+        << "the row was written by opening it";
+
+    outra.Edit();
+    outra.FieldByName("Observação").SetAsString("da outra sessão");
+    EXPECT_NO_THROW(frame::GravaRegistro(outra, {}));
+    EXPECT_EQ(valor("select observacao from korva_pec.ordem_compra_gado where "
+                    "id_ordem_compra_gado = 15227"),
+              "da outra sessão");
+    outra.Close();
+    db2.Close();
+    PQfinish(conn2);
 }
 
 TEST_F(Detalhe, ANewOrderTypedWithCodesIsSavedAndListed) {

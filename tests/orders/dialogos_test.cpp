@@ -9,6 +9,8 @@
 #include "tests/support/testdb.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -83,6 +85,38 @@ TEST_F(Relogin, OnlyTheSessionsOwnUserAuthorises) {
     EXPECT_FALSE(relogin("ana_souza", "angus")) << "a wrong password";
     EXPECT_TRUE(relogin("ana_souza", "nelore"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The password proved is the one typed: a password file and the environment that hold the
+// user's password prove nothing, and an empty password is refused before any connection.
+TEST_F(Relogin, OnlyTheTypedPasswordProvesTheUser) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("pgpass");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("*:*:*:ana_souza:nelore\n");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QByteArray antes = qgetenv("PGPASSFILE");
+    qputenv("PGPASSFILE", arquivo.toUtf8());
+    qputenv("PGPASSWORD", "nelore");
+    struct Volta {
+        QByteArray antes;
+        ~Volta() {
+            qputenv("PGPASSFILE", antes);
+            qunsetenv("PGPASSWORD");
+        }
+    } volta{antes};
+    for (const char* senha : {"", "errada"}) {
+        ui::Dialogs::clearLog();
+        EXPECT_FALSE(relogin("ana_souza", QString::fromLatin1(senha))) << "'" << senha << "'";
+        ASSERT_FALSE(ui::Dialogs::texts().isEmpty()) << senha;
+        EXPECT_EQ(ui::Dialogs::texts().first(), QStringLiteral("Senha e usuário não combinam !"));
+    }
+    EXPECT_TRUE(relogin("ana_souza", "nelore"));
+    EXPECT_EQ(qgetenv("PGPASSFILE"), arquivo.toUtf8()) << "the environment is given back";
+    EXPECT_EQ(qgetenv("PGPASSWORD"), "nelore");
 }
 
 TEST_F(Relogin, JustificationDialogs) {

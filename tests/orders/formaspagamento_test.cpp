@@ -117,6 +117,24 @@ TEST_F(Formas, ThirdsPassAndInstallmentsAddUpToTheTotal) {
               "12345.67/1234.54/1234.57");
 }
 
+// Installments typed one by one add up to the total after every post, the total unchanged:
+// the last one takes the remainder.
+TEST_F(Formas, EveryPostLeavesTheInstallmentsAddingUpToTheTotal) {
+    FormasPagamentoOrdem f(banco, ordem(), ParametrosParcela::Le(banco, 2));
+    f.valorTotal = *Decimal::parse("1000.00");
+    f.Abre();
+    EXPECT_EQ(nova(f, 1, "33,3333"), "");
+    EXPECT_EQ(nova(f, 3, "33,3333"), "");
+    EXPECT_EQ(nova(f, 4, "33,3334"), "");
+    EXPECT_EQ(valor(side,
+                    "select string_agg(valor_parcela::text, ' ' order by data, "
+                    "id_forma_pagamen_ordem_compra) from korva_pec.forma_pagamento_ordem_compra "
+                    "where id_ordem_compra_gado = 15229"),
+              "333.33 333.33 333.34");
+    EXPECT_EQ(f.Q_Forma_Pagamento.FieldByName("Percentual").AsString(), "33,3334")
+        << "the posted row stays the current one";
+}
+
 TEST_F(Formas, SumAboveHundredIsRefusedOnStoredValues) {
     FormasPagamentoOrdem f(banco, ordem(), ParametrosParcela::Le(banco, 2));
     f.valorTotal = Decimal(10000);

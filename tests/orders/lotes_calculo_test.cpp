@@ -27,6 +27,37 @@ TEST(LoteCalculo, RedondaTiesGoToTheEvenCent) {
     for (auto& c : cases) EXPECT_EQ(Redonda(D(c.in)).toString(), c.out) << c.in;
 }
 
+// Where the rule is a statement's ROUND, an exact tie goes away from zero; Redonda keeps its
+// tie to the even cent. Each figure below is an exact tie of its rule.
+TEST(LoteCalculo, StatementRoundingTiesGoAwayFromZero) {
+    PercentuaisBonus bonus{O("1"), O("1"), O("0"), O("0"), O("0")};
+    ParametrosTotal p;
+    p.unidade = UnidadeCompra::Quilo;
+    p.programaBonus = p.participaProgramaBonus = p.propriedadeHabilitadoUe = true;
+    // 100.50 of lot value at 1 %: 1.005.
+    const TotaisLote t = totaisLote({{1, D("100.50"), D("1"), D("1")}}, bonus, p);
+    EXPECT_EQ(t.bonusFidelidade.toString(), "1.01");
+    EXPECT_EQ(t.bonusUe.toString(), "1.01");
+    EXPECT_EQ(Redonda(D("1.005")).toString(), "1.00") << "Redonda keeps ties to even";
+    struct {
+        const char* nome;
+        Decimal valor;
+        const char* esperado;
+    } casos[] = {
+        {"4,500.75 kg in arrobas", pesoAbateArroba(D("4500.75")), "300.1"},
+        {"-4,500.75 kg in arrobas", pesoAbateArroba(D("-4500.75")), "-300.1"},
+        {"negotiated 300 + 0.125", valorNegociado(true, D("300"), {"V", O("0.125")}, {}, {}),
+         "300.13"},
+        {"calculated 300.50 less 1 % (3.005)",
+         unitarioCalculado(D("300.50"), O("1"), {"V", O("0")}), "297.49"},
+        {"yield 12.345 of 100 kg", rendimentoLote(O("100"), O("0"), O("12.345")), "12.35"},
+        {"travel loss 0.25 kg over 2 heads",
+         totaisPesoVivo(O("100.25"), O("50"), O("100"), D("40"), 2, false).quebraPesoViagemCb,
+         "0.13"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.valor.toString(), c.esperado) << c.nome;
+}
+
 TEST(LoteCalculo, LineTotalDividesByFifteenForArrobaBeforeRounding) {
     struct {
         const char *kg, *valor;

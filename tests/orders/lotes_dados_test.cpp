@@ -279,8 +279,9 @@ TEST_F(Lotes, UnallocatedPensAreListedInOneMessage) {
 
 TEST_F(Lotes, LotGridOfAnOrder) {
     db::Query lotes;
+    db::UpdateSQL upd;
     lotes.setDatabase(&db);
-    PreparaLoteAbate(lotes);
+    PreparaLoteAbate(lotes, upd);
     AbreLoteAbate(lotes, 15204);
     ASSERT_TRUE(lotes.Locate("id_lote_abate", qint64(60004)));
     EXPECT_EQ(lotes.FieldByName("situacao_lote_grid").AsString(), "ABATIDO");

@@ -124,7 +124,8 @@ struct LinhaPreco {
     explicit LinhaPreco(db::Database& db) {
         q.setDatabase(&db);
         q.SetSQL(
-            "select l.*, coalesce(l.desconto, 0) as \"DESCONTO EFETUADO\" from "
+            "select l.*, coalesce(l.desconto, 0) as \"DESCONTO EFETUADO\", "
+            "cast(cast(l.xmin as text) as bigint) as versao_registro from "
             "korva_pec.lote_abate_preco l where l.id_lote_abate = 60004 and l.tipo_peso = 'M' "
             "and l.id_motivo_reclassificacao is null order by l.id_lote_abate_preco limit 1");
         q.CachedUpdates = true;

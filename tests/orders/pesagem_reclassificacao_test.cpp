@@ -238,4 +238,16 @@ TEST_F(Reclassificacao, WithoutDeadCountsTheLotClosesAtOnceAndOnlyOnce) {
     w->btnEncerrarLoteClick();
     EXPECT_EQ(ui::Dialogs::last()->text, "Atenção!\rEste Lote já foi encerrado.");
     EXPECT_EQ(ui::Dialogs::last()->caption, "Atenção");
+    // A window that saw the lot open before: the routine itself refuses, under the lock.
+    const QString lido = QStringLiteral(
+        "select data_encerramento::text from korva_pec.lote_abate where id_lote_abate = 60004");
+    const std::string fechado = valor(lido).toStdString();
+    try {
+        sql("call korva_pec.pkg_lote_abate__encerrar_pesagem(60004, 1)");
+        ADD_FAILURE() << "closed twice";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Este Lote já foi encerrado."), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(valor(lido).toStdString(), fechado);
 }

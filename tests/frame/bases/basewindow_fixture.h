@@ -199,15 +199,20 @@ struct BankDb {
 // update statements.
 inline void setupBankQuery(db::Query& q, db::UpdateSQL& u) {
     q.Name = "MainTable";
-    q.SetSQL(QStringList{"SELECT codigo_banco, nome, ispb, ativo", "  FROM korva_fin.banco",
-                         " WHERE codigo_banco > 900", "/* Clausula WHERE */",
-                         "/* Clausula ORDER BY */", "ORDER BY codigo_banco"});
+    q.SetSQL(QStringList{"SELECT codigo_banco, nome, ispb, ativo,",
+                         "       CAST(CAST(xmin AS text) AS bigint) AS versao_registro",
+                         "  FROM korva_fin.banco", " WHERE codigo_banco > 900",
+                         "/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                         "ORDER BY codigo_banco"});
     u.InsertSQL = {"INSERT INTO korva_fin.banco (codigo_banco, nome, ispb, ativo)",
-                   "VALUES (:CODIGO_BANCO, :NOME, :ISPB, :ATIVO)"};
+                   "VALUES (:CODIGO_BANCO, :NOME, :ISPB, :ATIVO)",
+                   "RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro"};
     u.ModifySQL = {"UPDATE korva_fin.banco SET codigo_banco = :CODIGO_BANCO, nome = :NOME,",
-                   "       ispb = :ISPB, ativo = :ATIVO",
-                   " WHERE codigo_banco = :OLD_CODIGO_BANCO"};
-    u.DeleteSQL = {"DELETE FROM korva_fin.banco WHERE codigo_banco = :OLD_CODIGO_BANCO"};
+                   "       ispb = :ISPB, ativo = :ATIVO", " WHERE codigo_banco = :OLD_CODIGO_BANCO",
+                   "   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO",
+                   "RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro"};
+    u.DeleteSQL = {"DELETE FROM korva_fin.banco WHERE codigo_banco = :OLD_CODIGO_BANCO",
+                   "   AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO"};
     q.UpdateObject = &u;
     q.CachedUpdates = true;
     q.OnNewRecord.add([](db::Dataset& ds) { ds.FieldByName("ATIVO").SetAsInteger(1); });

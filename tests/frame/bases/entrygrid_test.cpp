@@ -351,7 +351,7 @@ TEST_F(EntryGrid5Window, TitleClickSortsAndShowsTheIndicator) {
     ui::GridColumn* nome = f->DBGrid1->ColumnByFieldName("NOME");
     f->CliqueTitulo(*nome);
     EXPECT_EQ(
-        f->MainTable->SQL().mid(3),
+        f->MainTable->SQL().mid(4),
         (QStringList{"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
     f->MainTable->First();
     EXPECT_EQ(f->MainTable->FieldByName("NOME").AsString(), "Banco Aroeira");
@@ -423,8 +423,11 @@ struct EntryGrid2Window : ::testing::Test, BankDb, UiRecorder {
     TF_Bancos2* f = nullptr;
     void SetUp() override {
         setupBankQuery(q, u);
-        q.SetSQL(QStringList{"SELECT codigo_banco, nome, ispb, ativo FROM korva_fin.banco",
-                             " WHERE codigo_banco > :MINIMO"});
+        q.SetSQL(
+            QStringList{"SELECT codigo_banco, nome, ispb, ativo,"
+                        " CAST(CAST(xmin AS text) AS bigint) AS versao_registro"
+                        " FROM korva_fin.banco",
+                        " WHERE codigo_banco > :MINIMO"});
         q.ParamByName("MINIMO").SetAsInteger(900);
         f = ui::Form::make<TF_Bancos2>(&q);
     }

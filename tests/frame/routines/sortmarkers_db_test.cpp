@@ -234,6 +234,7 @@ TEST_F(TitleSortOnServer, ASortWithPendingChangesAsksBeforeReopening) {
     u.ModifySQL = {
         "UPDATE korva_fin.banco SET nome = :\"Nome do Banco\" WHERE codigo_banco = "
         ":\"OLD_Código\""};
+    u.CompareRowVersion = false;  // the sort is under test; the base text reads no version
     q.UpdateObject = &u;
     q.CachedUpdates = true;
     q.SetSQL(kBase);

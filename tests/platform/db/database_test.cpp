@@ -36,10 +36,17 @@ struct Server : ::testing::Test {
         return v;
     }
     void setupCached(Query& q, UpdateSQL& u) {
-        q.SetSQL("select id, nome, valor, data from tst_item /* Clausula WHERE */ order by id");
-        u.ModifySQL = {"update tst_item set nome = :NOME, valor = :VALOR where id = :OLD_ID"};
-        u.InsertSQL = {"insert into tst_item (id, nome, valor) values (:ID, :NOME, :VALOR)"};
-        u.DeleteSQL = {"delete from tst_item where id = :OLD_ID"};
+        q.SetSQL(
+            "select id, nome, valor, data, cast(cast(xmin as text) as bigint) as versao_registro "
+            "from tst_item"
+            " /* Clausula WHERE */ order by id");
+        u.ModifySQL = {"update tst_item set nome = :NOME, valor = :VALOR where id = :OLD_ID",
+                       "and cast(cast(xmin as text) as bigint) = :OLD_VERSAO_REGISTRO",
+                       "returning cast(cast(xmin as text) as bigint) as versao_registro"};
+        u.InsertSQL = {"insert into tst_item (id, nome, valor) values (:ID, :NOME, :VALOR)",
+                       "returning cast(cast(xmin as text) as bigint) as versao_registro"};
+        u.DeleteSQL = {"delete from tst_item where id = :OLD_ID",
+                       "and cast(cast(xmin as text) as bigint) = :OLD_VERSAO_REGISTRO"};
         q.UpdateObject = &u;
         q.CachedUpdates = true;
         q.Open();
@@ -224,8 +231,10 @@ TEST_F(Server, KilledConnectionDuringApplyIsAnErrorAndNothingIsWritten) {
     setupCached(q, u);
     // The second row's statement ends its own session, as an administrator would.
     u.ModifySQL = {
-        "update tst_item set nome = :NOME where id = :OLD_ID and",
-        "(case when :OLD_ID = 2 then pg_terminate_backend(pg_backend_pid()) else true end)"};
+        "update tst_item set nome = :NOME where id = :OLD_ID and cast(cast(xmin as text) as "
+        "bigint) = :OLD_VERSAO_REGISTRO and",
+        "(case when :OLD_ID = 2 then pg_terminate_backend(pg_backend_pid()) else true end)",
+        "returning cast(cast(xmin as text) as bigint) as versao_registro"};
     for (int i = 0; i < 2; ++i) {
         q.Edit();
         q.FieldByName("NOME").SetAsString("x");

@@ -45,10 +45,16 @@ struct Hardening : ::testing::Test {
         return v;
     }
     void openCached() {
-        q.SetSQL("select id, nome, valor, qtde, data from tst_h order by id");
-        u.ModifySQL = {"update tst_h set nome = :NOME, valor = :VALOR where id = :OLD_ID"};
-        u.InsertSQL = {"insert into tst_h (id, nome, valor) values (:ID, :NOME, :VALOR)"};
-        u.DeleteSQL = {"delete from tst_h where id = :OLD_ID"};
+        q.SetSQL(
+            "select id, nome, valor, qtde, data, cast(cast(xmin as text) as bigint) as "
+            "versao_registro from tst_h order by id");
+        u.ModifySQL = {"update tst_h set nome = :NOME, valor = :VALOR where id = :OLD_ID",
+                       "and cast(cast(xmin as text) as bigint) = :OLD_VERSAO_REGISTRO",
+                       "returning cast(cast(xmin as text) as bigint) as versao_registro"};
+        u.InsertSQL = {"insert into tst_h (id, nome, valor) values (:ID, :NOME, :VALOR)",
+                       "returning cast(cast(xmin as text) as bigint) as versao_registro"};
+        u.DeleteSQL = {"delete from tst_h where id = :OLD_ID",
+                       "and cast(cast(xmin as text) as bigint) = :OLD_VERSAO_REGISTRO"};
         q.UpdateObject = &u;
         q.CachedUpdates = true;
         q.Open();
@@ -399,4 +405,120 @@ TEST(DatasetEvents, AFailingObserverGoesToTheGuardAndLeavesTheDatasetSound) {
     EXPECT_TRUE(t.UpdatesPending());
     EXPECT_FALSE(caught.isEmpty());
     setObserverErrorHandler({});
+}
+
+// The row version is the update object's default: a statement set that does not compare it is
+// refused before anything is sent, unless it says it must not compare; a versioned set refuses
+// a row someone else wrote with the engine's message, naming the row by the field asked.
+TEST_F(Hardening, TheUpdateObjectComparesTheRowVersionUnlessToldNot) {
+    db.attach(kt::connect(dbname));
+    const QString versao = RowVersionColumn();
+    struct Caso {
+        const char* nome;
+        QString select;
+        QStringList modify, insert;
+        bool compara;
+        const char* recusa;  // part of the refusal; null: the apply goes through
+    } casos[] = {
+        {"modify without the version",
+         "select id, nome, " + versao + " from tst_h order by id",
+         {"update tst_h set nome = :NOME where id = :OLD_ID " + RowVersionReturning()},
+         {},
+         true,
+         "não confere a versão do registro (:OLD_VERSAO_REGISTRO)"},
+        {"query without the version",
+         "select id, nome from tst_h order by id",
+         {"update tst_h set nome = :NOME where id = :OLD_ID and " + RowVersionCondition() + " " +
+          RowVersionReturning()},
+         {},
+         true,
+         "não lê a versão do registro"},
+        {"insert without the new version",
+         "select id, nome, " + versao + " from tst_h order by id",
+         {"update tst_h set nome = :NOME where id = :OLD_ID and " + RowVersionCondition() + " " +
+          RowVersionReturning()},
+         {"insert into tst_h (id, nome) values (:ID, :NOME)"},
+         true,
+         "não devolve a nova versão do registro"},
+        {"told not to compare",
+         "select id, nome from tst_h order by id",
+         {"update tst_h set nome = :NOME where id = :OLD_ID"},
+         {"insert into tst_h (id, nome) values (:ID, :NOME)"},
+         false,
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        q.Close();
+        UpdateSQL upd;
+        upd.ModifySQL = c.modify;
+        upd.InsertSQL = c.insert;
+        upd.CompareRowVersion = c.compara;
+        q.UpdateObject = &upd;
+        q.CachedUpdates = true;
+        q.SetSQL(c.select);
+        q.Open();
+        q.Edit();
+        q.FieldByName("NOME").SetAsString(c.nome);
+        q.Post();
+        if (!c.insert.isEmpty()) {
+            q.Append();
+            q.FieldByName("ID").SetAsInteger(900);
+            q.FieldByName("NOME").SetAsString(c.nome);
+            q.Post();
+        }
+        if (!c.recusa) {
+            EXPECT_NO_THROW(saveOnce());
+            EXPECT_EQ(count(std::string("nome = '") + c.nome + "'"), "2");
+            kt::exec(side, "delete from tst_h where id = 900");
+            continue;
+        }
+        try {
+            saveOnce();
+            ADD_FAILURE() << "applied";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.recusa)))
+                << e.message().toStdString();
+        }
+        EXPECT_TRUE(q.UpdatesPending());
+        EXPECT_EQ(count(std::string("nome = '") + c.nome + "'"), "0") << "nothing sent";
+        q.CancelUpdates();
+    }
+
+    // Versioned: the row another session wrote since is refused, named by the field asked.
+    q.Close();
+    UpdateSQL upd;
+    upd.ModifySQL = {"update tst_h set nome = :NOME where id = :OLD_ID and " +
+                     RowVersionCondition() + " " + RowVersionReturning()};
+    upd.StaleKeyField = "NOME";
+    q.UpdateObject = &upd;
+    q.SetSQL("select id, nome, " + versao + " from tst_h order by id");
+    q.Open();
+    EXPECT_FALSE(q.FieldByName(kRowVersionField).Visible) << "no grid shows the version";
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("minha");
+    q.Post();
+    saveOnce();  // a save from the row this session wrote compares the version it got back
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("minha de novo");
+    q.Post();
+    saveOnce();
+    kt::exec(side, "update tst_h set valor = 7 where id = 1");  // only another column
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("terceira");
+    q.Post();
+    try {
+        saveOnce();
+        ADD_FAILURE() << "the stale row was written";
+    } catch (const StaleRow& e) {
+        EXPECT_EQ(e.message(),
+                  "ATENÇÃO! Operação Cancelada, o registro terceira foi alterado ou "
+                  "excluído por outro usuário!");
+    }
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "terceira");
+    EXPECT_EQ(count("id = 1 and nome = 'minha de novo' and valor = 7"), "1");
+    PGconn* conn = db.handle();
+    q.Close();
+    db.Close();
+    PQfinish(conn);
 }

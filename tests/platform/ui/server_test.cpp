@@ -83,10 +83,15 @@ TEST_F(ServerUiTest, AGridOverAHundredThousandServerRowsReadsOnlyWhatItShows) {
 TEST_F(ServerUiTest, AnEditTypedIntoACachedQueryReachesTheServer) {
     Query q;
     korva::db::UpdateSQL upd;
-    upd.ModifySQL = {"update tst_lote set especie = :ESPECIE, peso = :PESO where id = :OLD_ID"};
+    upd.ModifySQL = {"update tst_lote set especie = :ESPECIE, peso = :PESO where id = :OLD_ID",
+                     "and cast(cast(xmin as text) as bigint) = :OLD_VERSAO_REGISTRO",
+                     "returning cast(cast(xmin as text) as bigint) as versao_registro"};
     q.UpdateObject = &upd;
     q.CachedUpdates = true;
-    q.SetSQL("select id, especie, peso from tst_lote where id <= 3 order by id");
+    q.SetSQL(
+        "select id, especie, peso, cast(cast(xmin as text) as bigint) as versao_registro from "
+        "tst_lote"
+        " where id <= 3 order by id");
     q.Open();
     korva::db::DataSource ds(&q);
     Form f;
