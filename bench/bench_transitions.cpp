@@ -129,7 +129,7 @@ void BM_FechaEAprova100(benchmark::State& st) {
     if (std::atoi(PQgetvalue(r, 0, 0)) != kOrdens) st.SkipWithError("not every order approved");
     PQclear(r);
     r = PQexec(f.conn,
-               "select count(*) from korva_pec.workflow_anexo where id_tabela_base = 8 and chave "
+               "select count(*) from korva_ger.workflow_anexo where id_tabela_base = 8 and chave "
                "between 2000001 and 2000100");
     if (std::atoi(PQgetvalue(r, 0, 0)) != kOrdens) st.SkipWithError("an annex is missing");
     PQclear(r);
