@@ -1,13 +1,14 @@
 // The record engine beside bare libpq on the same statements.
-//  - open and read every value of a 100,000-row, 12-column result, against bare libpq with the
-//    values parsed into plain structs (std::from_chars for numbers, days and microseconds for
-//    dates);
+//  - open and read every value of a 100,000-row, 12-column result (its timestamp read through
+//    AsDateTime), against bare libpq with the values parsed into plain structs (std::from_chars
+//    for numbers, days and microseconds for the timestamp);
 //  - apply 1,000 cached row modifications inside a transaction, with the affected-row and
 //    row-version checks, against the bare loop of prepared statements (one round trip each)
 //    doing the same checks, on a table keyed by bigint and on one keyed by numeric(10).
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
 
+#include <QDateTime>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -133,7 +134,8 @@ void BM_ReadAll_Bare(benchmark::State& st) {
     for (auto _ : st) readBare(c, linhas);
 }
 
-// What a window does with every value: numbers as numbers, text as text, dates as dates.
+// What a window does with every value: numbers as numbers, text as text, timestamps as local
+// date-times (scripts/bench runs with TZ unset, as most machines do).
 void readQuery(Query& q) {
     q.Open();
     int cols = q.FieldCount();
@@ -148,9 +150,12 @@ void readQuery(Query& q) {
                 case FieldType::Numeric:
                     sum += x->AsFloat();
                     break;
-                case FieldType::DateTime:
-                    sum += x->AsDate().day();
+                case FieldType::DateTime: {
+                    // A timestamp as the windows take it: a local date and time.
+                    const QDateTime d = x->AsDateTime();
+                    sum += d.date().day() + d.time().msecsSinceStartOfDay();
                     break;
+                }
                 default:
                     chars += x->AsString().size();
             }

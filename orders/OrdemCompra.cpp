@@ -142,15 +142,17 @@ void TF_OrdemCompra::montaLayout() {
                 ui::guarded([&] { DBPlanner2ItemMove(key, dia); });
             });
     connect(DS_MainTable, &db::DataSource::changed, this,
-            [this](db::DatasetEvent ev, int, db::Field*) {
+            [this](db::DatasetEvent ev, int row, db::Field*) {
                 switch (ev) {
                     case db::DatasetEvent::Opened:
                     case db::DatasetEvent::Closed:
                     case db::DatasetEvent::RowsReset:
                     case db::DatasetEvent::RowInserted:
                     case db::DatasetEvent::RowRemoved:
-                    case db::DatasetEvent::RowChanged:
                         atualizaCalendario();
+                        break;
+                    case db::DatasetEvent::RowChanged:
+                        atualizaItemCalendario(row);
                         break;
                     case db::DatasetEvent::Scrolled:
                         if (!MainTable->IsEmpty())
@@ -328,6 +330,15 @@ void TF_OrdemCompra::atualizaCalendario() {
     DBPlanner2->setItems(std::move(items));
     if (MainTable->Active() && !MainTable->IsEmpty())
         DBPlanner2->setSelectedKey(MainTable->FieldByName(kNumero).AsInteger());
+}
+
+// The item of one row that changed; the others stay as they are laid out.
+void TF_OrdemCompra::atualizaItemCalendario(int row) {
+    if (!MainTable->Active() || row < 0 || row >= MainTable->RecordCount())
+        return atualizaCalendario();
+    CalendarItem it;
+    MainTable->withRow(row, [&] { DBPeriodSource1FieldsToItem(it); });
+    DBPlanner2->updateItem(std::move(it));
 }
 
 void TF_OrdemCompra::MainTableAfterInsert() {

@@ -14,6 +14,7 @@ namespace korva::orders {
 
 class TF_OrdemCompraPesquisa;
 class TF_OrdemCompraDetalhe;
+class TransicoesOrdem;
 
 // The client area is the Designer layout OrdemCompra.ui; its controls are members through
 // Ui::TF_OrdemCompra: the line selector DBLookupComboBox1 ("Linha Produção"), the base date
@@ -70,15 +71,17 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     // Glyph of a hidden image ("ImageFechar" …), as the bottom buttons show it.
     QIcon Imagem(const QString& name) const;
 
-    // Situation changes of the current order, run on a hidden order detail window that is
-    // released however they end (transitions/OrdemCompraTransicoes.cpp).
+    // Situation changes of the current order, run on the list's row alone, with no window
+    // built for them (transitions/OrdemCompraTransicoes.cpp).
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
+    // The approval the list's "A&provar" runs once the re-login and the permission passed.
+    bool AprovaOrdem();
     // Close and its follow-up in one transaction; false when no procedure ran.
-    bool FechaOrdem(TF_OrdemCompraDetalhe& detalhe);
-    void fecharOrdemCompraGado(TF_OrdemCompraDetalhe& detalhe);
+    bool FechaOrdem(TransicoesOrdem& transicoes);
+    void fecharOrdemCompraGado(TransicoesOrdem& transicoes);
     void validaFormaPagamento(qint64 id_ordem_compra);
     bool ValidaPlanejamentos();
     bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
@@ -128,6 +131,11 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     QString m_usuario;  // read once when the list is shown (the session keeps its user)
     void montaLayout();
     void atualizaCalendario();
+    void atualizaItemCalendario(int row);
+    // The list's row of one order read again by the list's statement for that order alone;
+    // false when the statement cannot be narrowed or the order left the list.
+    bool releUmaLinha(const QVariant& numero);
+    std::unique_ptr<db::Query> m_umaOrdem;
     void desativaComandosFuturos();
     std::unique_ptr<db::Query> m_parametroCompra, m_parametros, m_permissao, m_empresa, m_verifica,
         m_total;

@@ -2,6 +2,7 @@
 
 #include "orders/MercadoFuturo.h"
 
+#include <QRegularExpression>
 #include <cstring>
 #include <functional>
 
@@ -205,6 +206,21 @@ SELECT o.id_ordem_compra_gado AS "Número Ordem Compra",
         .replace(QStringLiteral("$COR_MERCADO_FUTURO$"),
                  CorMercadoFuturoSql(QStringLiteral("o.situacao_negociacao_m_futuro")))
         .split(u'\n');
+}
+
+QStringList ListaUmaOrdem(const QStringList& lista) {
+    QString texto = lista.join(u'\n');
+    // The day's position numbers the day's rows: over one row it would say nothing.
+    static const QRegularExpression posicao(QStringLiteral(
+        R"(row_number\(\)\s+OVER\s*\(PARTITION BY date_trunc\('day', o\.data_abate\)\s+ORDER BY )"
+        R"(o\.data_abate, o\.id_ordem_compra_gado\)\s*-\s*1\s+AS campo_resource)"));
+    static const QString onde = QStringLiteral("\n WHERE o.tipo_registro = 'C'\n");
+    if (texto.count(posicao) != 1 || texto.count(onde) != 1) return {};
+    texto.replace(posicao, QStringLiteral("0 AS campo_resource"));
+    texto.replace(onde, QStringLiteral("\n WHERE o.id_ordem_compra_gado = CAST(:%1 AS numeric)"
+                                       "\n   AND o.tipo_registro = 'C'\n")
+                            .arg(kOrdemUnica));
+    return texto.split(u'\n');
 }
 
 QStringList Total() {

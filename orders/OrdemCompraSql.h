@@ -11,6 +11,11 @@ inline const QString kMsgAlteradaPorOutroProcesso = QStringLiteral(
 
 QStringList Lista();  // MainTable: the order rows, with the WHERE and ORDER BY markers
 QStringList Total();  // Q_TotalOrdemCompra: counts and totals with the list's parameters
+// The list's text as it stands (filters and sorting included) narrowed to the order in
+// :KORVA_ORDEM_UNICA, its calendar position left out (CAMPO_RESOURCE 0: it depends on the
+// other rows of the day). Empty when the text is not the list's.
+QStringList ListaUmaOrdem(const QStringList& lista);
+inline const QString kOrdemUnica = QStringLiteral("KORVA_ORDEM_UNICA");
 // UPD_MainTable. Modify and delete compare the row version (VERSAO_REGISTRO) read with the
 // list; a row changed by someone else since is refused with kMsgAlteradaPorOutroProcesso.
 QStringList UpdModify();

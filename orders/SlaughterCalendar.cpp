@@ -112,6 +112,21 @@ void SlaughterCalendar::setItems(std::vector<CalendarItem> items) {
     viewport()->update();
 }
 
+void SlaughterCalendar::updateItem(CalendarItem item) {
+    const auto at = m_byKey.find(item.key);
+    m_docs.remove(item.key);
+    if (at == m_byKey.end()) {
+        m_items.push_back(std::move(item));
+        rebuildIndex();
+    } else {
+        CalendarItem& old = m_items[at.value()];
+        const bool sameDay = old.day == item.day;
+        old = std::move(item);
+        if (!sameDay) rebuildIndex();
+    }
+    viewport()->update();
+}
+
 void SlaughterCalendar::rebuildIndex() {
     m_byKey.clear();
     m_byDay.assign(m_days, {});

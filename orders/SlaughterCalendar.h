@@ -38,6 +38,8 @@ class SlaughterCalendar : public QAbstractScrollArea {
     QDate periodEnd() const { return m_first.addDays(m_days - 1); }
     int dayCount() const { return m_days; }
     void setItems(std::vector<CalendarItem> items);
+    // One order's item changed (or came): only it is laid out again.
+    void updateItem(CalendarItem item);
     const std::vector<CalendarItem>& items() const { return m_items; }
     const CalendarItem* item(qint64 key) const;
 

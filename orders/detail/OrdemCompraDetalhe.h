@@ -8,6 +8,7 @@
 #include "frame/bases/DetailGrid5.h"
 #include "orders/detail/EstadoDetalhe.h"
 #include "orders/detail/FrameOrdem.h"
+#include "orders/transitions/TransicoesOrdem.h"
 
 #include <map>
 #include <memory>
@@ -156,7 +157,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void SpeedButton28Click();
     void SpeedButton38Click();
     void btnModificarClick();
-    db::Query Q_ValidaFormaPagamento;
+    TransicoesOrdem& Transicoes();
 
     // Whether the session's g_gerar_registros is set by this window now.
     bool GerandoRegistros() const { return m_gerarRegistros; }
@@ -185,6 +186,7 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     std::unique_ptr<Ui::TCF_OrdemCompraDetalhe> m_ui;
     bool m_gerarRegistros = false;
     std::map<QString, QString> m_dicas;  // the states' hints, by control, in Portuguese
+    std::unique_ptr<TransicoesOrdem> m_transicoes;
 };
 
 }  // namespace korva::orders

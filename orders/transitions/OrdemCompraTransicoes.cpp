@@ -1,17 +1,18 @@
-// The situation commands of the order list: each runs on a hidden order detail window over
-// the list's row, released however the command ends; the close with its follow-up in one
-// transaction; the payment, planning and parameter checks; the approval history.
+// The situation commands of the order list: each runs the row's transitions on the list's row
+// alone; the close with its follow-up in one transaction; the payment, planning and parameter
+// checks; the approval history.
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
+#include "orders/OrdemCompraSql.h"
 #include "orders/Situacao.h"
 #include "orders/detail/LoginOrdemCompra.h"
-#include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
 #include "orders/items/ParcelaRegras.h"
 #include "orders/transitions/Transicao.h"
 #include "orders/transitions/TransicaoSql.h"
+#include "orders/transitions/TransicoesOrdem.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
@@ -46,24 +47,61 @@ Parametros parametrosDaOrdem(db::Query& t) {
     return p;
 }
 
-using Oculto = std::unique_ptr<TF_OrdemCompraDetalhe, void (*)(TF_OrdemCompraDetalhe*)>;
-
 }  // namespace
 
-// A hidden detail window on the list's row: its creation step only.
-static Oculto detalheOculto(TF_OrdemCompra& lista) {
-    Oculto d(ui::Form::make<TF_OrdemCompraDetalhe>(&lista, lista), [](TF_OrdemCompraDetalhe* f) {
-        f->v_atualizando_situacao = false;
-        f->Free();
-    });
-    d->MainTable = lista.MainTable;
-    return d;
+bool TF_OrdemCompra::releUmaLinha(const QVariant& numero) {
+    db::Query& t = *MainTable;
+    if (!t.Active() || !t.Locate(kNumero, numero)) return false;
+    const QStringList texto = sql::ListaUmaOrdem(t.SQL());
+    if (texto.isEmpty()) return false;
+    if (!m_umaOrdem) {
+        m_umaOrdem = std::make_unique<db::Query>(t.DatabaseName);
+        m_umaOrdem->Name = QStringLiteral("Q_UmaOrdem");
+    }
+    db::Query& q = *m_umaOrdem;
+    if (q.SQL() != texto) q.SetSQL(texto);
+    q.Close();
+    db::Params& destino = q.GetParams();
+    for (int i = 0; i < destino.Count(); ++i) {
+        db::Param& p = destino.Items(i);
+        if (p.Name() == sql::kOrdemUnica)
+            p.SetValue(numero);
+        else if (db::Param* mesmo = t.GetParams().FindParam(p.Name()))
+            p.SetValue(mesmo->Value());
+    }
+    q.Open();
+    struct Fecha {
+        db::Query& q;
+        ~Fecha() { q.Close(); }
+    } fecha{q};
+    if (q.IsEmpty()) return false;
+    // The stored values become the row's; its place in the day's column stays.
+    std::vector<std::pair<QString, db::Cell>> valores;
+    valores.reserve(size_t(t.FieldCount()));
+    for (int i = 0; i < t.FieldCount(); ++i) {
+        const db::Field& f = t.Fields(i);
+        if (f.Kind() != db::FieldKind::Data ||
+            f.FieldName().compare(QLatin1String("CAMPO_RESOURCE"), Qt::CaseInsensitive) == 0)
+            continue;
+        const db::Field* novo = q.FindField(f.FieldName());
+        if (!novo) continue;
+        const db::CellView v = novo->view();
+        valores.emplace_back(f.FieldName(), db::Cell{v.null, std::string(v.text)});
+    }
+    t.ReplaceRowValues(valores);
+    return true;
 }
 
 bool TF_OrdemCompra::ReleOrdem(const QVariant& numero, bool editar) {
     db::Query& t = *MainTable;
     if (t.State() == db::DatasetState::Edit || t.State() == db::DatasetState::Insert) t.Cancel();
     if (t.UpdatesPending()) t.CancelUpdates();
+    // The order's row alone, by its one-row statement, while the list still shows it; the
+    // whole list again only when the order left it (its day's positions change).
+    if (!numero.isNull() && releUmaLinha(numero)) {
+        if (editar) t.Edit();
+        return true;
+    }
     t.DisableControls();
     struct Reativa {
         db::Query& t;
@@ -132,7 +170,7 @@ bool TF_OrdemCompra::validarParametrizacaoAprovacaoPrecoAcimaTabela() {
     return false;
 }
 
-void TF_OrdemCompra::fecharOrdemCompraGado(TF_OrdemCompraDetalhe&) {
+void TF_OrdemCompra::fecharOrdemCompraGado(TransicoesOrdem&) {
     db::Query& t = *MainTable;
     const QVariant numero = t.FieldByName(kNumero).Value();
     const Parametros p = parametrosDaOrdem(t);
@@ -171,37 +209,37 @@ void TF_OrdemCompra::fecharOrdemCompraGado(TF_OrdemCompraDetalhe&) {
     }
 }
 
-bool TF_OrdemCompra::FechaOrdem(TF_OrdemCompraDetalhe& detalhe) {
+bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
     db::Query& t = *MainTable;
     const QVariant numero = t.FieldByName(kNumero).Value();
-    const bool editar = detalhe.Showing();
+    const bool editar = transicoes.Mostrando();
     bool rodou = false;
     auto releitura = [&] {
-        detalhe.v_atualizando_situacao = false;
+        transicoes.v_atualizando_situacao = false;
         ReleOrdem(numero, editar);
     };
     // One read of the company's parameters, and one read-back of the row, at the end: the
     // follow-up works on the stored order, not on the list's row.
     std::optional<Parametros> parametros;
     g_parametrosDoFechamento = &parametros;
-    detalhe.v_releitura_adiada = true;
+    transicoes.v_releitura_adiada = true;
     struct Fim {
-        TF_OrdemCompraDetalhe& d;
+        TransicoesOrdem& d;
         ~Fim() {
             g_parametrosDoFechamento = nullptr;
             d.v_releitura_adiada = false;
         }
-    } fim{detalhe};
+    } fim{transicoes};
     frame::ExecutaEmTransacao(
         *t.database(),
         [&] {
-            rodou = detalhe.Fechar(t);
+            rodou = transicoes.Fechar(t);
             if (!rodou) return;
             const Parametros p = parametrosDaOrdem(t);
             const bool futuro =
                 p.aceiteNegociacaoFutura == 1 &&
                 t.FieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).AsInteger() == 1;
-            if (detalhe.situacao_ordem_compra(numero.toLongLong()) == situacao::Pendente) {
+            if (transicoes.situacao_ordem_compra(numero.toLongLong()) == situacao::Pendente) {
                 if (futuro)
                     Executa(S::ReabreNegociacaoFutura(), {{"ID_ORDEM_COMPRA_GADO", numero}},
                             t.database());
@@ -209,8 +247,8 @@ bool TF_OrdemCompra::FechaOrdem(TF_OrdemCompraDetalhe& detalhe) {
             }
             // A contradictory parameter set leaves the order closed without the follow-ups.
             if (!validarParametrizacaoAprovacaoPrecoAcimaTabela()) return;
-            if (!editar) detalhe.v_atualizando_situacao = true;
-            fecharOrdemCompraGado(detalhe);
+            if (!editar) transicoes.v_atualizando_situacao = true;
+            fecharOrdemCompraGado(transicoes);
             gerarAnexoParaAprovacao(numero.toLongLong());
             if (futuro) gravaPDFOrdemCompra(numero.toLongLong());
         },
@@ -227,30 +265,31 @@ void TF_OrdemCompra::SpeedButton1Click() {
         !ValidaPlanejamentos())
         return;
     validaFormaPagamento(MainTable->FieldByName(kNumero).AsInteger());
-    Oculto d = detalheOculto(*this);
-    FechaOrdem(*d);
+    TransicoesOrdem t(*this);
+    FechaOrdem(t);
     AtivaBotoes(*MainTable);
 }
 
 void TF_OrdemCompra::SpeedButton2Click() {
     if (MainTable->IsEmpty()) return;
     const QVariant numero = MainTable->FieldByName(kNumero).Value();
+    TransicoesOrdem t(*this);
     // However the cancel ends, an order that is not cancelled keeps no cancellation text.
-    auto limpa = [&](TF_OrdemCompraDetalhe& d) {
-        if (d.situacao_ordem_compra(numero.toLongLong()) == situacao::Cancelada) return;
+    auto limpa = [&] {
+        t.v_atualizando_situacao = false;
+        if (t.situacao_ordem_compra(numero.toLongLong()) == situacao::Cancelada) return;
         Executa(S::LimpaJustificativaCancelamento(), {{"ID_ORDEM_COMPRA_GADO", numero}});
         ReleOrdem(numero, false);
     };
-    Oculto d = detalheOculto(*this);
-    d->v_atualizando_situacao = true;  // the justification's save skips the order checks
+    t.v_atualizando_situacao = true;  // the justification's save skips the order checks
     try {
-        d->Cancelar(*MainTable);
+        t.Cancelar(*MainTable);
     } catch (...) {
-        limpa(*d);
+        limpa();
         AtivaBotoes(*MainTable);
         throw;
     }
-    limpa(*d);
+    limpa();
     AtivaBotoes(*MainTable);
 }
 
@@ -258,8 +297,8 @@ void TF_OrdemCompra::SpeedButton2Click() {
 // would run.
 void TF_OrdemCompra::SpeedButton3Click() {
     if (MainTable->IsEmpty()) return;
-    Oculto d = detalheOculto(*this);
-    d->Calcular(*MainTable);
+    TransicoesOrdem t(*this);
+    t.Calcular(*MainTable);
     AtivaBotoes(*MainTable);
 }
 
@@ -272,9 +311,14 @@ void TF_OrdemCompra::SpeedButton4Click() {
                        ui::mbOK);
         return;
     }
-    Oculto d = detalheOculto(*this);
-    d->Aprovar(*MainTable);
+    AprovaOrdem();
+}
+
+bool TF_OrdemCompra::AprovaOrdem() {
+    TransicoesOrdem t(*this);
+    const bool rodou = t.Aprovar(*MainTable);
     AtivaBotoes(*MainTable);
+    return rodou;
 }
 
 }  // namespace korva::orders

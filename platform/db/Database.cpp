@@ -17,6 +17,7 @@
 #include <cstring>
 #include <limits>
 #include <thread>
+#include <time.h>
 
 namespace korva::db {
 
@@ -30,10 +31,6 @@ std::vector<Database*>& registry() {
     static std::vector<Database*> dbs;
     return dbs;
 }
-
-const char* kSavepoint = "SAVEPOINT korva_stmt";
-const char* kRelease = "RELEASE SAVEPOINT korva_stmt";
-const char* kRollbackTo = "ROLLBACK TO SAVEPOINT korva_stmt; RELEASE SAVEPOINT korva_stmt";
 
 bool identChar(QChar c) {
     return sqlNameChar(c);
@@ -205,7 +202,26 @@ std::string bindNamedParams(const QString& sql, QStringList* names) {
 
 // ---------------------------------------------------------------- Database
 
+namespace {
+
+// Timestamps become local date-times through the C library, which looks the zone file up again
+// on every conversion while TZ is unset. Naming the same zone (the system's, as unset means)
+// makes it read the file once per process.
+void zonaLidaUmaVez() {
+    static const bool lida = [] {
+        if (!qEnvironmentVariableIsSet("TZ")) {
+            qputenv("TZ", ":/etc/localtime");
+            tzset();
+        }
+        return true;
+    }();
+    (void)lida;
+}
+
+}  // namespace
+
 Database::Database(const QString& alias) : DatabaseName(alias) {
+    zonaLidaUmaVez();
     registry().push_back(this);
 }
 
@@ -245,6 +261,7 @@ void Database::attach(PGconn* handle) {
     m_conn = handle;
     m_owns = false;
     m_inTransaction = PQtransactionStatus(handle) == PQTRANS_INTRANS;
+    dropStatementSavepoints();
 }
 
 void Database::dropConnection() {
@@ -254,13 +271,18 @@ void Database::dropConnection() {
     m_inTransaction = false;
     m_xid.clear();
     settlePendingCaches(false);
-    m_prepared.clear();  // prepared statements belong to the server session
+    dropStatementSavepoints();
+    // Prepared statements belong to the server session.
+    m_prepared.clear();
+    m_deallocate.clear();
 }
 
 void Database::Reconnect() {
     if (!m_conn) return Open();
     PQreset(m_conn);
     m_prepared.clear();
+    m_deallocate.clear();
+    dropStatementSavepoints();
     m_inTransaction = false;
     m_xid.clear();
     settlePendingCaches(false);
@@ -401,6 +423,7 @@ void Database::raise(PGresult* r, const QString& context) {
     if (!context.isEmpty()) msg = context + u' ' + msg;
     if (PQstatus(m_conn) != CONNECTION_OK) {
         m_inTransaction = false;
+        dropStatementSavepoints();
         settlePendingCaches(false);
         if (r) PQclear(r);
         throw ConnectionLost(QCoreApplication::translate(
@@ -411,20 +434,89 @@ void Database::raise(PGresult* r, const QString& context) {
     throw ServerError(msg, state, technical);
 }
 
-const std::string& Database::preparedName(const std::string& sql,
-                                          const std::vector<unsigned>& types) {
+std::string Database::preparedKey(const std::string& sql, const std::vector<unsigned>& types) {
     std::string key = sql;
     key += '\0';
     for (unsigned t : types) key += std::to_string(t) + ',';
+    return key;
+}
+
+Database::Prepared* Database::findPrepared(const std::string& key) {
     auto it = m_prepared.find(key);
-    if (it != m_prepared.end()) return it->second;
-    std::string name = "korva_p" + std::to_string(++m_preparedSerial);
+    if (it == m_prepared.end()) return nullptr;
+    it->second.lastUse = ++m_useSerial;
+    return &it->second;
+}
+
+// A name for a text about to be prepared. Past kMaxPrepared the statement used least lately
+// makes room (dropped on the server once no transaction is open).
+const std::string* Database::newPrepared(const std::string& key) {
+    if (int(m_prepared.size()) >= kMaxPrepared) {
+        auto oldest = m_prepared.begin();
+        for (auto it = m_prepared.begin(); it != m_prepared.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        m_deallocate.push_back(oldest->second.name);
+        m_prepared.erase(oldest);
+    }
+    m_runs.erase(key);
+    Prepared p{"korva_p" + std::to_string(++m_preparedSerial), ++m_useSerial};
+    return &m_prepared.emplace(key, std::move(p)).first->second.name;
+}
+
+void Database::forgetPrepared(const std::string& key) {
+    auto it = m_prepared.find(key);
+    if (it == m_prepared.end()) return;
+    m_deallocate.push_back(it->second.name);
+    m_prepared.erase(it);
+}
+
+// True from the second run of a text: it is then worth preparing.
+bool Database::runBefore(const std::string& key) {
+    if (m_runs.size() > 4096) m_runs.clear();  // texts built with values: forget, start over
+    return ++m_runs[key] >= 2;
+}
+
+const std::string& Database::preparedName(const std::string& sql,
+                                          const std::vector<unsigned>& types) {
+    const std::string key = preparedKey(sql, types);
+    if (Prepared* p = findPrepared(key)) return p->name;
+    const std::string name = *newPrepared(key);
     std::vector<Oid> oids(types.begin(), types.end());
     PGresult* r = PQprepare(m_conn, name.c_str(), sql.c_str(), int(oids.size()), oids.data());
     ++m_statements;
-    if (PQresultStatus(r) != PGRES_COMMAND_OK) raise(r);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+        m_prepared.erase(key);
+        raise(r);
+    }
     PQclear(r);
-    return m_prepared.emplace(key, name).first->second;
+    return m_prepared.at(key).name;
+}
+
+// ---------------------------------------------------------------- statement savepoints
+
+namespace {
+std::string statementSavepoint(int serial) {
+    return "korva_s" + std::to_string(serial);
+}
+}  // namespace
+
+std::string Database::releaseStatementSavepoints() {
+    if (m_stmtLevels == 0) return {};
+    // Releasing the lowest releases every one above it.
+    const std::string sql =
+        "RELEASE SAVEPOINT " + statementSavepoint(m_stmtSerial - m_stmtLevels + 1);
+    m_stmtLevels = 0;
+    m_stmtClean = false;
+    return sql;
+}
+
+std::string Database::newestStatementSavepoint() const {
+    return statementSavepoint(m_stmtSerial);
+}
+
+void Database::dropStatementSavepoints() {
+    m_stmtLevels = 0;
+    m_stmtClean = false;
 }
 
 Result Database::exec(const std::string& sql, const std::vector<ParamValue>& params, bool prepare) {
@@ -436,16 +528,25 @@ Result Database::runOne(const std::string& sql, const std::vector<ParamValue>& p
                         bool prepare) {
     std::vector<unsigned> types(params.size());
     for (size_t i = 0; i < params.size(); ++i) types[i] = params[i].type;
-    try {
-        return runTyped(sql, params, types, prepare);
-    } catch (const ServerError& e) {
-        // A parameter whose type the statement does not tell (":P is null") is text.
-        if (e.sqlState() != QLatin1String("42P18")) throw;
-        bool changed = false;
-        for (auto& t : types)
-            if (t == 0) t = kTextType, changed = true;
-        if (!changed) throw;
-        return runTyped(sql, params, types, prepare);
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return runTyped(sql, params, types, prepare);
+        } catch (const ServerError& e) {
+            if (attempt > 0) throw;
+            if (e.sqlState() == QLatin1String("42P18")) {
+                // A parameter whose type the statement does not tell (":P is null") is text.
+                bool changed = false;
+                for (auto& t : types)
+                    if (t == 0) t = kTextType, changed = true;
+                if (!changed) throw;
+            } else if (e.sqlState() == QLatin1String("0A000") &&
+                       m_prepared.count(preparedKey(sql, types))) {
+                // The tables under a kept statement changed shape: prepare it again.
+                forgetPrepared(preparedKey(sql, types));
+            } else {
+                throw;
+            }
+        }
     }
 }
 
@@ -459,15 +560,36 @@ Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>&
     bool anyType = false;
     for (Oid o : oids) anyType = anyType || o != 0;
     const Oid* typeArg = anyType ? oids.data() : nullptr;
+
+    if (!m_inTransaction && !m_deallocate.empty()) {
+        std::string drop;
+        for (const std::string& name : m_deallocate) drop += "DEALLOCATE " + name + ";";
+        m_deallocate.clear();
+        PGresult* r = PQexec(m_conn, drop.c_str());
+        if (r) PQclear(r);
+    }
+    // The kept statement of the text; a new one is prepared in the same round trip.
+    const std::string key = preparedKey(sql, types);
     const std::string* stmt = nullptr;
-    if (prepare) stmt = &preparedName(sql, types);
+    const std::string* toPrepare = nullptr;
+    if (Prepared* p = findPrepared(key))
+        stmt = &p->name;
+    else if (prepare || runBefore(key))
+        stmt = toPrepare = newPrepared(key);
 
     auto ok = [](PGresult* r) {
         auto st = PQresultStatus(r);
         return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY;
     };
+    auto sendStatement = [&] {
+        return (stmt ? PQsendQueryPrepared(m_conn, stmt->c_str(), n, values.data(), nullptr,
+                                           nullptr, 0)
+                     : PQsendQueryParams(m_conn, sql.c_str(), n, typeArg, values.data(), nullptr,
+                                         nullptr, 0)) == 1;
+    };
 
-    if (!m_inTransaction) {
+    // Outside a transaction a kept statement runs alone.
+    if (!m_inTransaction && !toPrepare) {
         PGresult* r =
             stmt
                 ? PQexecPrepared(m_conn, stmt->c_str(), n, values.data(), nullptr, nullptr, 0)
@@ -477,23 +599,38 @@ Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>&
         return Result(r);
     }
 
-    // Inside a transaction: savepoint, statement and release go in one round trip, so a
-    // refused statement is undone alone and the transaction goes on.
+    // One round trip: inside a transaction the savepoint of this statement (and, every
+    // kStatementSavepoints levels, the release of those below), the new statement's
+    // preparation, the statement.
+    std::vector<std::string> before;
+    bool newLevel = false, reused = false;
+    if (m_inTransaction) {
+        if (m_stmtLevels >= kStatementSavepoints) before.push_back(releaseStatementSavepoints());
+        reused = m_stmtClean && m_stmtLevels > 0;
+        if (!reused) {
+            before.push_back("SAVEPOINT " + statementSavepoint(m_stmtSerial + 1));
+            newLevel = true;
+        }
+    }
     if (PQenterPipelineMode(m_conn) != 1) raise(nullptr);
-    bool sent =
-        PQsendQueryParams(m_conn, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-    sent = sent &&
-           (stmt ? PQsendQueryPrepared(m_conn, stmt->c_str(), n, values.data(), nullptr, nullptr, 0)
-                 : PQsendQueryParams(m_conn, sql.c_str(), n, typeArg, values.data(), nullptr,
-                                     nullptr, 0)) == 1;
-    sent =
-        sent && PQsendQueryParams(m_conn, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-    sent = sent && PQpipelineSync(m_conn) == 1;
+    bool sent = true;
+    for (const std::string& b : before)
+        sent = sent &&
+               PQsendQueryParams(m_conn, b.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    if (sent && toPrepare)
+        sent = PQsendPrepare(m_conn, toPrepare->c_str(), sql.c_str(), n, oids.data()) == 1;
+    sent = sent && sendStatement() && PQpipelineSync(m_conn) == 1;
     ++m_statements;
-    PGresult* results[3] = {nullptr, nullptr, nullptr};
+    const int commands = int(before.size()) + (toPrepare ? 1 : 0) + 1;
+    std::vector<PGresult*> results(size_t(commands), nullptr);
+    auto clearAll = [&](PGresult* except) {
+        for (PGresult*& r : results)
+            if (r && r != except) PQclear(r);
+        results.clear();
+    };
     bool synced = false;
     if (sent) {
-        for (int cmd = 0; cmd < 3; ++cmd) {
+        for (int cmd = 0; cmd < commands; ++cmd) {
             while (PGresult* r = PQgetResult(m_conn)) {
                 if (results[cmd]) PQclear(results[cmd]);
                 results[cmd] = r;
@@ -509,31 +646,44 @@ Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>&
         }
     }
     if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
-    auto clearAll = [&](int except) {
-        for (int k = 0; k < 3; ++k)
-            if (k != except && results[k]) PQclear(results[k]);
-    };
+    // The savepoint this statement runs under, when it has one.
+    bool covered = reused;
+    if (newLevel && results[before.size() - 1] && ok(results[before.size() - 1])) {
+        ++m_stmtSerial;
+        ++m_stmtLevels;
+        covered = true;
+    }
+    m_stmtClean = false;
+    PGresult* failed = nullptr;
+    for (PGresult* r : results)
+        if (r && PQresultStatus(r) == PGRES_FATAL_ERROR) {
+            failed = r;
+            break;
+        }
     if (!sent || !synced || PQstatus(m_conn) != CONNECTION_OK) {
-        PGresult* keep = nullptr;
-        for (int k = 0; k < 3; ++k)
-            if (results[k] && PQresultStatus(results[k]) == PGRES_FATAL_ERROR && !keep)
-                keep = results[k];
-        for (int k = 0; k < 3; ++k)
-            if (results[k] != keep && results[k]) PQclear(results[k]);
-        raise(keep);
+        if (toPrepare) m_prepared.erase(key);
+        clearAll(failed);
+        raise(failed);
     }
-    if (!results[0] || !ok(results[0])) {
-        clearAll(0);
-        raise(results[0]);
+    PGresult* result = results.back();
+    if (failed || !result || !ok(result)) {
+        // A statement that did not prepare is not kept.
+        if (toPrepare && (!results[commands - 2] || !ok(results[commands - 2])))
+            m_prepared.erase(key);
+        if (m_inTransaction && covered) {
+            // Undone alone; its savepoint stays, clean, for the next statement.
+            const std::string undo = "ROLLBACK TO SAVEPOINT " + newestStatementSavepoint();
+            PGresult* u = PQexec(m_conn, undo.c_str());
+            const bool undone = u && PQresultStatus(u) == PGRES_COMMAND_OK;
+            if (u) PQclear(u);
+            m_stmtClean = undone;
+        }
+        if (!failed) failed = result;
+        clearAll(failed);
+        raise(failed);
     }
-    if (!results[1] || !ok(results[1])) {
-        clearAll(1);
-        PGresult* undo = PQexec(m_conn, kRollbackTo);
-        if (undo) PQclear(undo);
-        raise(results[1]);
-    }
-    clearAll(1);
-    return Result(results[1]);
+    clearAll(result);
+    return Result(result);
 }
 
 std::string Database::prepareFor(const std::string& sql, std::vector<ParamValue>& params) {
@@ -569,7 +719,18 @@ void Database::execBatch(const std::vector<BatchItem>& items,
         throw;
     }
 
-    static const char* kApply = "SAVEPOINT korva_apply";
+    // In the caller's transaction the batch takes a statement savepoint (its own transaction
+    // is undone whole without one).
+    std::vector<std::string> before;
+    bool newLevel = false, covered = false;
+    if (!own) {
+        if (m_stmtLevels >= kStatementSavepoints) before.push_back(releaseStatementSavepoints());
+        covered = m_stmtClean && m_stmtLevels > 0;
+        if (!covered) {
+            before.push_back("SAVEPOINT " + statementSavepoint(m_stmtSerial + 1));
+            newLevel = true;
+        }
+    }
     if (PQenterPipelineMode(m_conn) != 1) raise(nullptr);
     // Sending without blocking: while the statements go out, the server's replies are taken
     // in, so neither side waits on a full socket.
@@ -583,7 +744,10 @@ void Database::execBatch(const std::vector<BatchItem>& items,
             if ((pfd.revents & POLLIN) && PQconsumeInput(m_conn) != 1) return false;
         }
     };
-    bool sent = PQsendQueryParams(m_conn, kApply, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    bool sent = true;
+    for (const std::string& b : before)
+        sent = sent &&
+               PQsendQueryParams(m_conn, b.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     std::vector<const char*> values;
     for (size_t i = 0; sent && i < work.size(); ++i) {
         const auto& ps = work[i].params;
@@ -599,7 +763,8 @@ void Database::execBatch(const std::vector<BatchItem>& items,
     m_statements += 1;
 
     // Results: the savepoint's, one per statement, then the sync.
-    std::vector<Result> results(work.size() + 1);
+    const size_t lead = before.size();
+    std::vector<Result> results(work.size() + lead);
     bool synced = false;
     if (sent) {
         for (size_t cmd = 0; cmd < results.size(); ++cmd) {
@@ -615,8 +780,16 @@ void Database::execBatch(const std::vector<BatchItem>& items,
         }
     }
     if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
+    if (newLevel && results[lead - 1] &&
+        PQresultStatus(results[lead - 1].get()) == PGRES_COMMAND_OK) {
+        ++m_stmtSerial;
+        ++m_stmtLevels;
+        covered = true;
+    }
+    m_stmtClean = false;
     if (!sent || !synced || PQstatus(m_conn) != CONNECTION_OK) {
         m_inTransaction = false;
+        dropStatementSavepoints();
         m_xid.clear();
         settlePendingCaches(false);
         throw ConnectionLost(QCoreApplication::translate(
@@ -627,22 +800,24 @@ void Database::execBatch(const std::vector<BatchItem>& items,
     auto undo = [&] {
         if (own) {
             Rollback();
-        } else {
-            PGresult* u =
-                PQexec(m_conn, "ROLLBACK TO SAVEPOINT korva_apply; RELEASE SAVEPOINT korva_apply");
-            if (u) PQclear(u);
+        } else if (covered) {
+            const std::string u = "ROLLBACK TO SAVEPOINT " + newestStatementSavepoint();
+            PGresult* r = PQexec(m_conn, u.c_str());
+            m_stmtClean = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+            if (r) PQclear(r);
         }
     };
-    if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
-        PGresult* r = results[0].release();
-        if (own) Rollback();
-        raise(r);
-    }
+    for (size_t k = 0; k < lead; ++k)
+        if (PQresultStatus(results[k].get()) != PGRES_COMMAND_OK) {
+            PGresult* r = results[k].release();
+            undo();
+            raise(r);
+        }
     for (size_t i = 0; i < work.size(); ++i) {
-        PGresult* r = results[i + 1].get();
+        PGresult* r = results[i + lead].get();
         auto st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-            PGresult* failed = results[i + 1].release();
+            PGresult* failed = results[i + lead].release();
             undo();
             raise(failed, describe ? describe(int(i)) : QString());
         }
@@ -655,16 +830,14 @@ void Database::execBatch(const std::vector<BatchItem>& items,
             }
         }
     }
-    if (own) {
-        Commit();
-    } else {
-        execDirect("RELEASE SAVEPOINT korva_apply");
-    }
+    if (own) Commit();
 }
 
 void Database::execDirect(const std::string& sql) {
     checkConnection();
-    PGresult* r = PQexec(m_conn, sql.c_str());
+    // Text that may name savepoints of its own: the statement savepoints go first.
+    const std::string release = m_inTransaction ? releaseStatementSavepoints() : std::string();
+    PGresult* r = PQexec(m_conn, release.empty() ? sql.c_str() : (release + ";" + sql).c_str());
     ++m_statements;
     auto st = PQresultStatus(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) raise(r);
@@ -760,6 +933,7 @@ void Database::StartTransaction() {
     m_xid = PQgetvalue(r, 0, 0);
     PQclear(r);
     m_inTransaction = true;
+    dropStatementSavepoints();
 }
 
 void Database::Commit() {
@@ -770,6 +944,7 @@ void Database::Commit() {
     PGresult* r = PQexec(m_conn, "COMMIT");
     ++m_statements;
     m_inTransaction = false;
+    dropStatementSavepoints();
     if (PQstatus(m_conn) != CONNECTION_OK) {
         // The reply is lost: neither success nor failure until the server tells.
         if (r) PQclear(r);
@@ -811,6 +986,7 @@ void Database::Rollback() {
     if (!m_conn) return;
     if (!m_inTransaction) return;
     m_inTransaction = false;
+    dropStatementSavepoints();
     m_xid.clear();
     if (PQstatus(m_conn) != CONNECTION_OK) return;
     PGresult* r = PQexec(m_conn, "ROLLBACK");

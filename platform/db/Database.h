@@ -86,8 +86,12 @@ class Database {
     void CloseDataSets();
     int DataSetCount() const { return int(m_datasets.size()); }
 
-    // Transactions. Outside one every statement commits alone; inside one every statement
-    // runs under a savepoint, so a refused statement leaves the earlier work intact.
+    // Transactions. Outside one every statement commits alone; inside one every round trip
+    // runs under a savepoint of its own, so a refused statement leaves the earlier work
+    // intact. The savepoint of a statement that went through is not released at once: the
+    // next round trip sets its own above it, and they are released together (at COMMIT, at
+    // a named savepoint, or every kStatementSavepoints levels), so a round trip carries one
+    // savepoint and no release.
     //
     // The transaction id is taken when a transaction starts. When the connection dies during
     // COMMIT, the server is asked what became of it: committed, Commit returns and OnMessage
@@ -108,8 +112,9 @@ class Database {
     // Tells the user what the engine settled by itself (a commit whose reply was lost).
     std::function<void(const QString&)> OnMessage;
 
-    // Runs a statement with $n parameters. `prepare` keeps a prepared statement for the
-    // text (for statements run many times). Throws ServerError / ConnectionLost.
+    // Runs a statement with $n parameters. A text run a second time on this connection is
+    // prepared (in the same round trip as its run) and kept, so the server parses it once;
+    // `prepare` does so from the first run. Throws ServerError / ConnectionLost.
     Result exec(const std::string& sql, const std::vector<ParamValue>& params = {},
                 bool prepare = false);
     // Runs the statements in one round trip (libpq's pipeline), each prepared once, under
@@ -119,11 +124,17 @@ class Database {
     // that failed in front of its message.
     void execBatch(const std::vector<BatchItem>& items, const std::function<QString(int)>& describe,
                    const std::function<void(int, PGresult*)>& check);
-    // Runs plain SQL text (several statements allowed, no parameters, no savepoint).
+    // Runs plain SQL text (several statements allowed, no parameters, no savepoint of its
+    // own; the statement savepoints held below it are released first, in the same round trip).
     void execDirect(const std::string& sql);
     // Checks the connection is usable; ConnectionLost when it is not.
     void checkConnection() const;
     int statementCount() const { return m_statements; }  // statements sent (for benchmarks)
+    int preparedCount() const { return int(m_prepared.size()); }
+    // Statement savepoints held open inside the transaction (for tests).
+    int statementSavepoints() const { return m_stmtLevels; }
+    static constexpr int kStatementSavepoints = 32;
+    static constexpr int kMaxPrepared = 400;
 
   private:
     void dropConnection();
@@ -136,15 +147,36 @@ class Database {
     const std::string& preparedName(const std::string& sql, const std::vector<unsigned>& types);
     Result runTyped(const std::string& sql, const std::vector<ParamValue>& params,
                     const std::vector<unsigned>& types, bool prepare);
+    // The prepared statement of a text, or null; with `want`, a name for it is made (and the
+    // caller prepares it) when the text was run before or `always`.
+    struct Prepared {
+        std::string name;
+        unsigned long long lastUse = 0;
+    };
+    static std::string preparedKey(const std::string& sql, const std::vector<unsigned>& types);
+    Prepared* findPrepared(const std::string& key);
+    const std::string* newPrepared(const std::string& key);
+    void forgetPrepared(const std::string& key);
+    bool runBefore(const std::string& key);
+    // The statement savepoints of the open transaction.
+    std::string releaseStatementSavepoints();  // "RELEASE SAVEPOINT …" or empty; forgets them
+    std::string newestStatementSavepoint() const;
+    void dropStatementSavepoints();
 
     PGconn* m_conn = nullptr;
     bool m_owns = false;
     bool m_inTransaction = false;
     std::vector<Dataset*> m_datasets;
-    std::vector<Dataset*> m_commitPending;  // caches that become stored on commit
-    std::map<std::string, std::string> m_prepared;
+    std::vector<Dataset*> m_commitPending;       // caches that become stored on commit
+    std::map<std::string, Prepared> m_prepared;  // by text and parameter types
+    std::map<std::string, int> m_runs;           // texts run once, not prepared yet
+    std::vector<std::string> m_deallocate;       // evicted, to drop outside a transaction
+    unsigned long long m_useSerial = 0;
     int m_statements = 0;
     int m_preparedSerial = 0;
+    int m_stmtLevels = 0;        // statement savepoints open, the newest on top
+    int m_stmtSerial = 0;        // serial of the newest
+    bool m_stmtClean = false;    // the newest was rolled back to: nothing stands above it
     std::string m_xid;           // transaction id of the open transaction
     std::string m_uncertainXid;  // a transaction whose COMMIT reply was lost, outcome unknown
 };

@@ -35,6 +35,10 @@ Component::Component(QObject* self) : m_object(self), m_serial(g_serial++) {
 
 Component::~Component() = default;
 
+quint64 Component::Created() {
+    return g_serial;
+}
+
 QString Component::Name() const {
     return m_object->objectName();
 }

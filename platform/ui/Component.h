@@ -131,6 +131,8 @@ class Component {
     // The window holding the component (null for one on no window).
     Form* OwnerForm() const;
     quint64 CreationOrder() const { return m_serial; }
+    // How many components were created so far (the next one's creation order).
+    static quint64 Created();
 
     // Tag is kept as the object's "Tag" property, so layouts can set it.
     int Tag() const;

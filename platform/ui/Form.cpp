@@ -527,11 +527,59 @@ std::vector<Component*> Form::Components() const {
     return out;
 }
 
+// A component of this window: not inside a window of its own below it.
+bool Form::holds(const QObject* o) const {
+    for (const QObject* p = o->parent(); p; p = p->parent()) {
+        if (p == this) return true;
+        if (dynamic_cast<const Form*>(p)) return false;
+    }
+    return false;
+}
+
+void Form::buildIndex() const {
+    std::vector<Component*> all;
+    collectComponents(const_cast<Form*>(this), all);
+    m_byName.clear();
+    m_byName.reserve(qsizetype(all.size()));
+    for (Component* c : all) {
+        const QString key = c->Name().toLower();
+        if (key.isEmpty()) continue;
+        auto it = m_byName.find(key);
+        if (it == m_byName.end() || !it.value() ||
+            Component::of(it.value())->CreationOrder() > c->CreationOrder())
+            m_byName.insert(key, QPointer<QObject>(c->object()));
+    }
+    m_indexedUpTo = Component::Created();
+}
+
 Component* Form::FindComponent(const QString& name) const {
     if (name.isEmpty()) return nullptr;
-    for (Component* c : Components())
-        if (c->Name().compare(name, Qt::CaseInsensitive) == 0) return c;
-    return nullptr;
+    const QString key = name.toLower();
+    auto indexed = [&]() -> Component* {
+        auto it = m_byName.constFind(key);
+        if (it == m_byName.constEnd()) return nullptr;
+        QObject* o = it.value();
+        Component* c = o ? Component::of(o) : nullptr;
+        if (c && c->object() == o && holds(o) && c->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+        m_indexedUpTo = 0;  // gone, renamed or moved elsewhere: built again
+        return nullptr;
+    };
+    if (m_indexedUpTo != Component::Created()) buildIndex();
+    if (Component* c = indexed()) return c;
+    if (m_indexedUpTo == 0) {
+        buildIndex();
+        if (Component* c = indexed()) return c;
+    }
+    // Not in an index that is up to date: no such name, or one given after the index was built.
+    std::vector<Component*> all;
+    collectComponents(const_cast<Form*>(this), all);
+    Component* first = nullptr;
+    for (Component* c : all)
+        if (c->Name().compare(name, Qt::CaseInsensitive) == 0 &&
+            (!first || c->CreationOrder() < first->CreationOrder()))
+            first = c;
+    return first;
 }
 
 bool Form::dispatchKeyPress(QKeyEvent* e, QWidget* target) {

@@ -24,6 +24,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QKeyCombination>
 #include <QKeySequence>
 #include <QPointer>
@@ -110,6 +111,9 @@ class Form : public QDialog, public Control {
     // Components in creation order (owned windows count, their contents do not).
     std::vector<Component*> Components() const;
     int ComponentCount() const { return int(Components().size()); }
+    // By name, without case, through an index of the window's components (the first created of
+    // a name): built on first use and again once a component was created since, or the one
+    // found is gone, renamed or moved to another window.
     Component* FindComponent(const QString& name) const;
     template <class T>
     T* find(const QString& name) const {
@@ -197,8 +201,12 @@ class Form : public QDialog, public Control {
     bool tryClose(int modalResult);
     void destroyOwned();
     void runDestroy();
+    bool holds(const QObject* o) const;
+    void buildIndex() const;
 
     KeyRules m_keyRules;
+    mutable QHash<QString, QPointer<QObject>> m_byName;  // lower-case name: first created
+    mutable quint64 m_indexedUpTo = 0;                   // Component::Created() when built
     std::vector<std::pair<QKeyCombination, std::function<void()>>> m_keys;
     std::vector<std::function<void()>> m_retranslations;
     bool m_created = false;

@@ -18,6 +18,12 @@
 #include "tests/platform/net/TestPeer.h"
 
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 using namespace korva;
 using namespace korva::orders;
@@ -466,5 +472,186 @@ TEST_F(Transicoes, TransitionCaptionsInTheActiveLanguage) {
             EXPECT_EQ(j->bCancelar->Caption(), QString::fromUtf8(c.cancelar));
             EXPECT_EQ(d.SpeedButton25->Hint(), QString::fromUtf8(c.dica));
         }
+    });
+}
+
+namespace {
+
+// The statements the client runs on a connection, told apart by text: the list's own statement
+// (the day's positions over every order of the period) and its one-row form. A statement is
+// counted at each Bind; a prepared one is known by the name its Parse gave it.
+class Rastro {
+  public:
+    explicit Rastro(PGconn* c) : m_conn(c) {
+        char nome[] = "/tmp/korva_rastroXXXXXX";
+        const int fd = mkstemp(nome);
+        m_caminho = nome;
+        m_escrita = fdopen(fd, "w");
+        PQtrace(m_conn, m_escrita);
+        PQsetTraceFlags(m_conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
+    ~Rastro() {
+        PQuntrace(m_conn);
+        std::fclose(m_escrita);
+        std::remove(m_caminho.c_str());
+    }
+    struct Contagem {
+        int lista = 0, umaLinha = 0, todas = 0;
+    };
+    // What was run since the previous call.
+    Contagem conta() {
+        std::fflush(m_escrita);
+        std::ifstream in(m_caminho);
+        in.seekg(m_lido);
+        std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        m_lido += std::streamoff(texto.size());
+        Contagem c;
+        size_t at = 0;
+        while ((at = texto.find("F\t", at)) != std::string::npos) {
+            if (at > 0 && texto[at - 1] != '\n') {
+                at += 2;
+                continue;
+            }
+            const size_t fim = texto.find("\nF\t", at + 2);
+            const std::string msg = texto.substr(at, fim == std::string::npos ? fim : fim - at);
+            at = fim == std::string::npos ? texto.size() : fim + 1;
+            const size_t tipo = msg.find('\t', 2) + 1;
+            auto aspas = [&](int n) {  // the n-th quoted token
+                size_t p = tipo;
+                for (int i = 0; i <= n; ++i) {
+                    p = msg.find('"', p);
+                    const size_t q = msg.find('"', p + 1);
+                    if (i == n) return msg.substr(p + 1, q - p - 1);
+                    p = q + 1;
+                }
+                return std::string();
+            };
+            if (msg.compare(tipo, 5, "Parse") == 0) {
+                const bool lista = msg.find("row_number() OVER") != std::string::npos;
+                const bool uma = msg.find("0 AS campo_resource") != std::string::npos;
+                m_tipos[aspas(0)] = lista ? 1 : uma ? 2 : 0;
+            } else if (msg.compare(tipo, 4, "Bind") == 0) {
+                ++c.todas;
+                const int t = m_tipos[aspas(1)];
+                c.lista += t == 1;
+                c.umaLinha += t == 2;
+            } else if (msg.compare(tipo, 5, "Query") == 0) {
+                ++c.todas;
+            }
+        }
+        return c;
+    }
+
+  private:
+    PGconn* m_conn;
+    std::string m_caminho;
+    FILE* m_escrita = nullptr;
+    std::streamoff m_lido = 0;
+    std::map<std::string, int> m_tipos;  // statement name: 1 the list, 2 its one-row form
+};
+
+}  // namespace
+
+// After each transition the list's row and its calendar item show the stored order, read by the
+// one-row statement once; the list is not opened again and its statement not run.
+TEST_F(Transicoes, EachTransitionRefreshesTheListRowAndItsCalendarItemAlone) {
+    const qint64 id = 15227;
+    formas(id, {"100"});
+    Rastro rastro(conn);
+    abre();
+    posiciona(id);
+    ASSERT_GE(rastro.conta().lista, 1) << "the counter sees the list's statement";
+    int aberturas = 0;
+    w->MainTable->AfterOpen.add([&](db::Dataset&) { ++aberturas; });
+    const int linhas = w->MainTable->RecordCount();
+    const qint64 posicao = f("CAMPO_RESOURCE").AsInteger();
+
+    auto confere = [&](const char* passo, const std::string& esperada) {
+        SCOPED_TRACE(passo);
+        const Rastro::Contagem c = rastro.conta();
+        EXPECT_EQ(situacao(id), esperada) << ui::Dialogs::texts().join(" | ").toStdString();
+        EXPECT_EQ(c.lista, 0) << "the list's statement ran again";
+        EXPECT_EQ(c.umaLinha, 1) << "the row is read back once";
+        EXPECT_EQ(aberturas, 0);
+        EXPECT_EQ(w->MainTable->RecordCount(), linhas);
+        EXPECT_EQ(f("Número Ordem Compra").AsInteger(), id) << "the row stays current";
+        EXPECT_EQ(f("Situação").AsString().toStdString(), esperada);
+        EXPECT_EQ(f("CAMPO_RESOURCE").AsInteger(), posicao) << "its place in the day stays";
+        const CalendarItem* item = w->DBPlanner2->item(id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->fontColor, situacao::Cor(QString::fromStdString(esperada)));
+        EXPECT_EQ(item->html, f("NUMERO_DESCRICAO_OC").AsString());
+        EXPECT_EQ(item->position, posicao);
+    };
+
+    Janelas janelas;
+    ASSERT_TRUE(clica([&] { w->SpeedButton1Click(); })) << erros.join("|").toStdString();
+    confere("close", "FE");
+    janelas.depois(Login("ana_souza", "nelore"));
+    ASSERT_TRUE(clica([&] { w->SpeedButton4Click(); })) << erros.join("|").toStdString();
+    confere("approve", "AP");
+    janelas.depois(Login("ana_souza", "nelore"));
+    ASSERT_TRUE(clica([&] { w->SpeedButton4Click(); })) << erros.join("|").toStdString();
+    confere("undo approval", "FE");
+    ASSERT_TRUE(clica([&] { w->SpeedButton1Click(); })) << erros.join("|").toStdString();
+    confere("undo close", "PE");
+    janelas.depois([](QWidget* j) {
+        auto* c = qobject_cast<TF_JustificativaOrdemCompraGado*>(j);
+        ASSERT_TRUE(c);
+        c->DBMemo1->setFocus();
+        QTest::keyClicks(c->DBMemo1, "Ordem duplicada");
+        c->B_SairClick();
+    });
+    ASSERT_TRUE(clica([&] { w->SpeedButton2Click(); })) << erros.join("|").toStdString();
+    confere("cancel", "CA");
+    ASSERT_TRUE(clica([&] { w->SpeedButton2Click(); })) << erros.join("|").toStdString();
+    {
+        // The undo clears the stored justification and reads the row back for it once more.
+        SCOPED_TRACE("undo cancel");
+        const Rastro::Contagem c = rastro.conta();
+        EXPECT_NE(situacao(id), "CA");
+        EXPECT_EQ(c.lista, 0);
+        EXPECT_EQ(c.umaLinha, 2);
+        EXPECT_EQ(f("Situação").AsString().toStdString(), situacao(id));
+        EXPECT_TRUE(f("JUSTIFICATIVA_CANCELAMENTO").IsNull());
+        EXPECT_EQ(w->DBPlanner2->item(id)->fontColor,
+                  situacao::Cor(QString::fromStdString(situacao(id))));
+    }
+    EXPECT_TRUE(janelas.consumidas());
+
+    // What the one-row statement read is what the whole list reads.
+    db::Query lista;
+    lista.SetSQL(w->MainTable->SQL());
+    for (int i = 0; i < lista.ParamCount(); ++i)
+        lista.GetParams().Items(i).SetValue(
+            w->MainTable->ParamByName(lista.GetParams().Items(i).Name()).Value());
+    lista.Open();
+    ASSERT_TRUE(lista.Locate("Número Ordem Compra", QVariant(double(id))));
+    for (int i = 0; i < lista.FieldCount(); ++i) {
+        const db::Field& de = lista.Fields(i);
+        EXPECT_EQ(f(de.FieldName().toUtf8().constData()).AsString(), de.AsString())
+            << de.FieldName().toStdString();
+    }
+}
+
+// "&Modificar" in the detail window reads the list's row back by its one-row statement too.
+TEST_F(Transicoes, ModifyRefreshesTheListRowAlone) {
+    const qint64 id = 15216;
+    ASSERT_EQ(situacao(id), "AP");
+    Rastro rastro(conn);
+    abre();
+    posiciona(id);
+    comDetalhe(*w, [&](TF_OrdemCompraDetalhe& d) {
+        rastro.conta();
+        Janelas janelas;
+        janelas.depois(Login("ana_souza", "nelore"));
+        ASSERT_TRUE(clica([&] { d.btnModificarClick(); })) << erros.join("|").toStdString();
+        const Rastro::Contagem c = rastro.conta();
+        EXPECT_EQ(situacao(id), "FE");
+        EXPECT_EQ(c.lista, 0);
+        EXPECT_EQ(c.umaLinha, 1);
+        EXPECT_EQ(f("Situação").AsString(), "FE");
+        EXPECT_GT(f("ID_MODIFICA_OC").AsInteger(), 0);
+        EXPECT_EQ(w->DBPlanner2->item(id)->fontColor, situacao::Cor(situacao::Fechada));
     });
 }

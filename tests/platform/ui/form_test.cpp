@@ -93,6 +93,33 @@ TEST_F(FormTest, ClassNameNameAndComponentsInCreationOrder) {
     delete f;
 }
 
+// The window's index of names answers as a walk of its components would: the first created of
+// a name, a control added, renamed, deleted or moved to another window after the index was built.
+TEST_F(FormTest, FindComponentFollowsControlsAddedRenamedDeletedAndMoved) {
+    auto* f = Form::make<TF_Teste>();
+    auto* outra = Form::make<TF_Teste>();
+    EXPECT_EQ(f->find<Edit>("EDIT2"), f->Edit2);
+    EXPECT_EQ(f->FindComponent("Nenhum"), nullptr);
+    auto* novo = new Edit(f);
+    novo->setObjectName("Edit2");  // a second of the name: the first created still answers
+    EXPECT_EQ(f->FindComponent("Edit2"), f->Edit2);
+    auto* tardio = new Edit(f);
+    EXPECT_EQ(f->FindComponent("Tardio"), nullptr);
+    tardio->setObjectName("Tardio");  // named after the index saw it
+    EXPECT_EQ(f->FindComponent("tardio"), tardio);
+    f->Edit3->setObjectName("Edit3b");
+    EXPECT_EQ(f->FindComponent("Edit3"), nullptr);
+    EXPECT_EQ(f->FindComponent("Edit3b"), f->Edit3);
+    delete f->Edit2;
+    f->Edit2 = nullptr;
+    EXPECT_EQ(f->FindComponent("Edit2"), novo) << "the one left of the name";
+    f->Memo1->setParent(outra);
+    EXPECT_EQ(f->FindComponent("Memo1"), nullptr) << "now the other window's";
+    EXPECT_EQ(outra->FindComponent("Memo1"), f->Memo1) << "there the first created of the name";
+    delete outra;
+    delete f;
+}
+
 // Enter moves to the next control in tab order, except in a memo, where it starts a line.
 TEST_F(FormTest, EnterMovesToTheNextControlButNotInMemos) {
     TF_Teste f;
