@@ -104,6 +104,29 @@
         </message>
     </context>
     <context>
+        <name>TCF_OrdemCompraDetalheRelAdiantamento</name>
+        <message>
+            <source>Valor do Adiantamento</source>
+            <translation>Advance Amount</translation>
+        </message>
+        <message>
+            <source>Informe o Valor do Adiantamento</source>
+            <translation>Enter the Advance Amount</translation>
+        </message>
+        <message>
+            <source>Enviar o Romaneio do Abate por e-mail</source>
+            <translation>Send the Slaughter Romaneio by e-mail</translation>
+        </message>
+        <message>
+            <source>Imprimir Graxaria</source>
+            <translation>Print Rendering</translation>
+        </message>
+        <message>
+            <source>Imprimir Contas Bancárias do Pecuarista no Cabeçalho</source>
+            <translation>Print the Rancher&apos;s Bank Accounts in the Header</translation>
+        </message>
+    </context>
+    <context>
         <name>TCF_LoteAbateQuantidadeMortos</name>
         <message>
             <source>Quantidade Animais Mortos Lote</source>

@@ -104,6 +104,29 @@
         </message>
     </context>
     <context>
+        <name>TCF_OrdemCompraDetalheRelAdiantamento</name>
+        <message>
+            <source>Valor do Adiantamento</source>
+            <translation>Valor del Anticipo</translation>
+        </message>
+        <message>
+            <source>Informe o Valor do Adiantamento</source>
+            <translation>Informe el Valor del Anticipo</translation>
+        </message>
+        <message>
+            <source>Enviar o Romaneio do Abate por e-mail</source>
+            <translation>Enviar el Romaneo de Faena por e-mail</translation>
+        </message>
+        <message>
+            <source>Imprimir Graxaria</source>
+            <translation>Imprimir Grasería</translation>
+        </message>
+        <message>
+            <source>Imprimir Contas Bancárias do Pecuarista no Cabeçalho</source>
+            <translation>Imprimir Cuentas Bancarias del Ganadero en el Encabezado</translation>
+        </message>
+    </context>
+    <context>
         <name>TCF_LoteAbateQuantidadeMortos</name>
         <message>
             <source>Quantidade Animais Mortos Lote</source>

@@ -92,7 +92,7 @@ void rodape(Band& f, double largura, const QString& usuario, const QString& masc
     auto& data = f.addSysVar(largura - 70, 1.5, 35, 4, report::SysVarKind::DateTime);
     data.DisplayFormat = mascaraData;
     data.Font.size = 6;
-    rotulo(f, largura - 32, 1.5, 10, QStringLiteral("Pag.:"), 6);
+    if (!deTotal) rotulo(f, largura - 32, 1.5, 10, QStringLiteral("Pag.:"), 6);
     auto& pag =
         f.addSysVar(largura - 22, 1.5, 22, 4,
                     deTotal ? report::SysVarKind::PageNofM : report::SysVarKind::PageNumber);

@@ -7,18 +7,12 @@ namespace korva::documents::acerto {
 using db::Decimal;
 
 std::optional<Modelo> modeloAcerto(bool possuiContrato, const QString& layoutAcerto) {
+    if (possuiContrato) return Modelo::Contrato;
     const QString l = layoutAcerto.trimmed().toUpper();
-    std::optional<Modelo> m;
-    if (l == QLatin1String("A"))
-        m = Modelo::A;
-    else if (l == QLatin1String("B"))
-        m = Modelo::B;
-    else if (l == QLatin1String("C"))
-        m = Modelo::C;
-    // A contract order takes the contract report, but only for a company whose layout is
-    // known: an unknown layout is refused the same way for every order.
-    if (m && possuiContrato) return Modelo::Contrato;
-    return m;
+    if (l == QLatin1String("A")) return Modelo::A;
+    if (l == QLatin1String("B")) return Modelo::B;
+    if (l == QLatin1String("C")) return Modelo::C;
+    return std::nullopt;
 }
 
 bool layoutC(const QString& layoutAcerto) {

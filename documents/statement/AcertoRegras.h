@@ -12,9 +12,9 @@ namespace korva::documents::acerto {
 
 enum class Modelo { A, B, C, Contrato };
 
-// The report of a statement: the contract report for an order of a supply contract, else the
-// company's LAYOUT_ACERTO "A", "B" or "C" (blanks around it ignored). Any other value gives
-// nullopt: nothing is shown, printed or queued.
+// The report of a statement: the contract report for an order of a supply contract, whatever
+// the layout, else the company's LAYOUT_ACERTO "A", "B" or "C" (blanks and case ignored). Any
+// other value gives nullopt: nothing is shown, printed or queued.
 std::optional<Modelo> modeloAcerto(bool possuiContrato, const QString& layoutAcerto);
 // The company's layout letter, trimmed ("C" also for a contract order of a "C" company).
 bool layoutC(const QString& layoutAcerto);

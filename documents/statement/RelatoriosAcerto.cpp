@@ -18,7 +18,7 @@ namespace {
 const QString kQtde = QStringLiteral("#,0.0;-#,0.0");
 const QString kMoedaA = QStringLiteral("#,0.00;(#,0.00)");
 const QString kMoedaB = QStringLiteral("#,0.00;-#,0.00");
-const QString kPerc = QStringLiteral("0.00;-0.00;");  // blank when zero
+const QString kPerc = QStringLiteral("0.00;-0.00; ");  // blank when zero
 
 void reabre(db::Query& q, std::initializer_list<std::pair<const char*, QVariant>> valores) {
     q.Close();

@@ -78,6 +78,9 @@ TEST_F(Romaneio, ReportHOfTheChosenLotsCoversThemAllInItsSummaries) {
     EXPECT_EQ(soma(h.Q_ResumoRomaneioAbate2, "QUANTIDADE"), Decimal(30));
     QTemporaryDir pasta;
     h.rbRelatorioRomaneioAbate().exportPdf(pasta.filePath("h.pdf"));
+    if (const QByteArray docs = qgetenv("KORVA_DOCS"); !docs.isEmpty())
+        h.rbRelatorioRomaneioAbate().renderPage(0, 90).save(QString::fromLocal8Bit(docs) +
+                                                            "/romaneio_h.png");
     const QString texto = documentos::textoPdf(pasta.filePath("h.pdf"));
     for (const char* t :
          {"Romaneo de Faena", "Banda Um", "Quantidade de Animais", "Estabelecimento:"})
@@ -124,6 +127,8 @@ UPDATE korva_pec.lote_abate SET peso_fazenda = NULL, peso_balancao = 12000 WHERE
     EXPECT_EQ(q.FieldByName("PERCENTUAL_QUEBRA").AsString(), "-81,82 %");
     QTemporaryDir pasta;
     n->ppReport().exportPdf(pasta.filePath("n.pdf"));
+    if (const QByteArray docs = qgetenv("KORVA_DOCS"); !docs.isEmpty())
+        n->ppReport().renderPage(0, 90).save(QString::fromLocal8Bit(docs) + "/romaneio_n.png");
     const QString texto = documentos::textoPdf(pasta.filePath("n.pdf"));
     for (const char* t :
          {"Romaneio Abate", "Resumo", "Ocorrências Abate", "Resumo do Abate",

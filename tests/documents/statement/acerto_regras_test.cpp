@@ -21,7 +21,7 @@ TEST(AcertoRegras, TheReportOfAStatement) {
     } casos[] = {
         {false, "A", Modelo::A},       {false, " b ", Modelo::B},     {false, "c", Modelo::C},
         {true, "A", Modelo::Contrato}, {true, "C", Modelo::Contrato}, {false, "", std::nullopt},
-        {false, "X", std::nullopt},    {false, "AB", std::nullopt},   {true, "Z", std::nullopt},
+        {false, "X", std::nullopt},    {false, "AB", std::nullopt},   {true, "Z", Modelo::Contrato},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(modeloAcerto(c.contrato, QString::fromLatin1(c.layout)), c.esperado) << c.layout;

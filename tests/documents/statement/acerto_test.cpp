@@ -2,6 +2,7 @@
 // lots (and as the PDFs read), the choice of report, and the e-mail queued whole or not at all.
 #include "documents/statement/RelatoriosAcerto.h"
 #include "documents/statement/TF_OrdemCompraDetalheRelAdiantamento.h"
+#include "documents/weighing/Romaneio.h"
 #include "frame/module/NumEdit.h"
 #include "frame/routines/U_KORVA.h"
 #include "platform/report/TF_Preview.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace korva;
@@ -44,6 +46,11 @@ struct Acerto : ::testing::Test {
     QString pdf(report::Report& r, const QString& nome) {
         const QString arq = pasta.filePath(nome);
         r.exportPdf(arq);
+        // The first page as a picture, when asked for (docs/ of the repository).
+        if (const QByteArray docs = qgetenv("KORVA_DOCS");
+            !docs.isEmpty() && nome.startsWith("acerto_"))
+            r.renderPage(0, 90).save(QString::fromLocal8Bit(docs) + "/" +
+                                     QFileInfo(nome).baseName() + ".png");
         return documentos::textoPdf(arq);
     }
     // VALOR_LIQUIDO of each lot's rows, as the server wrote it.
@@ -72,7 +79,7 @@ TEST_F(Acerto, LayoutBToTheCentPerLotAndForASingleReceipt) {
     EXPECT_EQ(liquidos(r.Q_RelatorioB), (QStringList{"60065=73658.41", "60066=15356.67"}));
     EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioB.FieldByName("VALOR_TOTAL_BRUTO")).toQString(),
               "100522.9167");
-    const QString texto = pdf(r.ppRelatorioB(), "b.pdf");
+    const QString texto = pdf(r.ppRelatorioB(), "acerto_b.pdf");
     for (const char* t : {"73.658,41", "15.356,67", "1.197,84", "310,00", "5.000,00", "54.000,00",
                           "25.856,25", "20.666,67", "Lote / Sequencia:", "TOLVAREN Software"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
@@ -94,7 +101,7 @@ TEST_F(Acerto, LayoutAToTheCent) {
     // 429.58 CSLL = 93,804.5767.
     EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("TOTAL_GERAL")).toQString(), "100522.9167");
     EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_TOTAL_GERAL")).toQString(), "93804.58");
-    const QString texto = pdf(r.ppRelatorioA(), "a.pdf");
+    const QString texto = pdf(r.ppRelatorioA(), "acerto_a.pdf");
     for (const char* t :
          {"93.804,58", "100.522,9167", "644,38", "429,58", "5.000,00", "Acerto", "Totais"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
@@ -106,7 +113,7 @@ TEST_F(Acerto, LayoutCTakesEveryLotAndTheContractReportItsValues) {
     RelatoriosAcerto r;
     ASSERT_EQ(r.AbreRelatorio(entrada(true)), acerto::Modelo::C);
     EXPECT_EQ(liquidos(r.Q_RelatorioB).size(), 2) << "every lot of the order";
-    const QString c = pdf(r.ppRelatorioB(), "c.pdf");
+    const QString c = pdf(r.ppRelatorioB(), "acerto_c.pdf");
     EXPECT_TRUE(c.contains("94.015,08"));
     EXPECT_TRUE(c.contains(QString::fromUtf8("Complemento / Devolução:")));
 
@@ -123,7 +130,7 @@ TEST_F(Acerto, LayoutCTakesEveryLotAndTheContractReportItsValues) {
     r.Q_RelatorioContrato.Last();
     EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioContrato.FieldByName("VALOR_LIQUIDO")).toQString(),
               "94940.0000");
-    const QString k = pdf(r.ppRelatorioContrato(), "contrato.pdf");
+    const QString k = pdf(r.ppRelatorioContrato(), "acerto_contrato.pdf");
     for (const char* t : {"94.940,00", "Valor Acerto", "54.000,00", "26.250,00", "20.000,00"})
         EXPECT_TRUE(k.contains(QString::fromUtf8(t))) << t;
 }
@@ -174,6 +181,8 @@ VALUES (8, 'Acerto do pecuarista', NULL, 80) ON CONFLICT (id_processo_notificaca
 
 TEST_F(Janela, TheEmailIsQueuedWholeWithBoundTextsAndNoFileStays) {
     EXPECT_EQ(w->edtValorAdiantamento->Value(), 0.0) << "no advance in the order's settlements";
+    if (const QByteArray docs = qgetenv("KORVA_DOCS"); !docs.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(docs) + "/relatorio_acerto.png");
     b.sql(
         "update korva_fis.empresa set nome_fantasia = 'Vale''; DROP TABLE korva.notificacao; --' "
         "where codigo_empresa = 1");
@@ -203,6 +212,33 @@ TEST_F(Janela, TheEmailIsQueuedWholeWithBoundTextsAndNoFileStays) {
               "ACERTO_OC15265.PDF,ROMANEIO_DE_ABATE_ACERTO_OC15265.PDF");
     EXPECT_EQ(deixados(), antesTmp);
     EXPECT_EQ(QDir::current().entryList(QDir::Files), antesCwd);
+}
+
+TEST_F(Janela, TextRomaneiosAreTheWeighingListsFiles) {
+    for (const char* layout : {"LAYOUT_I", "LAYOUT_G", ""}) {
+        b.sql(std::string("delete from korva.notificacao; update korva.config_korva set "
+                          "layout_romaneio_ordem_compra = '") +
+              layout + "'");
+        w->chkRomaneioDoAbate->SetChecked(true);
+        envia();
+        const std::vector<ArquivoRomaneio> esperados =
+            GeraArquivosRomaneioEmail(15265, {60065, 60066}, 1);
+        ASSERT_EQ(esperados.size(), 2u);
+        db::Query q;
+        q.setDatabase(&b.db);
+        q.SetSQL(
+            "select nome_arquivo, anexo from korva.notificacao_anexo order by "
+            "id_notificacao_anexo");
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 3) << layout;
+        q.Next();
+        for (const ArquivoRomaneio& a : esperados) {
+            EXPECT_EQ(q.FieldByName("nome_arquivo").AsString(), a.NomeArquivo) << layout;
+            EXPECT_EQ(q.FieldByName("anexo").Value().toByteArray(), a.Conteudo) << layout;
+            q.Next();
+        }
+    }
+    EXPECT_EQ(deixados(), antesTmp);
 }
 
 TEST_F(Janela, RefusalsWriteNothing) {
