@@ -107,14 +107,21 @@ void BM_CodigosLacoSimples(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
+// Both PDF runs write A4 pages without margins at the engine's resolution.
+std::unique_ptr<QPdfWriter> pdfA4(const QString& caminho) {
+    auto w = std::make_unique<QPdfWriter>(caminho);
+    w->setResolution(1200);
+    w->setPageSize(QPageSize(QPageSize::A4));
+    w->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return w;
+}
+
 void BM_PdfDoMotor(benchmark::State& state) {
     auto lista = slips(100);
     QTemporaryDir dir;
     for (auto _ : state) {
-        QPdfWriter w(dir.filePath("lote.pdf"));
-        w.setResolution(1200);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        auto escritor = pdfA4(dir.filePath("lote.pdf"));
+        QPdfWriter& w = *escritor;
         QPainter p(&w);
         bool primeira = true;
         for (auto& t : lista) {
@@ -142,10 +149,8 @@ void BM_PdfLacoSimples(benchmark::State& state) {
     }
     QTemporaryDir dir;
     for (auto _ : state) {
-        QPdfWriter w(dir.filePath("laco.pdf"));
-        w.setResolution(1200);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        auto escritor = pdfA4(dir.filePath("laco.pdf"));
+        QPdfWriter& w = *escritor;
         QPainter p(&w);
         const double k = w.resolution() / 25.4;
         QFont fonte(QStringLiteral("Liberation Sans"));

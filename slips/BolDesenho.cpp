@@ -1,6 +1,7 @@
 #include "slips/BolDesenho.h"
 
 #include "slips/BolBancos.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
 
 #include <QFile>
@@ -39,7 +40,12 @@ class Desenho {
         const QPoint p = sec.posicao.value(stem, QPoint(-1, -1));
         if (p.x() >= 0) x = p.x();
         if (p.y() >= 0) y = p.y();
-        texto(x, y, w, 12, sec.valor(stem), sec.fonte.value(stem, pt), negrito, a);
+        report::Label& l =
+            texto(x, y, w, 12, sec.valor(stem), sec.fonte.value(stem, pt), negrito, a);
+        // A long bank name shrinks to its box rather than lose its end.
+        if (stem == QStringLiteral("txtNomeBanco"))
+            while (l.Font.size > 6 && report::textWidth(l.Font, l.Caption) > l.Width)
+                l.Font.size -= 0.5;
     }
     void caixa(double x, double y, double w, double h, const QString& cap, const QString& stem,
                report::Align a = report::Align::Left, bool negrito = false) {
@@ -59,7 +65,7 @@ class Desenho {
             if (f.open(QIODevice::ReadOnly)) im.loadFromData(f.readAll());
             im.Stretch = false;
         }
-        valor(QStringLiteral("txtNomeBanco"), 0, 10, 150, 10, report::Align::Left, true);
+        valor(QStringLiteral("txtNomeBanco"), 0, 10, 152, 10);
         linhaV(152, 4, 26);
         valor(QStringLiteral("txtCodigoBanco"), 154, 2, 76, 18, report::Align::Center, true);
         linhaV(232, 4, 26);
@@ -92,7 +98,12 @@ void desenharSecao(report::Band& band, const Secao& s, SecaoBoleto qual, const B
         d.cabecalho(QStringLiteral("Ficha de Registro"), 11);
     } else {
         d.cabecalho({}, 0);
-        if (s.visivel(QStringLiteral("lblReciboSacado")))
+        const bool linha4 = !s.valor(QStringLiteral("txtLinhaDigitavel4")).isEmpty();
+        // Beside the typed line of the bank-104 form the title is small, under the line.
+        if (s.visivel(QStringLiteral("lblReciboSacado")) && linha4)
+            d.texto(236, 19, 482, 10, s.valor(QStringLiteral("lblReciboSacado")), 6, false,
+                    A::Right);
+        else if (s.visivel(QStringLiteral("lblReciboSacado")))
             d.texto(236, 6, 482, 20, s.valor(QStringLiteral("lblReciboSacado")), 12, true,
                     A::Right);
         if (s.visivel(QStringLiteral("txtLinhaDigitavel")) &&
@@ -102,7 +113,7 @@ void desenharSecao(report::Band& band, const Secao& s, SecaoBoleto qual, const B
             d.texto(236, 19, 482, 10, s.valor(QStringLiteral("lblReciboPagador")), 6, false,
                     A::Right);
         }
-        if (!s.valor(QStringLiteral("txtLinhaDigitavel4")).isEmpty())
+        if (linha4)
             d.texto(236, 2, 482, 16, s.valor(QStringLiteral("txtLinhaDigitavel4")), 10, true,
                     A::Right);
     }
@@ -161,7 +172,10 @@ void desenharSecao(report::Band& band, const Secao& s, SecaoBoleto qual, const B
     }
     if (!s.qrCode.isEmpty()) {
         report::Image& qr = band.addImage(px(381), px(140), px(123), px(97));
-        qr.Picture = imagemQrCode(s.qrCode);
+        // Modules stay square and sharp when the page is drawn at any resolution.
+        const QImage modulos = imagemQrCode(s.qrCode);
+        qr.Picture =
+            modulos.scaled(modulos.size() * 8, Qt::KeepAspectRatio, Qt::FastTransformation);
         qr.Stretch = false;
     }
     if (s.texto.contains(QStringLiteral("txtChaveASBACE")))

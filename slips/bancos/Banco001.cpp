@@ -2,6 +2,7 @@
 // the 17-digit nosso número (agreement and 10 digits) and the carteira; with 4 or 6 digits,
 // the 11-digit nosso número (agreement and sequence), agência, conta and carteira.
 #include "slips/bancos/Bancos.h"
+#include "slips/bancos/Cnab240.h"
 #include "slips/bancos/Comum.h"
 
 namespace korva::slips::bancos {
@@ -37,8 +38,9 @@ struct Dados001 {
     }
 };
 
-class Banco001 : public TBolBancoLayout {
+class Banco001 : public Cnab240 {
   public:
+    Banco001() : Cnab240(kBanco) {}
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
     QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
         return Dados001(t).dvNosso();
@@ -61,6 +63,30 @@ class Banco001 : public TBolBancoLayout {
         nossoNumero = dv.isEmpty() ? d.nosso : d.nosso + u'-' + dv;
         carteira = d.carteira;
     }
+
+  protected:
+    // Agreement (9), "0014" collection, carteira, variation; agência, conta and digits.
+    QString beneficiarioHeader(const TBolTitulo& t) const override {
+        const Dados001 d(t);
+        const TBolContaBancaria& c = conta(t);
+        return numerico(d.convenio, 9, QStringLiteral("Convênio"), kBanco) +
+               QStringLiteral("0014") + d.carteira + QStringLiteral("000  ") +
+               numerico(c.CodigoAgencia, 5, QStringLiteral("Agência"), kBanco) +
+               AjustarCampo(c.DigitoAgencia, 1, true) +
+               numerico(c.NumeroConta, 12, QStringLiteral("Conta"), kBanco) +
+               AjustarCampo(c.DigitoConta, 1, true) + u' ';
+    }
+    // Conta, its digit, a blank, and the nosso número left-aligned in 20 positions.
+    QString contaNossoNumero(const TBolTitulo& t) const override {
+        const Dados001 d(t);
+        const TBolContaBancaria& c = conta(t);
+        const QString dv = d.dvNosso();
+        return numerico(c.NumeroConta, 12, QStringLiteral("Conta"), kBanco) +
+               AjustarCampo(c.DigitoConta, 1, true) + u' ' + AjustarCampo(d.nosso + dv, 20, true);
+    }
+    QString lerNossoNumero(const QString& campo) const override { return campo.trimmed(); }
+    QString versaoArquivo() const override { return QStringLiteral("084"); }
+    QString versaoLote() const override { return QStringLiteral("043"); }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of the nosso número in three groups with the two constants (collection kind, issuer)
 // between them, and the free field's own modulus 11 digit.
 #include "slips/bancos/Bancos.h"
+#include "slips/bancos/Cnab240.h"
 #include "slips/bancos/Comum.h"
 
 namespace korva::slips::bancos {
@@ -21,8 +22,9 @@ struct Dados104 {
     QString nosso17() const { return registro + emissao + sequencia; }
 };
 
-class Banco104 : public TBolBancoLayout {
+class Banco104 : public Cnab240 {
   public:
+    Banco104() : Cnab240(kBanco) {}
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
     QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
         return dvMod11Zero(Dados104(t).nosso17());
@@ -41,6 +43,24 @@ class Banco104 : public TBolBancoLayout {
         nossoNumero = d.nosso17() + u'-' + dvMod11Zero(d.nosso17());
         carteira = t.CobrancaRegistrada == 1 ? QStringLiteral("RG") : QStringLiteral("SR");
     }
+
+  protected:
+    // Zeros, agência and its digit, the beneficiary code, zeros.
+    QString beneficiarioHeader(const TBolTitulo& t) const override {
+        const Dados104 d(t);
+        return QString(20, u'0') +
+               numerico(conta(t).CodigoAgencia, 5, QStringLiteral("Agência"), kBanco) +
+               AjustarCampo(conta(t).DigitoAgencia, 1, false, u'0') + d.beneficiario +
+               QString(8, u'0');
+    }
+    // The beneficiary code, zeros, the modality (registration and issuer) and the 15 digits.
+    QString contaNossoNumero(const TBolTitulo& t) const override {
+        const Dados104 d(t);
+        return d.beneficiario + QString(11, u'0') + d.registro + d.emissao + d.sequencia;
+    }
+    QString lerNossoNumero(const QString& campo) const override { return campo.mid(5, 15); }
+    QString versaoArquivo() const override { return QStringLiteral("107"); }
+    QString versaoLote() const override { return QStringLiteral("067"); }
 };
 
 }  // namespace

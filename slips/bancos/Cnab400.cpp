@@ -45,8 +45,6 @@ db::Decimal Registro::lerValor(int pos, int tam) const {
     return db::Decimal::fromUnits(ok ? c : 0, 2);
 }
 
-namespace {
-
 QString codigoOcorrenciaRemessa(TTipoOcorrencia o) {
     switch (o) {
         case TTipoOcorrencia::toRemessaBaixar:
@@ -84,6 +82,8 @@ TTipoOcorrencia ocorrenciaRetorno(const QString& codigo) {
         if (codigo == QLatin1String(c)) return o;
     return TTipoOcorrencia::toRetornoOutrasOcorrencias;
 }
+
+namespace {
 
 QString especie(TEspecieDocumento e, bool itau) {
     switch (e) {

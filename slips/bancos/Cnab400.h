@@ -4,6 +4,7 @@
 // writes its own account and bank-reference fields.
 #include "platform/db/Decimal.h"
 #include "slips/BolBancos.h"
+#include "slips/BolTipos.h"
 
 #include <QDate>
 
@@ -32,6 +33,10 @@ class Registro {
   private:
     QString m_texto;
 };
+
+// The occurrence codes both file standards share: the instruction sent, the event read.
+QString codigoOcorrenciaRemessa(TTipoOcorrencia o);
+TTipoOcorrencia ocorrenciaRetorno(const QString& codigo);
 
 class Cnab400 : public TBolBancoLayout {
   public:

@@ -90,10 +90,11 @@ TEST(LayoutsCompletos, BarCodeTypedLineAndDigit) {
         const auto cb = t.CodigoBarra();
         EXPECT_EQ(cb->Codigo, e.codigo) << e.banco;
         EXPECT_EQ(cb->LinhaDigitavel(), e.linha) << e.banco;
-        if (e.digitoNosso)
+        if (e.digitoNosso) {
             EXPECT_EQ(t.DigitoNossoNumero(), e.digitoNosso) << e.banco;
-        else
+        } else {
             EXPECT_THROW(t.DigitoNossoNumero(), ErroBoleto) << e.banco;
+        }
         EXPECT_EQ(t.ChaveASBACE, QString(e.banco) == "021" ? cb->Codigo.mid(19) : QString())
             << e.banco;
     }
@@ -155,20 +156,32 @@ TEST(LayoutsCompletos, BadInputIsRefusedNamingTheField) {
 }
 
 namespace {
-// A layout whose free field is not 25 digits.
+// A layout whose free field is whatever the test says.
 class LayoutTorto : public TBolBancoLayout {
   public:
+    explicit LayoutTorto(QString livre) : m_livre(std::move(livre)) {}
     QString GetNomeBanco() const override { return "Torto"; }
-    QString GetCampoLivreCodigoBarra(const TBolTitulo&) const override { return "12345"; }
+    QString GetCampoLivreCodigoBarra(const TBolTitulo&) const override { return m_livre; }
+
+  private:
+    QString m_livre;
 };
 }  // namespace
 
 TEST(LayoutsCompletos, AFreeFieldThatIsNot25DigitsIsRefused) {
-    RegistroLayouts::instancia().registrar("TBolBanco998",
-                                           [] { return std::make_unique<LayoutTorto>(); });
-    TBolTitulo t;
-    exemplos::preencher(t, "341");
-    t.Cedente.ContaBancaria.Banco.setCodigo("998");
-    EXPECT_THROW(t.CodigoBarra(), ErroBoleto);
+    for (const QString& livre : {QString("12345"), QString(24, u'1') + "X", QString(26, u'1')}) {
+        RegistroLayouts::instancia().registrar(
+            "TBolBanco998", [livre] { return std::make_unique<LayoutTorto>(livre); });
+        TBolTitulo t;
+        exemplos::preencher(t, "341");
+        t.Cedente.ContaBancaria.Banco.setCodigo("998");
+        try {
+            t.CodigoBarra();
+            ADD_FAILURE() << livre;
+        } catch (const ErroBoleto& e) {
+            EXPECT_EQ(e.message(), "Campo livre do código de barras do banco 998 inválido (" +
+                                       livre + "): são 25 dígitos");
+        }
+    }
     RegistroLayouts::instancia().remover("TBolBanco998");
 }

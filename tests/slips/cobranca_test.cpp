@@ -64,7 +64,9 @@ TEST(LerRetorno, RecognisesTheFileOrRefusesIt) {
         cob.NomeArquivo = arq;
         cob.Titulos().Add(TBolTitulo());
         const QString m = mensagem([&] { cob.LerRetorno(); });
-        if (*c.mensagem) EXPECT_EQ(m, arq + QString::fromUtf8(c.mensagem));
+        if (*c.mensagem) {
+            EXPECT_EQ(m, arq + QString::fromUtf8(c.mensagem));
+        }
         EXPECT_EQ(cob.LayoutArquivo, c.layout);
         EXPECT_EQ(cob.Titulos().Count(), 0);
     }
@@ -304,4 +306,109 @@ TEST(Relatorio, ExactText) {
               "Outra ocorrência não identificada");
     EXPECT_EQ(textoOcorrencia(TTipoOcorrencia::toRetornoOutrasOcorrencias),
               "Outra ocorrência de retorno");
+}
+
+TEST(GerarRemessa, Cnab240FilesOfBancoDoBrasilAndCaixa) {
+    struct Caso {
+        const char* banco;
+        const char* contaNosso;  // positions 24 to 57 of segment P
+    } casos[] = {
+        // Conta 000000100200, digit 1, a blank, nosso número 1234567 0000000001 and 3 blanks.
+        {"001", "0000001002001 12345670000000001   "},
+        // Beneficiary 123456, 11 zeros, registered (1) and beneficiary-issued (4), 15 digits.
+        {"104", "1234560000000000014000000000000001"},
+    };
+    QTemporaryDir dir;
+    for (const Caso& c : casos) {
+        TBolCobranca cob;
+        cob.NomeArquivo = QDir(dir.path()).filePath(QString("rem%1.txt").arg(c.banco));
+        cob.DataArquivo = QDateTime(QDate(2025, 12, 16), QTime(8, 30, 0));
+        cob.NumeroArquivo = 3;
+        TBolTitulo t;
+        exemplos::preencher(t, c.banco);
+        t.Cedente.ContaBancaria.DigitoConta = "1";
+        t.SeuNumero = "OC-2291";
+        cob.Titulos().Add(t);
+        ASSERT_TRUE(cob.GerarRemessa()) << c.banco;
+        const QStringList l = lerLinhasArquivo(cob.NomeArquivo);
+        ASSERT_EQ(l.size(), 6)
+            << c.banco;  // file header, batch header, P, Q, batch and file trailers
+        for (const QString& r : l) EXPECT_EQ(r.size(), 240) << c.banco;
+        EXPECT_EQ(l[0].mid(0, 3), c.banco);
+        EXPECT_EQ(l[0].mid(142, 1), "1");  // a remittance
+        EXPECT_EQ(l[0].mid(143, 8), "16122025");
+        EXPECT_EQ(l[0].mid(18, 14), "11222333000181");
+        EXPECT_EQ(l[1].mid(7, 2), "1R");
+        EXPECT_EQ(l[2].mid(13, 1), "P");
+        EXPECT_EQ(l[2].mid(23, 34), QString::fromLatin1(c.contaNosso).left(34)) << c.banco;
+        EXPECT_EQ(l[2].mid(77, 8), "05012026");
+        EXPECT_EQ(l[2].mid(85, 15), "000000000015000");
+        EXPECT_EQ(l[3].mid(13, 1), "Q");
+        EXPECT_EQ(l[3].mid(18, 15), "000012345678909");
+        EXPECT_EQ(l[3].mid(33, 17), "PECUARIA SAO JOSE");
+        EXPECT_EQ(l[4].mid(7, 1), "5");
+        EXPECT_EQ(l[4].mid(17, 6), "000004");
+        EXPECT_EQ(l[5].mid(3, 5), "99999");
+        EXPECT_EQ(l[5].mid(23, 6), "000006");
+    }
+}
+
+TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
+    QTemporaryDir dir;
+    struct Caso {
+        const char* banco;
+        const char* campoNosso;  // positions 38 to 57 of segment T
+        const char* nosso;
+    } casos[] = {{"001", "12345670000000001   ", "12345670000000001"},
+                 {"104", "00014000000000000001", "000000000000001"}};
+    for (const Caso& c : casos) {
+        const QString h = registro(
+            240,
+            {{1, c.banco}, {4, "0000"}, {8, "0"}, {143, "2"}, {144, "17122025"}, {158, "000005"}});
+        const QString lh = registro(240, {{1, c.banco}, {4, "0001"}, {8, "1"}, {9, "T"}});
+        // Settled (06), document NF-1, due 05/01/2026, 150,00, expense 2,50; paid 150,00 on
+        // 17/12/2025, credited 18/12/2025.
+        const QString st = registro(240, {{1, c.banco},
+                                          {4, "0001"},
+                                          {8, "3"},
+                                          {9, "00001"},
+                                          {14, "T"},
+                                          {16, "06"},
+                                          {38, c.campoNosso},
+                                          {59, "NF-1"},
+                                          {74, "05012026"},
+                                          {82, "000000000015000"},
+                                          {106, "OC-2291"},
+                                          {199, "000000000000250"}});
+        const QString su = registro(240, {{1, c.banco},
+                                          {4, "0001"},
+                                          {8, "3"},
+                                          {9, "00002"},
+                                          {14, "U"},
+                                          {16, "06"},
+                                          {78, "000000000015000"},
+                                          {138, "17122025"},
+                                          {146, "18122025"}});
+        const QString tl = registro(240, {{1, c.banco}, {4, "0001"}, {8, "5"}});
+        const QString ta = registro(240, {{1, c.banco}, {4, "9999"}, {8, "9"}});
+        const QString arq = QDir(dir.path()).filePath(QString("ret%1.txt").arg(c.banco));
+        gravar(arq, QStringList{h, lh, st, su, tl, ta}.join("\r\n").toLatin1());
+        TBolCobranca cob;
+        cob.NomeArquivo = arq;
+        ASSERT_TRUE(cob.LerRetorno()) << c.banco;
+        EXPECT_EQ(cob.LayoutArquivo, TLayoutArquivo::laCNAB240);
+        EXPECT_EQ(cob.NumeroArquivo, 5);
+        ASSERT_EQ(cob.Titulos().Count(), 1);
+        const TBolTitulo& s = cob.Titulos()[0];
+        EXPECT_EQ(s.TipoOcorrencia, TTipoOcorrencia::toRetornoLiquidado);
+        EXPECT_EQ(s.NossoNumero, c.nosso);
+        EXPECT_EQ(s.NumeroDocumento, "NF-1");
+        EXPECT_EQ(s.SeuNumero, "OC-2291");
+        EXPECT_EQ(s.DataVencimento, QDate(2026, 1, 5));
+        EXPECT_EQ(s.ValorDocumento, Money::fromUnits(15000, 2));
+        EXPECT_EQ(s.ValorDespesaCobranca, Money::fromUnits(250, 2));
+        EXPECT_EQ(s.ValorCobrado, Money::fromUnits(15000, 2));
+        EXPECT_EQ(s.DataOcorrencia, QDate(2025, 12, 17));
+        EXPECT_EQ(s.DataCredito, QDate(2025, 12, 18));
+    }
 }

@@ -60,6 +60,26 @@ TEST(BoletoPdf, EveryFullLayoutReadsBackFromThePage) {
     }
 }
 
+TEST(BoletoPdf, PixQrCodeReadsBackBesideTheBarCode) {
+    TBolTitulo t;
+    exemplos::preencher(t, "341");
+    t.EmissaoQrCode.Gerar = 1;
+    t.QRCodePix.QrCode = QStringLiteral(
+        "00020101021226830014br.gov.bcb.pix2561qrpix.exemplo.com.br/cobv/"
+        "9d36b84fc70b478fb95c12729b90ca255204000053039865802BR5925FRIGORIFICO "
+        "BOA VISTA LTDA6007CUIABA62070503***6304ABCD");
+    QStringList instrucoes;
+    const QString pdf = t.GerarPDF("", "A", instrucoes);
+    QTemporaryDir dir;
+    const QString png = QDir(dir.path()).filePath("qr");
+    rodar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
+    const QStringList lidos =
+        rodar("zbarimg", {"--raw", "-q", png + ".png"}).split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lidos.contains(t.QRCodePix.QrCode)) << lidos;
+    EXPECT_TRUE(lidos.contains(t.CodigoBarra()->Codigo)) << lidos;
+    QFile::remove(pdf);
+}
+
 TEST(BoletoPdf, BarsAreTheStandardsPatternAtModuleWidth) {
     // The bars the library draws, as narrow/wide elements, are the pattern of the standard:
     // every bar 1 or 3 modules, and read in order they match MontarBarras' bar positions.
@@ -123,12 +143,23 @@ TEST(BoletoPdf, PicturesOfTheSlipAndItsCompensationForm) {
     EXPECT_EQ(slip.format(), QImage::Format_Mono);
     // With the default sections the compensation form starts at 19 + 367 = 386 pixels; the
     // crop begins 5 above it and holds its 378 pixels.
+    // The bars lie 316 to 365 pixels into the form: a row through them crosses bar after bar.
+    auto barrasNaLinha = [](const QImage& img, int y) {
+        int trocas = 0;
+        for (int x = 1; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) != qGray(img.pixel(x - 1, y))) ++trocas;
+        return trocas;
+    };
     const QImage ficha = t.ImagemFichaCompensacao();
     EXPECT_EQ(ficha.size(), QSize(727, 383));
+    EXPECT_GT(barrasNaLinha(ficha, 5 + 340), 150);
+    EXPECT_LT(barrasNaLinha(ficha, 5 + 372), 5);  // under the bars
     // With every section printed the form lands on a page of its own, at its top.
     t.ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aSim;
     t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
-    EXPECT_EQ(t.ImagemFichaCompensacao().size(), QSize(727, 383));
+    const QImage ficha2 = t.ImagemFichaCompensacao();
+    EXPECT_EQ(ficha2.size(), QSize(727, 383));
+    EXPECT_GT(barrasNaLinha(ficha2, 5 + 340), 150);
 }
 
 TEST(BoletoPdf, ModuloHsbcAddsThreeNumbers) {

@@ -1,0 +1,30 @@
+#pragma once
+// The 240-position collection files of the FEBRABAN standard: file header, one batch with
+// its header, segments P and Q per slip (T and U in a return), the batch and file trailers.
+// Each bank places its agreement and bank reference in its own fields.
+#include "slips/bancos/Cnab400.h"
+
+namespace korva::slips::bancos {
+
+class Cnab240 : public TBolBancoLayout {
+  public:
+    bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+
+  protected:
+    explicit Cnab240(QString banco) : m_banco(std::move(banco)) {}
+    // Positions 33 to 72 of the file header (34 to 73 of the batch header): the agreement and
+    // the account as the bank identifies the beneficiary.
+    virtual QString beneficiarioHeader(const TBolTitulo& t) const = 0;
+    // Positions 24 to 57 of segment P: the account and the bank reference.
+    virtual QString contaNossoNumero(const TBolTitulo& t) const = 0;
+    // The bank reference read back from positions 38 to 57 of segment T.
+    virtual QString lerNossoNumero(const QString& campo) const = 0;
+    virtual QString versaoArquivo() const = 0;
+    virtual QString versaoLote() const = 0;
+
+  private:
+    QString m_banco;
+};
+
+}  // namespace korva::slips::bancos
