@@ -104,6 +104,14 @@ QStringList TPSPCertificate::SegredosAtuais() const {
 
 // ---- TPixCDPSPItau
 
+namespace {
+EPixHttpException ErroHttp(int code, const QString& url) {
+    return EPixHttpException(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
+                                 .arg(code)
+                                 .arg(QStringLiteral("POST"), url));
+}
+}  // namespace
+
 TPixCDPSPItau::TPixCDPSPItau() = default;
 
 QString TPixCDPSPItau::Host(const QString EnderecosPSPItau::*campo) const {
@@ -206,10 +214,7 @@ void TPixCDPSPItau::Autenticar() {
     int code = 0;
     TransmitirHttp(QStringLiteral("POST"), url, resposta, code);
     net::wipe(Http().body);
-    if (code != 200)
-        DispararExcecao(EPixHttpException(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
-                                              .arg(code)
-                                              .arg(QStringLiteral("POST"), url)));
+    if (code != 200) DispararExcecao(ErroHttp(code, url));
     Json j;
     try {
         j = json::Ler(resposta, QStringLiteral("/token"));
@@ -337,21 +342,13 @@ QString TPixCDPSPItau::GerarCertificadoCSR() {
     return pem;
 }
 
-QString TPixCDPSPItau::EnviarCSR(const QString& url, const QString& tokenPortador) {
-    const QString csr = GerarCertificadoCSR();
-    LimparHTTP();
-    if (!tokenPortador.isEmpty())
-        AdicionarHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + tokenPortador,
-                        true);
+QString TPixCDPSPItau::EnviarCSR(const QString& url, const QString& csr) {
     Http().body = csr.toLatin1();
     Http().contentType = QStringLiteral("text/plain");
     QByteArray resposta;
     int code = 0;
     TransmitirHttp(QStringLiteral("POST"), url, resposta, code);
-    if (code != 200)
-        DispararExcecao(EPixHttpException(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
-                                              .arg(code)
-                                              .arg(QStringLiteral("POST"), url)));
+    if (code != 200) DispararExcecao(ErroHttp(code, url));
     return QString::fromUtf8(resposta);
 }
 
@@ -359,8 +356,14 @@ QString TPixCDPSPItau::SolicitarCertificado(const QString& tokenTemporario) {
     if (!PixCD()) DispararExcecao(EPixException(QStringLiteral("Componente PSP não atribuido")));
     if (!Producao()) VerificarAutenticacao();
     const QString url = URLSolicitacao();
-    return EnviarCSR(url,
-                     tokenTemporario.trimmed().isEmpty() ? Token() : tokenTemporario.trimmed());
+    const QString csr = GerarCertificadoCSR();
+    LimparHTTP();
+    const QString portador =
+        tokenTemporario.trimmed().isEmpty() ? Token() : tokenTemporario.trimmed();
+    if (!portador.isEmpty())
+        AdicionarHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + portador,
+                        true);
+    return EnviarCSR(url, csr);
 }
 
 QString TPixCDPSPItau::RenovarCertificado() {
@@ -371,16 +374,7 @@ QString TPixCDPSPItau::RenovarCertificado() {
     LimparHTTP();
     PrepararHTTP();
     ConfigurarAutenticacao(QStringLiteral("POST"), QStringLiteral("/renovacao"));
-    Http().body = csr.toLatin1();
-    Http().contentType = QStringLiteral("text/plain");
-    QByteArray resposta;
-    int code = 0;
-    TransmitirHttp(QStringLiteral("POST"), url, resposta, code);
-    if (code != 200)
-        DispararExcecao(EPixHttpException(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
-                                              .arg(code)
-                                              .arg(QStringLiteral("POST"), url)));
-    return QString::fromUtf8(resposta);
+    return EnviarCSR(url, csr);
 }
 
 }  // namespace korva::slips::pix

@@ -98,7 +98,7 @@ class TPixCDPSPItau : public TPSPCertificate {
     QString Host(const QString EnderecosPSPItau::*campo) const;
     bool Producao() const;
     QString Endereco(const QString& host, const QString& caminho) const;
-    QString EnviarCSR(const QString& url, const QString& tokenPortador);
+    QString EnviarCSR(const QString& url, const QString& csr);
 };
 
 }  // namespace korva::slips::pix

@@ -162,10 +162,8 @@ std::unique_ptr<TConsultaImediata> ConsultarCobrancaImediataTXId(TBolTitulo& t,
         if (!t.QRCodePix.IdTX.isEmpty()) {
             cob.QR_TXID = t.QRCodePix.IdTX;
             t.EmissaoQrCode.TXID = t.QRCodePix.IdTX;
-            TDadosPagamento pg;
-            ConsultarCobrancaImediataPix(cfg, cob, pg, &r->CobCompleta, problema);
+            ConsultarCobrancaImediataPix(cfg, cob, r->DadosPagamento, &r->CobCompleta, problema);
             r->RetornoJson = r->CobCompleta.AsJSON();
-            r->DadosPagamento = {pg.endToEndId, pg.Valor, pg.DataHora, pg.Status, pg.Retorno};
         }
     } catch (const std::exception& e) {
         guardarFalha(problema, e);

@@ -13,13 +13,8 @@
 
 namespace korva::slips::pix {
 
-struct TPagamentoPix {
-    QString endToEndId;
-    double Valor = 0;
-    QDateTime DataHora;
-    TPIXStatusCobranca Status = TPIXStatusCobranca::stcNENHUM;
-    QByteArray Retorno;
-};
+// The payment of a consulted charge, the same record the charge functions fill.
+using TPagamentoPix = TDadosPagamento;
 
 // The answer of ConsultarCobrancaImediataTXId; its caller owns it.
 struct TConsultaImediata {

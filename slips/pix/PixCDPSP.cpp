@@ -541,6 +541,22 @@ void TPixCDPSP::ChamarEventoQuandoTransmitirHttp(QString& url, QString& method) 
     method = m;
 }
 
+void TPixCDPSP::AplicarResposta(int& resultCode, QByteArray& resposta, int code,
+                                const QByteArray& r, const QString& rotuloModificada) {
+    if (code != resultCode)
+        RegistrarLog(QStringLiteral("  ResultCode modificado: ") + QString::number(resultCode) +
+                         QStringLiteral(" -> ") + QString::number(code),
+                     3);
+    if (r != resposta) {
+        if (NivelLog() >= 4)
+            RegistrarLog(QStringLiteral("  RespostaHttp Original:\r\n") + comoTexto(resposta), 4);
+        else
+            RegistrarLog(rotuloModificada, 3);
+    }
+    resultCode = code;
+    resposta = r;
+}
+
 void TPixCDPSP::ChamarEventoQuandoReceberRespostaEndPoint(const QString& endPoint,
                                                           const QString& url, QByteArray& resposta,
                                                           int& resultCode, const QString& method) {
@@ -551,18 +567,7 @@ void TPixCDPSP::ChamarEventoQuandoReceberRespostaEndPoint(const QString& endPoin
     int code = resultCode;
     QByteArray r = resposta;
     QuandoReceberRespostaEndPoint(endPoint, url, method, code, r);
-    if (code != resultCode)
-        RegistrarLog(QStringLiteral("  ResultCode modificado: ") + QString::number(resultCode) +
-                         QStringLiteral(" -> ") + QString::number(code),
-                     3);
-    if (r != resposta) {
-        if (NivelLog() >= 4)
-            RegistrarLog(QStringLiteral("  RespostaHttp Original:\r\n") + comoTexto(resposta), 4);
-        else
-            RegistrarLog(QStringLiteral("  RespostaHTTP Modificada:"), 3);
-    }
-    resultCode = code;
-    resposta = r;
+    AplicarResposta(resultCode, resposta, code, r, QStringLiteral("  RespostaHTTP Modificada:"));
 }
 
 void TPixCDPSP::ChamarEventoQuandoReceberRespostaHttp(const QString& url, const QString& method,
@@ -574,18 +579,7 @@ void TPixCDPSP::ChamarEventoQuandoReceberRespostaHttp(const QString& url, const 
     int code = resultCode;
     QByteArray r = resposta;
     QuandoReceberRespostaHttp(url, method, m_http.resposta.headers, code, r);
-    if (code != resultCode)
-        RegistrarLog(QStringLiteral("  ResultCode modificado: ") + QString::number(resultCode) +
-                         QStringLiteral(" -> ") + QString::number(code),
-                     3);
-    if (r != resposta) {
-        if (NivelLog() >= 4)
-            RegistrarLog(QStringLiteral("  RespostaHttp Original:\r\n") + comoTexto(resposta), 4);
-        else
-            RegistrarLog(QStringLiteral("  RespostaHttp Modificada:"), 3);
-    }
-    resultCode = code;
-    resposta = r;
+    AplicarResposta(resultCode, resposta, code, r, QStringLiteral("  RespostaHttp Modificada:"));
 }
 
 // ---- TPixEndPoint

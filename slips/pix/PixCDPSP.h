@@ -170,6 +170,9 @@ class TPixCDPSP {
     void ChamarEventoQuandoTransmitirHttp(QString& url, QString& method);
     void ChamarEventoQuandoReceberRespostaHttp(const QString& url, const QString& method,
                                                QByteArray& resposta, int& resultCode);
+    // Applies what an answer event changed, logging each change.
+    void AplicarResposta(int& resultCode, QByteArray& resposta, int code, const QByteArray& r,
+                         const QString& rotuloModificada);
 
     friend class TPixCDLoc;
     TPixCDLoc* m_pixCD = nullptr;

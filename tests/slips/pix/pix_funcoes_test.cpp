@@ -250,31 +250,36 @@ TEST_F(Funcoes, BadAnswersGiveTheEmptyResultOrAClearError) {
         const char* erro;        // an exception beginning so; "" = the empty result
         int problemaStatus;      // of the record the caller gets
         const char* noProblema;  // in its title or detail
+        const char* noLog;       // in the log of a component that has one
     };
     const std::string grande(3 * 1024 * 1024, 'x');
     const Caso casos[] = {
         {"JSON malformado", Answer{201, R"({"txid": "A", "loc": )"},
-         "Resposta do PSP inválida em /cob", 0, ""},
+         "Resposta do PSP inválida em /cob", 0, "", R"({"txid": "A", "loc": )"},
         {"sem cópia e cola e sem Location", Answer{201, R"({"txid":"A","status":"ATIVA"})"},
-         "Resposta do PSP inválida: a cobrança veio sem pixCopiaECola", 0, ""},
+         "Resposta do PSP inválida: a cobrança veio sem pixCopiaECola", 0, "",
+         R"("status":"ATIVA")"},
         {"status desconhecido", Answer{201, R"({"txid":"A","status":"PENDURADA"})"},
-         "Resposta do PSP inválida em /cob: status desconhecido", 0, ""},
+         "Resposta do PSP inválida em /cob: status desconhecido", 0, "", "PENDURADA"},
         {"campo de tipo errado", Answer{201, R"({"txid":"A","loc":"77"})"},
-         "Resposta do PSP inválida em /cob: o campo loc", 0, ""},
+         "Resposta do PSP inválida em /cob: o campo loc", 0, "", R"("loc":"77")"},
         {"500 com problema",
          Answer{500, R"({"title":"Erro interno","status":500,"detail":"tente depois"})"}, "", 500,
-         "tente depois"},
+         "tente depois", "tente depois"},
         {"500 sem problema", Answer{500, "<html>falhou</html>", "text/html"}, "", 500,
-         "<html>falhou</html>"},
+         "<html>falhou</html>", "<html>falhou</html>"},
         {"corpo acima do limite", Answer{201, grande, "application/octet-stream"}, "", 0,
-         "passou do limite"},
+         "passou do limite", "passou do limite"},
         {"demora além do tempo", Answer{201, kCobCriada, "application/json", 2500}, "", 0,
-         "Tempo esgotado"},
+         "Tempo esgotado", "Tempo esgotado"},
     };
     for (const Caso& k : casos) {
         peer.setDefault(k.resposta);
+        // Only the slow answer meets a short time-out; the others get time to be read.
+        const int tempo =
+            QString::fromUtf8(k.noLog) == QStringLiteral("Tempo esgotado") ? 800 : 15000;
         TConfiguracaoPix cfg = configuracao();
-        cfg.TimeOut = 800;
+        cfg.TimeOut = tempo;
         TPIXProblema problema;
         try {
             const TDadosQrCode r = CriarCobrancaImediataPix(cfg, cobranca(), &problema);
@@ -288,5 +293,20 @@ TEST_F(Funcoes, BadAnswersGiveTheEmptyResultOrAClearError) {
             EXPECT_TRUE(*k.erro && e.message().startsWith(QString::fromUtf8(k.erro)))
                 << k.nome << ": " << e.message().toStdString();
         }
+        // The same answer to a component with a log: the log shows what came back.
+        QFile::remove(logFile);
+        TPixCDLoc c;
+        TPixCDPSPItau p;
+        configurar(c, p);
+        c.TimeOut = tempo;
+        p.epCob().CobSolicitada.chave = QString::fromLatin1(kChave);
+        p.epCob().CobSolicitada.original = 1;
+        try {
+            p.epCob().CriarCobranca(NovoTxId());
+        } catch (const EPixException&) {
+        }
+        c.setPSP(nullptr);
+        EXPECT_TRUE(log().contains(QString::fromUtf8(k.noLog))) << k.nome;
+        EXPECT_FALSE(log().contains(QString::fromLatin1(kClientSecret))) << k.nome;
     }
 }

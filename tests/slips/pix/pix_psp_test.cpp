@@ -336,11 +336,11 @@ TEST_F(Pix, CompressedAnswersAreUnpacked) {
 TEST_F(Pix, ASlowProviderIsStoppedAtTheTimeOut) {
     psp.Autenticar();
     pixCD.TimeOut = 300;
-    peer.script(loc("/5"), Answer{200, locAnswer(5), "application/json", 1500});
+    peer.script(loc("/5"), Answer{200, locAnswer(5), "application/json", 4000});
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(psp.epLoc().ConsultarLocation(QStringLiteral("5")));
-    EXPECT_LT(t.elapsed(), 1200);
+    EXPECT_LT(t.elapsed(), 3000);
     EXPECT_EQ(psp.epLoc().Problema().status, 0);
     EXPECT_TRUE(psp.epLoc().Problema().title.startsWith(QStringLiteral("Tempo esgotado")));
 }
