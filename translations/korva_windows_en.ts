@@ -1166,6 +1166,26 @@
     <context>
         <name>korva_db</name>
         <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, o registro %1 foi alterado ou excluído por outro usuário!</source>
+            <translation>WARNING! Operation Cancelled, record %1 was changed or deleted by another user!</translation>
+        </message>
+        <message>
+            <source>a consulta não lê a versão do registro (%1)</source>
+            <translation>the query does not read the row version (%1)</translation>
+        </message>
+        <message>
+            <source>a instrução de %1 não confere a versão do registro (:%2)</source>
+            <translation>the %1 statement does not check the row version (:%2)</translation>
+        </message>
+        <message>
+            <source>a instrução de %1 não devolve a nova versão do registro (%2)</source>
+            <translation>the %1 statement does not return the new row version (%2)</translation>
+        </message>
+        <message>
             <source>'%1' não é um número válido</source>
             <translation>'%1' is not a valid number</translation>
         </message>

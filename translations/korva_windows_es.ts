@@ -1166,6 +1166,26 @@
     <context>
         <name>korva_db</name>
         <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, o registro %1 foi alterado ou excluído por outro usuário!</source>
+            <translation>¡ATENCIÓN! Operación Cancelada, ¡el registro %1 fue modificado o eliminado por otro usuario!</translation>
+        </message>
+        <message>
+            <source>a consulta não lê a versão do registro (%1)</source>
+            <translation>la consulta no lee la versión del registro (%1)</translation>
+        </message>
+        <message>
+            <source>a instrução de %1 não confere a versão do registro (:%2)</source>
+            <translation>la instrucción de %1 no verifica la versión del registro (:%2)</translation>
+        </message>
+        <message>
+            <source>a instrução de %1 não devolve a nova versão do registro (%2)</source>
+            <translation>la instrucción de %1 no devuelve la nueva versión del registro (%2)</translation>
+        </message>
+        <message>
             <source>'%1' não é um número válido</source>
             <translation>'%1' no es un número válido</translation>
         </message>
