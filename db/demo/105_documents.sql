@@ -34,11 +34,7 @@ INSERT INTO korva_pec.ocorrencia_qualidade (id_ocorrencia_qualidade, codigo, des
   (1, 'CT01', 'Contusão no traseiro', 1, 40), (2, 'CP01', 'Abscesso vacinal', 2, 3)
 ON CONFLICT DO NOTHING;
 
--- Every weighed carcass without a slaughter record gets one; the records already there learn
--- their carcass.
-UPDATE korva_pec.registro_abate r SET id_carcaca_pesagem = c.id_carcaca_pesagem
-  FROM korva_pec.carcaca_pesagem c
- WHERE r.id_carcaca_pesagem IS NULL AND c.id_lote_abate = r.id_lote_abate AND c.sequencia_abate = r.sequencia_abate;
+-- Every weighed carcass without a slaughter record gets one.
 INSERT INTO korva_pec.registro_abate (id_lote_abate, data, sequencia_abate, id_especie_gado, id_especie, id_carcaca_pesagem)
 SELECT c.id_lote_abate, coalesce(c.data_pesagem, localtimestamp(0)),
        coalesce(c.sequencia_abate, row_number() OVER (PARTITION BY c.id_lote_abate ORDER BY c.id_carcaca_pesagem)),

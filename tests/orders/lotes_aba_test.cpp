@@ -88,7 +88,7 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
         EXPECT_TRUE(d.PageControl2->isTabEnabled(d.PageControl2->indexOf(aba)));
         TF_OrdemCompraLotesAbate& p = paginaLotes(d);
         ASSERT_TRUE(p.Q_LoteAbate.Active());
-        EXPECT_EQ(p.Q_LoteAbate.RecordCount(), 1);
+        EXPECT_EQ(p.Q_LoteAbate.RecordCount(), 2) << "60004 and the weighing lists' lot 60200";
         EXPECT_EQ(p.id_lote_abate, kLote);
         EXPECT_EQ(p.Q_LoteAbate.FieldByName("SITUACAO_LOTE_GRID").AsString(), "ABATIDO");
         // Carcass weight: only the carcass lines, on their tab; the live-weight tab is hidden.
@@ -122,12 +122,12 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
         EXPECT_EQ(p.Q_TotalLAPreco.bonusFidelidade,
                   (p.Q_TotalLAPreco.totalGeral - p.Q_TotalLAPreco.valorFunrural)
                       .divided(Decimal::fromInt(100), 2, db::Rounding::HalfEven));
-        // Weighing closed, not released: the prices may be changed and the lot released; later
-        // windows stay off.
+        // Weighing closed, not released: the prices may be changed, the lot released and its
+        // documents printed.
         EXPECT_TRUE(p.SpeedButton1->isEnabled());
         EXPECT_TRUE(p.b_LiberaFaturamento->isEnabled());
         for (ui::SpeedButton* b : {p.SpeedButton3, p.SpeedButton5})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         // The weighings may be reclassified; their generation stays hidden until unlocked.
         EXPECT_TRUE(p.SpeedButton4->isEnabled());
         EXPECT_FALSE(p.SpeedButton2->isVisibleTo(&d));

@@ -151,6 +151,10 @@ struct Janela : Acerto {
 
     Janela() {
         layout("B");
+        // The private folders of this process only: the tests of this binary run side by side.
+        QCoreApplication::setApplicationName(
+            QStringLiteral("acerto-%1").arg(QCoreApplication::applicationPid()));
+        antesTmp = deixados();
         lotes({60065, 60066});
         b.sql(R"(
 INSERT INTO korva.auto_texto (id_auto_texto, nome, assunto, mensagem) VALUES
