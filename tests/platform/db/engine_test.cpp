@@ -131,6 +131,7 @@ TEST_F(Engine, ABatchInTheCallersTransactionIsUndoneWholeAndAlone) {
     UpdateSQL u;
     q.SetSQL("select id, nome, valor from tst_linha where id in (2, 3) order by id");
     u.ModifySQL = {"update tst_linha set nome = :NOME, valor = :VALOR where id = :OLD_ID"};
+    u.CompareRowVersion = false;  // this test is about the batch's savepoint, not stale rows
     q.UpdateObject = &u;
     q.CachedUpdates = true;
     q.Open();
