@@ -511,7 +511,7 @@ TEST_F(Hardening, TheUpdateObjectComparesTheRowVersionUnlessToldNot) {
         saveOnce();
         ADD_FAILURE() << "the stale row was written";
     } catch (const StaleRow& e) {
-        EXPECT_EQ(e.message(),
+        EXPECT_EQ(e.message().toStdString(),
                   "ATENÇÃO! Operação Cancelada, o registro terceira foi alterado ou "
                   "excluído por outro usuário!");
     }
