@@ -80,9 +80,11 @@ END;
 $$;
 
 -- korva_pec.pkg_lote_abate.encerrar_pesagem: the lot's weighing is closed now, by the
--- connected user. A lot with no weighing has nothing to close; a lot already closed is refused,
--- checked under the lot's row lock, so two windows that both saw it open cannot both close it.
-CREATE PROCEDURE korva_pec.pkg_lote_abate__encerrar_pesagem(p_id_lote_abate numeric, p_codigo_empresa numeric)
+-- connected user. A lot with no weighing has nothing to close. The user's close of an open lot
+-- (`p_so_aberto`) refuses a lot already closed, checked under the lot's row lock, so two windows
+-- that both saw it open cannot both close it; a confirmed reclassification closes it anew.
+CREATE PROCEDURE korva_pec.pkg_lote_abate__encerrar_pesagem(p_id_lote_abate numeric, p_codigo_empresa numeric,
+                                                            p_so_aberto boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 DECLARE
     v_encerrado boolean;
@@ -95,7 +97,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Lote Abate % não encontrado na empresa %!', p_id_lote_abate, p_codigo_empresa;
     END IF;
-    IF v_encerrado THEN
+    IF v_encerrado AND p_so_aberto THEN
         RAISE EXCEPTION 'Este Lote já foi encerrado.';
     END IF;
     IF NOT EXISTS (SELECT 1 FROM korva_pec.carcaca_pesagem c WHERE c.id_lote_abate = p_id_lote_abate) THEN

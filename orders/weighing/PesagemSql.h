@@ -190,5 +190,9 @@ inline const QString LiberarPesagem = QStringLiteral(
 inline const QString EncerrarPesagem = QStringLiteral(
     "CALL korva_pec.pkg_lote_abate__encerrar_pesagem(CAST(:P_ID_LOTE_ABATE AS numeric), "
     "CAST(:P_CODIGO_EMPRESA AS numeric))");
+// "Encerrar Lote": the same, refused by the server when the lot is closed already.
+inline const QString EncerrarPesagemAberta = QStringLiteral(
+    "CALL korva_pec.pkg_lote_abate__encerrar_pesagem(CAST(:P_ID_LOTE_ABATE AS numeric), "
+    "CAST(:P_CODIGO_EMPRESA AS numeric), true)");
 
 }  // namespace korva::orders::pesagem::sql

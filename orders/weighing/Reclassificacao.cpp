@@ -64,7 +64,7 @@ void EncerraLote(db::Database& db, qint64 idLote, qint64 empresa) {
     frame::ExecutaEmTransacao(db,
                               [&] {
                                   chamaLote(db, sql::AtualizaBonusTipificacao, idLote, empresa);
-                                  chamaLote(db, sql::EncerrarPesagem, idLote, empresa);
+                                  chamaLote(db, sql::EncerrarPesagemAberta, idLote, empresa);
                               },
                               {});
 }

@@ -137,9 +137,9 @@ TEST(LoteCalculo, UnitValuesWithBonuses) {
     EXPECT_EQ(valorBaseContrato(O("300"), O("1.5"), {"P", O("1")}), D("307.5"));
     EXPECT_EQ(valorBaseContrato(std::nullopt, O("1.5"), {"V", O("2")}), D("0"));
     EXPECT_EQ(valorBaseContrato(O("300"), std::nullopt, {"P", std::nullopt}), D("300"));
-    // 306.5 - 1.5 + 3.065 = 308.065, in cents ties to even
+    // 306.5 - 1.5 + 3.065 = 308.065: the statement's ROUND, ties away from zero
     EXPECT_EQ(valorNegociado(true, D("306.5"), {"V", O("-1.5")}, {"P", O("1")}, O("1")).toString(),
-              "308.06");
+              "308.07");
     EXPECT_EQ(valorNegociado(false, D("306.5"), {"V", O("-1.5")}, {"P", O("1")}, O("281.5")),
               D("281.5"));
     EXPECT_EQ(valorNegociado(false, D("306.5"), {}, {}, std::nullopt), D("0"));

@@ -243,7 +243,7 @@ TEST_F(Reclassificacao, WithoutDeadCountsTheLotClosesAtOnceAndOnlyOnce) {
         "select data_encerramento::text from korva_pec.lote_abate where id_lote_abate = 60004");
     const std::string fechado = valor(lido).toStdString();
     try {
-        sql("call korva_pec.pkg_lote_abate__encerrar_pesagem(60004, 1)");
+        sql("call korva_pec.pkg_lote_abate__encerrar_pesagem(60004, 1, true)");
         ADD_FAILURE() << "closed twice";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("Este Lote já foi encerrado."), std::string::npos)
