@@ -160,10 +160,9 @@ TEST_F(Escala, TwoSessionsAddingToTheSameDayGetOneAndTwo) {
 }
 
 TEST_F(Escala, ALotWithPensWeighingsOrPricesIsNotDeleted) {
-    // Lot 60004 of order 15204 holds pens; lot 60003 of 15203 holds nothing, that day (lot
-    // 60200 of 15204 is the weighing lists' lot of the same day).
+    // Lot 60004 of order 15204 holds pens; lot 60003 of 15203 holds nothing, that day.
     abre(15204, hoje().addDays(-13));
-    EXPECT_EQ(lista(), "15203:1,15204:2,15204:3");
+    EXPECT_EQ(lista(), "15203:1,15204:2");
     vaiParaOrdem(15204);
     w->B_Exclui->Click();
     EXPECT_EQ(ui::Dialogs::last()->text,
@@ -177,7 +176,7 @@ TEST_F(Escala, ALotWithPensWeighingsOrPricesIsNotDeleted) {
     w->B_Exclui->Click();
     EXPECT_EQ(ui::Dialogs::last()->text,
               "O Lote não pode ser excluído.\rO Lote já possui pesagens ou preços lançados.");
-    EXPECT_EQ(lista(), "15203:1,15204:2,15204:3");
+    EXPECT_EQ(lista(), "15203:1,15204:2");
     // The database refuses it too, whoever asks.
     EXPECT_ANY_THROW(sql("delete from korva_pec.lote_abate where id_lote_abate = 60004"));
     EXPECT_ANY_THROW(sql("delete from korva_pec.lote_abate where id_lote_abate = 60003"));
@@ -186,7 +185,7 @@ TEST_F(Escala, ALotWithPensWeighingsOrPricesIsNotDeleted) {
     vaiParaOrdem(15203);
     w->B_Exclui->Click();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    EXPECT_EQ(lista(), "15204:2,15204:3");
+    EXPECT_EQ(lista(), "15204:2");
     EXPECT_EQ(valor("select count(*) from korva_pec.lote_abate where id_lote_abate = 60003"), "0");
 }
 

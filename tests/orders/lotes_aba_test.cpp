@@ -88,7 +88,7 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
         EXPECT_TRUE(d.PageControl2->isTabEnabled(d.PageControl2->indexOf(aba)));
         TF_OrdemCompraLotesAbate& p = paginaLotes(d);
         ASSERT_TRUE(p.Q_LoteAbate.Active());
-        EXPECT_EQ(p.Q_LoteAbate.RecordCount(), 2) << "60004 and the weighing lists' lot 60200";
+        EXPECT_EQ(p.Q_LoteAbate.RecordCount(), 1);
         EXPECT_EQ(p.id_lote_abate, kLote);
         EXPECT_EQ(p.Q_LoteAbate.FieldByName("SITUACAO_LOTE_GRID").AsString(), "ABATIDO");
         // Carcass weight: only the carcass lines, on their tab; the live-weight tab is hidden.
