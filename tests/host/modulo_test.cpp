@@ -27,10 +27,9 @@ namespace {
 void fechaJanelaModal() {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            w->close();
-            timer->deleteLater();
-        }
+        // Closes whatever modal window is up until none is left (the list and anything it
+        // asked in front of itself).
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
     timer->start(50);
     QTimer::singleShot(20000, timer, [timer] { timer->deleteLater(); });
