@@ -4,6 +4,8 @@
 #include "documents/reports/RomaneioSql.h"
 #include "frame/routines/U_KORVA.h"
 #include "platform/report/TF_Preview.h"
+#include "platform/ui/Controls.h"
+#include "ui_TF_OrdemCompraDetalheRomaneioAbate.h"
 
 namespace korva::documents {
 
@@ -19,9 +21,11 @@ const QString kMascara = QStringLiteral("#,##0.00");
 }
 
 TF_OrdemCompraDetalheRomaneioAbate::TF_OrdemCompraDetalheRomaneioAbate(QWidget* owner)
-    : TF_Print_Form5(owner) {
+    : TF_Print_Form5(owner), m_ui(std::make_unique<Ui::TCF_OrdemCompraDetalheRomaneioAbate>()) {
     setObjectName(QStringLiteral("F_OrdemCompraDetalheRomaneioAbate"));
-    setWindowTitle(QStringLiteral("Romaneio Abate"));
+    auto* area = new QWidget(Panel1());
+    m_ui->setupUi(area);
+    setWindowTitle(area->windowTitle());
     QRelatorio.Name = QStringLiteral("QRelatorio");
     QRelatorio.SetSQL(sql::RelatorioRomaneioN());
     Q_Ocorrencias.Name = QStringLiteral("Q_Ocorrencias");

@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace Ui {
+class TCF_OrdemCompraDetalheRomaneioAbate;
+}
+
 namespace korva::documents {
 
 class TF_OrdemCompraDetalheRomaneioAbate : public frame::TF_Print_Form5 {
@@ -36,6 +40,8 @@ class TF_OrdemCompraDetalheRomaneioAbate : public frame::TF_Print_Form5 {
 
   private:
     void monta();
+    // The window's layout: its caption; the report itself is drawn in the preview.
+    std::unique_ptr<Ui::TCF_OrdemCompraDetalheRomaneioAbate> m_ui;
     std::unique_ptr<report::Report> m_report;
     report::Image* ppImage1 = nullptr;
     report::Label *pplblNegociacao = nullptr, *pplblValorUnitario = nullptr,
