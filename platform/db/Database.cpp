@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
@@ -265,6 +266,7 @@ void Database::attach(PGconn* handle) {
 }
 
 void Database::dropConnection() {
+    if (m_conn && !m_owns) dropPreparedOnBorrowedSession();
     if (m_conn && m_owns) PQfinish(m_conn);
     m_conn = nullptr;
     m_owns = false;
@@ -275,6 +277,21 @@ void Database::dropConnection() {
     // Prepared statements belong to the server session.
     m_prepared.clear();
     m_deallocate.clear();
+}
+
+// A borrowed session outlives us (the host keeps its connection across loads of the module):
+// what we prepared there goes with us, so a later user of the session can take the same names.
+// Where the session cannot run it (an aborted transaction), the names stay behind; the tag of
+// each instance keeps them from clashing with the next one's.
+void Database::dropPreparedOnBorrowedSession() {
+    std::string drop;
+    for (const auto& [key, p] : m_prepared) drop += "DEALLOCATE " + p.name + ";";
+    for (const std::string& name : m_deallocate) drop += "DEALLOCATE " + name + ";";
+    if (drop.empty() || PQstatus(m_conn) != CONNECTION_OK ||
+        PQtransactionStatus(m_conn) == PQTRANS_INERROR ||
+        PQtransactionStatus(m_conn) == PQTRANS_ACTIVE)
+        return;
+    PQclear(PQexec(m_conn, drop.c_str()));
 }
 
 void Database::Reconnect() {
@@ -459,7 +476,9 @@ const std::string* Database::newPrepared(const std::string& key) {
         m_prepared.erase(oldest);
     }
     m_runs.erase(key);
-    Prepared p{"korva_p" + std::to_string(++m_preparedSerial), ++m_useSerial};
+    if (m_preparedTag.empty())
+        m_preparedTag = QString::number(QRandomGenerator::global()->generate(), 36).toStdString();
+    Prepared p{"korva_p" + m_preparedTag + "_" + std::to_string(++m_preparedSerial), ++m_useSerial};
     return &m_prepared.emplace(key, std::move(p)).first->second.name;
 }
 

@@ -162,6 +162,7 @@ class Database {
     std::string releaseStatementSavepoints();  // "RELEASE SAVEPOINT …" or empty; forgets them
     std::string newestStatementSavepoint() const;
     void dropStatementSavepoints();
+    void dropPreparedOnBorrowedSession();
 
     PGconn* m_conn = nullptr;
     bool m_owns = false;
@@ -174,6 +175,7 @@ class Database {
     unsigned long long m_useSerial = 0;
     int m_statements = 0;
     int m_preparedSerial = 0;
+    std::string m_preparedTag;   // names this instance's statements apart on a shared session
     int m_stmtLevels = 0;        // statement savepoints open, the newest on top
     int m_stmtSerial = 0;        // serial of the newest
     bool m_stmtClean = false;    // the newest was rolled back to: nothing stands above it

@@ -29,7 +29,18 @@ void fechaJanelaModal() {
     QObject::connect(timer, &QTimer::timeout, timer, [timer] {
         // Closes whatever modal window is up until none is left (the list and anything it
         // asked in front of itself).
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        // An error message in front of the list is a failure of the load, not a window to
+        // step over.
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (w->objectName() == QLatin1String("F_Erro")) {
+                QString texto;
+                for (QObject* o : w->findChildren<QObject*>())
+                    if (o->objectName() == QLatin1String("Memo1"))
+                        texto = o->property("plainText").toString();
+                ADD_FAILURE() << "error shown: " << texto.toStdString();
+            }
+            w->close();
+        }
     });
     timer->start(50);
     QTimer::singleShot(20000, timer, [timer] { timer->deleteLater(); });

@@ -162,3 +162,46 @@ TEST_F(Engine, TimestampsReadAsLocalDateTimesWithTheZoneReadOnce) {
     q.Last();
     EXPECT_EQ(q.FieldByName("DATA").AsDateTime(), QDateTime(QDate(2026, 4, 30), QTime(10, 30)));
 }
+
+TEST_F(Engine, ASessionLentAgainTakesTheSameTextsWithoutClashingNames) {
+    // The host keeps its connection while the module is released and loaded again: each
+    // load is a fresh engine on the same server session.
+    const char* texto = "select nome from tst_linha where id = :ID";
+    auto roda = [&](Database& engine) {
+        for (int id = 1; id <= 3; ++id) {
+            Query q;
+            q.setDatabase(&engine);
+            q.SetSQL(texto);
+            q.ParamByName("ID").SetAsInteger(id);
+            ASSERT_NO_THROW(q.Open()) << id;
+            EXPECT_EQ(q.FieldByName("NOME").AsString(), QString("linha %1").arg(id));
+        }
+    };
+    auto preparados = [&] {
+        PGresult* r = PQexec(conn, "select count(*) from pg_prepared_statements");
+        const std::string n = PQgetvalue(r, 0, 0);
+        PQclear(r);
+        return n;
+    };
+    roda(db);
+    ASSERT_GT(db.preparedCount(), 0);
+    db.Close();
+    // Released: what this engine prepared left the session with it.
+    EXPECT_EQ(preparados(), "0");
+    {
+        Database segundo{"Data_Base"};
+        segundo.attach(conn);
+        roda(segundo);
+        // Released inside a failed transaction of the host: the names stay behind ...
+        kt::exec(conn, "begin");
+        PQclear(PQexec(conn, "select 1 / 0"));
+        segundo.Close();
+        kt::exec(conn, "rollback");
+    }
+    EXPECT_EQ(preparados(), "1");
+    // ... and the next engine on the session still prepares the same text.
+    Database terceiro{"Data_Base"};
+    terceiro.attach(conn);
+    roda(terceiro);
+    terceiro.Close();
+}
