@@ -1,5 +1,6 @@
 #include "documents/reports/Desenho.h"
 
+#include "frame/routines/U_KORVA.h"
 #include "platform/report/ReportPages.h"
 
 namespace korva::documents {
@@ -79,6 +80,15 @@ Report& tabela(Band& b, db::Dataset* ds, const QString& titulo,
         x += c.largura + 1;
     }
     return r;
+}
+
+void logotipo(report::Image& imagem) {
+    imagem.clear();
+    try {
+        if (auto logo = frame::CarregaLogotipoEmpresa()) imagem.Picture = *logo;
+    } catch (const std::exception&) {
+        // The image stays empty.
+    }
 }
 
 void rodape(Band& f, double largura, const QString& usuario, const QString& mascaraData,

@@ -35,6 +35,9 @@ std::vector<report::DBText*> detalhe(report::Band& d, const std::vector<Coluna>&
 report::Report& tabela(report::Band& b, db::Dataset* ds, const QString& titulo,
                        const std::vector<Coluna>& colunas);
 
+// The company's logo in the image; a logo that cannot be read leaves the image empty.
+void logotipo(report::Image& imagem);
+
 // The product caption, the user, the print date and time by `mascaraData` and the page
 // (with the count when `deTotal`).
 void rodape(report::Band& f, double largura, const QString& usuario, const QString& mascaraData,

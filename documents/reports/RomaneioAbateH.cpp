@@ -57,12 +57,7 @@ void RomaneioAbateH::rbRelatorioRomaneioAbateBeforePrint() {
 }
 
 void RomaneioAbateH::ppHeaderBand3BeforePrint() {
-    m_logo->clear();
-    try {
-        if (auto logo = frame::CarregaLogotipoEmpresa()) m_logo->Picture = *logo;
-    } catch (const std::exception&) {
-        // Without a readable logo the image stays empty.
-    }
+    logotipo(*m_logo);
 }
 
 void RomaneioAbateH::monta(Titulo tipo) {

@@ -20,6 +20,25 @@ const char* const kLotes = R"(
            AND (:ID_LOTE_ABATE = 0 OR l.id_lote_abate = :ID_LOTE_ABATE)
            AND (:FILTRA_LOTE_ABATE = 0 OR l.id_lote_abate IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 1)))";
 
+// The rancher of a romaneio (the lot's, else the order's, else the assessor of an order without
+// owner, else the owner), the order's property, its address and city; over the order `o` and
+// the lot `l`, with the joins below.
+const char* const kPecuarista = R"(
+               substr(coalesce(korva_pec.pkg_lote_abate__nome_pecuarista_lote(l.id_lote_abate),
+                               korva_pec.pkg_lote_abate__nome_pecuarista(o.id_ordem_compra_gado),
+                               CASE WHEN o.id_entidade_proprietario IS NULL THEN ass.nome END, pec.nome), 1, 100)
+                   AS PECUARISTA,
+               pr.descricao AS PROPRIEDADE,
+               btrim(coalesce(pr.endereco, '') || CASE WHEN pr.numero IS NOT NULL THEN ', ' || pr.numero ELSE '' END)
+                   AS ENDERECO,
+               cid.descricao AS CIDADE)";
+const char* const kPecuaristaJuncoes = R"(
+          LEFT JOIN korva_ven.entidade pec ON pec.id_entidade = o.id_entidade_proprietario
+          LEFT JOIN korva_ven.entidade ass ON ass.id_entidade = o.id_entidade_acessor
+          LEFT JOIN korva_pec.propriedade_rural pr ON pr.id_propriedade_rural = o.id_propriedade_rural
+          LEFT JOIN korva_fin.cep cep ON cep.cep = pr.cep
+          LEFT JOIN korva_fin.cidade cid ON cid.codigo = cep.codigo_cidade)";
+
 }  // namespace
 
 QString RelatorioRomaneioN() {
@@ -160,14 +179,7 @@ SELECT x.*,
        sum(x.TOTAL) OVER () AS TOTAL_GERAL
   FROM (SELECT c.id_carcaca_pesagem AS ID_CARCACA_PESAGEM, c.carcaca1 AS CARCACA1, l.id_lote_abate AS ID_LOTE_ABATE,
                est.descricao AS ESTABELECIMENTO,
-               substr(coalesce(korva_pec.pkg_lote_abate__nome_pecuarista_lote(l.id_lote_abate),
-                               korva_pec.pkg_lote_abate__nome_pecuarista(o.id_ordem_compra_gado),
-                               CASE WHEN o.id_entidade_proprietario IS NULL THEN ass.nome END, pec.nome), 1, 100)
-                   AS PECUARISTA,
-               pr.descricao AS PROPRIEDADE,
-               btrim(coalesce(pr.endereco, '') || CASE WHEN pr.numero IS NOT NULL THEN ', ' || pr.numero ELSE '' END)
-                   AS ENDERECO,
-               cid.descricao AS CIDADE,
+               %1,
                l.data AS DATA_ABATE, to_char(l.data_fim, 'HH24:MI') AS HORA_FIM, o.data_compra AS DATA_COMPRA,
                o.id_ordem_compra_gado AS ID_ORDEM_COMPRA_GADO, ind.descricao AS MOEDA,
                (coalesce(pr.distancia_asfalto, 0) + coalesce(pr.distancia_terra, 0)) || ' Km' AS DISTANCIA,
@@ -184,11 +196,7 @@ SELECT x.*,
           FROM korva_pec.carcaca_pesagem c
           JOIN korva_pec.lote_abate l ON l.id_lote_abate = c.id_lote_abate
           JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
-          LEFT JOIN korva_ven.entidade pec ON pec.id_entidade = o.id_entidade_proprietario
-          LEFT JOIN korva_ven.entidade ass ON ass.id_entidade = o.id_entidade_acessor
-          LEFT JOIN korva_pec.propriedade_rural pr ON pr.id_propriedade_rural = o.id_propriedade_rural
-          LEFT JOIN korva_fin.cep cep ON cep.cep = pr.cep
-          LEFT JOIN korva_fin.cidade cid ON cid.codigo = cep.codigo_cidade
+%2
           LEFT JOIN korva_fin.indice ind ON ind.codigo_indice = o.codigo_indice
           LEFT JOIN korva_pec.especie_gado e ON e.id_especie_gado = c.id_especie_gado
           LEFT JOIN korva_pec.tipificacao_gado tg ON tg.id_tipificacao_gado = c.id_tipificacao_gado
@@ -196,7 +204,8 @@ SELECT x.*,
           LEFT JOIN korva_pec.classificacao_pesagem cl ON cl.id_classificacao_pesagem = c.id_classificacao_pesagem
           LEFT JOIN korva_pec.romaneio_abate_referencia est ON est.tipo = 'E' AND est.chave = o.codigo_empresa::text
           LEFT JOIN korva_pec.romaneio_abate_referencia os ON os.tipo = 'S' AND os.chave = upper(e.descricao)
-         WHERE c.id_lote_abate IN (SELECT l.id_lote_abate )") +
+         WHERE c.id_lote_abate IN (SELECT l.id_lote_abate )")
+               .arg(QString::fromLatin1(kPecuarista), QString::fromLatin1(kPecuaristaJuncoes)) +
            QString::fromLatin1(kLotes) + QStringLiteral(R"()) x
  ORDER BY x.ID_CARCACA_PESAGEM, x.CARCACA1)");
 }
@@ -270,6 +279,139 @@ SELECT g.*,
            carcacasDoResumo() + QStringLiteral(R"(
          GROUP BY e.descricao, coalesce(os.ordem, 9)) g
  ORDER BY g.ORDEM_ESPECIE, g.ESPECIE)");
+}
+
+namespace {
+
+// An arroba of kilos as the lot's weighing list prints it.
+QString arroba(const QString& kg) {
+    return QStringLiteral("round(trunc((%1) / 15, 4), 3)").arg(kg);
+}
+
+// The lot's price lines of the order's weight type (carcass weight 'M' for an order priced by
+// dead weight, else live weight 'V'), with their species and whether they go to rendering.
+const char* const kPrecosLote = R"(
+  FROM korva_pec.lote_abate_preco p
+  JOIN korva_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate
+  JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+  LEFT JOIN korva_pec.classificacao_pesagem cl ON cl.id_classificacao_pesagem = p.id_classificacao_pesagem
+  LEFT JOIN korva_pec.tipificacao_gado tg ON tg.id_tipificacao_gado = p.id_tipificacao_gado
+  LEFT JOIN korva_pec.especie_gado e
+         ON e.id_especie_gado = coalesce(cl.id_especie_gado, p.id_especie_gado_nota, p.especie_pauta)
+ WHERE p.id_lote_abate = :id_lote_abate
+   AND p.tipo_peso = CASE WHEN o.peso_morto = 1 THEN 'M' ELSE 'V' END)";
+
+}  // namespace
+
+QString LayoutM() {
+    return QStringLiteral(R"(/*PRG# 3362*/
+SELECT x.*,
+       %1 AS PESO_ARROBA, %2 AS PESO_ARROBA2, %3 AS TOTAL_ARROBA,
+       min(x.ID_CARCACA_PESAGEM) OVER () AS PRIMEIRA_CABECA,
+       max(x.ID_CARCACA_PESAGEM) OVER () AS ULTIMA_CABECA,
+       sum(x.TOTAL) OVER () AS TOTAL_GERAL,
+       %4 AS TOTAL_GERAL_ARROBA,
+       %5 AS TOTAL_MEDIA_ARROBA,
+       count(*) OVER () AS QUANTIDADE_CABECA,
+       round(sum(x.TOTAL) OVER () / count(*) OVER (), 2) AS TOTAL_GERAL_MEDIA,
+       count(*) OVER e AS QTD_ANIMAL_ESP,
+       sum(x.TOTAL) OVER e AS PESO_KG_ESP,
+       round(sum(x.TOTAL) OVER e / count(*) OVER e, 2) AS MEDIA_KG_ESP,
+       %6 AS PESO_ARROBA_ESP,
+       %7 AS MEDIA_ARROBA_ESP
+  FROM (SELECT c.id_carcaca_pesagem AS ID_CARCACA_PESAGEM,
+               row_number() OVER (ORDER BY c.id_carcaca_pesagem) AS NUMERO_CARCACA,
+               l.id_lote_abate AS ID_LOTE_ABATE, l.numero_lote AS NUMERO_LOTE,
+               o.id_ordem_compra_gado AS ID_ORDEM_COMPRA_GADO,
+               %8, cid.uf AS UF,
+               to_char(l.data_inicio, 'DD/MM/YYYY') AS DATA_INICIO, to_char(l.data_inicio, 'HH24:MI') AS HORA_INICIO,
+               substr(korva_pec.pkg_especie_gado__especie_gado(o.id_ordem_compra_gado, NULL, l.id_lote_abate), 1, 200)
+                   AS ESPECIES,
+               d.sigla || ' - ' || d.descricao AS DESTINO, l.observacoes AS OBSERVACOES,
+               c.id_especie_gado AS ID_ESPECIE_GADO, e.descricao AS ESPECIE,
+               coalesce(c.peso1, 0) AS PESO, coalesce(c.peso2, 0) AS PESO2,
+               coalesce(c.peso1, 0) + coalesce(c.peso2, 0) AS TOTAL
+          FROM korva_pec.carcaca_pesagem c
+          JOIN korva_pec.lote_abate l ON l.id_lote_abate = c.id_lote_abate
+          JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+%9
+          LEFT JOIN korva_pec.destino_abate d ON d.id_destino_abate = l.id_destino_abate
+          LEFT JOIN korva_pec.especie_gado e ON e.id_especie_gado = c.id_especie_gado
+         WHERE c.id_lote_abate = :ID_LOTE_ABATE) x
+WINDOW e AS (PARTITION BY x.ID_ESPECIE_GADO)
+ ORDER BY x.ESPECIE, x.ID_ESPECIE_GADO, x.ID_CARCACA_PESAGEM)")
+        .arg(arroba(QStringLiteral("x.PESO")), arroba(QStringLiteral("x.PESO2")),
+             arroba(QStringLiteral("x.TOTAL")), arroba(QStringLiteral("sum(x.TOTAL) OVER ()")),
+             arroba(QStringLiteral("sum(x.TOTAL) OVER () / count(*) OVER ()")),
+             arroba(QStringLiteral("sum(x.TOTAL) OVER e")),
+             arroba(QStringLiteral("sum(x.TOTAL) OVER e / count(*) OVER e")))
+        .arg(QString::fromLatin1(kPecuarista), QString::fromLatin1(kPecuaristaJuncoes));
+}
+
+QString TotalGeralM() {
+    return QStringLiteral(R"(/*PRG# 3362*/
+SELECT g.ID_ESPECIE_GADO, e.descricao AS DESCRICAO, g.TOTAL_KG, g.QUANTIDADE,
+       round(g.TOTAL_KG / g.QUANTIDADE, 2) AS MEDIA_KG,
+       %1 AS MEDIA_ARROBA, %2 AS TOTAL_ARROBA
+  FROM (SELECT a.id_especie_gado AS ID_ESPECIE_GADO, sum(a.peso) AS TOTAL_KG, sum(a.quantidade) AS QUANTIDADE
+          FROM (SELECT c.id_especie_gado, coalesce(c.peso1, 0) + coalesce(c.peso2, 0) AS peso, 1 AS quantidade
+                  FROM korva_pec.carcaca_pesagem c
+                 WHERE c.id_lote_abate = :lote_abate
+                   AND c.id_carcaca_pesagem BETWEEN :primeira_cabeca AND :ultima_cabeca
+                UNION ALL
+                SELECT s.id_especie_gado, s.peso_medio, 1
+                  FROM korva_pec.abate_sanitario s
+                 WHERE s.id_lote_abate = :lote_abate) a
+         GROUP BY a.id_especie_gado) g
+  LEFT JOIN korva_pec.especie_gado e ON e.id_especie_gado = g.ID_ESPECIE_GADO
+ ORDER BY e.descricao, g.ID_ESPECIE_GADO)")
+        .arg(arroba(QStringLiteral("g.TOTAL_KG / g.QUANTIDADE")),
+             arroba(QStringLiteral("g.TOTAL_KG")));
+}
+
+QString TotalGeralClassiM() {
+    return QStringLiteral(R"(/*PRG# 3362*/
+SELECT coalesce(sum(p.quantidade), 0) AS QUANTIDADE, coalesce(sum(p.peso_liquido), 0) AS PESO,
+       %1 AS ARROBA)")
+               .arg(arroba(QStringLiteral("coalesce(sum(p.peso_liquido), 0)"))) +
+           QString::fromLatin1(kPrecosLote);
+}
+
+QString AnimaisDetalheM() {
+    return QStringLiteral(R"(/*PRG# 3362*/
+SELECT v.*, sum(v.VALOR_TOTAL) OVER () AS TOTAL_ROMANEIO
+  FROM (SELECT e.id_especie_gado AS ID_ESPECIE_GADO, e.descricao AS ANIMAL,
+               round(sum(p.peso_liquido / 15 * p.valor_unitario), 2) AS VALOR_TOTAL)") +
+           QString::fromLatin1(kPrecosLote) + QStringLiteral(R"(
+         GROUP BY e.id_especie_gado, e.descricao) v
+ ORDER BY v.ANIMAL, v.ID_ESPECIE_GADO)");
+}
+
+QString CondenadosM() {
+    return QStringLiteral(R"(/*PRG# 3362*/
+SELECT v.*, %1 AS MEDIA_ARROBA
+  FROM (SELECT cl.descricao AS CLASSIFICACAO, tg.descricao AS TIPIFICACAO,
+               sum(p.quantidade) AS QUANTIDADE, sum(p.peso_liquido) AS PESO)")
+               .arg(arroba(QStringLiteral("v.PESO / nullif(v.QUANTIDADE, 0)"))) +
+           QString::fromLatin1(kPrecosLote) + QStringLiteral(R"(
+           AND coalesce(tg.graxaria, 0) = 1
+         GROUP BY cl.descricao, tg.descricao) v
+ ORDER BY v.CLASSIFICACAO, v.TIPIFICACAO)");
+}
+
+QString ClassificacaoM() {
+    return QStringLiteral(R"(/*PRG# 3362*/
+SELECT v.*, round(v.PESO / nullif(v.QUANTIDADE, 0), 2) AS MEDIA, %1 AS ARROBA,
+       %2 AS MEDIA_ARROBA
+  FROM (SELECT cl.descricao AS CLASSIFICACAO, cl.peso_inicial, p.valor_unitario AS VALOR_UNITARIO,
+               sum(p.quantidade) AS QUANTIDADE, sum(p.peso_liquido) AS PESO)")
+               .arg(arroba(QStringLiteral("v.PESO")),
+                    arroba(QStringLiteral("v.PESO / nullif(v.QUANTIDADE, 0)"))) +
+           QString::fromLatin1(kPrecosLote) + QStringLiteral(R"(
+           AND e.id_especie_gado = :id_especie_gado
+           AND coalesce(tg.graxaria, 0) <> 1
+         GROUP BY cl.descricao, cl.peso_inicial, p.valor_unitario) v
+ ORDER BY v.peso_inicial, v.CLASSIFICACAO, v.VALOR_UNITARIO DESC)");
 }
 
 }  // namespace korva::documents::sql

@@ -23,4 +23,21 @@ QString ResumoRomaneioAbate();
 // By species, whole carcasses.
 QString ResumoRomaneioAbate2();
 
+// The carcass list of one lot by species (:ID_LOTE_ABATE), its header, the weights in kilos
+// and arrobas, the head range and the totals of the lot and of each species. An arroba is 15
+// kg, kept to three places after cutting at four: ROUND(TRUNC(kg / 15, 4), 3).
+QString LayoutM();
+// Per species of the lot (:lote_abate) between the heads :primeira_cabeca and :ultima_cabeca,
+// with the lot's sanitary-slaughter animals: total kilos and arrobas, heads, averages.
+QString TotalGeralM();
+// From the lot's price lines (:id_lote_abate) of the order's weight type: their total; the
+// value per species, Σ kg / 15 × unit value; the condemned carcasses (typifications that go to
+// rendering) per classification.
+QString TotalGeralClassiM();
+QString AnimaisDetalheM();
+QString CondenadosM();
+// The price lines of a species (:id_lote_abate, :id_especie_gado) per classification and unit
+// value, the condemned ones left out.
+QString ClassificacaoM();
+
 }  // namespace korva::documents::sql

@@ -54,12 +54,7 @@ void TF_OrdemCompraDetalheRomaneioAbate::visualizarRomaneio(qint64 id) {
 }
 
 void TF_OrdemCompraDetalheRomaneioAbate::ppReportBeforePrint() {
-    ppImage1->clear();
-    try {
-        if (auto logo = frame::CarregaLogotipoEmpresa()) ppImage1->Picture = *logo;
-    } catch (const std::exception&) {
-        // A logo that cannot be read leaves the image empty.
-    }
+    logotipo(*ppImage1);
     ppNomeUsuario->Caption = QStringLiteral("Usuário: ") + frame::RetornaUsuario();
 }
 

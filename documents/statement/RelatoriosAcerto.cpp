@@ -49,6 +49,19 @@ void colunaIdade(Report& r, bool visivel) {
                 e->Visible = visivel;
 }
 
+// The fetal weighings of the settled lots as a table in a band after `pai`; returns that band.
+Band& tabelaFeto(Band& pai, db::Query* feto) {
+    const QString kPeso = QStringLiteral("#,0.000;-#,0.000");
+    Band& b = pai.addChild();
+    b.Height = 1;
+    tabela(b, feto, QStringLiteral("Pesagem Feto"),
+           {{QStringLiteral("Sequência Carcaça"), QStringLiteral("SEQUENCIA_ABATE"), 30, {}},
+            {QStringLiteral("Peso Líquido"), QStringLiteral("PESO"), 25, kPeso, false, true},
+            {QStringLiteral("Tara"), QStringLiteral("TARA"), 25, kPeso},
+            {QStringLiteral("Peso Bruto"), QStringLiteral("PESO_BRUTO"), 25, kPeso, false, true}});
+    return b;
+}
+
 }  // namespace
 
 struct RelatoriosAcerto::Elementos {
@@ -322,16 +335,7 @@ void RelatoriosAcerto::montaA() {
     el.totalGeral->Font.bold = true;
     s.Height = 6;
 
-    Band& feto = s.addChild();
-    feto.Height = 1;
-    tabela(
-        feto, &Q_PesagemFeto, QStringLiteral("Pesagem Feto"),
-        {{QStringLiteral("Sequência Carcaça"), QStringLiteral("SEQUENCIA_ABATE"), 30, {}},
-         {QStringLiteral("Peso Líquido"), QStringLiteral("PESO"), 25,
-          QStringLiteral("#,0.000;-#,0.000"), false, true},
-         {QStringLiteral("Tara"), QStringLiteral("TARA"), 25, QStringLiteral("#,0.000;-#,0.000")},
-         {QStringLiteral("Peso Bruto"), QStringLiteral("PESO_BRUTO"), 25,
-          QStringLiteral("#,0.000;-#,0.000"), false, true}});
+    Band& feto = tabelaFeto(s, &Q_PesagemFeto);
 
     Band& v = feto.addChild();
     y = 1;
@@ -619,16 +623,7 @@ void RelatoriosAcerto::montaB(bool contrato) {
     valorB(QStringLiteral("Valor Líquido:"), "VALOR_LIQUIDO")->Font.size = 8;
     gf.Height = std::max(y, yv) + 1;
 
-    Band& feto = gf.addChild();
-    feto.Height = 1;
-    tabela(
-        feto, &Q_PesagemFeto, QStringLiteral("Pesagem Feto"),
-        {{QStringLiteral("Sequência Carcaça"), QStringLiteral("SEQUENCIA_ABATE"), 30, {}},
-         {QStringLiteral("Peso Líquido"), QStringLiteral("PESO"), 25,
-          QStringLiteral("#,0.000;-#,0.000"), false, true},
-         {QStringLiteral("Tara"), QStringLiteral("TARA"), 25, QStringLiteral("#,0.000;-#,0.000")},
-         {QStringLiteral("Peso Bruto"), QStringLiteral("PESO_BRUTO"), 25,
-          QStringLiteral("#,0.000;-#,0.000"), false, true}});
+    Band& feto = tabelaFeto(gf, &Q_PesagemFeto);
     Band& qualidade = feto.addChild();
     qualidade.Height = 1;
     Report& rq = tabela(

@@ -1,6 +1,7 @@
 // The lot page's prints: the weighing list or romaneio of the focused lot by the company's
 // layout, and the settlement statement of the chosen lots.
 #include "documents/reports/RomaneioAbateH.h"
+#include "documents/reports/RomaneioLayoutM.h"
 #include "documents/reports/TF_OrdemCompraDetalheRomaneioAbate.h"
 #include "documents/statement/TF_OrdemCompraDetalheRelAdiantamento.h"
 #include "documents/weighing/Romaneio.h"
@@ -32,6 +33,16 @@ SELECT DISTINCT l.id_lote_abate AS ID_LOTE_ABATE, l.numero_lote
   JOIN korva_pec.lote_abate l ON l.id_lote_abate = outro.id_lote_abate
  WHERE al.id_lote_abate = :ID_LOTE_ABATE
  ORDER BY l.numero_lote, l.id_lote_abate)");
+
+// A report in the preview window, released whatever happens.
+void previa(QWidget* dono, report::Report& r) {
+    auto preview = std::make_unique<report::TF_Preview>(dono);
+    report::F_Preview = preview.get();
+    struct Libera {
+        ~Libera() { report::F_Preview = nullptr; }
+    } libera;
+    preview->Execute(r);
+}
 
 }  // namespace
 
@@ -86,12 +97,7 @@ void TF_OrdemCompraLotesAbate::SpeedButton3Click() {
             ui::MessageDlg(kSemDados, ui::mtInformation, ui::mbOK);
             db::abortSilently();
         }
-        auto preview = std::make_unique<report::TF_Preview>(window());
-        report::F_Preview = preview.get();
-        struct Libera {
-            ~Libera() { report::F_Preview = nullptr; }
-        } libera;
-        preview->Execute(h.rbRelatorioRomaneioAbate());
+        previa(window(), h.rbRelatorioRomaneioAbate());
         return;
     }
     // Every other layout starts from the lot's carcass weighings.
@@ -114,10 +120,12 @@ void TF_OrdemCompraLotesAbate::SpeedButton3Click() {
         return;
     }
     if (d.romaneio == Romaneio::LayoutM) {
-        // Report M of the lot page is not built: said so, nothing printed.
-        ui::MessageDlg(QStringLiteral("Atenção! O romaneio de abate do layout LAYOUT_M ainda não "
-                                      "está disponível neste sistema."),
-                       ui::mtWarning, ui::mbOK);
+        documents::RomaneioLayoutM m;
+        if (!m.Abre(id_lote_abate)) {
+            ui::MessageDlg(kSemDados, ui::mtInformation, ui::mbOK);
+            db::abortSilently();
+        }
+        previa(window(), m.ppLayout_M());
         return;
     }
     // The text lists: each sets the printer's page up, opens and closes the job itself, and

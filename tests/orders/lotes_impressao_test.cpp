@@ -79,15 +79,14 @@ TEST_F(Impressao, TheRomaneioReportsOfTheFocusedLot) {
         ASSERT_TRUE(ui::guarded([&] { p.SpeedButton3Click(); }));
         layout("LAYOUT_N");
         ASSERT_TRUE(ui::guarded([&] { p.SpeedButton3Click(); }));
-        EXPECT_EQ(previas, (QStringList{"Romaneio de Abate", "Romaneio Abate"}));
-        layout("LAYOUT_M");
-        ui::Dialogs::clearLog();
-        p.SpeedButton3Click();
-        EXPECT_TRUE(ui::Dialogs::texts().join("|").contains("LAYOUT_M"));
+        layout("Layout_M");
+        ASSERT_TRUE(ui::guarded([&] { p.SpeedButton3Click(); }));
+        EXPECT_EQ(previas,
+                  (QStringList{"Romaneio de Abate", "Romaneio Abate", "Romaneio de Abate"}));
         // A lot without carcasses is refused for the report and for the lists.
         sql("delete from korva_pec.carcaca_pesagem where id_lote_abate = " +
             std::to_string(p.id_lote_abate));
-        for (const char* l : {"LAYOUT_H", "LAYOUT_N", "LAYOUT_I", ""}) {
+        for (const char* l : {"LAYOUT_H", "LAYOUT_M", "LAYOUT_N", "LAYOUT_I", ""}) {
             layout(l);
             ui::Dialogs::clearLog();
             ui::guarded([&] { p.SpeedButton3Click(); });
@@ -95,7 +94,7 @@ TEST_F(Impressao, TheRomaneioReportsOfTheFocusedLot) {
                       QStringList{QString::fromUtf8("Não há dados para impressão do relatório!")})
                 << l;
         }
-        EXPECT_EQ(previas.size(), 2);
+        EXPECT_EQ(previas.size(), 3);
     });
 }
 

@@ -228,6 +228,21 @@ TEST(TBolBanco, MissingLayoutAndMissingOperationMessages) {
               "A geração de código de barras para títulos do banco 745 não está disponível");
     EXPECT_EQ(mensagem([&] { t.DigitoNossoNumero(); }),
               "O cálculo do dígito do nosso número para o banco 745 não está disponível");
+    // So do the banks whose collection standard was not at hand; Banestes lacks only the
+    // nosso número's own digit.
+    for (const QString codigo : {"004", "399", "422"}) {
+        t.Cedente.ContaBancaria.Banco.setCodigo(codigo);
+        EXPECT_EQ(mensagem([&] { t.CodigoBarra(); }),
+                  "A geração de código de barras para títulos do banco " + codigo +
+                      " não está disponível");
+        EXPECT_EQ(
+            mensagem([&] { t.DigitoNossoNumero(); }),
+            "O cálculo do dígito do nosso número para o banco " + codigo + " não está disponível");
+    }
+    t.Cedente.ContaBancaria.Banco.setCodigo("021");
+    EXPECT_EQ(mensagem([&] { t.DigitoNossoNumero(); }),
+              "O cálculo do dígito do nosso número para o banco 021 não está disponível");
+    t.Cedente.ContaBancaria.Banco.setCodigo("745");
     TBolCobranca c;
     c.Titulos().Add(t);
     c.NomeArquivo = QDir::temp().filePath("nao_gravado.rem");

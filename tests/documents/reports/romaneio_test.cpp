@@ -2,6 +2,7 @@
 // one lot or several, with the desclassification by half on and off, and the lot report of
 // the preview (layout N) with its weights, yields and weight break.
 #include "documents/reports/RomaneioAbateH.h"
+#include "documents/reports/RomaneioLayoutM.h"
 #include "documents/reports/TF_OrdemCompraDetalheRomaneioAbate.h"
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Decimal.h"
@@ -9,6 +10,7 @@
 #include "tests/documents/banco_documentos.h"
 
 #include <QRegularExpression>
+#include <map>
 #include <QTemporaryDir>
 
 using namespace korva;
@@ -134,4 +136,134 @@ UPDATE korva_pec.lote_abate SET peso_fazenda = NULL, peso_balancao = 12000 WHERE
          {"Romaneio Abate", "Resumo", "Ocorrências Abate", "Resumo do Abate",
           "Negociação Peso de Carcaça (Morto)", "Valor (A)", "-81,82 %", "Usuário: "})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+}
+
+namespace {
+
+// An arroba as the weighing lists print it: 15 kg, cut at four places, rounded to three.
+Decimal arroba(const Decimal& kg) {
+    return kg.divided(Decimal(15), 4, db::Rounding::Down).rescaled(3, db::Rounding::HalfUp);
+}
+
+Decimal campoM(db::Query& q, const char* nome) {
+    return Decimal::fromFieldOr0(q.FieldByName(nome));
+}
+
+// The printed figure: `casas` places, a comma and dots between thousands.
+QString impresso(const Decimal& d, int casas) {
+    QString s = d.rescaled(casas, db::Rounding::HalfUp).toLocalString();
+    for (int i = s.indexOf(u',') - 3; i > (s.startsWith(u'-') ? 1 : 0); i -= 3) s.insert(i, u'.');
+    return s;
+}
+
+}  // namespace
+
+// Lot 60065 with its last four carcasses made cows, one sanitary-slaughter ox of 250 kg and a
+// condemned price line of one head, 150 kg. Every figure is checked against the stored rows,
+// summed here.
+TEST_F(Romaneio, ReportMFiguresToTheCentAgainstTheStoredLot) {
+    b.sql(R"(
+UPDATE korva_pec.carcaca_pesagem SET id_especie_gado = 2
+ WHERE id_carcaca_pesagem IN (SELECT id_carcaca_pesagem FROM korva_pec.carcaca_pesagem
+                               WHERE id_lote_abate = 60065 ORDER BY 1 DESC LIMIT 4);
+INSERT INTO korva_pec.abate_sanitario (id_lote_abate, id_especie_gado, id_tipificacao_gado, id_qualidade_carcaca,
+    peso_medio) VALUES (60065, 1, 54, 24, 250.000);
+INSERT INTO korva_pec.lote_abate_preco (id_lote_abate, tipo_peso, id_classificacao_pesagem, id_tipificacao_gado,
+    id_qualidade_carcaca, quantidade, peso, peso_liquido, valor_unitario, desconto) VALUES
+  (60065, 'M', 12, 55, 24, 1, 150, 150.000, 0, 0);
+-- Live-weight lines never count for an order priced by carcass weight.
+INSERT INTO korva_pec.lote_abate_preco (id_lote_abate, tipo_peso, id_classificacao_pesagem, id_tipificacao_gado,
+    id_qualidade_carcaca, quantidade, peso, peso_liquido, valor_unitario, desconto) VALUES
+  (60065, 'V', 12, 54, 24, 3, 900, 900.000, 100, 0);
+UPDATE korva_pec.ordem_compra_gado SET peso_morto = 1 WHERE id_ordem_compra_gado = 15265;)");
+    // The stored carcasses, summed per species here.
+    std::map<qint64, std::pair<int, Decimal>> especies;
+    {
+        db::Query c;
+        c.setDatabase(&b.db);
+        c.SetSQL(
+            QStringLiteral("select id_especie_gado, peso1, peso2 from korva_pec.carcaca_pesagem "
+                           "where id_lote_abate = 60065"));
+        c.Open();
+        for (c.First(); !c.Eof(); c.Next()) {
+            auto& e = especies[c.FieldByName("id_especie_gado").AsInteger()];
+            e.first += 1;
+            e.second += campoM(c, "peso1") + campoM(c, "peso2");
+        }
+    }
+    ASSERT_EQ(especies.size(), 2u);
+    ASSERT_EQ(especies[2].first, 4);
+    const Decimal total = especies[1].second + especies[2].second;
+
+    RomaneioLayoutM m;
+    ASSERT_TRUE(m.Abre(60065));
+    db::Query& q = m.Q_LayoutM;
+    ASSERT_EQ(q.RecordCount(), 20);
+    EXPECT_EQ(campoM(q, "TOTAL_GERAL"), total);
+    EXPECT_EQ(campoM(q, "TOTAL_GERAL_ARROBA"), arroba(total));
+    EXPECT_EQ(campoM(q, "TOTAL_MEDIA_ARROBA"), arroba(total.divided(Decimal(20), 10)));
+    EXPECT_EQ(campoM(q, "TOTAL_GERAL_MEDIA"), total.divided(Decimal(20), 2, db::Rounding::HalfUp));
+    EXPECT_EQ(q.FieldByName("QUANTIDADE_CABECA").AsInteger(), 20);
+    // Grouped by species: the 16 oxen first, then the 4 cows, each row with its species' totals.
+    for (q.First(); !q.Eof(); q.Next()) {
+        const qint64 e = q.FieldByName("ID_ESPECIE_GADO").AsInteger();
+        EXPECT_EQ(e, q.RecNo() <= 16 ? 1 : 2);
+        const auto& [n, kg] = especies[e];
+        EXPECT_EQ(q.FieldByName("QTD_ANIMAL_ESP").AsInteger(), n);
+        EXPECT_EQ(campoM(q, "PESO_KG_ESP"), kg);
+        EXPECT_EQ(campoM(q, "MEDIA_KG_ESP"), kg.divided(Decimal(n), 2, db::Rounding::HalfUp));
+        EXPECT_EQ(campoM(q, "PESO_ARROBA_ESP"), arroba(kg));
+        EXPECT_EQ(campoM(q, "MEDIA_ARROBA_ESP"), arroba(kg.divided(Decimal(n), 10)));
+        EXPECT_EQ(campoM(q, "TOTAL_ARROBA"), arroba(campoM(q, "PESO") + campoM(q, "PESO2")));
+    }
+    // Species totals over the head range, the sanitary ox included.
+    db::Query& t = m.Q_TotalGeral;
+    ASSERT_EQ(t.RecordCount(), 2);
+    t.First();
+    EXPECT_EQ(t.FieldByName("QUANTIDADE").AsInteger(), 17);
+    EXPECT_EQ(campoM(t, "TOTAL_KG"), especies[1].second + Decimal(250));
+    EXPECT_EQ(campoM(t, "TOTAL_ARROBA"), arroba(especies[1].second + Decimal(250)));
+    // The price lines: 10 head, 2,700 kg at 300.0000 = 54,000.00; 5 head, 1,312.5 kg at
+    // 295.5000 = 25,856.25; the condemned head is neither a classification nor worth anything.
+    m.AbreEspecie(1);
+    db::Query& cl = m.Q_Classificacao;
+    ASSERT_EQ(cl.RecordCount(), 2);
+    cl.First();
+    EXPECT_EQ(campoM(cl, "VALOR_UNITARIO").toQString(), "300.0000");
+    EXPECT_EQ(campoM(cl, "ARROBA").toQString(), "180.000");
+    EXPECT_EQ(campoM(cl, "MEDIA").toQString(), "270.00");
+    EXPECT_EQ(campoM(cl, "MEDIA_ARROBA").toQString(), "18.000");
+    cl.Next();
+    EXPECT_EQ(campoM(cl, "QUANTIDADE"), Decimal(5));
+    EXPECT_EQ(campoM(cl, "ARROBA").toQString(), "87.500");
+    EXPECT_EQ(campoM(cl, "MEDIA").toQString(), "262.50");
+    EXPECT_EQ(campoM(m.Q_Animais_Detalhe, "VALOR_TOTAL").toQString(), "79856.25");
+    EXPECT_EQ(campoM(m.Q_Animais_Detalhe, "TOTAL_ROMANEIO").toQString(), "79856.25");
+    EXPECT_EQ(campoM(m.Q_TotalGeral_Classi, "QUANTIDADE"), Decimal(16));
+    EXPECT_EQ(campoM(m.Q_TotalGeral_Classi, "PESO").toQString(), "4162.500");
+    EXPECT_EQ(campoM(m.Q_TotalGeral_Classi, "ARROBA").toQString(), "277.500");
+    ASSERT_EQ(m.Q_Condenados.RecordCount(), 1);
+    EXPECT_EQ(campoM(m.Q_Condenados, "MEDIA_ARROBA").toQString(), "10.000");
+    // Typification by halves of the 16 oxen and the sanitary ox as one.
+    Decimal metades;
+    for (m.Q_Tipificacao.First(); !m.Q_Tipificacao.Eof(); m.Q_Tipificacao.Next())
+        metades += campoM(m.Q_Tipificacao, "Quantidade");
+    EXPECT_EQ(metades, Decimal(17));
+    m.AbreEspecie(2);
+    EXPECT_TRUE(m.Q_Classificacao.IsEmpty()) << "the cows have no price line of their own";
+
+    QTemporaryDir pasta;
+    m.ppLayout_M().exportPdf(pasta.filePath("m.pdf"));
+    if (const QByteArray docs = qgetenv("KORVA_DOCS"); !docs.isEmpty())
+        m.ppLayout_M().renderPage(0, 90).save(QString::fromLocal8Bit(docs) + "/romaneio_m.png");
+    const QString texto = documentos::textoPdf(pasta.filePath("m.pdf"));
+    for (const QString& s :
+         {QStringLiteral("Romaneio de Abate"), QStringLiteral("Peso Liquído"),
+          QStringLiteral("Média por cabeça @:"), QStringLiteral("Total Produto:"),
+          QStringLiteral("Total Condenados:"), QStringLiteral("Total Romaneio"),
+          QStringLiteral("79.856,25"), QStringLiteral("4.162,50"), QStringLiteral("277,500"),
+          QStringLiteral("0020,0"), QStringLiteral("Vaca Gorda"), QStringLiteral("Nome Usuário: "),
+          impresso(total, 2), impresso(arroba(total), 3)})
+        EXPECT_TRUE(texto.contains(s)) << s.toStdString();
+    EXPECT_FALSE(m.Abre(999999)) << "a lot without carcasses";
 }
