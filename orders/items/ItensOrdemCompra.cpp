@@ -145,6 +145,9 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
     Q_Item_Ordem_Compra_Gado.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
     Q_Item_Ordem_Compra_Gado.BeforePost.add([this](db::Dataset&) { BeforePost(); });
     Q_Item_Ordem_Compra_Gado.BeforeDelete.add([this](db::Dataset&) { BeforeDelete(); });
+    Q_Item_Ordem_Compra_Gado.BeforeEdit.add(
+        [this](db::Dataset&) { m_textoAntes = TextoAuditoria(); });
+    Q_Item_Ordem_Compra_Gado.AfterPost.add([this](db::Dataset&) { AfterPost(); });
     DS_Item_Ordem_Compra_Gado.SetDataSet(&Q_Item_Ordem_Compra_Gado);
 
     QNegociacaoEspecie.Name = QStringLiteral("QNegociacaoEspecie");
@@ -187,6 +190,7 @@ void ItensOrdemCompra::Abre() {
 }
 
 void ItensOrdemCompra::AfterOpen() {
+    m_auditoria.clear();  // what was read anew has no change to tell
     auto& q = Q_Item_Ordem_Compra_Gado;
     q.FieldByName("Média de Peso").DisplayFormat = QStringLiteral("##,###,##0.0000");
     q.FieldByName("Valor Arroba").DisplayFormat = QStringLiteral("##,###,##0.0000");
@@ -472,7 +476,51 @@ void ItensOrdemCompra::ValidaPreco() {
     }
 }
 
-void ItensOrdemCompra::BeforeDelete() {}
+QString ItensOrdemCompra::TextoAuditoria() const {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    auto texto = [&](const char* nome) {
+        return q.FieldByName(QString::fromUtf8(nome)).AsString();
+    };
+    return QStringLiteral("Espécie: ") + texto("Espécie do Gado") +
+           QStringLiteral(" - Quantidade: ") + texto("Quantidade") +
+           QStringLiteral(" - Peso: ") + texto("Média de Peso") + QStringLiteral(" - Valor: ") +
+           texto("Valor Arroba");
+}
+
+// A posted item waits for the order's save with its audit row: an item typed anew is an
+// insert however often it is changed before that save; a stored one is an update told as it
+// was stored.
+void ItensOrdemCompra::AfterPost() {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    const qint64 id = q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger();
+    auto a = std::find_if(m_auditoria.begin(), m_auditoria.end(),
+                          [&](const AuditoriaItem& x) { return x.id == id; });
+    const db::UpdateStatus st = q.RowUpdateStatus();
+    if (st == db::UpdateStatus::Inserted) {
+        if (a == m_auditoria.end())
+            m_auditoria.push_back({id, QStringLiteral("insert"), TextoAuditoria()});
+        else
+            a->texto = TextoAuditoria();
+    } else if (st == db::UpdateStatus::Modified && a == m_auditoria.end()) {
+        m_auditoria.push_back({id, QStringLiteral("update"), m_textoAntes});
+    }
+}
+
+// A deleted item that was never written leaves nothing to tell; a stored one is a delete,
+// told as it was stored.
+void ItensOrdemCompra::BeforeDelete() {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    const qint64 id = q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger();
+    auto a = std::find_if(m_auditoria.begin(), m_auditoria.end(),
+                          [&](const AuditoriaItem& x) { return x.id == id; });
+    if (a != m_auditoria.end() && a->acao == u"insert") {
+        m_auditoria.erase(a);
+        return;
+    }
+    const QString texto = a != m_auditoria.end() ? a->texto : TextoAuditoria();
+    if (a != m_auditoria.end()) m_auditoria.erase(a);
+    m_auditoria.push_back({id, QStringLiteral("delete"), texto});
+}
 
 std::vector<qint64> ItensOrdemCompra::EspeciesDaJanela() const {
     const auto& q = Q_Item_Ordem_Compra_Gado;
@@ -551,6 +599,11 @@ void ItensOrdemCompra::Gravado() {
     auto& q = Q_Item_Ordem_Compra_Gado;
     if (!q.Active()) return;
     q.CommitUpdates();
+    // The order's save committed: what it wrote of the items is told now, once.
+    std::vector<AuditoriaItem> auditoria;
+    auditoria.swap(m_auditoria);
+    for (const AuditoriaItem& a : auditoria)
+        frame::LogAuditoria(a.texto, a.acao, QStringLiteral("F_OrdemCompraItens"));
     m_especiesGravadas = EspeciesDaJanela();
     m_idsGravados.clear();
     for (int r = 0; r < q.RecordCount(); ++r)
@@ -564,6 +617,7 @@ void ItensOrdemCompra::CancelaPendentes() {
     if (!q.Active()) return;
     if (q.State() == db::DatasetState::Edit || q.State() == db::DatasetState::Insert) q.Cancel();
     q.CancelUpdates();
+    m_auditoria.clear();
 }
 
 TotaisOrdem ItensOrdemCompra::CalculaTotais() const {
