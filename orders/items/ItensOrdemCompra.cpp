@@ -367,6 +367,7 @@ void ItensOrdemCompra::BeforePost() {
     if (!qp.IsEmpty()) q.FieldByName("Valor Pauta").SetValue(qp.FieldByName("VALOR").Value());
 
     ValidaPreco();
+    ValidaTotais();
 
     if (justificativaVisivel && !liberandoFaturamento &&
         q.FieldByName("JUSTIFICATIVA").AsString().trimmed().isEmpty())
@@ -621,6 +622,44 @@ void ItensOrdemCompra::CancelaPendentes() {
 }
 
 TotaisOrdem ItensOrdemCompra::CalculaTotais() const {
+    return Totais(nullptr);
+}
+
+// A value that fits its own column may still make a total of the order too big for the
+// order's column (cents up to 13 digits, heads up to 10): refused before the item is posted,
+// naming the field typed, the largest of the three the totals multiply.
+void ItensOrdemCompra::ValidaTotais() const {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    const ItemTotal atual{Decimal::fromFieldOr0(q.FieldByName("Quantidade")),
+                          Decimal::fromFieldOr0(q.FieldByName("Média de Peso")),
+                          Decimal::fromFieldOr0(q.FieldByName("Valor Arroba")),
+                          Decimal::fromField(q.FieldByName("Valor Pauta")),
+                          {},
+                          {},
+                          {},
+                          {}};
+    const Decimal centavos = Decimal::fromInt(10000000000000LL), cabecas =
+                                                                     Decimal::fromInt(10000000000LL);
+    bool cabe = false, cabecasCabem = true;
+    try {
+        const TotaisOrdem t = Totais(&atual);
+        cabecasCabem = t.cabecas.abs() < cabecas;
+        cabe = cabecasCabem && t.valorTotal.abs() < centavos && t.valorPauta.abs() < centavos &&
+               t.valorIcms.abs() < centavos && t.valorFunrural.abs() < centavos;
+    } catch (const db::DecimalError&) {
+    }
+    if (cabe) return;
+    const char* campo = "Quantidade";
+    if (cabecasCabem) {
+        Decimal maior = atual.quantidade.abs();
+        if (atual.pesoMedio.abs() > maior) maior = atual.pesoMedio.abs(), campo = "Média de Peso";
+        if (atual.valorArroba.abs() > maior) campo = "Valor Arroba";
+    }
+    RecusaItem(QStringLiteral("ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! ")
+                   .arg(QString::fromUtf8(campo)));
+}
+
+TotaisOrdem ItensOrdemCompra::Totais(const ItemTotal* atual) const {
     // The rates of the order's property and the official values of its state, per species.
     Consulta c(m_db, QString::fromUtf8(R"__(/*PRG# 3362*/
 SELECT e.aliquota_icms_gado, pr.aliquota_funrural, p.id_especie_gado, p.valor AS valor_pauta_estado,
@@ -648,16 +687,31 @@ SELECT e.aliquota_icms_gado, pr.aliquota_funrural, p.id_especie_gado, p.valor AS
     }
     const auto& q = Q_Item_Ordem_Compra_Gado;
     std::vector<ItemTotal> itens;
-    for (int r = 0; q.Active() && r < q.RecordCount(); ++r)
+    auto doItem = [&](ItemTotal item) {
+        const auto p = pautas.find(q.FieldByName("Código").AsInteger());
+        const Pauta pauta = p == pautas.end() ? Pauta{} : p->second;
+        item.valorPautaEstado = pauta.valor;
+        item.aliquotaIcms = icms;
+        item.aliquotaFunrural = funrural;
+        item.descontoIcms = pauta.desconto;
+        itens.push_back(item);
+    };
+    // With `atual`, the current row counts with the values being posted.
+    const int linhaAtual = atual ? q.CurrentRow() : -1;
+    if (atual) doItem(*atual);
+    for (int r = 0; q.Active() && r < q.RecordCount(); ++r) {
+        if (r == linhaAtual) continue;
         q.withRow(r, [&] {
-            const auto p = pautas.find(q.FieldByName("Código").AsInteger());
-            const Pauta pauta = p == pautas.end() ? Pauta{} : p->second;
-            itens.push_back({Decimal::fromFieldOr0(q.FieldByName("Quantidade")),
-                             Decimal::fromFieldOr0(q.FieldByName("Média de Peso")),
-                             Decimal::fromFieldOr0(q.FieldByName("Valor Arroba")),
-                             Decimal::fromField(q.FieldByName("Valor Pauta")), pauta.valor, icms,
-                             funrural, pauta.desconto});
+            doItem({Decimal::fromFieldOr0(q.FieldByName("Quantidade")),
+                    Decimal::fromFieldOr0(q.FieldByName("Média de Peso")),
+                    Decimal::fromFieldOr0(q.FieldByName("Valor Arroba")),
+                    Decimal::fromField(q.FieldByName("Valor Pauta")),
+                    {},
+                    {},
+                    {},
+                    {}});
         });
+    }
     return CalculaTotaisItens(itens);
 }
 

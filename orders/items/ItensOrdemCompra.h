@@ -111,6 +111,9 @@ class ItensOrdemCompra {
     void BeforeDelete();
     void AfterPost();
     void ValidaPreco();
+    void ValidaTotais() const;
+    // The totals of the rows the window holds; with `atual`, the current row as posted.
+    TotaisOrdem Totais(const ItemTotal* atual) const;
     void ValidaBloqueio();
     QDate DataCota() const;
     // The discount rows of species that entered the order, and of those that left it.
