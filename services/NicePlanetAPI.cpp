@@ -336,8 +336,9 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car,
             // with its text, logged as a failure.
             std::optional<QString> falha;
             if (!vinculos)
-                falha = QStringLiteral("Listar Vínculos - resposta do serviço fora do formato "
-                                       "esperado");
+                falha = QStringLiteral(
+                    "Listar Vínculos - resposta do serviço fora do formato "
+                    "esperado");
             else if (auto f = falhaDaTroca(*vinculos))
                 falha = *f;
             else if (!vinculos->is_array())

@@ -14,11 +14,10 @@ bool NomeDeSegredo(std::string_view nome) {
     std::string minusculo(nome);
     std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    static constexpr std::array<std::string_view, 6> kPalavras = {
-        "token", "secret", "password", "senha", "key", "segredo"};
-    return std::any_of(kPalavras.begin(), kPalavras.end(), [&](std::string_view p) {
-        return minusculo.find(p) != std::string::npos;
-    });
+    static constexpr std::array<std::string_view, 6> kPalavras = {"token", "secret", "password",
+                                                                  "senha", "key",    "segredo"};
+    return std::any_of(kPalavras.begin(), kPalavras.end(),
+                       [&](std::string_view p) { return minusculo.find(p) != std::string::npos; });
 }
 
 QString MascaraSegredos(const QString& texto) {

@@ -483,9 +483,8 @@ QString ItensOrdemCompra::TextoAuditoria() const {
         return q.FieldByName(QString::fromUtf8(nome)).AsString();
     };
     return QStringLiteral("Espécie: ") + texto("Espécie do Gado") +
-           QStringLiteral(" - Quantidade: ") + texto("Quantidade") +
-           QStringLiteral(" - Peso: ") + texto("Média de Peso") + QStringLiteral(" - Valor: ") +
-           texto("Valor Arroba");
+           QStringLiteral(" - Quantidade: ") + texto("Quantidade") + QStringLiteral(" - Peso: ") +
+           texto("Média de Peso") + QStringLiteral(" - Valor: ") + texto("Valor Arroba");
 }
 
 // A posted item waits for the order's save with its audit row: an item typed anew is an
@@ -638,8 +637,8 @@ void ItensOrdemCompra::ValidaTotais() const {
                           {},
                           {},
                           {}};
-    const Decimal centavos = Decimal::fromInt(10000000000000LL), cabecas =
-                                                                     Decimal::fromInt(10000000000LL);
+    const Decimal centavos = Decimal::fromInt(10000000000000LL),
+                  cabecas = Decimal::fromInt(10000000000LL);
     bool cabe = false, cabecasCabem = true;
     try {
         const TotaisOrdem t = Totais(&atual);

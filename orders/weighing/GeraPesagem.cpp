@@ -89,9 +89,9 @@ std::vector<std::pair<qint64, qint64>> versoes(db::Database& db, const std::vect
                                                bool trava) {
     std::vector<std::pair<qint64, qint64>> v;
     if (ids.empty()) return v;
-    Consulta c(db, sql::VersoesPesagens +
-                       (trava ? QStringLiteral(" ORDER BY id_carcaca_pesagem FOR UPDATE")
-                              : QString()));
+    Consulta c(db,
+               sql::VersoesPesagens +
+                   (trava ? QStringLiteral(" ORDER BY id_carcaca_pesagem FOR UPDATE") : QString()));
     db::Query& q = c.p("IDS", listaIds(ids)).abre();
     for (q.First(); !q.Eof(); q.Next())
         v.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsInteger());
@@ -249,8 +249,8 @@ Resultado Executa(db::Database& db, const Execucao& e, const Sorteio& sorteio) {
                     r.inseridos.push_back(ins.abre().Fields(0).AsInteger());
                 }
             }
-            r.qualidades = distribuiQualidades(db, e.idLote, CabecasOutrasQualidades(e.cabecas),
-                                               r.inseridos);
+            r.qualidades =
+                distribuiQualidades(db, e.idLote, CabecasOutrasQualidades(e.cabecas), r.inseridos);
             if (modo == Modo::Substitui) {
                 r.qualidades.clear();  // a replacement is not undone
                 return;
@@ -275,8 +275,8 @@ int Desfaz(db::Database& db, qint64 idLote, const Resultado& r) {
             std::vector<std::pair<qint64, qint64>> esperadas = r.versoes;
             std::sort(esperadas.begin(), esperadas.end());
             if (versoes(db, ids, true) != esperadas)
-                throw Recusa(QCoreApplication::translate("TF_GeraPesagemCarcaca",
-                                                         kPesagensAlteradas));
+                throw Recusa(
+                    QCoreApplication::translate("TF_GeraPesagemCarcaca", kPesagensAlteradas));
             for (const QualidadeAnterior& a : r.qualidades)
                 orders::Executa(sql::RestauraQualidade,
                                 {{"ID_QUALIDADE_CARCACA", a.qualidade},

@@ -201,8 +201,7 @@ void TF_GeraPesagemCarcaca::B_DesfazerClick() {
         ui::mrYes)
         return;
     try {
-        pesagem::Desfaz(db::Database::byAlias(QStringLiteral("Data_Base")), Lote.idLote,
-                        m_ultima);
+        pesagem::Desfaz(db::Database::byAlias(QStringLiteral("Data_Base")), Lote.idLote, m_ultima);
     } catch (const pesagem::Recusa& recusa) {
         // Someone changed the run's weighings since: undoing it now would lose that work.
         m_ultima = {};

@@ -83,7 +83,7 @@ struct HttpRequest {
     std::vector<MultipartPart> multipart;  // when not empty, the body is multipart/form-data
     ClientTls clientTls;                   // presented when the server asks for it
     HttpProxy proxy;
-    QString caFile;               // when set, replaces HttpSettings' CA file for this request
+    QString caFile;  // when set, replaces HttpSettings' CA file for this request
     // A longer answer body is a failure (HttpFailure); 0: HttpSettings' default.
     qint64 maxResponseBytes = 0;
 };

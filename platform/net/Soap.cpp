@@ -84,8 +84,8 @@ void resolveReferencias(XmlElement& alvo, const XmlElement& body) {
         if (++elementos > kElementosMaximos)
             ilegivel(QStringLiteral("mais de %1 elementos.").arg(kElementosMaximos));
         if (nivel > kProfundidadeMaxima)
-            ilegivel(QStringLiteral("elementos aninhados além de %1 níveis.")
-                         .arg(kProfundidadeMaxima));
+            ilegivel(
+                QStringLiteral("elementos aninhados além de %1 níveis.").arg(kProfundidadeMaxima));
         if (e->href.startsWith(u'#') && e->children.empty() && e->text.trimmed().isEmpty()) {
             const XmlElement* referido = acha(e->href.mid(1));
             if (!referido) ilegivel(QStringLiteral("referência %1 sem elemento.").arg(e->href));

@@ -204,8 +204,9 @@ TEST_F(PaginaItens, ADeletedItemIsGivenUpWithTheOrderAndGoesWithItsDiscountRowsO
 // was stored. A delete the user did not confirm tells nothing.
 TEST_F(PaginaItens, ItemAuditRowsNameTheirOperationAndFollowOnlyASavedWrite) {
     auto auditoria = [&] {
-        return valor("select coalesce(string_agg(action || ' ' || observacao, ' | ' order by "
-                     "id_log_korva), '') from korva.log_korva where form = 'F_OrdemCompraItens'");
+        return valor(
+            "select coalesce(string_agg(action || ' ' || observacao, ' | ' order by "
+            "id_log_korva), '') from korva.log_korva where form = 'F_OrdemCompraItens'");
     };
     const std::string antes = auditoria();
     auto passos = [&](TF_OrdemCompraDetalhe& d) {

@@ -191,10 +191,11 @@ namespace {
 // Three scale weighings of lot 60003 lighter than anything a run around 140 kg draws: the
 // quality distribution of the next run falls on them.
 void tresLeves(lotes::BancoDemo& b) {
-    b.sql("insert into korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, "
-          "id_especie_gado, id_classificacao_pesagem, id_qualidade_carcaca, "
-          "id_tipificacao_gado, carcaca1, carcaca2, peso1, peso2, origem) select 970000 + g, "
-          "60003, 1, 12, 24, 52, 2 * g - 1, 2 * g, 100, 99 + g, 'B' from generate_series(1, 3) g");
+    b.sql(
+        "insert into korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, "
+        "id_especie_gado, id_classificacao_pesagem, id_qualidade_carcaca, "
+        "id_tipificacao_gado, carcaca1, carcaca2, peso1, peso2, origem) select 970000 + g, "
+        "60003, 1, 12, 24, 52, 2 * g - 1, 2 * g, 100, 99 + g, 'B' from generate_series(1, 3) g");
 }
 
 }  // namespace
@@ -291,11 +292,11 @@ TEST_F(Geracao, HalfCarcassNumbersAreUniqueInTheLot) {
         const char* valores;
         const char* numero;  // the clashing number; empty: accepted
     } casos[] = {
-        {"(980001, 60003, 1, 7, 4, 100, 100)", "4"},   // as a first half of another head
-        {"(980001, 60003, 1, 1, 8, 100, 100)", "1"},   // the same column
-        {"(980001, 60003, 1, 9, 9, 100, 100)", "9"},   // one head, one number twice
+        {"(980001, 60003, 1, 7, 4, 100, 100)", "4"},  // as a first half of another head
+        {"(980001, 60003, 1, 1, 8, 100, 100)", "1"},  // the same column
+        {"(980001, 60003, 1, 9, 9, 100, 100)", "9"},  // one head, one number twice
         {"(980001, 60003, 1, 7, null, 100, null)", ""},
-        {"(980002, 60005, 1, 1, 2, 100, 100)", ""},    // another lot
+        {"(980002, 60005, 1, 1, 2, 100, 100)", ""},  // another lot
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valores);

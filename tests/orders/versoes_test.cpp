@@ -318,8 +318,7 @@ std::vector<Caso> casos() {
          "select trim_scale(valor_unitario) from korva_pec.lote_abate_preco where "
          "id_lote_abate_preco = %1",
          false, MsgLinhaPrecoAlterada},
-        {"Reclassificacao", reclassificacao, "ID_CARCACA_PESAGEM", 0, "QUALIDADE_A", "1", "2",
-         "2",
+        {"Reclassificacao", reclassificacao, "ID_CARCACA_PESAGEM", 0, "QUALIDADE_A", "1", "2", "2",
          "select id_qualidade_carcaca from korva_pec.carcaca_pesagem where id_carcaca_pesagem "
          "= %1",
          false, pesagem::MsgPesagemAlterada()},

@@ -6,8 +6,8 @@
 using namespace korva::services;
 
 TEST(SegredosLog, NamesThatSayTheyHoldASecret) {
-    for (const char* n : {"X-Token", "access_token", "client_secret", "PASSWORD", "senha",
-                          "apiKey", "private_key", "Segredo"})
+    for (const char* n : {"X-Token", "access_token", "client_secret", "PASSWORD", "senha", "apiKey",
+                          "private_key", "Segredo"})
         EXPECT_TRUE(NomeDeSegredo(n)) << n;
     for (const char* n : {"id", "status", "chave_pix_tipo", "parecer", "email", ""})
         EXPECT_FALSE(NomeDeSegredo(n)) << n;
@@ -21,7 +21,7 @@ TEST(SegredosLog, MasksValuesAtAnyDepthAndKeepsEverythingElse) {
         {R"({"b":1,"a":{"senha":"x","n":[{"apiKey":7},{"k":"v"}]}})",
          R"({"b":1,"a":{"senha":"********","n":[{"apiKey":"********"},{"k":"v"}]}})"},
         {R"([{"token":null}])", R"([{"token":null}])"},  // nothing to hide
-        {R"({"z": 1, "a": 2})", R"({"z": 1, "a": 2})"},   // untouched text as it came
+        {R"({"z": 1, "a": 2})", R"({"z": 1, "a": 2})"},  // untouched text as it came
         {"FALSE", "FALSE"},
         {"", ""},
         {R"({"token": "sem fim")", R"({"token": "sem fim")"},  // not JSON

@@ -113,7 +113,8 @@ TEST(Soap, DeeplyNestedAnswersAreUnreadableNotACrash) {
             soapBody(QByteArray::fromStdString(aninhada(n)));
             ADD_FAILURE() << n << " levels read";
         } catch (const SoapError& e) {
-            EXPECT_EQ(e.message(), "Resposta SOAP inválida: elementos aninhados além de 256 níveis.")
+            EXPECT_EQ(e.message(),
+                      "Resposta SOAP inválida: elementos aninhados além de 256 níveis.")
                 << n;
         }
     }
@@ -167,8 +168,9 @@ TEST(Soap, MultiReferencesAreResolved) {
     }
     for (const auto& r : ruins) {
         const std::string x =
-            std::string("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                        "<e:Body>") +
+            std::string(
+                "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                "<e:Body>") +
             (r.corpo ? std::string(r.corpo) : explode) + "</e:Body></e:Envelope>";
         try {
             soapBody(QByteArray::fromStdString(x));
