@@ -272,7 +272,9 @@ int ConsultaCadastro::EscolheCadastro(const QString& cnpj, const QString& xml, T
 
     const QString abre = QStringLiteral("<infCad>"), fecha = QStringLiteral("</infCad>");
     QString resto = xml;
-    int resultado = 0;  // an answer with no registration block at all: nothing refuses it
+    // An answer with no registration block at all tells nothing of the situation: undetermined,
+    // as an answer the registry could not give; never "active".
+    int resultado = -1;
     for (;;) {
         const qsizetype fim = resto.indexOf(fecha);
         if (fim < 0) break;

@@ -30,7 +30,7 @@ class ConsultaCadastro {
     void ConsultaXMLCadastro(const QString& cnpj, const QString& uf, TXMLCadastro& cadastro);
 
     // Several registrations ("112"): fills `destino` from the block chosen and returns its
-    // result (0 active, 1 not active).
+    // result (0 active, 1 not active; -1 when the answer holds no block).
     int EscolheCadastro(const QString& cnpj, const QString& xml, TXMLCadastro& destino);
 
     static const char* const SqlParametros;

@@ -4,6 +4,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
+#include "services/SegredosLog.h"
 
 #include <libpq-fe.h>
 
@@ -389,9 +390,12 @@ SELECT (SELECT ID_INTEGRACAO_LOG FROM INSERIDO) ID, (SELECT COUNT(*) FROM ULTIMO
     q.ParamByName(QStringLiteral("IDENTIFICADOR")).SetAsString(identificador);
     q.ParamByName(QStringLiteral("CHAVE")).SetAsString(chave);
     q.ParamByName(QStringLiteral("SITUACAO")).SetAsString(s.situacao);
-    q.ParamByName(QStringLiteral("JSON_ENVIO")).SetAsString(jsonEnvio);
-    q.ParamByName(QStringLiteral("JSON_RETORNO")).SetAsString(retorno);
-    q.ParamByName(QStringLiteral("MENSAGEM_RETORNO")).SetAsString(mensagem ? *mensagem : retorno);
+    // Secrets of either side keep their member and lose their value.
+    const QString retornoLog = MascaraSegredos(retorno);
+    q.ParamByName(QStringLiteral("JSON_ENVIO")).SetAsString(MascaraSegredos(jsonEnvio));
+    q.ParamByName(QStringLiteral("JSON_RETORNO")).SetAsString(retornoLog);
+    q.ParamByName(QStringLiteral("MENSAGEM_RETORNO"))
+        .SetAsString(mensagem ? MascaraSegredos(*mensagem) : retornoLog);
     q.ParamByName(QStringLiteral("RESOLVE")).SetAsInteger(s.resolve);
     q.ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).SetAsString(s.ultimaMensagem);
     q.Open();

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
 #include "services/NicePlanetJson.h"
+#include "services/SegredosLog.h"
 
 namespace korva::services {
 
@@ -177,8 +178,9 @@ void tNicePlanetAPI::gravarLog(const QString& chave, const QString& identificado
     q.ParamByName(QStringLiteral("p_identificador")).SetAsString(identificador);
     q.ParamByName(QStringLiteral("p_chave")).SetAsString(chave);
     q.ParamByName(QStringLiteral("p_situacao")).SetAsString(r.situacaoIntegracao);
-    q.ParamByName(QStringLiteral("p_jsonEnvio")).SetAsString(r.jsonEnvio);
-    q.ParamByName(QStringLiteral("p_jsonRetorno")).SetAsString(r.jsonRetorno);
+    // The session token the login answers, and every other secret, never reach the log.
+    q.ParamByName(QStringLiteral("p_jsonEnvio")).SetAsString(MascaraSegredos(r.jsonEnvio));
+    q.ParamByName(QStringLiteral("p_jsonRetorno")).SetAsString(MascaraSegredos(r.jsonRetorno));
     q.ParamByName(QStringLiteral("p_mensagemRetorno")).SetAsString(r.mensagemRetorno);
     q.ParamByName(QStringLiteral("p_resolve_pendencia")).SetAsInteger(0);
     q.ParamByName(QStringLiteral("p_id_tolvarenapi_contingencia")).SetAsInteger(0);
@@ -330,13 +332,32 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car,
         v.jsonRetorno = enviarJSON(FServicoHost, {}, tMetodo::GET, token);
         if (!v.jsonRetorno.isEmpty()) {
             const auto vinculos = le(v.jsonRetorno);
-            if (vinculos && vinculos->is_array()) {
-                for (const Json& e : *vinculos)
-                    if (texto(e, "propriedade") == prop.idPropriedade) {
-                        prop.pecuarista.idPecuarista = texto(e, "pecuarista");
-                        break;
-                    }
+            // A failed exchange, or an answer that is no list of links, fails the lookup
+            // with its text, logged as a failure.
+            std::optional<QString> falha;
+            if (!vinculos)
+                falha = QStringLiteral(
+                    "Listar Vínculos - resposta do serviço fora do formato "
+                    "esperado");
+            else if (auto f = falhaDaTroca(*vinculos))
+                falha = *f;
+            else if (!vinculos->is_array())
+                falha = QStringLiteral("Listar Vínculos - ") +
+                        (texto(*vinculos, "message").isEmpty()
+                             ? QStringLiteral("resposta do serviço fora do formato esperado")
+                             : texto(*vinculos, "message"));
+            if (falha) {
+                v.situacaoIntegracao = kFalhaExecucao;
+                v.mensagemRetorno = *falha;
+                gravarLog(chaveOC(id_ordem_compra_gado), identificadorOC(id_ordem_compra_gado),
+                          FServicoIdRecurso, v);
+                throw db::Error(*falha);
             }
+            for (const Json& e : *vinculos)
+                if (texto(e, "propriedade") == prop.idPropriedade) {
+                    prop.pecuarista.idPecuarista = texto(e, "pecuarista");
+                    break;
+                }
             v.situacaoIntegracao = kExecutada;
         } else {
             v.situacaoIntegracao = kFalhaExecucao;

@@ -3465,6 +3465,10 @@
     <context>
         <name>TF_GeraPesagemCarcaca</name>
         <message>
+            <source>Atenção! Pesagens desta geração foram alteradas ou excluídas depois dela e o processo não pode ser desfeito. Verifique!</source>
+            <translation>Attention! Weighings of this run were changed or deleted after it and the process cannot be undone. Please check!</translation>
+        </message>
+        <message>
             <source>Gera Pesagem das Carcaças</source>
             <translation>Generate Carcass Weighings</translation>
         </message>

@@ -3465,6 +3465,10 @@
     <context>
         <name>TF_GeraPesagemCarcaca</name>
         <message>
+            <source>Atenção! Pesagens desta geração foram alteradas ou excluídas depois dela e o processo não pode ser desfeito. Verifique!</source>
+            <translation>¡Atención! Pesajes de esta generación fueron modificados o excluidos después de ella y el proceso no puede deshacerse. ¡Verifique!</translation>
+        </message>
+        <message>
             <source>Gera Pesagem das Carcaças</source>
             <translation>Genera Pesaje de las Canales</translation>
         </message>

@@ -145,6 +145,9 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
     Q_Item_Ordem_Compra_Gado.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
     Q_Item_Ordem_Compra_Gado.BeforePost.add([this](db::Dataset&) { BeforePost(); });
     Q_Item_Ordem_Compra_Gado.BeforeDelete.add([this](db::Dataset&) { BeforeDelete(); });
+    Q_Item_Ordem_Compra_Gado.BeforeEdit.add(
+        [this](db::Dataset&) { m_textoAntes = TextoAuditoria(); });
+    Q_Item_Ordem_Compra_Gado.AfterPost.add([this](db::Dataset&) { AfterPost(); });
     DS_Item_Ordem_Compra_Gado.SetDataSet(&Q_Item_Ordem_Compra_Gado);
 
     QNegociacaoEspecie.Name = QStringLiteral("QNegociacaoEspecie");
@@ -187,6 +190,7 @@ void ItensOrdemCompra::Abre() {
 }
 
 void ItensOrdemCompra::AfterOpen() {
+    m_auditoria.clear();  // what was read anew has no change to tell
     auto& q = Q_Item_Ordem_Compra_Gado;
     q.FieldByName("Média de Peso").DisplayFormat = QStringLiteral("##,###,##0.0000");
     q.FieldByName("Valor Arroba").DisplayFormat = QStringLiteral("##,###,##0.0000");
@@ -363,6 +367,7 @@ void ItensOrdemCompra::BeforePost() {
     if (!qp.IsEmpty()) q.FieldByName("Valor Pauta").SetValue(qp.FieldByName("VALOR").Value());
 
     ValidaPreco();
+    ValidaTotais();
 
     if (justificativaVisivel && !liberandoFaturamento &&
         q.FieldByName("JUSTIFICATIVA").AsString().trimmed().isEmpty())
@@ -472,7 +477,50 @@ void ItensOrdemCompra::ValidaPreco() {
     }
 }
 
-void ItensOrdemCompra::BeforeDelete() {}
+QString ItensOrdemCompra::TextoAuditoria() const {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    auto texto = [&](const char* nome) {
+        return q.FieldByName(QString::fromUtf8(nome)).AsString();
+    };
+    return QStringLiteral("Espécie: ") + texto("Espécie do Gado") +
+           QStringLiteral(" - Quantidade: ") + texto("Quantidade") + QStringLiteral(" - Peso: ") +
+           texto("Média de Peso") + QStringLiteral(" - Valor: ") + texto("Valor Arroba");
+}
+
+// A posted item waits for the order's save with its audit row: an item typed anew is an
+// insert however often it is changed before that save; a stored one is an update told as it
+// was stored.
+void ItensOrdemCompra::AfterPost() {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    const qint64 id = q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger();
+    auto a = std::find_if(m_auditoria.begin(), m_auditoria.end(),
+                          [&](const AuditoriaItem& x) { return x.id == id; });
+    const db::UpdateStatus st = q.RowUpdateStatus();
+    if (st == db::UpdateStatus::Inserted) {
+        if (a == m_auditoria.end())
+            m_auditoria.push_back({id, QStringLiteral("insert"), TextoAuditoria()});
+        else
+            a->texto = TextoAuditoria();
+    } else if (st == db::UpdateStatus::Modified && a == m_auditoria.end()) {
+        m_auditoria.push_back({id, QStringLiteral("update"), m_textoAntes});
+    }
+}
+
+// A deleted item that was never written leaves nothing to tell; a stored one is a delete,
+// told as it was stored.
+void ItensOrdemCompra::BeforeDelete() {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    const qint64 id = q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger();
+    auto a = std::find_if(m_auditoria.begin(), m_auditoria.end(),
+                          [&](const AuditoriaItem& x) { return x.id == id; });
+    if (a != m_auditoria.end() && a->acao == u"insert") {
+        m_auditoria.erase(a);
+        return;
+    }
+    const QString texto = a != m_auditoria.end() ? a->texto : TextoAuditoria();
+    if (a != m_auditoria.end()) m_auditoria.erase(a);
+    m_auditoria.push_back({id, QStringLiteral("delete"), texto});
+}
 
 std::vector<qint64> ItensOrdemCompra::EspeciesDaJanela() const {
     const auto& q = Q_Item_Ordem_Compra_Gado;
@@ -551,6 +599,11 @@ void ItensOrdemCompra::Gravado() {
     auto& q = Q_Item_Ordem_Compra_Gado;
     if (!q.Active()) return;
     q.CommitUpdates();
+    // The order's save committed: what it wrote of the items is told now, once.
+    std::vector<AuditoriaItem> auditoria;
+    auditoria.swap(m_auditoria);
+    for (const AuditoriaItem& a : auditoria)
+        frame::LogAuditoria(a.texto, a.acao, QStringLiteral("F_OrdemCompraItens"));
     m_especiesGravadas = EspeciesDaJanela();
     m_idsGravados.clear();
     for (int r = 0; r < q.RecordCount(); ++r)
@@ -564,9 +617,48 @@ void ItensOrdemCompra::CancelaPendentes() {
     if (!q.Active()) return;
     if (q.State() == db::DatasetState::Edit || q.State() == db::DatasetState::Insert) q.Cancel();
     q.CancelUpdates();
+    m_auditoria.clear();
 }
 
 TotaisOrdem ItensOrdemCompra::CalculaTotais() const {
+    return Totais(nullptr);
+}
+
+// A value that fits its own column may still make a total of the order too big for the
+// order's column (cents up to 13 digits, heads up to 10): refused before the item is posted,
+// naming the field typed, the largest of the three the totals multiply.
+void ItensOrdemCompra::ValidaTotais() const {
+    const auto& q = Q_Item_Ordem_Compra_Gado;
+    const ItemTotal atual{Decimal::fromFieldOr0(q.FieldByName("Quantidade")),
+                          Decimal::fromFieldOr0(q.FieldByName("Média de Peso")),
+                          Decimal::fromFieldOr0(q.FieldByName("Valor Arroba")),
+                          Decimal::fromField(q.FieldByName("Valor Pauta")),
+                          {},
+                          {},
+                          {},
+                          {}};
+    const Decimal centavos = Decimal::fromInt(10000000000000LL),
+                  cabecas = Decimal::fromInt(10000000000LL);
+    bool cabe = false, cabecasCabem = true;
+    try {
+        const TotaisOrdem t = Totais(&atual);
+        cabecasCabem = t.cabecas.abs() < cabecas;
+        cabe = cabecasCabem && t.valorTotal.abs() < centavos && t.valorPauta.abs() < centavos &&
+               t.valorIcms.abs() < centavos && t.valorFunrural.abs() < centavos;
+    } catch (const db::DecimalError&) {
+    }
+    if (cabe) return;
+    const char* campo = "Quantidade";
+    if (cabecasCabem) {
+        Decimal maior = atual.quantidade.abs();
+        if (atual.pesoMedio.abs() > maior) maior = atual.pesoMedio.abs(), campo = "Média de Peso";
+        if (atual.valorArroba.abs() > maior) campo = "Valor Arroba";
+    }
+    RecusaItem(QStringLiteral("ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! ")
+                   .arg(QString::fromUtf8(campo)));
+}
+
+TotaisOrdem ItensOrdemCompra::Totais(const ItemTotal* atual) const {
     // The rates of the order's property and the official values of its state, per species.
     Consulta c(m_db, QString::fromUtf8(R"__(/*PRG# 3362*/
 SELECT e.aliquota_icms_gado, pr.aliquota_funrural, p.id_especie_gado, p.valor AS valor_pauta_estado,
@@ -594,16 +686,31 @@ SELECT e.aliquota_icms_gado, pr.aliquota_funrural, p.id_especie_gado, p.valor AS
     }
     const auto& q = Q_Item_Ordem_Compra_Gado;
     std::vector<ItemTotal> itens;
-    for (int r = 0; q.Active() && r < q.RecordCount(); ++r)
+    auto doItem = [&](ItemTotal item) {
+        const auto p = pautas.find(q.FieldByName("Código").AsInteger());
+        const Pauta pauta = p == pautas.end() ? Pauta{} : p->second;
+        item.valorPautaEstado = pauta.valor;
+        item.aliquotaIcms = icms;
+        item.aliquotaFunrural = funrural;
+        item.descontoIcms = pauta.desconto;
+        itens.push_back(item);
+    };
+    // With `atual`, the current row counts with the values being posted.
+    const int linhaAtual = atual ? q.CurrentRow() : -1;
+    if (atual) doItem(*atual);
+    for (int r = 0; q.Active() && r < q.RecordCount(); ++r) {
+        if (r == linhaAtual) continue;
         q.withRow(r, [&] {
-            const auto p = pautas.find(q.FieldByName("Código").AsInteger());
-            const Pauta pauta = p == pautas.end() ? Pauta{} : p->second;
-            itens.push_back({Decimal::fromFieldOr0(q.FieldByName("Quantidade")),
-                             Decimal::fromFieldOr0(q.FieldByName("Média de Peso")),
-                             Decimal::fromFieldOr0(q.FieldByName("Valor Arroba")),
-                             Decimal::fromField(q.FieldByName("Valor Pauta")), pauta.valor, icms,
-                             funrural, pauta.desconto});
+            doItem({Decimal::fromFieldOr0(q.FieldByName("Quantidade")),
+                    Decimal::fromFieldOr0(q.FieldByName("Média de Peso")),
+                    Decimal::fromFieldOr0(q.FieldByName("Valor Arroba")),
+                    Decimal::fromField(q.FieldByName("Valor Pauta")),
+                    {},
+                    {},
+                    {},
+                    {}});
         });
+    }
     return CalculaTotaisItens(itens);
 }
 

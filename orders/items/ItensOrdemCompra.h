@@ -91,7 +91,9 @@ class ItensOrdemCompra {
     // Item changes stay in the dataset's cache until the order is saved. GravaPendentes
     // writes them inside the order's save transaction: the items first, then the discount
     // rows of the species that entered or left the order (GravaTabelaDesconto). Gravado
-    // clears the cache once that transaction committed; CancelaPendentes gives the changes up.
+    // clears the cache once that transaction committed and writes the audit row of each item
+    // that was written ("insert", "update" or "delete"); CancelaPendentes gives the changes
+    // and their audit rows up.
     void GravaPendentes();
     void GravaTabelaDesconto();
     void Gravado();
@@ -107,7 +109,11 @@ class ItensOrdemCompra {
     void AfterInsert();
     void BeforePost();
     void BeforeDelete();
+    void AfterPost();
     void ValidaPreco();
+    void ValidaTotais() const;
+    // The totals of the rows the window holds; with `atual`, the current row as posted.
+    TotaisOrdem Totais(const ItemTotal* atual) const;
     void ValidaBloqueio();
     QDate DataCota() const;
     // The discount rows of species that entered the order, and of those that left it.
@@ -122,6 +128,16 @@ class ItensOrdemCompra {
     std::vector<qint64> m_especiesGravadas;
     std::vector<qint64> m_idsGravados;
     bool m_atualizandoComissao = false;
+    // The audit text of the current item: species, heads, weight and value.
+    QString TextoAuditoria() const;
+    // The audit rows of the changes waiting for the order's save, one per item: its
+    // operation and its text (an update and a delete tell the item as it was stored).
+    struct AuditoriaItem {
+        qint64 id = 0;
+        QString acao, texto;
+    };
+    std::vector<AuditoriaItem> m_auditoria;
+    QString m_textoAntes;  // the current item as it was before its edit
 };
 
 // A refused item save: the message (warning, or error icon) and the silent abort.

@@ -154,20 +154,6 @@ void TF_OrdemCompraDetalheItens::ComDialogo(F&& f) {
     f(*d);
 }
 
-// The audit text of the current item, written before a change or a delete is tried.
-void TF_OrdemCompraDetalheItens::AuditaItem() {
-    auto& q = Itens.Q_Item_Ordem_Compra_Gado;
-    if (q.IsEmpty()) return;
-    auto texto = [&](const char* nome) {
-        return q.FieldByName(QString::fromUtf8(nome)).AsString();
-    };
-    frame::LogAuditoria(QStringLiteral("Espécie: ") + texto("Espécie do Gado") +
-                            QStringLiteral(" - Quantidade: ") + texto("Quantidade") +
-                            QStringLiteral(" - Peso: ") + texto("Média de Peso") +
-                            QStringLiteral(" - Valor: ") + texto("Valor Arroba"),
-                        QStringLiteral("update"), QStringLiteral("F_OrdemCompraItens"));
-}
-
 bool TF_OrdemCompraDetalheItens::PodeAlterarNegociacao() {
     db::Query& p = m_frame.Parametros();
     const bool validar =
@@ -191,7 +177,6 @@ void TF_OrdemCompraDetalheItens::SpeedButton6Click() {
 }
 
 void TF_OrdemCompraDetalheItens::SpeedButton11Click() {
-    AuditaItem();
     if (!SpeedButton11->isEnabled() || !PodeAlterarNegociacao()) return;
     if (Itens.Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
     if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
@@ -206,7 +191,6 @@ void TF_OrdemCompraDetalheItens::SpeedButton11Click() {
 
 void TF_OrdemCompraDetalheItens::SpeedButton13Click() {
     if (!m_frame.Lista().VerificaSituacao(true)) return;
-    AuditaItem();
     if (!SpeedButton13->isEnabled() || !PodeAlterarNegociacao()) return;
     if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
     ComDialogo([&](TF_OrdemCompraItens& d) { d.ExcluiItem(Itens.Q_Item_Ordem_Compra_Gado); });

@@ -69,7 +69,6 @@ class TF_OrdemCompraDetalheItens : public QWidget {
     // Runs one button's work with the item dialog, released afterwards also after a failure.
     template <class F>
     void ComDialogo(F&& f);
-    void AuditaItem();
     void MostraColunaComissao();
     bool PodeAlterarNegociacao();
     FrameOrdem& m_frame;

@@ -4,7 +4,9 @@
 #include "orders/Consulta.h"
 #include "orders/weighing/PesagemSql.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QStringList>
 #include <algorithm>
 #include <random>
 
@@ -50,23 +52,57 @@ std::vector<qint64> idsDoLote(db::Database& db, qint64 idLote) {
     return ids;
 }
 
-void distribuiQualidades(db::Database& db, qint64 idLote, int k) {
-    if (k <= 0) return;
+// The k lightest second halves of the lot take the qualities of the list in order; the
+// weighings that were there before the run (not in `inseridos`) are recorded as they were.
+std::vector<QualidadeAnterior> distribuiQualidades(db::Database& db, qint64 idLote, int k,
+                                                   const std::vector<qint64>& inseridos) {
+    std::vector<QualidadeAnterior> anteriores;
+    if (k <= 0) return anteriores;
     Consulta qualidades(db, sql::QualidadesDistribuidas);
     db::Query& ql = qualidades.abre();
     std::vector<qint64> lista;
     for (ql.First(); !ql.Eof(); ql.Next()) lista.push_back(ql.Fields(0).AsInteger());
-    if (lista.empty()) return;
+    if (lista.empty()) return anteriores;
     Consulta pesagens(db, sql::PesagensDoLotePorPeso2);
     db::Query& p = pesagens.p("ID_LOTE_ABATE", idLote).abre();
     int i = 0;
     for (p.First(); !p.Eof() && i < k; p.Next(), ++i) {
+        const qint64 id = p.Fields(0).AsInteger();
+        if (std::find(inseridos.begin(), inseridos.end(), id) == inseridos.end())
+            anteriores.push_back({id, p.Fields(1).Value(), p.Fields(2).Value()});
         const qint64 qualidade = lista[std::min<size_t>(size_t(i), lista.size() - 1)];
-        orders::Executa(
-            sql::AtualizaQualidade,
-            {{"ID_QUALIDADE_CARCACA", qualidade}, {"ID_CARCACA_PESAGEM", p.Fields(0).AsInteger()}},
-            &db);
+        orders::Executa(sql::AtualizaQualidade,
+                        {{"ID_QUALIDADE_CARCACA", qualidade}, {"ID_CARCACA_PESAGEM", id}}, &db);
     }
+    return anteriores;
+}
+
+QString listaIds(const std::vector<qint64>& ids) {
+    QStringList l;
+    l.reserve(qsizetype(ids.size()));
+    for (qint64 id : ids) l << QString::number(id);
+    return u'{' + l.join(u',') + u'}';
+}
+
+// The version of each weighing of `ids` as the database holds it now (locked when asked).
+std::vector<std::pair<qint64, qint64>> versoes(db::Database& db, const std::vector<qint64>& ids,
+                                               bool trava) {
+    std::vector<std::pair<qint64, qint64>> v;
+    if (ids.empty()) return v;
+    Consulta c(db,
+               sql::VersoesPesagens +
+                   (trava ? QStringLiteral(" ORDER BY id_carcaca_pesagem FOR UPDATE") : QString()));
+    db::Query& q = c.p("IDS", listaIds(ids)).abre();
+    for (q.First(); !q.Eof(); q.Next())
+        v.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsInteger());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+void travaLote(db::Database& db, qint64 idLote) {
+    Consulta c(db, sql::TravaLote);
+    if (c.p("ID_LOTE_ABATE", idLote).abre().IsEmpty())
+        throw Recusa(QStringLiteral("Lote Abate %1 não encontrado!").arg(idLote));
 }
 
 }  // namespace
@@ -154,33 +190,41 @@ PesagensLote LePesagensLote(db::Database& db, qint64 idLote) {
 }
 
 Resultado Executa(db::Database& db, const Execucao& e, const Sorteio& sorteio) {
-    // Everything that can refuse comes before the first write.
-    const PesagensLote lote = LePesagensLote(db, e.idLote);
-    const Modo modo = e.modo == Modo::Nova && lote.quantidade > 0 ? Modo::Acrescenta : e.modo;
-    const std::vector<Carcaca> carcacas =
-        GeraCarcacas(e.cabecas, e.media, NumeroInicial(modo, lote), sorteio);
-    const std::vector<Classificacao> faixas = leClassificacoes(db, e.idEspecie);
-    std::vector<qint64> classificacoes;
-    for (const Carcaca& c : carcacas) {
-        const Decimal total = c.peso1 + c.peso2;
-        auto f = std::find_if(faixas.begin(), faixas.end(), [&](const Classificacao& k) {
-            return total >= k.inicial && total <= k.final_;
-        });
-        if (f == faixas.end())
-            throw Recusa(
-                QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: ") +
-                descricaoEspecie(db, e.idEspecie) + QStringLiteral(" Peso: ") +
-                db::formatFixed(total, 2));
-        classificacoes.push_back(f->id);
-    }
-    const std::vector<qint64> existentes =
-        modo == Modo::Substitui ? idsDoLote(db, e.idLote) : std::vector<qint64>{};
-
     Resultado r;
     frame::ExecutaEmTransacao(
         db,
         [&] {
             r = {};
+            // The lot stays locked to the end: no other run numbers its halves meanwhile.
+            travaLote(db, e.idLote);
+            // Everything that can refuse comes before the first write.
+            const PesagensLote lote = LePesagensLote(db, e.idLote);
+            const Modo modo =
+                e.modo == Modo::Nova && lote.quantidade > 0 ? Modo::Acrescenta : e.modo;
+            if (e.quantidadePrevista >= 0 &&
+                !CabecasCabem(modo, e.cabecas, lote, e.quantidadePrevista))
+                throw Recusa(QCoreApplication::translate(
+                    "TF_GeraPesagemCarcaca",
+                    "Valor ultrapassa a Quantidade de Cabeças existente no Lote!"));
+            const std::vector<Carcaca> carcacas =
+                GeraCarcacas(e.cabecas, e.media, NumeroInicial(modo, lote), sorteio);
+            const std::vector<Classificacao> faixas = leClassificacoes(db, e.idEspecie);
+            std::vector<qint64> classificacoes;
+            for (const Carcaca& c : carcacas) {
+                const Decimal total = c.peso1 + c.peso2;
+                auto f = std::find_if(faixas.begin(), faixas.end(), [&](const Classificacao& k) {
+                    return total >= k.inicial && total <= k.final_;
+                });
+                if (f == faixas.end())
+                    throw Recusa(
+                        QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: ") +
+                        descricaoEspecie(db, e.idEspecie) + QStringLiteral(" Peso: ") +
+                        db::formatFixed(total, 2));
+                classificacoes.push_back(f->id);
+            }
+            const std::vector<qint64> existentes =
+                modo == Modo::Substitui ? idsDoLote(db, e.idLote) : std::vector<qint64>{};
+
             if (e.dataAbate.isValid())
                 orders::Executa(sql::InicioDoAbate,
                                 {{"DATA_INICIO", e.dataAbate}, {"ID_LOTE_ABATE", e.idLote}}, &db);
@@ -205,19 +249,41 @@ Resultado Executa(db::Database& db, const Execucao& e, const Sorteio& sorteio) {
                     r.inseridos.push_back(ins.abre().Fields(0).AsInteger());
                 }
             }
-            distribuiQualidades(db, e.idLote, CabecasOutrasQualidades(e.cabecas));
+            r.qualidades =
+                distribuiQualidades(db, e.idLote, CabecasOutrasQualidades(e.cabecas), r.inseridos);
+            if (modo == Modo::Substitui) {
+                r.qualidades.clear();  // a replacement is not undone
+                return;
+            }
+            std::vector<qint64> tocados = r.inseridos;
+            for (const QualidadeAnterior& a : r.qualidades) tocados.push_back(a.idCarcacaPesagem);
+            r.versoes = versoes(db, tocados, false);
         },
         {});
     return r;
 }
 
-int Desfaz(db::Database& db, const std::vector<qint64>& ids) {
+int Desfaz(db::Database& db, qint64 idLote, const Resultado& r) {
     int apagados = 0;
     frame::ExecutaEmTransacao(
         db,
         [&] {
             apagados = 0;
-            for (qint64 id : ids) {
+            travaLote(db, idLote);
+            std::vector<qint64> ids;
+            for (const auto& [id, versao] : r.versoes) ids.push_back(id);
+            std::vector<std::pair<qint64, qint64>> esperadas = r.versoes;
+            std::sort(esperadas.begin(), esperadas.end());
+            if (versoes(db, ids, true) != esperadas)
+                throw Recusa(
+                    QCoreApplication::translate("TF_GeraPesagemCarcaca", kPesagensAlteradas));
+            for (const QualidadeAnterior& a : r.qualidades)
+                orders::Executa(sql::RestauraQualidade,
+                                {{"ID_QUALIDADE_CARCACA", a.qualidade},
+                                 {"ID_TIPIFICACAO_GADO", a.tipificacao},
+                                 {"ID_CARCACA_PESAGEM", a.idCarcacaPesagem}},
+                                &db);
+            for (qint64 id : r.inseridos) {
                 db::Query q;
                 q.setDatabase(&db);
                 q.SetSQL(sql::ExcluiPesagem);

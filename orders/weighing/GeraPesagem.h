@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -74,23 +75,49 @@ struct Execucao {
     Decimal media;
     QDateTime dataAbate;  // the lot's start of slaughter when it has none
     Modo modo = Modo::Nova;
+    // The heads the lot was bought for, checked again under the lot's lock (CabecasCabem);
+    // below 0: not checked.
+    int quantidadePrevista = -1;
 };
 
-// What one run wrote: the weighings it inserted (what an undo may delete).
+// A weighing that was there before the run, as it was before the quality distribution
+// changed it.
+struct QualidadeAnterior {
+    qint64 idCarcacaPesagem = 0;
+    QVariant qualidade, tipificacao;
+};
+
+// What one run wrote: the weighings it inserted (what an undo deletes), the qualities it
+// changed on weighings that were there before (what an undo restores), and the version each
+// of those rows had when the run committed (an undo refuses rows that moved since).
 struct Resultado {
     std::vector<qint64> inseridos;
     int substituidos = 0;
+    std::vector<QualidadeAnterior> qualidades;
+    std::vector<std::pair<qint64, qint64>> versoes;  // id, row version
 };
+
+// The undo refused: a weighing of the run was changed or deleted after it.
+inline const char* const kPesagensAlteradas = QT_TRANSLATE_NOOP(
+    "TF_GeraPesagemCarcaca",
+    "Atenção! Pesagens desta geração foram alteradas ou excluídas depois dela e o processo não "
+    "pode ser desfeito. Verifique!");
 
 PesagensLote LePesagensLote(db::Database& db, qint64 idLote);
 
 // Runs the generation or replacement with its quality distribution in one transaction (under
-// a savepoint inside the caller's). Every weight is classified before the first write: a
-// total outside every active classification of the species refuses the run with the message
-// "Atenção! Classificação Pesagem não localizada! Espécie: ... Peso: ...".
+// a savepoint inside the caller's). The lot's row is locked before its weighings are counted,
+// so two runs on one lot number one after the other. Every weight is classified before the
+// first write: a total outside every active classification of the species refuses the run
+// with the message "Atenção! Classificação Pesagem não localizada! Espécie: ... Peso: ...";
+// more heads than the lot holds, with "Valor ultrapassa a Quantidade de Cabeças existente no
+// Lote!".
 Resultado Executa(db::Database& db, const Execucao& e, const Sorteio& sorteio);
 
-// Deletes exactly the weighings of `ids`, in one transaction; the number deleted.
-int Desfaz(db::Database& db, const std::vector<qint64>& ids);
+// Undoes a run in one transaction, under the lot's lock: restores the qualities it changed
+// on weighings that were there before and deletes exactly the weighings it inserted; the
+// number deleted. Refused whole (Recusa, kPesagensAlteradas) when one of those weighings was
+// changed or deleted since the run.
+int Desfaz(db::Database& db, qint64 idLote, const Resultado& r);
 
 }  // namespace korva::orders::pesagem

@@ -24,6 +24,12 @@ SELECT q.id_qualidade_carcaca FROM korva_pec.qualidade_carcaca q
  WHERE q.id_qualidade_carcaca <> 24
  ORDER BY q.id_qualidade_carcaca)");
 
+// The lot's row, locked until the run's end: runs and undos of one lot take turns; its key
+// stays free, so weighings of other sessions can still refer to it.
+inline const QString TravaLote = QStringLiteral(
+    "SELECT id_lote_abate FROM korva_pec.lote_abate WHERE id_lote_abate = CAST(:ID_LOTE_ABATE AS "
+    "numeric) FOR NO KEY UPDATE");
+
 inline const QString ResumoPesagensLote = QStringLiteral(R"(
 SELECT count(*) AS QUANTIDADE,
        coalesce(greatest(max(c.carcaca1), max(c.carcaca2)), 0) AS MAIOR_CARCACA,
@@ -40,8 +46,19 @@ inline const QString PesagensDoLotePorId = QStringLiteral(
 
 // The lightest second halves first; the id decides between equal weights.
 inline const QString PesagensDoLotePorPeso2 = QStringLiteral(
-    "SELECT id_carcaca_pesagem FROM korva_pec.carcaca_pesagem WHERE id_lote_abate = "
-    "CAST(:ID_LOTE_ABATE AS numeric) ORDER BY peso2, id_carcaca_pesagem");
+    "SELECT id_carcaca_pesagem, id_qualidade_carcaca, id_tipificacao_gado FROM "
+    "korva_pec.carcaca_pesagem WHERE id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric) ORDER BY "
+    "peso2, id_carcaca_pesagem");
+
+// The row versions of the weighings of :IDS ("{1,2,3}"); with FOR UPDATE appended, locked.
+inline const QString VersoesPesagens = QStringLiteral(
+    "SELECT id_carcaca_pesagem, CAST(CAST(xmin AS text) AS bigint) FROM "
+    "korva_pec.carcaca_pesagem WHERE id_carcaca_pesagem = ANY (CAST(:IDS AS numeric[]))");
+
+inline const QString RestauraQualidade = QStringLiteral(
+    "UPDATE korva_pec.carcaca_pesagem SET id_qualidade_carcaca = CAST(:ID_QUALIDADE_CARCACA AS "
+    "numeric), id_tipificacao_gado = CAST(:ID_TIPIFICACAO_GADO AS numeric) WHERE "
+    "id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric)");
 
 inline const QString InicioDoAbate = QStringLiteral(
     "UPDATE korva_pec.lote_abate SET data_inicio = CAST(:DATA_INICIO AS timestamp) WHERE "
@@ -93,6 +110,7 @@ SELECT coalesce(r.sequencia_abate, row_number() OVER (ORDER BY c.id_carcaca_pesa
        c.id_qualidade_carcaca AS ID_QUALIDADE_CARCACA, c.id_tipificacao_gado_b AS ID_TIPIFICACAO_GADO_B,
        c.id_qualidade_carcaca_b AS ID_QUALIDADE_CARCACA_B,
        c.id_classificacao_pesagem AS ID_CLASSIFICACAO_PESAGEM, c.id_lote_abate AS ID_LOTE_ABATE,
+       CAST(CAST(c.xmin AS text) AS bigint) AS VERSAO_REGISTRO,
        m.pesadas AS "Pesadas",
        m.quantidade_mortos_viagem AS QUANTIDADE_MORTOS_VIAGEM, m.peso_mortos_viagem AS PESO_MORTOS_VIAGEM,
        m.quantidade_mortos_sequestro AS QUANTIDADE_MORTOS_SEQUESTRO,
@@ -153,7 +171,9 @@ inline const QString ModoReplicacaoLiga =
 inline const QString ModoReplicacaoDesliga =
     QStringLiteral("CALL korva.pkg_rpl__disable_replication_mode()");
 
-// Q_Reclassifica and Q_AtualizaRegistro; with side B graded, its columns too.
+// Q_Reclassifica and Q_AtualizaRegistro; with side B graded, its columns too. The weighing
+// is written only as the window read it (its row version): none touched, someone else changed
+// or deleted it meanwhile.
 inline QString Reclassifica(bool ladoB) {
     return QStringLiteral(R"(
 UPDATE korva_pec.carcaca_pesagem
@@ -161,7 +181,8 @@ UPDATE korva_pec.carcaca_pesagem
        id_qualidade_carcaca = CAST(:ID_QUALIDADE_CARCACA AS numeric),
        id_tipificacao_gado = CAST(:ID_TIPIFICACAO_GADO AS numeric),
        id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric), modificado = 1%1
- WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric))")
+ WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric)
+   AND CAST(CAST(xmin AS text) AS bigint) = CAST(:VERSAO_REGISTRO AS bigint))")
         .arg(ladoB
                  ? QStringLiteral(
                        ",\n       id_tipificacao_gado_b = CAST(:ID_TIPIFICACAO_GADO_B AS numeric),"

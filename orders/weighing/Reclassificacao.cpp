@@ -2,6 +2,7 @@
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/Consulta.h"
+#include "orders/RegistroAlterado.h"
 #include "orders/weighing/PesagemSql.h"
 
 namespace korva::orders::pesagem {
@@ -13,6 +14,10 @@ void chamaLote(db::Database& db, const QString& sql, qint64 idLote, qint64 empre
 }
 
 }  // namespace
+
+QString MsgPesagemAlterada() {
+    return MsgRegistroAlterado(QStringLiteral("o registro de pesagem da carcaça %1"));
+}
 
 void GravaReclassificacao(db::Database& db, qint64 idLote, qint64 empresa,
                           const std::vector<Reclassificada>& alteradas, bool ladoB) {
@@ -47,9 +52,16 @@ void GravaReclassificacao(db::Database& db, qint64 idLote, qint64 empresa,
                 }
                 Valores pesagem = v;
                 pesagem.push_back({"ID_CLASSIFICACAO_PESAGEM", classificacoes[i]});
+                pesagem.push_back({"VERSAO_REGISTRO", r.versao});
                 // The mode is local to the transaction: a failure takes it back with the rest.
                 orders::Executa(sql::ModoReplicacaoLiga, {}, &db);
-                orders::Executa(sql::Reclassifica(ladoB), pesagem, &db);
+                db::Query reclassifica;
+                reclassifica.setDatabase(&db);
+                reclassifica.SetSQL(sql::Reclassifica(ladoB));
+                DefineParametros(reclassifica, pesagem);
+                reclassifica.ExecSQL();
+                if (reclassifica.RowsAffected() == 0)
+                    throw db::StaleRow(MsgPesagemAlterada().arg(r.seq));
                 orders::Executa(sql::AtualizaRegistro(ladoB), v, &db);
                 orders::Executa(sql::ModoReplicacaoDesliga, {}, &db);
             }

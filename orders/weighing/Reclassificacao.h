@@ -17,11 +17,18 @@ struct Reclassificada {
     std::optional<qint64> tipificacaoB, qualidadeB;  // side B, only when graded
     Decimal pesoTotal;
     QString descricaoEspecie;
+    qint64 versao = 0;  // the row version the window read
+    qint64 seq = 0;     // the head's place in the slaughter, as the grid shows it
 };
+
+// The refusal of a reclassification whose weighing someone else changed or deleted after the
+// window read it; "%1" takes the head's place in the slaughter.
+QString MsgPesagemAlterada();
 
 // Classifies every changed weighing (none fitting: Recusa with species, weight and company,
 // before anything is written), writes each with MODIFICADO = 1 and its slaughter record, then
-// recomputes the typification bonus, releases and closes the lot's weighing.
+// recomputes the typification bonus, releases and closes the lot's weighing. A weighing
+// changed or deleted since it was read refuses the whole save (db::StaleRow).
 void GravaReclassificacao(db::Database& db, qint64 idLote, qint64 empresa,
                           const std::vector<Reclassificada>& alteradas, bool ladoB);
 

@@ -174,6 +174,7 @@ void TF_GeraPesagemCarcaca::B_ExecutaClick() {
                      ? pesagem::Modo::Substitui
                      : pesagem::Modo::Acrescenta;
     if (!pesagem::CabecasCabem(e.modo, e.cabecas, lote, Lote.quantidadePrevista)) excede();
+    e.quantidadePrevista = Lote.quantidadePrevista;  // checked again under the lot's lock
     const QDate dia = MerlokDateTimeEdit1->Date();
     if (dia.isValid()) e.dataAbate = QDateTime(dia, QTime(0, 0));
     pesagem::Resultado r;
@@ -199,7 +200,15 @@ void TF_GeraPesagemCarcaca::B_DesfazerClick() {
     if (ui::MessageDlg(t("Deseja Desfazer o Processo? "), ui::mtConfirmation, ui::mbYesNo) !=
         ui::mrYes)
         return;
-    pesagem::Desfaz(db::Database::byAlias(QStringLiteral("Data_Base")), m_ultima.inseridos);
+    try {
+        pesagem::Desfaz(db::Database::byAlias(QStringLiteral("Data_Base")), Lote.idLote, m_ultima);
+    } catch (const pesagem::Recusa& recusa) {
+        // Someone changed the run's weighings since: undoing it now would lose that work.
+        m_ultima = {};
+        B_Desfazer->SetEnabled(false);
+        ui::MessageDlg(recusa.message(), ui::mtWarning, ui::mbOK);
+        return;
+    }
     m_ultima = {};
     B_Desfazer->SetEnabled(false);
     ui::MessageDlg(t(kSucesso), ui::mtInformation, ui::mbOK);

@@ -261,6 +261,8 @@ void TF_ReclassificacaoPesagens::B_ConfirmaClick() {
         r.tipificacaoB = idOuNulo(campo(q, "TIPIFICACAO_B"));
         r.qualidadeB = idOuNulo(campo(q, "QUALIDADE_B"));
         r.pesoTotal = db::Decimal::fromFieldOr0(campo(q, "PESO_TOTAL"));
+        r.versao = campo(q, "VERSAO_REGISTRO").AsInteger();
+        r.seq = campo(q, "SEQ").AsInteger();
         r.descricaoEspecie =
             Q_Especie.Locate(QStringLiteral("id_especie_gado"), QVariant(double(r.especie)))
                 ? Q_Especie.FieldByName(QStringLiteral("descricao")).AsString()

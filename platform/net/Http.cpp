@@ -24,6 +24,7 @@ namespace {
 
 std::atomic<long> g_exchanges{0};
 std::atomic<int> g_readTimeout{60000};
+std::atomic<qint64> g_maxResponse{16 * 1024 * 1024};
 QString& caFileSetting() {
     static QString path = qEnvironmentVariable("KORVA_CA_FILE");
     return path;
@@ -259,6 +260,12 @@ int HttpSettings::defaultReadTimeoutMs() {
 void HttpSettings::setDefaultReadTimeoutMs(int ms) {
     g_readTimeout = ms;
 }
+qint64 HttpSettings::defaultMaxResponseBytes() {
+    return g_maxResponse.load();
+}
+void HttpSettings::setDefaultMaxResponseBytes(qint64 bytes) {
+    g_maxResponse = bytes;
+}
 QString HttpSettings::caFile() {
     return caFileSetting();
 }
@@ -380,7 +387,10 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     }
 
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    Coleta coleta{&response, request.maxResponseBytes};
+    // Every answer is bounded: a peer cannot make the module hold whatever it sends.
+    const qint64 limite = request.maxResponseBytes > 0 ? request.maxResponseBytes
+                                                       : HttpSettings::defaultMaxResponseBytes();
+    Coleta coleta{&response, limite};
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &coleta);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response);
@@ -391,7 +401,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
         throw HttpFailure(FalhaTransporte::Outra,
                           QStringLiteral("A resposta de %1 passou do limite de %2 bytes.")
                               .arg(destino(request.url))
-                              .arg(request.maxResponseBytes));
+                              .arg(limite));
     if (rc != CURLE_OK) falha(rc, request.url, readMs, detail);
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

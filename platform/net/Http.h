@@ -83,8 +83,9 @@ struct HttpRequest {
     std::vector<MultipartPart> multipart;  // when not empty, the body is multipart/form-data
     ClientTls clientTls;                   // presented when the server asks for it
     HttpProxy proxy;
-    QString caFile;               // when set, replaces HttpSettings' CA file for this request
-    qint64 maxResponseBytes = 0;  // 0: no limit; a longer answer body is a failure
+    QString caFile;  // when set, replaces HttpSettings' CA file for this request
+    // A longer answer body is a failure (HttpFailure); 0: HttpSettings' default.
+    qint64 maxResponseBytes = 0;
 };
 
 struct HttpResponse {
@@ -101,6 +102,8 @@ struct HttpSettings {
     static int defaultConnectTimeoutMs();  // 10 s
     static int defaultReadTimeoutMs();     // 60 s
     static void setDefaultReadTimeoutMs(int ms);
+    static qint64 defaultMaxResponseBytes();  // 16 MB
+    static void setDefaultMaxResponseBytes(qint64 bytes);
     static QString caFile();
     static void setCaFile(const QString& path);
 };

@@ -3,6 +3,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <utility>
+
 namespace korva::net {
 
 namespace {
@@ -11,23 +13,88 @@ const QString kEnc = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/")
 const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
+// How deep an answer may nest its elements, and how many elements it may hold once its
+// multi-references are resolved: far past any answer of the services we call, and short of
+// what would exhaust the stack or the memory. Past either the answer is unreadable.
+constexpr int kProfundidadeMaxima = 256;
+constexpr qsizetype kElementosMaximos = 200000;
+
+[[noreturn]] void ilegivel(const QString& motivo) {
+    throw SoapError(QStringLiteral("Resposta SOAP inválida: %1").arg(motivo));
+}
+
+// Reads the element the reader stands on, with everything inside it, without recursion.
 XmlElement readElement(QXmlStreamReader& r) {
-    XmlElement e;
-    e.name = r.name().toString();
-    while (!r.atEnd()) {
+    XmlElement raiz;
+    std::vector<XmlElement*> pilha;
+    auto abre = [&](XmlElement& e) {
+        e.name = r.name().toString();
+        const QXmlStreamAttributes a = r.attributes();
+        e.id = a.value(QStringLiteral("id")).toString();
+        e.href = a.value(QStringLiteral("href")).toString();
+        pilha.push_back(&e);
+    };
+    abre(raiz);
+    qsizetype elementos = 1;
+    while (!r.atEnd() && !pilha.empty()) {
         r.readNext();
         if (r.isStartElement()) {
-            e.children.push_back(readElement(r));
+            if (int(pilha.size()) >= kProfundidadeMaxima)
+                ilegivel(QStringLiteral("elementos aninhados além de %1 níveis.")
+                             .arg(kProfundidadeMaxima));
+            if (++elementos > kElementosMaximos)
+                ilegivel(QStringLiteral("mais de %1 elementos.").arg(kElementosMaximos));
+            pilha.back()->children.emplace_back();
+            abre(pilha.back()->children.back());
         } else if (r.isCharacters()) {
-            e.text += r.text();
+            pilha.back()->text += r.text();
         } else if (r.isEndElement()) {
-            break;
+            pilha.pop_back();
         } else if (r.tokenType() == QXmlStreamReader::DTD ||
                    r.tokenType() == QXmlStreamReader::EntityReference) {
             throw SoapError(QStringLiteral("Resposta SOAP com declaração de entidades recusada."));
         }
     }
-    return e;
+    return raiz;
+}
+
+// SOAP encoding's multi-references: an element with href="#x" and nothing inside stands for
+// the element of the body with id="x". Each such element takes the referred one's text and
+// children (keeping its own name), references inside those included; a reference to nothing,
+// or a chain that would grow the answer past the element limit (a cycle), is unreadable.
+void resolveReferencias(XmlElement& alvo, const XmlElement& body) {
+    std::vector<const XmlElement*> porId;
+    std::vector<const XmlElement*> aVisitar{&body};
+    while (!aVisitar.empty()) {
+        const XmlElement* e = aVisitar.back();
+        aVisitar.pop_back();
+        if (!e->id.isEmpty()) porId.push_back(e);
+        for (const XmlElement& c : e->children) aVisitar.push_back(&c);
+    }
+    auto acha = [&](const QString& id) -> const XmlElement* {
+        for (const XmlElement* e : porId)
+            if (e->id == id) return e;
+        return nullptr;
+    };
+    qsizetype elementos = 0;
+    std::vector<std::pair<XmlElement*, int>> pilha{{&alvo, 1}};
+    while (!pilha.empty()) {
+        auto [e, nivel] = pilha.back();
+        pilha.pop_back();
+        if (++elementos > kElementosMaximos)
+            ilegivel(QStringLiteral("mais de %1 elementos.").arg(kElementosMaximos));
+        if (nivel > kProfundidadeMaxima)
+            ilegivel(
+                QStringLiteral("elementos aninhados além de %1 níveis.").arg(kProfundidadeMaxima));
+        if (e->href.startsWith(u'#') && e->children.empty() && e->text.trimmed().isEmpty()) {
+            const XmlElement* referido = acha(e->href.mid(1));
+            if (!referido) ilegivel(QStringLiteral("referência %1 sem elemento.").arg(e->href));
+            e->text = referido->text;
+            e->children = referido->children;
+            e->href.clear();
+        }
+        for (XmlElement& c : e->children) pilha.push_back({&c, nivel + 1});
+    }
 }
 }  // namespace
 
@@ -95,10 +162,11 @@ XmlElement soapBody(const QByteArray& answer) {
     const XmlElement* body = root.child(QStringLiteral("Body"));
     if (!body || body->children.empty())
         throw SoapError(QStringLiteral("Resposta SOAP sem corpo."));
-    const XmlElement& first = body->children.front();
+    XmlElement first = body->children.front();
     if (first.name == QLatin1String("Fault"))
         throw SoapFault(first.childText(QStringLiteral("faultcode")).trimmed(),
                         first.childText(QStringLiteral("faultstring")).trimmed());
+    resolveReferencias(first, *body);
     return first;
 }
 

@@ -17,11 +17,13 @@ struct SoapParam {
     QString xsdType = QStringLiteral("xsd:string");  // "xsd:int" for integers
 };
 
-// An element of an answer: local name, text and children in document order.
+// An element of an answer: local name, text and children in document order, and its "id"
+// and "href" attributes (SOAP encoding's multi-references, resolved by soapBody).
 struct XmlElement {
     QString name;
     QString text;
     std::vector<XmlElement> children;
+    QString id, href;
     const XmlElement* child(const QString& localName) const;  // first one; null when absent
     QString childText(const QString& localName) const;        // empty when absent
 };
@@ -53,8 +55,10 @@ class SoapFault : public SoapError {
 QByteArray soapEnvelope(const QString& ns, const QString& operation,
                         const std::vector<SoapParam>& params);
 
-// The first element inside the answer's Body (the "...Response" element). Throws SoapFault
-// for a Fault, SoapError for anything that is not a readable envelope.
+// The first element inside the answer's Body (the "...Response" element), its multi-references
+// (href="#1") replaced by the elements they name. Throws SoapFault for a Fault, SoapError for
+// anything that is not a readable envelope: malformed, nested deeper than 256 elements, more
+// than 200,000 elements, or a reference to no element.
 XmlElement soapBody(const QByteArray& answer);
 
 // POSTs the envelope to `url` with SOAPAction `action` and reads the answer's body element.

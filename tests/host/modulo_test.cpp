@@ -308,4 +308,35 @@ TEST(HostProgram, RunsTheModuleAsTheErpDoes) {
     EXPECT_TRUE(host.readAllStandardOutput().isEmpty());
 }
 
+// The module's sessions are the ERP user role's: while the host shows the order list, every
+// session of its database but the one watching is korva_user's.
+TEST(HostProgram, TheModulesSessionsAreTheErpUsersRole) {
+    const std::string banco = korva::test::freshDatabase();
+    PGconn* dono = connect(banco);
+    QProcess host;
+    host.setProgram(QStringLiteral(KORVA_HOST_PATH));
+    host.setArguments({"--modulo", QStringLiteral(KORVA_MODULE_PATH), "--empresa", "1",
+                       "--ordem-compra", "--modal", "--sair-apos", "2500",
+                       QString::fromStdString("dbname=" + banco + " user=korva_user")});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KORVA_TEST_LOCAL_CLOCK_SKEW", "0");
+    host.setProcessEnvironment(env);
+    host.start();
+    QStringList usuarios;
+    while (!host.waitForFinished(100)) {
+        const QString agora = QString::fromStdString(
+            valor(dono,
+                  "SELECT coalesce(string_agg(DISTINCT usename::text, ','), '') FROM "
+                  "pg_stat_activity WHERE datname = '" +
+                      banco + "' AND pid <> pg_backend_pid()"));
+        for (const QString& u : agora.split(u',', Qt::SkipEmptyParts))
+            if (!usuarios.contains(u)) usuarios << u;
+        if (host.state() == QProcess::NotRunning) break;
+    }
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(usuarios, QStringList{"korva_user"});
+    PQfinish(dono);
+}
+
 }  // namespace

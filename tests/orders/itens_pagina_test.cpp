@@ -21,6 +21,7 @@
 #include "tests/orders/lista_fixture.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -195,6 +196,61 @@ TEST_F(PaginaItens, ADeletedItemIsGivenUpWithTheOrderAndGoesWithItsDiscountRowsO
     EXPECT_EQ(valor("select cabeca from korva_pec.ordem_compra_gado where "
                     "id_ordem_compra_gado = 15229"),
               "10");
+}
+
+// The item audit rows say what was done to each item and are written once the order's save
+// committed it: a change, a delete and a new item given up with the order leave none; saved,
+// each leaves one row naming its operation, the change and the delete telling the item as it
+// was stored. A delete the user did not confirm tells nothing.
+TEST_F(PaginaItens, ItemAuditRowsNameTheirOperationAndFollowOnlyASavedWrite) {
+    auto auditoria = [&] {
+        return valor(
+            "select coalesce(string_agg(action || ' ' || observacao, ' | ' order by "
+            "id_log_korva), '') from korva.log_korva where form = 'F_OrdemCompraItens'");
+    };
+    const std::string antes = auditoria();
+    auto passos = [&](TF_OrdemCompraDetalhe& d) {
+        auto& itens = d.Itens->Itens.Q_Item_Ordem_Compra_Gado;
+        ASSERT_TRUE(itens.Locate("Código", 1));
+        comDialogo([&] { d.Itens->SpeedButton11->click(); },
+                   [&](TF_OrdemCompraItens& f) {
+                       digita(f.findChild<ui::DBEdit*>("DBEdit2"), "11");
+                       f.B_GravaClick();
+                       EXPECT_FALSE(f.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+                   });
+        ASSERT_TRUE(itens.Locate("Código", 3));
+        ui::Dialogs::queueAnswer(ui::mrNo);  // "Deseja excluir registro?" No
+        d.Itens->SpeedButton13->click();
+        ASSERT_EQ(itens.RecordCount(), 2);
+        ui::Dialogs::queueAnswer(ui::mrYes);
+        d.Itens->SpeedButton13->click();
+        comDialogo([&] { d.Itens->SpeedButton6->click(); },
+                   [&](TF_OrdemCompraItens& f) {
+                       digita(f.findChild<ui::DBEdit*>("DBEdit5"), "NEL");
+                       digita(f.findChild<ui::DBEdit*>("DBEdit1"), "2");
+                       digita(f.findChild<ui::DBEdit*>("DBEdit2"), "12");
+                       digita(f.findChild<ui::DBEdit*>("DBEdit3"), "15,5");
+                       digita(f.findChild<ui::DBEdit*>("DBEditValorUnitario"), "289,9");
+                       f.B_GravaClick();
+                       EXPECT_FALSE(f.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+                   });
+        EXPECT_EQ(auditoria(), antes) << "nothing told before the order's save";
+    };
+    comJanela(passos);  // closed answering No: everything given up
+    EXPECT_EQ(auditoria(), antes);
+    posiciona(15229);
+    comJanela(
+        [&](TF_OrdemCompraDetalhe& d) {
+            passos(d);
+            d.B_GravaClick();
+            EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+        },
+        ui::mrYes);
+    const std::string escrito = auditoria().substr(antes.size());
+    EXPECT_EQ(QString::fromStdString(escrito).remove(QRegularExpression("^ \\| ")).toStdString(),
+              "update Espécie: Boi Gordo - Quantidade: 10 - Peso: 15,3333 - Valor: 311,1111 | "
+              "delete Espécie: Novilha - Quantidade: 7 - Peso: 14,2500 - Valor: 297,5000 | "
+              "insert Espécie: Vaca Gorda - Quantidade: 12 - Peso: 15,5000 - Valor: 289,9000");
 }
 
 TEST_F(PaginaItens, MalformedNumbersKeepTheRowInEdit) {

@@ -185,6 +185,15 @@ TEST_F(ItensDb, MalformedNumbersAndMissingFieldsKeepTheRowInEdit) {
         {"XYZ", "1", "1", "1", 2, "Atenção: Raça não cadastrada!"},
         {"'; drop table korva_pec.raca; --", "1", "1", "1", 2, "Atenção: Raça não cadastrada!"},
         {"NEL", "1", "1", "1", 77, "Atenção: Espécie não cadastrada!"},
+        // Each fits its column; the order's total or head count would not.
+        {"NEL", "10", "12345678901,5", "290", 2,
+         "ATENÇÃO: Média de Peso grande demais: o total da ordem passaria do limite! "},
+        {"NEL", "9999999999", "15", "290", 2,
+         "ATENÇÃO: Quantidade grande demais: o total da ordem passaria do limite! "},
+        {"NEL", "9999999999", "0,0001", "0,0001", 2,
+         "ATENÇÃO: Quantidade grande demais: o total da ordem passaria do limite! "},
+        {"NEL", "200", "1", "99999999999", 2,
+         "ATENÇÃO: Valor Arroba grande demais: o total da ordem passaria do limite! "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.msg);

@@ -185,3 +185,143 @@ TEST_F(Geracao, TheWindowsSpeakTheChosenLanguage) {
     delete e;
     delete r;
 }
+
+namespace {
+
+// Three scale weighings of lot 60003 lighter than anything a run around 140 kg draws: the
+// quality distribution of the next run falls on them.
+void tresLeves(lotes::BancoDemo& b) {
+    b.sql(
+        "insert into korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, "
+        "id_especie_gado, id_classificacao_pesagem, id_qualidade_carcaca, "
+        "id_tipificacao_gado, carcaca1, carcaca2, peso1, peso2, origem) select 970000 + g, "
+        "60003, 1, 12, 24, 52, 2 * g - 1, 2 * g, 100, 99 + g, 'B' from generate_series(1, 3) g");
+}
+
+}  // namespace
+
+// An append's distribution gives other qualities to weighings that were there before it;
+// its undo puts them back as they were and deletes only what the run inserted. Once one of
+// those weighings was changed by someone else, the undo is refused whole.
+TEST_F(Geracao, UndoRestoresTheQualitiesItChangedAndIsRefusedOnceTheyChanged) {
+    tresLeves(*this);
+    const QString qualidades =
+        "select string_agg(id_qualidade_carcaca || ':' || id_tipificacao_gado, ',' order by "
+        "id_carcaca_pesagem) from korva_pec.carcaca_pesagem where id_carcaca_pesagem between "
+        "970001 and 970003";
+    executa(10, 140, {ui::mrYes, ui::mrNo});
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(pesagens(), 13);
+    EXPECT_EQ(valor(qualidades), "1:54,2:54,3:54");
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    w->B_Desfazer->Click();
+    EXPECT_EQ(ui::Dialogs::last()->text, "Processamento Concluído com Sucesso! ");
+    EXPECT_EQ(pesagens(), 3);
+    EXPECT_EQ(valor(qualidades), "24:52,24:52,24:52") << "the earlier weighings as they were";
+
+    executa(10, 140, {ui::mrYes, ui::mrNo});
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // Another user reclassifies one of them after the run.
+    PGconn* outro = korva::test::connect(name);
+    korva::test::exec(outro,
+                      "update korva_pec.carcaca_pesagem set id_qualidade_carcaca = 5 where "
+                      "id_carcaca_pesagem = 970002");
+    PQfinish(outro);
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    w->B_Desfazer->Click();
+    EXPECT_EQ(ui::Dialogs::last()->text,
+              "Atenção! Pesagens desta geração foram alteradas ou excluídas depois dela e o "
+              "processo não pode ser desfeito. Verifique!");
+    EXPECT_EQ(pesagens(), 13) << "nothing deleted";
+    EXPECT_EQ(valor(qualidades), "1:54,5:54,3:54") << "nothing restored over the other user's";
+    EXPECT_FALSE(w->B_Desfazer->isEnabled());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The run locks the lot's row before it counts the lot's weighings: while another session
+// holds the lot, the run waits (here until its lock timeout) and writes nothing. The lock
+// leaves the lot's key free, so the floor's scale can still add weighings meanwhile.
+TEST_F(Geracao, ARunWaitsForTheLotsRowLock) {
+    PGconn* outro = korva::test::connect(name);
+    korva::test::exec(outro,
+                      "begin; select 1 from korva_pec.lote_abate where id_lote_abate = 60003 "
+                      "for no key update");
+    sql("set lock_timeout = '300ms'");
+    pesagem::Execucao e;
+    e.idLote = kLote;
+    e.idEspecie = 1;
+    e.cabecas = 4;
+    e.media = db::Decimal(140);
+    EXPECT_THROW(pesagem::Executa(db, e, pesagem::SorteioSemeado(3)), db::Error);
+    korva::test::exec(outro, "rollback");
+    PQfinish(outro);
+    sql("set lock_timeout = 0");
+    EXPECT_EQ(pesagens(), 0);
+    EXPECT_EQ(pesagem::Executa(db, e, pesagem::SorteioSemeado(3)).inseridos.size(), 4u);
+}
+
+// The head limit is checked again under the lock: a run that passed the dialog's check on a
+// count another run has since raised is refused, nothing written.
+TEST_F(Geracao, TheHeadLimitIsCheckedAgainUnderTheLock) {
+    pesagem::Execucao e;
+    e.idLote = kLote;
+    e.idEspecie = 1;
+    e.cabecas = 10;
+    e.media = db::Decimal(140);
+    e.quantidadePrevista = 18;
+    ASSERT_EQ(pesagem::Executa(db, e, pesagem::SorteioSemeado(3)).inseridos.size(), 10u);
+    e.modo = pesagem::Modo::Acrescenta;
+    try {
+        pesagem::Executa(db, e, pesagem::SorteioSemeado(3));
+        ADD_FAILURE() << "a second run of 10 on 18 heads went through";
+    } catch (const pesagem::Recusa& r) {
+        EXPECT_EQ(r.message(), "Valor ultrapassa a Quantidade de Cabeças existente no Lote!");
+    }
+    EXPECT_EQ(pesagens(), 10);
+}
+
+// No two weighings of a lot carry one half-carcass number, whichever column holds it and
+// whichever session wrote it; a renumbering that clashes only midway through a transaction
+// passes, and other lots may use the same numbers.
+TEST_F(Geracao, HalfCarcassNumbersAreUniqueInTheLot) {
+    tresLeves(*this);  // halves 1 to 6
+    const std::string insere =
+        "insert into korva_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, "
+        "id_especie_gado, carcaca1, carcaca2, peso1, peso2) values ";
+    struct {
+        const char* valores;
+        const char* numero;  // the clashing number; empty: accepted
+    } casos[] = {
+        {"(980001, 60003, 1, 7, 4, 100, 100)", "4"},  // as a first half of another head
+        {"(980001, 60003, 1, 1, 8, 100, 100)", "1"},  // the same column
+        {"(980001, 60003, 1, 9, 9, 100, 100)", "9"},  // one head, one number twice
+        {"(980001, 60003, 1, 7, null, 100, null)", ""},
+        {"(980002, 60005, 1, 1, 2, 100, 100)", ""},  // another lot
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valores);
+        try {
+            sql(insere + c.valores);
+            EXPECT_STREQ(c.numero, "") << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("Atenção! A meia carcaça ") +
+                                                 c.numero + " já existe no Lote 60003"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    // Two weighings swap their numbers in one transaction.
+    sql("begin; update korva_pec.carcaca_pesagem set carcaca1 = 3, carcaca2 = 4 where "
+        "id_carcaca_pesagem = 970001; update korva_pec.carcaca_pesagem set carcaca1 = 1, "
+        "carcaca2 = 2 where id_carcaca_pesagem = 970002; commit");
+    // Two sessions write number 20 into the lot: the one that commits second is refused.
+    PGconn* outro = korva::test::connect(name);
+    korva::test::exec(outro, "begin; " + insere + "(980003, 60003, 1, 20, 21, 100, 100)");
+    sql(insere + "(980004, 60003, 1, 19, 20, 100, 100)");
+    EXPECT_THROW(korva::test::exec(outro, "commit"), std::runtime_error);
+    PQfinish(outro);
+    EXPECT_EQ(valor("select string_agg(id_carcaca_pesagem::text, ',' order by 1) from "
+                    "korva_pec.carcaca_pesagem where id_lote_abate = 60003 and 20 in "
+                    "(carcaca1, carcaca2)"),
+              "980004");
+}

@@ -15,6 +15,8 @@
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/schedule/EscalaSql.h"
 #include "orders/settlement/AcertoDados.h"
+#include "orders/weighing/PesagemSql.h"
+#include "orders/weighing/Reclassificacao.h"
 #include "tests/orders/lotes_fixture.h"
 
 #include <functional>
@@ -85,6 +87,43 @@ QStringList linhas(const QString& s) {
 // The pages whose post writes the row at once, in a transaction of its own.
 void postaNaPagina(db::Query& q, db::Database&) {
     q.Post();
+}
+
+// The weighings as the reclassification lists them, written as its confirmation writes the
+// current row; a saved row is read again, as the window opens the lot anew.
+Aberto reclassificacao(db::Database& db) {
+    auto d = std::make_shared<ConsultaComAtualizacao>();
+    d->q.setDatabase(&db);
+    d->q.SetSQL(pesagem::sql::Pesagens);
+    d->q.CachedUpdates = true;
+    d->q.ParamByName("ID_LOTE_ABATE").SetValue(qint64(60004));
+    d->q.Open();
+    Aberto a = comDono(d, d->q);
+    a.grava = [](db::Query& q, db::Database& banco) {
+        q.Post();
+        pesagem::Reclassificada r;
+        auto f = [&](const char* n) { return q.FieldByName(QLatin1String(n)).AsInteger(); };
+        r.idCarcacaPesagem = f("ID_CARCACA_PESAGEM");
+        r.especie = f("ESPECIE_A");
+        r.tipificacaoA = f("TIPIFICACAO_A");
+        r.qualidadeA = f("QUALIDADE_A");
+        r.tipificacaoB = f("TIPIFICACAO_B");
+        r.qualidadeB = f("QUALIDADE_B");
+        r.pesoTotal = Decimal::fromFieldOr0(q.FieldByName(QStringLiteral("PESO_TOTAL")));
+        r.versao = f("VERSAO_REGISTRO");
+        r.seq = f("SEQ");
+        try {
+            pesagem::GravaReclassificacao(banco, 60004, 1, {r}, true);
+        } catch (...) {
+            q.Edit();
+            throw;
+        }
+        q.CancelUpdates();
+        q.Close();
+        q.Open();
+        q.Locate(QStringLiteral("ID_CARCACA_PESAGEM"), r.idCarcacaPesagem);
+    };
+    return a;
 }
 
 const QString kLote =
@@ -279,6 +318,10 @@ std::vector<Caso> casos() {
          "select trim_scale(valor_unitario) from korva_pec.lote_abate_preco where "
          "id_lote_abate_preco = %1",
          false, MsgLinhaPrecoAlterada},
+        {"Reclassificacao", reclassificacao, "ID_CARCACA_PESAGEM", 0, "QUALIDADE_A", "1", "2", "2",
+         "select id_qualidade_carcaca from korva_pec.carcaca_pesagem where id_carcaca_pesagem "
+         "= %1",
+         false, pesagem::MsgPesagemAlterada()},
     };
 }
 

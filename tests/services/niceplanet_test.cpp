@@ -397,3 +397,71 @@ TEST_F(NicePlanet, FileUploadPostsTheFieldsAndAReadableFile) {
     EXPECT_EQ(api.inserirArquivoPecuarista("41", "não é json", retorno).status,
               "JSON de Envio está vazio.");
 }
+
+// Every row the login, a lookup and the re-read of a request write keeps the members that
+// hold a secret, without their values: the session token the login answers, and any token,
+// secret, password or key in the answers.
+TEST_F(NicePlanet, SecretsAreMaskedInEveryLogRow) {
+    tNicePlanetAPI api(&host());
+    peer.script("/api/pecuarista/listar",
+                Answer(200, R"([{"id":41,"status":"Ativo","api_key":"k-9"}])"));
+    EXPECT_EQ(api.listarPecuarista("1", "900002").idPecuarista, "41");
+    peer.script("/api/solicitacao/321",
+                Answer(200, R"([{"status_solicitacao":"2","parecer":"ok",)"
+                            R"("acesso":{"refresh_token":"tok-r","Client-Secret":"s-3"}}])"));
+    peer.script("/api/monitoramento/321",
+                Answer(200, R"([{"situacao":"1","id":"M77","senha_pdf":"p-4",)"
+                            R"("chaves":[{"publicKey":"pk-5"}]}])"));
+    EXPECT_EQ(monitoramento("MT-1", "321").monitoramento, "M77");
+    ASSERT_GE(log().size(), 4u);
+    for (const char* segredo : {"tok-1", "k-9", "tok-r", "s-3", "p-4", "pk-5", kSenha})
+        EXPECT_EQ(value(std::string("SELECT count(*) FROM korva_mat.integracao_log WHERE "
+                                    "strpos(coalesce(json_envio,'') || coalesce(json_retorno,'') "
+                                    "|| coalesce(mensagem_retorno,''), '") +
+                        segredo + "') > 0"),
+                  "0")
+            << segredo;
+    EXPECT_EQ(value("SELECT string_agg(DISTINCT json_retorno, ' ') FROM korva_mat.integracao_log "
+                    "WHERE json_retorno LIKE '%X-Token%'"),
+              R"({"X-Token":"********"})")
+        << "the member stays, its value goes";
+    EXPECT_EQ(value("SELECT count(*) FROM korva_mat.integracao_log WHERE json_retorno LIKE "
+                    "'%\"api_key\":\"********\"%'"),
+              "1");
+}
+
+// The links of a property read after a failed exchange, or answered with a message instead of
+// a list, fail the property lookup with that text, logged as a failure.
+TEST_F(NicePlanet, AFailedLinkLookupIsLoggedAsFailedAndRaisedWithItsText) {
+    const std::string car = "MT-5102504-ABCD";
+    test::exec(dono, "UPDATE korva_pec.propriedade_rural SET numero_car = '" + car +
+                         "' WHERE id_propriedade_rural = " + propriedade);
+    peer.script("/api/propriedade/listar", Answer(200, R"([{"id":55,"status":"Ativa"}])"));
+    peer.script("/api/pecuarista/listar", Answer(200, "[]"));
+    struct {
+        Answer resposta;
+        const char* mensagem;
+    } casos[] = {
+        {Answer(500, "falhou"), "HTTP/1.1 500"},
+        {Answer(200, R"({"message":"Token expirado"})"), "Listar Vínculos - Token expirado"},
+        {Answer(200, "<html>"), "Listar Vínculos - resposta do serviço fora do formato esperado"},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        peer.script("/api/vinculos/55", c.resposta);
+        tNicePlanetAPI api(&host());
+        try {
+            api.listarPropriedade(QString::fromStdString(car), "900002", "tok-2");
+            ADD_FAILURE() << "the lookup went through";
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.mensagem)))
+                << e.message().toStdString();
+            const std::string ultimo = log().back();
+            EXPECT_EQ(ultimo.rfind("OC 900002|Ordem Compra Gado - 900002|Falha na Execução|" +
+                                       e.message().toStdString(),
+                                   0),
+                      0u)
+                << ultimo;
+        }
+    }
+}

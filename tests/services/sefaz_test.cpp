@@ -107,6 +107,8 @@ TEST_F(Sefaz, RegistryAnswersGiveTheirResults) {
         {"112 second active", resposta("112", dois), 0, "Segunda"},
         {"112 all inactive", resposta("112", bloco("2", "1", "Uma") + bloco("3", "2", "Outra")), 1,
          "Outra"},
+        // Several registrations announced and none sent: nothing tells the situation.
+        {"112 without blocks", resposta("112", ""), -1, ""},
         {"other status", resposta("259", ""), -1, ""},
         {"exception", "EspdManNFeException|Certificado; vencido|EXCEPTION", -1, ""},
         {"truncated", "<retConsCad><infCons><cStat>11", -1, ""},

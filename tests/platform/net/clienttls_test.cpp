@@ -227,3 +227,22 @@ TEST(Decompress, GzipZlibAndZipAreUnpackedWithinTheLimit) {
     const QByteArray bomba = deflar(QByteArray(50 * 1024 * 1024, '\0'), 31);
     EXPECT_THROW(decompressBody(bomba, 1024 * 1024), HttpFailure);
 }
+
+// A request that sets no limit has the settings' one: an answer past it fails.
+TEST(ClientTls, EveryAnswerHasALimit) {
+    EXPECT_EQ(HttpSettings::defaultMaxResponseBytes(), 16 * 1024 * 1024);
+    TestPeer peer;
+    peer.setDefault(Answer{200, std::string(3000, 'x'), "application/octet-stream"});
+    HttpRequest r;
+    r.url = QString::fromStdString(peer.url() + "/grande");
+    HttpSettings::setDefaultMaxResponseBytes(2048);
+    try {
+        HttpClient::send(r);
+        ADD_FAILURE() << "an answer past the default limit was taken";
+    } catch (const HttpFailure& f) {
+        EXPECT_TRUE(f.message().contains(QStringLiteral("passou do limite de 2048 bytes")))
+            << f.message().toStdString();
+    }
+    HttpSettings::setDefaultMaxResponseBytes(16 * 1024 * 1024);
+    EXPECT_EQ(HttpClient::send(r).body.size(), 3000);
+}

@@ -97,3 +97,86 @@ TEST(Soap, CallPostsWithTheActionAndRaisesTheFault) {
         EXPECT_EQ(f.text(), "Hash inválido");
     }
 }
+
+// An answer nested 60,000 deep (about 180 KB) is unreadable, not a crash; one within the
+// limit still reads.
+TEST(Soap, DeeplyNestedAnswersAreUnreadableNotACrash) {
+    auto aninhada = [](int n) {
+        std::string xml =
+            "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><r>";
+        for (int i = 0; i < n; ++i) xml += "<a>";
+        for (int i = 0; i < n; ++i) xml += "</a>";
+        return xml + "</r></e:Body></e:Envelope>";
+    };
+    for (int n : {60000, 300}) {
+        try {
+            soapBody(QByteArray::fromStdString(aninhada(n)));
+            ADD_FAILURE() << n << " levels read";
+        } catch (const SoapError& e) {
+            EXPECT_EQ(e.message(),
+                      "Resposta SOAP inválida: elementos aninhados além de 256 níveis.")
+                << n;
+        }
+    }
+    const XmlElement ok = soapBody(QByteArray::fromStdString(aninhada(250)));
+    const XmlElement* e = &ok;
+    int niveis = 0;
+    while (!e->children.empty()) e = &e->children.front(), ++niveis;
+    EXPECT_EQ(niveis, 250);
+}
+
+// SOAP encoding's multi-references: the return and its items stand apart in the body, named
+// by href="#n"; the tree reads as if they stood in place.
+TEST(Soap, MultiReferencesAreResolved) {
+    const char* xml = R"(<?xml version="1.0"?>
+<SOAP-ENV:Envelope xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/"
+ xmlns:SOAP-ENC="http://schemas.xmlsoap.org/soap/encoding/">
+<SOAP-ENV:Body SOAP-ENV:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/">
+<NS1:ConsultaCepResponse xmlns:NS1="urn:U_SDM-ISDMCep"><return href="#1"/></NS1:ConsultaCepResponse>
+<SOAP-ENC:Array id="1" SOAP-ENC:arrayType="NS2:TCepStruct[2]"><item href="#2"/><item href="#3"/></SOAP-ENC:Array>
+<NS2:TCepStruct id="2" xmlns:NS2="urn:U_SDM"><cep>01310100</cep><uf>SP</uf></NS2:TCepStruct>
+<NS2:TCepStruct id="3" xmlns:NS2="urn:U_SDM"><cep>01310200</cep><uf href="#4"/></NS2:TCepStruct>
+<uf id="4">RJ</uf>
+</SOAP-ENV:Body></SOAP-ENV:Envelope>)";
+    const XmlElement e = soapBody(xml);
+    const XmlElement* ret = e.child("return");
+    ASSERT_NE(ret, nullptr);
+    ASSERT_EQ(ret->children.size(), 2u);
+    EXPECT_EQ(ret->children[0].name, "item");
+    EXPECT_EQ(ret->children[0].childText("cep"), "01310100");
+    EXPECT_EQ(ret->children[1].childText("cep"), "01310200");
+    EXPECT_EQ(ret->children[1].childText("uf"), "RJ");
+
+    struct {
+        const char* nome;
+        const char* corpo;
+        const char* mensagem;
+    } ruins[] = {
+        {"no such id", R"(<r><return href="#9"/></r>)",
+         "Resposta SOAP inválida: referência #9 sem elemento."},
+        {"cycle", R"(<r><return href="#1"/></r><a id="1"><b href="#1"/><c href="#1"/></a>)",
+         "Resposta SOAP inválida: elementos aninhados além de 256 níveis."},
+        {"ten to the seventh", nullptr, "Resposta SOAP inválida: mais de 200000 elementos."},
+    };
+    // Seven levels of ten references each: a small answer that would unfold into 10^7.
+    std::string explode = R"(<r><return href="#1"/></r>)";
+    for (int nivel = 1; nivel <= 7; ++nivel) {
+        explode += "<n id=\"" + std::to_string(nivel) + "\">";
+        for (int i = 0; i < 10; ++i)
+            explode += nivel < 7 ? "<m href=\"#" + std::to_string(nivel + 1) + "\"/>" : "<m>x</m>";
+        explode += "</n>";
+    }
+    for (const auto& r : ruins) {
+        const std::string x =
+            std::string(
+                "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                "<e:Body>") +
+            (r.corpo ? std::string(r.corpo) : explode) + "</e:Body></e:Envelope>";
+        try {
+            soapBody(QByteArray::fromStdString(x));
+            ADD_FAILURE() << r.nome;
+        } catch (const SoapError& e) {
+            EXPECT_EQ(e.message(), r.mensagem) << r.nome;
+        }
+    }
+}
