@@ -74,7 +74,6 @@ void PesquisaBase::preparaGrade(ui::DBGrid* grade) {
     Query.AfterOpen.add(this, [grade](db::Dataset&) { AjustaColunas(*grade); });
 }
 
-
 void PesquisaBase::showEvent(QShowEvent* e) {
     m_mostrando = true;
     Form::showEvent(e);

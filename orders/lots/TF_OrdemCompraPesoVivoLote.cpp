@@ -51,10 +51,9 @@ TF_OrdemCompraPesoVivoLote::TF_OrdemCompraPesoVivoLote(QWidget* parent, FrameOrd
     ui::CxGrid* grade = cxGridPesoVivoLote;
     for (const auto& [banda, titulo] : bandas)
         if (auto* janela = dynamic_cast<ui::Form*>(window()))
-            janela->translated("TF_OrdemCompraPesoVivoLote", titulo, [grade, banda = banda](
-                                                                          const QString& s) {
-                grade->SetBandCaption(banda, s);
-            });
+            janela->translated(
+                "TF_OrdemCompraPesoVivoLote", titulo,
+                [grade, banda = banda](const QString& s) { grade->SetBandCaption(banda, s); });
         else
             grade->SetBandCaption(banda, t(titulo));
     struct Coluna {
@@ -65,14 +64,22 @@ TF_OrdemCompraPesoVivoLote::TF_OrdemCompraPesoVivoLote(QWidget* parent, FrameOrd
         bool editavel;
     };
     const Coluna colunas[] = {
-        {"SEQUENCIA", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Lote"), semTitulo, ui::SummaryKind::None, false},
-        {"ESPECIE", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Espécie"), semTitulo, ui::SummaryKind::None, false},
-        {"PESO_FAZENDA", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Fazenda"), origem, ui::SummaryKind::Sum, true},
-        {"DESCONTO_QUILOS", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Desconto (Kg)"), origem, ui::SummaryKind::Sum, false},
-        {"PESO_FAZENDA_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Líquido"), origem, ui::SummaryKind::Sum, false},
-        {"PESO_ABATE", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Peso"), abate, ui::SummaryKind::Sum, false},
-        {"RENDIMENTO_NEGOCIADO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Negociado"), rendimento, ui::SummaryKind::Average, true},
-        {"RENDIMENTO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Real"), rendimento, ui::SummaryKind::Average, false},
+        {"SEQUENCIA", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Lote"), semTitulo,
+         ui::SummaryKind::None, false},
+        {"ESPECIE", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Espécie"), semTitulo,
+         ui::SummaryKind::None, false},
+        {"PESO_FAZENDA", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Fazenda"), origem,
+         ui::SummaryKind::Sum, true},
+        {"DESCONTO_QUILOS", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Desconto (Kg)"),
+         origem, ui::SummaryKind::Sum, false},
+        {"PESO_FAZENDA_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Líquido"), origem,
+         ui::SummaryKind::Sum, false},
+        {"PESO_ABATE", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Peso"), abate,
+         ui::SummaryKind::Sum, false},
+        {"RENDIMENTO_NEGOCIADO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Negociado"),
+         rendimento, ui::SummaryKind::Average, true},
+        {"RENDIMENTO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Real"), rendimento,
+         ui::SummaryKind::Average, false},
     };
     for (const Coluna& c : colunas) {
         const QString campo = QLatin1String(c.campo);

@@ -227,8 +227,10 @@ TEST_F(Tela, TheDialogsOfTheDetailsPagesFitTheScreen) {
     comJanela([&](TF_OrdemCompraDetalhe& d) {
         QString nome;
         EXPECT_EQ(foraDaTelaModal(
-                      [&] { d.Adiantamentos->SpeedButton18Click(
-                                TF_OrdemCompraAdiantamentos::Operacao::Inclui); },
+                      [&] {
+                          d.Adiantamentos->SpeedButton18Click(
+                              TF_OrdemCompraAdiantamentos::Operacao::Inclui);
+                      },
                       nome),
                   QStringList())
             << "the advance";
@@ -241,16 +243,16 @@ TEST_F(Tela, TheDialogsOfTheDetailsPagesFitTheScreen) {
                              ui::Form::make<documents::TF_OrdemCompraDetalheRelAdiantamento>(&d));
         janelas.emplace_back("slaughter romaneio",
                              ui::Form::make<documents::TF_OrdemCompraDetalheRomaneioAbate>(&d));
-        janelas.emplace_back("discount rows",
-                             ui::Form::make<TF_OrdemCompraDetalheInsereTabelaDesconto>(
-                                 db, 15240, 1, &d));
+        janelas.emplace_back(
+            "discount rows",
+            ui::Form::make<TF_OrdemCompraDetalheInsereTabelaDesconto>(db, 15240, 1, &d));
         janelas.emplace_back("cash availability",
                              ui::Form::make<TF_DisponibilidadeCaixaDetalhe>(&d));
         janelas.emplace_back("monitoring priority",
                              ui::Form::make<TF_OrdemCompraDetalhePrioridadeMonitoramento>(&d));
-        janelas.emplace_back("price justification",
-                             ui::Form::make<TF_OrdemCompraDetalheJustificativa>(
-                                 d.LotesAbate->Q_LoteAbatePreco, &d));
+        janelas.emplace_back(
+            "price justification",
+            ui::Form::make<TF_OrdemCompraDetalheJustificativa>(d.LotesAbate->Q_LoteAbatePreco, &d));
         for (auto& [qual, j] : janelas) {
             j->Show();
             QCoreApplication::processEvents();
@@ -268,7 +270,8 @@ TEST_F(Tela, TheListsLotsAndWeighingDialogsFitTheScreen) {
     janelas.emplace_back("re-login", ui::Form::make<TF_LoginOrdemCompra>(w));
     janelas.emplace_back("cancel justification",
                          ui::Form::make<TF_JustificativaOrdemCompraGado>(w, w->DS_MainTable));
-    janelas.emplace_back("price justification", ui::Form::make<TF_OrdemCompraJustificativaPreco>(w));
+    janelas.emplace_back("price justification",
+                         ui::Form::make<TF_OrdemCompraJustificativaPreco>(w));
     janelas.emplace_back("reprogramming", ui::Form::make<TF_OrdemCompraReprogramar>(w, 15227));
     janelas.emplace_back("forecast close", ui::Form::make<TF_OrdemCompraFecharPrevisaoEscala>(w));
     janelas.emplace_back("dead animals", ui::Form::make<TF_LoteAbateQuantidadeMortos>(w));
@@ -308,7 +311,6 @@ TEST_F(Tela, ThePayableTitleWindowsFitTheScreen) {
     QCoreApplication::processEvents();
     confere(*lista, QStringLiteral("payable titles"));
     QString nome;
-    EXPECT_EQ(foraDaTelaModal([&] { lista->B_AlteraClick(); }, nome), QStringList())
-        << "the title";
+    EXPECT_EQ(foraDaTelaModal([&] { lista->B_AlteraClick(); }, nome), QStringList()) << "the title";
     EXPECT_FALSE(nome.isEmpty()) << ui::Dialogs::texts().join(" | ").toStdString();
 }

@@ -518,8 +518,7 @@ GridCore::GridCore(QWidget* parent, const QString& columnClass)
     m_table->setModel(&m_model);
     // The model (a member) goes before the view (a child) that holds an open editor: the editor
     // is let go first, or its last focus change would hand its text to a view without a model.
-    connect(&m_model, &QObject::destroyed, m_delegate,
-            [d = m_delegate] { d->dropOpen(); });
+    connect(&m_model, &QObject::destroyed, m_delegate, [d = m_delegate] { d->dropOpen(); });
     m_table->setLocale(moduleLocale());
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);

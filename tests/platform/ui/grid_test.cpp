@@ -195,8 +195,8 @@ QStringList avisosDoQt(const std::function<void()>& passos) {
     static QStringList* avisos = nullptr;
     QStringList estes;
     avisos = &estes;
-    const QtMessageHandler antes = qInstallMessageHandler(
-        [](QtMsgType tipo, const QMessageLogContext&, const QString& m) {
+    const QtMessageHandler antes =
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& m) {
             if (tipo != QtDebugMsg && avisos) *avisos << m;
         });
     passos();
