@@ -114,7 +114,9 @@ void SlaughterCalendar::setItems(std::vector<CalendarItem> items) {
 
 void SlaughterCalendar::updateItem(CalendarItem item) {
     const auto at = m_byKey.find(item.key);
+    // Drawn again from the new text, selected or not.
     m_docs.remove(item.key);
+    m_selectedDocs.remove(item.key);
     if (at == m_byKey.end()) {
         m_items.push_back(std::move(item));
         rebuildIndex();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace korva::orders {
 
@@ -19,6 +20,17 @@ inline void TituloTraduzido(QWidget& pagina, ui::GridColumn& coluna, const char*
         });
     else
         coluna.SetCaption(QCoreApplication::translate(contexto, titulo));
+}
+
+// A page laid out in a Designer file follows its window's language: at every language change
+// its layout is translated again, then `depois` runs (the texts the page sets itself).
+template <class Layout>
+void LayoutTraduzido(QWidget& pagina, Layout& layout, std::function<void()> depois = {}) {
+    if (auto* janela = dynamic_cast<ui::Form*>(pagina.window()))
+        janela->onLanguageChange([&pagina, &layout, depois = std::move(depois)] {
+            layout.retranslateUi(&pagina);
+            if (depois) depois();
+        });
 }
 
 }  // namespace korva::orders

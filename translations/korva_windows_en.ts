@@ -4086,6 +4086,14 @@ This lot has already been closed.</translation>
     <context>
         <name>TF_OrdemCompraMonitoramento</name>
         <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Request Monitoring</translation>
+        </message>
+        <message>
+            <source>Consultar Monitoramento</source>
+            <translation>Query Monitoring</translation>
+        </message>
+        <message>
             <source>ID</source>
             <translation>ID</translation>
         </message>

@@ -4086,6 +4086,14 @@ Este Lote ya fue cerrado.</translation>
     <context>
         <name>TF_OrdemCompraMonitoramento</name>
         <message>
+            <source>Solicitar Monitoramento</source>
+            <translation>Solicitar Monitoreo</translation>
+        </message>
+        <message>
+            <source>Consultar Monitoramento</source>
+            <translation>Consultar Monitoreo</translation>
+        </message>
+        <message>
             <source>ID</source>
             <translation>ID</translation>
         </message>

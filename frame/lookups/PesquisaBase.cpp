@@ -3,6 +3,8 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/grid/DBGrid.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <QTimer>
 
 namespace korva::frame {
@@ -10,6 +12,17 @@ namespace korva::frame {
 namespace {
 // The menus are texts of the shared layout.
 constexpr const char* kContexto = "TCF_PesquisaBase";
+
+// Each column as wide as its widest text; with three columns shown or fewer the last also takes
+// what the others leave of the grid's width.
+void AjustaColunas(ui::DBGrid& grade) {
+    QTableView* t = grade.table();
+    QHeaderView* h = t->horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::Interactive);
+    t->resizeColumnsToContents();
+    h->setStretchLastSection(grade.VisibleColumnCount() <= 3);
+}
+
 }  // namespace
 
 PesquisaBase::PesquisaBase(QWidget* owner, const QString& classe, const QString& nome)
@@ -58,6 +71,7 @@ void PesquisaBase::preparaGrade(ui::DBGrid* grade) {
     grade->SetRowSelect(true);
     grade->SetPopupMenu(PopupMenu1);
     grade->OnDblClick = [this] { B_OKClick(); };
+    Query.AfterOpen.add(this, [grade](db::Dataset&) { AjustaColunas(*grade); });
 }
 
 void PesquisaBase::showEvent(QShowEvent* e) {

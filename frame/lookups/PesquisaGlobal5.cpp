@@ -18,10 +18,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     montaCorpo(static_cast<Ui::TF_PesquisaGlobal5&>(*this));
     montaPainel(Painel_Colunas, B_Localiza);
     B_Localiza->SetEnabled(false);
+    // Hidden before the grid's columns are fitted (on the same open).
+    Query.AfterOpen.add(this, [this](db::Dataset&) { escondeRowid(); });
     preparaGrade(DBGrid1);
     DBGrid1->OnTitleClick = [this](ui::GridColumn& c) { DBGrid1TitleClick(c); };
     Word_Search->OnChange = [this] { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); };
-    Query.AfterOpen.add(this, [this](db::Dataset&) { escondeRowid(); });
 }
 
 void TF_PesquisaGlobal5::escondeRowid() {

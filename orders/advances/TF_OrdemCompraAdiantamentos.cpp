@@ -40,6 +40,7 @@ TF_OrdemCompraAdiantamentos::TF_OrdemCompraAdiantamentos(QWidget* parent, FrameO
       m_ui(std::make_unique<Ui::TCF_OrdemCompraAdiantamentos>()) {
     setObjectName(QStringLiteral("TF_OrdemCompraAdiantamentos"));
     m_ui->setupUi(this);
+    LayoutTraduzido(*this, *m_ui, [this] { Q_AdiantamentoAfterScroll(); });
     Ui::TCF_OrdemCompraAdiantamentos& u = *m_ui;
     DBGrid15 = u.DBGrid15;
     SpeedButton18 = u.SpeedButton18, SpeedButton19 = u.SpeedButton19;

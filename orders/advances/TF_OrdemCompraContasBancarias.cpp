@@ -45,6 +45,7 @@ TF_OrdemCompraContasBancarias::TF_OrdemCompraContasBancarias(QWidget* parent, Fr
       m_ui(std::make_unique<Ui::TCF_OrdemCompraContasBancarias>()) {
     setObjectName(QStringLiteral("TF_OrdemCompraContasBancarias"));
     m_ui->setupUi(this);
+    LayoutTraduzido(*this, *m_ui);
     cxGrid3 = m_ui->cxGrid3;
     btn_NovoContaBancaria = m_ui->btn_NovoContaBancaria;
     btn_ExcluiContaBancaria = m_ui->btn_ExcluiContaBancaria;

@@ -62,6 +62,11 @@ TF_OrdemCompraPrecoContratual::TF_OrdemCompraPrecoContratual(QWidget* parent, Fr
       m_ui(std::make_unique<Ui::TCF_OrdemCompraPrecoContratual>()) {
     setObjectName(QStringLiteral("TF_OrdemCompraPrecoContratual"));
     m_ui->setupUi(this);
+    // The figures and the release caption are the page's own, shown again after the layout.
+    LayoutTraduzido(*this, *m_ui, [this] {
+        mostra();
+        if (m_frame.Ordem().Active()) AtualizaCaptionLiberacao();
+    });
     Ui::TCF_OrdemCompraPrecoContratual& u = *m_ui;
     txtMediaIndicadores = u.txtMediaIndicadores;
     txtPesoAplicadoIndicadores = u.txtPesoAplicadoIndicadores;

@@ -1,6 +1,7 @@
 #include "orders/detail/TF_NegociacaoMercadoFuturo.h"
 
 #include "orders/MercadoFuturo.h"
+#include "orders/TituloTraduzido.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "ui_TF_NegociacaoMercadoFuturo.h"
@@ -11,6 +12,7 @@ TF_NegociacaoMercadoFuturo::TF_NegociacaoMercadoFuturo(QWidget* parent, FrameOrd
     : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::TCF_NegociacaoMercadoFuturo>()) {
     setObjectName(QStringLiteral("TF_NegociacaoMercadoFuturo"));
     m_ui->setupUi(this);
+    LayoutTraduzido(*this, *m_ui);
     gbNegociacaoMercadoFuturo = m_ui->gbNegociacaoMercadoFuturo;
     ckbNegociacaoMercadoFuturo = m_ui->ckbNegociacaoMercadoFuturo;
     txtDescricaoSituacaoMercadoFuturo = m_ui->txtDescricaoSituacaoMercadoFuturo;

@@ -84,6 +84,9 @@ TF_OrdemCompraDetalheFormaPagamento::TF_OrdemCompraDetalheFormaPagamento(QWidget
         col->SetReadOnly(!c.editavel);
         col->SetVisible(c.visivel);
     }
+    // The due date is typed through its mask.
+    v->FindColumn(kColuna + QStringLiteral("Data"))
+        ->setProperty("EditMask", QStringLiteral("##/##/####"));
     ui::GridColumn* codigo = v->FindColumn(kColuna + QStringLiteral("Codigo"));
     codigo->SetEditor(ui::ColumnEditor::ButtonEdit);
     codigo->OnButtonClick = [this](ui::GridColumn&) {

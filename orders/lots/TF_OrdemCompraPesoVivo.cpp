@@ -1,5 +1,6 @@
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"
 
+#include "orders/TituloTraduzido.h"
 #include "orders/lots/LoteAbateDados.h"
 #include "orders/lots/LoteAbateSql.h"
 #include "platform/ui/Controls.h"
@@ -24,6 +25,7 @@ TF_OrdemCompraPesoVivo::TF_OrdemCompraPesoVivo(QWidget* parent, FrameOrdem& fram
     : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::TCF_OrdemCompraPesoVivo>()) {
     setObjectName(QStringLiteral("TF_OrdemCompraPesoVivo"));
     m_ui->setupUi(this);
+    LayoutTraduzido(*this, *m_ui);
     Ui::TCF_OrdemCompraPesoVivo& u = *m_ui;
     edtPesoOrigem = u.edtPesoOrigem, edtRendimentoNegociado = u.edtRendimentoNegociado;
     edtLucroLote = u.edtLucroLote, edtReducaoCusto = u.edtReducaoCusto;

@@ -1,5 +1,7 @@
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
 
+#include "orders/TituloTraduzido.h"
+
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/grid/CxGrid.h"
@@ -27,6 +29,7 @@ TF_OrdemCompraPesoVivoLote::TF_OrdemCompraPesoVivoLote(QWidget* parent, FrameOrd
       m_ui(std::make_unique<Ui::TCF_OrdemCompraPesoVivoLote>()) {
     setObjectName(QStringLiteral("TF_OrdemCompraPesoVivoLote"));
     m_ui->setupUi(this);
+    LayoutTraduzido(*this, *m_ui);
     DS_LoteAbateNegociacao = new db::DataSource(&Negociacao.Q_LoteAbateNegociacao, this);
     DS_LoteAbateNegociacao->setObjectName(QStringLiteral("DS_LoteAbateNegociacao"));
     DS_LoteAbateNegociacao->AutoEdit = false;  // the button puts a lot in edit
@@ -39,29 +42,50 @@ TF_OrdemCompraPesoVivoLote::TF_OrdemCompraPesoVivoLote(QWidget* parent, FrameOrd
     v->SetInserting(false);
     v->SetDeleting(false);
     v->SetFooter(true);
-    const int semTitulo = v->AddBand(QString()), origem = v->AddBand(t("Peso Origem")),
-              abate = v->AddBand(t("Abate")), rendimento = v->AddBand(t("Rendimento (%)"));
+    const int semTitulo = v->AddBand(QString()), origem = v->AddBand(QString()),
+              abate = v->AddBand(QString()), rendimento = v->AddBand(QString());
+    const std::pair<int, const char*> bandas[] = {
+        {origem, QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Peso Origem")},
+        {abate, QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Abate")},
+        {rendimento, QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Rendimento (%)")}};
+    ui::CxGrid* grade = cxGridPesoVivoLote;
+    for (const auto& [banda, titulo] : bandas)
+        if (auto* janela = dynamic_cast<ui::Form*>(window()))
+            janela->translated(
+                "TF_OrdemCompraPesoVivoLote", titulo,
+                [grade, banda = banda](const QString& s) { grade->SetBandCaption(banda, s); });
+        else
+            grade->SetBandCaption(banda, t(titulo));
     struct Coluna {
         const char* campo;
-        QString titulo;
+        const char* titulo;
         int banda;
         ui::SummaryKind rodape;
         bool editavel;
     };
     const Coluna colunas[] = {
-        {"SEQUENCIA", t("Lote"), semTitulo, ui::SummaryKind::None, false},
-        {"ESPECIE", t("Espécie"), semTitulo, ui::SummaryKind::None, false},
-        {"PESO_FAZENDA", t("Fazenda"), origem, ui::SummaryKind::Sum, true},
-        {"DESCONTO_QUILOS", t("Desconto (Kg)"), origem, ui::SummaryKind::Sum, false},
-        {"PESO_FAZENDA_LIQUIDO", t("Líquido"), origem, ui::SummaryKind::Sum, false},
-        {"PESO_ABATE", t("Peso"), abate, ui::SummaryKind::Sum, false},
-        {"RENDIMENTO_NEGOCIADO", t("Negociado"), rendimento, ui::SummaryKind::Average, true},
-        {"RENDIMENTO", t("Real"), rendimento, ui::SummaryKind::Average, false},
+        {"SEQUENCIA", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Lote"), semTitulo,
+         ui::SummaryKind::None, false},
+        {"ESPECIE", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Espécie"), semTitulo,
+         ui::SummaryKind::None, false},
+        {"PESO_FAZENDA", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Fazenda"), origem,
+         ui::SummaryKind::Sum, true},
+        {"DESCONTO_QUILOS", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Desconto (Kg)"),
+         origem, ui::SummaryKind::Sum, false},
+        {"PESO_FAZENDA_LIQUIDO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Líquido"), origem,
+         ui::SummaryKind::Sum, false},
+        {"PESO_ABATE", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Peso"), abate,
+         ui::SummaryKind::Sum, false},
+        {"RENDIMENTO_NEGOCIADO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Negociado"),
+         rendimento, ui::SummaryKind::Average, true},
+        {"RENDIMENTO", QT_TRANSLATE_NOOP("TF_OrdemCompraPesoVivoLote", "Real"), rendimento,
+         ui::SummaryKind::Average, false},
     };
     for (const Coluna& c : colunas) {
         const QString campo = QLatin1String(c.campo);
         ui::GridColumn* col = v->CreateColumn(
-            QStringLiteral("cxGridPesoVivoLoteDBBandedTableView1") + campo, campo, c.titulo);
+            QStringLiteral("cxGridPesoVivoLoteDBBandedTableView1") + campo, campo, QString());
+        TituloTraduzido(*this, *col, "TF_OrdemCompraPesoVivoLote", c.titulo);
         col->SetBandIndex(c.banda);
         col->SetReadOnly(!c.editavel);
         // The farm weight's sum goes without a format; the others with two decimals.

@@ -4,6 +4,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/TituloTraduzido.h"
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "platform/db/Errors.h"
@@ -26,6 +27,11 @@ namespace {
 QString t(const char* texto) {
     return QCoreApplication::translate("TF_OrdemCompraMonitoramento", texto);
 }
+
+// The captions of the request buttons (monitoramento::LegendaBotao).
+[[maybe_unused]] const char* const kLegendas[] = {
+    QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Solicitar Monitoramento"),
+    QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Consultar Monitoramento")};
 
 const char* const kNumero = "Número Ordem Compra";
 const QString kSemCar = QStringLiteral(
@@ -75,6 +81,7 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
     : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::TCF_OrdemCompraMonitoramento>()) {
     setObjectName(QStringLiteral("TF_OrdemCompraMonitoramento"));
     m_ui->setupUi(this);
+    LayoutTraduzido(*this, *m_ui);
     bNovaSolicitacao = m_ui->bNovaSolicitacao;
     btnAtualizaSolicitacao = m_ui->btnAtualizaSolicitacao;
     grdSolicitacao = m_ui->grdSolicitacao;
@@ -124,7 +131,8 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
         {"MENSAGEM", "Mensagem"},
     };
     for (const auto& [campo, titulo] : solicitacao)
-        grdSolicitacao->AddColumn(QString::fromLatin1(campo), t(titulo));
+        TituloTraduzido(*this, *grdSolicitacao->AddColumn(QString::fromLatin1(campo)),
+                        "TF_OrdemCompraMonitoramento", titulo);
     grdMonitoramento->SetDataSource(&DS_Monitoramento);
     const std::pair<const char*, const char*> resultado[] = {
         {"ID_MONITORAMENTO", "ID"},
@@ -152,7 +160,8 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
         {"LINK_PDF_RESULTADO", "Arquivo Retorno NicePlanet"},
     };
     for (const auto& [campo, titulo] : resultado)
-        grdMonitoramento->AddColumn(QString::fromLatin1(campo), t(titulo));
+        TituloTraduzido(*this, *grdMonitoramento->AddColumn(QString::fromLatin1(campo)),
+                        "TF_OrdemCompraMonitoramento", titulo);
 
     m_dono = dono;
     bNovaSolicitacao->OnClick = [this] { btnIntegracaoNicePlanetClick(Origem::Nova); };
@@ -168,6 +177,10 @@ TF_OrdemCompraMonitoramento::~TF_OrdemCompraMonitoramento() {
 
 void TF_OrdemCompraMonitoramento::Liga(const Externos& e) {
     m_ext = e;
+    // The request buttons' captions say what a click does, in the window's language (after
+    // their panels translated their layouts).
+    if (auto* janela = dynamic_cast<ui::Form*>(window()))
+        janela->onLanguageChange([this] { AtualizaBotoesMonitoramento(); });
     if (e.btnIntegracaoNicePlanet)
         e.btnIntegracaoNicePlanet->OnClick = [this] {
             btnIntegracaoNicePlanetClick(Origem::Ordem);
@@ -254,12 +267,13 @@ std::vector<Linha> TF_OrdemCompraMonitoramento::linhas() const {
 void TF_OrdemCompraMonitoramento::AtualizaBotoesMonitoramento() {
     if (!Q_OrdemCompraMonitoramento.Active()) return;
     const std::vector<Linha> l = linhas();
+    auto legenda = [&](const char* coluna) {
+        return t(monitoramento::LegendaBotao(l, propriedade(coluna)).toUtf8().constData());
+    };
     if (m_ext.btnIntegracaoNicePlanet)
-        m_ext.btnIntegracaoNicePlanet->SetCaption(
-            monitoramento::LegendaBotao(l, propriedade("ID_PROPRIEDADE_RURAL")));
+        m_ext.btnIntegracaoNicePlanet->SetCaption(legenda("ID_PROPRIEDADE_RURAL"));
     if (m_ext.btnSolicitacaoReceb)
-        m_ext.btnSolicitacaoReceb->SetCaption(
-            monitoramento::LegendaBotao(l, propriedade("ID_PROPRIEDADE_RURAL_RECEB")));
+        m_ext.btnSolicitacaoReceb->SetCaption(legenda("ID_PROPRIEDADE_RURAL_RECEB"));
 }
 
 // ---------------------------------------------------------------- writing the answers

@@ -3,6 +3,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
+#include "orders/TituloTraduzido.h"
 #include "orders/advances/Pesquisa.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/reception/LigaPesquisa.h"
@@ -24,6 +25,7 @@ TF_OrdemCompraPropriedadeRecebimento::TF_OrdemCompraPropriedadeRecebimento(QWidg
       m_ui(std::make_unique<Ui::TCF_OrdemCompraPropriedadeRecebimento>()) {
     setObjectName(QStringLiteral("TF_OrdemCompraPropriedadeRecebimento"));
     m_ui->setupUi(this);
+    LayoutTraduzido(*this, *m_ui);
     Ui::TCF_OrdemCompraPropriedadeRecebimento& u = *m_ui;
     edtPecuaristaReceb = u.edtPecuaristaReceb, edtPropriedadeReceb = u.edtPropriedadeReceb;
     edtMonitTacReceb = u.edtMonitTacReceb;

@@ -52,7 +52,10 @@ TF_OrdemCompraVinculoRecebimento::TF_OrdemCompraVinculoRecebimento(QWidget* pain
     DBEditOrdemRecebimento->OnExit = [this] { DBEditOrdemRecebimentoExit(); };
     b_vincularOrdemRecebimento->OnClick = [this] { b_vincularOrdemRecebimentoClick(); };
     if (auto* janela = dynamic_cast<ui::Form*>(painel ? painel->window() : nullptr))
-        janela->onLanguageChange([this] { MostraVinculo(m_vinculada); });
+        janela->onLanguageChange([this] {
+            m_ui->retranslateUi(this);
+            MostraVinculo(m_vinculada);
+        });
 }
 
 // The button says what its next click does, in the window's language; the state, not the

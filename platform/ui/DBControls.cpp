@@ -2,6 +2,7 @@
 
 #include "platform/db/Format.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/Formats.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
@@ -103,86 +104,20 @@ DataLineEdit::DataLineEdit(QWidget* parent) : ControlBase(parent) {
 
 void DataLineEdit::SetEditMask(const QString& mask) {
     m_editMask = mask;
-    m_maskPlaces.clear();
-    m_maskKeepsLiterals = false;
-    m_maskBlank = u'_';
-    const QStringList partes = mask.split(u';');
-    const QString forma = partes.value(0);
-    if (partes.size() > 1) m_maskKeepsLiterals = partes.at(1).trimmed() == u"1";
-    if (partes.size() > 2 && !partes.at(2).isEmpty()) m_maskBlank = partes.at(2).at(0);
-    // The same places in the toolkit's notation; its own mask characters that are literals
-    // here are escaped.
-    QString qt;
-    for (qsizetype i = 0; i < forma.size(); ++i) {
-        const QChar c = forma.at(i);
-        QChar lugar;
-        switch (c.unicode()) {
-            case '0':
-                lugar = u'9';
-                break;
-            case '9':
-                lugar = u'0';
-                break;
-            case 'L':
-                lugar = u'A';
-                break;
-            case 'l':
-                lugar = u'a';
-                break;
-            case 'A':
-                lugar = u'N';
-                break;
-            case 'a':
-                lugar = u'n';
-                break;
-            case 'C':
-                lugar = u'X';
-                break;
-            case 'c':
-                lugar = u'x';
-                break;
-            case '#':
-                lugar = u'#';
-                break;
-            case '>':
-            case '<':
-                qt += c;
-                continue;
-            case '!':
-                continue;
-            default:
-                break;
-        }
-        if (!lugar.isNull()) {
-            qt += lugar;
-            m_maskPlaces.push_back(true);
-            continue;
-        }
-        QChar literal = c;
-        if (c == u'\\' && i + 1 < forma.size()) literal = forma.at(++i);
-        if (QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\;").contains(literal)) qt += u'\\';
-        qt += literal;
-        m_maskPlaces.push_back(false);
-    }
+    const ui::EditMask m = ui::EditMask::parse(mask);
+    m_maskPlaces = m.places;
+    m_maskKeepsLiterals = m.keepsLiterals;
+    m_maskBlank = m.blank;
     const bool keep = m_loading;
     m_loading = true;
-    setInputMask(forma.isEmpty() ? QString() : qt + u';' + m_maskBlank);
+    setInputMask(m.inputMask);
     m_loading = keep;
     load();
 }
 
 QString DataLineEdit::unmasked(const QString& shown) const {
     if (m_editMask.isEmpty()) return shown;
-    QString r;
-    for (qsizetype i = 0; i < shown.size() && i < qsizetype(m_maskPlaces.size()); ++i) {
-        const QChar c = shown.at(i);
-        if (m_maskPlaces[size_t(i)] ? c != m_maskBlank : m_maskKeepsLiterals) r += c;
-    }
-    // Nothing typed: no literals alone either.
-    bool algo = false;
-    for (qsizetype i = 0; i < shown.size() && i < qsizetype(m_maskPlaces.size()); ++i)
-        if (m_maskPlaces[size_t(i)] && shown.at(i) != m_maskBlank) algo = true;
-    return algo ? r : QString();
+    return ui::EditMask{QString(), m_maskPlaces, m_maskKeepsLiterals, m_maskBlank}.unmasked(shown);
 }
 
 void DataLineEdit::SetReadOnly(bool on) {

@@ -1,5 +1,6 @@
 #include "orders/SlaughterCalendar.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,4 +121,30 @@ TEST(Calendar, TheSelectedCardIsReadable) {
     cal.setSelectedKey(10);
     EXPECT_EQ(vermelhos(10), 0);
     EXPECT_GT(vermelhos(12), 0);
+}
+
+// A card whose order changed is drawn from its new text, also while it is the selected one.
+TEST(Calendar, AChangedSelectedCardIsDrawnAnew) {
+    SlaughterCalendar cal;
+    QDate first(2026, 12, 1);
+    cal.resize(900, 500);
+    cal.setPeriod(first, 29);
+    const QString curto = "<P align=\"left\" >O.C: Nº 15229</P>";
+    const QString longo =
+        "<P align=\"left\" >O.C: Nº 15229</P><P align=\"left\" >WWWWWWWWWWWWWWW</P>"
+        "<P align=\"left\" >WWWWWWWWWWWWWWW</P>";
+    cal.setItems({{10, first, 0, curto, Qt::black, Qt::yellow}});
+    cal.setSelectedKey(10);
+    cal.show();
+    auto desenho = [&] {
+        QApplication::processEvents();
+        return cal.viewport()->grab(cal.itemRect(*cal.item(10))).toImage();
+    };
+    const QImage antes = desenho();
+    cal.updateItem({10, first, 0, longo, Qt::black, Qt::yellow});
+    const QImage depois = desenho();
+    EXPECT_NE(depois, antes) << "the selected card shows its new text";
+    cal.setItems({{10, first, 0, longo, Qt::black, Qt::yellow}});
+    cal.setSelectedKey(10);
+    EXPECT_EQ(desenho(), depois) << "as a card laid out afresh";
 }

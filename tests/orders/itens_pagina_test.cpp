@@ -423,6 +423,44 @@ TEST_F(PaginaItens, EnterMovesToTheNextCellOfThePaymentForms) {
     });
 }
 
+// Without the daily limit the due date is typed in its cell through "##/##/####": the slashes
+// stand, and digits typed over a date replace it from its first place.
+TEST_F(PaginaItens, ThePaymentDateIsTypedThroughItsMaskOverTheDateShown) {
+    sql("update korva_pec.parametros set ativa_alcada_compra = 0");
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        TF_OrdemCompraDetalheFormaPagamento& p = *d.FormaPagamento;
+        d.pageControlItens->SetActivePage(d.findChild<ui::TabSheet*>("tabFormaPagamento"));
+        d.activateWindow();
+        (void)QTest::qWaitForWindowActive(&d);
+        auto& q = p.Formas.Q_Forma_Pagamento;
+        ui::CxGrid* g = p.grd_FormaPagamento;
+        EXPECT_EQ(p.view_FormaPagamento->FindColumn("view_FormaPagamentoData")
+                      ->property("EditMask")
+                      .toString(),
+                  "##/##/####");
+        g->SetFocus();
+        g->SetSelectedIndex(p.view_FormaPagamento->FindColumn("view_FormaPagamentoData")->Index());
+        const QDate nova = q.FieldByName("Data").AsDate().addDays(9);
+        QTest::keyClicks(g->table(), nova.toString("ddMMyyyy"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->displayText(), nova.toString("dd/MM/yyyy"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(q.FieldByName("Data").AsDate(), nova);
+        // Half a date is refused and leaves the stored one.
+        g->SetSelectedIndex(p.view_FormaPagamento->FindColumn("view_FormaPagamentoData")->Index());
+        QTest::keyClicks(g->table(), "3112");
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->displayText(), "31/12/____");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(q.FieldByName("Data").AsDate(), nova);
+        q.Cancel();
+    });
+}
+
 // The pages' grid titles and buttons follow a language change while the window is open.
 TEST_F(PaginaItens, TheItemPagesFollowTheLanguageWhileOpen) {
     comJanela([&](TF_OrdemCompraDetalhe& d) {

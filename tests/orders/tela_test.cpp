@@ -6,7 +6,35 @@
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/items/OrdemCompraItens.h"
 #include "orders/items/TF_OrdemCompraDetalheItens.h"
+#include "documents/reports/TF_OrdemCompraDetalheRomaneioAbate.h"
+#include "documents/statement/TF_OrdemCompraDetalheRelAdiantamento.h"
+#include "frame/lookups/PesquisaGlobal5.h"
+#include "orders/advances/Pesquisa.h"
+#include "orders/advances/TF_OrdemCompraAdiantamento.h"
+#include "orders/advances/TF_OrdemCompraAdiantamentos.h"
+#include "orders/advances/TF_OrdemCompraContaFavorecido.h"
+#include "orders/advances/TF_OrdemCompraContasBancarias.h"
+#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/detail/TF_JustificativaOrdemCompraGado.h"
+#include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
+#include "orders/forecast/TF_OrdemCompraFecharPrevisaoEscala.h"
+#include "orders/forecast/TF_OrdemCompraReprogramar.h"
+#include "orders/items/DisponibilidadeCaixaDetalhe.h"
+#include "orders/items/OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
+#include "orders/items/TabelaDescontoDetalhe.h"
+#include "orders/lots/TF_LoteAbateQuantidadeMortos.h"
+#include "orders/lots/TF_OrdemCompraDetalheJustificativa.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
+#include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "orders/schedule/TF_OrdemCompraAlteraEscalaAbate.h"
+#include "orders/settlement/TF_Acerto.h"
+#include "orders/settlement/TF_AcertoDetalhe.h"
+#include "orders/settlement/TF_AcertoDetalheItem.h"
+#include "orders/weighing/TF_GeraPesagemCarcaca.h"
+#include "orders/weighing/TF_ReclassificacaoPesagens.h"
+#include "payables/TF_Titulo_Pagar.h"
+#include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"
@@ -62,6 +90,43 @@ void cadaPagina(ui::PageControl& pc, const std::function<void(const QString&)>& 
         pc.setCurrentIndex(i);
         confere(pc.tabText(i));
     }
+}
+
+// Checks the window that `abre` shows modally, once it shows, and closes it without saving.
+// Empty when no window showed.
+QStringList foraDaTelaModal(const std::function<void()>& abre, QString& nome) {
+    QStringList fora;
+    nome.clear();
+    QTimer::singleShot(0, [&] {
+        auto* j = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
+        if (!j) return;
+        nome = j->objectName();
+        fora = foraDaTela(*j);
+        if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
+            j->grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + u'/' + nome + ".png");
+        ui::Dialogs::queueAnswer(ui::mrNo);
+        j->SetModalResult(ui::mrCancel);
+    });
+    ui::guarded(abre);
+    return fora;
+}
+
+// A window shown as it is shown to the user, checked at the screen's size in each language
+// (with KORVA_SCREENSHOTS, its picture goes to that folder).
+void confere(ui::Form& janela, const QString& nome) {
+    for (int idioma : {ui::langPortuguese, ui::langSpanish, ui::langEnglish}) {
+        ui::LangDispatcher::Main().SetActiveLanguage(idioma);
+        janela.resize(janela.sizeHint().expandedTo(janela.size()));
+        EXPECT_EQ(foraDaTela(janela), QStringList()) << nome.toStdString() << " " << idioma;
+        if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
+            janela.grab().save(QStringLiteral("%1/%2-%3.png")
+                                   .arg(qEnvironmentVariable("KORVA_SCREENSHOTS"),
+                                        QString(nome).replace(u' ', u'-'),
+                                        idioma == ui::langPortuguese ? "pt"
+                                        : idioma == ui::langSpanish  ? "es"
+                                                                     : "en"));
+    }
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
 }
 
 struct Tela : test::DetalheFixture {};
@@ -125,4 +190,127 @@ TEST_F(Tela, TheScheduleWindowFitsTheScreen) {
     e->Show();
     EXPECT_EQ(foraDaTela(*e), QStringList());
     delete e;
+}
+
+// The settlements of an order, one settlement and its installment dialog.
+TEST_F(Tela, TheSettlementWindowsFitTheScreen) {
+    std::unique_ptr<TF_Acerto> lista(ui::Form::make<TF_Acerto>(nullptr));
+    lista->FIdOrdemCompraGado = 15265;
+    lista->Show();
+    QCoreApplication::processEvents();
+    confere(*lista, QStringLiteral("settlements"));
+    QString nome;
+    QStringList detalhe, item;
+    QString nomeItem;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TF_AcertoDetalhe*>(QApplication::activeModalWidget());
+        if (!d) return;
+        nome = d->objectName();
+        detalhe = foraDaTela(*d);
+        item = foraDaTelaModal([&] { d->SpeedButton1Click(TF_AcertoDetalhe::Operacao::Inclui); },
+                               nomeItem);
+        ui::Dialogs::queueAnswer(ui::mrNo);
+        d->SetModalResult(ui::mrCancel);
+    });
+    lista->B_AlteraClick();
+    EXPECT_FALSE(nome.isEmpty()) << ui::Dialogs::texts().join(" | ").toStdString();
+    EXPECT_EQ(detalhe, QStringList()) << "the settlement";
+    EXPECT_FALSE(nomeItem.isEmpty()) << ui::Dialogs::texts().join(" | ").toStdString();
+    EXPECT_EQ(item, QStringList()) << "the installment";
+}
+
+// The dialogs the detail's pages open: the advance, the rancher's bank account, the advance
+// statement, the discount rows, the cash availability, the monitoring priority.
+TEST_F(Tela, TheDialogsOfTheDetailsPagesFitTheScreen) {
+    abre();
+    posiciona(15240);
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        QString nome;
+        EXPECT_EQ(foraDaTelaModal(
+                      [&] {
+                          d.Adiantamentos->SpeedButton18Click(
+                              TF_OrdemCompraAdiantamentos::Operacao::Inclui);
+                      },
+                      nome),
+                  QStringList())
+            << "the advance";
+        EXPECT_EQ(nome, "F_OrdemCompraAdiantamento")
+            << ui::Dialogs::texts().join(" | ").toStdString();
+        std::vector<std::pair<QString, std::unique_ptr<ui::Form>>> janelas;
+        janelas.emplace_back("bank account",
+                             ui::Form::make<TF_OrdemCompraContaFavorecido>(*d.ContasBancarias, &d));
+        janelas.emplace_back("advance statement",
+                             ui::Form::make<documents::TF_OrdemCompraDetalheRelAdiantamento>(&d));
+        janelas.emplace_back("slaughter romaneio",
+                             ui::Form::make<documents::TF_OrdemCompraDetalheRomaneioAbate>(&d));
+        janelas.emplace_back(
+            "discount rows",
+            ui::Form::make<TF_OrdemCompraDetalheInsereTabelaDesconto>(db, 15240, 1, &d));
+        janelas.emplace_back("cash availability",
+                             ui::Form::make<TF_DisponibilidadeCaixaDetalhe>(&d));
+        janelas.emplace_back("monitoring priority",
+                             ui::Form::make<TF_OrdemCompraDetalhePrioridadeMonitoramento>(&d));
+        janelas.emplace_back(
+            "price justification",
+            ui::Form::make<TF_OrdemCompraDetalheJustificativa>(d.LotesAbate->Q_LoteAbatePreco, &d));
+        for (auto& [qual, j] : janelas) {
+            j->Show();
+            QCoreApplication::processEvents();
+            confere(*j, qual);
+            j->Close();
+        }
+    });
+}
+
+// The dialogs of the list, the lots and the weighings, and the shared lookup.
+TEST_F(Tela, TheListsLotsAndWeighingDialogsFitTheScreen) {
+    abre();
+    posiciona(15227);
+    std::vector<std::pair<QString, std::unique_ptr<ui::Form>>> janelas;
+    janelas.emplace_back("re-login", ui::Form::make<TF_LoginOrdemCompra>(w));
+    janelas.emplace_back("cancel justification",
+                         ui::Form::make<TF_JustificativaOrdemCompraGado>(w, w->DS_MainTable));
+    janelas.emplace_back("price justification",
+                         ui::Form::make<TF_OrdemCompraJustificativaPreco>(w));
+    janelas.emplace_back("reprogramming", ui::Form::make<TF_OrdemCompraReprogramar>(w, 15227));
+    janelas.emplace_back("forecast close", ui::Form::make<TF_OrdemCompraFecharPrevisaoEscala>(w));
+    janelas.emplace_back("dead animals", ui::Form::make<TF_LoteAbateQuantidadeMortos>(w));
+    auto* gera = ui::Form::make<TF_GeraPesagemCarcaca>(w);
+    gera->Lote.idLote = 60003;
+    gera->Lote.numeroOrdem = 15203;
+    janelas.emplace_back("weighing generation", gera);
+    auto* reclassifica = ui::Form::make<TF_ReclassificacaoPesagens>(w);
+    reclassifica->IdLote = 60004;
+    reclassifica->CodigoEmpresa = 1;
+    janelas.emplace_back("reclassification", reclassifica);
+    for (auto& [qual, j] : janelas) {
+        j->Show();
+        QCoreApplication::processEvents();
+        confere(*j, qual);
+        if (qual == "cancel justification") w->MainTable->Cancel();
+        j->Close();
+    }
+    // The lookup with the commitments, as the advance opens it.
+    QString nome;
+    const QStringList fora = foraDaTelaModal(
+        [&] {
+            adiantamento::Pesquisa(
+                w, QStringLiteral("select codigo_empenho \"Código\", descricao \"Descrição\" "
+                                  "from korva_ger.empenho"));
+        },
+        nome);
+    EXPECT_EQ(nome, "F_PesquisaGlobal5");
+    EXPECT_EQ(fora, QStringList()) << "the lookup";
+}
+
+// The payable titles an advance opens: the list and one title, a paid one with its history.
+TEST_F(Tela, ThePayableTitleWindowsFitTheScreen) {
+    std::unique_ptr<payables::TF_Titulo_Pagar> lista(ui::Form::make<payables::TF_Titulo_Pagar>());
+    lista->AbreTitulo(880102, true);
+    lista->Show();
+    QCoreApplication::processEvents();
+    confere(*lista, QStringLiteral("payable titles"));
+    QString nome;
+    EXPECT_EQ(foraDaTelaModal([&] { lista->B_AlteraClick(); }, nome), QStringList()) << "the title";
+    EXPECT_FALSE(nome.isEmpty()) << ui::Dialogs::texts().join(" | ").toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Format.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/Formats.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
@@ -238,12 +239,21 @@ class GridTable : public QTableView {
     GridCore* m_grid;
 };
 
+// The dynamic property of a column that holds its edit mask.
+constexpr const char* kEditMask = "EditMask";
+
 class GridDelegate : public QStyledItemDelegate {
   public:
     explicit GridDelegate(GridCore* g) : QStyledItemDelegate(g), m_grid(g) {}
 
     void commitOpen() {
         if (m_open) emit const_cast<GridDelegate*>(this)->commitData(m_open);
+    }
+    // Lets the open editor go without handing its text over: losing the focus as it is freed
+    // no longer reaches the view.
+    void dropOpen() {
+        if (m_open) m_open->removeEventFilter(this);
+        m_open = nullptr;
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
@@ -316,8 +326,15 @@ class GridDelegate : public QStyledItemDelegate {
                 ed = le;
                 break;
             }
-            default:
-                ed = new QLineEdit(parent);
+            default: {
+                auto* le = new QLineEdit(parent);
+                // The column's edit mask (its property "EditMask", of the form of
+                // EditMask.h): the literals stand, typing fills the places from the first
+                // (over the whole value, which the editor starts selected).
+                if (const QString m = c->property(kEditMask).toString(); !m.isEmpty())
+                    le->setInputMask(EditMask::parse(m).inputMask);
+                ed = le;
+            }
         }
         ed->setLocale(moduleLocale());
         m_open = ed;
@@ -369,10 +386,21 @@ class GridDelegate : public QStyledItemDelegate {
         if (auto* combo = qobject_cast<QComboBox*>(editor))
             text = combo->currentText();
         else if (auto* le = qobject_cast<QLineEdit*>(editor))
-            text = le->text();
+            text = masked(*le, *c);
         // An editor left untouched writes nothing (and does not start an edit).
         if (text == model->editText(index.row(), index.column())) return;
         model->setCellText(index.row(), index.column(), text);
+    }
+
+    // The value of a masked editor: what was typed, with the literals where the mask keeps
+    // them; a date is always read with its separators.
+    static QString masked(const QLineEdit& le, const GridColumn& c) {
+        if (le.inputMask().isEmpty()) return le.text();
+        EditMask m = EditMask::parse(c.property(kEditMask).toString());
+        const db::Field* f = c.Field();
+        if (f && (f->DataType() == db::FieldType::Date || f->DataType() == db::FieldType::DateTime))
+            m.keepsLiterals = true;
+        return m.unmasked(le.displayText());
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
@@ -488,6 +516,9 @@ GridCore::GridCore(QWidget* parent, const QString& columnClass)
     m_delegate = new detail::GridDelegate(this);
     m_table->setItemDelegate(m_delegate);
     m_table->setModel(&m_model);
+    // The model (a member) goes before the view (a child) that holds an open editor: the editor
+    // is let go first, or its last focus change would hand its text to a view without a model.
+    connect(&m_model, &QObject::destroyed, m_delegate, [d = m_delegate] { d->dropOpen(); });
     m_table->setLocale(moduleLocale());
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);

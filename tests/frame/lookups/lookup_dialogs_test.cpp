@@ -495,3 +495,48 @@ TEST_F(LookupDialogs, AResultOfOneRowOnShowingAnswersWithIt) {
     EXPECT_FALSE(r->isVisible());
     delete r;
 }
+
+// Every column is as wide as its widest text, so a long name shows whole; up to three columns
+// also fill the grid's width. A hidden ROWID column does not count.
+TEST_F(LookupDialogs, ColumnsFitTheirContentsOrShareTheWidth) {
+    kt::exec(conn,
+             "insert into tst_banco values (17, 748, 'COOPERATIVA DE CRÉDITO DOS PRODUTORES "
+             "RURAIS DO CERRADO')");
+    auto* p5 = Form::make<TF_PesquisaGlobal5>();
+    p5->resize(640, 480);
+    struct Caso {
+        QString sql;
+        int visiveis;
+    } casos[] = {
+        {"select id_banco \"ROWID\", codigo_banco \"Banco\", nome \"Nome\" from tst_banco", 2},
+        {"select codigo_banco \"Banco\", nome \"Nome\", id_banco \"Id\" from tst_banco", 3},
+        {"select codigo_banco \"Banco\", nome \"Nome\", id_banco \"Id\", nome \"Nome Completo\", "
+         "codigo_banco \"Compe\" from tst_banco",
+         5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql.toStdString());
+        noModal(p5, [&] {
+            QTableView* t = p5->DBGrid1->table();
+            const QFontMetrics fm(t->font());
+            ASSERT_EQ(p5->DBGrid1->VisibleColumnCount(), c.visiveis);
+            int soma = 0;
+            for (int i = 0; i < p5->DBGrid1->ColumnCount(); ++i) {
+                if (!p5->DBGrid1->Columns(i)->Visible()) continue;
+                soma += t->columnWidth(i);
+                // Every text of the column shows whole.
+                for (int r = 0; r < t->model()->rowCount(); ++r) {
+                    const QString texto = t->model()->index(r, i).data().toString();
+                    EXPECT_GE(t->columnWidth(i), fm.horizontalAdvance(texto))
+                        << p5->DBGrid1->Columns(i)->FieldName().toStdString() << ": "
+                        << texto.toStdString();
+                }
+            }
+            if (c.visiveis <= 3)
+                EXPECT_GE(soma, t->viewport()->width() - 1) << "the columns fill the grid";
+            p5->SetModalResult(mrCancel);
+        });
+        p5->Open(c.sql, 1, 2, 3, pgWordSearch);
+    }
+    delete p5;
+}

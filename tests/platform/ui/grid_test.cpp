@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace korva::ui;
 using namespace korva::ui::test;
@@ -187,6 +188,57 @@ TEST_F(GridTest, EditedThroughTheViewEditor) {
     QApplication::processEvents();  // the view commits its editor from the event loop
     EXPECT_EQ(f.Q_Lote.FieldByName("ESPECIE").AsString(), "Bezerro");
     EXPECT_EQ(f.Q_Lote.State(), DatasetState::Edit);
+}
+
+// The Qt warnings printed while `passos` runs.
+QStringList avisosDoQt(const std::function<void()>& passos) {
+    static QStringList* avisos = nullptr;
+    QStringList estes;
+    avisos = &estes;
+    const QtMessageHandler antes =
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& m) {
+            if (tipo != QtDebugMsg && avisos) *avisos << m;
+        });
+    passos();
+    qInstallMessageHandler(antes);
+    avisos = nullptr;
+    return estes;
+}
+
+// A window closed and freed after a cell was edited, whether the editor was still open or had
+// handed its text over, goes without a word from Qt; so does a grid freed before the data it
+// shows, with its editor open.
+TEST_F(GridTest, AWindowFreedAfterAGridEditGoesQuietly) {
+    for (int caso : {0, 1, 2}) {
+        const bool aberto = caso != 1, soGrade = caso == 2;
+        SCOPED_TRACE(caso);
+        const QStringList avisos = avisosDoQt([&] {
+            auto* f = new TF_Lotes;
+            f->DBGrid1->AddColumn("ESPECIE", "Espécie");
+            f->create();
+            showActive(f);
+            clickCell(f->DBGrid1, 1, 0);
+            key(Qt::Key_F2);
+            auto* ed = qobject_cast<QLineEdit*>(focused());
+            ASSERT_TRUE(ed);
+            ed->selectAll();
+            type("Bezerro");
+            if (!aberto) {
+                key(Qt::Key_Return);
+                QApplication::processEvents();
+            }
+            if (soGrade) {
+                delete f->DBGrid1;
+                QApplication::processEvents();
+                EXPECT_EQ(f->Q_Lote.FieldByName("ESPECIE").AsString(), "Vaca")
+                    << "the open editor's text is not handed over";
+            }
+            f->close();
+            delete f;
+            QApplication::processEvents();
+        });
+        EXPECT_EQ(avisos, QStringList());
+    }
 }
 
 // Enter in a plain grid moves its selected column one to the right, from the last back to
