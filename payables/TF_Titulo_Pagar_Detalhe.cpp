@@ -21,6 +21,8 @@
 #include "ui_TCF_TituloFavorecido.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 
+#include <QCoreApplication>
+
 namespace korva::payables {
 
 using db::DatasetState;
@@ -57,7 +59,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     setClassName(QStringLiteral("TF_Titulo_Pagar_Detalhe"));
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setupLayout(*m_ui, ClientArea());
-    SetCaption(QStringLiteral("Título Pagar Detalhe"));
+    SetCaption(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Título Pagar Detalhe"));
     Ui::TCF_Titulo_Pagar_Detalhe& u = *m_ui;
     RG_Origem = u.RG_Origem;
     PageControl1 = u.PageControl1;
@@ -105,9 +107,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
                          {"ADIANTAMENTO", "Valor Adiantamento", "##,###,##0.00"}},
                         {QStringLiteral("SpeedButton6"), QStringLiteral("B_AnexosNotaEntrada")});
     pagina(u.TabSheet6, NotaEntrada);
-    NotaEntrada->Botoes[0]->SetCaption(QStringLiteral("&Vencimentos"));
+    NotaEntrada->Botoes[0]->SetCaption(
+        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "&Vencimentos"));
     NotaEntrada->Botoes[0]->OnClick = [this] { SpeedButton6Click(); };
-    NotaEntrada->Botoes[1]->SetCaption(QStringLiteral(" &Anexos"));
+    NotaEntrada->Botoes[1]->SetCaption(
+        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", " &Anexos"));
     // An advance's side of the tab: its balance and the titles settled with it.
     Compensacao = new PaginaCompensacao(u.TabSheet6);
     pagina(u.TabSheet6, Compensacao);
@@ -154,7 +158,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
                          {"DATA_BAIXA", "Data Baixa", "dd/mm/yyyy"},
                          {"USUARIO", "Usuário"},
                          {"DATA", "Data"}});
-    HistoricoCancelamentoPagFor->Titulo->SetCaption(QStringLiteral("Cancelamento"));
+    HistoricoCancelamentoPagFor->Titulo->SetCaption(
+        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Cancelamento"));
     HistoricoCancelamentoPagFor->Titulo->setVisible(true);
     pagina(u.TabSheet7, HistoricoCancelamentoPagFor);
     Conversao = new PaginaConversao(u.tbs_Conversao);
@@ -375,11 +380,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     MainTable = &t;
     Documento->ui().pgcObservacao->SetActivePageIndex(0);
     const bool adiantamento = f("ORIGEM").AsString() == Origem::Adiantamento;
-    u.TabSheet6->SetCaption(adiantamento ? QStringLiteral("Compensação")
-                                         : QStringLiteral("Nota Entrada"));
+    u.TabSheet6->SetCaption(
+        adiantamento ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Compensação")
+                     : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
     Compensacao->setVisible(adiantamento);
     if (frame::BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
-        Documento->ui().Label6->SetCaption(QStringLiteral("Movimento"));
+        Documento->ui().Label6->SetCaption(
+            QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Movimento"));
     FirstTabField = RG_Origem->Enabled()    ? static_cast<ui::Control*>(RG_Origem)
                     : u.DBEdit13->Enabled() ? static_cast<ui::Control*>(u.DBEdit13)
                     : u.DBEdit20->Enabled() ? static_cast<ui::Control*>(u.DBEdit20)
@@ -410,7 +417,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     TitulosAdiantamento->Titulo->SetCaption(
         TitulosAdiantamento->Q.IsEmpty()
             ? QString()
-            : QStringLiteral("Total Pago") + QStringLiteral(": ") +
+            : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Total Pago") +
+                  QStringLiteral(": ") +
                   db::formatFloat(
                       QStringLiteral(",0.00;-,0.00"),
                       TitulosAdiantamento->Q.FieldByName(QStringLiteral("TOTAL_PAGO")).AsFloat()));

@@ -4,6 +4,8 @@
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
+#include <QCoreApplication>
+
 namespace korva::payables {
 
 TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Entrada(QWidget* owner)
@@ -12,7 +14,8 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     setClassName(QStringLiteral("TF_Titulo_Pagar_Vencimentos_Notas_Entrada"));
     setObjectName(QStringLiteral("F_Titulo_Pagar_Vencimentos_Notas_Entrada"));
     setupLayout(*m_ui, ClientArea());
-    SetCaption(QStringLiteral("Vencimentos da Nota de Entrada"));
+    SetCaption(QCoreApplication::translate("TF_Titulo_Pagar_Vencimentos_Notas_Entrada",
+                                           "Vencimentos da Nota de Entrada"));
     SetPosition(frame::poScreenCenter);
     Q_VencimentosNotaEntrada.Name = QStringLiteral("Q_VencimentosNotaEntrada");
     Q_VencimentosNotaEntrada.SetSQL(sql::VencimentosNotaEntrada());
@@ -40,7 +43,8 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
         {"VALOR_LIQUIDADO", "Liquidado"},
     };
     for (const auto& [campo, titulo] : colunas)
-        g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+        g->AddColumn(QString::fromLatin1(campo),
+                     QCoreApplication::translate("PaginaRelacoes", titulo));
 }
 
 TF_Titulo_Pagar_Vencimentos_Notas_Entrada::~TF_Titulo_Pagar_Vencimentos_Notas_Entrada() {

@@ -6,6 +6,8 @@
 #include "ui_TCF_TituloCompensacao.h"
 #include "ui_TCF_TituloConversao.h"
 
+#include <QCoreApplication>
+
 namespace korva::payables {
 
 namespace {
@@ -21,7 +23,8 @@ struct Coluna {
 
 void colunas(ui::DBGrid* g, std::initializer_list<Coluna> cs) {
     for (const Coluna& c : cs)
-        g->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+        g->AddColumn(QString::fromLatin1(c.campo),
+                     QCoreApplication::translate("PaginaRelacoes", c.titulo));
 }
 
 void mascaras(db::Query& q, const QString& valor, std::initializer_list<const char*> valores,
