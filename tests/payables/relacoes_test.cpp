@@ -204,16 +204,21 @@ TEST_F(Relacoes, TheDueDatesWindowListsEachTitleOfTheInvoiceOnce) {
         ASSERT_FALSE(d.NotaEntrada->Q.IsEmpty());
         QList<qint64> chaves;
         QString legenda;
-        QTimer::singleShot(0, [&] {
+        // The window lets pending events run while it is created: wait until it is shown.
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
             auto* v = qobject_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada*>(
                 QApplication::activeModalWidget());
-            ASSERT_TRUE(v);
+            if (!v) return;
+            espera.stop();
             legenda = v->Caption();
             db::Query& q = v->Q_VencimentosNotaEntrada;
             for (q.First(); !q.Eof(); q.Next()) chaves << q.FieldByName("CHAVE").AsInteger();
             v->B_SairClick();
         });
+        espera.start(5);
         d.SpeedButton6Click();
+        espera.stop();
         EXPECT_EQ(legenda, "Vencimentos da Nota de Entrada");
         std::sort(chaves.begin(), chaves.end());
         EXPECT_EQ(chaves, (QList<qint64>{880110, 880111, 880113}));
@@ -271,6 +276,7 @@ TEST_F(Relacoes, TheDueTermIsCheckedOnCloseExceptForAConversionsTitle) {
         EXPECT_EQ(ultima(), "O prazo de vencimento deve ser maior que 30 dias!");
         EXPECT_TRUE(d.Showing()) << "the window stays open";
         EXPECT_EQ(d.PageControl1->ActivePage(), d.ui().TabSheet1);
+        sql("update korva_fin.parametros set dias_minimo_vencimento = 0");  // now it may close
     });
     sql("update korva_fin.parametros set dias_minimo_vencimento = 10");
     comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
