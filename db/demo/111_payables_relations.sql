@@ -15,13 +15,13 @@ INSERT INTO korva_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adian
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, valor, valor_recebido) VALUES (5001, 2000.00, 2000.00);
 INSERT INTO korva_fin.adiantamento_resarcimento (id_adiantamento_fornecedor, sequencial_titulo_receber) VALUES (9101, 5001);
 
--- Electronic payments: file 4471 sent 880113 and was rejected; file 4480 sent 880114.
+-- Electronic payments: file 4471 sent 880114 and was rejected; file 4480 sent 880117.
 INSERT INTO korva_fin.pagamento_eletronico (id_pagamento_eletronico, numero_pagamento, data_pagamento) VALUES
   (1, 4471, current_date - 2), (2, 4480, current_date - 6);
 INSERT INTO korva_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, sequencial_titulo_pagar,
     id_pagamento_eletronico, retorno, data_baixa, usuario, data) VALUES
-  (1, 880113, 1, 'R', '1899-12-30', 'ana_souza', current_date - 1 + time '09:15'),
-  (2, 880114, 2, 'O', current_date - 5, 'ana_souza', current_date - 4 + time '14:40');
+  (1, 880114, 1, 'R', '1899-12-30', 'ana_souza', current_date - 1 + time '09:15'),
+  (2, 880117, 2, 'O', current_date - 11, 'ana_souza', current_date - 4 + time '14:40');
 
 -- The imported parts (US$ 8,000.00) converted into a title in reais.
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,

@@ -23,7 +23,7 @@ CREATE TABLE IF NOT EXISTS korva_fin.pagamento_eletronico (
 );
 CREATE TABLE korva_fin.historico_cancelamento_pagfor (
     id_historico_cancelamento_pagfor numeric(12)   NOT NULL PRIMARY KEY,
-    sequencial_titulo_pagar          numeric(10)   NOT NULL REFERENCES korva_fin.titulo_pagar,
+    sequencial_titulo_pagar          numeric(10)   NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
     id_pagamento_eletronico          numeric(10)   REFERENCES korva_fin.pagamento_eletronico,
     id_titulo_pagar_modalidade       numeric(10),
     retorno                          varchar(1),

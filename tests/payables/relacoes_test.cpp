@@ -169,7 +169,7 @@ TEST_F(Relacoes, AnAdvanceShowsCompensationAndTheTitleItPaidShowsTheAdvance) {
 }
 
 TEST_F(Relacoes, CancellationsAndConversionShowOnlyWithRows) {
-    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+    comDetalhe(880114, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_TRUE(d.ui().TabSheet7->TabVisible());
         ASSERT_EQ(d.HistoricoCancelamentoPagFor->Q.RecordCount(), 1);
         db::Query& q = d.HistoricoCancelamentoPagFor->Q;
