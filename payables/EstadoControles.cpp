@@ -163,9 +163,22 @@ ResultadoControles EstadoDosControles(const EntradaControles& e) {
     Estado s(r);
     const bool editando = e.modo != ModoTitulo::Consulta;
 
-    direitosPorSituacao(s, e, r);                                       // 12
-    if (e.integrado) s.habilita({"RG_Origem"}, true);                   // 13
-    ativaDesativa(s, e, r);                                             // 15
+    direitosPorSituacao(s, e, r);                      // 12
+    if (e.integrado) s.habilita({"RG_Origem"}, true);  // 13
+    ativaDesativa(s, e, r);                            // 15
+    if (e.metodoC) {                                   // 16
+        if (e.recnoGravado) {
+            s.habilita(kLocal, true);
+            s.habilita(kFornecedor, true);
+            s.cor({"DBEdit2"}, Cor::Janela);
+        }
+        if (e.recnoGravado && editando)
+            s.habilita(kLocal, true);
+        else if (e.modo == ModoTitulo::Edicao)
+            s.habilita(kLocal, e.diasAteVencimentoOriginal && *e.diasAteVencimentoOriginal > 1);
+        if (e.modo == ModoTitulo::Edicao && (e.tituloDaLista || e.situacaoAprovacaoGravada == u"N"))
+            s.habilita(kLocal, true);
+    }
     if (s.habilitado("DBEdit4")) s.habilita(kMoeda, !e.temPagamentos);  // 17
     if (s.habilitado("DBEdit4")) s.cor({"DBEdit4"}, e.temPagamentos ? Cor::Botao : Cor::Janela);
     if (e.modo == ModoTitulo::Insercao) {  // 18

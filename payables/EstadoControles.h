@@ -39,6 +39,14 @@ struct EntradaControles {
     // A collection-place parameter of the user for the company exists (origin "M" only).
     bool localCobrancaDoUsuario = false;
     bool dataEmissaoHabilitada = false;  // habilitarDataEmissao of the list
+    // The METODO_C billing (CONFIG_KORVA.CALCULO_FATURAMENTO): the stored title's integration
+    // number is set (not null, not 0), the days from the server day to the row's original due
+    // date (nullopt without one), the list's `titulo` flag and the stored approval state.
+    bool metodoC = false;
+    bool recnoGravado = false;
+    std::optional<int> diasAteVencimentoOriginal;
+    bool tituloDaLista = false;
+    QString situacaoAprovacaoGravada;
 };
 
 struct ResultadoControles {

@@ -5,17 +5,23 @@
 #include "payables/Banco.h"
 #include "payables/Pesquisa.h"
 #include "payables/TF_Titulo_Pagar.h"
+#include "payables/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "payables/TituloPagarSql.h"
+#include "payables/TituloRelacoesSql.h"
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/detail/PaginaFavorecido.h"
 #include "payables/detail/PaginaGrade.h"
 #include "payables/detail/PaginaHistoricoPagamento.h"
+#include "payables/detail/PaginaRelacoes.h"
+#include "platform/db/Format.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloDocumento.h"
 #include "ui_TCF_TituloFavorecido.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
+
+#include <QCoreApplication>
 
 namespace korva::payables {
 
@@ -53,7 +59,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     setClassName(QStringLiteral("TF_Titulo_Pagar_Detalhe"));
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setupLayout(*m_ui, ClientArea());
-    SetCaption(QStringLiteral("Título Pagar Detalhe"));
+    SetCaption(QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Título Pagar Detalhe"));
     Ui::TCF_Titulo_Pagar_Detalhe& u = *m_ui;
     RG_Origem = u.RG_Origem;
     PageControl1 = u.PageControl1;
@@ -101,6 +107,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
                          {"ADIANTAMENTO", "Valor Adiantamento", "##,###,##0.00"}},
                         {QStringLiteral("SpeedButton6"), QStringLiteral("B_AnexosNotaEntrada")});
     pagina(u.TabSheet6, NotaEntrada);
+    NotaEntrada->Botoes[0]->SetCaption(
+        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "&Vencimentos"));
+    NotaEntrada->Botoes[0]->OnClick = [this] { SpeedButton6Click(); };
+    NotaEntrada->Botoes[1]->SetCaption(
+        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", " &Anexos"));
+    // An advance's side of the tab: its balance and the titles settled with it.
+    Compensacao = new PaginaCompensacao(u.TabSheet6);
+    pagina(u.TabSheet6, Compensacao);
     HistoricoCancelamento = new PaginaGrade(u.tbHistoricoCancelamentoBaixa,
                                             sql::HistoricoCancelamento(), "SEQUENCIAL_TITULO",
                                             {{"DATA_CRIACAO", "Cancelamento"},
@@ -134,10 +148,32 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
         t->SetEnabled(false);
     for (PaginaGrade* p : {Distribuicao, Modalidade, Ocorrencias, Anexos})
         for (ui::SpeedButton* b : p->Botoes) b->SetEnabled(false);
-    // Their registers are not kept by this module: electronic-payment cancellations,
-    // conversions and advance titles used.
-    for (ui::TabSheet* t : {u.TabSheet7, u.tbs_Conversao, u.tabTitulosAdiantamento})
-        t->SetTabVisible(false);
+    HistoricoCancelamentoPagFor =
+        new PaginaGrade(u.TabSheet7, sql::HistoricoCancelamentoPagFor(), "CHAVE",
+                        {{"CHAVE", "Chave"},
+                         {"NUMERO_PAGAMENTO", "Número Pagamento"},
+                         {"DATA_PAGAMENTO", "Data Pagamento", "dd/mm/yyyy"},
+                         {"MODALIDADE", "Modalidade"},
+                         {"RETORNO", "Retorno"},
+                         {"DATA_BAIXA", "Data Baixa", "dd/mm/yyyy"},
+                         {"USUARIO", "Usuário"},
+                         {"DATA", "Data"}});
+    HistoricoCancelamentoPagFor->Titulo->SetCaption(
+        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Cancelamento"));
+    HistoricoCancelamentoPagFor->Titulo->setVisible(true);
+    pagina(u.TabSheet7, HistoricoCancelamentoPagFor);
+    Conversao = new PaginaConversao(u.tbs_Conversao);
+    pagina(u.tbs_Conversao, Conversao);
+    TitulosAdiantamento =
+        new PaginaGrade(u.tabTitulosAdiantamento, sql::TitulosAdiantamento(), "CHAVE",
+                        {{"CHAVE", "Chave"},
+                         {"NUMERO_TITULO", "Número Título"},
+                         {"VALOR_TITULO", "Valor Título", ",0.00;-,0.00"},
+                         {"DATA_BAIXA", "Data Baixa", "dd/mm/yyyy"},
+                         {"FORNECEDOR", "Fornecedor"},
+                         {"VALOR_PAGO", "Valor Pago", ",0.00;-,0.00"}});
+    TitulosAdiantamento->Titulo->setVisible(true);
+    pagina(u.tabTitulosAdiantamento, TitulosAdiantamento);
 
     Ui::TCF_TituloDocumento& d = Documento->ui();
     const std::pair<const char*, ui::Control*> controles[] = {
@@ -254,8 +290,18 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
                              "korva_fin.banco /* Clausula WHERE */ /* Clausula ORDER BY */"),
               2, 1);
     };
-    // The enrolment and sales-order registers are not kept by this module.
-    u.b_Matricula->SetEnabled(false);
+    u.b_Matricula->OnClick = [this] { b_MatriculaClick(); };
+    Favorecido->ui().btnFavorecido->OnClick = [this] { btnFavorecidoClick(); };
+    d.btnOrdemVenda->OnClick = [this] { btnOrdemVendaClick(); };
+    // F3 in a field opens its lookup when the button is enabled.
+    const auto f3 = [](ui::SpeedButton* botao) {
+        return [botao](int& key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_F3 && botao->isEnabled() && botao->OnClick) botao->OnClick();
+        };
+    };
+    u.dbdtDocumento->OnKeyDown = f3(u.b_Matricula);
+    Favorecido->ui().edtFavorecido->OnKeyDown = f3(Favorecido->ui().btnFavorecido);
+    d.edtOrdemExp->OnKeyDown = f3(d.btnOrdemVenda);
 
     u.DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     u.DBEdit15->OnExit = [this] { DBEdit15Exit(); };
@@ -317,6 +363,9 @@ void TF_Titulo_Pagar_Detalhe::abreAbas() {
     NotaEntrada->Abre(chave);
     HistoricoCancelamento->Abre(chave);
     HistoricoAprovacao->Abre(chave);
+    HistoricoCancelamentoPagFor->Abre(chave);
+    m_ui->TabSheet7->SetTabVisible(!HistoricoCancelamentoPagFor->Q.IsEmpty());
+    if (f("ORIGEM").AsString() == Origem::Adiantamento) Compensacao->Abre(chave);
     const QVariant qtde = Consulta(
         QStringLiteral("SELECT coalesce(max(qtde_aprovacao_financeira), 1) FROM "
                        "korva_fin.parametros WHERE codigo_empresa = :EMPRESA OR coalesce(:EMPRESA, "
@@ -331,10 +380,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     MainTable = &t;
     Documento->ui().pgcObservacao->SetActivePageIndex(0);
     const bool adiantamento = f("ORIGEM").AsString() == Origem::Adiantamento;
-    u.TabSheet6->SetCaption(adiantamento ? QStringLiteral("Compensação")
-                                         : QStringLiteral("Nota Entrada"));
+    u.TabSheet6->SetCaption(
+        adiantamento ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Compensação")
+                     : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
+    Compensacao->setVisible(adiantamento);
     if (frame::BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
-        Documento->ui().Label6->SetCaption(QStringLiteral("Movimento"));
+        Documento->ui().Label6->SetCaption(
+            QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Movimento"));
     FirstTabField = RG_Origem->Enabled()    ? static_cast<ui::Control*>(RG_Origem)
                     : u.DBEdit13->Enabled() ? static_cast<ui::Control*>(u.DBEdit13)
                     : u.DBEdit20->Enabled() ? static_cast<ui::Control*>(u.DBEdit20)
@@ -358,6 +410,18 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     gerou_parcela = 0;
     AtivaDesativaControle();
     Documento->AjustaFechamentoCambio();
+    const qint64 chave = f("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+    u.tbs_Conversao->SetTabVisible(Conversao->Abre(chave));
+    TitulosAdiantamento->Abre(chave);
+    u.tabTitulosAdiantamento->SetTabVisible(!TitulosAdiantamento->Q.IsEmpty());
+    TitulosAdiantamento->Titulo->SetCaption(
+        TitulosAdiantamento->Q.IsEmpty()
+            ? QString()
+            : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Total Pago") +
+                  QStringLiteral(": ") +
+                  db::formatFloat(
+                      QStringLiteral(",0.00;-,0.00"),
+                      TitulosAdiantamento->Q.FieldByName(QStringLiteral("TOTAL_PAGO")).AsFloat()));
     ExibeOrdemVenda();
     Favorecido->AjustaLegenda(f("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
 }
@@ -394,6 +458,22 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     if (e.origem == Origem::NotaEntrada)
         e.localCobrancaDoUsuario = LocalCobrancaDoUsuario().has_value();
     e.dataEmissaoHabilitada = m_lista.habilitarDataEmissao(t);
+    e.metodoC =
+        frame::BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C";
+    if (e.metodoC) {
+        const auto gravado = Registro(
+            QStringLiteral("SELECT numero_recno_dataflex, situacao_aprovacao FROM "
+                           "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :CHAVE"),
+            {{"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}});
+        if (gravado) {
+            e.recnoGravado = !gravado->at(0).isNull() && gravado->at(0).toLongLong() != 0;
+            e.situacaoAprovacaoGravada = gravado->at(1).toString();
+        }
+        if (!f("DATA_VENCIMENTO_ORIGINAL").IsNull())
+            e.diasAteVencimentoOriginal =
+                int(Hoje().daysTo(f("DATA_VENCIMENTO_ORIGINAL").AsDateTime().date()));
+        e.tituloDaLista = m_lista.titulo;
+    }
     const ResultadoControles r = EstadoDosControles(e);
     altera_distribuicao = r.alteraDistribuicao;
     aplica(r);
@@ -728,6 +808,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
             }
         }
     }
+    if (AtivaOuDesativa && t.Active() && !t.IsEmpty() && !PrazoVencimentoAceito()) {
+        action = ui::caNone;
+        db::abortSilently();
+    }
     if (AtivaOuDesativa && gerou_parcela == 1) {
         t.Close();
         m_lista.EscolheEmpresa(0);
@@ -803,6 +887,127 @@ void TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int Acao) {
         ui::MessageDlg(kMsgSemDistribuicaoAprovado.arg(verbo), ui::mtInformation, ui::mbOK);
         db::abortSilently();
     }
+}
+
+}  // namespace korva::payables
+
+namespace korva::payables {
+
+// --- Lookups of the origin-bound fields and the favoured party ------------------------------
+
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick() {
+    if (!Editando()) return;
+    if (m_ui->dbdtDocumento->CanFocus()) m_ui->dbdtDocumento->SetFocus();
+    // The company is a number of the row, written as one: nothing typed reaches the statement.
+    const qint64 empresa = f("CODIGO_EMPRESA").AsInteger();
+    const QVariant v = Pesquisa(
+        this,
+        QStringLiteral("SELECT m.id_matricula AS \"Matricula\", m.ano AS \"Ano\", "
+                       "p.codigo AS \"Código\", p.nome AS \"Aluno\", m.situacao AS "
+                       "\"Situação\" FROM korva_acad.matricula m JOIN korva_acad.pessoa p ON "
+                       "p.id_pessoa = m.id_pessoa JOIN korva_acad.serie s ON s.id_serie = "
+                       "m.id_serie JOIN korva_acad.curso c ON c.id_curso = s.id_curso WHERE "
+                       "c.codigo_empresa = %1 ORDER BY p.nome, m.ano")
+            .arg(empresa),
+        1, 1, 1);
+    if (v.isNull()) return;
+    f("DOCUMENTO").SetAsString(v.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick() {
+    if (f("CODIGO_FORNECEDOR").IsNull() || f("CODIGO_FORNECEDOR").AsString().trimmed().isEmpty()) {
+        ui::MessageDlg(MsgInformeFornecedor, ui::mtError, ui::mbOK);
+        db::abortSilently();
+    }
+    if (!Editando()) return;
+    ui::DBEdit* campo = Favorecido->ui().edtFavorecido;
+    if (campo->CanFocus()) campo->SetFocus();
+    const qint64 fornecedor = f("CODIGO_FORNECEDOR").AsInteger();
+    const QVariant v = Pesquisa(
+        this,
+        QStringLiteral(
+            "SELECT f.codigo_fornecedor AS \"Código\", f.razao_social AS \"Razão "
+            "Social\", cce.conta || '-' || coalesce(cce.digito_conta, '') AS \"Conta\", "
+            "cce.agencia || '-' || coalesce(cce.digito_agencia, '') AS \"Agência\", f.cgc AS "
+            "\"CNPJ\" FROM korva_fin.conta_corrente_entidade cce JOIN korva_mat.fornecedor f ON "
+            "f.id_entidade = cce.id_entidade_favorecido JOIN korva_mat.fornecedor f2 ON "
+            "f2.id_entidade = cce.id_entidade WHERE f2.codigo_fornecedor = %1 ORDER BY "
+            "cce.id_conta_corrente_entidade")
+            .arg(fornecedor),
+        1, 2, 3);
+    if (v.isNull()) return;
+    f("CODIGO_FAVORECIDO").SetValue(v);
+    Favorecido->edtFavorecidoExit();
+}
+
+void TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick() {
+    if (!Editando()) return;
+    Ui::TCF_TituloDocumento& d = Documento->ui();
+    if (d.edtOrdemExp->CanFocus()) d.edtOrdemExp->SetFocus();
+    const QVariant v =
+        Pesquisa(this,
+                 QStringLiteral("/*PRG #7801*/ SELECT ov.descricao AS \"Descrição\", "
+                                "ov.id_ordem_venda AS \"Nº Orden de Venda\", "
+                                "ov.numero_referencia_frigorifico AS \"N° Ref. Frigorífico\", "
+                                "ov.numero_referencia_cliente AS \"N° Ref. Cliente\" FROM "
+                                "korva_ven.ordem_venda ov"),
+                 2, 1, 1);
+    if (v.isNull()) return;
+    f("ID_ORDEM_VENDA").SetValue(v);
+    ExibeDescricaoOrdemVenda();
+}
+
+// --- Due dates of an entry invoice -----------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click() {
+    db::Query& q = NotaEntrada->Q;
+    if (!q.Active() || q.IsEmpty()) return;
+    const qint64 nota = q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsInteger();
+    if (nota < 1) return;
+    std::unique_ptr<TF_Titulo_Pagar_Vencimentos_Notas_Entrada> janela(
+        ui::Form::make<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(this));
+    janela->pb_Sequencial_Nota_Entrada = nota;
+    janela->ShowModal();
+}
+
+// --- Due term on close -----------------------------------------------------------------------
+
+bool TF_Titulo_Pagar_Detalhe::PrazoVencimentoAceito() {
+    db::Query& t = Titulo();
+    const auto dia = [&](const char* n) {
+        return f(n).IsNull() ? QDate() : f(n).AsDateTime().date();
+    };
+    int minimo = 0, dias = 0;
+    const auto parametro =
+        Registro(QStringLiteral("SELECT coalesce(dias_minimo_vencimento, 0) FROM "
+                                "korva_fin.parametros WHERE codigo_empresa = :LOCAL"),
+                 {{"LOCAL", f("CODIGO_EMPRESA_LOCAL").Value()}});
+    if (parametro) {
+        minimo = parametro->at(0).toInt();
+        const QDate emissao = dia("DATA_EMISSAO"), vencimento = dia("DATA_VENCIMENTO");
+        dias = emissao.isValid() && vencimento.isValid() ? int(emissao.daysTo(vencimento)) : 0;
+    }
+    if (t.UpdatesPending() || frame::VerificaDadosAlterados(&t)) {
+        // The distribution's commitments may ask for a term of their own; the shortest counts.
+        const QVariant porEmpenho = Consulta(
+            QStringLiteral("SELECT coalesce(min(pe.dias_minimo_vencimento), -1) FROM "
+                           "korva_fin.custo_titulo_pagar c JOIN korva_fin.parametros p ON "
+                           "p.codigo_empresa = :EMPRESA JOIN korva_fin.parametros_empenho pe ON "
+                           "pe.id_parametro = p.id_parametro AND pe.codigo_empenho = "
+                           "c.codigo_empenho WHERE c.sequencial_titulo_pagar = :CHAVE"),
+            {{"EMPRESA", f("CODIGO_EMPRESA").Value()},
+             {"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}});
+        if (!porEmpenho.isNull() && porEmpenho.toInt() >= 0) minimo = porEmpenho.toInt();
+    }
+    if (minimo <= 0 || dias >= minimo || t.Modified()) return true;
+    if (Registro(QStringLiteral("SELECT 1 FROM korva_fin.item_conversao_pagar WHERE "
+                                "sequencial_titulo_destino = :CHAVE"),
+                 {{"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}}))
+        return true;
+    ui::MessageDlg(MsgPrazoVencimento.arg(minimo), ui::mtInformation, ui::mbOK);
+    PageControl1->SetActivePage(m_ui->TabSheet1);
+    if (Documento->ui().DBDateEdit2->CanFocus()) Documento->ui().DBDateEdit2->SetFocus();
+    return false;
 }
 
 }  // namespace korva::payables

@@ -32,6 +32,8 @@ class PaginaDocumento;
 class PaginaFavorecido;
 class PaginaHistoricoPagamento;
 class PaginaGrade;
+class PaginaCompensacao;
+class PaginaConversao;
 
 // What a caller locks on top of the window's own rules, applied after every show.
 struct TravasChamador {
@@ -45,6 +47,9 @@ struct TravasChamador {
 inline const QString MsgNumeroTitulo = QStringLiteral("Numero do Titulo Precisa Ser Preenchido !");
 inline const QString MsgPedidoCheque =
     QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !");
+inline const QString MsgPrazoVencimento =
+    QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!");
+inline const QString MsgInformeFornecedor = QStringLiteral("Informe o Fornecedor!");
 inline const QString MsgNotasExcluidas =
     QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?");
 
@@ -74,6 +79,9 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     PaginaHistoricoPagamento* HistoricoPagamento;
     PaginaGrade *NotaEntrada, *HistoricoCancelamento, *HistoricoAprovacao;
     PaginaGrade *Distribuicao, *Modalidade, *Ocorrencias, *Anexos;
+    PaginaCompensacao* Compensacao;
+    PaginaConversao* Conversao;
+    PaginaGrade *TitulosAdiantamento, *HistoricoCancelamentoPagFor;
     Ui::TCF_Titulo_Pagar_Detalhe& ui() { return *m_ui; }
 
     // FrameTitulo.
@@ -106,6 +114,11 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void DBEdit20Exit();
     void DBEdit13Exit();
     void PageControl1Change();
+    // The due dates of the current entry invoice, in their own window.
+    void SpeedButton6Click();
+    void b_MatriculaClick();
+    void btnFavorecidoClick();
+    void btnOrdemVendaClick();
 
   protected:
     void FormCreate() override;
@@ -118,6 +131,8 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void VerificaEmpresaPermitida(const QVariant& codigo, ui::Control* campo);
     db::Field& f(const char* nome);
     void desvinculaNotas();
+    // The due-term check of the close: false (the message shown) when the title is due too soon.
+    bool PrazoVencimentoAceito();
     // The collection place the user's parameter gives for the title's company.
     std::optional<QVariantList> LocalCobrancaDoUsuario();
 

@@ -4290,4 +4290,760 @@ This lot has already been closed.</translation>
             <translation>Undo Link</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_TituloCompensacao</name>
+        <message>
+            <source>Adiantamento</source>
+            <translation>Advance</translation>
+        </message>
+        <message>
+            <source>Valor Título</source>
+            <translation>Title Value</translation>
+        </message>
+        <message>
+            <source>Compensado</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Ressarcido</source>
+            <translation>Reimbursed</translation>
+        </message>
+        <message>
+            <source>Saldo</source>
+            <translation>Balance</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa</source>
+            <translation>Settlement Type</translation>
+        </message>
+        <message>
+            <source>Total Pago</source>
+            <translation>Total Paid</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloConversao</name>
+        <message>
+            <source>Conversão</source>
+            <translation>Conversion</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Títulos de Origem</source>
+            <translation>Origin Titles</translation>
+        </message>
+        <message>
+            <source>Títulos de Destino</source>
+            <translation>Destination Titles</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloDocumento</name>
+        <message>
+            <source>Emissão</source>
+            <translation>Issue</translation>
+        </message>
+        <message>
+            <source>Vencimento Original</source>
+            <translation>Original Due Date</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation>Currency</translation>
+        </message>
+        <message>
+            <source>Pesquisa Moeda</source>
+            <translation>Search Currency</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Abatimento</source>
+            <translation>Rebate</translation>
+        </message>
+        <message>
+            <source>Cotação Dia</source>
+            <translation>Day's Rate</translation>
+        </message>
+        <message>
+            <source>Multa %</source>
+            <translation>Fine %</translation>
+        </message>
+        <message>
+            <source>Multa</source>
+            <translation>Fine</translation>
+        </message>
+        <message>
+            <source>Mora %</source>
+            <translation>Late Interest %</translation>
+        </message>
+        <message>
+            <source>Mora Diária</source>
+            <translation>Daily Late Interest</translation>
+        </message>
+        <message>
+            <source>Juros</source>
+            <translation>Interest</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Discount</translation>
+        </message>
+        <message>
+            <source>Data Limite Desconto</source>
+            <translation>Discount Deadline</translation>
+        </message>
+        <message>
+            <source>Desconto Diário</source>
+            <translation>Daily Discount</translation>
+        </message>
+        <message>
+            <source>Despesas</source>
+            <translation>Expenses</translation>
+        </message>
+        <message>
+            <source>Taxa Boleto</source>
+            <translation>Slip Fee</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Search Bank</translation>
+        </message>
+        <message>
+            <source>Nº Título Banco</source>
+            <translation>Bank Title No.</translation>
+        </message>
+        <message>
+            <source>Valor Atualizado</source>
+            <translation>Updated Value</translation>
+        </message>
+        <message>
+            <source>Valor Líquido</source>
+            <translation>Net Value</translation>
+        </message>
+        <message>
+            <source>Fechamento Câmbio</source>
+            <translation>Exchange Closing</translation>
+        </message>
+        <message>
+            <source>Valor Fechamento</source>
+            <translation>Closing Value</translation>
+        </message>
+        <message>
+            <source>Ordem de Venda</source>
+            <translation>Sales Order</translation>
+        </message>
+        <message>
+            <source>Pesquisa Ordem de Venda</source>
+            <translation>Search Sales Order</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Remarks</translation>
+        </message>
+        <message>
+            <source>Observação Pagamento Eletrônico</source>
+            <translation>Electronic Payment Remarks</translation>
+        </message>
+        <message>
+            <source>Usuários</source>
+            <translation>Users</translation>
+        </message>
+        <message>
+            <source>Criação</source>
+            <translation>Creation</translation>
+        </message>
+        <message>
+            <source>Visto</source>
+            <translation>Checked</translation>
+        </message>
+        <message>
+            <source>Aprovação</source>
+            <translation>Approval</translation>
+        </message>
+        <message>
+            <source>Redirecionamento</source>
+            <translation>Redirection</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloFavorecido</name>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Pesquisa Favorecido</source>
+            <translation>Search Payee</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Company Name</translation>
+        </message>
+        <message>
+            <source>CNPJ</source>
+            <translation>CNPJ</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloHistoricoPagamento</name>
+        <message>
+            <source>Moeda Nacional</source>
+            <translation>National Currency</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Atualizado</source>
+            <translation>Updated</translation>
+        </message>
+        <message>
+            <source>Liquidado</source>
+            <translation>Settled</translation>
+        </message>
+        <message>
+            <source>Em Aberto</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Cotação</source>
+            <translation>Rate</translation>
+        </message>
+        <message>
+            <source>Câmbio</source>
+            <translation>Exchange</translation>
+        </message>
+        <message>
+            <source>Hoje</source>
+            <translation>Today</translation>
+        </message>
+        <message>
+            <source>Moeda Estrangeira</source>
+            <translation>Foreign Currency</translation>
+        </message>
+        <message>
+            <source>Legenda</source>
+            <translation>Legend</translation>
+        </message>
+        <message>
+            <source>Liquidação</source>
+            <translation>Settlement</translation>
+        </message>
+        <message>
+            <source>Estorno</source>
+            <translation>Reversal</translation>
+        </message>
+        <message>
+            <source>Im&amp;prime</source>
+            <translation>&amp;Print</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar</name>
+        <message>
+            <source>Título a Pagar</source>
+            <translation>Payable Title</translation>
+        </message>
+        <message>
+            <source>E&amp;mpresa</source>
+            <translation>Co&amp;mpany</translation>
+        </message>
+        <message>
+            <source>&amp;Campo</source>
+            <translation>&amp;Field</translation>
+        </message>
+        <message>
+            <source>&amp;Operador</source>
+            <translation>&amp;Operator</translation>
+        </message>
+        <message>
+            <source>Co&amp;nteúdo</source>
+            <translation>Co&amp;ntent</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisa</source>
+            <translation>&amp;Search</translation>
+        </message>
+        <message>
+            <source>Pesquisa (F9)</source>
+            <translation>Search (F9)</translation>
+        </message>
+        <message>
+            <source>Caixa</source>
+            <translation>Case</translation>
+        </message>
+        <message>
+            <source>&amp;Maiúsculas</source>
+            <translation>&amp;Upper Case</translation>
+        </message>
+        <message>
+            <source>Mi&amp;núsculas</source>
+            <translation>&amp;Lower Case</translation>
+        </message>
+        <message>
+            <source>&amp;Idêntico</source>
+            <translation>&amp;Exact</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Abertos</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Liquidados</source>
+            <translation>Settled</translation>
+        </message>
+        <message>
+            <source>Vencidos</source>
+            <translation>Overdue</translation>
+        </message>
+        <message>
+            <source>PagFor</source>
+            <translation>PagFor</translation>
+        </message>
+        <message>
+            <source>&amp;Recibo</source>
+            <translation>&amp;Receipt</translation>
+        </message>
+        <message>
+            <source>Imprime o recibo de pagamento</source>
+            <translation>Prints the payment receipt</translation>
+        </message>
+        <message>
+            <source>Solicitação de C&amp;heque</source>
+            <translation>C&amp;heque Request</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe</name>
+        <message>
+            <source>Título Pagar Detalhe</source>
+            <translation>Payable Title Detail</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Issue</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empresa</source>
+            <translation>Search Company</translation>
+        </message>
+        <message>
+            <source>Local Cobrança</source>
+            <translation>Collection Place</translation>
+        </message>
+        <message>
+            <source>Pesquisa Local de Cobrança</source>
+            <translation>Search Collection Place</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie</source>
+            <translation>Search Type</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Pesquisa Fornecedor</source>
+            <translation>Search Supplier</translation>
+        </message>
+        <message>
+            <source>Contrato</source>
+            <translation>Contract</translation>
+        </message>
+        <message>
+            <source>Pesquisa Contrato</source>
+            <translation>Search Contract</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Document</translation>
+        </message>
+        <message>
+            <source>Pesquisa Matrícula</source>
+            <translation>Search Enrolment</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Distribuição Financeira</source>
+            <translation>Financial Distribution</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Modalidade Pagamento</source>
+            <translation>Payment Method</translation>
+        </message>
+        <message>
+            <source>Histórico Pagamento</source>
+            <translation>Payment History</translation>
+        </message>
+        <message>
+            <source>Ocorrências</source>
+            <translation>Occurrences</translation>
+        </message>
+        <message>
+            <source>Anexos</source>
+            <translation>Attachments</translation>
+        </message>
+        <message>
+            <source>Nota Entrada</source>
+            <translation>Entry Invoice</translation>
+        </message>
+        <message>
+            <source>Histórico Cancelamento PagFor</source>
+            <translation>PagFor Cancellation History</translation>
+        </message>
+        <message>
+            <source>Conversão</source>
+            <translation>Conversion</translation>
+        </message>
+        <message>
+            <source>Títulos de Adiantamento</source>
+            <translation>Advance Titles</translation>
+        </message>
+        <message>
+            <source>Hist. Cancelamento Baixa</source>
+            <translation>Settlement Cancellation Hist.</translation>
+        </message>
+        <message>
+            <source>Histórico Aprovação</source>
+            <translation>Approval History</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+        <message>
+            <source>Vencimentos da Nota de Entrada</source>
+            <translation>Entry Invoice Due Dates</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Detalhe</name>
+        <message>
+            <source>Título Pagar Detalhe</source>
+            <translation>Payable Title Detail</translation>
+        </message>
+        <message>
+            <source>&amp;Vencimentos</source>
+            <translation>&amp;Due Dates</translation>
+        </message>
+        <message>
+            <source> &amp;Anexos</source>
+            <translation> &amp;Attachments</translation>
+        </message>
+        <message>
+            <source>Cancelamento</source>
+            <translation>Cancellation</translation>
+        </message>
+        <message>
+            <source>Compensação</source>
+            <translation>Offsetting</translation>
+        </message>
+        <message>
+            <source>Nota Entrada</source>
+            <translation>Entry Invoice</translation>
+        </message>
+        <message>
+            <source>Movimento</source>
+            <translation>Posting</translation>
+        </message>
+        <message>
+            <source>Total Pago</source>
+            <translation>Total Paid</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+        <message>
+            <source>Vencimentos da Nota de Entrada</source>
+            <translation>Entry Invoice Due Dates</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaGrade</name>
+        <message>
+            <source>Nota Entrada</source>
+            <translation>Entry Invoice</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Series</translation>
+        </message>
+        <message>
+            <source>Data Entrada</source>
+            <translation>Entry Date</translation>
+        </message>
+        <message>
+            <source>Data Emissão</source>
+            <translation>Issue Date</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Value</translation>
+        </message>
+        <message>
+            <source>Valor Pago</source>
+            <translation>Amount Paid</translation>
+        </message>
+        <message>
+            <source>Valor Adiantamento</source>
+            <translation>Advance Value</translation>
+        </message>
+        <message>
+            <source>Cancelamento</source>
+            <translation>Cancellation</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Baixa</source>
+            <translation>Settlement</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Número Pagamento</source>
+            <translation>Payment Number</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Payment Date</translation>
+        </message>
+        <message>
+            <source>Modalidade</source>
+            <translation>Method</translation>
+        </message>
+        <message>
+            <source>Retorno</source>
+            <translation>Return</translation>
+        </message>
+        <message>
+            <source>Data Baixa</source>
+            <translation>Settlement Date</translation>
+        </message>
+        <message>
+            <source>Número Título</source>
+            <translation>Title Number</translation>
+        </message>
+        <message>
+            <source>Valor Título</source>
+            <translation>Title Value</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Conc.</source>
+            <translation>Rec.</translation>
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation>Currency</translation>
+        </message>
+        <message>
+            <source>Bruto</source>
+            <translation>Gross</translation>
+        </message>
+        <message>
+            <source>Acréscimos</source>
+            <translation>Additions</translation>
+        </message>
+        <message>
+            <source>Descontos</source>
+            <translation>Discounts</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Net</translation>
+        </message>
+        <message>
+            <source>Cotação</source>
+            <translation>Rate</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Document</translation>
+        </message>
+        <message>
+            <source>Observações</source>
+            <translation>Remarks</translation>
+        </message>
+        <message>
+            <source>Data Criação</source>
+            <translation>Creation Date</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origin</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaRelacoes</name>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Data Baixa</source>
+            <translation>Settlement Date</translation>
+        </message>
+        <message>
+            <source>Valor Pago</source>
+            <translation>Amount Paid</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Issue</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Place</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Número Título</source>
+            <translation>Title Number</translation>
+        </message>
+        <message>
+            <source>Conversão</source>
+            <translation>Conversion</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Esp</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Aberto</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Liquidado</source>
+            <translation>Settled</translation>
+        </message>
+    </context>
 </TS>

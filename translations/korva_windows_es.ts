@@ -4290,4 +4290,760 @@ Este Lote ya fue cerrado.</translation>
             <translation>Deshacer Vínculo</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_TituloCompensacao</name>
+        <message>
+            <source>Adiantamento</source>
+            <translation>Anticipo</translation>
+        </message>
+        <message>
+            <source>Valor Título</source>
+            <translation>Valor Título</translation>
+        </message>
+        <message>
+            <source>Compensado</source>
+            <translation>Compensado</translation>
+        </message>
+        <message>
+            <source>Ressarcido</source>
+            <translation>Reembolsado</translation>
+        </message>
+        <message>
+            <source>Saldo</source>
+            <translation>Saldo</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa</source>
+            <translation>Tipo de Baja</translation>
+        </message>
+        <message>
+            <source>Total Pago</source>
+            <translation>Total Pagado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloConversao</name>
+        <message>
+            <source>Conversão</source>
+            <translation>Conversión</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Títulos de Origem</source>
+            <translation>Títulos de Origen</translation>
+        </message>
+        <message>
+            <source>Títulos de Destino</source>
+            <translation>Títulos de Destino</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloDocumento</name>
+        <message>
+            <source>Emissão</source>
+            <translation>Emisión</translation>
+        </message>
+        <message>
+            <source>Vencimento Original</source>
+            <translation>Vencimiento Original</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation>Moneda</translation>
+        </message>
+        <message>
+            <source>Pesquisa Moeda</source>
+            <translation>Buscar Moneda</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Abatimento</source>
+            <translation>Rebaja</translation>
+        </message>
+        <message>
+            <source>Cotação Dia</source>
+            <translation>Cotización del Día</translation>
+        </message>
+        <message>
+            <source>Multa %</source>
+            <translation>Multa %</translation>
+        </message>
+        <message>
+            <source>Multa</source>
+            <translation>Multa</translation>
+        </message>
+        <message>
+            <source>Mora %</source>
+            <translation>Mora %</translation>
+        </message>
+        <message>
+            <source>Mora Diária</source>
+            <translation>Mora Diaria</translation>
+        </message>
+        <message>
+            <source>Juros</source>
+            <translation>Intereses</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Descuento</translation>
+        </message>
+        <message>
+            <source>Data Limite Desconto</source>
+            <translation>Fecha Límite Descuento</translation>
+        </message>
+        <message>
+            <source>Desconto Diário</source>
+            <translation>Descuento Diario</translation>
+        </message>
+        <message>
+            <source>Despesas</source>
+            <translation>Gastos</translation>
+        </message>
+        <message>
+            <source>Taxa Boleto</source>
+            <translation>Tasa Boleto</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Buscar Banco</translation>
+        </message>
+        <message>
+            <source>Nº Título Banco</source>
+            <translation>Nº Título Banco</translation>
+        </message>
+        <message>
+            <source>Valor Atualizado</source>
+            <translation>Valor Actualizado</translation>
+        </message>
+        <message>
+            <source>Valor Líquido</source>
+            <translation>Valor Neto</translation>
+        </message>
+        <message>
+            <source>Fechamento Câmbio</source>
+            <translation>Cierre de Cambio</translation>
+        </message>
+        <message>
+            <source>Valor Fechamento</source>
+            <translation>Valor de Cierre</translation>
+        </message>
+        <message>
+            <source>Ordem de Venda</source>
+            <translation>Orden de Venta</translation>
+        </message>
+        <message>
+            <source>Pesquisa Ordem de Venda</source>
+            <translation>Buscar Orden de Venta</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Observação Pagamento Eletrônico</source>
+            <translation>Observación Pago Electrónico</translation>
+        </message>
+        <message>
+            <source>Usuários</source>
+            <translation>Usuarios</translation>
+        </message>
+        <message>
+            <source>Criação</source>
+            <translation>Creación</translation>
+        </message>
+        <message>
+            <source>Visto</source>
+            <translation>Visado</translation>
+        </message>
+        <message>
+            <source>Aprovação</source>
+            <translation>Aprobación</translation>
+        </message>
+        <message>
+            <source>Redirecionamento</source>
+            <translation>Redireccionamiento</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloFavorecido</name>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Pesquisa Favorecido</source>
+            <translation>Buscar Beneficiario</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Razón Social</translation>
+        </message>
+        <message>
+            <source>CNPJ</source>
+            <translation>CNPJ</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloHistoricoPagamento</name>
+        <message>
+            <source>Moeda Nacional</source>
+            <translation>Moneda Nacional</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Atualizado</source>
+            <translation>Actualizado</translation>
+        </message>
+        <message>
+            <source>Liquidado</source>
+            <translation>Liquidado</translation>
+        </message>
+        <message>
+            <source>Em Aberto</source>
+            <translation>Pendiente</translation>
+        </message>
+        <message>
+            <source>Cotação</source>
+            <translation>Cotización</translation>
+        </message>
+        <message>
+            <source>Câmbio</source>
+            <translation>Cambio</translation>
+        </message>
+        <message>
+            <source>Hoje</source>
+            <translation>Hoy</translation>
+        </message>
+        <message>
+            <source>Moeda Estrangeira</source>
+            <translation>Moneda Extranjera</translation>
+        </message>
+        <message>
+            <source>Legenda</source>
+            <translation>Leyenda</translation>
+        </message>
+        <message>
+            <source>Liquidação</source>
+            <translation>Liquidación</translation>
+        </message>
+        <message>
+            <source>Estorno</source>
+            <translation>Reversión</translation>
+        </message>
+        <message>
+            <source>Im&amp;prime</source>
+            <translation>Im&amp;prime</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar</name>
+        <message>
+            <source>Título a Pagar</source>
+            <translation>Título a Pagar</translation>
+        </message>
+        <message>
+            <source>E&amp;mpresa</source>
+            <translation>E&amp;mpresa</translation>
+        </message>
+        <message>
+            <source>&amp;Campo</source>
+            <translation>&amp;Campo</translation>
+        </message>
+        <message>
+            <source>&amp;Operador</source>
+            <translation>&amp;Operador</translation>
+        </message>
+        <message>
+            <source>Co&amp;nteúdo</source>
+            <translation>Co&amp;ntenido</translation>
+        </message>
+        <message>
+            <source>&amp;Pesquisa</source>
+            <translation>&amp;Buscar</translation>
+        </message>
+        <message>
+            <source>Pesquisa (F9)</source>
+            <translation>Buscar (F9)</translation>
+        </message>
+        <message>
+            <source>Caixa</source>
+            <translation>Mayúsculas/Minúsculas</translation>
+        </message>
+        <message>
+            <source>&amp;Maiúsculas</source>
+            <translation>&amp;Mayúsculas</translation>
+        </message>
+        <message>
+            <source>Mi&amp;núsculas</source>
+            <translation>Mi&amp;núsculas</translation>
+        </message>
+        <message>
+            <source>&amp;Idêntico</source>
+            <translation>&amp;Idéntico</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Abertos</source>
+            <translation>Abiertos</translation>
+        </message>
+        <message>
+            <source>Liquidados</source>
+            <translation>Liquidados</translation>
+        </message>
+        <message>
+            <source>Vencidos</source>
+            <translation>Vencidos</translation>
+        </message>
+        <message>
+            <source>PagFor</source>
+            <translation>PagFor</translation>
+        </message>
+        <message>
+            <source>&amp;Recibo</source>
+            <translation>&amp;Recibo</translation>
+        </message>
+        <message>
+            <source>Imprime o recibo de pagamento</source>
+            <translation>Imprime el recibo de pago</translation>
+        </message>
+        <message>
+            <source>Solicitação de C&amp;heque</source>
+            <translation>Solicitud de C&amp;heque</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe</name>
+        <message>
+            <source>Título Pagar Detalhe</source>
+            <translation>Detalle Título a Pagar</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Emisión</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empresa</source>
+            <translation>Buscar Empresa</translation>
+        </message>
+        <message>
+            <source>Local Cobrança</source>
+            <translation>Lugar de Cobro</translation>
+        </message>
+        <message>
+            <source>Pesquisa Local de Cobrança</source>
+            <translation>Buscar Lugar de Cobro</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Pesquisa Espécie</source>
+            <translation>Buscar Especie</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Número</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Proveedor</translation>
+        </message>
+        <message>
+            <source>Pesquisa Fornecedor</source>
+            <translation>Buscar Proveedor</translation>
+        </message>
+        <message>
+            <source>Contrato</source>
+            <translation>Contrato</translation>
+        </message>
+        <message>
+            <source>Pesquisa Contrato</source>
+            <translation>Buscar Contrato</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Documento</translation>
+        </message>
+        <message>
+            <source>Pesquisa Matrícula</source>
+            <translation>Buscar Matrícula</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origen</translation>
+        </message>
+        <message>
+            <source>Distribuição Financeira</source>
+            <translation>Distribución Financiera</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Modalidade Pagamento</source>
+            <translation>Modalidad de Pago</translation>
+        </message>
+        <message>
+            <source>Histórico Pagamento</source>
+            <translation>Historial de Pagos</translation>
+        </message>
+        <message>
+            <source>Ocorrências</source>
+            <translation>Ocurrencias</translation>
+        </message>
+        <message>
+            <source>Anexos</source>
+            <translation>Adjuntos</translation>
+        </message>
+        <message>
+            <source>Nota Entrada</source>
+            <translation>Nota de Entrada</translation>
+        </message>
+        <message>
+            <source>Histórico Cancelamento PagFor</source>
+            <translation>Historial Cancelación PagFor</translation>
+        </message>
+        <message>
+            <source>Conversão</source>
+            <translation>Conversión</translation>
+        </message>
+        <message>
+            <source>Títulos de Adiantamento</source>
+            <translation>Títulos de Anticipo</translation>
+        </message>
+        <message>
+            <source>Hist. Cancelamento Baixa</source>
+            <translation>Hist. Cancelación de Baja</translation>
+        </message>
+        <message>
+            <source>Histórico Aprovação</source>
+            <translation>Historial de Aprobación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+        <message>
+            <source>Vencimentos da Nota de Entrada</source>
+            <translation>Vencimientos de la Nota de Entrada</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Detalhe</name>
+        <message>
+            <source>Título Pagar Detalhe</source>
+            <translation>Detalle Título a Pagar</translation>
+        </message>
+        <message>
+            <source>&amp;Vencimentos</source>
+            <translation>&amp;Vencimientos</translation>
+        </message>
+        <message>
+            <source> &amp;Anexos</source>
+            <translation> &amp;Adjuntos</translation>
+        </message>
+        <message>
+            <source>Cancelamento</source>
+            <translation>Cancelación</translation>
+        </message>
+        <message>
+            <source>Compensação</source>
+            <translation>Compensación</translation>
+        </message>
+        <message>
+            <source>Nota Entrada</source>
+            <translation>Nota de Entrada</translation>
+        </message>
+        <message>
+            <source>Movimento</source>
+            <translation>Movimiento</translation>
+        </message>
+        <message>
+            <source>Total Pago</source>
+            <translation>Total Pagado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+        <message>
+            <source>Vencimentos da Nota de Entrada</source>
+            <translation>Vencimientos de la Nota de Entrada</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaGrade</name>
+        <message>
+            <source>Nota Entrada</source>
+            <translation>Nota de Entrada</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Serie</translation>
+        </message>
+        <message>
+            <source>Data Entrada</source>
+            <translation>Fecha de Entrada</translation>
+        </message>
+        <message>
+            <source>Data Emissão</source>
+            <translation>Fecha de Emisión</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Valor Pago</source>
+            <translation>Valor Pagado</translation>
+        </message>
+        <message>
+            <source>Valor Adiantamento</source>
+            <translation>Valor Anticipo</translation>
+        </message>
+        <message>
+            <source>Cancelamento</source>
+            <translation>Cancelación</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Baixa</source>
+            <translation>Baja</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>Número Pagamento</source>
+            <translation>Número de Pago</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Fecha de Pago</translation>
+        </message>
+        <message>
+            <source>Modalidade</source>
+            <translation>Modalidad</translation>
+        </message>
+        <message>
+            <source>Retorno</source>
+            <translation>Retorno</translation>
+        </message>
+        <message>
+            <source>Data Baixa</source>
+            <translation>Fecha de Baja</translation>
+        </message>
+        <message>
+            <source>Número Título</source>
+            <translation>Número Título</translation>
+        </message>
+        <message>
+            <source>Valor Título</source>
+            <translation>Valor Título</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Proveedor</translation>
+        </message>
+        <message>
+            <source>Conc.</source>
+            <translation>Conc.</translation>
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation>Moneda</translation>
+        </message>
+        <message>
+            <source>Bruto</source>
+            <translation>Bruto</translation>
+        </message>
+        <message>
+            <source>Acréscimos</source>
+            <translation>Recargos</translation>
+        </message>
+        <message>
+            <source>Descontos</source>
+            <translation>Descuentos</translation>
+        </message>
+        <message>
+            <source>Líquido</source>
+            <translation>Neto</translation>
+        </message>
+        <message>
+            <source>Cotação</source>
+            <translation>Cotización</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Documento</translation>
+        </message>
+        <message>
+            <source>Observações</source>
+            <translation>Observaciones</translation>
+        </message>
+        <message>
+            <source>Data Criação</source>
+            <translation>Fecha de Creación</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaRelacoes</name>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Número</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Proveedor</translation>
+        </message>
+        <message>
+            <source>Data Baixa</source>
+            <translation>Fecha de Baja</translation>
+        </message>
+        <message>
+            <source>Valor Pago</source>
+            <translation>Valor Pagado</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Emisión</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Lugar</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Número Título</source>
+            <translation>Número Título</translation>
+        </message>
+        <message>
+            <source>Conversão</source>
+            <translation>Conversión</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Esp</source>
+            <translation>Esp</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origen</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Aberto</source>
+            <translation>Pendiente</translation>
+        </message>
+        <message>
+            <source>Liquidado</source>
+            <translation>Liquidado</translation>
+        </message>
+    </context>
 </TS>

@@ -83,8 +83,6 @@ PaginaDocumento::PaginaDocumento(QWidget* parent, FrameTitulo& frame)
     u.DBDateEdit2->OnExit = [this] { DBDateEdit2Exit(); };
     u.DBDateEdit3->OnExit = [this] { DBDateEdit3Exit(); };
     u.edtOrdemExp->OnExit = [this] { edtOrdemExpExit(); };
-    // The sales-order lookup and the bank and currency lookups wait for their registers.
-    u.btnOrdemVenda->SetEnabled(false);
     u.pnlOrdemVenda->SetVisible(false);
 }
 

@@ -21,9 +21,6 @@ PaginaFavorecido::PaginaFavorecido(QWidget* parent, FrameTitulo& frame)
         controle->SetDataField(QString::fromLatin1(campo));
     }
     u.edtFavorecido->OnExit = [this] { edtFavorecidoExit(); };
-    // The holder is typed by code; the lookup of the supplier's account holders comes with the
-    // supplier bank register.
-    u.btnFavorecido->SetEnabled(false);
 }
 
 PaginaFavorecido::~PaginaFavorecido() {

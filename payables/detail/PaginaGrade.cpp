@@ -3,6 +3,8 @@
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloGrade.h"
 
+#include <QCoreApplication>
+
 namespace korva::payables {
 
 PaginaGrade::PaginaGrade(QWidget* parent, const QString& sql, const char* parametro,
@@ -36,7 +38,8 @@ PaginaGrade::PaginaGrade(QWidget* parent, const QString& sql, const char* parame
     Grade->SetDataSource(&DS);
     Grade->SetReadOnly(true);
     for (const Coluna& c : m_colunas)
-        Grade->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+        Grade->AddColumn(QString::fromLatin1(c.campo),
+                         QCoreApplication::translate("PaginaGrade", c.titulo));
 }
 
 PaginaGrade::~PaginaGrade() {

@@ -8,6 +8,8 @@
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloHistoricoPagamento.h"
 
+#include <QCoreApplication>
+
 namespace korva::payables {
 
 using report::Align;
@@ -54,7 +56,8 @@ PaginaHistoricoPagamento::PaginaHistoricoPagamento(QWidget* parent, FrameTitulo&
     u.DBGrid1->SetDataSource(&DS_Baixa);
     u.DBGrid1->SetReadOnly(true);
     for (const Coluna& c : kColunas)
-        u.DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+        u.DBGrid1->AddColumn(QString::fromLatin1(c.campo),
+                             QCoreApplication::translate("PaginaGrade", c.titulo));
     u.DBGrid1->OnDrawColumnCell = [this](ui::CellDrawInfo& i) {
         bool estorno = false;
         Q_Baixa.withRow(i.row, [&] {

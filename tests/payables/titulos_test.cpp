@@ -107,7 +107,7 @@ TEST_F(Titulos, TheListByKeyIgnoresTheStateAndTheBoxesChooseTheRows) {
     };
     lista->EscolheEmpresa(0);  // "<Todas>"
     const Caso casos[] = {
-        {true, false, false, {880101, 880110, 880111, 880112, 880113, 880115, 880116}},
+        {true, false, false, {880101, 880110, 880111, 880112, 880113, 880115, 880116, 880118}},
         {false, true, false, {880102, 880117}},
         {false, false, true, {880114}},
         {false, true, true, {880102, 880114, 880117}},
@@ -130,7 +130,7 @@ TEST_F(Titulos, FieldSearchMatchesComparesAndRefusesTextThatDoesNotConvert) {
     pesquisa(0, "Contendo", "1001");
     EXPECT_EQ(chaves(), (QList<qint64>{880110, 880111}));
     pesquisa(9, ">=", "15.000,00");
-    EXPECT_EQ(chaves(), (QList<qint64>{880102, 880110, 880111, 880112, 880115}));
+    EXPECT_EQ(chaves(), (QList<qint64>{880102, 880110, 880111, 880112, 880115, 880118}));
     pesquisa(2, "=", "bol");  // upper-cased by default
     EXPECT_EQ(chaves(), (QList<qint64>{880113, 880114}));
     const auto antes = chaves();

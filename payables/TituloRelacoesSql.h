@@ -1,0 +1,24 @@
+#pragma once
+// The statements of the title's relation tabs: the advance balance and the settlements that
+// used the advance, the advance titles that paid the title, the electronic-payment
+// cancellations, the currency conversion the title belongs to, and the titles of an entry
+// invoice. Each is bound to the title key (:CHAVE) or to the invoice key.
+#include <QString>
+
+namespace korva::payables::sql {
+
+// Q_Total: the advance value, what compensated it, what reimbursed it, and the balance.
+QString SaldoAdiantamento();
+// Q_TipoBaixa: the titles settled with this advance, with the total paid.
+QString BaixasComAdiantamento();
+// Q_TitulosAdiantamento: the advance titles that paid this title, with the total paid.
+QString TitulosAdiantamento();
+// Q_HistoricoCancelamentoPagFor: cancellations of the title in electronic-payment files.
+QString HistoricoCancelamentoPagFor();
+// Q_ConversaoOrigem / Q_ConversaoDestino: the titles the title's conversion closed and opened.
+QString ConversaoOrigem();
+QString ConversaoDestino();
+// Q_VencimentosNotaEntrada (:SEQUENCIAL_NOTA_ENTRADA): the titles that pay an entry invoice.
+QString VencimentosNotaEntrada();
+
+}  // namespace korva::payables::sql
