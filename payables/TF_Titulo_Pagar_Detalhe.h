@@ -32,6 +32,7 @@ class PaginaDocumento;
 class PaginaFavorecido;
 class PaginaHistoricoPagamento;
 class PaginaGrade;
+class PaginaModalidade;
 
 // What a caller locks on top of the window's own rules, applied after every show.
 struct TravasChamador {
@@ -73,7 +74,8 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     PaginaFavorecido* Favorecido;
     PaginaHistoricoPagamento* HistoricoPagamento;
     PaginaGrade *NotaEntrada, *HistoricoCancelamento, *HistoricoAprovacao;
-    PaginaGrade *Distribuicao, *Modalidade, *Ocorrencias, *Anexos;
+    PaginaGrade *Distribuicao, *Ocorrencias, *Anexos;
+    PaginaModalidade* Modalidade;
     Ui::TCF_Titulo_Pagar_Detalhe& ui() { return *m_ui; }
 
     // FrameTitulo.
