@@ -4278,4 +4278,23 @@ This lot has already been closed.</translation>
             <translation>Undo Link</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_TituloModalidade</name>
+        <message>
+            <source>Valor Carteira</source>
+            <translation>Portfolio Value</translation>
+        </message>
+        <message>
+            <source>Ad&amp;iciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>Excl&amp;ui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+    </context>
 </TS>

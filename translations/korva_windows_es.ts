@@ -4278,4 +4278,23 @@ Este Lote ya fue cerrado.</translation>
             <translation>Deshacer Vínculo</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_TituloModalidade</name>
+        <message>
+            <source>Valor Carteira</source>
+            <translation>Valor Cartera</translation>
+        </message>
+        <message>
+            <source>Ad&amp;iciona</source>
+            <translation>Ad&amp;iciona</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>Excl&amp;ui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+    </context>
 </TS>
