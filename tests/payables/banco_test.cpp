@@ -39,6 +39,7 @@ struct Bancos : ::testing::Test {
         ui::Dialogs::reset();
         // Bank 1 and bank 756 hold an account numbered alike; the map of bank 237 has two
         // bar-code rows and one typed-line row, bank 341 one typed-line row.
+        sql("delete from korva_fin.config_boleto");  // the demo maps give way to these
         sql("update korva_fin.conta_corrente set nome = 'Movimento BB' where codigo_conta_corrente "
             "= 1");
         sql("insert into korva_fin.conta_corrente (codigo_conta_corrente, codigo_agencia, "
