@@ -14,6 +14,7 @@
 #include "payables/detail/PaginaHistoricoPagamento.h"
 #include "payables/detail/PaginaRelacoes.h"
 #include "platform/db/Format.h"
+#include "payables/satellites/PaginaModalidade.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/DBGrid.h"
@@ -132,9 +133,24 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
         u.TabSheet2, QString(), "", {},
         {QStringLiteral("b_adiciona"), QStringLiteral("b_modifica"), QStringLiteral("b_exclui")});
     pagina(u.TabSheet2, Distribuicao);
-    Modalidade = new PaginaGrade(u.TabSheet4, QString(), "", {},
-                                 {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"),
-                                  QStringLiteral("SpeedButton3")});
+    ServicosTitulo servicos;
+    servicos.grava = [this] {
+        Grava();
+        if (Titulo().State() == DatasetState::Browse) Titulo().Edit();
+    };
+    servicos.calculaValorLiquido = [this] { Documento->Calcula_Valor_Liquido(); };
+    servicos.pagamentosSemModalidade = [this] {
+        const db::Decimal soma = HistoricoPagamento->SomaPagamentosSemModalidade();
+        HistoricoPagamento->Abre(f("SEQUENCIAL_TITULO_PAGAR").AsInteger());
+        return soma;
+    };
+    servicos.habilitaFavorecido = [this](bool on) {
+        if (on && !Editando()) return;
+        Favorecido->ui().edtFavorecido->SetEnabled(on);
+        Favorecido->ui().btnFavorecido->SetEnabled(on);
+    };
+    servicos.codigoFornecedor = [this] { return f("CODIGO_FORNECEDOR").Value(); };
+    Modalidade = new PaginaModalidade(u.TabSheet4, *this, std::move(servicos));
     pagina(u.TabSheet4, Modalidade);
     Ocorrencias = new PaginaGrade(
         u.TabSheet5, QString(), "", {},
@@ -144,9 +160,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
                              {QStringLiteral("b_AdicionaAnexo"), QStringLiteral("b_ExcluiAnexo")});
     Anexos->Grade->setObjectName(QStringLiteral("DBGridAnexos"));
     pagina(u.tabAnexos, Anexos);
-    for (ui::TabSheet* t : {u.TabSheet2, u.TabSheet4, u.TabSheet5, u.tabAnexos})
-        t->SetEnabled(false);
-    for (PaginaGrade* p : {Distribuicao, Modalidade, Ocorrencias, Anexos})
+    for (ui::TabSheet* t : {u.TabSheet2, u.TabSheet5, u.tabAnexos}) t->SetEnabled(false);
+    for (PaginaGrade* p : {Distribuicao, Ocorrencias, Anexos})
         for (ui::SpeedButton* b : p->Botoes) b->SetEnabled(false);
     HistoricoCancelamentoPagFor =
         new PaginaGrade(u.TabSheet7, sql::HistoricoCancelamentoPagFor(), "CHAVE",
@@ -221,8 +236,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
         {"DBGridAnexos", Anexos->Grade},
     };
     for (const auto& [nome, c] : controles) m_controles[QString::fromLatin1(nome)] = c;
-    for (PaginaGrade* p : {Distribuicao, Modalidade, Ocorrencias, Anexos})
+    for (PaginaGrade* p : {Distribuicao, Ocorrencias, Anexos})
         for (ui::SpeedButton* b : p->Botoes) m_controles[b->objectName()] = b;
+    for (ui::SpeedButton* b :
+         {Modalidade->SpeedButton1, Modalidade->SpeedButton2, Modalidade->SpeedButton3})
+        m_controles[b->objectName()] = b;
     // The lookups of the header: the chosen code goes into the field, then its exit runs.
     const auto busca = [this](ui::Control* campo, const char* coluna, const QString& sqlBusca,
                               int resultado, int padrao) {
@@ -366,6 +384,7 @@ void TF_Titulo_Pagar_Detalhe::abreAbas() {
     HistoricoCancelamentoPagFor->Abre(chave);
     m_ui->TabSheet7->SetTabVisible(!HistoricoCancelamentoPagFor->Q.IsEmpty());
     if (f("ORIGEM").AsString() == Origem::Adiantamento) Compensacao->Abre(chave);
+    Modalidade->Abre();
     const QVariant qtde = Consulta(
         QStringLiteral("SELECT coalesce(max(qtde_aprovacao_financeira), 1) FROM "
                        "korva_fin.parametros WHERE codigo_empresa = :EMPRESA OR coalesce(:EMPRESA, "
@@ -515,8 +534,15 @@ void TF_Titulo_Pagar_Detalhe::aplica(const ResultadoControles& r) {
             x += b->geometry().width();
         }
     }
-    // The satellites stay off until their windows come, whatever the rules say.
-    for (PaginaGrade* p : {Distribuicao, Modalidade, Ocorrencias, Anexos})
+    // The modality tab weighs the rule's states (enabled unless the rule says otherwise) with
+    // its records and its window.
+    const auto regra = [&r](const char* nome) {
+        const auto it = r.controles.find(QString::fromLatin1(nome));
+        return it == r.controles.end() || !it->second.habilitado || *it->second.habilitado;
+    };
+    Modalidade->Habilita(regra("SpeedButton1"), regra("SpeedButton2"), regra("SpeedButton3"));
+    // The other satellites stay off until their windows come, whatever the rules say.
+    for (PaginaGrade* p : {Distribuicao, Ocorrencias, Anexos})
         for (ui::SpeedButton* b : p->Botoes) b->SetEnabled(false);
     for (ui::MenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
     b_parcela->SetEnabled(false);
@@ -750,6 +776,7 @@ void TF_Titulo_Pagar_Detalhe::TravaDataEmissao() {
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
     AplicaEscolhasOrigem();
+    if (PageControl1->ActivePage() == m_ui->TabSheet4) Modalidade->Abre();
     if (PageControl1->ActivePage() == m_ui->tbFavorecido)
         Favorecido->AjustaLegenda(f("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
 }

@@ -34,6 +34,7 @@ class PaginaHistoricoPagamento;
 class PaginaGrade;
 class PaginaCompensacao;
 class PaginaConversao;
+class PaginaModalidade;
 
 // What a caller locks on top of the window's own rules, applied after every show.
 struct TravasChamador {
@@ -78,10 +79,11 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     PaginaFavorecido* Favorecido;
     PaginaHistoricoPagamento* HistoricoPagamento;
     PaginaGrade *NotaEntrada, *HistoricoCancelamento, *HistoricoAprovacao;
-    PaginaGrade *Distribuicao, *Modalidade, *Ocorrencias, *Anexos;
+    PaginaGrade *Distribuicao, *Ocorrencias, *Anexos;
     PaginaCompensacao* Compensacao;
     PaginaConversao* Conversao;
     PaginaGrade *TitulosAdiantamento, *HistoricoCancelamentoPagFor;
+    PaginaModalidade* Modalidade;
     Ui::TCF_Titulo_Pagar_Detalhe& ui() { return *m_ui; }
 
     // FrameTitulo.

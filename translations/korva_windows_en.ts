@@ -123,7 +123,7 @@
         </message>
         <message>
             <source>Imprimir Contas Bancárias do Pecuarista no Cabeçalho</source>
-            <translation>Print the Rancher&apos;s Bank Accounts in the Header</translation>
+            <translation>Print the Rancher's Bank Accounts in the Header</translation>
         </message>
     </context>
     <context>
@@ -1394,6 +1394,42 @@
         <message>
             <source>Data Base</source>
             <translation>Base Date</translation>
+        </message>
+        <message>
+            <source>Valor a Pagar</source>
+            <translation>Amount to Pay</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Caixa Previsto</source>
+            <translation>Expected Cash</translation>
+        </message>
+        <message>
+            <source>Valor Comprado</source>
+            <translation>Amount Bought</translation>
+        </message>
+        <message>
+            <source>Valor Faturado</source>
+            <translation>Amount Invoiced</translation>
+        </message>
+        <message>
+            <source>Total a Pagar</source>
+            <translation>Total to Pay</translation>
+        </message>
+        <message>
+            <source>Realizado </source>
+            <translation>Realized </translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Cash Available</translation>
+        </message>
+        <message>
+            <source>Alçada Compra</source>
+            <translation>Purchase Limit</translation>
         </message>
     </context>
     <context>
@@ -5044,6 +5080,326 @@ This lot has already been closed.</translation>
         <message>
             <source>Liquidado</source>
             <translation>Settled</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloModalidade</name>
+        <message>
+            <source>Valor Carteira</source>
+            <translation>Portfolio Value</translation>
+        </message>
+        <message>
+            <source>Ad&amp;iciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>Excl&amp;ui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Banco</name>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Home Page</source>
+            <translation>Home Page</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoDetalhe</name>
+        <message>
+            <source>Banco Detalhe</source>
+            <translation>Bank Detail</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Página Web</source>
+            <translation>Web Page</translation>
+        </message>
+        <message>
+            <source>Conta Corrente Default</source>
+            <translation>Default Checking Account</translation>
+        </message>
+        <message>
+            <source>Pesquisa Número das Contas</source>
+            <translation>Search Account Numbers</translation>
+        </message>
+        <message>
+            <source>Pagamento Eletrônico</source>
+            <translation>Electronic Payment</translation>
+        </message>
+        <message>
+            <source>Adiciona Pagamento Eletrônico</source>
+            <translation>Add Electronic Payment</translation>
+        </message>
+        <message>
+            <source>Modifica Pagamento Eletrônico</source>
+            <translation>Modify Electronic Payment</translation>
+        </message>
+        <message>
+            <source>Exclui Pagamento Eletrônico</source>
+            <translation>Delete Electronic Payment</translation>
+        </message>
+        <message>
+            <source>Cópia</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Modelos</source>
+            <translation>Models</translation>
+        </message>
+        <message>
+            <source>C&amp;heque</source>
+            <translation>C&amp;heque</translation>
+        </message>
+        <message>
+            <source>&amp;Boleto</source>
+            <translation>&amp;Bank Slip</translation>
+        </message>
+        <message>
+            <source>Ordem</source>
+            <translation>Order</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Field</translation>
+        </message>
+        <message>
+            <source>Posição</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Tamanho</source>
+            <translation>Length</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoConfigBoleto</name>
+        <message>
+            <source>Detalhes Pagamento Eletrônico</source>
+            <translation>Electronic Payment Details</translation>
+        </message>
+        <message>
+            <source>Ordem</source>
+            <translation>Order</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Field</translation>
+        </message>
+        <message>
+            <source>Pesquisa Proprietário</source>
+            <translation>Search Owner</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Posição</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Tamanho</source>
+            <translation>Length</translation>
+        </message>
+        <message>
+            <source> Tipo </source>
+            <translation> Type </translation>
+        </message>
+        <message>
+            <source>Código Barra</source>
+            <translation>Bar Code</translation>
+        </message>
+        <message>
+            <source>Linha Digitável</source>
+            <translation>Typed Line</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoCopiaConfigBoleto</name>
+        <message>
+            <source>Copiar Configuração do Boleto de um Banco para Outro</source>
+            <translation>Copy Bank Slip Settings from One Bank to Another</translation>
+        </message>
+        <message>
+            <source>Banco Origem</source>
+            <translation>Source Bank</translation>
+        </message>
+        <message>
+            <source>Tipo Origem</source>
+            <translation>Source Type</translation>
+        </message>
+        <message>
+            <source>Código de Barras</source>
+            <translation>Bar Code</translation>
+        </message>
+        <message>
+            <source>Linha Digitável</source>
+            <translation>Typed Line</translation>
+        </message>
+        <message>
+            <source>Banco Destino</source>
+            <translation>Destination Bank</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Search Bank</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoNomeProcedureBoleto</name>
+        <message>
+            <source>Impressão de Boletos</source>
+            <translation>Bank Slip Printing</translation>
+        </message>
+        <message>
+            <source>Nome do procedimento que imprimirá os Boletos</source>
+            <translation>Name of the procedure that prints the bank slips</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoDetalheCheque</name>
+        <message>
+            <source>Cheque</source>
+            <translation>Cheque</translation>
+        </message>
+        <message>
+            <source>&amp;R$ 1.234,78</source>
+            <translation>&amp;R$ 1.234,78</translation>
+        </message>
+        <message>
+            <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
+            <translation>(&amp;One thousand two hundred thirty-four reais and seventy-</translation>
+        </message>
+        <message>
+            <source>&amp;Oito Centavos)**************************************</source>
+            <translation>&amp;Eight Cents)**************************************</translation>
+        </message>
+        <message>
+            <source>Pague por este cheque</source>
+            <translation>Pay by this cheque</translation>
+        </message>
+        <message>
+            <source>Nominal a</source>
+            <translation>Pay to</translation>
+        </message>
+        <message>
+            <source>Nome da Empresa</source>
+            <translation>Company Name</translation>
+        </message>
+        <message>
+            <source>Cidade, Dia de Mês </source>
+            <translation>City, Day of Month </translation>
+        </message>
+        <message>
+            <source>Ano</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>Assinatura</source>
+            <translation>Signature</translation>
+        </message>
+        <message>
+            <source>Quantidade Linhas</source>
+            <translation>Line Count</translation>
+        </message>
+        <message>
+            <source>Largura</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>E&amp;xit</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoDetalheChequeValores</name>
+        <message>
+            <source>Informe os valores...</source>
+            <translation>Enter the values...</translation>
+        </message>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Enter the Values...</translation>
+        </message>
+        <message>
+            <source>Informe o Valor...</source>
+            <translation>Enter the Value...</translation>
+        </message>
+        <message>
+            <source>Linha</source>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>Coluna</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancel</translation>
         </message>
     </context>
 </TS>

@@ -1395,6 +1395,42 @@
             <source>Data Base</source>
             <translation>Fecha Base</translation>
         </message>
+        <message>
+            <source>Valor a Pagar</source>
+            <translation>Valor a Pagar</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Caixa Previsto</source>
+            <translation>Caja Prevista</translation>
+        </message>
+        <message>
+            <source>Valor Comprado</source>
+            <translation>Valor Comprado</translation>
+        </message>
+        <message>
+            <source>Valor Faturado</source>
+            <translation>Valor Facturado</translation>
+        </message>
+        <message>
+            <source>Total a Pagar</source>
+            <translation>Total a Pagar</translation>
+        </message>
+        <message>
+            <source>Realizado </source>
+            <translation>Realizado </translation>
+        </message>
+        <message>
+            <source>Caixa Disponível</source>
+            <translation>Caja Disponible</translation>
+        </message>
+        <message>
+            <source>Alçada Compra</source>
+            <translation>Límite de Compra</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
@@ -5044,6 +5080,326 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Liquidado</source>
             <translation>Liquidado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloModalidade</name>
+        <message>
+            <source>Valor Carteira</source>
+            <translation>Valor Cartera</translation>
+        </message>
+        <message>
+            <source>Ad&amp;iciona</source>
+            <translation>Ad&amp;iciona</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>Excl&amp;ui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Banco</name>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Home Page</source>
+            <translation>Página Web</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoDetalhe</name>
+        <message>
+            <source>Banco Detalhe</source>
+            <translation>Banco Detalle</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Página Web</source>
+            <translation>Página Web</translation>
+        </message>
+        <message>
+            <source>Conta Corrente Default</source>
+            <translation>Cuenta Corriente Predeterminada</translation>
+        </message>
+        <message>
+            <source>Pesquisa Número das Contas</source>
+            <translation>Busca Número de las Cuentas</translation>
+        </message>
+        <message>
+            <source>Pagamento Eletrônico</source>
+            <translation>Pago Electrónico</translation>
+        </message>
+        <message>
+            <source>Adiciona Pagamento Eletrônico</source>
+            <translation>Añade Pago Electrónico</translation>
+        </message>
+        <message>
+            <source>Modifica Pagamento Eletrônico</source>
+            <translation>Modifica Pago Electrónico</translation>
+        </message>
+        <message>
+            <source>Exclui Pagamento Eletrônico</source>
+            <translation>Borra Pago Electrónico</translation>
+        </message>
+        <message>
+            <source>Cópia</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Modelos</source>
+            <translation>Modelos</translation>
+        </message>
+        <message>
+            <source>C&amp;heque</source>
+            <translation>C&amp;heque</translation>
+        </message>
+        <message>
+            <source>&amp;Boleto</source>
+            <translation>&amp;Boleto</translation>
+        </message>
+        <message>
+            <source>Ordem</source>
+            <translation>Orden</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Campo</translation>
+        </message>
+        <message>
+            <source>Posição</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>Tamanho</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoConfigBoleto</name>
+        <message>
+            <source>Detalhes Pagamento Eletrônico</source>
+            <translation>Detalles Pago Electrónico</translation>
+        </message>
+        <message>
+            <source>Ordem</source>
+            <translation>Orden</translation>
+        </message>
+        <message>
+            <source>Campo</source>
+            <translation>Campo</translation>
+        </message>
+        <message>
+            <source>Pesquisa Proprietário</source>
+            <translation>Busca Propietario</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Posição</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>Tamanho</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source> Tipo </source>
+            <translation> Tipo </translation>
+        </message>
+        <message>
+            <source>Código Barra</source>
+            <translation>Código de Barras</translation>
+        </message>
+        <message>
+            <source>Linha Digitável</source>
+            <translation>Línea Digitable</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoCopiaConfigBoleto</name>
+        <message>
+            <source>Copiar Configuração do Boleto de um Banco para Outro</source>
+            <translation>Copiar Configuración del Boleto de un Banco a Otro</translation>
+        </message>
+        <message>
+            <source>Banco Origem</source>
+            <translation>Banco Origen</translation>
+        </message>
+        <message>
+            <source>Tipo Origem</source>
+            <translation>Tipo Origen</translation>
+        </message>
+        <message>
+            <source>Código de Barras</source>
+            <translation>Código de Barras</translation>
+        </message>
+        <message>
+            <source>Linha Digitável</source>
+            <translation>Línea Digitable</translation>
+        </message>
+        <message>
+            <source>Banco Destino</source>
+            <translation>Banco Destino</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Busca Banco</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoNomeProcedureBoleto</name>
+        <message>
+            <source>Impressão de Boletos</source>
+            <translation>Impresión de Boletos</translation>
+        </message>
+        <message>
+            <source>Nome do procedimento que imprimirá os Boletos</source>
+            <translation>Nombre del procedimiento que imprimirá los Boletos</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoDetalheCheque</name>
+        <message>
+            <source>Cheque</source>
+            <translation>Cheque</translation>
+        </message>
+        <message>
+            <source>&amp;R$ 1.234,78</source>
+            <translation>&amp;R$ 1.234,78</translation>
+        </message>
+        <message>
+            <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
+            <translation>(&amp;Mil doscientos treinta y cuatro reales y setenta y </translation>
+        </message>
+        <message>
+            <source>&amp;Oito Centavos)**************************************</source>
+            <translation>&amp;Ocho Centavos)**************************************</translation>
+        </message>
+        <message>
+            <source>Pague por este cheque</source>
+            <translation>Pague por este cheque</translation>
+        </message>
+        <message>
+            <source>Nominal a</source>
+            <translation>Nominal a</translation>
+        </message>
+        <message>
+            <source>Nome da Empresa</source>
+            <translation>Nombre de la Empresa</translation>
+        </message>
+        <message>
+            <source>Cidade, Dia de Mês </source>
+            <translation>Ciudad, Día de Mes </translation>
+        </message>
+        <message>
+            <source>Ano</source>
+            <translation>Año</translation>
+        </message>
+        <message>
+            <source>Assinatura</source>
+            <translation>Firma</translation>
+        </message>
+        <message>
+            <source>Quantidade Linhas</source>
+            <translation>Cantidad Líneas</translation>
+        </message>
+        <message>
+            <source>Largura</source>
+            <translation>Ancho</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_BancoDetalheChequeValores</name>
+        <message>
+            <source>Informe os valores...</source>
+            <translation>Informe los valores...</translation>
+        </message>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Informe los Valores...</translation>
+        </message>
+        <message>
+            <source>Informe o Valor...</source>
+            <translation>Informe el Valor...</translation>
+        </message>
+        <message>
+            <source>Linha</source>
+            <translation>Línea</translation>
+        </message>
+        <message>
+            <source>Coluna</source>
+            <translation>Columna</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;Ok</translation>
+        </message>
+        <message>
+            <source>&amp;Cancela</source>
+            <translation>&amp;Cancela</translation>
         </message>
     </context>
 </TS>

@@ -44,28 +44,6 @@ int modulo10Boleto(QStringView digitos) {
     return resto == 0 ? 0 : 10 - resto;
 }
 
-// Modulus-11 digit of the CPF and CNPJ: 0 for a remainder below 2, else 11 − remainder.
-template <std::size_t N>
-int modulo11Documento(const std::array<int, N>& valores, const std::array<int, N>& pesos) {
-    int soma = 0;
-    for (std::size_t i = 0; i < N; ++i) soma += valores[i] * pesos[i];
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
-// The document without surrounding spaces and without the mask's "." "/" "-".
-QString semPontuacao(const QString& documento) {
-    QString s = RemoveEspacos(documento);
-    s.remove(u'.');
-    s.remove(u'/');
-    s.remove(u'-');
-    return s;
-}
-
-bool todosIguais(const QString& s) {
-    return !s.isEmpty() && s.count(s.front()) == s.size();
-}
-
 }  // namespace
 
 // --- Text ---------------------------------------------------------------------------------
@@ -224,41 +202,6 @@ int CalculaDigitoVerificador(const QString& numero, int modulo) {
     if (resto == 0) return 0;
     if (modulo == 10) return 10 - resto;
     return resto == 1 ? 0 : 11 - resto;
-}
-
-// --- CPF and CNPJ -------------------------------------------------------------------------
-
-bool ValidaCPF(const QString& cpf) {
-    const QString s = semPontuacao(cpf);
-    if (s.size() != 11 || !somenteDigitos(s) || todosIguais(s)) return false;
-
-    std::array<int, 10> valores{};
-    for (int i = 0; i < 10; ++i) valores[i] = s[i].unicode() - u'0';
-    const std::array<int, 9> base{valores[0], valores[1], valores[2], valores[3], valores[4],
-                                  valores[5], valores[6], valores[7], valores[8]};
-    const int digito1 = modulo11Documento(base, {10, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int digito2 = modulo11Documento(valores, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
-    return digito1 == valores[9] && digito2 == s[10].unicode() - u'0';
-}
-
-bool ValidaCNPJ(const QString& cnpj) {
-    // The alphanumeric CNPJ as users type it, lower case too, stands for its capitals.
-    const QString s = semPontuacao(cnpj).toUpper();
-    if (s.size() != 14 || todosIguais(s)) return false;
-    for (int i = 0; i < 12; ++i) {
-        const QChar c = s[i];
-        if (!ehDigito(c) && !(c >= u'A' && c <= u'Z')) return false;
-    }
-    if (!ehDigito(s[12]) || !ehDigito(s[13])) return false;
-
-    // Each character counts as its code minus 48: "0" to "9" as 0 to 9, "A" to "Z" as 17 to 42.
-    std::array<int, 13> valores{};
-    for (int i = 0; i < 13; ++i) valores[i] = s[i].unicode() - 48;
-    std::array<int, 12> base{};
-    for (int i = 0; i < 12; ++i) base[i] = valores[i];
-    const int digito1 = modulo11Documento(base, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int digito2 = modulo11Documento(valores, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    return digito1 == valores[12] && digito2 == s[13].unicode() - u'0';
 }
 
 }  // namespace korva::frame

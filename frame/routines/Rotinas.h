@@ -5,6 +5,7 @@
 //
 // "Space" is the character U+0020 only; tabs and other white space are ordinary characters.
 // A "digit" is one of the ASCII characters "0" to "9".
+#include "platform/db/CpfCnpj.h"
 #include "platform/db/Errors.h"
 
 #include <QChar>
@@ -97,17 +98,9 @@ QString CalculaDigitoConta(const QString& numero);
 int CalculaDigitoVerificador(const QString& numero, int modulo);
 
 // --- CPF and CNPJ -------------------------------------------------------------------------
-// Both accept the digits bare or with their usual punctuation ("." "/" "-"), and surrounding
-// spaces. A number made of one repeated character ("111.111.111-11", "00.000.000/0000-00") is
-// refused, although its check digits add up.
-
-// An 11-digit CPF with both check digits right.
-bool ValidaCPF(const QString& cpf);
-
-// A 14-character CNPJ with both check digits right. The first twelve characters may be
-// digits or the letters "A" to "Z" (the alphanumeric CNPJ; typed in lower case it is read as
-// its capitals); each counts as its
-// character code minus 48, so a digit counts as itself. The two check digits are digits.
-bool ValidaCNPJ(const QString& cnpj);
+// The platform's one rule (platform/db/CpfCnpj.h): punctuation and blanks allowed, a number of
+// one repeated character refused, the alphanumeric CNPJ read as its capitals.
+using db::ValidaCNPJ;
+using db::ValidaCPF;
 
 }  // namespace korva::frame

@@ -1,5 +1,7 @@
 #include "slips/pix/Validadores.h"
 
+#include "platform/db/CpfCnpj.h"
+
 #include <QRegularExpression>
 
 namespace korva::slips::pix {
@@ -13,32 +15,15 @@ bool soDigitos(const QString& s, int n) {
     return true;
 }
 
-bool todosIguais(const QString& s) {
-    return s.count(s.front()) == s.size();
-}
-
-// The modulus-11 digit of the first n digits with the weights given from the left.
-int digito11(const QString& s, const std::vector<int>& pesos) {
-    int soma = 0;
-    for (size_t i = 0; i < pesos.size(); ++i) soma += (s[qsizetype(i)].unicode() - u'0') * pesos[i];
-    const int r = soma % 11;
-    return r < 2 ? 0 : 11 - r;
-}
-
 }  // namespace
 
+// A key or a document field carries the digits only; their check digits follow the one rule.
 bool ValidarCPF(const QString& d) {
-    if (!soDigitos(d, 11) || todosIguais(d)) return false;
-    const int d1 = digito11(d, {10, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int d2 = digito11(d, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
-    return d[9].unicode() - u'0' == d1 && d[10].unicode() - u'0' == d2;
+    return soDigitos(d, 11) && db::ValidaCPF(d);
 }
 
 bool ValidarCNPJ(const QString& d) {
-    if (!soDigitos(d, 14) || todosIguais(d)) return false;
-    const int d1 = digito11(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int d2 = digito11(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    return d[12].unicode() - u'0' == d1 && d[13].unicode() - u'0' == d2;
+    return soDigitos(d, 14) && db::ValidaCNPJ(d);
 }
 
 bool ValidarEmail(const QString& email) {

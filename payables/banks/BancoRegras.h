@@ -1,0 +1,70 @@
+#pragma once
+// The bank register's rules apart from its windows: the bank's default account among its own
+// agencies, the defaults of a new bank and of a new slip-field row, the field names a map row
+// may name (the columns of the payment-modality record, which the map fills), and the copy of
+// a bank's field map to another bank in one transaction.
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace korva::db {
+class Dataset;
+}
+
+namespace korva::payables {
+
+namespace MsgBanco {
+inline const QString CampoInvalido = QStringLiteral("Nome de Campo Inválido!");
+inline const QString MesmoBanco =
+    QStringLiteral("Não é permitido fazer a copia para o mesmo banco!");
+inline const QString OrigemSemCodigoBarras = QStringLiteral(
+    "O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo "
+    "assim?");
+inline const QString OrigemSemLinhaDigitavel = QStringLiteral(
+    "O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo "
+    "assim?");
+inline const QString DestinoJaPossui =
+    QStringLiteral("O Banco Destino já possui configurações! Deseja regravá-las?");
+inline const QString CopiaEfetuada = QStringLiteral("Copia Efetuada!");
+inline const QString NenhumTipo =
+    QStringLiteral("Marque ao menos um tipo de origem (Código de Barras ou Linha Digitável)!");
+}  // namespace MsgBanco
+
+// Slip field types.
+enum TipoConfigBoleto { CodigoBarra = 0, LinhaDigitavel = 1 };
+
+// The key of the company account numbered `numeroConta` at one of the bank's own agencies;
+// nullopt for an empty number or none there.
+std::optional<qint64> ContaPadraoDoBanco(const QString& numeroConta, qint64 codigoBanco);
+// The name of that account (empty when none): the account field's exit.
+QString NomeContaPadrao(const QString& numeroConta, qint64 codigoBanco);
+
+// A new bank row's empty cheque positions: 0 for every line, column, QUANTIDADE_LINHAS,
+// LARGURA and IMPRESSAO_OITAVOS, 1 for QUANTIDADE_CHEQUES.
+void PadroesNovoBanco(db::Dataset& banco);
+// The columns PadroesNovoBanco fills.
+const QStringList& ColunasPosicaoCheque();
+
+// ORDEM of a new field row: the table's greatest ORDEM (all banks, all types) plus 1; 0 when
+// the table is empty.
+int ProximaOrdemConfigBoleto();
+
+// The columns of the payment-modality record, upper case: the names a map row may carry.
+QStringList CamposDoRegistroModalidade();
+bool CampoDoRegistroModalidade(const QString& nome);
+
+// The origin's rows of the chosen types copied to the destination, whose rows of those types
+// are deleted first; one transaction (a savepoint inside a caller's), all or nothing. At least
+// one type must be chosen. Returns the rows copied.
+struct TiposCopia {
+    bool codigoBarras = true;
+    bool linhaDigitavel = true;
+    bool algum() const { return codigoBarras || linhaDigitavel; }
+};
+int CopiaConfigBoleto(db::Database& db, qint64 origem, qint64 destino, TiposCopia tipos);
+// The rows a bank has of the chosen types.
+int ContaConfigBoleto(qint64 banco, TiposCopia tipos);
+
+}  // namespace korva::payables

@@ -1,0 +1,30 @@
+#pragma once
+// The statements of a title's payment-modality records: the tab's query with the supplier's
+// account as fallback, its update statements built from one column list, and the title's
+// modality totals.
+#include "platform/db/Decimal.h"
+#include "platform/db/Query.h"
+
+#include <QString>
+
+namespace korva::payables::sql {
+
+// Q_Titulo_Modalidade, for :SEQUENCIAL_TITULO_PAGAR.
+QString TituloModalidade();
+// Upd_Titulo_Modalidade's insert, modify and delete, comparing the row version.
+void PreparaUpdTituloModalidade(db::UpdateSQL& upd);
+
+}  // namespace korva::payables::sql
+
+namespace korva::payables {
+
+// Q_Total_Modalidade: what the title's records carry, rejected ones left out, and what of it
+// a payment already refers to. Both 0 without records.
+struct TotaisModalidade {
+    db::Decimal valorTotal;
+    db::Decimal valorModalidadeBaixada;
+    db::Decimal aberto() const { return valorTotal - valorModalidadeBaixada; }
+};
+TotaisModalidade LeTotaisModalidade(qint64 titulo);
+
+}  // namespace korva::payables
