@@ -1,11 +1,43 @@
 #include "modalities/codes/LeitorCodBar.h"
 
+#include "platform/db/Decimal.h"
+#include "platform/db/Query.h"
+
 namespace korva::modalidades {
 
 using serial::BitsParada;
 using serial::ConfigPorta;
 using serial::ControleFluxo;
 using serial::Paridade;
+
+std::optional<ParametrosLeitor> LeParametrosLeitor(int codigoEmpresa, const QString& estacao) {
+    db::Query q;
+    q.SetSQL(
+        QStringLiteral("SELECT /*PRG #6018 */ *\n"
+                       "  FROM korva_pcp.parametro_balanca\n"
+                       " WHERE codigo_empresa = :CODIGO_EMPRESA\n"
+                       "   AND estacao = :ESTACAO"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigoEmpresa);
+    q.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao.toUpper());
+    q.Open();
+    if (q.IsEmpty()) return std::nullopt;
+    auto inteiro = [&](const char* coluna) -> std::optional<qint64> {
+        const db::Field& f = q.FieldByName(QString::fromLatin1(coluna));
+        if (f.IsNull()) return std::nullopt;
+        return f.AsInteger();
+    };
+    ParametrosLeitor p;
+    p.porta_leitor = q.FieldByName(QStringLiteral("porta_leitor")).AsString().trimmed();
+    p.bits_segundos_leitor = inteiro("bits_segundos_leitor");
+    p.bits_dados_leitor = inteiro("bits_dados_leitor");
+    // Stop bits 1, 1.5 or 2: read exactly, so 1.5 is not a rounding away from it.
+    if (const auto d = db::Decimal::fromField(q.FieldByName(QStringLiteral("Bits_Parada_leitor"))))
+        p.Bits_Parada_leitor = d->toDouble();
+    p.Paridade_leitor = q.FieldByName(QStringLiteral("Paridade_leitor")).AsString();
+    p.Controle_Fluxo_leitor = q.FieldByName(QStringLiteral("Controle_Fluxo_leitor")).AsString();
+    q.Close();
+    return p;
+}
 
 ConfigPorta AplicaParametrosLeitor(ConfigPorta c, const ParametrosLeitor& p) {
     c.porta = p.porta_leitor;

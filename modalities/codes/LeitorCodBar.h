@@ -28,6 +28,10 @@ struct ParametrosLeitor {
     QString Controle_Fluxo_leitor;
 };
 
+// The reader's row of a company and workstation (the name compared in upper case), read from
+// korva_pcp.parametro_balanca on "Data_Base"; nullopt when there is none.
+std::optional<ParametrosLeitor> LeParametrosLeitor(int codigoEmpresa, const QString& estacao);
+
 // The port's settings after the row: the port name; a speed of 2400, 4800, 9600, 14400,
 // 19200 or 38400 (another keeps the current one); 5 to 8 data bits (another keeps them); stop
 // bits 1, 1.5, else two; parity "Nenhum", "Par", "Ímpar", "Marca", else space; flow "Nenhum",

@@ -147,6 +147,15 @@ QString MensagemCampoInexistente(const QString& nomeCampo) {
         .arg(nomeCampo);
 }
 
+QString MensagemPosicaoInvalida(const QString& nomeCampo, int posicao, int tamanho) {
+    return QStringLiteral(
+               "Atenção! O campo \"%1\" da parametrização do Código de Barra deste banco tem "
+               "posição %2 e tamanho %3. Verifique o cadastro de Bancos!")
+        .arg(nomeCampo)
+        .arg(posicao)
+        .arg(tamanho);
+}
+
 QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor) {
     return QStringLiteral("Atenção! O valor \"%1\" do campo %2 não é um número válido.")
         .arg(valor, nomeCampo);
@@ -164,7 +173,7 @@ std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBolet
         const auto tipo = registro.tipo(linha.nomeCampo);
         if (!tipo) return Recusa{MensagemCampoInexistente(linha.nomeCampo)};
         if (linha.posicao < 1 || linha.tamanho < 1)
-            return Recusa{MensagemCampoInexistente(linha.nomeCampo)};
+            return Recusa{MensagemPosicaoInvalida(linha.nomeCampo, linha.posicao, linha.tamanho)};
         const QString peca = texto.mid(linha.posicao - 1, linha.tamanho);
         const QString chave = linha.nomeCampo.toUpper();
         auto it = indice.find(chave);

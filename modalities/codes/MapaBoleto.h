@@ -77,6 +77,8 @@ class FonteMapaBanco : public FonteMapaBoleto {
 QString MensagemCodigoCurto(int posicaoMaxima, int tamanhoTexto);
 // The message of a map column the record does not have.
 QString MensagemCampoInexistente(const QString& nomeCampo);
+// The message of a map row that starts before the code or takes no character.
+QString MensagemPosicaoInvalida(const QString& nomeCampo, int posicao, int tamanho);
 // The message of a piece or grid value that is not a number for a number column.
 QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor);
 

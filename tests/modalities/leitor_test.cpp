@@ -2,6 +2,8 @@
 // it, the field each code goes to, and a code read over a socat pseudo-terminal pair.
 #include "../platform/serial/par_pty.h"
 #include "modalities/codes/LeitorCodBar.h"
+#include "platform/db/Database.h"
+#include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,51 @@ TEST(LeitorCodBar, OpeningAsTheWindowShows) {
     EXPECT_EQ(AbreLeitorCodBar(porta, linha("COM200", 9600, 8, 1, "Nenhum", "Nenhum")),
               std::optional<Recusa>(Recusa{kMsgLeitorNaoAbriu}));
     EXPECT_FALSE(porta.aberta());
+}
+
+TEST(LeitorCodBar, TheWorkstationsRowFromTheTableOpensThePort) {
+    ParPty par;
+    ASSERT_TRUE(par.pronto());
+    const std::string nome = korva::test::freshDatabase();
+    PGconn* conn = korva::test::connect(nome);
+    korva::db::Database banco{"Data_Base"};
+    banco.attach(conn);
+    korva::test::exec(conn,
+                      "INSERT INTO korva_pcp.parametro_balanca VALUES "
+                      "(1, 'CAIXA-01', '" +
+                          par.leitor.toStdString() +
+                          "', 115200, 8, 3, 'Qualquer', 'Nenhum'),"
+                          "(1, 'CAIXA-02', 'COM200', 9600, 8, 1.5, 'Ímpar', 'Hardware'),"
+                          "(2, 'CAIXA-01', NULL, NULL, NULL, NULL, NULL, NULL)");
+
+    // The workstation's name is compared in upper case; another company has its own row.
+    const auto p = LeParametrosLeitor(1, "caixa-01");
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->porta_leitor, par.leitor);
+    EXPECT_EQ(p->bits_segundos_leitor, 115200);
+    EXPECT_EQ(p->Bits_Parada_leitor, 3.0);
+    EXPECT_EQ(LeParametrosLeitor(1, "CAIXA-02")->Bits_Parada_leitor, 1.5);
+    EXPECT_EQ(LeParametrosLeitor(1, "CAIXA-02")->Paridade_leitor, QStringLiteral("Ímpar"));
+    EXPECT_EQ(LeParametrosLeitor(1, "CAIXA-03"), std::nullopt);
+    const auto nulos = LeParametrosLeitor(2, "CAIXA-01");
+    ASSERT_TRUE(nulos.has_value());
+    EXPECT_EQ(nulos->bits_segundos_leitor, std::nullopt);
+    EXPECT_EQ(nulos->Bits_Parada_leitor, std::nullopt);
+
+    PortaSerial porta;
+    EXPECT_EQ(AbreLeitorCodBar(porta, LeParametrosLeitor(1, "CAIXA-01")), std::nullopt);
+    EXPECT_TRUE(porta.aberta());
+    EXPECT_EQ(porta.porta().baudRate(), 9600);
+    EXPECT_EQ(AbreLeitorCodBar(porta, LeParametrosLeitor(1, "CAIXA-02")),
+              std::optional<Recusa>(Recusa{kMsgLeitorNaoAbriu}));
+    EXPECT_FALSE(porta.aberta());
+    // A row without a port cannot open either.
+    EXPECT_EQ(AbreLeitorCodBar(porta, nulos), std::optional<Recusa>(Recusa{kMsgLeitorNaoAbriu}));
+    EXPECT_EQ(AbreLeitorCodBar(porta, LeParametrosLeitor(3, "CAIXA-01")), std::nullopt);
+    EXPECT_FALSE(porta.aberta());
+
+    banco.Close();
+    PQfinish(conn);
 }
 
 }  // namespace

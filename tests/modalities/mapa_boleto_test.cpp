@@ -45,6 +45,8 @@ INSERT INTO mapa_fixture VALUES
     (9, 0, 3, 'DATA_VENCIMENTO_BOLETO', 'Vencimento', 6, 4),
     (10, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 5),
     (10, 0, 2, 'CODIGO_BANCO', 'Banco', 6, 3),
+    (11, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 3),
+    (11, 0, 2, 'MOEDA', 'Moeda', 0, 1),
     (NULL, 0, 1, 'CAMPO_LIVRE', 'Sem tipo', 1, 44);
 CREATE TABLE modalidade_fixture (
     id numeric(10) PRIMARY KEY, id_tipo_codbar numeric(10), codigo_banco numeric(5),
@@ -188,6 +190,14 @@ TEST_F(MapaBoletoBanco, RefusedMapsLeaveTheRecordAsItWas) {
     EXPECT_EQ(retrato(), tipo9);
     EXPECT_EQ(coluna("CAMPO_LIVRE"), "ANTES");
     EXPECT_EQ(coluna("CODIGO_BANCO"), "999");
+
+    // A map row that starts before the code: named, nothing written.
+    registroQuery.FieldByName("ID_TIPO_CODBAR").SetAsInteger(11);
+    const QStringList tipo11 = retrato();
+    r = grade.SetarCodBarraBoleto(cb, LayoutBoleto::CodigoBarra, *registro);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->mensagem, MensagemPosicaoInvalida("MOEDA", 0, 1));
+    EXPECT_EQ(retrato(), tipo11);
 }
 
 TEST_F(MapaBoletoBanco, LaterPiecesOfANumberJoinItsDigits) {
