@@ -102,29 +102,27 @@ QString CompletaZeros(const QString& texto, int tamanho) {
 // --- Bank slips ---------------------------------------------------------------------------
 
 bool ValidaCodBarra(const QString& codBarra) {
+    // Only a whole code is checked: a shorter one padded with zeros could pass with a digit
+    // that was never typed, and a letter is a wrong code, not an error of the routine.
     constexpr int kTamanho = 44;
     constexpr int kPosicaoDigito = 4;  // position 5, counted from 0
-    if (codBarra.size() <= kPosicaoDigito || codBarra.size() > kTamanho) return false;
-
-    std::array<int, kTamanho> digitos{};  // positions the text does not reach count as 0
-    for (qsizetype i = 0; i < codBarra.size(); ++i) digitos[i] = valorDigito(codBarra[i]);
+    if (codBarra.size() != kTamanho || !somenteDigitos(codBarra)) return false;
 
     int soma = 0;
     int peso = 2;
     for (int i = kTamanho - 1; i >= 0; --i) {
         if (i == kPosicaoDigito) continue;
-        soma += digitos[i] * peso;
+        soma += (codBarra[i].unicode() - u'0') * peso;
         peso = peso == 9 ? 2 : peso + 1;
     }
     const int resto = soma % 11;
     const int esperado = (resto == 0 || resto == 1 || resto == 10) ? 1 : 11 - resto;
-    return digitos[kPosicaoDigito] == esperado;
+    return codBarra[kPosicaoDigito].unicode() - u'0' == esperado;
 }
 
 bool ValidaLinhaDigitavel(const QString& linha) {
     constexpr int kTamanho = 47;
-    if (linha.size() < 32 || linha.size() > kTamanho) return false;
-    for (QChar c : linha) valorDigito(c);
+    if (linha.size() != kTamanho || !somenteDigitos(linha)) return false;
 
     // Each field: first position and length (0-based); its check digit follows it.
     constexpr std::array<std::array<int, 2>, 3> kCampos{{{0, 9}, {10, 10}, {21, 10}}};

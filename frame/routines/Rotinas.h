@@ -53,13 +53,13 @@ QString CompletaZeros(const QString& texto, int tamanho);
 // --- Bank slips ---------------------------------------------------------------------------
 
 // General check digit (position 5, modulus 11) of the 44-digit bar code of a bank slip.
-// Positions a shorter code does not reach count as 0. False for a text of fewer than 5 or
-// more than 44 characters; ErroConversao when a character is not a digit.
+// False for anything but exactly 44 digits: a shorter code is not padded, and a blank or a
+// letter is a wrong code. Never fails.
 bool ValidaCodBarra(const QString& codBarra);
 
 // The three field check digits (positions 10, 21 and 32, modulus 10) of the 47-digit typed
-// line of a bank slip; positions 33 to 47 are not checked. False for a text of fewer than 32
-// or more than 47 characters; ErroConversao when a character is not a digit.
+// line of a bank slip; positions 33 to 47 are not checked. False for anything but exactly 47
+// digits (separators included). Never fails.
 bool ValidaLinhaDigitavel(const QString& linha);
 
 // The bar code held in a typed line: positions 1-4, 33, 34-47, then 5-9, 11-20 and 22-31 (the

@@ -337,38 +337,43 @@ TEST(RotinasBoleto, CodesBuiltForSeveralBanksValidateAndRoundTrip) {
     }
 }
 
-TEST(RotinasBoleto, ShortCodesCountMissingPositionsAsZero) {
+TEST(RotinasBoleto, OnlyWholeCodesAreCheckedNeverPadded) {
     // 00191100000000100000000000000000000000000000 is valid; cut after its last non-zero digit
-    // it still is, the missing positions counting as 0.
+    // it would still add up if the missing positions counted as 0. They do not: cut, it fails.
     EXPECT_TRUE(ValidaCodBarra("00191100000000100000000000000000000000000000"));
-    EXPECT_TRUE(ValidaCodBarra("001911000000001"));
-    EXPECT_FALSE(ValidaCodBarra("001921000000001"));
-    // A typed line needs its 32 first positions; the rest are not checked.
+    EXPECT_FALSE(ValidaCodBarra("001911000000001"));
+    EXPECT_FALSE(ValidaCodBarra("0019110000000010000000000000000000000000000"));
+    // A typed line is checked only whole, though its last 15 positions carry no field digit.
     const QString linha = boletos()[0].linha;
-    EXPECT_TRUE(ValidaLinhaDigitavel(linha.left(32)));
-    EXPECT_TRUE(ValidaLinhaDigitavel(linha.left(40)));
+    EXPECT_FALSE(ValidaLinhaDigitavel(linha.left(32)));
+    EXPECT_FALSE(ValidaLinhaDigitavel(linha.left(46)));
 }
 
-TEST(RotinasBoleto, MalformedInputsGiveFalseOrAConversionError) {
+TEST(RotinasBoleto, MalformedInputsGiveFalseNeverAnError) {
     const QString cb = boletos()[0].codBarra;
     const QString linha = boletos()[0].linha;
-
-    // Too short to hold the check digits, or too long: false, nothing read past the end.
-    for (const QString& t : {QString(), QString("2"), QString("2379"), cb + "0"})
-        EXPECT_FALSE(ValidaCodBarra(t)) << t.toStdString();
-    for (const QString& t : {QString(), QString("2379338128"), linha.left(31), linha + "0",
-                             QString("23793.38128 60007.827136 95000.063305 9 75520000370000")})
-        EXPECT_FALSE(ValidaLinhaDigitavel(t)) << t.toStdString();
-
-    // A character that is not a digit stops the check.
     QString letra = cb;
     letra[10] = u'X';
-    EXPECT_THROW(ValidaCodBarra(letra), ErroConversao);
-    EXPECT_THROW(ValidaCodBarra("2379 755"), ErroConversao);
     QString linhaLetra = linha;
-    linhaLetra[40] = u'A';  // outside the checked fields, still read as a digit
-    EXPECT_THROW(ValidaLinhaDigitavel(linhaLetra), ErroConversao);
-    EXPECT_THROW(ValidaLinhaDigitavel("23793.38128.60007.827136.95000.063305"), ErroConversao);
+    linhaLetra[40] = u'A';  // outside the checked fields, still not a digit
+    QString espaco = cb;
+    espaco[43] = u' ';
+
+    for (const QString& t :
+         {QString(), QString("2"), QString("2379"), cb.left(43), cb + "0", letra, espaco,
+          QString("2379 755"), QString(" ") + cb.left(43), QString::fromUtf8("２") + cb.mid(1)}) {
+        bool valido = true;
+        EXPECT_NO_THROW(valido = ValidaCodBarra(t)) << t.toStdString();
+        EXPECT_FALSE(valido) << t.toStdString();
+    }
+    for (const QString& t :
+         {QString(), QString("2379338128"), linha.left(31), linha.left(46), linha + "0", linhaLetra,
+          QString("23793.38128 60007.827136 95000.063305 9 75520000370000"),
+          QString("23793.38128.60007.827136.95000.063305")}) {
+        bool valido = true;
+        EXPECT_NO_THROW(valido = ValidaLinhaDigitavel(t)) << t.toStdString();
+        EXPECT_FALSE(valido) << t.toStdString();
+    }
 }
 
 TEST(RotinasBoleto, ConversionOfMalformedInputs) {

@@ -1,0 +1,47 @@
+#pragma once
+// Cuts a byte stream into packets: no start string, each packet ends at its stop string and
+// is delivered without it, once, however the bytes arrived.
+#include <QByteArray>
+#include <QIODevice>
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+namespace korva::serial {
+
+class DivisorPacotes {
+  public:
+    explicit DivisorPacotes(QByteArray fim = QByteArrayLiteral("\r\n")) : m_fim(std::move(fim)) {}
+    // The packets the bytes complete, in order; what follows the last stop string waits.
+    std::vector<QByteArray> recebe(const QByteArray& bytes);
+    // Drops what waits (the port was closed or reopened).
+    void descarta() { m_espera.clear(); }
+    const QByteArray& fim() const { return m_fim; }
+    const QByteArray& espera() const { return m_espera; }
+
+  private:
+    QByteArray m_fim;
+    QByteArray m_espera;
+};
+
+// Reads a device as its bytes arrive and signals each packet. The device is any QIODevice
+// (the serial port, a socket, a pseudo-terminal); it is not owned.
+class LeitorPacotes : public QObject {
+    Q_OBJECT
+  public:
+    explicit LeitorPacotes(QObject* parent = nullptr) : QObject(parent) {}
+    void setDispositivo(QIODevice* dispositivo);
+    QIODevice* dispositivo() const { return m_dispositivo; }
+    DivisorPacotes& divisor() { return m_divisor; }
+
+  signals:
+    void pacote(const QByteArray& texto);
+
+  private:
+    void DispositivoLeu();
+    QPointer<QIODevice> m_dispositivo;
+    QMetaObject::Connection m_conexao;
+    DivisorPacotes m_divisor;
+};
+
+}  // namespace korva::serial

@@ -1,0 +1,69 @@
+#pragma once
+// A serial port with the reader's settings, and the packets it receives. Settings are applied
+// on opening; a port that cannot open, or refuses a setting, raises ErroPorta with the reason.
+#include "platform/serial/DivisorPacotes.h"
+
+#include <QSerialPort>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace korva::serial {
+
+class ErroPorta : public std::runtime_error {
+  public:
+    explicit ErroPorta(const QString& motivo)
+        : std::runtime_error(motivo.toStdString()), m_motivo(motivo) {}
+    const QString& motivo() const { return m_motivo; }
+
+  private:
+    QString m_motivo;
+};
+
+enum class BitsParada { Um, UmEMeio, Dois };
+enum class Paridade { Nenhuma, Par, Impar, Marca, Espaco };
+enum class ControleFluxo { Nenhum, Hardware, Software };
+
+struct ConfigPorta {
+    QString porta = QStringLiteral("COM2");
+    int velocidade = 9600;
+    int bitsDados = 8;
+    BitsParada bitsParada = BitsParada::Um;
+    Paridade paridade = Paridade::Nenhuma;
+    // Output paced by CTS, RTS as handshake, no XON/XOFF.
+    ControleFluxo fluxo = ControleFluxo::Hardware;
+    bool operator==(const ConfigPorta&) const = default;
+};
+
+// The device of a port name: "COMn" (n from 1) is /dev/ttyS(n−1); a name under "/dev/" is
+// taken as it is. Anything else, or a path that climbs out of /dev, has none (empty).
+QString NomePortaSistema(const QString& porta);
+
+// The port of the reader: one QSerialPort, its packets split at CR LF.
+class PortaSerial : public QObject {
+    Q_OBJECT
+  public:
+    explicit PortaSerial(QObject* parent = nullptr);
+    ~PortaSerial() override;
+
+    const ConfigPorta& configuracao() const { return m_config; }
+    void setConfiguracao(const ConfigPorta& config) { m_config = config; }
+    // Opens with the settings; ErroPorta when the port cannot open or refuses a setting (the
+    // port then stays closed).
+    void abre();
+    void fecha();
+    bool aberta() const { return m_porta.isOpen(); }
+    QSerialPort& porta() { return m_porta; }
+    LeitorPacotes& leitor() { return m_leitor; }
+
+  signals:
+    void pacote(const QByteArray& texto);
+    void estadoMudou(bool aberta);
+
+  private:
+    ConfigPorta m_config;
+    QSerialPort m_porta;
+    LeitorPacotes m_leitor;
+};
+
+}  // namespace korva::serial
