@@ -17,6 +17,8 @@ bool FiltroChavePix::eventFilter(QObject* alvo, QEvent* evento) {
     QChar caractere;
     if (tecla->key() == Qt::Key_Backspace)
         caractere = kBackspace;
+    else if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+        caractere = u'\r';  // a character too: a phone or CPF/CNPJ key drops it
     else if (!tecla->text().isEmpty() && tecla->text()[0].isPrint())
         caractere = tecla->text()[0];
     else

@@ -27,7 +27,8 @@ TEST_F(CampoChave, PhoneDigitsTakeThePrefix) {
     EXPECT_EQ(texto(), "+5567");
     QTest::keyClicks(&campo, "98");
     EXPECT_EQ(texto(), "+556798");
-    QTest::keyClicks(&campo, "a-(");
+    QTest::keyClicks(&campo, "a-( ");
+    QTest::keyClick(&campo, Qt::Key_Return);
     EXPECT_EQ(texto(), "+556798");
     QTest::keyClicks(&campo, "99999999");
     EXPECT_EQ(texto(), "+5567989999999");  // 14 characters, the longest phone key
