@@ -271,7 +271,7 @@ int Desfaz(db::Database& db, qint64 idLote, const Resultado& r) {
             apagados = 0;
             travaLote(db, idLote);
             std::vector<qint64> ids;
-            for (const auto& [id, versao] : r.versoes) ids.push_back(id);
+            for (const auto& v : r.versoes) ids.push_back(v.first);
             std::vector<std::pair<qint64, qint64>> esperadas = r.versoes;
             std::sort(esperadas.begin(), esperadas.end());
             if (versoes(db, ids, true) != esperadas)

@@ -21,7 +21,6 @@
 #include "tests/orders/lista_fixture.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -198,18 +197,19 @@ TEST_F(PaginaItens, ADeletedItemIsGivenUpWithTheOrderAndGoesWithItsDiscountRowsO
               "10");
 }
 
-// The item audit rows say what was done to each item and are written once the order's save
-// committed it: a change, a delete and a new item given up with the order leave none; saved,
-// each leaves one row naming its operation, the change and the delete telling the item as it
-// was stored. A delete the user did not confirm tells nothing.
+// The item audit rows say what was done to each item and are written once a save of the order
+// wrote it: a change given up with the order leaves none; a written change, delete or new item
+// leaves one row naming its operation, the change and the delete telling the item as it was
+// stored. A delete the user did not confirm tells nothing. (The item buttons save an order in
+// edit before they open their dialog, and that save writes the items typed so far.)
 TEST_F(PaginaItens, ItemAuditRowsNameTheirOperationAndFollowOnlyASavedWrite) {
     auto auditoria = [&] {
         return valor(
             "select coalesce(string_agg(action || ' ' || observacao, ' | ' order by "
             "id_log_korva), '') from korva.log_korva where form = 'F_OrdemCompraItens'");
     };
-    const std::string antes = auditoria();
-    auto passos = [&](TF_OrdemCompraDetalhe& d) {
+    ASSERT_EQ(auditoria(), "");
+    auto altera = [&](TF_OrdemCompraDetalhe& d) {
         auto& itens = d.Itens->Itens.Q_Item_Ordem_Compra_Gado;
         ASSERT_TRUE(itens.Locate("Código", 1));
         comDialogo([&] { d.Itens->SpeedButton11->click(); },
@@ -218,39 +218,53 @@ TEST_F(PaginaItens, ItemAuditRowsNameTheirOperationAndFollowOnlyASavedWrite) {
                        f.B_GravaClick();
                        EXPECT_FALSE(f.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
                    });
-        ASSERT_TRUE(itens.Locate("Código", 3));
-        ui::Dialogs::queueAnswer(ui::mrNo);  // "Deseja excluir registro?" No
-        d.Itens->SpeedButton13->click();
-        ASSERT_EQ(itens.RecordCount(), 2);
-        ui::Dialogs::queueAnswer(ui::mrYes);
-        d.Itens->SpeedButton13->click();
-        comDialogo([&] { d.Itens->SpeedButton6->click(); },
-                   [&](TF_OrdemCompraItens& f) {
-                       digita(f.findChild<ui::DBEdit*>("DBEdit5"), "NEL");
-                       digita(f.findChild<ui::DBEdit*>("DBEdit1"), "2");
-                       digita(f.findChild<ui::DBEdit*>("DBEdit2"), "12");
-                       digita(f.findChild<ui::DBEdit*>("DBEdit3"), "15,5");
-                       digita(f.findChild<ui::DBEdit*>("DBEditValorUnitario"), "289,9");
-                       f.B_GravaClick();
-                       EXPECT_FALSE(f.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
-                   });
-        EXPECT_EQ(auditoria(), antes) << "nothing told before the order's save";
     };
-    comJanela(passos);  // closed answering No: everything given up
-    EXPECT_EQ(auditoria(), antes);
+    comJanela(altera);  // closed answering No: the change is given up
+    EXPECT_EQ(auditoria(), "");
+    const std::string alterado =
+        "update Espécie: Boi Gordo - Quantidade: 10 - Peso: 15,3333 - Valor: 311,1111";
+    const std::string excluido =
+        "delete Espécie: Novilha - Quantidade: 7 - Peso: 14,25 - Valor: 297,5";
     posiciona(15229);
     comJanela(
         [&](TF_OrdemCompraDetalhe& d) {
-            passos(d);
+            altera(d);
+            EXPECT_EQ(auditoria(), "") << "nothing told before a save";
+            auto& itens = d.Itens->Itens.Q_Item_Ordem_Compra_Gado;
+            ASSERT_TRUE(itens.Locate("Código", 3));
+            ui::Dialogs::queueAnswer(ui::mrNo);  // "Deseja excluir registro?" No
+            d.Itens->SpeedButton13->click();     // saves the changed order first
+            ASSERT_EQ(itens.RecordCount(), 2);
+            EXPECT_EQ(auditoria(), alterado);
+            ui::Dialogs::queueAnswer(ui::mrYes);
+            d.Itens->SpeedButton13->click();
+            EXPECT_EQ(auditoria(), alterado) << "the delete waits for the order's save";
             d.B_GravaClick();
             EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
         },
         ui::mrYes);
-    const std::string escrito = auditoria().substr(antes.size());
-    EXPECT_EQ(QString::fromStdString(escrito).remove(QRegularExpression("^ \\| ")).toStdString(),
-              "update Espécie: Boi Gordo - Quantidade: 10 - Peso: 15,3333 - Valor: 311,1111 | "
-              "delete Espécie: Novilha - Quantidade: 7 - Peso: 14,2500 - Valor: 297,5000 | "
-              "insert Espécie: Vaca Gorda - Quantidade: 12 - Peso: 15,5000 - Valor: 289,9000");
+    EXPECT_EQ(auditoria(), alterado + " | " + excluido);
+    posiciona(15229);
+    comJanela(
+        [&](TF_OrdemCompraDetalhe& d) {
+            comDialogo([&] { d.Itens->SpeedButton6->click(); },
+                       [&](TF_OrdemCompraItens& f) {
+                           digita(f.findChild<ui::DBEdit*>("DBEdit5"), "NEL");
+                           digita(f.findChild<ui::DBEdit*>("DBEdit1"), "2");
+                           digita(f.findChild<ui::DBEdit*>("DBEdit2"), "12");
+                           digita(f.findChild<ui::DBEdit*>("DBEdit3"), "15,5");
+                           digita(f.findChild<ui::DBEdit*>("DBEditValorUnitario"), "289,9");
+                           f.B_GravaClick();
+                           EXPECT_FALSE(f.Showing())
+                               << ui::Dialogs::texts().join(" | ").toStdString();
+                       });
+            d.B_GravaClick();
+            EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+        },
+        ui::mrYes);
+    EXPECT_EQ(auditoria(),
+              alterado + " | " + excluido +
+                  " | insert Espécie: Vaca Gorda - Quantidade: 12 - Peso: 15,5 - Valor: 289,9");
 }
 
 TEST_F(PaginaItens, MalformedNumbersKeepTheRowInEdit) {

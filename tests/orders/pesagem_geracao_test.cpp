@@ -224,7 +224,7 @@ TEST_F(Geracao, UndoRestoresTheQualitiesItChangedAndIsRefusedOnceTheyChanged) {
     // Another user reclassifies one of them after the run.
     PGconn* outro = korva::test::connect(name);
     korva::test::exec(outro,
-                      "update korva_pec.carcaca_pesagem set id_qualidade_carcaca = 5 where "
+                      "update korva_pec.carcaca_pesagem set id_qualidade_carcaca = 4 where "
                       "id_carcaca_pesagem = 970002");
     PQfinish(outro);
     ui::Dialogs::queueAnswer(ui::mrYes);
@@ -233,7 +233,7 @@ TEST_F(Geracao, UndoRestoresTheQualitiesItChangedAndIsRefusedOnceTheyChanged) {
               "Atenção! Pesagens desta geração foram alteradas ou excluídas depois dela e o "
               "processo não pode ser desfeito. Verifique!");
     EXPECT_EQ(pesagens(), 13) << "nothing deleted";
-    EXPECT_EQ(valor(qualidades), "1:54,5:54,3:54") << "nothing restored over the other user's";
+    EXPECT_EQ(valor(qualidades), "1:54,4:54,3:54") << "nothing restored over the other user's";
     EXPECT_FALSE(w->B_Desfazer->isEnabled());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -151,6 +151,47 @@ TEST_F(Reclassificacao, ARowWithoutClassificationChangesNoRow) {
     EXPECT_TRUE(w->Q_Pesagens.UpdatesPending()) << "the user's changes stay in the grid";
 }
 
+// A weighing another session deleted, or changed, after the window read it refuses the whole
+// confirmation with the stale-row message: nothing of it is written, the grid keeps its changes.
+TEST_F(Reclassificacao, AWeighingDeletedOrChangedSinceItWasReadRefusesTheWholeSave) {
+    for (const char* outro : {"delete from korva_pec.carcaca_pesagem where id_carcaca_pesagem = ",
+                              "update korva_pec.carcaca_pesagem set id_qualidade_carcaca = 4 "
+                              "where id_carcaca_pesagem = "}) {
+        SCOPED_TRACE(outro);
+        abre();
+        const QString antes = valor(
+            "select string_agg(id_carcaca_pesagem || ':' || id_qualidade_carcaca || ':' || "
+            "modificado, ',' order by id_carcaca_pesagem) from korva_pec.carcaca_pesagem where "
+            "id_lote_abate = 60004 and id_carcaca_pesagem <> " +
+            QString::number(idDaLinha(1)));
+        const qint64 seq = [&] {
+            w->Q_Pesagens.First();
+            w->Q_Pesagens.MoveBy(1);
+            return w->Q_Pesagens.FieldByName("SEQ").AsInteger();
+        }();
+        muda(0, "QUALIDADE_A", 3);
+        muda(1, "QUALIDADE_A", 2);
+        sql(outro + std::to_string(idDaLinha(1)));
+        errors.clear();
+        w->B_Confirma->Click();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(
+            errors[0].contains("ATENÇÃO! Operação Cancelada, o registro de pesagem da "
+                               "carcaça " +
+                               QString::number(seq) + " foi alterado ou excluído"))
+            << errors[0].toStdString();
+        EXPECT_EQ(valor("select string_agg(id_carcaca_pesagem || ':' || id_qualidade_carcaca || "
+                        "':' || modificado, ',' order by id_carcaca_pesagem) from "
+                        "korva_pec.carcaca_pesagem where id_lote_abate = 60004 and "
+                        "id_carcaca_pesagem <> " +
+                        QString::number(idDaLinha(1))),
+                  antes);
+        EXPECT_TRUE(w->Q_Pesagens.UpdatesPending()) << "the user's changes stay in the grid";
+        delete w;
+        w = nullptr;
+    }
+}
+
 TEST_F(Reclassificacao, ConfirmInsideTheCallersTransactionCommitsNothingOfItsOwn) {
     abre();
     muda(2, "QUALIDADE_A", 4);
