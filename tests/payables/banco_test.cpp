@@ -258,3 +258,40 @@ TEST_F(Bancos, CancellingAPositionDialogPutsBackWhatItOpenedWith) {
         EXPECT_EQ(q.FieldByName("COLUNA_VALOR").AsInteger(), cancela ? 50 : 61);
     }
 }
+
+TEST_F(Bancos, AFieldRowAddedToANewBankSavesTheBankFirstAndShowsInTheGrid) {
+    std::unique_ptr<TF_Banco> lista(ui::Form::make<TF_Banco>());
+    lista->MainTable->Open();
+    TF_BancoDetalhe& d = *lista->F_BancoDetalhe;
+    bool rodou = false;
+    QTimer::singleShot(0, [&] {
+        ui::guarded([&] {
+            db::Query& q = *lista->MainTable;
+            ASSERT_EQ(q.State(), db::DatasetState::Insert);
+            q.FieldByName("CODIGO_BANCO").SetValue(998);
+            q.FieldByName("NOME").SetAsString("BANCO NOVO");
+            QTimer::singleShot(0, [&] {
+                TF_BancoConfigBoleto& c = *d.F_BancoConfigBoleto;
+                db::Query& m = d.Q_Config_Boleto;
+                EXPECT_EQ(m.FieldByName("CODIGO_BANCO").AsInteger(), 998);
+                m.FieldByName("NOME_CAMPO").SetAsString("NOSSO_NUMERO");
+                m.FieldByName("POSICAO").SetValue(26);
+                m.FieldByName("TAMANHO").SetValue(11);
+                ui::guarded([&] { c.B_GravaClick(); });
+                if (c.Showing()) static_cast<QDialog&>(c).done(0);
+            });
+            d.b_adicionaClick();
+            EXPECT_EQ(d.Q_Config_Boleto.RecordCount(), 1);
+            rodou = true;
+        });
+        ui::Dialogs::queueAnswer(ui::mrNo);
+        ui::guarded([&] { d.B_SairClick(); });
+        if (d.Showing()) static_cast<QDialog&>(d).done(0);
+    });
+    ui::guarded([&] { lista->B_NovoClick(); });
+    EXPECT_TRUE(rodou);
+    EXPECT_EQ(valor("select nome || ' ' || quantidade_cheques from korva_fin.banco where "
+                    "codigo_banco = 998"),
+              "BANCO NOVO 1");
+    EXPECT_EQ(mapa(998), "0:NOSSO_NUMERO");
+}

@@ -194,6 +194,11 @@ TEST_F(TitleSortOnServer, TheColumnIsTheNameTheServerReturnedNotTheFieldName) {
 
 TEST_F(TitleSortOnServer, AColumnNameIsQuotedSoItCannotInjectSql) {
     // An alias that looks like SQL stays one identifier.
+    db::Query check;
+    check.SetSQL("select count(*) N from korva_fin.banco");
+    check.Open();
+    const qint64 bancos = check.FieldByName("N").AsInteger();
+    ASSERT_GT(bancos, 4);
     q.SetSQL(QStringList{"SELECT nome AS \"x\"\" desc; drop table korva_fin.banco; --\"",
                          "  FROM korva_fin.banco WHERE codigo_banco > 900"});
     q.Open();
@@ -201,10 +206,9 @@ TEST_F(TitleSortOnServer, AColumnNameIsQuotedSoItCannotInjectSql) {
     ASSERT_TRUE(q.Active());
     EXPECT_EQ(q.RecordCount(), 4);
     EXPECT_EQ(q.Fields(0).AsString(), "Banco Aroeira");
-    db::Query check;
-    check.SetSQL("select count(*) N from korva_fin.banco");
+    check.Close();
     check.Open();
-    EXPECT_EQ(check.FieldByName("N").AsInteger(), 11) << "the table is still there";
+    EXPECT_EQ(check.FieldByName("N").AsInteger(), bancos) << "the table is still there";
 }
 
 // A filter value holding a marker's text is a literal, not a marker: the next sort cuts the
