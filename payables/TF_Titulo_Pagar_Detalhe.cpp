@@ -22,6 +22,7 @@
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace korva::payables {
 
@@ -328,6 +329,10 @@ db::DataSource* TF_Titulo_Pagar_Detalhe::DS_Titulo() {
 QDate TF_Titulo_Pagar_Detalhe::Hoje() {
     return frame::DataHoraServidor().date();
 }
+QVariant TF_Titulo_Pagar_Detalhe::Configuracao(const QString& coluna) {
+    const auto it = m_configuracao.find(coluna.toUpper());
+    return it != m_configuracao.end() ? it->second : frame::BuscaConfiguracao(coluna);
+}
 bool TF_Titulo_Pagar_Detalhe::Editando() {
     const DatasetState s = Titulo().State();
     return s == DatasetState::Edit || s == DatasetState::Insert;
@@ -363,28 +368,42 @@ void TF_Titulo_Pagar_Detalhe::abreAbas() {
     NotaEntrada->Abre(chave);
     HistoricoCancelamento->Abre(chave);
     HistoricoAprovacao->Abre(chave);
-    HistoricoCancelamentoPagFor->Abre(chave);
-    m_ui->TabSheet7->SetTabVisible(!HistoricoCancelamentoPagFor->Q.IsEmpty());
+    // One read tells which of the rarer relation tabs have rows; only those are opened.
+    m_relacoes = Registro(sql::EstadoRelacoes(),
+                          {{"CHAVE", chave}, {"EMPRESA", f("CODIGO_EMPRESA").Value()}})
+                     .value_or(QVariantList{0, 1, false, false, false});
+    if (m_relacoes[2].toBool())
+        HistoricoCancelamentoPagFor->Abre(chave);
+    else
+        HistoricoCancelamentoPagFor->Q.Close();
+    m_ui->TabSheet7->SetTabVisible(HistoricoCancelamentoPagFor->Q.Active() &&
+                                   !HistoricoCancelamentoPagFor->Q.IsEmpty());
     if (f("ORIGEM").AsString() == Origem::Adiantamento) Compensacao->Abre(chave);
-    const QVariant qtde = Consulta(
-        QStringLiteral("SELECT coalesce(max(qtde_aprovacao_financeira), 1) FROM "
-                       "korva_fin.parametros WHERE codigo_empresa = :EMPRESA OR coalesce(:EMPRESA, "
-                       "0) = 0"),
-        {{"EMPRESA", f("CODIGO_EMPRESA").Value()}});
-    m_ui->tbsHistoricoAprovacao->SetTabVisible(qtde.toInt() > 1);
+    m_ui->tbsHistoricoAprovacao->SetTabVisible(m_relacoes[1].toInt() > 1);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow() {
     Ui::TCF_Titulo_Pagar_Detalhe& u = *m_ui;
     db::Query& t = Titulo();
     MainTable = &t;
+    // The configuration is read once for the whole show, and read afresh at the next.
+    m_configuracao.clear();
+    {
+        db::Query c;
+        c.SetSQL(QStringLiteral("SELECT * FROM korva.config_korva"));
+        c.Open();
+        if (!c.IsEmpty())
+            for (int i = 0; i < c.FieldCount(); ++i)
+                m_configuracao[c.Fields(i).FieldName().toUpper()] = c.Fields(i).Value();
+    }
+    const auto semConfiguracao = qScopeGuard([this] { m_configuracao.clear(); });
     Documento->ui().pgcObservacao->SetActivePageIndex(0);
     const bool adiantamento = f("ORIGEM").AsString() == Origem::Adiantamento;
     u.TabSheet6->SetCaption(
         adiantamento ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Compensação")
                      : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
     Compensacao->setVisible(adiantamento);
-    if (frame::BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
+    if (Configuracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
         Documento->ui().Label6->SetCaption(
             QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Movimento"));
     FirstTabField = RG_Origem->Enabled()    ? static_cast<ui::Control*>(RG_Origem)
@@ -392,8 +411,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
                     : u.DBEdit20->Enabled() ? static_cast<ui::Control*>(u.DBEdit20)
                                             : static_cast<ui::Control*>(u.DBEdit15);
     frame::TF_DetailGrid2::FormShow();
-    plano_contas_unificado =
-        frame::BuscaConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    plano_contas_unificado = Configuracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
     PageControl1->SetActivePage(u.TabSheet1);
     for (const char* n : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO",
                           "VALOR_LIQUIDO", "DESCONTO", "DESCONTO_DIARIO"})
@@ -402,20 +420,20 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     abreAbas();
     if (Editando() && f("ORIGEM").AsString().isEmpty())
         f("ORIGEM").SetAsString(Origem::NotaEntrada);
-    if (Consulta(QStringLiteral("SELECT pedido_cheque FROM korva_fin.titulo_pagar WHERE "
-                                "sequencial_titulo_pagar = :CHAVE"),
-                 {{"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}})
-            .toInt() == 1)
-        ui::MessageDlg(MsgPedidoCheque, ui::mtInformation, ui::mbOK);
+    if (m_relacoes[0].toInt() == 1) ui::MessageDlg(MsgPedidoCheque, ui::mtInformation, ui::mbOK);
     gerou_parcela = 0;
     AtivaDesativaControle();
     Documento->AjustaFechamentoCambio();
     const qint64 chave = f("SEQUENCIAL_TITULO_PAGAR").AsInteger();
-    u.tbs_Conversao->SetTabVisible(Conversao->Abre(chave));
-    TitulosAdiantamento->Abre(chave);
-    u.tabTitulosAdiantamento->SetTabVisible(!TitulosAdiantamento->Q.IsEmpty());
+    u.tbs_Conversao->SetTabVisible(m_relacoes[3].toBool() && Conversao->Abre(chave));
+    if (m_relacoes[4].toBool())
+        TitulosAdiantamento->Abre(chave);
+    else
+        TitulosAdiantamento->Q.Close();
+    const bool adiantamentos = TitulosAdiantamento->Q.Active() && !TitulosAdiantamento->Q.IsEmpty();
+    u.tabTitulosAdiantamento->SetTabVisible(adiantamentos);
     TitulosAdiantamento->Titulo->SetCaption(
-        TitulosAdiantamento->Q.IsEmpty()
+        !adiantamentos
             ? QString()
             : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Total Pago") +
                   QStringLiteral(": ") +
@@ -435,10 +453,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     e.ativaOuDesativa = AtivaOuDesativa;
     e.origem = f("ORIGEM").AsString();
     e.situacaoAprovacao = f("SITUACAO_APROVACAO").AsString();
-    e.aprovacaoPagamento =
-        frame::BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
-    e.replicacao =
-        frame::BuscaConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS")).toInt() == 1;
+    e.aprovacaoPagamento = Configuracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
+    e.replicacao = Configuracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS")).toInt() == 1;
     e.utilizaAcademico = m_itensOrigem.size() == 8;
     e.alteraTituloPagar =
         Consulta(QStringLiteral("SELECT altera_titulo_pagar FROM korva_fin.parametros WHERE "
@@ -458,8 +474,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     if (e.origem == Origem::NotaEntrada)
         e.localCobrancaDoUsuario = LocalCobrancaDoUsuario().has_value();
     e.dataEmissaoHabilitada = m_lista.habilitarDataEmissao(t);
-    e.metodoC =
-        frame::BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C";
+    e.metodoC = Configuracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C";
     if (e.metodoC) {
         const auto gravado = Registro(
             QStringLiteral("SELECT numero_recno_dataflex, situacao_aprovacao FROM "
