@@ -233,7 +233,6 @@ void TF_Titulo_Pagar::EscolheEmpresa(qint64 codigo) {
 void TF_Titulo_Pagar::AbreTitulo(qint64 chave, bool todosEstados) {
     if (!Q_Empresa.Active()) PreencheEmpresas();
     Q_TituloPagar.Close();
-    Q_TituloPagar.SetSQL(sql_titulo_pagar);
     const QString s = todosEstados ? QStringLiteral("S") : QStringLiteral("N");
     Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(0));
@@ -251,7 +250,6 @@ void TF_Titulo_Pagar::B_PesquisaClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restaura = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     Q_TituloPagar.Close();
-    Q_TituloPagar.SetSQL(sql_titulo_pagar);
     const auto sn = [](ui::CheckBox* c) { return c->Checked() ? QStringLiteral("S") : "N"; };
     Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA"))
         .SetValue(qMax<qint64>(0, EmpresaEscolhida()));
@@ -318,7 +316,6 @@ void TF_Titulo_Pagar::PreparaConsulta() {
     const std::optional<QVariant> valorBusca = ValorDaPesquisa();
     const QString operador = OperadorSql(ComboBox2->Text());
 
-    frame::AtivaBlocoSQL(q, BlocosCriterio(), false);
     m_usuario = frame::RetornaUsuario().trimmed();
     QStringList blocos;
     const QVariant visualiza =
@@ -334,16 +331,29 @@ void TF_Titulo_Pagar::PreparaConsulta() {
     else
         blocos << BlocosDeEstado(aberto, liquidado, vencido);
     if (valorBusca) blocos << BlocoDoCampo(campo);
-    frame::AtivaBlocoSQL(q, blocos, true);
-    if (valorBusca) {
-        // The one "=" of the field's block becomes the chosen operator.
-        QStringList linhas = q.SQL();
-        const QString marcador = QStringLiteral("/*") + BlocoDoCampo(campo) + "(I)*/";
-        for (QString& l : linhas)
-            if (l.contains(marcador)) l.replace(QStringLiteral(" = "), u' ' + operador + u' ');
-        q.SetSQL(linhas);
-        q.ParamByName(CamposPesquisa()[size_t(campo)].parametro).SetValue(*valorBusca);
+    // The statement of a shape (its blocks and operator) is built once and kept: a search of
+    // the same shape only binds new values, the long text is not switched and bound again.
+    const QString forma =
+        blocos.join(u',') + u'|' + (valorBusca ? QString::number(campo) + operador : QString());
+    if (forma == m_formaSql && m_baseSql == sql_titulo_pagar && !m_linhasSql.isEmpty()) {
+        if (q.SQL() != m_linhasSql) q.SetSQL(m_linhasSql);
+    } else {
+        q.SetSQL(sql_titulo_pagar);
+        frame::AtivaBlocoSQL(q, BlocosCriterio(), false);
+        frame::AtivaBlocoSQL(q, blocos, true);
+        if (valorBusca) {
+            // The one "=" of the field's block becomes the chosen operator.
+            QStringList linhas = q.SQL();
+            const QString marcador = QStringLiteral("/*") + BlocoDoCampo(campo) + "(I)*/";
+            for (QString& l : linhas)
+                if (l.contains(marcador)) l.replace(QStringLiteral(" = "), u' ' + operador + u' ');
+            q.SetSQL(linhas);
+        }
+        m_formaSql = forma;
+        m_baseSql = sql_titulo_pagar;
+        m_linhasSql = q.SQL();
     }
+    if (valorBusca) q.ParamByName(CamposPesquisa()[size_t(campo)].parametro).SetValue(*valorBusca);
     q.ParamByName(QStringLiteral("HOJE"))
         .SetValue(QDateTime(frame::DataHoraServidor().date(), QTime(0, 0)));
     q.ParamByName(QStringLiteral("USUARIO")).SetValue(m_usuario);

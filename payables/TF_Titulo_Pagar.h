@@ -105,6 +105,10 @@ class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
     std::unique_ptr<Ui::TCF_Titulo_Pagar> ui;
     bool m_marcandoPagFor = false;
     QString m_usuario;
+    // The list statement of the last shape built (PreparaConsulta), and what it was built from.
+    QString m_formaSql;
+    QString m_baseSql;
+    QStringList m_linhasSql;
 };
 
 }  // namespace korva::payables

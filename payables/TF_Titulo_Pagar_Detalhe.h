@@ -91,6 +91,7 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     db::DataSource* DS_Titulo() override;
     QDate Hoje() override;
     bool Editando() override;
+    QVariant Configuracao(const QString& coluna) override;
 
     // The control rule of the show (steps 12 to 33), applied to the window.
     void AtivaDesativaControle();
@@ -144,6 +145,10 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     std::vector<ItemOrigem> m_itensOrigem;
     int oldOrigem = -1;
     bool m_desvincularNotas = false;
+    // KORVA.CONFIG_KORVA as the show read it, once; empty outside the show.
+    std::map<QString, QVariant> m_configuracao;
+    // What the show read of the title's relations (EstadoRelacoes), for the tabs it fills.
+    QVariantList m_relacoes;
 };
 
 }  // namespace korva::payables

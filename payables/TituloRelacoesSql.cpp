@@ -128,6 +128,17 @@ SELECT DISTINCT ON (t.sequencial_titulo_pagar)
            QStringLiteral("\n ORDER BY t.sequencial_titulo_pagar");
 }
 
+QString EstadoRelacoes() {
+    return QString::fromUtf8(R"__(/*PRG #4043*/
+SELECT (SELECT t.pedido_cheque FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = :CHAVE) AS pedido_cheque,
+       (SELECT coalesce(max(p.qtde_aprovacao_financeira), 1) FROM korva_fin.parametros p
+         WHERE p.codigo_empresa = :EMPRESA OR coalesce(:EMPRESA, 0) = 0) AS qtde_aprovacao_financeira,
+       EXISTS (SELECT 1 FROM korva_fin.historico_cancelamento_pagfor h WHERE h.sequencial_titulo_pagar = :CHAVE) AS pagfor,
+       EXISTS (SELECT 1 FROM korva_fin.item_conversao_pagar i
+                WHERE i.sequencial_titulo_origem = :CHAVE OR i.sequencial_titulo_destino = :CHAVE) AS conversao,
+       EXISTS (SELECT 1 FROM korva_fin.pagamento_tit_com_adiantamento a WHERE a.sequencial_titulo_pagar = :CHAVE) AS adiantamentos)__");
+}
+
 QString VencimentosNotaEntrada() {
     return QString::fromUtf8(R"__(/* PRG #7927 */
 SELECT CASE t.origem WHEN 'M' THEN 'Notas de Entradas' WHEN 'T' THEN 'Contatos' WHEN 'A' THEN 'Adiantamentos'

@@ -18,6 +18,10 @@ QString HistoricoCancelamentoPagFor();
 // Q_ConversaoOrigem / Q_ConversaoDestino: the titles the title's conversion closed and opened.
 QString ConversaoOrigem();
 QString ConversaoDestino();
+// What the show reads of the title at once: PEDIDO_CHEQUE, QTDE_APROVACAO_FINANCEIRA (of the
+// company, :EMPRESA), and whether it has electronic-payment cancellations (PAGFOR), a conversion
+// (CONVERSAO) and advance titles that paid it (ADIANTAMENTOS).
+QString EstadoRelacoes();
 // Q_VencimentosNotaEntrada (:SEQUENCIAL_NOTA_ENTRADA): the titles that pay an entry invoice.
 QString VencimentosNotaEntrada();
 

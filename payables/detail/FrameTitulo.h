@@ -2,6 +2,7 @@
 // What the title detail window offers its pages: the title row (the list's query, shared) and
 // its data source, the server's day, and whether the row is being edited. A page reaches the
 // window only through this.
+#include "frame/routines/U_KORVA.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 
@@ -18,6 +19,10 @@ class FrameTitulo {
     virtual QDate Hoje() = 0;
     // The row is in edit or insert.
     virtual bool Editando() = 0;
+    // A column of KORVA.CONFIG_KORVA; the window may answer from the row it read for its show.
+    virtual QVariant Configuracao(const QString& coluna) {
+        return frame::BuscaConfiguracao(coluna);
+    }
 };
 
 }  // namespace korva::payables

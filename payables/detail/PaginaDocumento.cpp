@@ -251,8 +251,8 @@ void PaginaDocumento::DBEdit4Exit() {
 }
 
 void PaginaDocumento::AjustaCotacaoDia(bool recalcula) {
-    const QVariant nacional = frame::BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
-    const QVariant estrangeira = frame::BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
+    const QVariant nacional = m_frame.Configuracao(QStringLiteral("MOEDA_NACIONAL"));
+    const QVariant estrangeira = m_frame.Configuracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
     const qint64 indice = f("CODIGO_INDICE").AsInteger();
     const bool mostra = !f("CODIGO_INDICE").IsNull() && indice != nacional.toLongLong() &&
                         indice != estrangeira.toLongLong();
@@ -270,7 +270,7 @@ void PaginaDocumento::AjustaCotacaoDia(bool recalcula) {
 void PaginaDocumento::AjustaFechamentoCambio() {
     bool visivel = false;
     try {
-        const QVariant nacional = frame::BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+        const QVariant nacional = m_frame.Configuracao(QStringLiteral("MOEDA_NACIONAL"));
         const db::Query& t = m_frame.Titulo();
         visivel =
             t.Active() && !t.IsEmpty() &&

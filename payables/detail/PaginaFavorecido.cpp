@@ -69,8 +69,8 @@ void PaginaFavorecido::edtFavorecidoExit() {
 void PaginaFavorecido::AjustaLegenda(const QString& tipoPessoa) {
     m_ui->lblCNPJ->SetCaption(tipoPessoa == u"J" ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
     const QString mascara =
-        tipoPessoa == u"J"   ? frame::BuscaConfiguracao(QStringLiteral("MASCARA_CNPJ")).toString()
-        : tipoPessoa == u"F" ? frame::BuscaConfiguracao(QStringLiteral("MASCARA_CPF")).toString()
+        tipoPessoa == u"J"   ? m_frame.Configuracao(QStringLiteral("MASCARA_CNPJ")).toString()
+        : tipoPessoa == u"F" ? m_frame.Configuracao(QStringLiteral("MASCARA_CPF")).toString()
                              : QString();
     m_frame.Titulo().FieldByName(QStringLiteral("CGC_FAVORECIDO")).EditFormat = mascara;
 }

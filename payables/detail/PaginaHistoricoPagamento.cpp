@@ -127,8 +127,8 @@ void PaginaHistoricoPagamento::Abre(qint64 chave) {
     Ui::TCF_TituloHistoricoPagamento& u = *m_ui;
     u.b_imprimir->SetEnabled(!Q_Baixa.IsEmpty());
 
-    const QVariant nacional = frame::BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
-    const QVariant estrangeira = frame::BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
+    const QVariant nacional = m_frame.Configuracao(QStringLiteral("MOEDA_NACIONAL"));
+    const QVariant estrangeira = m_frame.Configuracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
     const auto cifra = [](const QVariant& indice) {
         return frame::BuscaValor(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("CIFRA"),
                                  QStringLiteral("CODIGO_INDICE"), {}, indice)
