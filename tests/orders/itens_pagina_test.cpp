@@ -441,6 +441,8 @@ TEST_F(PaginaItens, EnterMovesToTheNextCellOfThePaymentForms) {
 // stand, and digits typed over a date replace it from its first place.
 TEST_F(PaginaItens, ThePaymentDateIsTypedThroughItsMaskOverTheDateShown) {
     sql("update korva_pec.parametros set ativa_alcada_compra = 0");
+    w->B_LocalizaClick();  // the list reads the parameters again
+    posiciona(15229);
     comJanela([&](TF_OrdemCompraDetalhe& d) {
         TF_OrdemCompraDetalheFormaPagamento& p = *d.FormaPagamento;
         d.pageControlItens->SetActivePage(d.findChild<ui::TabSheet*>("tabFormaPagamento"));
@@ -455,8 +457,14 @@ TEST_F(PaginaItens, ThePaymentDateIsTypedThroughItsMaskOverTheDateShown) {
         g->SetFocus();
         g->SetSelectedIndex(p.view_FormaPagamento->FindColumn("view_FormaPagamentoData")->Index());
         const QDate nova = q.FieldByName("Data").AsDate().addDays(9);
-        QTest::keyClicks(g->table(), nova.toString("ddMMyyyy"));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        // The first digit opens the cell's editor over the date; the others go to the editor.
+        auto digita = [&](const QString& digitos) -> QLineEdit* {
+            QTest::keyClicks(g->table(), digitos.left(1));
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (e) QTest::keyClicks(e, digitos.mid(1));
+            return e;
+        };
+        auto* editor = digita(nova.toString("ddMMyyyy"));
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->displayText(), nova.toString("dd/MM/yyyy"));
         QTest::keyClick(editor, Qt::Key_Return);
@@ -464,8 +472,7 @@ TEST_F(PaginaItens, ThePaymentDateIsTypedThroughItsMaskOverTheDateShown) {
         EXPECT_EQ(q.FieldByName("Data").AsDate(), nova);
         // Half a date is refused and leaves the stored one.
         g->SetSelectedIndex(p.view_FormaPagamento->FindColumn("view_FormaPagamentoData")->Index());
-        QTest::keyClicks(g->table(), "3112");
-        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor = digita("3112");
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->displayText(), "31/12/____");
         QTest::keyClick(editor, Qt::Key_Return);

@@ -37,6 +37,7 @@
 #include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
 #include "tests/orders/detalhe_fixture.h"
 

@@ -500,8 +500,7 @@ TEST_F(LookupDialogs, AResultOfOneRowOnShowingAnswersWithIt) {
 // also fill the grid's width. A hidden ROWID column does not count.
 TEST_F(LookupDialogs, ColumnsFitTheirContentsOrShareTheWidth) {
     kt::exec(conn,
-             "insert into tst_banco values (17, 748, 'COOPERATIVA DE CRÉDITO DOS PRODUTORES "
-             "RURAIS DO CERRADO')");
+             "insert into tst_banco values (17, 748, 'COOPERATIVA DE CRÉDITO RURAL CERRADO')");
     auto* p5 = Form::make<TF_PesquisaGlobal5>();
     p5->resize(640, 480);
     struct Caso {

@@ -197,7 +197,9 @@ QStringList avisosDoQt(const std::function<void()>& passos) {
     avisos = &estes;
     const QtMessageHandler antes =
         qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& m) {
-            if (tipo != QtDebugMsg && avisos) *avisos << m;
+            // The offscreen platform's own notes on what it cannot do are not the kit's.
+            if (tipo != QtDebugMsg && avisos && !m.startsWith(u"This plugin does not support"))
+                *avisos << m;
         });
     passos();
     qInstallMessageHandler(antes);
