@@ -531,8 +531,9 @@ TEST_F(LookupDialogs, ColumnsFitTheirContentsOrShareTheWidth) {
                         << texto.toStdString();
                 }
             }
-            if (c.visiveis <= 3)
+            if (c.visiveis <= 3) {
                 EXPECT_GE(soma, t->viewport()->width() - 1) << "the columns fill the grid";
+            }
             p5->SetModalResult(mrCancel);
         });
         p5->Open(c.sql, 1, 2, 3, pgWordSearch);
