@@ -175,7 +175,9 @@ TEST_F(IdiomaDetalhe, TheHeaderAndItsPagesFollowALanguageChangeWhileOpen) {
         // Back in Portuguese the texts are those it opened with.
         const auto denovo = textosEmPortugues(d);
         for (const auto& [onde, texto] : pt)
-            if (denovo.count(onde)) EXPECT_EQ(denovo.at(onde), texto) << onde.toStdString();
+            if (denovo.count(onde)) {
+                EXPECT_EQ(denovo.at(onde), texto) << onde.toStdString();
+            }
     });
 }
 
