@@ -173,7 +173,7 @@ TEST(CodBarArrecadacao, ValidCodesDecodeValueDueDateAndBlocks) {
 }
 
 TEST(CodBarArrecadacao, WithoutAnIssueDateAnEarlyDateCounts) {
-    const auto& c = contas().back();
+    const Conta c = contas().back();  // a copy: the list is a temporary
     EXPECT_EQ(std::get<TCodBarFEBRABAN>(DecodificaCodBarraArrecadacao(c.codBarra, QDate()))
                   .DataVencimento,
               QDate(2024, 12, 31));
