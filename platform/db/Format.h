@@ -37,6 +37,11 @@ std::optional<QDateTime> strToDateTime(const QString& text);
 // Server text forms (ISO): used for parameters and stored values.
 QString toServerDateTime(const QDateTime& dt);  // "yyyy-MM-dd HH:mm:ss"
 std::optional<QDateTime> fromServerDateTime(const char* text, int len);
+// The local date-time of a date and time of day, as QDateTime(date, time) builds it, without
+// solving the zone for every value: the offset of each local quarter hour is kept once known
+// (per thread, for the zone TZ names), and a value built from it that does not show the same
+// date and time (a gap or a change of offset) is built the long way.
+QDateTime localDateTime(const QDate& date, const QTime& time);
 // The same without building a local-time QDateTime (which looks the zone up): server
 // timestamps are naive local times and are read as their date and time of day.
 struct ServerDateTime {
