@@ -1,9 +1,7 @@
 #include "platform/db/Format.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <limits>
+#include <optional>
 #include <charconv>
 #include <string_view>
 #include <cmath>
@@ -281,30 +279,18 @@ QString dateTimeToStr(const QDate& d, const QTime& t) {
 
 QDateTime localDateTime(const QDate& date, const QTime& time) {
     if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
-    constexpr qint64 kDia = 86'400'000, kQuarto = 900'000;
-    constexpr qint64 kJulian1970 = 2'440'588;
+    constexpr qint64 kDia = 86'400'000, kJulian1970 = 2'440'588;
     const qint64 local = (date.toJulianDay() - kJulian1970) * kDia + time.msecsSinceStartOfDay();
-    const qint64 quarto = local >= 0 ? local / kQuarto : (local - kQuarto + 1) / kQuarto;
-    struct Entrada {
-        qint64 quarto = std::numeric_limits<qint64>::min();
-        int offsetMs = 0;
-    };
-    thread_local std::array<Entrada, 128> cache;
-    thread_local std::string zona;
-    // A zone named anew (TZ changed in the process) makes every kept offset stale.
-    const char* tz = std::getenv("TZ");
-    if (zona != (tz ? tz : "")) {
-        zona = tz ? tz : "";
-        cache.fill(Entrada{});
-    }
-    Entrada& e = cache[size_t(quarto) & (cache.size() - 1)];
-    if (e.quarto == quarto) {
-        QDateTime dt = QDateTime::fromMSecsSinceEpoch(local - e.offsetMs, Qt::LocalTime);
+    // The offset of the value before, tried first: a value built from an offset that is not
+    // its own shows another date or time, and is built the long way.
+    thread_local std::optional<int> offsetMs;
+    if (offsetMs) {
+        QDateTime dt = QDateTime::fromMSecsSinceEpoch(local - *offsetMs, Qt::LocalTime);
         if (dt.date() == date && dt.time() == time) return dt;
     }
     QDateTime dt(date, time);
     if (dt.isValid() && dt.date() == date && dt.time() == time)
-        e = Entrada{quarto, dt.offsetFromUtc() * 1000};
+        offsetMs = dt.offsetFromUtc() * 1000;
     return dt;
 }
 
