@@ -17,6 +17,11 @@ QString Parametros() {
  WHERE CODIGO_EMPRESA = :EMPRESA)");
 }
 
+QString Configuracao() {
+    return QStringLiteral(
+        "SELECT GERA_FATURAMENTO_ORDEM_COMPRA, UTILIZA_ORDEM_RECEBIMENTO FROM KORVA.CONFIG_KORVA");
+}
+
 QString Funcionario() {
     return QStringLiteral(
         R"(SELECT PERMITE_ALTERAR_PRECOS_LOTE, CANCELAR_ORDEM_COMPRA_GADO, ALTERA_TAB_DESCONTO_GADO,

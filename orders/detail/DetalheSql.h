@@ -8,6 +8,7 @@ namespace korva::orders::sql::detalhe {
 
 // The frame.
 QString Parametros();          // Q_Parametros (:EMPRESA)
+QString Configuracao();        // the two configuration columns the show reads
 QString Funcionario();         // Q_Funcionario (:USUARIO): the user's rights, by equality
 QString EstadoBotoes();        // what AtivaBotoes reads of lots and settlements (:ID)
 QString CartaoAssinatura();    // Q_PecuaristaCartaoAssinatura (:ID_PECUARISTA): the newest card

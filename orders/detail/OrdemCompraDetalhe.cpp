@@ -396,18 +396,27 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
     v_id_modifica_oc = campo("ID_MODIFICA_OC").AsInteger();
-    Reabre(Q_Parametros, {{"EMPRESA", campo("Empresa").Value()}});
-    // 6, 7. Configuration and purchase parameters of the order's company.
-    gera_faturamento_ordem_compra =
-        frame::BuscaConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")).toInt();
-    Reabre(*m_lista.Q_Parametro_Compra, {{"EMPRESA", campo("Empresa").Value()}});
-    // 8, 9. The user's rights.
-    Reabre(Q_Funcionario, {{"USUARIO", frame::RetornaUsuario()}});
+    // 4, 6-9. The company's parameters, the configuration, the purchase parameters of the
+    // order's company and the user's rights, read in one round trip.
+    db::Query configuracao;
+    configuracao.Name = QStringLiteral("Q_Configuracao");
+    configuracao.SetSQL(S::Configuracao());
+    db::Query& compra = *m_lista.Q_Parametro_Compra;
+    for (db::Query* q : {&Q_Parametros, &compra, &Q_Funcionario}) q->Close();
+    DefineParametros(Q_Parametros, {{"EMPRESA", campo("Empresa").Value()}});
+    DefineParametros(compra, {{"EMPRESA", campo("Empresa").Value()}});
+    DefineParametros(Q_Funcionario, {{"USUARIO", frame::RetornaUsuario()}});
+    db::Query::OpenTogether({&Q_Parametros, &configuracao, &compra, &Q_Funcionario});
+    auto configurado = [&](const char* coluna) {
+        return configuracao.IsEmpty()
+                   ? 0
+                   : int(configuracao.FieldByName(QString::fromLatin1(coluna)).AsInteger());
+    };
+    gera_faturamento_ordem_compra = configurado("GERA_FATURAMENTO_ORDEM_COMPRA");
     visibilidadePaginas();
     // 5, 12, 20-23, 25: the header.
     const bool validade = campo("UTILIZA_VALIDADE_OC").AsInteger() == 1;
-    const bool ordemRecebimento =
-        frame::BuscaConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toInt() == 1;
+    const bool ordemRecebimento = configurado("UTILIZA_ORDEM_RECEBIMENTO") == 1;
     Cabecalho->Abre(validade, ordemRecebimento);
     AtualizaVinculoRecebimento();
     // 13, 14. States, and the situation's description.

@@ -5,9 +5,6 @@
 #include "orders/reports/RelatorioSql.h"
 #include "platform/db/Errors.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 namespace korva::orders {
 
 namespace S = sql::relatorio;
@@ -97,12 +94,17 @@ bool DocumentosOrdem::AbreRelatorio(qint64 id) {
     return !Q_Relatorio.IsEmpty();
 }
 
+// The three blocks' statements in one round trip.
 void DocumentosOrdem::AbreBlocos(qint64 id) {
-    Reabre(Q_RelatorioAdiantamento, {{"ID_ORDEM_COMPRA_GADO", id}});
-    Reabre(QNegociacaoEspecie, {{"ID_ORDEM_COMPRA_GADO", id}});
     const QVariant empresa =
         Q_Relatorio.IsEmpty() ? QVariant() : Q_Relatorio.FieldByName("CODIGO_EMPRESA").Value();
-    Reabre(Q_Forma_Pagamento, {{"CODIGO_EMPRESA", empresa}, {"ID_ORDEM_COMPRA_GADO", id}});
+    for (db::Query* q : {&Q_RelatorioAdiantamento, &QNegociacaoEspecie, &Q_Forma_Pagamento})
+        q->Close();
+    DefineParametros(Q_RelatorioAdiantamento, {{"ID_ORDEM_COMPRA_GADO", id}});
+    DefineParametros(QNegociacaoEspecie, {{"ID_ORDEM_COMPRA_GADO", id}});
+    DefineParametros(Q_Forma_Pagamento,
+                     {{"CODIGO_EMPRESA", empresa}, {"ID_ORDEM_COMPRA_GADO", id}});
+    db::Query::OpenTogether({&Q_RelatorioAdiantamento, &QNegociacaoEspecie, &Q_Forma_Pagamento});
 }
 
 void DocumentosOrdem::Fecha() {
@@ -367,15 +369,7 @@ Report& DocumentosOrdem::ppReportAnexo() {
 }
 
 QByteArray DocumentosOrdem::Pdf(Report& r) {
-    QTemporaryDir pasta;
-    if (!pasta.isValid())
-        throw db::Error(QStringLiteral("Não foi possível criar a pasta temporária: ") +
-                        pasta.errorString());
-    const QString arquivo = pasta.filePath(QStringLiteral("documento.pdf"));
-    r.exportPdf(arquivo);
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw db::Error(f.errorString());
-    return f.readAll();
+    return r.pdfBytes();
 }
 
 }  // namespace korva::orders

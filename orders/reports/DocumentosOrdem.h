@@ -33,8 +33,7 @@ class DocumentosOrdem {
     report::Report& ppReport1();
     report::Report& ppReportAnexo();
 
-    // The PDF of a report. It is written into a private temporary folder that is removed
-    // before this returns, however it ends; no file of it stays behind.
+    // The PDF of a report, made in memory: no file of it is written.
     static QByteArray Pdf(report::Report& r);
 
   private:

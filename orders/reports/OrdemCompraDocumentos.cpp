@@ -1,7 +1,6 @@
 // The documents of the order list: the preview of the order ("&Imprime"), the approval annex
 // stored on every close, the futures-acceptance PDF and the e-mail of the order to the rancher
 // ("&Enviar"). PDFs are made in memory; no file of them is left behind.
-#include "frame/bases/GravacaoRegistro.h"
 #include "frame/module/AutenticaSenha.h"
 #include "orders/Consulta.h"
 #include "orders/OrdemCompra.h"
@@ -12,6 +11,8 @@
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+
+#include <map>
 
 namespace korva::orders {
 
@@ -59,16 +60,24 @@ void TF_OrdemCompra::gerarAnexoParaAprovacao(qint64 id) {
     doc.AbreBlocos(id);
     const QByteArray pdf = DocumentosOrdem::Pdf(doc.ppReportAnexo());
     if (pdf.isEmpty()) return;
-    // One annex per order: the old one goes and the new one comes together.
-    frame::ExecutaEmTransacao(
-        *MainTable->database(),
-        [&] {
-            Executa(S::ApagaAnexo(), {{"CHAVE", id}}, MainTable->database());
-            Executa(S::InsereAnexo(),
-                    {{"CHAVE", id},
-                     {"NOME_ANEXO", QStringLiteral("OC_MATERIA_PRIMA") + numeroDe(id)},
-                     {"ANEXO", pdf}},
-                    MainTable->database());
+    // One annex per order: the old one goes and the new one comes together, in one round trip
+    // (under a savepoint of the caller's transaction, or in a transaction of their own).
+    static QStringList nomesApaga, nomesInsere;
+    static const std::string apaga = db::bindNamedParams(S::ApagaAnexo(), &nomesApaga);
+    static const std::string insere = db::bindNamedParams(S::InsereAnexo(), &nomesInsere);
+    const std::map<QString, QVariant> valores{
+        {QStringLiteral("CHAVE"), id},
+        {QStringLiteral("NOME_ANEXO"), QStringLiteral("OC_MATERIA_PRIMA") + numeroDe(id)},
+        {QStringLiteral("ANEXO"), pdf}};
+    auto parametros = [&](const QStringList& nomes) {
+        std::vector<db::ParamValue> v;
+        for (const QString& n : nomes) v.push_back(db::ParamValue::fromVariant(valores.at(n)));
+        return v;
+    };
+    MainTable->database()->execBatch(
+        {{&apaga, parametros(nomesApaga)}, {&insere, parametros(nomesInsere)}},
+        [](int i) {
+            return i == 0 ? QStringLiteral("ApagaAnexo:") : QStringLiteral("InsereAnexo:");
         },
         {});
 }

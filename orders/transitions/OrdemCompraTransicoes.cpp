@@ -31,18 +31,24 @@ struct Parametros {
         aceiteNegociacaoFutura = 0;
 };
 
-// While a close and its follow-up run (FechaOrdem), the parameters are read once.
+// While a close and its follow-up run (FechaOrdem), the parameters are read once, and whether
+// a price stands above the table is read with them.
 std::optional<Parametros>* g_parametrosDoFechamento = nullptr;
+std::optional<bool>* g_acimaDaTabela = nullptr;
+
+Parametros parametrosDe(db::Query& q) {
+    return {int(q.FieldByName(QStringLiteral("APROVACAO_PRECO_ACIMA_WF")).AsInteger()),
+            int(q.FieldByName(QStringLiteral("VALIDAR_COTA_OC")).AsInteger()),
+            int(q.FieldByName(QStringLiteral("APROVACAO_ORDEM_COMPRA")).AsInteger()),
+            int(q.FieldByName(QStringLiteral("ACEITE_NEGOCIACAO_FUTURA")).AsInteger())};
+}
 
 // The parameters of the order's own company.
 Parametros parametrosDaOrdem(db::Query& t) {
     if (g_parametrosDoFechamento && *g_parametrosDoFechamento) return **g_parametrosDoFechamento;
     Consulta c(S::ParametrosAprovacao(),
                {{"CODIGO_EMPRESA", t.FieldByName(QStringLiteral("Empresa")).Value()}});
-    const Parametros p{int(c["APROVACAO_PRECO_ACIMA_WF"].AsInteger()),
-                       int(c["VALIDAR_COTA_OC"].AsInteger()),
-                       int(c["APROVACAO_ORDEM_COMPRA"].AsInteger()),
-                       int(c["ACEITE_NEGOCIACAO_FUTURA"].AsInteger())};
+    const Parametros p = parametrosDe(*c.q);
     if (g_parametrosDoFechamento) *g_parametrosDoFechamento = p;
     return p;
 }
@@ -175,7 +181,9 @@ void TF_OrdemCompra::fecharOrdemCompraGado(TransicoesOrdem&) {
     const QVariant numero = t.FieldByName(kNumero).Value();
     const Parametros p = parametrosDaOrdem(t);
     const bool acima =
-        !Consulta(S::PrecoAcimaDaTabela(), {{"ID_ORDEM_COMPRA_GADO", numero}}).vazia();
+        g_acimaDaTabela && *g_acimaDaTabela
+            ? **g_acimaDaTabela
+            : !Consulta(S::PrecoAcimaDaTabela(), {{"ID_ORDEM_COMPRA_GADO", numero}}).vazia();
     switch (transicao::SeguimentoDoFechamento(acima, p.validarCotaOc, p.aprovacaoPrecoAcimaWf)) {
         case transicao::Seguimento::Justificar: {
             QString texto;
@@ -221,12 +229,15 @@ bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
     // One read of the company's parameters, and one read-back of the row, at the end: the
     // follow-up works on the stored order, not on the list's row.
     std::optional<Parametros> parametros;
+    std::optional<bool> acimaDaTabela;
     g_parametrosDoFechamento = &parametros;
+    g_acimaDaTabela = &acimaDaTabela;
     transicoes.v_releitura_adiada = true;
     struct Fim {
         TransicoesOrdem& d;
         ~Fim() {
             g_parametrosDoFechamento = nullptr;
+            g_acimaDaTabela = nullptr;
             d.v_releitura_adiada = false;
         }
     } fim{transicoes};
@@ -235,11 +246,28 @@ bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
         [&] {
             rodou = transicoes.Fechar(t);
             if (!rodou) return;
-            const Parametros p = parametrosDaOrdem(t);
+            // What the follow-up reads of the stored order, in one round trip: the company's
+            // parameters, the situation the procedure left and the prices above the table.
+            db::Query qParametros, qSituacao, qAcima;
+            qParametros.SetSQL(S::ParametrosAprovacao());
+            qSituacao.SetSQL(S::SituacaoOrdem());
+            qAcima.SetSQL(S::PrecoAcimaDaTabela());
+            DefineParametros(qParametros, {{"CODIGO_EMPRESA",
+                                            t.FieldByName(QStringLiteral("Empresa")).Value()}});
+            DefineParametros(qSituacao, {{"ID_ORDEM_COMPRA_GADO", numero}});
+            DefineParametros(qAcima, {{"ID_ORDEM_COMPRA_GADO", numero}});
+            db::Query::OpenTogether({&qParametros, &qSituacao, &qAcima});
+            parametros = parametrosDe(qParametros);
+            acimaDaTabela = !qAcima.IsEmpty();
+            const QString estado =
+                qSituacao.IsEmpty()
+                    ? QString()
+                    : qSituacao.FieldByName(QStringLiteral("SITUACAO")).AsString().trimmed();
+            const Parametros p = *parametros;
             const bool futuro =
                 p.aceiteNegociacaoFutura == 1 &&
                 t.FieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).AsInteger() == 1;
-            if (transicoes.situacao_ordem_compra(numero.toLongLong()) == situacao::Pendente) {
+            if (estado.isEmpty() || estado == situacao::Pendente) {
                 if (futuro)
                     Executa(S::ReabreNegociacaoFutura(), {{"ID_ORDEM_COMPRA_GADO", numero}},
                             t.database());

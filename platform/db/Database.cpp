@@ -720,6 +720,37 @@ std::string Database::prepareFor(const std::string& sql, std::vector<ParamValue>
     }
 }
 
+namespace {
+
+// Sends what libpq holds for a pipeline in non-blocking mode; the server's replies are taken in
+// meanwhile, so neither side waits on a full socket.
+bool flushPipeline(PGconn* conn) {
+    for (;;) {
+        const int f = PQflush(conn);
+        if (f <= 0) return f == 0;
+        pollfd pfd{PQsocket(conn), POLLIN | POLLOUT, 0};
+        if (::poll(&pfd, 1, 30000) <= 0) return false;
+        if ((pfd.revents & POLLIN) && PQconsumeInput(conn) != 1) return false;
+    }
+}
+
+// The replies of a pipeline, one per command sent, and then its sync; false when the
+// connection failed before the sync came.
+bool takePipelineResults(PGconn* conn, std::vector<Result>& results) {
+    for (Result& out : results) {
+        while (PGresult* r = PQgetResult(conn)) out.reset(r);
+        if (PQstatus(conn) != CONNECTION_OK) return false;
+    }
+    while (PGresult* r = PQgetResult(conn)) {
+        const bool synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (synced) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Database::execBatch(const std::vector<BatchItem>& items,
                          const std::function<QString(int)>& describe,
                          const std::function<void(int, PGresult*)>& check) {
@@ -754,15 +785,7 @@ void Database::execBatch(const std::vector<BatchItem>& items,
     // Sending without blocking: while the statements go out, the server's replies are taken
     // in, so neither side waits on a full socket.
     PQsetnonblocking(m_conn, 1);
-    auto flush = [this] {
-        for (;;) {
-            const int f = PQflush(m_conn);
-            if (f <= 0) return f == 0;
-            pollfd pfd{PQsocket(m_conn), POLLIN | POLLOUT, 0};
-            if (::poll(&pfd, 1, 30000) <= 0) return false;
-            if ((pfd.revents & POLLIN) && PQconsumeInput(m_conn) != 1) return false;
-        }
-    };
+    auto flush = [this] { return flushPipeline(m_conn); };
     bool sent = true;
     for (const std::string& b : before)
         sent = sent &&
@@ -784,20 +807,7 @@ void Database::execBatch(const std::vector<BatchItem>& items,
     // Results: the savepoint's, one per statement, then the sync.
     const size_t lead = before.size();
     std::vector<Result> results(work.size() + lead);
-    bool synced = false;
-    if (sent) {
-        for (size_t cmd = 0; cmd < results.size(); ++cmd) {
-            while (PGresult* r = PQgetResult(m_conn)) results[cmd].reset(r);
-            if (PQstatus(m_conn) != CONNECTION_OK) break;
-        }
-        if (PQstatus(m_conn) == CONNECTION_OK) {
-            while (PGresult* r = PQgetResult(m_conn)) {
-                synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-                PQclear(r);
-                if (synced) break;
-            }
-        }
-    }
+    const bool synced = sent && takePipelineResults(m_conn, results);
     if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
     if (newLevel && results[lead - 1] &&
         PQresultStatus(results[lead - 1].get()) == PGRES_COMMAND_OK) {
@@ -850,6 +860,137 @@ void Database::execBatch(const std::vector<BatchItem>& items,
         }
     }
     if (own) Commit();
+}
+
+std::vector<Result> Database::readBatch(const std::vector<BatchItem>& items,
+                                        const std::function<QString(int)>& describe) {
+    checkConnection();
+    std::vector<Result> out;
+    if (items.empty()) return out;
+    if (!m_inTransaction && !m_deallocate.empty()) {
+        std::string drop;
+        for (const std::string& name : m_deallocate) drop += "DEALLOCATE " + name + ";";
+        m_deallocate.clear();
+        PGresult* r = PQexec(m_conn, drop.c_str());
+        if (r) PQclear(r);
+    }
+    // Every text is kept prepared; a new one is prepared in the pipeline, before its run.
+    struct Envio {
+        std::string key, name;
+        bool prepara = false;
+        std::vector<Oid> oids;
+        std::vector<const char*> values;
+    };
+    std::vector<Envio> envios(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& ps = items[i].params;
+        Envio& e = envios[i];
+        std::vector<unsigned> types(ps.size());
+        for (size_t k = 0; k < ps.size(); ++k) types[k] = ps[k].type;
+        e.key = preparedKey(*items[i].sql, types);
+        e.oids.assign(types.begin(), types.end());
+        if (Prepared* p = findPrepared(e.key)) {
+            e.name = p->name;
+        } else {
+            e.name = *newPrepared(e.key);
+            e.prepara = true;
+        }
+        e.values.resize(ps.size());
+        for (size_t k = 0; k < ps.size(); ++k)
+            e.values[k] = ps[k].null ? nullptr : ps[k].text.c_str();
+    }
+    auto esquece = [&] {
+        for (const Envio& e : envios)
+            if (e.prepara) m_prepared.erase(e.key);
+    };
+
+    std::vector<std::string> before;
+    bool newLevel = false, covered = false;
+    if (m_inTransaction) {
+        if (m_stmtLevels >= kStatementSavepoints) before.push_back(releaseStatementSavepoints());
+        covered = m_stmtClean && m_stmtLevels > 0;
+        if (!covered) {
+            before.push_back("SAVEPOINT " + statementSavepoint(m_stmtSerial + 1));
+            newLevel = true;
+        }
+    }
+    if (PQenterPipelineMode(m_conn) != 1) {
+        esquece();
+        raise(nullptr);
+    }
+    PQsetnonblocking(m_conn, 1);
+    bool sent = true;
+    for (const std::string& b : before)
+        sent = sent &&
+               PQsendQueryParams(m_conn, b.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    // Which reply is whose: -1 for a savepoint, else the statement's index; and whether it
+    // is the statement's rows (not its preparation).
+    std::vector<int> dono(before.size(), -1);
+    std::vector<bool> linhas(before.size(), false);
+    std::vector<size_t> preparo(items.size(), 0);  // the reply of each preparation
+    for (size_t i = 0; sent && i < items.size(); ++i) {
+        const Envio& e = envios[i];
+        const int n = int(e.values.size());
+        if (e.prepara) {
+            preparo[i] = dono.size();
+            sent =
+                PQsendPrepare(m_conn, e.name.c_str(), items[i].sql->c_str(), n, e.oids.data()) == 1;
+            dono.push_back(int(i));
+            linhas.push_back(false);
+        }
+        sent = sent && PQsendQueryPrepared(m_conn, e.name.c_str(), n, e.values.data(), nullptr,
+                                           nullptr, 0) == 1;
+        dono.push_back(int(i));
+        linhas.push_back(true);
+    }
+    sent = sent && PQpipelineSync(m_conn) == 1 && flushPipeline(m_conn);
+    PQsetnonblocking(m_conn, 0);
+    m_statements += int(items.size());
+
+    std::vector<Result> results(dono.size());
+    const bool synced = sent && takePipelineResults(m_conn, results);
+    if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
+    if (newLevel && results[before.size() - 1] &&
+        PQresultStatus(results[before.size() - 1].get()) == PGRES_COMMAND_OK) {
+        ++m_stmtSerial;
+        ++m_stmtLevels;
+        covered = true;
+    }
+    m_stmtClean = false;
+    if (!sent || !synced || PQstatus(m_conn) != CONNECTION_OK) {
+        esquece();
+        m_inTransaction = false;
+        dropStatementSavepoints();
+        m_xid.clear();
+        settlePendingCaches(false);
+        throw ConnectionLost(QCoreApplication::translate(
+                                 "korva_db", "A conexão com o banco de dados foi perdida: %1")
+                                 .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
+    }
+    for (size_t cmd = 0; cmd < results.size(); ++cmd) {
+        PGresult* r = results[cmd].get();
+        const auto st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) continue;
+        // The first failure; what follows it in the pipeline was not run. A text that did
+        // not prepare is not kept.
+        for (size_t i = 0; i < items.size(); ++i)
+            if (envios[i].prepara &&
+                (!results[preparo[i]] ||
+                 PQresultStatus(results[preparo[i]].get()) != PGRES_COMMAND_OK))
+                m_prepared.erase(envios[i].key);
+        if (m_inTransaction && covered) {
+            const std::string u = "ROLLBACK TO SAVEPOINT " + newestStatementSavepoint();
+            PGresult* x = PQexec(m_conn, u.c_str());
+            m_stmtClean = x && PQresultStatus(x) == PGRES_COMMAND_OK;
+            if (x) PQclear(x);
+        }
+        const int i = dono[cmd];
+        raise(results[cmd].release(), i >= 0 && describe ? describe(i) : QString());
+    }
+    out.reserve(items.size());
+    for (size_t cmd = 0; cmd < results.size(); ++cmd)
+        if (linhas[cmd]) out.push_back(std::move(results[cmd]));
+    return out;
 }
 
 void Database::execDirect(const std::string& sql) {

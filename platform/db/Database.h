@@ -124,6 +124,12 @@ class Database {
     // that failed in front of its message.
     void execBatch(const std::vector<BatchItem>& items, const std::function<QString(int)>& describe,
                    const std::function<void(int, PGresult*)>& check);
+    // Runs statements that read rows in one round trip (libpq's pipeline), each prepared once,
+    // and returns their results in order. In a transaction they run under one statement
+    // savepoint; outside one they need none. The first server error is raised, with
+    // `describe(i)` of the statement in front of its message.
+    std::vector<Result> readBatch(const std::vector<BatchItem>& items,
+                                  const std::function<QString(int)>& describe = {});
     // Runs plain SQL text (several statements allowed, no parameters, no savepoint of its
     // own; the statement savepoints held below it are released first, in the same round trip).
     void execDirect(const std::string& sql);

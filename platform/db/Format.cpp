@@ -1,6 +1,7 @@
 #include "platform/db/Format.h"
 
 #include <algorithm>
+#include <optional>
 #include <charconv>
 #include <string_view>
 #include <cmath>
@@ -276,10 +277,27 @@ QString dateTimeToStr(const QDate& d, const QTime& t) {
     return dateToStr(d) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
 }
 
+QDateTime localDateTime(const QDate& date, const QTime& time) {
+    if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
+    constexpr qint64 kDia = 86'400'000, kJulian1970 = 2'440'588;
+    const qint64 local = (date.toJulianDay() - kJulian1970) * kDia + time.msecsSinceStartOfDay();
+    // The offset of the value before, tried first: a value built from an offset that is not
+    // its own shows another date or time, and is built the long way.
+    thread_local std::optional<int> offsetMs;
+    if (offsetMs) {
+        QDateTime dt = QDateTime::fromMSecsSinceEpoch(local - *offsetMs, Qt::LocalTime);
+        if (dt.date() == date && dt.time() == time) return dt;
+    }
+    QDateTime dt(date, time);
+    if (dt.isValid() && dt.date() == date && dt.time() == time)
+        offsetMs = dt.offsetFromUtc() * 1000;
+    return dt;
+}
+
 std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
     auto p = parseServerDateTime(s, len);
     if (!p) return std::nullopt;
-    QDateTime dt(p->date, p->time);
+    QDateTime dt = localDateTime(p->date, p->time);
     if (!dt.isValid()) return std::nullopt;
     return dt;
 }

@@ -37,6 +37,12 @@ std::optional<QDateTime> strToDateTime(const QString& text);
 // Server text forms (ISO): used for parameters and stored values.
 QString toServerDateTime(const QDateTime& dt);  // "yyyy-MM-dd HH:mm:ss"
 std::optional<QDateTime> fromServerDateTime(const char* text, int len);
+// The local date-time of a date and time of day, as QDateTime(date, time) builds it, without
+// solving the zone for every value: it is built from the offset of the value before (per
+// thread) when that shows the same date and time, the long way otherwise (the first value, a
+// change of offset, a gap, another zone). Only a wall time lived twice (summer time ending) may
+// take the other of its two offsets.
+QDateTime localDateTime(const QDate& date, const QTime& time);
 // The same without building a local-time QDateTime (which looks the zone up): server
 // timestamps are naive local times and are read as their date and time of day.
 struct ServerDateTime {

@@ -8,6 +8,13 @@
 namespace korva::db {
 
 namespace {
+bool sameValues(const std::vector<ParamValue>& a, const std::vector<ParamValue>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].null != b[i].null || a[i].type != b[i].type || a[i].text != b[i].text)
+            return false;
+    return true;
+}
 
 FieldType typeOfOid(Oid oid) {
     switch (oid) {
@@ -261,7 +268,17 @@ std::vector<ParamValue> Query::paramValues(const QStringList& names) const {
 void Query::doOpen() {
     Database* db = database();
     if (!m_boundValid) SetSQL(m_sql);
-    Result r = db->exec(m_bound, paramValues(m_boundNames));
+    Result r;
+    if (m_fetched) {
+        // What OpenTogether fetched, when it is still this statement with these values.
+        Result fetched = std::move(m_fetched);
+        std::vector<ParamValue> values = paramValues(m_boundNames);
+        if (m_fetchedSql == m_bound && sameValues(m_fetchedParams, values)) r = std::move(fetched);
+        m_fetchedParams.clear();
+        if (!r) r = db->exec(m_bound, values);
+    } else {
+        r = db->exec(m_bound, paramValues(m_boundNames));
+    }
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
         QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
         throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")
@@ -292,6 +309,63 @@ void Query::doOpen() {
     setPgSource(m_result.get());
     db->registerDataset(this);
     m_openOn = db;
+}
+
+void Query::OpenTogether(const std::vector<Query*>& queries) {
+    std::vector<Query*> todo;
+    for (Query* q : queries)
+        if (q && !q->Active()) todo.push_back(q);
+    if (todo.empty()) return;
+    auto closeAll = [&] {
+        for (Query* q : todo) {
+            q->m_fetched.reset();
+            q->m_fetchedParams.clear();
+            q->Close();
+        }
+    };
+    auto oneByOne = [&] {
+        try {
+            for (Query* q : todo) q->Open();
+        } catch (...) {
+            closeAll();
+            throw;
+        }
+    };
+    Database* db = todo.front()->database();
+    bool sameDb = true;
+    for (Query* q : todo) sameDb = sameDb && q->database() == db;
+    if (todo.size() == 1 || !sameDb) return oneByOne();
+    std::vector<BatchItem> items;
+    items.reserve(todo.size());
+    for (Query* q : todo) {
+        if (!q->m_boundValid) q->SetSQL(q->m_sql);
+        items.push_back({&q->m_bound, q->paramValues(q->m_boundNames)});
+    }
+    std::vector<Result> results;
+    try {
+        results = db->readBatch(items, [&](int i) {
+            return todo[size_t(i)]->Name.isEmpty() ? QStringLiteral("Query:")
+                                                   : todo[size_t(i)]->Name + u':';
+        });
+    } catch (const ServerError&) {
+        // Each on its own, with the engine's retries (a parameter whose type the statement
+        // does not tell) and the failing statement's own error.
+        return oneByOne();
+    }
+    try {
+        for (size_t i = 0; i < todo.size(); ++i) {
+            Query& q = *todo[i];
+            q.m_fetched = std::move(results[i]);
+            q.m_fetchedSql = *items[i].sql;
+            q.m_fetchedParams = std::move(items[i].params);
+            q.Open();
+            q.m_fetched.reset();
+            q.m_fetchedParams.clear();
+        }
+    } catch (...) {
+        closeAll();
+        throw;
+    }
 }
 
 void Query::doClose() {

@@ -137,6 +137,12 @@ class Query : public Dataset {
     void Prepare() {}
     void UnPrepare() {}
 
+    // Opens the queries (closed ones; all on one database) with their statements sent in one
+    // round trip. Each then opens as Open() would, events included; a query whose statement or
+    // parameters changed in its BeforeOpen runs its own statement again. A failure of any
+    // statement leaves every one of them closed and is raised.
+    static void OpenTogether(const std::vector<Query*>& queries);
+
   protected:
     void doOpen() override;
     void doClose() override;
@@ -156,6 +162,10 @@ class Query : public Dataset {
     Database* m_db = nullptr;
     Database* m_openOn = nullptr;
     Result m_result;
+    // The reply OpenTogether fetched, with the statement and values it was for.
+    Result m_fetched;
+    std::string m_fetchedSql;
+    std::vector<ParamValue> m_fetchedParams;
     int m_rowsAffected = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -133,23 +134,46 @@ QImage Report::renderPage(int index, double dpi) const {
     return img;
 }
 
+namespace {
+
+void writePdf(Report& r, QPdfWriter& writer, const QString& cannot) {
+    writer.setResolution(1200);
+    writer.setTitle(r.ReportTitle);
+    writer.setCreator(QStringLiteral("Korva"));
+    setupPageLayout(writer, r);
+    QPainter p;
+    if (!p.begin(&writer)) throw db::Error(cannot);
+    for (int i = 0; i < r.pageCount(); ++i) {
+        if (i > 0) writer.newPage();
+        r.drawPage(p, i, writer.resolution());
+    }
+    if (!p.end()) throw db::Error(cannot);
+}
+
+}  // namespace
+
 void Report::exportPdf(const QString& fileName, bool regenerate) {
     if (fileName.trimmed().isEmpty())
         throw db::Error(QStringLiteral("Nome do arquivo PDF não informado"));
     if (regenerate || !m_prepared) prepare();
     const QString cannot = QStringLiteral("Não foi possível gravar o arquivo %1").arg(fileName);
-    QPdfWriter writer(fileName);
-    writer.setResolution(1200);
-    writer.setTitle(ReportTitle);
-    writer.setCreator(QStringLiteral("Korva"));
-    setupPageLayout(writer, *this);
-    QPainter p;
-    if (!p.begin(&writer)) throw db::Error(cannot);
-    for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0) writer.newPage();
-        drawPage(p, i, writer.resolution());
+    {
+        QPdfWriter writer(fileName);
+        writePdf(*this, writer, cannot);
     }
-    if (!p.end() || !QFileInfo(fileName).isFile()) throw db::Error(cannot);
+    if (!QFileInfo(fileName).isFile()) throw db::Error(cannot);
+}
+
+QByteArray Report::pdfBytes(bool regenerate) {
+    if (regenerate || !m_prepared) prepare();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writePdf(*this, writer, QStringLiteral("Não foi possível gerar o PDF"));
+    }
+    return bytes;
 }
 
 bool Report::printTo(QPrinter& printer, bool regenerate) {

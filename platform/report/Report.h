@@ -245,6 +245,8 @@ class Report {
     // Writes every page to a PDF file, without any dialog. Throws db::Error when the file
     // cannot be written.
     void exportPdf(const QString& fileName, bool regenerate = true);
+    // The same PDF as bytes in memory: no file is written.
+    QByteArray pdfBytes(bool regenerate = true);
     // Prints every page (or pages from..to, 1-based) on the printer; false when cancelled.
     bool printTo(QPrinter& printer, bool regenerate = true);
     // Asks for the printer in the print dialog (see dialogs()); false when cancelled.

@@ -1,12 +1,18 @@
 // How the engine talks to the server: texts run again are prepared once per connection, a
 // round trip inside a transaction carries one savepoint (and no release), and timestamps read
 // as local date-times look the zone up once.
+#include "platform/db/Format.h"
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 
 using namespace korva::db;
@@ -46,6 +52,32 @@ struct Engine : ::testing::Test {
         q.SetSQL("select count(*) as n from pg_prepared_statements where name like 'korva_p%'");
         q.Open();
         return int(q.FieldByName("N").AsInteger());
+    }
+    // Round trips the client made on the connection while `fn` ran: each Sync of the extended
+    // protocol or simple Query waits for the server's answer.
+    template <class Fn>
+    int roundTrips(Fn fn) {
+        FILE* f = std::tmpfile();
+        PQtrace(conn, f);
+        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+        try {
+            fn();
+        } catch (...) {
+            PQuntrace(conn);
+            std::fclose(f);
+            throw;
+        }
+        PQuntrace(conn);
+        std::rewind(f);
+        char linha[8192];
+        int n = 0;
+        while (std::fgets(linha, sizeof linha, f)) {
+            if (linha[0] != 'F') continue;
+            const char* m = std::strchr(linha + 2, '\t');
+            if (m && (!std::strncmp(m + 1, "Sync", 4) || !std::strncmp(m + 1, "Query", 5))) ++n;
+        }
+        std::fclose(f);
+        return n;
     }
     std::string nome(int id) {
         Query q;
@@ -204,4 +236,110 @@ TEST_F(Engine, ASessionLentAgainTakesTheSameTextsWithoutClashingNames) {
     terceiro.attach(conn);
     roda(terceiro);
     terceiro.Close();
+
+TEST_F(Engine, QueriesOpenedTogetherShareOneRoundTripAndReadAsEachAlone) {
+    Query linhas, soma, uma;
+    linhas.SetSQL("select id, nome from tst_linha where id <= :N order by id");
+    linhas.ParamByName("N").SetAsInteger(3);
+    soma.SetSQL("select sum(valor) as s from tst_linha");
+    uma.SetSQL("select nome from tst_linha where id = :ID");
+    uma.ParamByName("ID").SetAsInteger(7);
+    auto confere = [&](const char* quando) {
+        EXPECT_EQ(linhas.RecordCount(), 3) << quando;
+        EXPECT_EQ(soma.FieldByName("S").AsString(), "5050") << quando;
+        EXPECT_EQ(uma.FieldByName("NOME").AsString(), "linha 7") << quando;
+    };
+    auto fecha = [&] {
+        for (Query* q : {&linhas, &soma, &uma}) q->Close();
+    };
+    // New texts are prepared in the same round trip, outside a transaction and in one.
+    EXPECT_EQ(roundTrips([&] { Query::OpenTogether({&linhas, &soma, &uma}); }), 1);
+    confere("first");
+    fecha();
+    db.StartTransaction();
+    EXPECT_EQ(roundTrips([&] { Query::OpenTogether({&linhas, &soma, &uma}); }), 1);
+    confere("in a transaction");
+    db.Commit();
+    fecha();
+    // A query whose BeforeOpen changes its parameter reads what it asks for.
+    uma.BeforeOpen.add(
+        [](Dataset& d) { static_cast<Query&>(d).ParamByName("ID").SetAsInteger(8); });
+    Query::OpenTogether({&linhas, &soma, &uma});
+    EXPECT_EQ(uma.FieldByName("NOME").AsString(), "linha 8");
+    EXPECT_EQ(linhas.RecordCount(), 3);
+}
+
+TEST_F(Engine, AFailingStatementOfQueriesOpenedTogetherClosesThemAllAndUndoesOnlyItself) {
+    db.StartTransaction();
+    Query ins;
+    ins.SetSQL("insert into tst_linha (id, nome, valor) values (500, 'antes', 1)");
+    ins.ExecSQL();
+    Query boa, ruim;
+    boa.SetSQL("select nome from tst_linha where id = 500");
+    ruim.SetSQL("select nada from tabela_que_nao_existe");
+    EXPECT_THROW(Query::OpenTogether({&boa, &ruim}), ServerError);
+    EXPECT_FALSE(boa.Active());
+    EXPECT_FALSE(ruim.Active());
+    // The transaction goes on with what came before.
+    boa.Open();
+    EXPECT_EQ(boa.FieldByName("NOME").AsString(), "antes");
+    db.Commit();
+    EXPECT_EQ(sideValue("select nome from tst_linha where id = 500"), "antes");
+    // A kept statement whose table changed shape is prepared again, as when opened alone.
+    boa.Close();
+    Query outra;
+    outra.SetSQL("select * from tst_linha where id = 500");
+    Query::OpenTogether({&boa, &outra});
+    boa.Close();
+    outra.Close();
+    kt::exec(side, "alter table tst_linha add column extra varchar(5) default 'x'");
+    ASSERT_NO_THROW(Query::OpenTogether({&boa, &outra}));
+    EXPECT_NE(outra.FindField("EXTRA"), nullptr);
+}
+
+// Local date-times built from a kept quarter-hour offset are the ones QDateTime builds, in a
+// zone with summer time: ordinary hours either side of the changes, the hour skipped when
+// summer time began (2018-11-04 00:xx does not exist there) and the hour lived twice when it
+// ended (2019-02-16 23:xx).
+TEST(LocalDateTime, MatchesQtsOwnInAZoneWithSummerTime) {
+    const QByteArray antes = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    struct Caso {
+        QDate d;
+        QTime t;
+        bool ambigua;
+    } casos[] = {
+        {QDate(2018, 7, 1), QTime(10, 30), false},  {QDate(2018, 11, 3), QTime(23, 59, 59), false},
+        {QDate(2018, 11, 4), QTime(0, 30), false},  {QDate(2018, 11, 4), QTime(1, 0), false},
+        {QDate(2018, 12, 25), QTime(12, 0), false}, {QDate(2019, 2, 16), QTime(22, 59), false},
+        {QDate(2019, 2, 16), QTime(23, 30), true},  {QDate(2019, 2, 17), QTime(0, 15), false},
+        {QDate(1969, 12, 31), QTime(23, 0), false}, {QDate(2026, 3, 2), QTime(0, 0), false},
+    };
+    for (int volta = 0; volta < 2; ++volta)  // the second from the kept offsets
+        for (const Caso& c : casos) {
+            const QDateTime qt(c.d, c.t);
+            const QDateTime nosso = localDateTime(c.d, c.t);
+            const QString onde = c.d.toString(Qt::ISODate) + u' ' + c.t.toString() +
+                                 QStringLiteral(" volta %1").arg(volta);
+            EXPECT_EQ(nosso.isValid(), qt.isValid()) << onde.toStdString();
+            EXPECT_EQ(nosso.date(), qt.date()) << onde.toStdString();
+            EXPECT_EQ(nosso.time(), qt.time()) << onde.toStdString();
+            EXPECT_EQ(nosso.timeSpec(), Qt::LocalTime) << onde.toStdString();
+            if (c.ambigua)
+                EXPECT_TRUE(nosso.offsetFromUtc() == -3 * 3600 ||
+                            nosso.offsetFromUtc() == -2 * 3600)
+                    << onde.toStdString();
+            else
+                EXPECT_EQ(nosso.offsetFromUtc(), qt.offsetFromUtc()) << onde.toStdString();
+        }
+    // Another zone named in the process is not answered from the offsets of the first.
+    qputenv("TZ", "Asia/Tokyo");
+    tzset();
+    EXPECT_EQ(localDateTime(QDate(2018, 7, 1), QTime(10, 30)).offsetFromUtc(), 9 * 3600);
+    if (antes.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", antes);
+    tzset();
 }
