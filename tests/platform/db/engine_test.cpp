@@ -236,6 +236,7 @@ TEST_F(Engine, ASessionLentAgainTakesTheSameTextsWithoutClashingNames) {
     terceiro.attach(conn);
     roda(terceiro);
     terceiro.Close();
+}
 
 TEST_F(Engine, QueriesOpenedTogetherShareOneRoundTripAndReadAsEachAlone) {
     Query linhas, soma, uma;
