@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "tests/support/testdb.h"
+#include "tests/payables/planta_titulos.h"
 #include "ui_TCF_TituloModalidade.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 
@@ -301,48 +302,7 @@ TEST(ModalidadeRegras, DefaultsAndPortfolio) {
 
 namespace {
 
-struct Modalidades : ::testing::Test {
-    std::string nome = test::freshDatabase();
-    PGconn* conn = test::connect(nome);
-    db::Database banco{"Data_Base"};
-    std::unique_ptr<TF_Titulo_Pagar> lista;
-
-    void SetUp() override {
-        banco.attach(conn);
-        ui::Dialogs::setTestMode(true);
-        ui::Dialogs::reset();
-        lista.reset(ui::Form::make<TF_Titulo_Pagar>());
-    }
-    void TearDown() override {
-        lista.reset();
-        banco.Close();
-        PQfinish(conn);
-    }
-    void sql(const std::string& s) { test::exec(conn, s); }
-    QString valor(const QString& select) {
-        db::Query q;
-        q.SetSQL(select);
-        q.Open();
-        return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields(0).AsServerText();
-    }
-    QString ultima() const { return ui::Dialogs::last() ? ui::Dialogs::last()->text : QString(); }
-    void comDetalhe(qint64 titulo, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passos) {
-        lista->AbreTitulo(titulo, true);
-        bool rodou = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            rodou = true;
-            ui::guarded([&] { passos(*d); });
-            if (d->Showing()) {
-                ui::Dialogs::queueAnswer(ui::mrNo);
-                ui::guarded([&] { d->B_SairClick(); });
-                if (d->Showing()) static_cast<QDialog*>(d)->done(0);
-            }
-        });
-        ui::guarded([&] { lista->B_AlteraClick(); });
-        EXPECT_TRUE(rodou);
-    }
+struct Modalidades : test_support::PlantaTitulos {
     // A record of `valor` on title `titulo` with the supplier account left to the fallback.
     void registro(qint64 id, qint64 titulo, const char* valor) {
         sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "

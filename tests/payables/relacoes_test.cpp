@@ -19,6 +19,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "tests/support/testdb.h"
+#include "tests/payables/planta_titulos.h"
 #include "ui_TCF_TituloCompensacao.h"
 #include "ui_TCF_TituloDocumento.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
@@ -33,44 +34,7 @@ using namespace korva::payables;
 
 namespace {
 
-struct Relacoes : ::testing::Test {
-    std::string nome = test::freshDatabase();
-    PGconn* conn = test::connect(nome);
-    db::Database banco{"Data_Base"};
-    std::unique_ptr<TF_Titulo_Pagar> lista;
-
-    void SetUp() override {
-        banco.attach(conn);
-        ui::Dialogs::setTestMode(true);
-        ui::Dialogs::reset();
-        lista.reset(ui::Form::make<TF_Titulo_Pagar>());
-    }
-    void TearDown() override {
-        lista.reset();
-        banco.Close();
-        PQfinish(conn);
-    }
-    void sql(const std::string& s) { test::exec(conn, s); }
-    QString ultima() const { return ui::Dialogs::last() ? ui::Dialogs::last()->text : QString(); }
-    // Opens the title in the detail window as the list's "Altera" does, runs `passos`, then
-    // leaves the window unsaved.
-    void comDetalhe(qint64 chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passos) {
-        lista->AbreTitulo(chave, true);
-        bool rodou = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            rodou = true;
-            ui::guarded([&] { passos(*d); });
-            if (d->Showing()) {
-                ui::Dialogs::queueAnswer(ui::mrNo);
-                ui::guarded([&] { d->B_SairClick(); });
-                if (d->Showing()) static_cast<QDialog*>(d)->done(0);
-            }
-        });
-        ui::guarded([&] { lista->B_AlteraClick(); });
-        EXPECT_TRUE(rodou);
-    }
+struct Relacoes : test_support::PlantaTitulos {
     // Answers the next lookup dialog with the row whose `coluna` is `valor` (or cancels it).
     void escolhe(const QString& coluna, const QVariant& valor, QStringList* linhas = nullptr) {
         QTimer::singleShot(0, [=] {

@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "tests/support/testdb.h"
+#include "tests/payables/planta_titulos.h"
 #include "ui_TCF_TituloDocumento.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 
@@ -32,30 +33,7 @@ using namespace korva::payables;
 
 namespace {
 
-struct Titulos : ::testing::Test {
-    std::string nome = test::freshDatabase();
-    PGconn* conn = test::connect(nome);
-    db::Database banco{"Data_Base"};
-    std::unique_ptr<TF_Titulo_Pagar> lista;
-
-    void SetUp() override {
-        banco.attach(conn);
-        ui::Dialogs::setTestMode(true);
-        ui::Dialogs::reset();
-        lista.reset(ui::Form::make<TF_Titulo_Pagar>());
-    }
-    void TearDown() override {
-        lista.reset();
-        banco.Close();
-        PQfinish(conn);
-    }
-    void sql(const std::string& s) { test::exec(conn, s); }
-    QString valor(const QString& select) {
-        db::Query q;
-        q.SetSQL(select);
-        q.Open();
-        return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields(0).AsServerText();
-    }
+struct Titulos : test_support::PlantaTitulos {
     db::Query& q() { return lista->Q_TituloPagar; }
     QList<qint64> chaves() {
         QList<qint64> c;
@@ -64,25 +42,7 @@ struct Titulos : ::testing::Test {
         std::sort(c.begin(), c.end());
         return c;
     }
-    QString ultima() const { return ui::Dialogs::last() ? ui::Dialogs::last()->text : QString(); }
     // Runs `passos` on the modal title window that `abre` shows, then leaves it unsaved.
-    void comDetalhe(const std::function<void()>& abre,
-                    const std::function<void(TF_Titulo_Pagar_Detalhe&)>& passos) {
-        bool rodou = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            rodou = true;
-            ui::guarded([&] { passos(*d); });
-            if (d->Showing()) {
-                ui::Dialogs::queueAnswer(ui::mrNo);
-                ui::guarded([&] { d->B_SairClick(); });
-                if (d->Showing()) static_cast<QDialog*>(d)->done(0);
-            }
-        });
-        ui::guarded(abre);
-        EXPECT_TRUE(rodou);
-    }
     void pesquisa(int campo, const QString& operador, const QString& texto) {
         lista->ComboBox1->SetItemIndex(campo);
         lista->ComboBox1Change();
