@@ -1,0 +1,115 @@
+#pragma once
+// The modality window's layout as data. A layout pass is a plain function from the previous
+// screen state and the record to the next screen state, the record writes it makes and the
+// window operations it asks for; the window applies what it returns. Whatever a pass does
+// not set keeps the value the previous pass (of any bank) left, so the previous state is an
+// explicit argument and a test can state it.
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include <optional>
+
+namespace korva::modalidades {
+
+// One control as the passes left it. An unset member means "as designed": every panel, tab
+// sheet and sub-page visible and enabled, its caption the one of the layout file.
+struct EstadoControle {
+    std::optional<bool> visivel;    // a control's visibility; for a tab sheet, its tab's
+    std::optional<bool> habilitado;
+    std::optional<QString> legenda;
+    std::optional<QString> paginaAtiva;  // a page control: the object name of its active sheet
+
+    bool operator==(const EstadoControle&) const = default;
+};
+
+// The screen state, control by control (object names as in the window's layout files).
+class EstadoTela {
+  public:
+    // The design-time state of a control that does not start visible and enabled.
+    static EstadoTela projeto();
+
+    bool visivel(const QString& controle) const;
+    bool habilitado(const QString& controle) const;
+    std::optional<QString> legenda(const QString& controle) const;
+    std::optional<QString> paginaAtiva(const QString& controlePaginas) const;
+
+    void mostra(const QString& controle, bool visivel = true);
+    void esconde(const QString& controle) { mostra(controle, false); }
+    void habilita(const QString& controle, bool habilitado = true);
+    void desabilita(const QString& controle) { habilita(controle, false); }
+    void legenda(const QString& controle, const QString& texto);
+    void ativa(const QString& controlePaginas, const QString& pagina);
+
+    // Controls whose state was set at least once, for the window to apply.
+    QStringList controles() const { return m_controles.keys(); }
+    const EstadoControle* controle(const QString& nome) const;
+
+    bool operator==(const EstadoTela&) const = default;
+
+  private:
+    QHash<QString, EstadoControle> m_controles;
+};
+
+// The record as a pass reads and writes it: the modality row's columns by upper-case name.
+// A null column is an invalid QVariant; "empty" in the rules means null or the empty text.
+struct RegistroModalidade {
+    QVariantMap campos;
+    bool inserindo = false;
+
+    QVariant valor(const QString& coluna) const { return campos.value(coluna); }
+    bool vazio(const QString& coluna) const;
+    // Number columns read a null as 0.
+    qlonglong numero(const QString& coluna) const;
+    QString texto(const QString& coluna) const;
+};
+
+// What a pass reads besides the record.
+struct EntradaLayout {
+    EstadoTela anterior;
+    RegistroModalidade registro;
+    QString leiautePagfor;  // the paying bank's remittance layout ("CNAB 240" or other)
+    QVariantMap titulo;     // the payable title's row (supplier, favoured party, company)
+    std::optional<QVariantMap> empresa;  // the title's company (CGC, RAZAO_SOCIAL, TIPO_PESSOA)
+};
+
+// A window operation a pass asks for, run by the window after applying the state, in order
+// (e.g. "CarregaCamposBoleto", "ConfiguraEntradaCtaTri", "dbeFilialCitiBankExit").
+struct Chamada {
+    QString operacao;
+    QString argumento;
+    bool operator==(const Chamada&) const = default;
+};
+
+struct SaidaLayout {
+    EstadoTela estado;
+    RegistroModalidade registro;                 // the record after the writes
+    QList<QPair<QString, QVariant>> gravacoes;   // the writes, in order
+    QList<Chamada> chamadas;
+};
+
+// A step of a pass: the state being built and the record being written.
+class PassoLayout {
+  public:
+    explicit PassoLayout(const EntradaLayout& entrada);
+
+    const EntradaLayout& entrada() const { return m_entrada; }
+    EstadoTela& tela() { return m_saida.estado; }
+    RegistroModalidade& registro() { return m_saida.registro; }
+    const RegistroModalidade& registro() const { return m_saida.registro; }
+
+    void grava(const QString& coluna, const QVariant& valor);
+    void limpa(const QString& coluna) { grava(coluna, QString()); }
+    void chama(const QString& operacao, const QString& argumento = {});
+
+    SaidaLayout resultado() const { return m_saida; }
+
+  private:
+    const EntradaLayout& m_entrada;
+    SaidaLayout m_saida;
+};
+
+}  // namespace korva::modalidades
