@@ -24,9 +24,10 @@ int tipoChaveDoCodigo(const QString& codigo) {
     return ok && n >= 1 && n <= 5 ? n - 1 : tipo_chave::kNenhum;
 }
 
-// Runs the update; the rows it touched, or the error message it left in `r`.
-std::optional<int> executa(db::Database& db, Regra& r, const QStringList& sql,
-                           const QList<QPair<QString, QVariant>>& parametros) {
+// Runs the update; whether a supplier row was written. A failure or no matching supplier
+// leaves its message in `r`.
+bool executa(db::Database& db, Regra& r, const QStringList& sql,
+             const QList<QPair<QString, QVariant>>& parametros) {
     db::Query q;
     q.setDatabase(&db);
     q.SetSQL(sql);
@@ -35,9 +36,13 @@ std::optional<int> executa(db::Database& db, Regra& r, const QStringList& sql,
         q.ExecSQL();
     } catch (const db::Error& e) {
         r.mostra(kMsgErroAtualizaFornecedor.arg(e.message()), TipoCaixa::Simples);
-        return std::nullopt;
+        return false;
     }
-    return q.RowsAffected();
+    if (q.RowsAffected() == 0) {
+        r.mostra(kMsgFornecedorNaoAtualizado, TipoCaixa::Aviso);
+        return false;
+    }
+    return true;
 }
 
 void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor) {
@@ -72,12 +77,7 @@ void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor) {
     p.append(
         {QStringLiteral("digito_conta"), reg.texto(QStringLiteral("DIGITO_CONTA_FORNECEDOR"))});
     p.append({QStringLiteral("fornecedor"), fornecedor});
-    const std::optional<int> linhas = executa(db, r, sql, p);
-    if (!linhas) return;
-    if (*linhas == 0) {
-        r.mostra(kMsgFornecedorNaoAtualizado, TipoCaixa::Aviso);
-        return;
-    }
+    if (!executa(db, r, sql, p)) return;
     if (semBanco) r.mostra(kMsgCamposNaoGravados.arg(QStringLiteral("Banco")), TipoCaixa::Aviso);
     r.mostra(kMsgDadosAtualizados, TipoCaixa::Aviso);
 }
@@ -119,12 +119,7 @@ void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor) {
                        (i + 1 < sets.size() ? QStringLiteral(", ") : QStringLiteral(" "));
         sql << QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ");
         p.append({QStringLiteral("fornecedor"), fornecedor});
-        const std::optional<int> linhas = executa(db, r, sql, p);
-        if (!linhas) return;
-        if (*linhas == 0) {
-            r.mostra(kMsgFornecedorNaoAtualizado, TipoCaixa::Aviso);
-            return;
-        }
+        if (!executa(db, r, sql, p)) return;
     }
     if (!faltam.isEmpty())
         r.mostra(kMsgCamposNaoGravados.arg(faltam.join(QStringLiteral(", "))), TipoCaixa::Aviso);

@@ -34,6 +34,15 @@ void limpaContribuinte(Regra& r) {
     r.limpa({"TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE"});
 }
 
+// A new record of the Real, Itaú and Bradesco CNAB 240 pages: an individual favoured party, a
+// CPF contributor and the page's purpose.
+void padraoNovoRegistro(Regra& r, const char* finalidade) {
+    if (!r.inserindo()) return;
+    r.grava(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+    r.grava(QStringLiteral("TIPO_CONTRIBUINTE"), numero(2));
+    r.grava(QStringLiteral("FINALIDADE_DOC"), S(finalidade));
+}
+
 // The PIX transfer takes the supplier's key and key type where the record has none.
 void chavePixDoFornecedor(Regra& r, db::Database& db) {
     const bool semChave = r.registro().vazio(QStringLiteral("CHAVE_PIX"));
@@ -230,11 +239,7 @@ void formaHsbc(Regra& r, int posicao) {
 
 void formaReal(Regra& r, int posicao) {
     limpaCodigoInss(r);
-    if (r.inserindo()) {
-        r.grava(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
-        r.grava(QStringLiteral("TIPO_CONTRIBUINTE"), numero(2));
-        r.grava(QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20"));
-    }
+    padraoNovoRegistro(r, "20");
     gravaCodigo(r, PaginaBanco::Real, posicao);
     const auto finalidade = [&](const char* v) { r.grava(QStringLiteral("FINALIDADE_DOC"), S(v)); };
     const auto contaOff = [&] {
@@ -380,11 +385,7 @@ void formaCitibank(Regra& r, int posicao) {
 // --- Itaú ----------------------------------------------------------------------------------
 
 void formaItau(Regra& r, int posicao, db::Database& db) {
-    if (r.inserindo()) {
-        r.grava(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
-        r.grava(QStringLiteral("TIPO_CONTRIBUINTE"), numero(2));
-        r.grava(QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20"));
-    }
+    padraoNovoRegistro(r, "20");
     const QString codigo = gravaCodigo(r, PaginaBanco::Itau, posicao);
     const auto paginaPix = [&] {
         r.tela().ativa(QStringLiteral("pgFormaLancItau"), QStringLiteral("tbPIX"));
@@ -462,11 +463,7 @@ void formaSantander(Regra& r, int posicao, db::Database& db) {
 // --- Bradesco CNAB 240 ---------------------------------------------------------------------
 
 void formaBradescoCnab240(Regra& r, int posicao, db::Database& db) {
-    if (r.inserindo()) {
-        r.grava(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
-        r.grava(QStringLiteral("TIPO_CONTRIBUINTE"), numero(2));
-        r.grava(QStringLiteral("FINALIDADE_DOC"), QStringLiteral("01"));
-    }
+    padraoNovoRegistro(r, "01");
     const QString codigo = gravaCodigo(r, PaginaBanco::BradescoCnab240, posicao);
     switch (posicao) {
         case 2:

@@ -3,6 +3,7 @@
 // warnings, and the supplier data read from the demo plant.
 #include "modalities/rules/Codigos.h"
 #include "modalities/rules/FormaLancamento.h"
+#include "modalities/rules/FornecedorSql.h"
 #include "regras_apoio.h"
 
 #include <vector>
@@ -403,6 +404,36 @@ TEST_F(FormaLancamento, LookupPagesCopyTheDescriptionAndFgtsBoxesDefaultTheContr
         }
         EXPECT_EQ(r.passaLayout, c.passa);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The supplier bank the record would have: the modality's own, else the supplier's, else the
+// first active account of the supplier's entity.
+TEST_F(FormaLancamento, TheSupplierBankFallsBackFromTheRowToTheSupplierToTheEntityAccount) {
+    const QString modalidade = umValor(
+        "SELECT id_titulo_pagar_modalidade FROM korva_fin.titulo_pagar_modalidade "
+        "WHERE sequencial_titulo_pagar = 880112");
+    const auto le = [&](const QVariant& titulo) {
+        const auto b = LeBancoFornecedor(banco, titulo, modalidade);
+        return b ? QStringLiteral("%1 %2").arg(b->codigo.toString(), b->nome)
+                 : QStringLiteral("none");
+    };
+    EXPECT_EQ(le(880112), "341 Itaú Unibanco S.A.");
+    korva::test::exec(conn, R"SQL(
+        UPDATE korva_mat.fornecedor SET codigo_banco = NULL WHERE codigo_fornecedor = 103;
+        INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade,
+               codigo_banco, agencia, conta, ativa)
+        VALUES (9901, 103, 237, '1', '2', 0), (9902, 103, 756, '3', '4', 1), (9903, 103, 1, '5', '6', 1);)SQL");
+    EXPECT_EQ(le(880112), "756 Banco Cooperativo do Brasil S.A. - Sicoob");
+    korva::test::exec(conn,
+                      "UPDATE korva_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = 33 "
+                      "WHERE sequencial_titulo_pagar = 880112");
+    EXPECT_EQ(le(880112), "33 Banco Santander (Brasil) S.A.");
+    EXPECT_EQ(le(999999), "none");
+    EXPECT_EQ(le(QVariant()), "none");
 }
 
 }  // namespace
