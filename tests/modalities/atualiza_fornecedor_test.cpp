@@ -172,3 +172,25 @@ TEST_F(AtualizaFornecedorBanco, AMalformedKeyGetsItsBoxThenTheWarningAndWritesNo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AtualizaFornecedorBanco, HostileTextIsStoredAsTypedAndRunsNothing) {
+    QVariantMap campos = registro(341, "45");
+    const QString chave = QStringLiteral("a'); DELETE FROM korva_mat.fornecedor; --@x.com");
+    campos.insert("CHAVE_PIX", chave);
+    EXPECT_TRUE(atualiza(campos).mensagens.isEmpty());
+    EXPECT_EQ(fornecedor(), "341|3283|4|62345|7|02|" + chave.toUpper());
+    EXPECT_EQ(umValor("SELECT count(*) FROM korva_mat.fornecedor"), "13");
+
+    QVariantMap conta = registro(237, "01");
+    conta.insert("DIGITO_AGENCIA_FORNECEDOR", "'");
+    conta.insert("DIGITO_CONTA_FORNECEDOR", "--");
+    EXPECT_EQ(textos(atualiza(conta)), QStringList{kMsgDadosAtualizados});
+    EXPECT_EQ(umValor("SELECT digito_agencia || digito_conta_corrente FROM korva_mat.fornecedor "
+                      "WHERE codigo_fornecedor = 103"),
+              "'--");
+    EXPECT_EQ(umValor("SELECT count(*) FROM korva_mat.fornecedor"), "13");
+}
+
+}  // namespace

@@ -198,3 +198,19 @@ TEST(CodigosDados, TheCodeTablesLoadWithTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CodigoInss, HostileCodesAndSearchWordsAreBoundNeverRun) {
+    const auto r = sai("2100; DELETE FROM korva_rh.parametro_pagamento_inss", SaidaCodigoInss::A);
+    EXPECT_EQ(r.mensagens.size(), 1);
+    db::Query q;
+    q.setDatabase(&banco);
+    q.SetSQL(PesquisaCodigoPagamentoInss(PaginaBanco::Itau).sql);
+    q.ParamByName("WordSearch").SetAsString("%' OR '1'='1%");
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_EQ(umValor("SELECT count(*) FROM korva_rh.parametro_pagamento_inss"), "5");
+}
+
+}  // namespace
