@@ -25,25 +25,25 @@ QString literal(const QString& texto) {
 const QList<CampoCodigoInss>& CamposCodigoInss() {
     static const QList<CampoCodigoInss> campos{
         {PaginaBanco::Hsbc, QStringLiteral("DBEdit11"), QStringLiteral("SpeedButton9"),
-         QStringLiteral("DBText4"), SaidaCodigoInss::B, false},
+         QStringLiteral("DBText4"), SaidaCodigoInss::B, false, true},
         {PaginaBanco::Itau, QStringLiteral("dbtCodigoPagamentoItau"),
          QStringLiteral("psqCodigoPagamentoItau"), QStringLiteral("lblCodigoPagamentoItau"),
-         SaidaCodigoInss::A, true},
+         SaidaCodigoInss::A, true, false},
         {PaginaBanco::BradescoCnab240, QStringLiteral("dbtCodigoPagamentoBradesco"),
          QStringLiteral("psqCodigoPagamentoBradesco"), QStringLiteral("DBText22"),
-         SaidaCodigoInss::A, true},
+         SaidaCodigoInss::A, true, false},
         {PaginaBanco::Sicoob, QStringLiteral("Edt_CodigoPagamentoSicoob"),
          QStringLiteral("SpBCodigoPagamentoSicoob"), QStringLiteral("DBText25"), SaidaCodigoInss::A,
-         true},
+         true, false},
         {PaginaBanco::Sofisa, QStringLiteral("edtSofisaTributoCodPagamento"),
          QStringLiteral("btnSofisaTributoCodPagamento"),
-         QStringLiteral("ettSofisaTributoCodPagamento"), SaidaCodigoInss::A, true},
+         QStringLiteral("ettSofisaTributoCodPagamento"), SaidaCodigoInss::A, true, false},
         {PaginaBanco::Banrisul, QStringLiteral("edtBanrisulTributoCodPagamento"),
          QStringLiteral("btnBanrisulTributoCodPagamento"),
-         QStringLiteral("ettBanrisulTributoCodPagamento"), SaidaCodigoInss::A, true},
+         QStringLiteral("ettBanrisulTributoCodPagamento"), SaidaCodigoInss::A, true, false},
         {PaginaBanco::Sicredi, QStringLiteral("EdtSicrediTributoCodPagamento"),
          QStringLiteral("SpbSicrediTributoCodPagamento"),
-         QStringLiteral("TxtSicrediTributoCodPagamento"), SaidaCodigoInss::A, true},
+         QStringLiteral("TxtSicrediTributoCodPagamento"), SaidaCodigoInss::A, true, false},
     };
     return campos;
 }

@@ -26,6 +26,8 @@ struct CampoCodigoInss {
     QString descricao;
     SaidaCodigoInss saida;
     bool maiusculas;  // the edit turns typed letters into capitals
+    bool f3Sempre;    // F3 presses the button always (HSBC), else only while it is enabled and
+                      // visible
 };
 // The seven pages with an INSS payment code: HSBC, Itaú, Bradesco CNAB 240, Sicoob, Sofisa,
 // Banrisul and Sicredi.
