@@ -23,3 +23,10 @@ CREATE OR REPLACE VIEW korva_fin.v_config_boleto AS
       JOIN korva_fin.tipo_codbar t
         ON t.codigo_banco = c.codigo_banco
        AND (c.id_tipo_codbar IS NULL OR c.id_tipo_codbar = t.id_tipo_codbar);
+
+-- The four blocks of a utility or tax bill's typed line (11 digits and their check digit each).
+ALTER TABLE korva_fin.titulo_pagar_modalidade
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco1 varchar(12),
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco2 varchar(12),
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco3 varchar(12),
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco4 varchar(12);
