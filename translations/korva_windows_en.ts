@@ -5465,4 +5465,63 @@ This lot has already been closed.</translation>
             <translation>Taxes WITHOUT bar code - </translation>
         </message>
     </context>
+    <context>
+        <name>LeitorCodBar</name>
+        <message>
+            <source>Leitor CodBar</source>
+            <translation>Bar-code reader</translation>
+        </message>
+        <message>
+            <source>Porta</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Bits por segundo</source>
+            <translation>Bits per second</translation>
+        </message>
+        <message>
+            <source>Bits de dados</source>
+            <translation>Data bits</translation>
+        </message>
+        <message>
+            <source>Bits de parada</source>
+            <translation>Stop bits</translation>
+        </message>
+        <message>
+            <source>Paridade</source>
+            <translation>Parity</translation>
+        </message>
+        <message>
+            <source>Controle de fluxo</source>
+            <translation>Flow control</translation>
+        </message>
+        <message>
+            <source>Nenhum</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Par</source>
+            <translation>Even</translation>
+        </message>
+        <message>
+            <source>Ímpar</source>
+            <translation>Odd</translation>
+        </message>
+        <message>
+            <source>Marca</source>
+            <translation>Mark</translation>
+        </message>
+        <message>
+            <source>Espaço</source>
+            <translation>Space</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Hardware</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+    </context>
 </TS>

@@ -5465,4 +5465,63 @@ Este Lote ya fue cerrado.</translation>
             <translation>Tributos e impuestos SIN código de barras - </translation>
         </message>
     </context>
+    <context>
+        <name>LeitorCodBar</name>
+        <message>
+            <source>Leitor CodBar</source>
+            <translation>Lector de código de barras</translation>
+        </message>
+        <message>
+            <source>Porta</source>
+            <translation>Puerto</translation>
+        </message>
+        <message>
+            <source>Bits por segundo</source>
+            <translation>Bits por segundo</translation>
+        </message>
+        <message>
+            <source>Bits de dados</source>
+            <translation>Bits de datos</translation>
+        </message>
+        <message>
+            <source>Bits de parada</source>
+            <translation>Bits de parada</translation>
+        </message>
+        <message>
+            <source>Paridade</source>
+            <translation>Paridad</translation>
+        </message>
+        <message>
+            <source>Controle de fluxo</source>
+            <translation>Control de flujo</translation>
+        </message>
+        <message>
+            <source>Nenhum</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Par</source>
+            <translation>Par</translation>
+        </message>
+        <message>
+            <source>Ímpar</source>
+            <translation>Impar</translation>
+        </message>
+        <message>
+            <source>Marca</source>
+            <translation>Marca</translation>
+        </message>
+        <message>
+            <source>Espaço</source>
+            <translation>Espacio</translation>
+        </message>
+        <message>
+            <source>Hardware</source>
+            <translation>Hardware</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+    </context>
 </TS>
