@@ -3,7 +3,9 @@
 // same map; beside its floor, the same map statement run bare on libpq and the same pieces cut
 // by a plain loop. The statements and round trips of one code are counted on the wire.
 #include "ContagemFio.h"
+#include "modalities/codes/LeitorCodBar.h"
 #include "modalities/codes/MapaBoleto.h"
+#include "modalities/codes/PaginasBoleto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
@@ -104,8 +106,46 @@ void BM_CodigoLidoLibpq(benchmark::State& st) {
     st.counters["round_trips"] = 1;
 }
 
+// A code read from the reader's packet through the view of the bank register's maps (the demo
+// Itaú type): its field, the page's exit check, the split and the rebuilt grid.
+void BM_CodigoLidoPelaVisao(benchmark::State& st) {
+    Fixture& f = fx();
+    test::exec(f.conn, R"SQL(
+CREATE TABLE IF NOT EXISTS modalidade_visao (
+    id numeric(10) PRIMARY KEY, id_tipo_codbar numeric(5), codigo_banco_fornecedor numeric(5),
+    digito_codigo_barra varchar(1), fator_vencimento varchar(4), valor_documento numeric(15,2),
+    campo_livre varchar(25), carteira varchar(3), nosso_numero varchar(20));
+INSERT INTO modalidade_visao (id, id_tipo_codbar, codigo_banco_fornecedor) VALUES (1, 5, 341)
+    ON CONFLICT DO NOTHING;
+)SQL");
+    db::Query q;
+    q.SetSQL(QStringLiteral("SELECT * FROM modalidade_visao WHERE id = 1"));
+    q.Open();
+    q.Edit();
+    RegistroDataset registro(q);
+    FonteMapaBanco visao;
+    GradeBoleto grade{visao};
+    const QString pacote = QStringLiteral("  34191000100000150751091234567812345678901234\r\n");
+    const PaginaBoleto* pagina = PaginaBoletoDoBanco(341, {});
+    std::pair<int, int> n;
+    for (auto _ : st) {
+        bench::Fio fio(f.conn);
+        const auto d = DestinoDoCodigoLido(341, QStringLiteral("31"), {}, pacote);
+        const QString codigo = std::get<DestinoCodigoLido>(d).codigo;
+        const auto saida = SaiCodBarBoleto(*pagina, codigo, LayoutBoleto::CodigoBarra, "01", "341");
+        const auto r = grade.SetarCodBarraBoleto(codigo, LayoutBoleto::CodigoBarra, registro);
+        n = fio.fim();
+        if (r || saida.recusa) st.SkipWithError("refused");
+        benchmark::DoNotOptimize(grade.modelo().rowCount());
+    }
+    q.Close();
+    st.counters["statements"] = n.first;
+    st.counters["round_trips"] = n.second;
+}
+
 }  // namespace
 
+BENCHMARK(BM_CodigoLidoPelaVisao)->Unit(benchmark::kMicrosecond)->MinTime(1);
 BENCHMARK(BM_CodigoLidoAteAGrade)->Unit(benchmark::kMicrosecond)->MinTime(1);
 BENCHMARK(BM_CodigoLidoLibpq)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
