@@ -126,3 +126,127 @@ bool EntregaCodigoLido(QWidget* janela, const DestinoCodigoLido& destino) {
 }
 
 }  // namespace korva::modalidades
+
+namespace korva::modalidades {
+
+namespace {
+
+QLineEdit* edit(QWidget* janela, const QString& nome) {
+    return janela ? janela->findChild<QLineEdit*>(nome) : nullptr;
+}
+
+class ContextoContasDaJanela : public QObject {
+  public:
+    ContextoContasDaJanela(QWidget* janela, ContextoContas c)
+        : QObject(janela), contexto(std::move(c)) {}
+    ContextoContas contexto;
+};
+
+// The exit of one edit of a bills-and-taxes page: the bar code (indice -1) or a block (0 to 3).
+class SaidaContasCampo : public SaidaCampoCodigo {
+  public:
+    SaidaContasCampo(QLineEdit* e, QWidget* janela, const PaginaContas& p, ContextoContas& c,
+                     int indice)
+        : SaidaCampoCodigo(e),
+          m_edit(e),
+          m_janela(janela),
+          m_pagina(p),
+          m_contexto(c),
+          m_indice(indice) {
+        e->setMaxLength(indice < 0 ? 44 : 12);
+        e->installEventFilter(this);
+    }
+
+    bool sai() override {
+        if (!m_contexto.registro) return true;
+        const QDate emissao = m_contexto.dataEmissao ? m_contexto.dataEmissao() : QDate();
+        SaidaContas s;
+        if (m_indice < 0) {
+            s = SaiCodBarContas(m_pagina, m_edit->text(), emissao, *m_contexto.registro);
+        } else {
+            std::array<QString, 4> blocos;
+            for (int i = 0; i < 4; ++i)
+                if (auto* b = edit(m_janela, m_pagina.blocos[std::size_t(i)]))
+                    blocos[std::size_t(i)] = b->text();
+            s = SaiBlocoContas(m_pagina, m_contexto.layout(m_pagina), blocos, m_indice, emissao,
+                               *m_contexto.registro);
+        }
+        if (s.recusa) {
+            m_refocando = true;
+            if (m_contexto.mostra) m_contexto.mostra(*s.recusa);
+            QPointer<QWidget> alvo = m_janela ? m_janela->findChild<QWidget*>(s.foco) : nullptr;
+            QTimer::singleShot(0, this, [this, alvo] {
+                if (alvo) alvo->setFocus(Qt::OtherFocusReason);
+                m_refocando = false;
+            });
+            return false;
+        }
+        if (s.vencimentoEditavel) mostraRegistro(*s.vencimentoEditavel);
+        return true;
+    }
+
+  protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (alvo == m_edit && evento->type() == QEvent::FocusOut && !m_refocando &&
+            static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
+            sai();
+        return false;
+    }
+
+  private:
+    // The page's edits show what the record now holds (as their bindings would).
+    void mostraRegistro(bool vencimentoEditavel) {
+        RegistroBoleto& r = *m_contexto.registro;
+        if (auto* e = edit(m_janela, m_pagina.editCodBar))
+            e->setText(r.texto(QStringLiteral("CODIGO_BARRA_BOLETO")));
+        for (int i = 0; i < 4; ++i)
+            if (auto* b = edit(m_janela, m_pagina.blocos[std::size_t(i)]))
+                b->setText(r.texto(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1)));
+        if (auto* v = edit(m_janela, m_pagina.editValor))
+            v->setText(r.texto(QStringLiteral("VALOR")));
+        if (auto* d = edit(m_janela, m_pagina.editVencimento)) {
+            d->setText(r.texto(QStringLiteral("DATA_VENCIMENTO_BOLETO")));
+            d->setReadOnly(!vencimentoEditavel);
+        }
+    }
+
+    QLineEdit* m_edit;
+    QPointer<QWidget> m_janela;
+    const PaginaContas& m_pagina;
+    ContextoContas& m_contexto;
+    int m_indice;
+    bool m_refocando = false;
+};
+
+}  // namespace
+
+int InstalaEntradaContas(QWidget* janela, ContextoContas contexto) {
+    if (!janela) return 0;
+    auto* dono = new ContextoContasDaJanela(janela, std::move(contexto));
+    int instaladas = 0;
+    for (const PaginaContas& p : PaginasContas()) {
+        QLineEdit* codBar = edit(janela, p.editCodBar);
+        if (!codBar) continue;
+        new SaidaContasCampo(codBar, janela, p, dono->contexto, -1);
+        for (int i = 0; i < 4; ++i)
+            if (auto* b = edit(janela, p.blocos[std::size_t(i)]))
+                new SaidaContasCampo(b, janela, p, dono->contexto, i);
+        for (const QString& nome : {p.limpaCodBar, p.limpaLinha}) {
+            auto* botao = janela->findChild<QAbstractButton*>(nome);
+            const auto limpeza = LimpaContas(nome);
+            if (!botao || !limpeza) continue;
+            QPointer<QWidget> j = janela;
+            QObject::connect(botao, &QAbstractButton::clicked, janela, [j, dono, l = *limpeza] {
+                for (const QString& e : l.edits)
+                    if (auto* w = edit(j, e)) w->clear();
+                if (auto* f = edit(j, l.foco)) f->setFocus(Qt::OtherFocusReason);
+                RegistroBoleto* r = dono->contexto.registro;
+                if (r && r->emEdicao() && r->tipo(l.coluna)) r->limpa(l.coluna);
+            });
+        }
+        ++instaladas;
+    }
+    return instaladas;
+}
+
+}  // namespace korva::modalidades

@@ -39,3 +39,22 @@ int InstalaEntradaBoleto(QWidget* janela, ContextoBoleto contexto);
 bool EntregaCodigoLido(QWidget* janela, const DestinoCodigoLido& destino);
 
 }  // namespace korva::modalidades
+
+#include "modalities/codes/ContasTributos.h"
+
+namespace korva::modalidades {
+
+// What the bills-and-taxes handlers read of the window when they run.
+struct ContextoContas {
+    RegistroBoleto* registro = nullptr;
+    std::function<LayoutBoleto(const PaginaContas&)> layout;  // the page's layout group
+    std::function<QDate()> dataEmissao;                       // the title's issue date
+    std::function<void(const Recusa&)> mostra;
+};
+
+// Installs, on every bills-and-taxes page found in `janela`, the exits of the bar-code edit and
+// the four blocks (the page's edits then show what the record received) and the clear
+// buttons; returns how many pages were found.
+int InstalaEntradaContas(QWidget* janela, ContextoContas contexto);
+
+}  // namespace korva::modalidades

@@ -2,11 +2,18 @@
 // typed-line blocks, the inputs of each layout and the clear buttons, on a fresh database.
 #include "exemplos.h"
 #include "modalities/codes/ContasTributos.h"
+#include "modalities/codes/EntradaBoleto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 using namespace korva;
 using namespace korva::modalidades;
@@ -201,4 +208,62 @@ TEST(ContasTributosTela, TheClearButtons) {
     EXPECT_EQ(cb->foco, "edtCodBarraBradescoCtaTriComCodigoBarra");
     EXPECT_EQ(cb->coluna, "CODIGO_BARRA_BOLETO");
     EXPECT_FALSE(LimpaContas("SpeedButton23"));
+}
+
+TEST_F(ContasTributos, TheBradescoPageAttachedTakesACodeReadAndItsTypedLineClears) {
+    QStringList mostradas;
+    QWidget janela;
+    auto* l = new QVBoxLayout(&janela);
+    const PaginaContas& p = pag(237);
+    for (const QString& n : {p.editCodBar, p.blocos[0], p.blocos[1], p.blocos[2], p.blocos[3],
+                             p.editVencimento, p.editValor, QStringLiteral("outro")}) {
+        auto* e = new QLineEdit(&janela);
+        e->setObjectName(n);
+        l->addWidget(e);
+    }
+    auto* limpa = new QPushButton("x", &janela);
+    limpa->setObjectName(p.limpaLinha);
+    LayoutBoleto layout = LayoutBoleto::CodigoBarra;
+    ContextoContas ctx;
+    ctx.registro = registro.get();
+    ctx.layout = [&](const PaginaContas&) { return layout; };
+    ctx.dataEmissao = [] { return kEmissao; };
+    ctx.mostra = [&](const Recusa& r) { mostradas << r.mensagem; };
+    ASSERT_EQ(InstalaEntradaContas(&janela, ctx), 1);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const auto e = [&](const QString& n) { return janela.findChild<QLineEdit*>(n); };
+
+    const auto d = DestinoDoCodigoLido(237, "11", "CNAB 240", " " + kMod11 + "\r\n");
+    ASSERT_TRUE(std::holds_alternative<DestinoCodigoLido>(d));
+    EXPECT_EQ(std::get<DestinoCodigoLido>(d).campo, p.editCodBar);
+    ASSERT_TRUE(EntregaCodigoLido(&janela, std::get<DestinoCodigoLido>(d)));
+    EXPECT_TRUE(mostradas.isEmpty());
+    EXPECT_EQ(e(p.blocos[2])->text(), blocos(kMod11)[2]);
+    EXPECT_EQ(c("VALOR"), "123.45");
+    EXPECT_FALSE(e(p.editValor)->text().isEmpty());
+    EXPECT_TRUE(e(p.editVencimento)->isReadOnly());
+
+    // The typed line: a wrong block keeps the focus; the right one rewrites the bar code.
+    layout = LayoutBoleto::LinhaDigitavel;
+    const auto b = blocos(kMod10);
+    for (int i = 0; i < 3; ++i) e(p.blocos[std::size_t(i)])->setText(b[std::size_t(i)]);
+    e(p.blocos[3])->setFocus();
+    QTest::keyClicks(e(p.blocos[3]),
+                     b[3].left(11) + QChar(u'0' + (exemplos::digito(b[3][11]) + 1) % 10));
+    e("outro")->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mostradas, QStringList{kMsgDigitoBloco});
+    EXPECT_TRUE(e(p.blocos[3])->hasFocus());
+    e(p.blocos[3])->setText(b[3]);
+    e("outro")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(c("CODIGO_BARRA_BOLETO"), kMod10);
+    EXPECT_EQ(e(p.editCodBar)->text(), kMod10);
+
+    limpa->click();
+    EXPECT_EQ(e(p.blocos[0])->text(), "");
+    EXPECT_EQ(c("LINHA_DIGITAVEL_BOLETO"), "<null>");
 }
