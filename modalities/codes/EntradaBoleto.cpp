@@ -59,7 +59,8 @@ class SaidaBoleto : public SaidaCampoCodigo {
                 return true;
             }
         } else if (evento->type() == QEvent::FocusOut && !m_refocando &&
-                   static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason) {
+                   static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason &&
+                   m_edit->window()->isVisible()) {
             sai();
         }
         return false;
@@ -188,7 +189,8 @@ class SaidaContasCampo : public SaidaCampoCodigo {
   protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         if (alvo == m_edit && evento->type() == QEvent::FocusOut && !m_refocando &&
-            static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
+            static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason &&
+            m_edit->window()->isVisible())
             sai();
         return false;
     }

@@ -26,8 +26,10 @@ class SaidaChavePix : public QObject {
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         if (alvo != m_campo || evento->type() != QEvent::FocusOut || m_refocando || !m_tipo)
             return false;
-        // Another application taking the focus is no leaving of the field.
-        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason)
+        // Another application taking the focus, or the window closing, is no leaving of the
+        // field.
+        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason ||
+            !m_campo->window()->isVisible())
             return false;
         const auto recusa = ConfereChavePixNaSaida(m_tipo->currentIndex(), m_campo->toPlainText());
         if (recusa) {

@@ -125,3 +125,11 @@ TEST(PixBanrisul, AccountFieldsAndSaveRules) {
             << c.compensacao << " " << c.forma << " " << c.tipo;
     }
 }
+
+TEST_F(FormaPix, ClosingTheWindowIsNoLeavingOfTheKey) {
+    tipo(1)->setCurrentIndex(tipo_chave::kCpfCnpj);
+    digita(1, "123456789012");
+    janela.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(mostradas.isEmpty());
+}
