@@ -46,3 +46,9 @@ INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, 
     bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor)
 VALUES (1, 'ESTACAO-DEMO', 'COM2', 9600, 8, 1, 'Nenhum', 'Nenhum')
 ON CONFLICT DO NOTHING;
+
+-- The Bradesco and Sicoob maps began with the bank code, which the modality record does not
+-- hold; the split then refused every code. They take the general check digit instead.
+UPDATE korva_fin.config_boleto SET nome_campo = 'DIGITO_CODIGO_BARRA', posicao = 5, tamanho = 1,
+       descricao = 'DÍGITO GERAL'
+ WHERE codigo_banco IN (237, 756) AND nome_campo = 'CODIGO_BANCO' AND tipo = 0;

@@ -292,3 +292,24 @@ TEST_F(TiposDemo, LeavingTheTypeEditByVariant) {
     EXPECT_FALSE(sicredi.descricao);
     EXPECT_TRUE(sicredi.recarregaGrade);
 }
+
+TEST_F(TiposDemo, EveryDemoMapColumnIsAColumnOfTheModalityRecord) {
+    db::Query faltam;
+    faltam.SetSQL(
+        QStringLiteral("SELECT DISTINCT v.nome_campo FROM korva_fin.v_config_boleto v\n"
+                       " WHERE NOT EXISTS (SELECT 1 FROM information_schema.columns c\n"
+                       "                    WHERE c.table_schema = 'korva_fin'\n"
+                       "                      AND c.table_name = 'titulo_pagar_modalidade'\n"
+                       "                      AND c.column_name = lower(v.nome_campo))"));
+    faltam.Open();
+    QStringList nomes;
+    for (faltam.First(); !faltam.Eof(); faltam.Next())
+        nomes << faltam.FieldByName("NOME_CAMPO").AsString();
+    EXPECT_EQ(nomes, QStringList{});
+    db::Query tipos;
+    tipos.SetSQL(QStringLiteral(
+        "SELECT count(DISTINCT id_tipo_codbar) AS n FROM korva_fin.v_config_boleto"));
+    tipos.Open();
+    EXPECT_EQ(tipos.FieldByName("N").AsInteger(),
+              7);  // every demo type but Banco do Brasil and Sicredi's
+}
