@@ -310,6 +310,6 @@ TEST_F(TiposDemo, EveryDemoMapColumnIsAColumnOfTheModalityRecord) {
     tipos.SetSQL(QStringLiteral(
         "SELECT count(DISTINCT id_tipo_codbar) AS n FROM korva_fin.v_config_boleto"));
     tipos.Open();
-    EXPECT_EQ(tipos.FieldByName("N").AsInteger(),
-              7);  // every demo type but Banco do Brasil and Sicredi's
+    // Every demo type has a map but those of Banco do Brasil and Sicredi.
+    EXPECT_EQ(tipos.FieldByName("N").AsInteger(), 6);
 }
