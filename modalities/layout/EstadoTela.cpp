@@ -30,6 +30,11 @@ std::optional<QString> EstadoTela::paginaAtiva(const QString& controlePaginas) c
     return it == m_controles.cend() ? std::nullopt : it->paginaAtiva;
 }
 
+bool EstadoTela::editavel(const QString& controle) const {
+    auto it = m_controles.constFind(controle);
+    return it == m_controles.cend() || it->editavel.value_or(true);
+}
+
 void EstadoTela::mostra(const QString& controle, bool visivel) {
     m_controles[controle].visivel = visivel;
 }
@@ -44,6 +49,10 @@ void EstadoTela::legenda(const QString& controle, const QString& texto) {
 
 void EstadoTela::ativa(const QString& controlePaginas, const QString& pagina) {
     m_controles[controlePaginas].paginaAtiva = pagina;
+}
+
+void EstadoTela::editavel(const QString& controle, bool editavel) {
+    m_controles[controle].editavel = editavel;
 }
 
 const EstadoControle* EstadoTela::controle(const QString& nome) const {

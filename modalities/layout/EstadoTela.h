@@ -18,10 +18,12 @@ namespace korva::modalidades {
 // One control as the passes left it. An unset member means "as designed": every panel, tab
 // sheet and sub-page visible and enabled, its caption the one of the layout file.
 struct EstadoControle {
-    std::optional<bool> visivel;    // a control's visibility; for a tab sheet, its tab's
+    std::optional<bool> visivel;  // a control's visibility; for a tab sheet, its tab's
     std::optional<bool> habilitado;
     std::optional<QString> legenda;
     std::optional<QString> paginaAtiva;  // a page control: the object name of its active sheet
+    std::optional<bool> editavel;  // an edit, memo or choice: editable (window colour, reached by
+                                   // Tab) or read-only (menu colour, skipped by Tab)
 
     bool operator==(const EstadoControle&) const = default;
 };
@@ -36,6 +38,7 @@ class EstadoTela {
     bool habilitado(const QString& controle) const;
     std::optional<QString> legenda(const QString& controle) const;
     std::optional<QString> paginaAtiva(const QString& controlePaginas) const;
+    bool editavel(const QString& controle) const;
 
     void mostra(const QString& controle, bool visivel = true);
     void esconde(const QString& controle) { mostra(controle, false); }
@@ -43,6 +46,7 @@ class EstadoTela {
     void desabilita(const QString& controle) { habilita(controle, false); }
     void legenda(const QString& controle, const QString& texto);
     void ativa(const QString& controlePaginas, const QString& pagina);
+    void editavel(const QString& controle, bool editavel);
 
     // Controls whose state was set at least once, for the window to apply.
     QStringList controles() const { return m_controles.keys(); }
@@ -86,8 +90,8 @@ struct Chamada {
 
 struct SaidaLayout {
     EstadoTela estado;
-    RegistroModalidade registro;                 // the record after the writes
-    QList<QPair<QString, QVariant>> gravacoes;   // the writes, in order
+    RegistroModalidade registro;                // the record after the writes
+    QList<QPair<QString, QVariant>> gravacoes;  // the writes, in order
     QList<Chamada> chamadas;
 };
 
