@@ -278,7 +278,11 @@ void padraoBoleto(PassoLayout& p, const PaginaLista& d, const QString& f) {
 }
 
 void padraoTributos(PassoLayout& p, const PaginaLista& d, const QString& f) {
-    anula(p, kColunasTransferencia + kColunasBoleto);
+    anula(p, kColunasTransferencia);
+    // A bill with bar code taken as a tax form keeps the bar code, typed line and dates its
+    // own page holds: the defaults run again on every pass of a new record (an FGTS box
+    // ticked after the code was read) and must not wipe what was entered.
+    if (!d.telaContas.contem(f)) anula(p, kColunasBoleto);
     p.anula(QStringLiteral("ID_TIPO_CODBAR"));
     p.anula(QStringLiteral("VALOR_DOCUMENTO"));
     limpaEntradaBoleto(p, d);

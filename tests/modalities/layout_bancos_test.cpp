@@ -413,6 +413,16 @@ const Caso kCasos[] = {
      "CODIGO_COMPENSACAO=018; !RGCompensacaoSicredi; FINALIDADE_DOC=20; V=41",
      {},
      true},
+    {"Sicredi_11_NovoMantemOCodigoDaConta",
+     748,
+     "11",
+     "@PgCSicredi=TbSContasTributosComCodigoBarrasSicredi; >ConfiguraEntradaCtaTri(B);"
+     "^CODIGO_BARRA_BOLETO; ^LINHA_DIGITAVEL_BLOCO1; ^DATA_VENCIMENTO_BOLETO;"
+     "ID_TIPO_CODBAR=<null>; CODIGO_COMPENSACAO=<null>; FINALIDADE_DOC=20;"
+     "^NUMERO_REFERENCIA_TRIBUTO; V=11",
+     {{"PAGAMENTO_FGTS", 1},
+      {"CODIGO_BARRA_BOLETO", "85890000460524601791606075930508683148300001"}},
+     true},
     {"Sicredi_30_Novo", 748, "30", "FINALIDADE_DOC=20; >CarregaCamposBoleto", {}, true},
     // Sofisa.
     {"Sofisa_25", 637, "25",
