@@ -189,7 +189,7 @@ void pix(PassoLayout& p, const PaginaLista& d, const QString& f) {
 }
 
 void limpaEntradaBoleto(PassoLayout& p, const PaginaLista& d) {
-    p.chama(kLimpaEntrada, d.entradaBoleto);
+    p.chama(kLimpaTexto, d.entradaBoleto);
 }
 
 void reiniciaRotulosBoleto(PassoLayout& p, const PaginaLista& d) {

@@ -68,6 +68,6 @@ void InicializaCamposLista(PassoLayout& passo, const PaginaLista& pagina);
 
 // Window operations these pages ask for.
 inline const QString kFechaGridBoleto = QStringLiteral("FechaGridBoleto");  // closes Q_Grid
-inline const QString kLimpaEntrada = QStringLiteral("LimpaEntrada");        // empties a plain edit
+inline const QString kLimpaTexto = QStringLiteral("LimpaTexto");            // empties a plain edit
 
 }  // namespace korva::modalidades

@@ -311,7 +311,7 @@ const Caso kCasos[] = {
      "CODIGO_COMPENSACAO=700; FINALIDADE_TED=5; FINALIDADE_DOC=20; COMP_TIPO_SERVICO=01;"
      "INDICATIVO_FORMA_PAGAMENTO=01; TIPO_PESSOA_FAVORECIDO=F; TIPO_CONTRIBUINTE=<null>;"
      "CODIGO_BARRA_BOLETO=<null>; >DBEdit156Exit; >FechaGridBoleto;"
-     ">LimpaEntrada(EdtCodBarraSicoob); V=03",
+     ">LimpaTexto(EdtCodBarraSicoob); V=03",
      {{"CODIGO_BANCO_FORNECEDOR", 756}, {"CNPJ_CPF_FAVORECIDO", "52998224725"}},
      true},
     {"Sicoob_41_Novo", 756, "41", "CODIGO_COMPENSACAO=018; !cxDBRadioGroup28; V=41", {}, true},
