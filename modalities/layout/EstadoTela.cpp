@@ -30,6 +30,11 @@ std::optional<QString> EstadoTela::paginaAtiva(const QString& controlePaginas) c
     return it == m_controles.cend() ? std::nullopt : it->paginaAtiva;
 }
 
+bool EstadoTela::editavel(const QString& controle) const {
+    auto it = m_controles.constFind(controle);
+    return it == m_controles.cend() || it->editavel.value_or(true);
+}
+
 void EstadoTela::mostra(const QString& controle, bool visivel) {
     m_controles[controle].visivel = visivel;
 }
@@ -44,6 +49,28 @@ void EstadoTela::legenda(const QString& controle, const QString& texto) {
 
 void EstadoTela::ativa(const QString& controlePaginas, const QString& pagina) {
     m_controles[controlePaginas].paginaAtiva = pagina;
+}
+
+void EstadoTela::editavel(const QString& controle, bool editavel) {
+    m_controles[controle].editavel = editavel;
+}
+
+std::optional<int> EstadoTela::tamanhoMaximo(const QString& controle) const {
+    auto it = m_controles.constFind(controle);
+    return it == m_controles.cend() ? std::nullopt : it->tamanhoMaximo;
+}
+
+void EstadoTela::limitaTamanho(const QString& controle, int caracteres) {
+    m_controles[controle].tamanhoMaximo = caracteres;
+}
+
+bool EstadoTela::itemHabilitado(const QString& grupo, int indice) const {
+    auto it = m_controles.constFind(grupo);
+    return it == m_controles.cend() || it->itens.value(indice, true);
+}
+
+void EstadoTela::habilitaItem(const QString& grupo, int indice, bool habilitado) {
+    m_controles[grupo].itens.insert(indice, habilitado);
 }
 
 const EstadoControle* EstadoTela::controle(const QString& nome) const {
@@ -70,9 +97,11 @@ QString RegistroModalidade::texto(const QString& coluna) const {
 PassoLayout::PassoLayout(const EntradaLayout& entrada) : m_entrada(entrada) {
     m_saida.estado = entrada.anterior;
     m_saida.registro = entrada.registro;
+    m_saida.vModalidadePagamento = entrada.vModalidadePagamento;
 }
 
 void PassoLayout::grava(const QString& coluna, const QVariant& valor) {
+    if (m_entrada.somenteLeitura) return;
     m_saida.registro.campos.insert(coluna, valor);
     m_saida.gravacoes.append({coluna, valor});
 }
