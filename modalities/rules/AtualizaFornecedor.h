@@ -1,0 +1,35 @@
+#pragma once
+// "&Atualizar Fornecedor": writes the bank account or the PIX key that the modality shows into
+// the title's supplier row, at once and apart from saving the modality. The window asks
+// kPerguntaAtualizaFornecedor (Yes/No, information box) and calls AtualizaFornecedor on Yes.
+#include "modalities/rules/Resposta.h"
+#include "platform/db/Database.h"
+
+namespace korva::modalidades::regras {
+
+inline const QString kPerguntaAtualizaFornecedor = QStringLiteral(
+    "Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro "
+    "do fornecedor?");
+inline const QString kMsgDadosAtualizados = QStringLiteral("Dados atualizados!");
+inline const QString kMsgErroAtualizaFornecedor =
+    QStringLiteral("Erro ao atualizar os dados do fornecedor. (%1)");
+inline const QString kMsgFalhaAtualizaFornecedor =
+    QStringLiteral("Não foi possível atualizar os dados no cad. do fornecedor! (%1)");
+inline const QString kMsgCamposNaoGravados = QStringLiteral(
+    "Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.");
+inline const QString kMsgFornecedorNaoAtualizado = QStringLiteral(
+    "Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.");
+inline const QString kMsgNumeroInvalido = QStringLiteral("'%1' não é um número inteiro válido");
+
+// Whether the update writes the PIX key (paying banks 341, 237, 41 and 637 with the PIX forms
+// "45" and "47") rather than the bank account.
+bool AtualizaChavePix(qlonglong bancoModalidade, const QString& formaPagamento);
+
+// The update for the record as the window shows it and the title's supplier
+// (CODIGO_FORNECEDOR of the title). Writes only what the record holds: an empty bank, key or
+// key type stays as the supplier had it, and the messages say which were left out. The PIX
+// key is checked first and comes back upper-cased as a record write. Database errors come back
+// as the error message; nothing is thrown.
+RespostaRegra AtualizaFornecedor(db::Database& db, const EntradaRegra& entrada);
+
+}  // namespace korva::modalidades::regras

@@ -1,0 +1,34 @@
+#pragma once
+// The bank pages of the modality window and the paying bank that picks each.
+#include <QString>
+#include <optional>
+
+namespace korva::modalidades::regras {
+
+enum class PaginaBanco {
+    BancoBrasil,      // 1, TabBrasil
+    Santander,        // 33, TabSantander
+    Banrisul,         // 41, tabBanrisul
+    BradescoPagFor,   // 237 with a remittance layout other than "CNAB 240", TabBradesco
+    BradescoCnab240,  // 237 with the layout "CNAB 240", TabBradescoCNAB240
+    Itau,             // 341, TabItau
+    Real,             // 356, TabReal
+    Hsbc,             // 399, TabHSBC
+    Unibanco,         // 409, TabUnibanco
+    Safra,            // 422, tabSafra
+    Sofisa,           // 637, tabSofisa
+    Citibank,         // 745, TabCitibank
+    Sicredi,          // 748, TabSicredi
+    Sicoob,           // 756, TbSSicoob
+};
+
+inline const QString kLeiauteCnab240 = QStringLiteral("CNAB 240");
+
+// The page of a paying bank (its COMPE code) and remittance layout, compared exactly; none for
+// a bank without a page.
+std::optional<PaginaBanco> PaginaDoBanco(qlonglong codigoBanco, const QString& leiautePagfor);
+
+// The page's object name in the layout files (TabBradescoCNAB240, TbSSicoob...).
+QString NomeTabBanco(PaginaBanco pagina);
+
+}  // namespace korva::modalidades::regras
