@@ -1,5 +1,7 @@
 #include "modalities/pages/PaginaBanco.h"
 
+#include "modalities/layout/LayoutModalidade.h"
+#include "modalities/rules/Codigos.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -105,11 +107,28 @@ PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageContr
     lblFormas->setObjectName(QStringLiteral("lblFormaLancamento") + d.sufixo);
     lblFormas->setText(t("Forma de Lançamento"));
     faixa->addWidget(lblFormas);
-    p.formas = new ui::DBLookupComboBox(p.aba);
+    p.pagina =
+        *regras::PaginaDoBanco(d.codigo, d.cnab240.value_or(false) ? kLeiauteCnab240 : QString());
+    QStringList fixas;
+    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
+        for (const ItemFormaBB& i : ItensFormaLancamentoBB()) fixas << i.descricao;
+    } else {
+        for (const regras::EntradaFormaLancamento& e : regras::EntradasFormaLancamento(p.pagina))
+            fixas << e.texto;
+    }
+    if (fixas.isEmpty()) {
+        p.formasLista = new ui::DBLookupComboBox(p.aba);
+        p.formasLista->setProperty("DataField", QStringLiteral("MODALIDADE_PAGAMENTO"));
+        p.formasLista->SetKeyField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+        p.formasLista->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
+        p.formas = p.formasLista;
+    } else {
+        auto* lista = new ui::ComboBox(p.aba);
+        lista->setEditable(false);  // a choice of the list, never typed text
+        lista->SetItems(fixas);
+        p.formas = lista;
+    }
     p.formas->setObjectName(d.formas);
-    p.formas->setProperty("DataField", QStringLiteral("MODALIDADE_PAGAMENTO"));
-    p.formas->SetKeyField(QStringLiteral("MODALIDADE_PAGAMENTO"));
-    p.formas->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
     p.formas->setMinimumWidth(320);
     faixa->addWidget(p.formas, 1);
     auto* lblValor = new ui::Label(p.aba);

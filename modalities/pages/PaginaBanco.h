@@ -4,6 +4,9 @@
 // them, the payer strip and the title's observation), and the sub-page control with one
 // sub-page per kind of payment form, each holding its parts under the bank's control names.
 #include "modalities/pages/DescritorBanco.h"
+#include "modalities/rules/PaginaBanco.h"
+
+class QComboBox;
 
 namespace korva::db {
 class DataSource;
@@ -18,8 +21,13 @@ namespace korva::modalidades {
 
 struct PaginaBanco {
     const DescritorBanco* descritor = nullptr;
+    regras::PaginaBanco pagina{};
     ui::TabSheet* aba = nullptr;
-    ui::DBLookupComboBox* formas = nullptr;
+    // The payment-form list: a fixed list of entries (Banco do Brasil and the older pages,
+    // bound to no column: the entry is found again from DESCRICAO_MODALIDADE), or the bank's
+    // lookup list of payment forms (the five newer pages, bound to MODALIDADE_PAGAMENTO).
+    QComboBox* formas = nullptr;
+    ui::DBLookupComboBox* formasLista = nullptr;
     ui::PageControl* subPaginas = nullptr;
 };
 

@@ -4,6 +4,10 @@
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
 #include "modalities/codes/ChavePix.h"
+#include "modalities/layout/LayoutModalidade.h"
+#include "modalities/rules/AtualizaFornecedor.h"
+#include "modalities/rules/Codigos.h"
+#include "modalities/rules/FormaLancamento.h"
 #include "modalities/record/LinhaModalidade.h"
 #include "modalities/window/RegrasJanela.h"
 #include "payables/Banco.h"
@@ -106,8 +110,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
     B_Leitor =
         frame::BotaoDaBarra(ToolBar1, QStringLiteral("B_Leitor"), t("&Leitor"),
                             t("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), x);
-    // The supplier update and the reader's settings come with their own parts of the window.
-    B_AtualizaCadForn->SetEnabled(false);
+    B_AtualizaCadForn->OnClick = [this] { B_AtualizaCadFornClick(); };
+    // The reader's settings come with the serial reader's entry on the pages.
     B_Leitor->SetEnabled(false);
 
     const std::pair<db::Query*, const char*> listas[] = {
@@ -147,7 +151,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
     LigaCamposModalidade(ClientArea(), nullptr, nullptr);
-    for (const PaginaBanco& p : paginas) p.formas->SetListSource(nullptr);
+    for (const PaginaBanco& p : paginas)
+        if (p.formasLista) p.formasLista->SetListSource(nullptr);
     DS_Titulo_Modalidade.SetDataSet(nullptr);
     DS_ModalidadePagFor.SetDataSet(nullptr);
     DS_FinalidadeDocPagto.SetDataSet(nullptr);
@@ -159,10 +164,16 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
 // and slip sub-pages with their lookups and "Cadastrar Bancos", the favoured name and the
 // Citibank branch.
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
-    p.formas->SetListSource(&DS_ModalidadePagFor);
+    if (p.formasLista) p.formasLista->SetListSource(&DS_ModalidadePagFor);
     if (p.descritor->formasSoMouse) p.formas->installEventFilter(new SoMouse(p.formas));
     const int indice = int(&p - paginas.constData());
-    p.formas->OnChange = [this, indice] { FormaPagamentoChange(paginas.at(indice)); };
+    if (auto* c = ui::Control::of(p.formas))
+        c->OnChange = [this, indice] {
+            if (!m_mostrandoForma) FormaPagamentoChange(paginas.at(indice));
+        };
+    for (auto* fgts : p.aba->findChildren<ui::detail::DataCheckBox*>())
+        if (fgts->property("DataField").toString() == QLatin1String("PAGAMENTO_FGTS"))
+            fgts->OnClick = [this] { PagamentoFgtsChange(); };
     // The supplier-bank edits of the credit and slip parts, with the lookup, the register
     // button and the bank-name label of the same part.
     for (ui::DBEdit* e : p.subPaginas->findChildren<ui::DBEdit*>()) {
@@ -303,6 +314,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
 
     subPaginasPagForHsbc();
     if (auto* pix = controle<ui::TabSheet>(QStringLiteral("TabPix"))) pix->SetTabVisible(false);
+    Aplica(SetaModalidadeBB(Entrada()));
+    ConfiguraTelaModalidade();
 
     if (inserindo && !SomenteLeitura()) {
         const QVariant fornecedor = titulo(QStringLiteral("CODIGO_FORNECEDOR"));
@@ -321,8 +334,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     // A read-only showing leaves the record as it is stored, PIX forms included.
     for (const QString& c : ColunasLimpasPix(forma, inserindo)) grava(c, QString());
 
-    const bool semFavorecido = titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() == 0;
-    Q_UNUSED(semFavorecido);  // "&Atualizar Fornecedor" comes with the supplier update
+    B_AtualizaCadForn->SetEnabled(titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() == 0);
     if (m_titulo.v_nota_entrada_fechado) trava(true);
     if (titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() > 0) travaFavorecido(true);
     NovoCodBanco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toDouble();
@@ -410,6 +422,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     if (atual) PageControl1->SetActivePage(atual->aba);
     V_ModalidadePagamento.clear();
     CarregaListasModalidade();
+    MostraFormaLancamento();
+    ConfiguraTelaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamento() {
+    const PaginaBanco* p = PaginaAtual();
+    if (!p || p->formasLista) return;
+    const QString descricao = texto(QStringLiteral("DESCRICAO_MODALIDADE"));
+    int i = -1;
+    if (p->pagina == regras::PaginaBanco::BancoBrasil) {
+        const auto& itens = ItensFormaLancamentoBB();
+        for (int k = 0; k < itens.size(); ++k)
+            if (itens.at(k).descricao.trimmed() == descricao.trimmed()) i = k;
+    } else {
+        i = regras::PosicaoDaDescricao(p->pagina, descricao).value_or(-1);
+    }
+    m_mostrandoForma = true;
+    p->formas->setCurrentIndex(i);
+    m_mostrandoForma = false;
 }
 
 // Every bank page takes its payment forms from the bank's list; the five newer pages also
@@ -425,16 +456,165 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaListasModalidade() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change() {
-    // The layout pass of the chosen page runs here once the layout engine is wired.
+    ConfiguraTelaModalidade();
 }
 
+// The Banco do Brasil list turns its entry into the payment form (SetaModalidadeBB), the other
+// fixed lists and the lookup lists go through their page's rule; then the pass.
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormaPagamentoChange(const PaginaBanco& p) {
-    if (SomenteLeitura() || !MainTable || !Q_ModalidadePagFor.Active()) return;
-    const QVariant forma = p.formas->KeyValue();
-    if (Q_ModalidadePagFor.Locate(QStringLiteral("MODALIDADE_PAGAMENTO"), forma))
+    if (SomenteLeitura() || !MainTable) return;
+    const int posicao = p.formas->currentIndex();
+    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
+        if (posicao < 0) return;
         grava(QStringLiteral("DESCRICAO_MODALIDADE"),
-              Q_ModalidadePagFor.FieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).Value());
-    subPaginasPagForHsbc();
+              ItensFormaLancamentoBB().at(posicao).descricao);
+        Aplica(SetaModalidadeBB(Entrada()));
+        ConfiguraTelaModalidade();
+        return;
+    }
+    const regras::EntradaRegra entrada{Entrada(), true};
+    if (p.formasLista) {
+        AplicaResposta(regras::MudaFormaLancamentoLista(entrada, p.formasLista->Text()));
+    } else {
+        AplicaResposta(regras::MudaFormaLancamento(
+            p.pagina, entrada, posicao, db::Database::byAlias(QStringLiteral("Data_Base"))));
+        subPaginasPagForHsbc();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PagamentoFgtsChange() {
+    if (SomenteLeitura() || !MainTable) return;
+    AplicaResposta(regras::MudaPagamentoFgts({Entrada(), true}));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
+    if (!MainTable || SomenteLeitura()) return;
+    if (ui::MessageBox(regras::kPerguntaAtualizaFornecedor, t("Atenção"),
+                       ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
+        return;
+    AplicaResposta(regras::AtualizaFornecedor(db::Database::byAlias(QStringLiteral("Data_Base")),
+                                              {Entrada(), true}));
+}
+
+// --- The layout pass ----------------------------------------------------------------------
+
+EntradaLayout TF_Titulo_Pagar_Detalhe_Modalidade::Entrada() const {
+    EntradaLayout e;
+    e.anterior = estado;
+    if (MainTable && MainTable->Active()) e.registro = RegistroDaLinha(*MainTable);
+    e.leiautePagfor = m_leiaute_pagfor;
+    e.titulo = TituloDaLinha(m_titulo.Titulo());
+    e.somenteLeitura = SomenteLeitura();
+    e.vModalidadePagamento = V_ModalidadePagamento;
+    const QVariant local = e.titulo.value(QStringLiteral("CODIGO_EMPRESA_LOCAL"));
+    if (!local.isNull()) {
+        if (const auto empresa = payables::Registro(
+                QStringLiteral(
+                    "SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM korva_fis.empresa "
+                    "WHERE codigo_empresa = :codigo_empresa"),
+                {{"codigo_empresa", local}}))
+            e.empresa = QVariantMap{{QStringLiteral("CGC"), empresa->at(0)},
+                                    {QStringLiteral("RAZAO_SOCIAL"), empresa->at(1)},
+                                    {QStringLiteral("TIPO_PESSOA"), empresa->at(2)}};
+    }
+    const QVariant fornecedor = e.titulo.value(QStringLiteral("CODIGO_FORNECEDOR"));
+    if (!fornecedor.isNull()) {
+        if (const auto f = payables::Registro(
+                QStringLiteral("SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor WHERE "
+                               "codigo_fornecedor = :f"),
+                {{"f", fornecedor}}))
+            e.fornecedor = QVariantMap{{QStringLiteral("CHAVE_PIX"), f->at(0)},
+                                       {QStringLiteral("TIPO_CHAVE"), f->at(1)}};
+    }
+    for (auto* g : findChildren<ui::RadioGroupBase*>())
+        if (g->objectName().startsWith(QLatin1String("RdGTipoLayoutTributos")))
+            e.janela.insert(g->objectName(), g->ItemIndex());
+    if (auto* santander = controle<QComboBox>(QStringLiteral("dbFormaLancamentoSantander")))
+        e.janela.insert(santander->objectName(), santander->currentText());
+    return e;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
+    if (!MainTable || !MainTable->Active()) return;
+    Aplica(modalidades::ConfiguraTelaModalidade(Entrada()));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
+    estado = s.estado;
+    V_ModalidadePagamento = s.vModalidadePagamento;
+    for (const QString& nome : estado.controles()) {
+        QWidget* w = controle(nome);
+        const EstadoControle* c = estado.controle(nome);
+        if (!w || !c) continue;
+        auto* aba = qobject_cast<ui::TabSheet*>(w);
+        if (c->visivel) {
+            if (aba)
+                aba->SetTabVisible(*c->visivel);
+            else
+                w->setVisible(*c->visivel);
+        }
+        if (c->habilitado) w->setEnabled(*c->habilitado);
+        if (c->legenda) {
+            if (aba)
+                aba->SetCaption(*c->legenda);
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(*c->legenda);
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                g->setTitle(*c->legenda);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->setText(*c->legenda);
+        }
+        if (c->paginaAtiva)
+            if (auto* pc = qobject_cast<ui::PageControl*>(w))
+                pc->SetActivePage(pc->findChild<ui::TabSheet*>(*c->paginaAtiva));
+        if (c->editavel)
+            if (auto* k = ui::Control::of(w)) frame::HabilitaEdicaoCampo(*k, *c->editavel);
+        if (c->tamanhoMaximo)
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setMaxLength(*c->tamanhoMaximo);
+        if (auto* g = qobject_cast<ui::RadioGroupBase*>(w))
+            for (auto it = c->itens.cbegin(); it != c->itens.cend(); ++it)
+                if (QWidget* b = g->Buttons(it.key())) b->setEnabled(it.value());
+    }
+    // Only the record's bank page is shown, whatever page an earlier pass made active.
+    if (const PaginaBanco* p = PaginaAtual()) PageControl1->SetActivePage(p->aba);
+    if (MainTable && !SomenteLeitura()) AplicaGravacoes(*MainTable, s.gravacoes);
+    for (const Chamada& ch : s.chamadas) {
+        if (ch.operacao == QLatin1String("dbeFilialCitiBankExit")) {
+            dbeFilialCitiBankExit();
+        } else if (ch.operacao == regras::chamada::kLimpaTexto) {
+            if (auto* e = controle<QLineEdit>(ch.argumento)) e->clear();
+        } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
+            const QString nome = ch.operacao.chopped(4);
+            if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
+        }
+        // The slip's field grid, the bar-code entry of the bills pages and the PIX key type
+        // choice come with the code entry on the pages; their operations wait for it.
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaResposta(const regras::RespostaRegra& r) {
+    Aplica(r.saida);
+    for (const regras::Mensagem& m : r.mensagens) {
+        switch (m.tipo) {
+            case regras::TipoCaixa::Erro:
+            case regras::TipoCaixa::Aviso:
+            case regras::TipoCaixa::Informacao: {
+                const int icone = m.tipo == regras::TipoCaixa::Erro    ? ui::MB_ICONERROR
+                                  : m.tipo == regras::TipoCaixa::Aviso ? ui::MB_ICONWARNING
+                                                                       : ui::MB_ICONINFORMATION;
+                ui::MessageBox(m.texto, m.titulo.isEmpty() ? Caption() : m.titulo,
+                               ui::MB_OK | icone);
+                break;
+            }
+            case regras::TipoCaixa::Simples:
+                ui::ShowMessage(m.texto);
+                break;
+        }
+    }
+    if (!r.foco.isEmpty())
+        if (QWidget* w = controle(r.foco)) w->setFocus();
+    if (r.aborta) db::abortSilently();
+    if (r.passaLayout) ConfiguraTelaModalidade();
 }
 
 // The sub-pages of the Bradesco PagFor and HSBC pages follow the payment form.

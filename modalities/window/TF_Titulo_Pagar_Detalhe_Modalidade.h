@@ -7,7 +7,9 @@
 // A showing is read-only when the user may not update or the title's entry invoice is closed:
 // then the showing writes nothing into the record, and closing asks nothing.
 #include "frame/bases/DetailGrid2.h"
+#include "modalities/layout/EstadoTela.h"
 #include "modalities/pages/PaginaBanco.h"
+#include "modalities/rules/Resposta.h"
 #include "payables/satellites/PaginaModalidade.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -73,6 +75,19 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void psqFilialCitiBankClick();
     void dbeFilialCitiBankExit();
 
+    // The layout pass on the current record, and what a pass or a handler returns applied to
+    // the window: the screen state control by control, the record writes (none on a read-only
+    // showing), the window operations; then a handler's messages, focus and abort.
+    EntradaLayout Entrada() const;
+    void ConfiguraTelaModalidade();
+    void Aplica(const SaidaLayout& s);
+    void AplicaResposta(const regras::RespostaRegra& r);
+    // The fixed payment-form lists show the entry of the record's description.
+    void MostraFormaLancamento();
+    void B_AtualizaCadFornClick();
+    void PagamentoFgtsChange();
+    EstadoTela estado;  // what the passes left, for the next pass
+
     void Grava() override;
     void B_GravaClick() override;
 
@@ -101,6 +116,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     std::unique_ptr<Ui::TCF_Titulo_Pagar_Detalhe_Modalidade> m_ui;
     bool m_alterando = false;
     bool m_travada = false;
+    bool m_mostrandoForma = false;
     QList<QWidget*> m_travadosFavorecido;
     // F3 in an edit presses the lookup button beside it.
     QHash<QString, QString> m_pesquisaF3;

@@ -173,13 +173,19 @@ TEST_F(JanelaModalidade, EachPayingBankShowsItsPageAloneAndAnUnknownBankNone) {
                     EXPECT_EQ(abasVisiveis(j), QStringList{QString::fromLatin1(pagina)}) << banco;
                     EXPECT_EQ(j.PageControl1->ActivePage()->controlWidget()->objectName(), pagina);
                     EXPECT_FALSE(ui::Dialogs::last()) << banco;
-                    // The page lists the bank's own payment forms.
-                    EXPECT_EQ(
-                        j.PaginaAtual()->formas->count(),
-                        valor(QString("select count(*) from korva_fin.v_descricao_modalidade_pagto "
-                                      "where codigo_banco = %1")
-                                  .arg(banco))
-                            .toInt());
+                    // The newer pages list the bank's own payment forms, the others their
+                    // fixed list.
+                    const PaginaBanco& p = *j.PaginaAtual();
+                    if (p.formasLista) {
+                        EXPECT_EQ(p.formas->count(),
+                                  valor(QString("select count(*) from "
+                                                "korva_fin.v_descricao_modalidade_pagto where "
+                                                "codigo_banco = %1")
+                                            .arg(banco))
+                                      .toInt());
+                    } else {
+                        EXPECT_GT(p.formas->count(), 1) << banco;
+                    }
                     if (!capturas.isEmpty()) {
                         j.resize(1280, 800);
                         j.grab().save(
