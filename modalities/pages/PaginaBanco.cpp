@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace korva::modalidades {
@@ -167,12 +168,36 @@ PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageContr
     p.subPaginas->setObjectName(d.subPaginas);
     for (const SubPagina& s : d.subs) {
         ui::TabSheet* aba = p.subPaginas->AddPage(s.nome, s.legenda);
-        auto* l = new QVBoxLayout(aba);
-        for (TipoParte tipo : s.partes) poeParte(d, s.nome, tipo, aba, l);
+        // A sub-page scrolls rather than make the window larger than the screen.
+        auto* rolagem = new QScrollArea(aba);
+        rolagem->setObjectName(QStringLiteral("rolagem_") + s.nome);
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        auto* conteudo = new QWidget(rolagem);
+        conteudo->setObjectName(QStringLiteral("conteudo_") + s.nome);
+        auto* l = new QVBoxLayout(conteudo);
+        for (TipoParte tipo : s.partes) poeParte(d, s.nome, tipo, conteudo, l);
         l->addStretch();
+        rolagem->setWidget(conteudo);
+        auto* la = new QVBoxLayout(aba);
+        la->setContentsMargins(0, 0, 0, 0);
+        la->addWidget(rolagem);
     }
     raiz->addWidget(p.subPaginas, 1);
     aplicaOpcoes(d, p.aba);
+    // Options side by side, so that a page fits the window.
+    for (auto* g : p.aba->findChildren<ui::RadioGroupBase*>()) {
+        const int n = int(g->Items().size());
+        g->SetColumns(n > 6 ? 3 : qMax(1, n));
+        // A choice the bank gives no options stays out of sight, with its panel.
+        if (n == 0) {
+            QWidget* painel = g->parentWidget();
+            (painel && painel->property(kNeutro).toString().startsWith(QLatin1String("pnl"))
+                 ? painel
+                 : g)
+                ->hide();
+        }
+    }
     return p;
 }
 
