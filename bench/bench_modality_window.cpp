@@ -27,7 +27,8 @@ struct TituloBench : payables::FrameTitulo {
     db::Query titulo;
     db::DataSource ds;
     TituloBench() {
-        titulo.SetSQL(QStringLiteral("SELECT * FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :T"));
+        titulo.SetSQL(QStringLiteral(
+            "SELECT * FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :T"));
         titulo.ParamByName(QStringLiteral("T")).SetValue(kTitulo);
         titulo.Open();
         ds.SetDataSet(&titulo);
@@ -48,10 +49,11 @@ struct Fixture {
     db::UpdateSQL upd;
     std::unique_ptr<TF_Titulo_Pagar_Detalhe_Modalidade> janela;
     Fixture() {
-        test::exec(conn, "insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
-                         "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
-                         "codigo_banco_modalidade) values (9701, 880113, 100, '01', 'Crédito em Conta "
-                         "Corrente', 1)");
+        test::exec(conn,
+                   "insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                   "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
+                   "codigo_banco_modalidade) values (9701, 880113, 100, '01', 'Crédito em Conta "
+                   "Corrente', 1)");
         db.attach(conn);
         titulo = std::make_unique<TituloBench>();
         registro.SetSQL(payables::sql::TituloModalidade());
@@ -86,14 +88,16 @@ void BM_EntraBanco(benchmark::State& st) {
     const DescritorBanco& d = DescritoresBancos().at(int(st.range(0)));
     f.registro.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(d.codigo);
     test::exec(f.conn, std::string("update korva_fin.banco set leiaute_pagfor = '") +
-                           (d.cnab240.value_or(true) ? "CNAB 240" : "CNAB 500") + "' where codigo_banco = 237");
+                           (d.cnab240.value_or(true) ? "CNAB 240" : "CNAB 500") +
+                           "' where codigo_banco = 237");
     std::pair<int, int> n;
     for (auto _ : st) {
         bench::Fio fio(f.conn);
         f.janela->DBEdit2Exit();
         n = fio.fim();
     }
-    if (!f.janela->PaginaAtual() || f.janela->PaginaAtual()->descritor != &d) st.SkipWithError("wrong page");
+    if (!f.janela->PaginaAtual() || f.janela->PaginaAtual()->descritor != &d)
+        st.SkipWithError("wrong page");
     st.SetLabel(d.pagina.toStdString());
     st.counters["statements"] = n.first;
     st.counters["round_trips"] = n.second;
@@ -102,9 +106,10 @@ void BM_EntraBanco(benchmark::State& st) {
 void BM_NomeBancoLibpq(benchmark::State& st) {
     Fixture& f = fx();
     for (auto _ : st) {
-        PGresult* r = PQexec(f.conn,
-                             "SELECT nome, CAST(leiaute_pagfor AS varchar) FROM korva_fin.banco WHERE "
-                             "codigo_banco = 237 AND ( REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL )");
+        PGresult* r =
+            PQexec(f.conn,
+                   "SELECT nome, CAST(leiaute_pagfor AS varchar) FROM korva_fin.banco WHERE "
+                   "codigo_banco = 237 AND ( REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL )");
         benchmark::DoNotOptimize(PQntuples(r));
         PQclear(r);
     }

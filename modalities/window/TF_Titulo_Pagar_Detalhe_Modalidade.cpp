@@ -6,6 +6,7 @@
 #include "modalities/codes/ChavePix.h"
 #include "modalities/layout/LayoutModalidade.h"
 #include "modalities/rules/AtualizaFornecedor.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/rules/Codigos.h"
 #include "modalities/rules/FormaLancamento.h"
 #include "modalities/record/LinhaModalidade.h"
@@ -211,6 +212,41 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
                         "edtSafraFavorecido", "EdtSicrediFavorecido"}
                 .contains(e->objectName()))
             e->OnExit = [this] { FavorecidoExit(); };
+    }
+    // The INSS payment code of the tax pages: its lookup, its exit and F3.
+    if (const regras::CampoCodigoInss* inss = regras::CampoCodigoInssDaPagina(p.pagina)) {
+        auto* codigo = p.aba->findChild<ui::DBEdit*>(inss->edicao);
+        auto* botao = p.aba->findChild<ui::SpeedButton*>(inss->botao);
+        if (codigo && botao) {
+            if (inss->maiusculas) codigo->SetCharCase(ui::ecUpperCase);
+            const regras::PaginaBanco pagina = p.pagina;
+            const regras::SaidaCodigoInss saida = inss->saida;
+            codigo->OnExit = [this, saida] {
+                if (!MainTable || SomenteLeitura()) return;
+                AplicaResposta(regras::SaiCodigoPagamentoInss(
+                    db::Database::byAlias(QStringLiteral("Data_Base")), {Entrada(), true}, saida));
+            };
+            botao->OnClick = [this, pagina] {
+                const regras::PesquisaCodigo pc = regras::PesquisaCodigoPagamentoInss(pagina);
+                if (auto* foco = controle(pc.foco)) foco->setFocus();
+                frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+                std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+                if (!pesquisa) {
+                    propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+                    pesquisa = propria.get();
+                }
+                pesquisa->Query.Close();
+                pesquisa->Query.SetSQL(pc.sql.join(u'\n'));
+                pesquisa->ResultField = pc.resultField;
+                pesquisa->WordSearch = pc.wordSearch;
+                const QVariant escolhido = pesquisa->Open();
+                if (escolhido.isNull() || SomenteLeitura()) return;
+                AplicaResposta(regras::EscolheCodigoPagamentoInss(
+                    db::Database::byAlias(QStringLiteral("Data_Base")), {Entrada(), true}, pagina,
+                    escolhido));
+            };
+            m_pesquisaF3.insert(inss->edicao, inss->botao);
+        }
     }
     if (auto* filial = p.aba->findChild<ui::DBEdit*>(QStringLiteral("dbeFilialCitiBank"))) {
         filial->OnExit = [this] { dbeFilialCitiBankExit(); };

@@ -3,6 +3,7 @@
 // forms that change only by mouse, a read-only showing that writes nothing and closes without
 // a question, the Banrisul save rules and a stale save.
 #include "modalities/pages/DescritorBanco.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/window/RegrasJanela.h"
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/satellites/PaginaModalidade.h"
@@ -380,4 +381,28 @@ TEST_F(JanelaModalidade, ATitleWithoutSupplierRowListsItsModalities) {
     EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR").AsString(), "1");
     EXPECT_EQ(q.FieldByName("BANCO_MODALIDADE").AsString(),
               valor("select nome from korva_fin.banco where codigo_banco = 1"));
+}
+
+TEST_F(JanelaModalidade, TheInssCodeOfATaxPageIsLookedUpOnLeavingIt) {
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        naJanela(
+            d, [&] { m.SpeedButton1Click(); },
+            [&](Janela& j) {
+                entraBanco(j, 756);
+                auto* codigo = j.findChild<ui::DBEdit*>("Edt_CodigoPagamentoSicoob");
+                ASSERT_TRUE(codigo);
+                const std::pair<const char*, bool> casos[] = {{"2100", true}, {"9999", false}};
+                for (const auto& [texto, registrado] : casos) {
+                    ui::Dialogs::reset();
+                    j.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsString(texto);
+                    ui::guarded([&] { codigo->OnExit(); });
+                    EXPECT_EQ(j.MainTable->FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").IsNull(),
+                              !registrado)
+                        << texto;
+                    EXPECT_EQ(ui::Dialogs::last() != nullptr, !registrado) << texto;
+                }
+                EXPECT_EQ(ultima(), regras::kMsgCodigoPagamentoNaoLocalizado);
+            });
+    });
 }
