@@ -5918,4 +5918,67 @@ This lot has already been closed.</translation>
             <translation>Amount</translation>
         </message>
     </context>
+    <context>
+        <name>LayoutModalidade</name>
+        <message>
+            <source>Cheque Administrativo</source>
+            <translation>Cashier's Cheque</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente</source>
+            <translation>Credit to Checking Account</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente Real Time</source>
+            <translation>Credit to Checking Account in Real Time</translation>
+        </message>
+        <message>
+            <source>DOC - Documento de Ordem de Crédito</source>
+            <translation>DOC - Credit Order Document</translation>
+        </message>
+        <message>
+            <source>DOC / TED / Crédito em Conta</source>
+            <translation>DOC / TED / Account Credit</translation>
+        </message>
+        <message>
+            <source>Exercício (AAAAMM)</source>
+            <translation>Period (YYYYMM)</translation>
+        </message>
+        <message>
+            <source>Exercício (AAAAMMDD)</source>
+            <translation>Period (YYYYMMDD)</translation>
+        </message>
+        <message>
+            <source>Exercício (DDMMAAAA)</source>
+            <translation>Period (DDMMYYYY)</translation>
+        </message>
+        <message>
+            <source>Exercício (MMAAAA)</source>
+            <translation>Period (MMYYYY)</translation>
+        </message>
+        <message>
+            <source>Exercício (MMAAAA) / N° Parcela</source>
+            <translation>Period (MMYYYY) / Instalment No.</translation>
+        </message>
+        <message>
+            <source>Liquidação de cobrança</source>
+            <translation>Collection Settlement</translation>
+        </message>
+        <message>
+            <source>Rastreamento de Titulos (DDA)</source>
+            <translation>Bill Tracking (DDA)</translation>
+        </message>
+        <message>
+            <source>TED CIP</source>
+            <translation>TED CIP</translation>
+        </message>
+        <message>
+            <source>TED STR</source>
+            <translation>TED STR</translation>
+        </message>
+        <message>
+            <source>Tributos e Impostos SEM código de barras - </source>
+            <translation>Taxes WITHOUT bar code - </translation>
+        </message>
+    </context>
 </TS>

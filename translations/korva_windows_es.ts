@@ -5918,4 +5918,67 @@ Este Lote ya fue cerrado.</translation>
             <translation>Valor</translation>
         </message>
     </context>
+    <context>
+        <name>LayoutModalidade</name>
+        <message>
+            <source>Cheque Administrativo</source>
+            <translation>Cheque de gerencia</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente</source>
+            <translation>Crédito en cuenta corriente</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente Real Time</source>
+            <translation>Crédito en cuenta corriente en tiempo real</translation>
+        </message>
+        <message>
+            <source>DOC - Documento de Ordem de Crédito</source>
+            <translation>DOC - Documento de orden de crédito</translation>
+        </message>
+        <message>
+            <source>DOC / TED / Crédito em Conta</source>
+            <translation>DOC / TED / Crédito en cuenta</translation>
+        </message>
+        <message>
+            <source>Exercício (AAAAMM)</source>
+            <translation>Ejercicio (AAAAMM)</translation>
+        </message>
+        <message>
+            <source>Exercício (AAAAMMDD)</source>
+            <translation>Ejercicio (AAAAMMDD)</translation>
+        </message>
+        <message>
+            <source>Exercício (DDMMAAAA)</source>
+            <translation>Ejercicio (DDMMAAAA)</translation>
+        </message>
+        <message>
+            <source>Exercício (MMAAAA)</source>
+            <translation>Ejercicio (MMAAAA)</translation>
+        </message>
+        <message>
+            <source>Exercício (MMAAAA) / N° Parcela</source>
+            <translation>Ejercicio (MMAAAA) / N° cuota</translation>
+        </message>
+        <message>
+            <source>Liquidação de cobrança</source>
+            <translation>Liquidación de cobranza</translation>
+        </message>
+        <message>
+            <source>Rastreamento de Titulos (DDA)</source>
+            <translation>Seguimiento de títulos (DDA)</translation>
+        </message>
+        <message>
+            <source>TED CIP</source>
+            <translation>TED CIP</translation>
+        </message>
+        <message>
+            <source>TED STR</source>
+            <translation>TED STR</translation>
+        </message>
+        <message>
+            <source>Tributos e Impostos SEM código de barras - </source>
+            <translation>Tributos e impuestos SIN código de barras - </translation>
+        </message>
+    </context>
 </TS>

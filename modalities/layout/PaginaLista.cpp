@@ -2,6 +2,8 @@
 
 #include "modalities/layout/PassosBancos.h"
 
+#include <QCoreApplication>
+
 namespace korva::modalidades {
 
 ListaFormas::ListaFormas(const char* texto) {
@@ -18,6 +20,10 @@ bool ListaFormas::contem(const QString& forma) const {
 namespace {
 
 using V = PaginaLista::Variante;
+
+QString traduzido(const char* texto) {
+    return QCoreApplication::translate("LayoutModalidade", texto);
+}
 
 const QStringList kColunasBoleto = {"CODIGO_BARRA_BOLETO",    "LINHA_DIGITAVEL_BLOCO1",
                                     "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
@@ -130,12 +136,14 @@ void creditoSafra(PassoLayout& p, const PaginaLista& d, const QString& f) {
     const bool cheque = f == u"CHQ";
     t.mostra(d.painelCompensacao, !cheque);
     if (!cheque) {
-        t.legenda(d.abaCredito, QStringLiteral("DOC / TED / Crédito em Conta"));
+        t.legenda(d.abaCredito,
+                  traduzido(QT_TRANSLATE_NOOP("LayoutModalidade", "DOC / TED / Crédito em Conta")));
         const QString item = f == u"DOC" ? "01" : f == u"TED" ? "02" : "03";
         p.grava(QStringLiteral("CODIGO_COMPENSACAO"), item);
         t.desabilita(d.compensacao);
     } else {
-        t.legenda(d.abaCredito, QStringLiteral("Cheque Administrativo"));
+        t.legenda(d.abaCredito,
+                  traduzido(QT_TRANSLATE_NOOP("LayoutModalidade", "Cheque Administrativo")));
     }
     editaveis(t, d);
     if (bancoFornecedorAcimaDeZero(p)) p.chama(exit(d.bancoCredito));
@@ -145,7 +153,9 @@ void creditoSafra(PassoLayout& p, const PaginaLista& d, const QString& f) {
 
 void boleto(PassoLayout& p, const PaginaLista& d) {
     EstadoTela& t = p.tela();
-    if (d.variante == V::Safra) t.legenda(d.abaBoleto, QStringLiteral("Liquidação de cobrança"));
+    if (d.variante == V::Safra)
+        t.legenda(d.abaBoleto,
+                  traduzido(QT_TRANSLATE_NOOP("LayoutModalidade", "Liquidação de cobrança")));
     mostraPagina(t, d, d.abaBoleto);
     p.chama(kCarregaCamposBoleto);
     if (!p.registro().texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed().isEmpty())
@@ -173,7 +183,8 @@ void tributos(PassoLayout& p, const PaginaLista& d, const QString& f) {
     t.esconde(d.favorecido);
     const bool dia = f == u"16" || f == u"18";
     t.legenda(d.lblExercicio,
-              dia ? QStringLiteral("Exercício (DDMMAAAA)") : QStringLiteral("Exercício (MMAAAA)"));
+              dia ? traduzido(QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (DDMMAAAA)"))
+                  : traduzido(QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (MMAAAA)")));
     t.limitaTamanho(d.edtExercicio, dia ? 8 : 6);
     if (f == u"16")
         for (const QString& c : d.grupoReferencia) t.mostra(c);

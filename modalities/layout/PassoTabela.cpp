@@ -1,5 +1,7 @@
 #include "modalities/layout/PassoTabela.h"
 
+#include <QCoreApplication>
+
 namespace korva::modalidades {
 
 namespace {
@@ -117,6 +119,13 @@ bool Vale(const PassoLayout& passo, Condicao c, const QString& controle) {
 
 namespace {
 
+// Captions of the tables are written in Portuguese and shown in the module's language.
+QString traduzido(const QString& texto) {
+    return texto.isEmpty()
+               ? texto
+               : QCoreApplication::translate("LayoutModalidade", texto.toUtf8().constData());
+}
+
 void executa(PassoLayout& p, const Acao& a) {
     const bool vale = Vale(p, a.quando, a.controleCondicao);
     if (!vale && !a.conforme) return;
@@ -161,7 +170,7 @@ void aplicaTributos(PassoLayout& p, const PassoBanco& b, const QString& forma) {
         EstadoTela& t = p.tela();
         for (auto it = b.paineisTributo.cbegin(); it != b.paineisTributo.cend(); ++it)
             t.mostra(it.value(), l.mostrados.contains(it.key()));
-        if (l.legendaExercicio) t.legenda(b.legendaExercicio, *l.legendaExercicio);
+        if (l.legendaExercicio) t.legenda(b.legendaExercicio, traduzido(*l.legendaExercicio));
         if (l.referenciaHabilitada)
             for (const QString& c : b.controlesReferencia) t.habilita(c, *l.referenciaHabilitada);
         return;
@@ -181,7 +190,8 @@ void aplicaRamo(PassoLayout& p, const PassoBanco& b, const RamoForma& r, const Q
     if (r.favorecido && !b.favorecido.isEmpty()) t.mostra(b.favorecido, *r.favorecido);
     if (r.dados && !b.dadosFavorecido.isEmpty()) t.mostra(b.dadosFavorecido, *r.dados);
     if (r.ativa && (r.comForma || !r.legenda.isEmpty()))
-        t.legenda(b.abas.value(*r.ativa), r.legenda + (r.comForma ? textoForma(p, b) : QString()));
+        t.legenda(b.abas.value(*r.ativa),
+                  traduzido(r.legenda) + (r.comForma ? textoForma(p, b) : QString()));
     if (r.contaFgts)
         for (auto it = b.paineisTributo.cbegin(); it != b.paineisTributo.cend(); ++it)
             t.mostra(it.value(), it.key() == PainelTributo::Fgts && fgts);

@@ -8,9 +8,12 @@ namespace {
 using P = Papel;
 using T = PainelTributo;
 
-const QString kExercicioDia = QStringLiteral("Exercício (DDMMAAAA)");
-const QString kExercicioMes = QStringLiteral("Exercício (MMAAAA)");
-const QString kTributosSem = QStringLiteral("Tributos e Impostos SEM código de barras - ");
+const QString kExercicioDia =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (DDMMAAAA)"));
+const QString kExercicioMes =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (MMAAAA)"));
+const QString kTributosSem = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("LayoutModalidade", "Tributos e Impostos SEM código de barras - "));
 
 // A caption that ends with the text of the payment form.
 RamoForma comForma(RamoForma r, const QString& prefixo) {
@@ -73,7 +76,8 @@ PassoBanco bancoDoBrasil() {
         {{"18"}, {T::Exercicio, T::Receita, T::OutrasEntidades}, kExercicioMes, std::nullopt},
         {{"21"},
          {T::Exercicio, T::Inscricao},
-         QStringLiteral("Exercício (MMAAAA) / N° Parcela"),
+         QString::fromUtf8(
+             QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (MMAAAA) / N° Parcela")),
          std::nullopt},
         {{"22", "23", "24"},
          {T::Exercicio, T::Parcela, T::OutrasEntidades, T::Inscricao, T::DividaAtiva},
@@ -199,13 +203,14 @@ PassoBanco unibanco() {
     b.paineisTributo.insert(T::TipoDocumento, "pnlTipoDocumentoTribUnb");
     b.legendaExercicio = "lblExercicioUnb";
     b.controlesReferencia = {"lblReferenciaTributoUnb", "dbeReferenciaTributoUnb"};
-    const QString dia = QStringLiteral("Exercício (AAAAMMDD)");
+    const QString dia =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (AAAAMMDD)"));
     b.tributos = {
         {{"05"}, {T::Exercicio, T::Receita, T::OutrasEntidades, T::TipoServico}, dia, false},
         {{"06"}, {T::Exercicio, T::OutrasEntidades, T::TipoServico}, dia, true},
         {{"07"},
          {T::Exercicio, T::OutrasEntidades, T::TipoServico, T::TipoDocumento},
-         QStringLiteral("Exercício (AAAAMM)"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (AAAAMM)")),
          true},
     };
     b.ramos = {

@@ -15,8 +15,10 @@ RegraForma contas(QStringList controles, Codigos exceto) {
 
 // Itaú and Bradesco CNAB 240 share one tax table, each on its own panels.
 QList<LinhaTributo> tributosItauBradesco() {
-    const QString dia = QStringLiteral("Exercício (DDMMAAAA)");
-    const QString mes = QStringLiteral("Exercício (MMAAAA)");
+    const QString dia =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (DDMMAAAA)"));
+    const QString mes =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "Exercício (MMAAAA)"));
     return {
         {{"16"},
          {T::Exercicio, T::OutrasEntidades, T::CodigoPagamento, T::TipoServico, T::Referencia},
@@ -117,23 +119,28 @@ PassoBanco bradescoPagfor() {
               {P::Cheque, "TabSheet_ChequeOp"},
               {P::Dda, "TabDDA"}};
     b.ramos = {
-        legendado(ramo({"01"}, P::Credito, {P::Credito}, std::nullopt, std::nullopt,
-                       {grava("TIPO_DOCUMENTO", "05", Condicao::Inserindo)}),
-                  "Crédito em Conta Corrente"),
+        legendado(
+            ramo({"01"}, P::Credito, {P::Credito}, std::nullopt, std::nullopt,
+                 {grava("TIPO_DOCUMENTO", "05", Condicao::Inserindo)}),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"))),
         ramo({"02"}, P::Cheque, {P::Cheque}, std::nullopt, std::nullopt),
         legendado(ramo({"03"}, P::Doc, {P::Doc}, std::nullopt, std::nullopt),
-                  "DOC - Documento de Ordem de Crédito"),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade",
+                                                      "DOC - Documento de Ordem de Crédito"))),
         legendado(ramo({"05"}, P::Credito, {P::Credito}, std::nullopt, std::nullopt),
-                  "Crédito em Conta Corrente Real Time"),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade",
+                                                      "Crédito em Conta Corrente Real Time"))),
         legendado(ramo({"07"}, P::Doc, {P::Doc}, std::nullopt, std::nullopt,
                        {grava("CAMPO_LIVRE", "C", Condicao::Inserindo)}),
-                  "TED CIP"),
-        legendado(ramo({"08"}, P::Doc, {P::Doc}, std::nullopt, std::nullopt), "TED STR"),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "TED CIP"))),
+        legendado(ramo({"08"}, P::Doc, {P::Doc}, std::nullopt, std::nullopt),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "TED STR"))),
         mantendo(ramo({"31"}, std::nullopt, {P::Terceiro}, std::nullopt, std::nullopt), {P::Dda}),
         // The tracked-slip data shows only for a slip of another bank.
         legendado(ramo({"30"}, P::Dda, {P::Dda}, std::nullopt, std::nullopt,
                        {mostraConforme("Panel14", Condicao::BancoFornecedorOutro)}),
-                  "Rastreamento de Titulos (DDA)"),
+                  QString::fromUtf8(
+                      QT_TRANSLATE_NOOP("LayoutModalidade", "Rastreamento de Titulos (DDA)"))),
     };
     return b;
 }

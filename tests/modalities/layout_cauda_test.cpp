@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 using namespace korva::modalidades;
 
 namespace {
@@ -314,6 +317,44 @@ TEST(SetaModalidadeBB, EveryItemGivesAFormTheBankStepLaysOut) {
         const SaidaLayout s = ConfiguraTelaModalidade(e);
         EXPECT_TRUE(s.estado.paginaAtiva("pgFormaLancBB").has_value());
     }
+}
+
+// --- Captions in the module's language ----------------------------------------------------
+
+// A language that brackets every text of the layout pass, to see which captions go through it.
+class Colchetes : public QTranslator {
+  public:
+    QString translate(const char* contexto, const char* texto, const char*, int) const override {
+        if (QByteArrayView(contexto) != "LayoutModalidade") return {};
+        return u'[' + QString::fromUtf8(texto) + u']';
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(Idioma, TheCaptionsOfThePassAreShownInTheModulesLanguage) {
+    Colchetes idioma;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&idioma));
+    const struct {
+        qlonglong banco;
+        const char* leiaute;
+        const char* forma;
+        const char* esperado;
+    } casos[] = {
+        {1, "", "21", "lblExercicioBB:[Exercício (MMAAAA) / N° Parcela]"},
+        // The text of the payment form is the record's, as it stands.
+        {33, "", "25", "TabIpvaSantander:[Tributos e Impostos SEM código de barras - ]IPVA 2026"},
+        {237, "", "07", "TabSheet_doc:[TED CIP]"},
+        {422, "", "CHQ", "tabSafraContaCorrente:[Cheque Administrativo]"},
+        {756, "", "17", "LblExercicioSicoob:[Exercício (MMAAAA)]"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.banco) + " " + c.forma);
+        EntradaLayout e = entrada(c.banco, c.forma, false);
+        e.leiautePagfor = c.leiaute;
+        e.registro.campos.insert("DESCRICAO_MODALIDADE", "IPVA 2026");
+        esperado::confere(ConfiguraTelaModalidade(e), c.esperado);
+    }
+    QCoreApplication::removeTranslator(&idioma);
 }
 
 // --- Lists of payment forms -----------------------------------------------------------------
