@@ -4,6 +4,7 @@
 #include "host/korva_pec.h"
 
 #include "host/Biblioteca.h"
+#include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "orders/ConsultaCadastro.h"
 #include "orders/OrdemCompra.h"
 #include "platform/ui/Guard.h"
@@ -40,6 +41,8 @@ int DBSync(void*, PGconn* conexao, void*) {
         // The module's windows: the purchase-order list opened by Ex_F_OrdemCompra.
         korva::orders::RegistraOrdemCompra();
         korva::orders::InstalaConsultaCnpj(korva::host::ConsultaCnpjNosServicos);
+        // The payment-modality window of the title tabs.
+        korva::modalidades::InstalaJanelaModalidade();
         korva::orders::InstalaEnvioOrdemCompraAnimais(
             [](const QString& id, const QString& operacao) {
                 korva::services::IntegraOrdemCompraAnimais(id, operacao);

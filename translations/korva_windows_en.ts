@@ -5403,6 +5403,522 @@ This lot has already been closed.</translation>
         </message>
     </context>
     <context>
+        <name>TCF_ParteBoleto</name>
+        <message>
+            <source> Tipo Lay-Out </source>
+            <translation> Layout Type </translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Cadastrar Bancos</source>
+            <translation>Register Banks</translation>
+        </message>
+        <message>
+            <source>Consulta de Tributos a pagar</source>
+            <translation>Taxes Payable Inquiry</translation>
+        </message>
+        <message>
+            <source>Código de Barra</source>
+            <translation>Bar Code</translation>
+        </message>
+        <message>
+            <source>Linha Digitável</source>
+            <translation>Typed Line</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Benefícios</source>
+            <translation>Benefit Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Contas, Tributos e Impostos</source>
+            <translation>Payment of Bills, Levies and Taxes</translation>
+        </message>
+        <message>
+            <source>Pagamentos Diversos</source>
+            <translation>Sundry Payments</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Search Bank</translation>
+        </message>
+        <message>
+            <source>Tipo Código Barra</source>
+            <translation>Bar-Code Type</translation>
+        </message>
+        <message>
+            <source>Tipo do Serviço / Tipo do Pagamento</source>
+            <translation>Service Type / Payment Type</translation>
+        </message>
+        <message>
+            <source>Valor Documento</source>
+            <translation>Document Amount</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteCheque</name>
+        <message>
+            <source>Instrução</source>
+            <translation>Instruction</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteContas</name>
+        <message>
+            <source> Tipo Lay-Out </source>
+            <translation> Layout Type </translation>
+        </message>
+        <message>
+            <source>Código de Barra</source>
+            <translation>Bar Code</translation>
+        </message>
+        <message>
+            <source>Linha Digitável</source>
+            <translation>Typed Line</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Payment</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteCredito</name>
+        <message>
+            <source>1 - Conta Corrente</source>
+            <translation>1 - Checking Account</translation>
+        </message>
+        <message>
+            <source>2 - Poupança</source>
+            <translation>2 - Savings</translation>
+        </message>
+        <message>
+            <source>Agência do Fornecedor</source>
+            <translation>Supplier's Branch</translation>
+        </message>
+        <message>
+            <source>Banco do Fornecedor</source>
+            <translation>Supplier's Bank</translation>
+        </message>
+        <message>
+            <source>C/C Fornecedor</source>
+            <translation>Supplier's Account</translation>
+        </message>
+        <message>
+            <source>Câmara de Compensação</source>
+            <translation>Clearing House</translation>
+        </message>
+        <message>
+            <source>Código Filial</source>
+            <translation>Branch Code</translation>
+        </message>
+        <message>
+            <source>DOC</source>
+            <translation>DOC</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Digit</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Search Bank</translation>
+        </message>
+        <message>
+            <source>Pesquisa Filial</source>
+            <translation>Search Branch</translation>
+        </message>
+        <message>
+            <source>TED</source>
+            <translation>TED</translation>
+        </message>
+        <message>
+            <source>Tipo da Conta</source>
+            <translation>Account Type</translation>
+        </message>
+        <message>
+            <source>Tipo do Serviço / Tipo do Pagamento</source>
+            <translation>Service Type / Payment Type</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteFavorecido</name>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Física</source>
+            <translation>Individual</translation>
+        </message>
+        <message>
+            <source>Jurídica</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Tipo Pessoa</source>
+            <translation>Person Type</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteIpva</name>
+        <message>
+            <source>CEI</source>
+            <translation>CEI</translation>
+        </message>
+        <message>
+            <source>CNPJ</source>
+            <translation>CNPJ</translation>
+        </message>
+        <message>
+            <source>CPF</source>
+            <translation>CPF</translation>
+        </message>
+        <message>
+            <source>Código Município</source>
+            <translation>Municipality Code</translation>
+        </message>
+        <message>
+            <source>DEBCAD</source>
+            <translation>DEBCAD</translation>
+        </message>
+        <message>
+            <source>Exercício/Ano Base (AAAA)</source>
+            <translation>Period/Base Year (YYYY)</translation>
+        </message>
+        <message>
+            <source>Identificação Contribuinte</source>
+            <translation>Taxpayer Identification</translation>
+        </message>
+        <message>
+            <source>NB</source>
+            <translation>NB</translation>
+        </message>
+        <message>
+            <source>NIT / PIS / PASEP</source>
+            <translation>NIT / PIS / PASEP</translation>
+        </message>
+        <message>
+            <source>Nome Contribuinte</source>
+            <translation>Taxpayer Name</translation>
+        </message>
+        <message>
+            <source>Novo Renavam</source>
+            <translation>New Renavam</translation>
+        </message>
+        <message>
+            <source>Nº do Título</source>
+            <translation>Bill No.</translation>
+        </message>
+        <message>
+            <source>Número da Parcela / Notificação</source>
+            <translation>Instalment / Notice Number</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Payment</translation>
+        </message>
+        <message>
+            <source>Placa</source>
+            <translation>Plate</translation>
+        </message>
+        <message>
+            <source>REFERÊNCIA</source>
+            <translation>REFERENCE</translation>
+        </message>
+        <message>
+            <source>Renavam</source>
+            <translation>Renavam</translation>
+        </message>
+        <message>
+            <source>Tipo Contribuinte</source>
+            <translation>Taxpayer Type</translation>
+        </message>
+        <message>
+            <source>UF</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PartePagador</name>
+        <message>
+            <source>Pagador</source>
+            <translation>Payer</translation>
+        </message>
+        <message>
+            <source>Sacador</source>
+            <translation>Drawer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PartePix</name>
+        <message>
+            <source>CPF/CNPJ</source>
+            <translation>CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>Chave Aleatória</source>
+            <translation>Random Key</translation>
+        </message>
+        <message>
+            <source>Chave Pix</source>
+            <translation>PIX Key</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Conta Pagamento</source>
+            <translation>Payment Account</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Savings Account</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Pix QR-CODE</source>
+            <translation>PIX QR code</translation>
+        </message>
+        <message>
+            <source>Telefone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>Tipo Chave</source>
+            <translation>Key Type</translation>
+        </message>
+        <message>
+            <source>Tipo de Conta</source>
+            <translation>Account Type</translation>
+        </message>
+        <message>
+            <source>Tipo do Serviço / Tipo do Pagamento</source>
+            <translation>Service Type / Payment Type</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteTributo</name>
+        <message>
+            <source>CEI</source>
+            <translation>CEI</translation>
+        </message>
+        <message>
+            <source>CNPJ</source>
+            <translation>CNPJ</translation>
+        </message>
+        <message>
+            <source>CPF</source>
+            <translation>CPF</translation>
+        </message>
+        <message>
+            <source>Consulta de Tributos a pagar</source>
+            <translation>Taxes Payable Inquiry</translation>
+        </message>
+        <message>
+            <source>Código Dívida Ativa / N° Etiqueta</source>
+            <translation>Active Debt Code / Label No.</translation>
+        </message>
+        <message>
+            <source>Código Pagamento</source>
+            <translation>Payment Code</translation>
+        </message>
+        <message>
+            <source>Código Receita (Tributo)</source>
+            <translation>Revenue Code (Tax)</translation>
+        </message>
+        <message>
+            <source>DEBCAD</source>
+            <translation>DEBCAD</translation>
+        </message>
+        <message>
+            <source>Exercício (MMAAAA)</source>
+            <translation>Period (MMYYYY)</translation>
+        </message>
+        <message>
+            <source>Identificação Contribuinte</source>
+            <translation>Taxpayer Identification</translation>
+        </message>
+        <message>
+            <source>Identificação do FGTS</source>
+            <translation>FGTS Identification</translation>
+        </message>
+        <message>
+            <source>Inscrição Estadual / Cód. Município / N° Declaração</source>
+            <translation>State Registration / Municipality Code / Declaration No.</translation>
+        </message>
+        <message>
+            <source>Lacre Conectividade Social</source>
+            <translation>Social Connectivity Seal</translation>
+        </message>
+        <message>
+            <source>NB</source>
+            <translation>NB</translation>
+        </message>
+        <message>
+            <source>NIT / PIS / PASEP</source>
+            <translation>NIT / PIS / PASEP</translation>
+        </message>
+        <message>
+            <source>Nome Contribuinte</source>
+            <translation>Taxpayer Name</translation>
+        </message>
+        <message>
+            <source>Nº Referência (Tributo)</source>
+            <translation>Reference No. (Tax)</translation>
+        </message>
+        <message>
+            <source>Nº do Título</source>
+            <translation>Bill No.</translation>
+        </message>
+        <message>
+            <source>Número da Parcela / Notificação</source>
+            <translation>Instalment / Notice Number</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Benefícios</source>
+            <translation>Benefit Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Contas, Tributos e Impostos</source>
+            <translation>Payment of Bills, Levies and Taxes</translation>
+        </message>
+        <message>
+            <source>Pagamento de FGTS</source>
+            <translation>FGTS Payment</translation>
+        </message>
+        <message>
+            <source>Pagamentos Diversos</source>
+            <translation>Sundry Payments</translation>
+        </message>
+        <message>
+            <source>Pesquisa Código Pagamento</source>
+            <translation>Search Payment Code</translation>
+        </message>
+        <message>
+            <source>REFERÊNCIA</source>
+            <translation>REFERENCE</translation>
+        </message>
+        <message>
+            <source>Tipo Contribuinte</source>
+            <translation>Taxpayer Type</translation>
+        </message>
+        <message>
+            <source>Tipo Documento</source>
+            <translation>Document Type</translation>
+        </message>
+        <message>
+            <source>Tipo do Serviço / Tipo do Pagamento</source>
+            <translation>Service Type / Payment Type</translation>
+        </message>
+        <message>
+            <source>Valor Honorário</source>
+            <translation>Fee Amount</translation>
+        </message>
+        <message>
+            <source>Valor Outras Entidades</source>
+            <translation>Other Entities Amount</translation>
+        </message>
+        <message>
+            <source>Valor Receita Bruta Acumulada</source>
+            <translation>Accumulated Gross Revenue</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe_Modalidade</name>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Cadastrar Bancos</source>
+            <translation>Register Banks</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Search Bank</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+        <message>
+            <source>&amp;Atualizar Fornecedor</source>
+            <translation>&amp;Update Supplier</translation>
+        </message>
+        <message>
+            <source>&amp;Leitor</source>
+            <translation>&amp;Reader</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
+            <translation>Update the account data in the supplier register</translation>
+        </message>
+        <message>
+            <source>Modalidade de Pagamento</source>
+            <translation>Payment Modality</translation>
+        </message>
+        <message>
+            <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
+            <translation>Sets up the optical device (bar-code reader)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PaginaBanco</name>
+        <message>
+            <source>Forma de Lançamento</source>
+            <translation>Payment Form</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Remark</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+    </context>
+    <context>
         <name>LayoutModalidade</name>
         <message>
             <source>Cheque Administrativo</source>

@@ -5403,6 +5403,522 @@ Este Lote ya fue cerrado.</translation>
         </message>
     </context>
     <context>
+        <name>TCF_ParteBoleto</name>
+        <message>
+            <source> Tipo Lay-Out </source>
+            <translation> Tipo de Diseño </translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Cadastrar Bancos</source>
+            <translation>Registrar Bancos</translation>
+        </message>
+        <message>
+            <source>Consulta de Tributos a pagar</source>
+            <translation>Consulta de Tributos a pagar</translation>
+        </message>
+        <message>
+            <source>Código de Barra</source>
+            <translation>Código de Barras</translation>
+        </message>
+        <message>
+            <source>Linha Digitável</source>
+            <translation>Línea Digitable</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Pago</translation>
+        </message>
+        <message>
+            <source>Pagamento Benefícios</source>
+            <translation>Pago Beneficios</translation>
+        </message>
+        <message>
+            <source>Pagamento de Contas, Tributos e Impostos</source>
+            <translation>Pago de Cuentas, Tributos e Impuestos</translation>
+        </message>
+        <message>
+            <source>Pagamentos Diversos</source>
+            <translation>Pagos Diversos</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Buscar Banco</translation>
+        </message>
+        <message>
+            <source>Tipo Código Barra</source>
+            <translation>Tipo Código de Barras</translation>
+        </message>
+        <message>
+            <source>Tipo do Serviço / Tipo do Pagamento</source>
+            <translation>Tipo de Servicio / Tipo de Pago</translation>
+        </message>
+        <message>
+            <source>Valor Documento</source>
+            <translation>Valor Documento</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteCheque</name>
+        <message>
+            <source>Instrução</source>
+            <translation>Instrucción</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteContas</name>
+        <message>
+            <source> Tipo Lay-Out </source>
+            <translation> Tipo de Diseño </translation>
+        </message>
+        <message>
+            <source>Código de Barra</source>
+            <translation>Código de Barras</translation>
+        </message>
+        <message>
+            <source>Linha Digitável</source>
+            <translation>Línea Digitable</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Pago</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteCredito</name>
+        <message>
+            <source>1 - Conta Corrente</source>
+            <translation>1 - Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>2 - Poupança</source>
+            <translation>2 - Ahorro</translation>
+        </message>
+        <message>
+            <source>Agência do Fornecedor</source>
+            <translation>Agencia del Proveedor</translation>
+        </message>
+        <message>
+            <source>Banco do Fornecedor</source>
+            <translation>Banco del Proveedor</translation>
+        </message>
+        <message>
+            <source>C/C Fornecedor</source>
+            <translation>C/C Proveedor</translation>
+        </message>
+        <message>
+            <source>Câmara de Compensação</source>
+            <translation>Cámara de Compensación</translation>
+        </message>
+        <message>
+            <source>Código Filial</source>
+            <translation>Código Sucursal</translation>
+        </message>
+        <message>
+            <source>DOC</source>
+            <translation>DOC</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Dígito</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Buscar Banco</translation>
+        </message>
+        <message>
+            <source>Pesquisa Filial</source>
+            <translation>Buscar Sucursal</translation>
+        </message>
+        <message>
+            <source>TED</source>
+            <translation>TED</translation>
+        </message>
+        <message>
+            <source>Tipo da Conta</source>
+            <translation>Tipo de Cuenta</translation>
+        </message>
+        <message>
+            <source>Tipo do Serviço / Tipo do Pagamento</source>
+            <translation>Tipo de Servicio / Tipo de Pago</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteFavorecido</name>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Física</source>
+            <translation>Física</translation>
+        </message>
+        <message>
+            <source>Jurídica</source>
+            <translation>Jurídica</translation>
+        </message>
+        <message>
+            <source>Tipo Pessoa</source>
+            <translation>Tipo Persona</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteIpva</name>
+        <message>
+            <source>CEI</source>
+            <translation>CEI</translation>
+        </message>
+        <message>
+            <source>CNPJ</source>
+            <translation>CNPJ</translation>
+        </message>
+        <message>
+            <source>CPF</source>
+            <translation>CPF</translation>
+        </message>
+        <message>
+            <source>Código Município</source>
+            <translation>Código Municipio</translation>
+        </message>
+        <message>
+            <source>DEBCAD</source>
+            <translation>DEBCAD</translation>
+        </message>
+        <message>
+            <source>Exercício/Ano Base (AAAA)</source>
+            <translation>Ejercicio/Año Base (AAAA)</translation>
+        </message>
+        <message>
+            <source>Identificação Contribuinte</source>
+            <translation>Identificación Contribuyente</translation>
+        </message>
+        <message>
+            <source>NB</source>
+            <translation>NB</translation>
+        </message>
+        <message>
+            <source>NIT / PIS / PASEP</source>
+            <translation>NIT / PIS / PASEP</translation>
+        </message>
+        <message>
+            <source>Nome Contribuinte</source>
+            <translation>Nombre Contribuyente</translation>
+        </message>
+        <message>
+            <source>Novo Renavam</source>
+            <translation>Nuevo Renavam</translation>
+        </message>
+        <message>
+            <source>Nº do Título</source>
+            <translation>Nº del Título</translation>
+        </message>
+        <message>
+            <source>Número da Parcela / Notificação</source>
+            <translation>Número de Cuota / Notificación</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Pago</translation>
+        </message>
+        <message>
+            <source>Placa</source>
+            <translation>Placa</translation>
+        </message>
+        <message>
+            <source>REFERÊNCIA</source>
+            <translation>REFERENCIA</translation>
+        </message>
+        <message>
+            <source>Renavam</source>
+            <translation>Renavam</translation>
+        </message>
+        <message>
+            <source>Tipo Contribuinte</source>
+            <translation>Tipo Contribuyente</translation>
+        </message>
+        <message>
+            <source>UF</source>
+            <translation>UF</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PartePagador</name>
+        <message>
+            <source>Pagador</source>
+            <translation>Pagador</translation>
+        </message>
+        <message>
+            <source>Sacador</source>
+            <translation>Librador</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PartePix</name>
+        <message>
+            <source>CPF/CNPJ</source>
+            <translation>CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>Chave Aleatória</source>
+            <translation>Clave Aleatoria</translation>
+        </message>
+        <message>
+            <source>Chave Pix</source>
+            <translation>Clave Pix</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Conta Pagamento</source>
+            <translation>Cuenta de Pago</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Cuenta de Ahorro</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Pix QR-CODE</source>
+            <translation>Pix QR-CODE</translation>
+        </message>
+        <message>
+            <source>Telefone</source>
+            <translation>Teléfono</translation>
+        </message>
+        <message>
+            <source>Tipo Chave</source>
+            <translation>Tipo Clave</translation>
+        </message>
+        <message>
+            <source>Tipo de Conta</source>
+            <translation>Tipo de Cuenta</translation>
+        </message>
+        <message>
+            <source>Tipo do Serviço / Tipo do Pagamento</source>
+            <translation>Tipo de Servicio / Tipo de Pago</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_ParteTributo</name>
+        <message>
+            <source>CEI</source>
+            <translation>CEI</translation>
+        </message>
+        <message>
+            <source>CNPJ</source>
+            <translation>CNPJ</translation>
+        </message>
+        <message>
+            <source>CPF</source>
+            <translation>CPF</translation>
+        </message>
+        <message>
+            <source>Consulta de Tributos a pagar</source>
+            <translation>Consulta de Tributos a pagar</translation>
+        </message>
+        <message>
+            <source>Código Dívida Ativa / N° Etiqueta</source>
+            <translation>Código Deuda Activa / N° Etiqueta</translation>
+        </message>
+        <message>
+            <source>Código Pagamento</source>
+            <translation>Código de Pago</translation>
+        </message>
+        <message>
+            <source>Código Receita (Tributo)</source>
+            <translation>Código Ingreso (Tributo)</translation>
+        </message>
+        <message>
+            <source>DEBCAD</source>
+            <translation>DEBCAD</translation>
+        </message>
+        <message>
+            <source>Exercício (MMAAAA)</source>
+            <translation>Ejercicio (MMAAAA)</translation>
+        </message>
+        <message>
+            <source>Identificação Contribuinte</source>
+            <translation>Identificación Contribuyente</translation>
+        </message>
+        <message>
+            <source>Identificação do FGTS</source>
+            <translation>Identificación del FGTS</translation>
+        </message>
+        <message>
+            <source>Inscrição Estadual / Cód. Município / N° Declaração</source>
+            <translation>Inscripción Estatal / Cód. Municipio / N° Declaración</translation>
+        </message>
+        <message>
+            <source>Lacre Conectividade Social</source>
+            <translation>Precinto Conectividad Social</translation>
+        </message>
+        <message>
+            <source>NB</source>
+            <translation>NB</translation>
+        </message>
+        <message>
+            <source>NIT / PIS / PASEP</source>
+            <translation>NIT / PIS / PASEP</translation>
+        </message>
+        <message>
+            <source>Nome Contribuinte</source>
+            <translation>Nombre Contribuyente</translation>
+        </message>
+        <message>
+            <source>Nº Referência (Tributo)</source>
+            <translation>Nº Referencia (Tributo)</translation>
+        </message>
+        <message>
+            <source>Nº do Título</source>
+            <translation>Nº del Título</translation>
+        </message>
+        <message>
+            <source>Número da Parcela / Notificação</source>
+            <translation>Número de Cuota / Notificación</translation>
+        </message>
+        <message>
+            <source>Pagamento</source>
+            <translation>Pago</translation>
+        </message>
+        <message>
+            <source>Pagamento Benefícios</source>
+            <translation>Pago Beneficios</translation>
+        </message>
+        <message>
+            <source>Pagamento de Contas, Tributos e Impostos</source>
+            <translation>Pago de Cuentas, Tributos e Impuestos</translation>
+        </message>
+        <message>
+            <source>Pagamento de FGTS</source>
+            <translation>Pago de FGTS</translation>
+        </message>
+        <message>
+            <source>Pagamentos Diversos</source>
+            <translation>Pagos Diversos</translation>
+        </message>
+        <message>
+            <source>Pesquisa Código Pagamento</source>
+            <translation>Buscar Código de Pago</translation>
+        </message>
+        <message>
+            <source>REFERÊNCIA</source>
+            <translation>REFERENCIA</translation>
+        </message>
+        <message>
+            <source>Tipo Contribuinte</source>
+            <translation>Tipo Contribuyente</translation>
+        </message>
+        <message>
+            <source>Tipo Documento</source>
+            <translation>Tipo Documento</translation>
+        </message>
+        <message>
+            <source>Tipo do Serviço / Tipo do Pagamento</source>
+            <translation>Tipo de Servicio / Tipo de Pago</translation>
+        </message>
+        <message>
+            <source>Valor Honorário</source>
+            <translation>Valor Honorario</translation>
+        </message>
+        <message>
+            <source>Valor Outras Entidades</source>
+            <translation>Valor Otras Entidades</translation>
+        </message>
+        <message>
+            <source>Valor Receita Bruta Acumulada</source>
+            <translation>Valor Ingreso Bruto Acumulado</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe_Modalidade</name>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Cadastrar Bancos</source>
+            <translation>Registrar Bancos</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Pesquisa Banco</source>
+            <translation>Buscar Banco</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+        <message>
+            <source>&amp;Atualizar Fornecedor</source>
+            <translation>&amp;Actualizar Proveedor</translation>
+        </message>
+        <message>
+            <source>&amp;Leitor</source>
+            <translation>&amp;Lector</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
+            <translation>Actualizar datos de cuenta corriente en el registro del proveedor</translation>
+        </message>
+        <message>
+            <source>Modalidade de Pagamento</source>
+            <translation>Modalidad de Pago</translation>
+        </message>
+        <message>
+            <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
+            <translation>Permite configurar el Dispositivo Óptico (Lector CodBar)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_PaginaBanco</name>
+        <message>
+            <source>Forma de Lançamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+    </context>
+    <context>
         <name>LayoutModalidade</name>
         <message>
             <source>Cheque Administrativo</source>

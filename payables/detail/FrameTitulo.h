@@ -23,6 +23,9 @@ class FrameTitulo {
     virtual QVariant Configuracao(const QString& coluna) {
         return frame::BuscaConfiguracao(coluna);
     }
+    // The title's entry invoice is closed: the modality window opens with nothing editable.
+    // Entry invoices are closed outside this module; whoever opens the title knows and says so.
+    bool v_nota_entrada_fechado = false;
 };
 
 }  // namespace korva::payables

@@ -147,7 +147,7 @@ QString TituloModalidade() {
            db::RowVersionColumn(QStringLiteral("m")) + QStringLiteral(R"(
   FROM korva_fin.titulo_pagar_modalidade m
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = m.sequencial_titulo_pagar
-  JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
   LEFT JOIN LATERAL (SELECT c.codigo_banco, c.agencia, c.digito_agencia, c.conta, c.digito_conta
                        FROM korva_fin.conta_corrente_entidade c
                       WHERE c.id_entidade = f.id_entidade AND coalesce(c.ativa, 1) = 1

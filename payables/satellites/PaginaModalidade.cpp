@@ -35,7 +35,16 @@ constexpr std::pair<const char*, const char*> kColunas[] = {
 constexpr const char* kCamposValor[] = {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA",
                                         "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"};
 
+CriaJanelaModalidade& fabricaJanela() {
+    static CriaJanelaModalidade cria;
+    return cria;
+}
+
 }  // namespace
+
+void InstalaJanelaModalidade(CriaJanelaModalidade cria) {
+    fabricaJanela() = std::move(cria);
+}
 
 PaginaModalidade::PaginaModalidade(QWidget* parent, FrameTitulo& frame, ServicosTitulo servicos)
     : QWidget(parent),
@@ -79,6 +88,7 @@ PaginaModalidade::PaginaModalidade(QWidget* parent, FrameTitulo& frame, Servicos
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    if (fabricaJanela()) m_janela = fabricaJanela()(this, m_frame);
     ajustaBotoes();
 }
 

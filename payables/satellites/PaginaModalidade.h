@@ -40,6 +40,12 @@ class JanelaModalidade {
     virtual void AlteraRegistro(db::Query& q) = 0;
 };
 
+// The modality window belongs to a higher room: the modalities module installs how one is
+// made when it starts, and each tab makes its own, owned by the tab. Without one installed the
+// tab's "Ad&iciona" and "&Modifica" stay disabled.
+using CriaJanelaModalidade = std::function<JanelaModalidade*(QWidget* dono, FrameTitulo& titulo)>;
+void InstalaJanelaModalidade(CriaJanelaModalidade cria);
+
 // What the tab needs of the detail window besides the title row.
 struct ServicosTitulo {
     std::function<void()> grava;                           // the title's save, back in edit

@@ -1,0 +1,224 @@
+#include "modalities/pages/PaginaBanco.h"
+
+#include "modalities/layout/LayoutModalidade.h"
+#include "modalities/rules/Codigos.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace korva::modalidades {
+
+namespace {
+
+const char* const kFonteTitulo = "FonteTitulo";
+
+QString t(const char* texto) {
+    return QCoreApplication::translate("TCF_PaginaBanco", texto);
+}
+
+QString nomeDaParte(TipoParte tipo) {
+    switch (tipo) {
+        case TipoParte::Favorecido:
+            return QStringLiteral("parteFavorecido");
+        case TipoParte::Credito:
+            return QStringLiteral("parteCredito");
+        case TipoParte::Boleto:
+            return QStringLiteral("parteBoleto");
+        case TipoParte::Contas:
+            return QStringLiteral("parteContas");
+        case TipoParte::Tributo:
+            return QStringLiteral("parteTributo");
+        case TipoParte::Ipva:
+            return QStringLiteral("parteIpva");
+        case TipoParte::Pix:
+            return QStringLiteral("partePix");
+        case TipoParte::Cheque:
+            return QStringLiteral("parteCheque");
+        case TipoParte::Pagador:
+            return QStringLiteral("partePagador");
+    }
+    return {};
+}
+
+// The bank's name for a control of a part: the sub-page's own, the page's, or the neutral
+// name with the place it stands in.
+QString nomeFinal(const DescritorBanco& d, const QString& lugar, const QString& neutro) {
+    if (auto it = d.nomes.find(lugar + u'/' + neutro); it != d.nomes.end()) return *it;
+    if (auto it = d.nomes.find(neutro); it != d.nomes.end()) return *it;
+    return neutro + u'_' + lugar;
+}
+
+// Gives the part and its controls their names. Layouts and Qt's inner widgets keep theirs.
+void renomeia(const DescritorBanco& d, const QString& lugar, TipoParte tipo, QWidget* parte) {
+    const QString neutro = nomeDaParte(tipo);
+    for (QWidget* w : parte->findChildren<QWidget*>()) {
+        const QString nome = w->objectName();
+        if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_"))) continue;
+        w->setProperty(kNeutro, nome);
+        w->setObjectName(nomeFinal(d, lugar, nome));
+    }
+    parte->setProperty(kNeutro, neutro);
+    parte->setObjectName(nomeFinal(d, lugar, neutro));
+}
+
+QWidget* poeParte(const DescritorBanco& d, const QString& lugar, TipoParte tipo, QWidget* pai,
+                  QBoxLayout* layout) {
+    QWidget* parte = CriaParte(tipo, pai);
+    renomeia(d, lugar, tipo, parte);
+    layout->addWidget(parte);
+    return parte;
+}
+
+void aplicaOpcoes(const DescritorBanco& d, QWidget* aba) {
+    for (const Opcoes& o : d.opcoes) {
+        auto* g = aba->findChild<ui::detail::DataRadioGroup*>(o.controle);
+        if (!g) continue;
+        g->SetItems(o.itens);
+        g->SetValues(o.valores);
+    }
+}
+
+}  // namespace
+
+QWidget* ControleNeutro(QWidget* parte, const QString& neutro) {
+    for (QWidget* w : parte->findChildren<QWidget*>())
+        if (w->property(kNeutro).toString() == neutro) return w;
+    return nullptr;
+}
+
+QWidget* ParteDe(QWidget* controle) {
+    for (QWidget* w = controle; w; w = w->parentWidget())
+        if (w->property(kNeutro).toString().startsWith(QLatin1String("parte"))) return w;
+    return nullptr;
+}
+
+PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageControl1) {
+    PaginaBanco p;
+    p.descritor = &d;
+    p.aba = PageControl1.AddPage(d.pagina, d.legenda);
+    auto* raiz = new QVBoxLayout(p.aba);
+
+    auto* faixa = new QHBoxLayout;
+    auto* lblFormas = new ui::Label(p.aba);
+    lblFormas->setObjectName(QStringLiteral("lblFormaLancamento") + d.sufixo);
+    lblFormas->setText(t("Forma de Lançamento"));
+    faixa->addWidget(lblFormas);
+    p.pagina =
+        *regras::PaginaDoBanco(d.codigo, d.cnab240.value_or(false) ? kLeiauteCnab240 : QString());
+    QStringList fixas;
+    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
+        for (const ItemFormaBB& i : ItensFormaLancamentoBB()) fixas << i.descricao;
+    } else {
+        for (const regras::EntradaFormaLancamento& e : regras::EntradasFormaLancamento(p.pagina))
+            fixas << e.texto;
+    }
+    if (fixas.isEmpty()) {
+        p.formasLista = new ui::DBLookupComboBox(p.aba);
+        p.formasLista->setProperty("DataField", QStringLiteral("MODALIDADE_PAGAMENTO"));
+        p.formasLista->SetKeyField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+        p.formasLista->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
+        p.formas = p.formasLista;
+    } else {
+        auto* lista = new ui::ComboBox(p.aba);
+        lista->setEditable(false);  // a choice of the list, never typed text
+        lista->SetItems(fixas);
+        p.formas = lista;
+    }
+    p.formas->setObjectName(d.formas);
+    p.formas->setMinimumWidth(320);
+    faixa->addWidget(p.formas, 1);
+    auto* lblValor = new ui::Label(p.aba);
+    lblValor->setObjectName(QStringLiteral("lblValor") + d.sufixo);
+    lblValor->setText(t("Valor"));
+    faixa->addWidget(lblValor);
+    auto* valor = new ui::DBEdit(p.aba);
+    valor->setObjectName(d.valor);
+    valor->setProperty("DataField", QStringLiteral("VALOR"));
+    faixa->addWidget(valor);
+    raiz->addLayout(faixa);
+
+    if (!d.pagador.isEmpty()) {
+        QWidget* pagador = poeParte(d, d.sufixo, TipoParte::Pagador, p.aba, raiz);
+        pagador->setObjectName(d.pagador);
+    }
+    poeParte(d, d.sufixo, TipoParte::Favorecido, p.aba, raiz);
+    if (!d.observacao.isEmpty()) {
+        auto* painel = new ui::Panel(p.aba);
+        painel->setObjectName(d.observacao);
+        auto* l = new QHBoxLayout(painel);
+        auto* rotulo = new ui::Label(painel);
+        rotulo->setObjectName(QStringLiteral("lblObservacao") + d.sufixo);
+        rotulo->setText(t("Observação"));
+        l->addWidget(rotulo);
+        auto* obs = new ui::DBEdit(painel);
+        obs->setObjectName(QStringLiteral("dbeObservacao") + d.sufixo);
+        obs->setProperty("DataField", QStringLiteral("OBSERVACAO_PAGFOR"));
+        obs->setProperty(kFonteTitulo, true);
+        obs->SetReadOnly(true);
+        l->addWidget(obs, 1);
+        raiz->addWidget(painel);
+    }
+
+    p.subPaginas = new ui::PageControl(p.aba);
+    p.subPaginas->setObjectName(d.subPaginas);
+    for (const SubPagina& s : d.subs) {
+        ui::TabSheet* aba = p.subPaginas->AddPage(s.nome, s.legenda);
+        // A sub-page scrolls rather than make the window larger than the screen.
+        auto* rolagem = new QScrollArea(aba);
+        rolagem->setObjectName(QStringLiteral("rolagem_") + s.nome);
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        auto* conteudo = new QWidget(rolagem);
+        conteudo->setObjectName(QStringLiteral("conteudo_") + s.nome);
+        auto* l = new QVBoxLayout(conteudo);
+        for (TipoParte tipo : s.partes) poeParte(d, s.nome, tipo, conteudo, l);
+        l->addStretch();
+        rolagem->setWidget(conteudo);
+        auto* la = new QVBoxLayout(aba);
+        la->setContentsMargins(0, 0, 0, 0);
+        la->addWidget(rolagem);
+    }
+    raiz->addWidget(p.subPaginas, 1);
+    aplicaOpcoes(d, p.aba);
+    // Options side by side, so that a page fits the window.
+    for (auto* g : p.aba->findChildren<ui::RadioGroupBase*>()) {
+        const int n = int(g->Items().size());
+        g->SetColumns(n > 6 ? 3 : qMax(1, n));
+        // A choice the bank gives no options stays out of sight, with its panel.
+        if (n == 0) {
+            QWidget* painel = g->parentWidget();
+            (painel && painel->property(kNeutro).toString().startsWith(QLatin1String("pnl"))
+                 ? painel
+                 : g)
+                ->hide();
+        }
+    }
+    return p;
+}
+
+void LigaCamposModalidade(QWidget* area, db::DataSource* registro, db::DataSource* titulo) {
+    for (QWidget* w : area->findChildren<QWidget*>()) {
+        auto* dados = dynamic_cast<ui::detail::DataAware*>(w);
+        if (!dados) continue;
+        const QString campo = w->property("DataField").toString();
+        if (campo.isEmpty()) continue;
+        if (auto* g = qobject_cast<ui::detail::DataRadioGroup*>(w); g && g->Values().isEmpty()) {
+            const QString valores = w->property("Values").toString();
+            if (!valores.isEmpty()) g->SetValues(valores.split(u';'));
+        }
+        if (auto* c = qobject_cast<ui::detail::DataCheckBox*>(w)) {
+            c->ValueChecked = QStringLiteral("1");
+            c->ValueUnchecked = QStringLiteral("0");
+        }
+        db::DataSource* ds = w->property(kFonteTitulo).toBool() ? titulo : registro;
+        dados->SetDataSource(ds);
+        if (ds) dados->SetDataField(campo);
+    }
+}
+
+}  // namespace korva::modalidades

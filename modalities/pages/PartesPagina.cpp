@@ -1,0 +1,52 @@
+#include "modalities/pages/PartesPagina.h"
+
+#include "ui_TCF_ParteBoleto.h"
+#include "ui_TCF_ParteCheque.h"
+#include "ui_TCF_ParteContas.h"
+#include "ui_TCF_ParteCredito.h"
+#include "ui_TCF_ParteFavorecido.h"
+#include "ui_TCF_ParteIpva.h"
+#include "ui_TCF_PartePagador.h"
+#include "ui_TCF_PartePix.h"
+#include "ui_TCF_ParteTributo.h"
+
+namespace korva::modalidades {
+
+namespace {
+
+// A part is its layout set up on a plain widget; the controls are reached by name afterwards.
+template <class Layout>
+QWidget* monta(QWidget* pai) {
+    auto* w = new QWidget(pai);
+    Layout layout;
+    layout.setupUi(w);
+    return w;
+}
+
+}  // namespace
+
+QWidget* CriaParte(TipoParte tipo, QWidget* pai) {
+    switch (tipo) {
+        case TipoParte::Favorecido:
+            return monta<Ui::TCF_ParteFavorecido>(pai);
+        case TipoParte::Credito:
+            return monta<Ui::TCF_ParteCredito>(pai);
+        case TipoParte::Boleto:
+            return monta<Ui::TCF_ParteBoleto>(pai);
+        case TipoParte::Contas:
+            return monta<Ui::TCF_ParteContas>(pai);
+        case TipoParte::Tributo:
+            return monta<Ui::TCF_ParteTributo>(pai);
+        case TipoParte::Ipva:
+            return monta<Ui::TCF_ParteIpva>(pai);
+        case TipoParte::Pix:
+            return monta<Ui::TCF_PartePix>(pai);
+        case TipoParte::Cheque:
+            return monta<Ui::TCF_ParteCheque>(pai);
+        case TipoParte::Pagador:
+            return monta<Ui::TCF_PartePagador>(pai);
+    }
+    return nullptr;
+}
+
+}  // namespace korva::modalidades

@@ -1,0 +1,151 @@
+#include "modalities/window/RegrasJanela.h"
+
+namespace korva::modalidades {
+
+namespace {
+
+const QStringList kDadosBancoFavorecido = {"CODIGO_BANCO_FORNECEDOR",   "BANCO_CREDITO",
+                                           "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                           "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"};
+
+}  // namespace
+
+QStringList ColunasLimpasPix(const QString& forma, bool inserindo) {
+    if (forma == kPixTransferencia) return kDadosBancoFavorecido + QStringList{"PIX_QRCODE"};
+    if (forma == kPixQrCode && !inserindo)
+        return kDadosBancoFavorecido + QStringList{"TIPO_CHAVE", "CHAVE_PIX"};
+    return {};
+}
+
+std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r) {
+    if (r.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")) != 41) return std::nullopt;
+    const QString forma = r.texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
+    if (r.texto(QStringLiteral("CODIGO_COMPENSACAO")) == kCompensacaoPix &&
+        forma != kPixTransferencia)
+        return MsgJanela::SomentePix;
+    if (forma != kPixTransferencia) return std::nullopt;
+    const QString tipo = r.texto(QStringLiteral("TIPO_CHAVE")).trimmed();
+    if (tipo.isEmpty()) return MsgJanela::TipoPixObrigatorio;
+    if (tipo != kDadosBancarios && r.texto(QStringLiteral("CHAVE_PIX")).trimmed().isEmpty())
+        return MsgJanela::ChavePixObrigatoria;
+    return std::nullopt;
+}
+
+// Each row gives what its form sets; the members after it keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+std::optional<SubPaginaForma> SubPaginaPagFor(const QString& forma) {
+    SubPaginaForma s;
+    if (forma == "01") {
+        s = {"TabSheet_cc", "Crédito em Conta Corrente", true, {}, true, false};
+    } else if (forma == "02") {
+        s = {"TabSheet_ChequeOp", {}, false};
+    } else if (forma == "03") {
+        s = {"TabSheet_doc", "DOC - Documento de Ordem de Crédito", true, {}, {}, false};
+        s.doc = true;
+    } else if (forma == "05") {
+        s = {"TabSheet_cc", "Crédito em Conta Corrente Real Time", true, {}, false, true};
+    } else if (forma == "07" || forma == "08") {
+        s = {"TabSheet_doc", forma == "07" ? "TED CIP" : "TED STR", forma == "08", {}, {}, true};
+        s.doc = true;
+    } else if (forma == "31") {
+        s = {"TabSheet_terceiro", {}, false};
+        s.saidaBanco = true;
+    } else {
+        return std::nullopt;
+    }
+    return s;
+}
+
+std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma) {
+    using C = std::array<bool, 4>;
+    SubPaginaForma s;
+    s.valorEditavel = true;
+    if (forma == "01") {
+        s = {"TabSheet1", "Crédito em Conta Corrente", true, C{true, true, true, true}};
+    } else if (forma == "02") {
+        s = {"TabSheet1", "Crédito Administrativo", true, C{true, true, false, false}};
+    } else if (forma == "03") {
+        s = {"TabSheet1", "DOC - Documento de Ordem de Crédito", true, C{true, true, true, true}};
+    } else if (forma == "05") {
+        s = {"TabSheet1", "Crédito em Conta Poupança", true, C{false, false, true, true}};
+    } else if (forma == "07") {
+        s = {"TabSheet1", "Emissão de Cheque Salário", true, C{false, false, false, false}};
+    } else if (forma == "34") {
+        s = {"TabSheet1", "Arrecadação de Tributos Federeais", true, C{false, false, false, false}};
+        s.inssHsbc = true;
+    } else if (forma == "30" || forma == "31") {
+        s = {"TabSheet2",
+             forma == "30" ? "Liquidação de Títulos em Carteira de Cobrança no HSBC"
+                           : "Liquidação de Títulos em Carteira em outros Bancos",
+             true};
+        s.saidaBanco = true;
+    } else {
+        return std::nullopt;
+    }
+    return s;
+}
+
+#pragma GCC diagnostic pop
+
+namespace sql {
+
+QString BancoFornecedorDoRegistro() {
+    return QStringLiteral(R"(SELECT coalesce((SELECT m.codigo_banco_fornecedor
+                    FROM korva_fin.titulo_pagar_modalidade m
+                   WHERE m.id_titulo_pagar_modalidade = CAST(:TITULO_MODALIDADE AS numeric)
+                   LIMIT 1), f.codigo_banco, cce.codigo_banco) AS codigo_banco_fornecedor
+  FROM korva_fin.titulo_pagar t
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+  LEFT JOIN LATERAL (SELECT c.codigo_banco FROM korva_fin.conta_corrente_entidade c
+                      WHERE c.id_entidade = f.id_entidade AND coalesce(c.ativa, 1) = 1
+                      ORDER BY c.id_conta_corrente_entidade LIMIT 1) cce ON true
+ WHERE t.sequencial_titulo_pagar = CAST(:TITULO AS numeric))");
+}
+
+QString PesquisaBancoModalidade() {
+    return QStringLiteral(
+        "SELECT /*PRG #6018 */ Nome AS \"Nome\", Codigo_Banco AS \"Código\"\n"
+        "  FROM Korva_Fin.Banco\n"
+        " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND Nome LIKE :wordsearch");
+}
+
+QString BancoModalidade() {
+    return QStringLiteral(
+        "SELECT /*PRG #6018 */ nome, CAST(leiaute_pagfor AS varchar) FROM korva_fin.banco "
+        "WHERE codigo_banco = :CODIGO_BANCO AND ( REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL )");
+}
+
+QString FilialCitiBank() {
+    return QStringLiteral(
+        R"( SELECT /*PRG #6018 */ * FROM (VALUES ('001', 'SÃO PAULO'), ('003', 'RIO DE JANEIRO'),
+   ('004', 'CAMPINAS'), ('006', 'RECIFE'), ('007', 'SALVADOR'), ('008', 'BRASILIA'),
+   ('009', 'BELO HORIZONTE'), ('010', 'CURITUBA'), ('011', 'PORTO ALEGRE'),
+   ('016', 'RIBEIRÃO PRETO'), ('021', 'CAMPO GRANDE')) AS f("Código", "Filial"))");
+}
+
+QString ModalidadePagFor() {
+    return QStringLiteral(
+        "SELECT modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao "
+        "FROM korva_fin.v_descricao_modalidade_pagto WHERE codigo_banco = :codigo_banco "
+        "ORDER BY descricao_modalidade");
+}
+QString FinalidadeDocPagto() {
+    return QStringLiteral(
+        "SELECT finalidade_doc, descricao_finalidade_doc, codigo_banco "
+        "FROM korva_fin.v_finalidade_doc_pagto WHERE codigo_banco = :codigo_banco");
+}
+QString CompTipoServicoPagto() {
+    return QStringLiteral(
+        "SELECT comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco "
+        "FROM korva_fin.v_comp_tipo_servico_pagto WHERE codigo_banco = :codigo_banco");
+}
+QString FinalidadeTedPagto() {
+    return QStringLiteral(
+        "SELECT finalidade_ted, descricao_finalidade_ted, codigo_banco "
+        "FROM korva_fin.v_finalidade_ted_pagto WHERE codigo_banco = :codigo_banco");
+}
+
+}  // namespace sql
+
+}  // namespace korva::modalidades

@@ -1,0 +1,83 @@
+#pragma once
+// The rules of the modality window that need no screen: the columns the showing empties for
+// the PIX forms, the Banrisul save rules, the sub-pages of the Bradesco PagFor and HSBC pages
+// by payment form, and the window's statements.
+#include "modalities/layout/EstadoTela.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace korva::modalidades {
+
+namespace MsgJanela {
+inline const QString BancoNaoLocalizado =
+    QStringLiteral("Banco não Localizado! Por favor, verifique!");
+inline const QString OpcaoNaoDisponivel = QStringLiteral(".:: Opção Não Disponível ::.");
+inline const QString SomentePix = QStringLiteral(
+    "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+inline const QString TipoPixObrigatorio = QStringLiteral(
+    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo "
+    "PIX\" "
+    "prenchido! Por favor verifique");
+inline const QString ChavePixObrigatoria = QStringLiteral(
+    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE "
+    "PIX\" "
+    "prenchido! Por favor verifique");
+inline const QString BancoFornecedorNaoLocalizado =
+    QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!");
+inline const QString BancoFornecedorNaoLocalizadoSicredi =
+    QStringLiteral("Banco do fornecedor não localizado! Por favor, verifique.");
+inline const QString BancoNaoEncontrado = QStringLiteral("Banco não encontrado. Verifique!");
+}  // namespace MsgJanela
+
+inline const QString kCnab240 = QStringLiteral("CNAB 240");
+inline const QString kPixTransferencia = QStringLiteral("45");
+inline const QString kPixQrCode = QStringLiteral("47");
+inline const QString kCompensacaoPix = QStringLiteral("009");
+inline const QString kDadosBancarios = QStringLiteral("05");
+
+// The columns the showing empties: for "45" the favoured bank data and the QR code, for "47"
+// (only when the record is changed, not inserted) the bank data, the key type and the key.
+QStringList ColunasLimpasPix(const QString& forma, bool inserindo);
+
+// The Banrisul rules of a save; the refusal's text, shown in an information box captioned
+// ".:: Opção Não Disponível ::.".
+std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r);
+
+// One sub-page choice of the Bradesco PagFor and HSBC pages by payment form: the sub-page
+// shown, its caption, whether the value is editable, and which of the four account fields of
+// HSBC (branch, branch digit, account, account digit) are editable.
+struct SubPaginaForma {
+    QString subPagina;
+    std::optional<QString> legenda;
+    std::optional<bool> valorEditavel;
+    std::optional<std::array<bool, 4>> contas;
+    // PagFor: the document type ("Tipo de Documento") shown, the balance-inquiry hour shown.
+    std::optional<bool> tipoDocumento, horaConsulta;
+    bool doc = false;         // the DOC/TED kind and purposes are enabled
+    bool saidaBanco = false;  // the slip sub-page's supplier-bank exit runs
+    bool inssHsbc = false;    // the HSBC INSS code shown (purpose read-only)
+};
+std::optional<SubPaginaForma> SubPaginaPagFor(const QString& forma);
+std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma);
+
+namespace sql {
+// The supplier bank the record would have: the stored one, else the supplier's, else the first
+// active account of the supplier's entity (:TITULO_MODALIDADE, :TITULO as text).
+QString BancoFornecedorDoRegistro();
+// The banks that take electronic payment remittances, by name (:wordsearch).
+QString PesquisaBancoModalidade();
+// A bank's name and layout among those banks (:CODIGO_BANCO).
+QString BancoModalidade();
+// The Citibank branches as a list of rows ("Código", "Filial").
+QString FilialCitiBank();
+// The four per-bank lookups (:codigo_banco).
+QString ModalidadePagFor();
+QString FinalidadeDocPagto();
+QString CompTipoServicoPagto();
+QString FinalidadeTedPagto();
+}  // namespace sql
+
+}  // namespace korva::modalidades

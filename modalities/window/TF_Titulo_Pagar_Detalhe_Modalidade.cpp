@@ -1,0 +1,901 @@
+#include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "frame/lookups/PesquisaGlobal.h"
+#include "frame/routines/ControlRoutines.h"
+#include "frame/routines/U_KORVA.h"
+#include "modalities/codes/ChavePix.h"
+#include "modalities/layout/LayoutModalidade.h"
+#include "modalities/rules/AtualizaFornecedor.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
+#include "modalities/rules/Codigos.h"
+#include "modalities/rules/FormaLancamento.h"
+#include "modalities/record/LinhaModalidade.h"
+#include "modalities/window/RegrasJanela.h"
+#include "payables/Banco.h"
+#include "payables/banks/TF_Banco.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+#include "ui_TCF_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace korva::modalidades {
+
+using db::DatasetState;
+
+namespace {
+
+QString t(const char* texto) {
+    return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade", texto);
+}
+
+// The payment-form lists of the Bradesco PagFor and HSBC pages change only by mouse: every
+// key is swallowed before the list sees it.
+class SoMouse : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+               e->type() == QEvent::ShortcutOverride;
+    }
+};
+
+// The supplier-bank columns a new record takes from the supplier register when empty.
+constexpr std::pair<const char*, const char*> kBancoDoFornecedor[] = {
+    {"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
+    {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente_fornecedor"},
+    {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
+    {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
+    {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"},
+};
+
+// The edits a title with its own favoured party makes read-only.
+const QStringList kColunasFavorecido = {"CODIGO_BANCO_FORNECEDOR",   "CODIGO_AGENCIA_FORNECEDOR",
+                                        "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
+                                        "RAZAO_SOCIAL_FAVORECIDO",   "CONTA_CORRENTE_FORNECEDOR",
+                                        "CNPJ_CPF_FAVORECIDO"};
+const QStringList kPesquisasFavorecido = {
+    "SpeedButton29", "SpeedButton2", "SpeedButton8",  "psqBancoBB1",        "psqBancoReal1",
+    "psqBancoUnb1",  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
+// The bar-code entries and their layout choices, emptied and reset by every showing.
+const QStringList kEntradasCodBar = {"ed_Codigo_Barra", "edtCodBarHSBC",      "edtCodBarBB",
+                                     "edtCodBarReal",   "edtCodBarUnb",       "edtCodBarCtb",
+                                     "edtCodBarItau",   "edtCodBarSantander", "edtCodBarBradesco"};
+const QStringList kLayoutsCodBar = {"rg_Linha_Barra",
+                                    "rgTipoLayoutHSBC",
+                                    "rgTipoLayoutBB",
+                                    "rgTipoLayoutReal",
+                                    "rgTipoLayoutUnb",
+                                    "rgTipoLayoutCtb",
+                                    "rgTipoLayoutItau",
+                                    "rgTipoLayoutSantander",
+                                    "rgTipoLayoutBradesco",
+                                    "RdGTipoLayoutSicoob",
+                                    "RdGTipoLayoutTributosSicoob",
+                                    "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+                                    "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
+// The banks whose supplier bank must be registered (the strict exit).
+constexpr int kBancosEstritos[] = {41, 422, 637, 756, 748};
+
+bool vazio(const QVariant& v) {
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+}  // namespace
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
+    payables::FrameTitulo& titulo, QWidget* owner)
+    : frame::TF_DetailGrid2(owner),
+      m_titulo(titulo),
+      m_ui(std::make_unique<Ui::TCF_Titulo_Pagar_Detalhe_Modalidade>()) {
+    setClassName(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"));
+    setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
+    setupLayout(*m_ui, ClientArea());
+    SetCaption(t("Modalidade de Pagamento"));
+    resize(1180, 720);
+    Ui::TCF_Titulo_Pagar_Detalhe_Modalidade& u = *m_ui;
+    PageControl1 = u.PageControl1;
+
+    int x = B_Sair->geometry().right() + 1;
+    B_AtualizaCadForn = frame::BotaoDaBarra(
+        ToolBar1, QStringLiteral("B_AtualizaCadForn"), t("&Atualizar Fornecedor"),
+        t("Atualizar dados de conta corrente no cadastro do fornecedor"), x);
+    B_AtualizaCadForn->resize(
+        qMax(B_AtualizaCadForn->width(), B_AtualizaCadForn->sizeHint().width()),
+        B_AtualizaCadForn->height());
+    x = B_AtualizaCadForn->geometry().right() + 1;
+    B_Leitor =
+        frame::BotaoDaBarra(ToolBar1, QStringLiteral("B_Leitor"), t("&Leitor"),
+                            t("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), x);
+    B_AtualizaCadForn->OnClick = [this] { B_AtualizaCadFornClick(); };
+    // The reader's settings come with the serial reader's entry on the pages.
+    B_Leitor->SetEnabled(false);
+
+    const std::pair<db::Query*, const char*> listas[] = {
+        {&Q_ModalidadePagFor, "Q_ModalidadePagFor"},
+        {&Q_FinalidadeDocPagto, "Q_FinalidadeDocPagto"},
+        {&Q_CompTipoServicoPagto, "Q_CompTipoServicoPagto"},
+        {&Q_FinalidadeTedPagto, "Q_FinalidadeTedPagto"}};
+    for (const auto& [q, nome] : listas) q->Name = QString::fromLatin1(nome);
+    Q_ModalidadePagFor.SetSQL(sql::ModalidadePagFor());
+    Q_FinalidadeDocPagto.SetSQL(sql::FinalidadeDocPagto());
+    Q_CompTipoServicoPagto.SetSQL(sql::CompTipoServicoPagto());
+    Q_FinalidadeTedPagto.SetSQL(sql::FinalidadeTedPagto());
+    DS_ModalidadePagFor.SetDataSet(&Q_ModalidadePagFor);
+    DS_FinalidadeDocPagto.SetDataSet(&Q_FinalidadeDocPagto);
+    DS_CompTipoServicoPagto.SetDataSet(&Q_CompTipoServicoPagto);
+    DS_FinalidadeTedPagto.SetDataSet(&Q_FinalidadeTedPagto);
+
+    for (const DescritorBanco& d : DescritoresBancos())
+        paginas.append(MontaPaginaBanco(d, *PageControl1));
+    for (const PaginaBanco& p : paginas) ligaPagina(p);
+
+    u.DBEdit2->OnExit = [this] { DBEdit2Exit(); };
+    u.SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
+    u.SpeedButton7->OnClick = [this] { SpeedButton5Click(); };
+    PageControl1->OnChange = [this] { PageControl1Change(); };
+    m_pesquisaF3.insert(QStringLiteral("DBEdit2"), QStringLiteral("SpeedButton6"));
+    bindKey(QKeyCombination(Qt::Key_F3), [this] {
+        QWidget* foco = focusWidget();
+        while (foco && !m_pesquisaF3.contains(foco->objectName())) foco = foco->parentWidget();
+        if (!foco) return;
+        auto* botao = controle<ui::SpeedButton>(m_pesquisaF3.value(foco->objectName()));
+        if (botao && botao->isEnabled() && botao->isVisibleTo(this)) botao->Click();
+    });
+    FirstTabField = u.DBEdit2;
+    escondePaginas();
+}
+
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
+    LigaCamposModalidade(ClientArea(), nullptr, nullptr);
+    for (const PaginaBanco& p : paginas)
+        if (p.formasLista) p.formasLista->SetListSource(nullptr);
+    DS_Titulo_Modalidade.SetDataSet(nullptr);
+    DS_ModalidadePagFor.SetDataSet(nullptr);
+    DS_FinalidadeDocPagto.SetDataSet(nullptr);
+    DS_CompTipoServicoPagto.SetDataSet(nullptr);
+    DS_FinalidadeTedPagto.SetDataSet(nullptr);
+}
+
+// The handlers of one bank page: its payment-form list, the supplier-bank edits of its credit
+// and slip sub-pages with their lookups and "Cadastrar Bancos", the favoured name and the
+// Citibank branch.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
+    if (p.formasLista) p.formasLista->SetListSource(&DS_ModalidadePagFor);
+    if (p.descritor->formasSoMouse) p.formas->installEventFilter(new SoMouse(p.formas));
+    const int indice = int(&p - paginas.constData());
+    if (auto* c = ui::Control::of(p.formas))
+        c->OnChange = [this, indice] {
+            if (!m_mostrandoForma) FormaPagamentoChange(paginas.at(indice));
+        };
+    for (auto* fgts : p.aba->findChildren<ui::detail::DataCheckBox*>())
+        if (fgts->property("DataField").toString() == QLatin1String("PAGAMENTO_FGTS"))
+            fgts->OnClick = [this] { PagamentoFgtsChange(); };
+    // The supplier-bank edits of the credit and slip parts, with the lookup, the register
+    // button and the bank-name label of the same part.
+    for (ui::DBEdit* e : p.subPaginas->findChildren<ui::DBEdit*>()) {
+        const QString neutro = e->property(kNeutro).toString();
+        const bool boleto = neutro == QLatin1String("dbtCodBancoForn");
+        if (!boleto && neutro != QLatin1String("dbeCodBancoForn")) continue;
+        QWidget* parte = ParteDe(e);
+        const QString nomeEdit = e->objectName();
+        auto* pesquisa = qobject_cast<ui::SpeedButton*>(ControleNeutro(
+            parte, boleto ? QStringLiteral("psqBancoBoleto") : QStringLiteral("psqBancoForn")));
+        if (boleto) {
+            QWidget* rotulo = ControleNeutro(parte, QStringLiteral("lblBancoForn"));
+            const QString nomeRotulo = rotulo ? rotulo->objectName() : QString();
+            e->OnExit = [this, indice, nomeEdit, nomeRotulo] {
+                BancoFornecedorBoletoExit(paginas.at(indice), nomeEdit, nomeRotulo);
+            };
+            if (auto* cadastro = qobject_cast<ui::SpeedButton*>(
+                    ControleNeutro(parte, QStringLiteral("cadBanco"))))
+                cadastro->OnClick = [this] { SpeedButton5Click(); };
+        } else {
+            e->OnExit = [this, indice, nomeEdit] {
+                BancoFornecedorCreditoExit(paginas.at(indice), nomeEdit);
+            };
+        }
+        if (pesquisa) {
+            pesquisa->OnClick = [this, e, nomeEdit] {
+                PesquisaBancoFornecedor(nomeEdit, e->OnExit);
+            };
+            m_pesquisaF3.insert(nomeEdit, pesquisa->objectName());
+        }
+    }
+    for (ui::DBEdit* e : p.aba->findChildren<ui::DBEdit*>()) {
+        if (e->property("DataField").toString() == QLatin1String("RAZAO_SOCIAL_FAVORECIDO") &&
+            QStringList{"DBEdit32", "DBEdit4", "edtSofisaFavorecido", "edtBanrisulFavorecido",
+                        "edtSafraFavorecido", "EdtSicrediFavorecido"}
+                .contains(e->objectName()))
+            e->OnExit = [this] { FavorecidoExit(); };
+    }
+    // The INSS payment code of the tax pages: its lookup, its exit and F3.
+    if (const regras::CampoCodigoInss* inss = regras::CampoCodigoInssDaPagina(p.pagina)) {
+        auto* codigo = p.aba->findChild<ui::DBEdit*>(inss->edicao);
+        auto* botao = p.aba->findChild<ui::SpeedButton*>(inss->botao);
+        if (codigo && botao) {
+            if (inss->maiusculas) codigo->SetCharCase(ui::ecUpperCase);
+            const regras::PaginaBanco pagina = p.pagina;
+            const regras::SaidaCodigoInss saida = inss->saida;
+            codigo->OnExit = [this, saida] {
+                if (!MainTable || SomenteLeitura()) return;
+                AplicaResposta(regras::SaiCodigoPagamentoInss(
+                    db::Database::byAlias(QStringLiteral("Data_Base")), {Entrada(), true}, saida));
+            };
+            botao->OnClick = [this, pagina] {
+                const regras::PesquisaCodigo pc = regras::PesquisaCodigoPagamentoInss(pagina);
+                if (auto* foco = controle(pc.foco)) foco->setFocus();
+                frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+                std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+                if (!pesquisa) {
+                    propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+                    pesquisa = propria.get();
+                }
+                pesquisa->Query.Close();
+                pesquisa->Query.SetSQL(pc.sql.join(u'\n'));
+                pesquisa->ResultField = pc.resultField;
+                pesquisa->WordSearch = pc.wordSearch;
+                const QVariant escolhido = pesquisa->Open();
+                if (escolhido.isNull() || SomenteLeitura()) return;
+                AplicaResposta(regras::EscolheCodigoPagamentoInss(
+                    db::Database::byAlias(QStringLiteral("Data_Base")), {Entrada(), true}, pagina,
+                    escolhido));
+            };
+            m_pesquisaF3.insert(inss->edicao, inss->botao);
+        }
+    }
+    if (auto* filial = p.aba->findChild<ui::DBEdit*>(QStringLiteral("dbeFilialCitiBank"))) {
+        filial->OnExit = [this] { dbeFilialCitiBankExit(); };
+        if (auto* b = p.aba->findChild<ui::SpeedButton*>(QStringLiteral("psqFilialCitiBank")))
+            b->OnClick = [this] { psqFilialCitiBankClick(); };
+        m_pesquisaF3.insert(QStringLiteral("dbeFilialCitiBank"),
+                            QStringLiteral("psqFilialCitiBank"));
+    }
+    // Only the Citibank credit page has the branch.
+    for (QWidget* w : p.aba->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(QLatin1String("pnlFilial_"))) w->hide();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
+    frame::TF_DetailGrid2::FormCreate();
+}
+
+// --- The record ---------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::liga(db::Query* q) {
+    MainTable = q;
+    DS_Titulo_Modalidade.SetDataSet(q);
+    LigaCamposModalidade(ClientArea(), &DS_Titulo_Modalidade, m_titulo.DS_Titulo());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::NovoRegistro(db::Query& q) {
+    m_alterando = false;
+    liga(&q);
+    frame::TF_DetailGrid2::NovoRegistro(q);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AlteraRegistro(db::Query& q) {
+    m_alterando = true;
+    liga(&q);
+    frame::TF_DetailGrid2::AlteraRegistro(q);
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::SomenteLeitura() const {
+    return m_titulo.v_nota_entrada_fechado || (m_alterando && NO_Update);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::grava(const QString& coluna, const QVariant& v) {
+    if (SomenteLeitura() || !MainTable) return;
+    MainTable->FieldByName(coluna).SetValue(v);
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::valor(const QString& coluna) const {
+    return MainTable ? MainTable->FieldByName(coluna).Value() : QVariant();
+}
+
+QString TF_Titulo_Pagar_Detalhe_Modalidade::texto(const QString& coluna) const {
+    return valor(coluna).toString();
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::titulo(const QString& coluna) const {
+    db::Field* f = m_titulo.Titulo().FindField(coluna);
+    return f ? f->Value() : QVariant();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool) {
+    // The slip's field grid is filled by the slip entry of the bank pages; until a grid row
+    // exists there is nothing to copy into the record.
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocaValor() {
+    if (const PaginaBanco* p = PaginaAtual())
+        if (auto* v = controle(p->descritor->valor); v && v->isVisibleTo(this)) v->setFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocaFormaPagamento() {
+    if (const PaginaBanco* p = PaginaAtual(); p && p->formas->isVisibleTo(this))
+        p->formas->setFocus();
+}
+
+// --- Showing ------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
+    Ui::TCF_Titulo_Pagar_Detalhe_Modalidade& u = *m_ui;
+    // A window reused after a locked showing starts unlocked again.
+    trava(false);
+    travaFavorecido(false);
+    FirstTabField = u.DBEdit2;
+    B_Novo->SetEnabled(true);
+    const bool inserindo = MainTable && MainTable->State() == DatasetState::Insert;
+    if (MainTable && !inserindo) m_leiaute_pagfor = texto(QStringLiteral("LEIAUTE_PAGFOR"));
+    if (auto* pagador = controle(QStringLiteral("pnlPagadorItau"))) pagador->hide();
+    MostraTabBanco();
+    frame::TF_DetailGrid2::FormShow();
+
+    const QString forma = texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
+    if (forma != kPixTransferencia && forma != kPixQrCode &&
+        !vazio(valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))) && PaginaAtual() &&
+        PaginaAtual()->descritor->pagina == QLatin1String("TabBradesco"))
+        BancoFornecedorCreditoExit(*PaginaAtual(), QStringLiteral("DBEdit19"));
+
+    for (const QString& n : kEntradasCodBar)
+        if (auto* e = controle<QLineEdit>(n)) e->clear();
+    for (const QString& n : kLayoutsCodBar)
+        if (auto* g = controle<ui::RadioGroupBase>(n)) g->SetItemIndex(0);
+
+    subPaginasPagForHsbc();
+    if (auto* pix = controle<ui::TabSheet>(QStringLiteral("TabPix"))) pix->SetTabVisible(false);
+    Aplica(SetaModalidadeBB(Entrada()));
+    ConfiguraTelaModalidade();
+
+    if (inserindo && !SomenteLeitura()) {
+        const QVariant fornecedor = titulo(QStringLiteral("CODIGO_FORNECEDOR"));
+        for (const auto& [coluna, doFornecedor] : kBancoDoFornecedor) {
+            if (!vazio(valor(QString::fromLatin1(coluna)))) continue;
+            try {
+                grava(QString::fromLatin1(coluna),
+                      frame::BuscaValor(
+                          QStringLiteral("korva_mat.fornecedor"), QString::fromLatin1(doFornecedor),
+                          QStringLiteral("codigo_fornecedor"), QString(), fornecedor));
+            } catch (const std::exception&) {
+                // A column that cannot be read stays empty; the others are still tried.
+            }
+        }
+    }
+    // A read-only showing leaves the record as it is stored, PIX forms included.
+    for (const QString& c : ColunasLimpasPix(forma, inserindo)) grava(c, QString());
+
+    B_AtualizaCadForn->SetEnabled(titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() == 0);
+    if (m_titulo.v_nota_entrada_fechado) trava(true);
+    if (titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() > 0) travaFavorecido(true);
+    NovoCodBanco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toDouble();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(ui::CloseAction& action) {
+    // Nothing of a read-only showing is to be saved: no question.
+    if (SomenteLeitura()) return;
+    frame::TF_DetailGrid2::FormClose(action);
+}
+
+// The closed entry invoice: the bank pages and the window's commands, until the next showing.
+void TF_Titulo_Pagar_Detalhe_Modalidade::trava(bool travar) {
+    if (travar == m_travada) return;
+    m_travada = travar;
+    if (auto* c = ui::Control::of(PageControl1)) frame::HabilitaControles(*c, !travar);
+    Ui::TCF_Titulo_Pagar_Detalhe_Modalidade& u = *m_ui;
+    u.DBEdit2->SetEnabled(!travar);
+    u.SpeedButton6->SetEnabled(!travar);
+    u.SpeedButton7->SetEnabled(!travar);
+    B_Novo->SetEnabled(!travar);
+    B_Grava->SetEnabled(!travar);
+    if (travar) {
+        B_AtualizaCadForn->SetEnabled(false);
+        B_Leitor->SetEnabled(false);
+    }
+}
+
+// A title with its own favoured party: its bank and favoured fields are not the modality's to
+// change. Given back at the next showing.
+void TF_Titulo_Pagar_Detalhe_Modalidade::travaFavorecido(bool travar) {
+    if (!travar) {
+        for (QWidget* w : std::as_const(m_travadosFavorecido)) {
+            if (auto* c = ui::Control::of(w)) {
+                if (qobject_cast<ui::SpeedButton*>(w))
+                    c->SetEnabled(true);
+                else
+                    c->SetReadOnly(false);
+            }
+        }
+        m_travadosFavorecido.clear();
+        return;
+    }
+    for (const QString& n : kPesquisasFavorecido) {
+        auto* b = controle<ui::SpeedButton>(n);
+        if (!b || !b->isEnabled()) continue;
+        b->SetEnabled(false);
+        m_travadosFavorecido.append(b);
+    }
+    for (ui::DBEdit* e : findChildren<ui::DBEdit*>()) {
+        if (!kColunasFavorecido.contains(e->property("DataField").toString()) || e->ReadOnly())
+            continue;
+        e->SetReadOnly(true);
+        m_travadosFavorecido.append(e);
+    }
+    for (ui::DBEdit* e : findChildren<ui::DBEdit*>())
+        if (e->ReadOnly()) e->SetColor(palette().color(QPalette::Button));
+    for (auto* g : findChildren<ui::detail::DataRadioGroup*>()) {
+        if (g->property("DataField").toString() != QLatin1String("TIPO_PESSOA_FAVORECIDO") ||
+            g->ReadOnly())
+            continue;
+        g->SetReadOnly(true);
+        m_travadosFavorecido.append(g);
+    }
+}
+
+// --- The bank page ------------------------------------------------------------------------
+
+const PaginaBanco* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual() const {
+    if (!MainTable || !MainTable->Active()) return nullptr;
+    const DescritorBanco* d = DescritorDoBanco(
+        valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong(), m_leiaute_pagfor);
+    for (const PaginaBanco& p : paginas)
+        if (p.descritor == d) return &p;
+    return nullptr;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::escondePaginas() {
+    for (const PaginaBanco& p : paginas) p.aba->SetTabVisible(false);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
+    const PaginaBanco* atual = PaginaAtual();
+    for (const PaginaBanco& p : paginas) p.aba->SetTabVisible(&p == atual);
+    if (atual) PageControl1->SetActivePage(atual->aba);
+    V_ModalidadePagamento.clear();
+    CarregaListasModalidade();
+    MostraFormaLancamento();
+    ConfiguraTelaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamento() {
+    const PaginaBanco* p = PaginaAtual();
+    if (!p || p->formasLista) return;
+    const QString descricao = texto(QStringLiteral("DESCRICAO_MODALIDADE"));
+    int i = -1;
+    if (p->pagina == regras::PaginaBanco::BancoBrasil) {
+        const auto& itens = ItensFormaLancamentoBB();
+        for (int k = 0; k < itens.size(); ++k)
+            if (itens.at(k).descricao.trimmed() == descricao.trimmed()) i = k;
+    } else {
+        i = regras::PosicaoDaDescricao(p->pagina, descricao).value_or(-1);
+    }
+    m_mostrandoForma = true;
+    p->formas->setCurrentIndex(i);
+    m_mostrandoForma = false;
+}
+
+// Every bank page takes its payment forms from the bank's list; the five newer pages also
+// their DOC and TED purposes and service-type complements.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaListasModalidade() {
+    const qlonglong banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong();
+    for (db::Query* q : {&Q_ModalidadePagFor, &Q_FinalidadeDocPagto, &Q_CompTipoServicoPagto,
+                         &Q_FinalidadeTedPagto}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("codigo_banco")).SetValue(banco);
+        q->Open();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change() {
+    ConfiguraTelaModalidade();
+}
+
+// The Banco do Brasil list turns its entry into the payment form (SetaModalidadeBB), the other
+// fixed lists and the lookup lists go through their page's rule; then the pass.
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormaPagamentoChange(const PaginaBanco& p) {
+    if (SomenteLeitura() || !MainTable) return;
+    const int posicao = p.formas->currentIndex();
+    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
+        if (posicao < 0) return;
+        grava(QStringLiteral("DESCRICAO_MODALIDADE"),
+              ItensFormaLancamentoBB().at(posicao).descricao);
+        Aplica(SetaModalidadeBB(Entrada()));
+        ConfiguraTelaModalidade();
+        return;
+    }
+    const regras::EntradaRegra entrada{Entrada(), true};
+    if (p.formasLista) {
+        AplicaResposta(regras::MudaFormaLancamentoLista(entrada, p.formasLista->Text()));
+    } else {
+        AplicaResposta(regras::MudaFormaLancamento(
+            p.pagina, entrada, posicao, db::Database::byAlias(QStringLiteral("Data_Base"))));
+        subPaginasPagForHsbc();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PagamentoFgtsChange() {
+    if (SomenteLeitura() || !MainTable) return;
+    AplicaResposta(regras::MudaPagamentoFgts({Entrada(), true}));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
+    if (!MainTable || SomenteLeitura()) return;
+    if (ui::MessageBox(regras::kPerguntaAtualizaFornecedor, t("Atenção"),
+                       ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
+        return;
+    AplicaResposta(regras::AtualizaFornecedor(db::Database::byAlias(QStringLiteral("Data_Base")),
+                                              {Entrada(), true}));
+}
+
+// --- The layout pass ----------------------------------------------------------------------
+
+EntradaLayout TF_Titulo_Pagar_Detalhe_Modalidade::Entrada() const {
+    EntradaLayout e;
+    e.anterior = estado;
+    if (MainTable && MainTable->Active()) e.registro = RegistroDaLinha(*MainTable);
+    e.leiautePagfor = m_leiaute_pagfor;
+    e.titulo = TituloDaLinha(m_titulo.Titulo());
+    e.somenteLeitura = SomenteLeitura();
+    e.vModalidadePagamento = V_ModalidadePagamento;
+    const QVariant local = e.titulo.value(QStringLiteral("CODIGO_EMPRESA_LOCAL"));
+    if (!local.isNull()) {
+        if (const auto empresa = payables::Registro(
+                QStringLiteral(
+                    "SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM korva_fis.empresa "
+                    "WHERE codigo_empresa = :codigo_empresa"),
+                {{"codigo_empresa", local}}))
+            e.empresa = QVariantMap{{QStringLiteral("CGC"), empresa->at(0)},
+                                    {QStringLiteral("RAZAO_SOCIAL"), empresa->at(1)},
+                                    {QStringLiteral("TIPO_PESSOA"), empresa->at(2)}};
+    }
+    const QVariant fornecedor = e.titulo.value(QStringLiteral("CODIGO_FORNECEDOR"));
+    if (!fornecedor.isNull()) {
+        if (const auto f = payables::Registro(
+                QStringLiteral("SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor WHERE "
+                               "codigo_fornecedor = :f"),
+                {{"f", fornecedor}}))
+            e.fornecedor = QVariantMap{{QStringLiteral("CHAVE_PIX"), f->at(0)},
+                                       {QStringLiteral("TIPO_CHAVE"), f->at(1)}};
+    }
+    for (auto* g : findChildren<ui::RadioGroupBase*>())
+        if (g->objectName().startsWith(QLatin1String("RdGTipoLayoutTributos")))
+            e.janela.insert(g->objectName(), g->ItemIndex());
+    if (auto* santander = controle<QComboBox>(QStringLiteral("dbFormaLancamentoSantander")))
+        e.janela.insert(santander->objectName(), santander->currentText());
+    return e;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
+    if (!MainTable || !MainTable->Active()) return;
+    Aplica(modalidades::ConfiguraTelaModalidade(Entrada()));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
+    estado = s.estado;
+    V_ModalidadePagamento = s.vModalidadePagamento;
+    for (const QString& nome : estado.controles()) {
+        QWidget* w = controle(nome);
+        const EstadoControle* c = estado.controle(nome);
+        if (!w || !c) continue;
+        auto* aba = qobject_cast<ui::TabSheet*>(w);
+        if (c->visivel) {
+            if (aba)
+                aba->SetTabVisible(*c->visivel);
+            else
+                w->setVisible(*c->visivel);
+        }
+        if (c->habilitado) w->setEnabled(*c->habilitado);
+        if (c->legenda) {
+            if (aba)
+                aba->SetCaption(*c->legenda);
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(*c->legenda);
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                g->setTitle(*c->legenda);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->setText(*c->legenda);
+        }
+        if (c->paginaAtiva)
+            if (auto* pc = qobject_cast<ui::PageControl*>(w))
+                pc->SetActivePage(pc->findChild<ui::TabSheet*>(*c->paginaAtiva));
+        if (c->editavel)
+            if (auto* k = ui::Control::of(w)) frame::HabilitaEdicaoCampo(*k, *c->editavel);
+        if (c->tamanhoMaximo)
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setMaxLength(*c->tamanhoMaximo);
+        if (auto* g = qobject_cast<ui::RadioGroupBase*>(w))
+            for (auto it = c->itens.cbegin(); it != c->itens.cend(); ++it)
+                if (QWidget* b = g->Buttons(it.key())) b->setEnabled(it.value());
+    }
+    // Only the record's bank page is shown, whatever page an earlier pass made active.
+    if (const PaginaBanco* p = PaginaAtual()) PageControl1->SetActivePage(p->aba);
+    if (MainTable && !SomenteLeitura()) AplicaGravacoes(*MainTable, s.gravacoes);
+    for (const Chamada& ch : s.chamadas) {
+        if (ch.operacao == QLatin1String("dbeFilialCitiBankExit")) {
+            dbeFilialCitiBankExit();
+        } else if (ch.operacao == regras::chamada::kLimpaTexto) {
+            if (auto* e = controle<QLineEdit>(ch.argumento)) e->clear();
+        } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
+            const QString nome = ch.operacao.chopped(4);
+            if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
+        }
+        // The slip's field grid, the bar-code entry of the bills pages and the PIX key type
+        // choice come with the code entry on the pages; their operations wait for it.
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaResposta(const regras::RespostaRegra& r) {
+    Aplica(r.saida);
+    for (const regras::Mensagem& m : r.mensagens) {
+        switch (m.tipo) {
+            case regras::TipoCaixa::Erro:
+            case regras::TipoCaixa::Aviso:
+            case regras::TipoCaixa::Informacao: {
+                const int icone = m.tipo == regras::TipoCaixa::Erro    ? ui::MB_ICONERROR
+                                  : m.tipo == regras::TipoCaixa::Aviso ? ui::MB_ICONWARNING
+                                                                       : ui::MB_ICONINFORMATION;
+                ui::MessageBox(m.texto, m.titulo.isEmpty() ? Caption() : m.titulo,
+                               ui::MB_OK | icone);
+                break;
+            }
+            case regras::TipoCaixa::Simples:
+                ui::ShowMessage(m.texto);
+                break;
+        }
+    }
+    if (!r.foco.isEmpty())
+        if (QWidget* w = controle(r.foco)) w->setFocus();
+    if (r.aborta) db::abortSilently();
+    if (r.passaLayout) ConfiguraTelaModalidade();
+}
+
+// The sub-pages of the Bradesco PagFor and HSBC pages follow the payment form.
+void TF_Titulo_Pagar_Detalhe_Modalidade::subPaginasPagForHsbc() {
+    const PaginaBanco* p = PaginaAtual();
+    if (!p) return;
+    const QString forma = texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
+    const bool pagfor = p->descritor->pagina == QLatin1String("TabBradesco");
+    const bool hsbc = p->descritor->pagina == QLatin1String("TabHSBC");
+    if (!pagfor && !hsbc) return;
+    const std::optional<SubPaginaForma> s = pagfor ? SubPaginaPagFor(forma) : SubPaginaHsbc(forma);
+    if (!s) return;
+    for (ui::TabSheet* aba : p->subPaginas->findChildren<ui::TabSheet*>())
+        if (pagfor) aba->SetTabVisible(aba->objectName() == s->subPagina);
+    p->subPaginas->show();
+    auto* aba = p->subPaginas->findChild<ui::TabSheet*>(s->subPagina);
+    p->subPaginas->SetActivePage(aba);
+    if (s->legenda && aba) aba->SetCaption(*s->legenda);
+    if (s->valorEditavel)
+        if (auto* v = ui::Control::of(controle(p->descritor->valor)))
+            frame::HabilitaEdicaoCampo(*v, *s->valorEditavel);
+    if (s->contas) {
+        const char* colunas[] = {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                 "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"};
+        for (int i = 0; i < 4; ++i)
+            for (ui::DBEdit* e : aba->findChildren<ui::DBEdit*>())
+                if (e->property("DataField").toString() == QLatin1String(colunas[i]))
+                    frame::HabilitaEdicaoCampo(*e, (*s->contas)[i]);
+    }
+    if (pagfor && s->subPagina == QLatin1String("TabSheet_cc") && forma == QLatin1String("01") &&
+        !SomenteLeitura()) {
+        if (auto* instrucao = controle<QLineEdit>(QStringLiteral("Edit1"))) instrucao->clear();
+        if (MainTable->State() == DatasetState::Insert)
+            grava(QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("05"));
+    }
+    if (s->saidaBanco && valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toLongLong() > 0)
+        BancoFornecedorBoletoExit(*p,
+                                  pagfor ? QStringLiteral("edBanco") : QStringLiteral("DBEdit13"),
+                                  pagfor ? QStringLiteral("lbbanco") : QStringLiteral("Label21"));
+}
+
+// --- The paying bank ----------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
+    if (!MainTable || SomenteLeitura()) return;
+    const qlonglong banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong();
+    if (banco != 0) {
+        if (MainTable->State() == DatasetState::Edit ||
+            MainTable->State() == DatasetState::Insert) {
+            const auto linha = payables::Registro(
+                sql::BancoFornecedorDoRegistro(),
+                {{"TITULO_MODALIDADE", texto(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))},
+                 {"TITULO", texto(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))}});
+            if (linha) {
+                db::Field& f = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+                const bool inserindo = MainTable->State() == DatasetState::Insert;
+                if (!f.ReadOnly && (!inserindo || f.IsNull())) f.SetValue(linha->at(0));
+                grava(QStringLiteral("BANCO_CREDITO"),
+                      f.IsNull() ? QVariant()
+                                 : frame::BuscaValor(
+                                       QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
+                                       QStringLiteral("codigo_banco"), QString(), f.Value()));
+            }
+        }
+        const auto pagador = payables::Registro(sql::BancoModalidade(), {{"CODIGO_BANCO", banco}});
+        grava(QStringLiteral("BANCO_MODALIDADE"), pagador ? pagador->at(0) : QVariant());
+        m_leiaute_pagfor = pagador ? pagador->at(1).toString() : QString();
+        if (m_leiaute_pagfor.trimmed().isEmpty()) {
+            ui::MessageDlg(MsgJanela::BancoNaoLocalizado, ui::mtError, ui::mbOK);
+            escondePaginas();
+            db::abortSilently();
+        }
+    }
+    MostraTabBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click() {
+    m_ui->DBEdit2->SetFocus();
+    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+    if (!pesquisa) {
+        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+        pesquisa = propria.get();
+    }
+    pesquisa->Query.Close();
+    pesquisa->Query.SetSQL(sql::PesquisaBancoModalidade());
+    pesquisa->ResultField = 2;
+    pesquisa->WordSearch = true;
+    const QVariant escolhido = pesquisa->Open();
+    if (escolhido.isNull()) return;
+    grava(QStringLiteral("CODIGO_BANCO_MODALIDADE"), escolhido.toLongLong());
+    DBEdit2Exit();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click() {
+    std::unique_ptr<payables::TF_Banco> banco(ui::Form::make<payables::TF_Banco>(this));
+    banco->ShowModal();
+}
+
+// --- Supplier bank and favoured party -----------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(
+    const QString& edit, const std::function<void()>& saida) {
+    if (auto* e = controle<ui::DBEdit>(edit); e && e->isEnabled()) e->SetFocus();
+    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+    if (!pesquisa) {
+        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+        pesquisa = propria.get();
+    }
+    pesquisa->Query.Close();
+    pesquisa->Query.SetSQL(
+        QStringLiteral("SELECT /*PRG #6018 */ NOME AS \"Nome\", CODIGO_BANCO AS \"Código\"\n"
+                       "FROM KORVA_FIN.BANCO WHERE \nNome Like :WordSearch"));
+    pesquisa->ResultField = 2;
+    pesquisa->WordSearch = true;
+    const QVariant escolhido = pesquisa->Open();
+    if (escolhido.isNull()) return;
+    grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), escolhido.toLongLong());
+    if (saida) saida();
+}
+
+// The account-credit exits: the bank's name into BANCO_CREDITO; the newer pages refuse a bank
+// that is not registered, Bradesco CNAB 240 says so and lets the user go on. A database error
+// reaches the error window, never passes for "not found".
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorCreditoExit(const PaginaBanco& p,
+                                                                    const QString& edit) {
+    if (!MainTable || SomenteLeitura()) return;
+    const int codigo = p.descritor->codigo;
+    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    const bool estrito = std::find(std::begin(kBancosEstritos), std::end(kBancosEstritos),
+                                   codigo) != std::end(kBancosEstritos);
+    if (vazio(banco)) {
+        if (!estrito && codigo != 1) grava(QStringLiteral("BANCO_CREDITO"), QString());
+        return;
+    }
+    const QString nome =
+        frame::BuscaValor(QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
+                          QStringLiteral("codigo_banco"), QString(), banco)
+            .toString();
+    grava(QStringLiteral("BANCO_CREDITO"), nome);
+    if (estrito && nome.isEmpty()) {
+        ui::MessageDlg(codigo == 748 ? MsgJanela::BancoFornecedorNaoLocalizadoSicredi
+                                     : MsgJanela::BancoFornecedorNaoLocalizado,
+                       ui::mtError, ui::mbOK);
+        db::abortSilently();
+    }
+    if (codigo == 1 && banco.toLongLong() == 1)
+        grava(QStringLiteral("CODIGO_COMPENSACAO"), QString());
+    if (p.descritor->cnab240.value_or(false) && nome.isEmpty()) {
+        ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);
+        if (auto* e = controle<ui::DBEdit>(edit)) e->setFocus();
+    }
+    if (edit == QLatin1String("DBEdit115"))
+        if (auto* painel = controle(QStringLiteral("Panel14")))
+            painel->setVisible(banco.toLongLong() != 237);
+}
+
+// The slip exits: the bank's name in the page's label. On the slip pages the name never goes
+// into BANCO_CREDITO.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorBoletoExit(const PaginaBanco& p,
+                                                                   const QString& edit,
+                                                                   const QString& rotulo) {
+    if (!MainTable) return;
+    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    const QString nome =
+        vazio(banco) ? QString()
+                     : frame::BuscaValor(QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
+                                         QStringLiteral("codigo_banco"), QString(), banco)
+                           .toString();
+    if (auto* l = controle<QLabel>(rotulo)) l->setText(nome);
+    if (p.descritor->cnab240.value_or(false) && nome.isEmpty() && !vazio(banco)) {
+        ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);
+        if (auto* e = controle<ui::DBEdit>(edit)) e->setFocus();
+    }
+    if (!vazio(banco)) NovoCodBanco = banco.toDouble();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit() {
+    if (!vazio(valor(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"))))
+        grava(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), "F");
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick() {
+    if (auto* e = controle<ui::DBEdit>(QStringLiteral("dbeFilialCitiBank"))) e->SetFocus();
+    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+    if (!pesquisa) {
+        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+        pesquisa = propria.get();
+    }
+    pesquisa->Query.Close();
+    pesquisa->Query.SetSQL(sql::FilialCitiBank());
+    pesquisa->ResultField = 1;
+    pesquisa->WordSearch = false;
+    const QVariant escolhido = pesquisa->Open();
+    if (!escolhido.isNull()) grava(QStringLiteral("CODIGO_FILIAL"), escolhido.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit() {
+    auto* rotulo = controle<QLabel>(QStringLiteral("lblFilialCitiBank"));
+    if (!rotulo) return;
+    const QString filial = texto(QStringLiteral("CODIGO_FILIAL"));
+    if (!MainTable || filial.isEmpty()) {
+        rotulo->clear();
+        return;
+    }
+    const auto linha = payables::Registro(
+        QStringLiteral("select /*PRG #6018 */ * from (") + sql::FilialCitiBank() +
+            QStringLiteral(") x WHERE \"Código\" = :codigo_filial"),
+        {{"codigo_filial", filial}});
+    rotulo->setText(linha ? linha->at(1).toString() : QString());
+}
+
+// --- Saving -------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
+    if (MainTable) {
+        if (auto recusa = RecusaGravaBanrisul(RegistroDaLinha(*MainTable))) {
+            ui::MessageBox(*recusa, MsgJanela::OpcaoNaoDisponivel,
+                           ui::MB_OK | ui::MB_ICONINFORMATION);
+            db::abortSilently();
+        }
+    }
+    frame::TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick() {
+    if (MainTable && texto(QStringLiteral("MODALIDADE_PAGAMENTO")) == kPixTransferencia) {
+        const QString chave = texto(QStringLiteral("CHAVE_PIX"));
+        if (auto recusa =
+                ConfereChavePixNaSaida(texto(QStringLiteral("TIPO_CHAVE")).toInt(), chave)) {
+            ui::MessageDlg(recusa->mensagem, ui::mtError, ui::mbOK);
+            db::abortSilently();
+        }
+        grava(QStringLiteral("CHAVE_PIX"), ChavePixGravada(chave));
+    }
+    frame::TF_DetailGrid2::B_GravaClick();
+}
+
+void InstalaJanelaModalidade() {
+    payables::InstalaJanelaModalidade(
+        [](QWidget* dono, payables::FrameTitulo& titulo) -> payables::JanelaModalidade* {
+            return ui::Form::make<TF_Titulo_Pagar_Detalhe_Modalidade>(titulo, dono);
+        });
+}
+
+}  // namespace korva::modalidades

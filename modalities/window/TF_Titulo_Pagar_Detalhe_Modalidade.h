@@ -1,0 +1,128 @@
+#pragma once
+// TF_Titulo_Pagar_Detalhe_Modalidade: the record window of one payment modality of a payable
+// title, on the title tab's query (it has none of its own). The paying bank chooses the one
+// bank page shown; each page is assembled from the shared page parts by its descriptor. The
+// window is made once per title tab and reused for every modality of every title.
+//
+// A showing is read-only when the user may not update or the title's entry invoice is closed:
+// then the showing writes nothing into the record, and closing asks nothing.
+#include "frame/bases/DetailGrid2.h"
+#include "modalities/layout/EstadoTela.h"
+#include "modalities/pages/PaginaBanco.h"
+#include "modalities/rules/Resposta.h"
+#include "payables/satellites/PaginaModalidade.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+
+#include <QHash>
+#include <QList>
+#include <memory>
+
+namespace Ui {
+class TCF_Titulo_Pagar_Detalhe_Modalidade;
+}
+
+namespace korva::modalidades {
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
+                                           public payables::JanelaModalidade {
+    Q_OBJECT
+  public:
+    TF_Titulo_Pagar_Detalhe_Modalidade(payables::FrameTitulo& titulo, QWidget* owner = nullptr);
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+    Ui::TCF_Titulo_Pagar_Detalhe_Modalidade& ui() { return *m_ui; }
+
+    // What the title tab asks of the window.
+    void NovoRegistro(db::Query& q) override;
+    void AlteraRegistro(db::Query& q) override;
+    void SetaValorCampoBoleto(bool todosCampos) override;
+    QString leiaute_pagfor() const override { return m_leiaute_pagfor; }
+    void FocaValor() override;
+    void FocaFormaPagamento() override;
+
+    QString m_leiaute_pagfor;
+    double NovoCodBanco = 0;
+    QString V_ModalidadePagamento;
+
+    ui::SpeedButton* B_AtualizaCadForn;
+    ui::SpeedButton* B_Leitor;
+    ui::PageControl* PageControl1;
+    db::Query Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto,
+        Q_FinalidadeTedPagto;
+    db::DataSource DS_ModalidadePagFor, DS_FinalidadeDocPagto, DS_CompTipoServicoPagto,
+        DS_FinalidadeTedPagto;
+    db::DataSource DS_Titulo_Modalidade;
+    QList<PaginaBanco> paginas;
+
+    // The page of the record's bank, or nullptr.
+    const PaginaBanco* PaginaAtual() const;
+    bool SomenteLeitura() const;
+
+    void MostraTabBanco();
+    void CarregaListasModalidade();
+    void DBEdit2Exit();
+    void SpeedButton6Click();
+    // "Cadastrar Bancos": the bank register, modal; nothing is read back.
+    void SpeedButton5Click();
+    void PageControl1Change();
+    void FormaPagamentoChange(const PaginaBanco& p);
+    // The supplier-bank exits of the credit and slip sub-pages.
+    void BancoFornecedorCreditoExit(const PaginaBanco& p, const QString& edit);
+    void BancoFornecedorBoletoExit(const PaginaBanco& p, const QString& edit,
+                                   const QString& rotulo);
+    void FavorecidoExit();
+    void PesquisaBancoFornecedor(const QString& edit, const std::function<void()>& saida);
+    void psqFilialCitiBankClick();
+    void dbeFilialCitiBankExit();
+
+    // The layout pass on the current record, and what a pass or a handler returns applied to
+    // the window: the screen state control by control, the record writes (none on a read-only
+    // showing), the window operations; then a handler's messages, focus and abort.
+    EntradaLayout Entrada() const;
+    void ConfiguraTelaModalidade();
+    void Aplica(const SaidaLayout& s);
+    void AplicaResposta(const regras::RespostaRegra& r);
+    // The fixed payment-form lists show the entry of the record's description.
+    void MostraFormaLancamento();
+    void B_AtualizaCadFornClick();
+    void PagamentoFgtsChange();
+    EstadoTela estado;  // what the passes left, for the next pass
+
+    void Grava() override;
+    void B_GravaClick() override;
+
+  protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(ui::CloseAction& action) override;
+
+  private:
+    void liga(db::Query* q);
+    void grava(const QString& coluna, const QVariant& valor);
+    QVariant valor(const QString& coluna) const;
+    QString texto(const QString& coluna) const;
+    QVariant titulo(const QString& coluna) const;
+    void escondePaginas();
+    void subPaginasPagForHsbc();
+    void trava(bool travar);
+    void travaFavorecido(bool travar);
+    void ligaPagina(const PaginaBanco& p);
+    template <class T = QWidget>
+    T* controle(const QString& nome) const {
+        return findChild<T*>(nome);
+    }
+
+    payables::FrameTitulo& m_titulo;
+    std::unique_ptr<Ui::TCF_Titulo_Pagar_Detalhe_Modalidade> m_ui;
+    bool m_alterando = false;
+    bool m_travada = false;
+    bool m_mostrandoForma = false;
+    QList<QWidget*> m_travadosFavorecido;
+    // F3 in an edit presses the lookup button beside it.
+    QHash<QString, QString> m_pesquisaF3;
+};
+
+// Installs the window for the title tabs (called when the module starts).
+void InstalaJanelaModalidade();
+
+}  // namespace korva::modalidades

@@ -1,0 +1,408 @@
+// The payment-modality window over the demo plant, on the offscreen platform: each bank page
+// shown alone for its paying bank and layout, the refusals that keep the focus, the payment
+// forms that change only by mouse, a read-only showing that writes nothing and closes without
+// a question, the Banrisul save rules and a stale save.
+#include "modalities/pages/DescritorBanco.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
+#include "modalities/window/RegrasJanela.h"
+#include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/satellites/PaginaModalidade.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "tests/payables/planta_titulos.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace korva;
+using namespace korva::modalidades;
+using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+namespace {
+
+struct JanelaModalidade : payables::test_support::PlantaTitulos {
+    void SetUp() override {
+        InstalaJanelaModalidade();
+        PlantaTitulos::SetUp();
+    }
+    void TearDown() override {
+        PlantaTitulos::TearDown();
+        payables::InstalaJanelaModalidade({});
+    }
+    void registro(qint64 id, qint64 titulo, const char* forma, int banco, const char* extra = "") {
+        sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+            "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
+            "codigo_banco_modalidade, codigo_banco_fornecedor, codigo_agencia_fornecedor, "
+            "conta_corrente_fornecedor, tipo_chave, chave_pix, pix_qrcode) values (" +
+            std::to_string(id) + ", " + std::to_string(titulo) + ", 100.00, '" + forma +
+            "', 'Forma', " + std::to_string(banco) + ", 1, '3345', '10778', '02', " +
+            "'A@B.COM.BR', 'QR'" + extra + ")");
+    }
+    // The window of the title's modality tab, run modally by `abre`; `passos` act inside.
+    void naJanela(payables::TF_Titulo_Pagar_Detalhe& d, const std::function<void()>& abre,
+                  const std::function<void(Janela&)>& passos) {
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* j = qobject_cast<Janela*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(j);
+            rodou = true;
+            ui::guarded([&] { passos(*j); });
+            if (j->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                ui::guarded([&] { j->B_SairClick(); });
+                if (j->Showing()) static_cast<QDialog*>(j)->done(0);
+            }
+        });
+        ui::guarded(abre);
+        EXPECT_TRUE(rodou);
+        Q_UNUSED(d);
+    }
+    QStringList abasVisiveis(Janela& j) {
+        QStringList r;
+        for (const PaginaBanco& p : j.paginas)
+            if (p.aba->TabVisible()) r << p.aba->objectName();
+        return r;
+    }
+    void entraBanco(Janela& j, int banco) {
+        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
+        ui::guarded([&] { j.DBEdit2Exit(); });
+    }
+};
+
+}  // namespace
+
+TEST(DescritorBanco, EachBankAndLayoutChoosesOnePage) {
+    const std::pair<std::pair<int, const char*>, const char*> casos[] = {
+        {{1, ""}, "TabBrasil"},
+        {{33, ""}, "TabSantander"},
+        {{41, ""}, "tabBanrisul"},
+        {{237, "CNAB 240"}, "TabBradescoCNAB240"},
+        {{237, "CNAB 500"}, "TabBradesco"},
+        {{237, ""}, "TabBradesco"},
+        {{237, "cnab 240"}, "TabBradesco"},
+        {{341, ""}, "TabItau"},
+        {{356, ""}, "TabReal"},
+        {{399, ""}, "TabHSBC"},
+        {{409, ""}, "TabUnibanco"},
+        {{422, ""}, "tabSafra"},
+        {{637, ""}, "tabSofisa"},
+        {{745, ""}, "TabCitibank"},
+        {{748, ""}, "TabSicredi"},
+        {{756, "CNAB 240"}, "TbSSicoob"},
+        {{104, ""}, nullptr},
+        {{0, ""}, nullptr}};
+    for (const auto& [entrada, pagina] : casos) {
+        const DescritorBanco* d =
+            DescritorDoBanco(entrada.first, QString::fromLatin1(entrada.second));
+        EXPECT_EQ(d ? d->pagina : QString(), QString::fromLatin1(pagina))
+            << entrada.first << entrada.second;
+    }
+    EXPECT_EQ(DescritoresBancos().size(), 14);
+}
+
+TEST(RegrasJanela, PixShowingEmptiesTheBankDataAndTheBanrisulSaveRules) {
+    EXPECT_TRUE(ColunasLimpasPix("45", true).contains("PIX_QRCODE"));
+    EXPECT_FALSE(ColunasLimpasPix("45", true).contains("CHAVE_PIX"));
+    EXPECT_TRUE(ColunasLimpasPix("47", false).contains("CHAVE_PIX"));
+    EXPECT_TRUE(ColunasLimpasPix("47", true).isEmpty())
+        << "a new QR-code payment keeps what it has";
+    EXPECT_TRUE(ColunasLimpasPix("01", false).isEmpty());
+
+    struct Caso {
+        int banco;
+        const char *compensacao, *forma, *tipo, *chave;
+        std::optional<QString> recusa;
+    };
+    const Caso casos[] = {
+        {41, "009", "01", "", "", MsgJanela::SomentePix},
+        {41, "009", "45", "02", "A@B.COM", std::nullopt},
+        {41, "018", "45", "", "", MsgJanela::TipoPixObrigatorio},
+        {41, "018", "45", "02", "  ", MsgJanela::ChavePixObrigatoria},
+        {41, "018", "45", "05", "", std::nullopt},  // bank data need no key
+        {41, "700", "03", "", "", std::nullopt},
+        {237, "009", "01", "", "", std::nullopt},  // only Banrisul
+    };
+    for (const Caso& c : casos) {
+        RegistroModalidade r;
+        r.campos = {{"CODIGO_BANCO_MODALIDADE", c.banco},
+                    {"CODIGO_COMPENSACAO", c.compensacao},
+                    {"MODALIDADE_PAGAMENTO", c.forma},
+                    {"TIPO_CHAVE", c.tipo},
+                    {"CHAVE_PIX", c.chave}};
+        EXPECT_EQ(RecusaGravaBanrisul(r), c.recusa)
+            << c.banco << c.compensacao << c.forma << c.tipo;
+    }
+}
+
+TEST(RegrasJanela, PagForAndHsbcSubPagesFollowThePaymentForm) {
+    EXPECT_EQ(SubPaginaPagFor("07")->valorEditavel, false) << "TED CIP keeps the value read-only";
+    EXPECT_EQ(SubPaginaPagFor("08")->valorEditavel, true) << "TED STR lets it change";
+    EXPECT_EQ(SubPaginaPagFor("31")->subPagina, "TabSheet_terceiro");
+    EXPECT_FALSE(SubPaginaPagFor("45"));
+    const auto c02 = SubPaginaHsbc("02");
+    ASSERT_TRUE(c02 && c02->contas);
+    EXPECT_EQ(*c02->contas, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_EQ(SubPaginaHsbc("30")->subPagina, "TabSheet2");
+    EXPECT_TRUE(SubPaginaHsbc("34")->inssHsbc);
+}
+
+TEST_F(JanelaModalidade, EachPayingBankShowsItsPageAloneAndAnUnknownBankNone) {
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.SpeedButton1->Enabled()) << "the installed window makes Ad&iciona alive";
+        naJanela(
+            d, [&] { m.SpeedButton1Click(); },
+            [&](Janela& j) {
+                EXPECT_EQ(j.MainTable->State(), db::DatasetState::Insert);
+                EXPECT_TRUE(abasVisiveis(j).isEmpty()) << "no paying bank, no page";
+                const std::pair<int, const char*> casos[] = {
+                    {1, "TabBrasil"},     {33, "TabSantander"},
+                    {41, "tabBanrisul"},  {237, "TabBradescoCNAB240"},
+                    {341, "TabItau"},     {356, "TabReal"},
+                    {399, "TabHSBC"},     {409, "TabUnibanco"},
+                    {422, "tabSafra"},    {637, "tabSofisa"},
+                    {745, "TabCitibank"}, {748, "TabSicredi"},
+                    {756, "TbSSicoob"}};
+                const QString capturas = qEnvironmentVariable("KORVA_CAPTURAS");
+                for (const auto& [banco, pagina] : casos) {
+                    ui::Dialogs::reset();
+                    entraBanco(j, banco);
+                    EXPECT_EQ(abasVisiveis(j), QStringList{QString::fromLatin1(pagina)}) << banco;
+                    EXPECT_EQ(j.PageControl1->ActivePage()->controlWidget()->objectName(), pagina);
+                    EXPECT_FALSE(ui::Dialogs::last()) << banco;
+                    // The newer pages list the bank's own payment forms, the others their
+                    // fixed list.
+                    const PaginaBanco& p = *j.PaginaAtual();
+                    if (p.formasLista) {
+                        EXPECT_EQ(p.formas->count(),
+                                  valor(QString("select count(*) from "
+                                                "korva_fin.v_descricao_modalidade_pagto where "
+                                                "codigo_banco = %1")
+                                            .arg(banco))
+                                      .toInt());
+                    } else {
+                        EXPECT_GT(p.formas->count(), 1) << banco;
+                    }
+                    if (!capturas.isEmpty()) {
+                        j.resize(1280, 800);
+                        j.grab().save(
+                            QDir(capturas).filePath(QString("modalidade_%1.png").arg(pagina)));
+                    }
+                }
+                sql("update korva_fin.banco set leiaute_pagfor = 'CNAB 500' where codigo_banco = "
+                    "237");
+                entraBanco(j, 237);
+                EXPECT_EQ(abasVisiveis(j), QStringList{"TabBradesco"});
+                EXPECT_EQ(j.leiaute_pagfor(), "CNAB 500");
+
+                // A bank without electronic payment remittances: the message, no page, the focus
+                // kept.
+                j.findChild<ui::DBEdit*>("DBEdit2")->SetFocus();
+                entraBanco(j, 987);
+                EXPECT_EQ(ultima(), MsgJanela::BancoNaoLocalizado);
+                EXPECT_TRUE(abasVisiveis(j).isEmpty());
+                ui::Dialogs::reset();
+                entraBanco(j, 0);
+                EXPECT_TRUE(abasVisiveis(j).isEmpty());
+                EXPECT_FALSE(ui::Dialogs::last()) << "clearing the bank says nothing";
+            });
+    });
+}
+
+TEST_F(JanelaModalidade, ARefusedSupplierBankKeepsTheFocusAndMouseOnlyListsIgnoreKeys) {
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        naJanela(
+            d, [&] { m.SpeedButton1Click(); },
+            [&](Janela& j) {
+                j.activateWindow();
+                entraBanco(j, 41);
+                auto* banco = j.findChild<ui::DBEdit*>("edtBanrisulBancoFornecedor");
+                auto* agencia = j.findChild<ui::DBEdit*>("edtBanrisulAgenciaFornecedor");
+                ASSERT_TRUE(banco && agencia);
+                j.findChild<ui::PageControl*>("pgcBanrisulTipoDocumentos")
+                    ->SetActivePage(j.findChild<ui::TabSheet*>("tabBanrisulContaCorrente"));
+                banco->setFocus();
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), banco);
+                banco->selectAll();
+                QTest::keyClicks(banco, "998");
+                agencia->setFocus();
+                QApplication::processEvents();
+                EXPECT_EQ(ultima(), MsgJanela::BancoFornecedorNaoLocalizado);
+                EXPECT_EQ(QApplication::focusWidget(), banco) << "the refusal keeps the focus";
+                EXPECT_EQ(j.MainTable->FieldByName("BANCO_CREDITO").AsString(), "");
+                banco->selectAll();
+                QTest::keyClicks(banco, "756");
+                agencia->setFocus();
+                QApplication::processEvents();
+                EXPECT_EQ(QApplication::focusWidget(), agencia);
+                EXPECT_EQ(j.MainTable->FieldByName("BANCO_CREDITO").AsString(),
+                          valor("select nome from korva_fin.banco where codigo_banco = 756"));
+
+                // Keys move the Banco do Brasil list; the PagFor and HSBC lists take only the
+                // mouse.
+                const std::tuple<int, const char*, const char*, bool> listas[] = {
+                    {1, "", "dbFormaLancamento", true},
+                    {237, "CNAB 500", "DBComboBox1", false},
+                    {399, "", "DBComboBox2", false}};
+                for (const auto& [codigo, leiaute, nome, muda] : listas) {
+                    sql(std::string("update korva_fin.banco set leiaute_pagfor = '") + leiaute +
+                        "' where codigo_banco = 237");
+                    entraBanco(j, codigo);
+                    j.MainTable->FieldByName("MODALIDADE_PAGAMENTO").SetValue("01");
+                    auto* lista = j.findChild<QComboBox*>(nome);
+                    ASSERT_TRUE(lista) << nome;
+                    lista->setFocus();
+                    QApplication::processEvents();
+                    QTest::keyClick(lista, Qt::Key_Down);
+                    QTest::keyClick(lista, Qt::Key_End);
+                    EXPECT_EQ(j.MainTable->FieldByName("MODALIDADE_PAGAMENTO").AsString() != "01",
+                              muda)
+                        << nome;
+                }
+            });
+    });
+}
+
+TEST_F(JanelaModalidade, AReadOnlyPixShowingWritesNothingAndClosesWithoutAQuestion) {
+    registro(9601, 880113, "45", 237);
+    const QString linha =
+        "select xmin::text || codigo_banco_fornecedor || '/' || codigo_agencia_fornecedor || '/' "
+        "|| "
+        "pix_qrcode from korva_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 9601";
+    const QString antes = valor(linha);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9601));
+        d.v_nota_entrada_fechado = true;
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                EXPECT_TRUE(j.SomenteLeitura());
+                EXPECT_EQ(j.MainTable->FieldByName("PIX_QRCODE").AsString(), "QR");
+                EXPECT_EQ(j.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").AsString(), "1");
+                EXPECT_FALSE(j.B_Grava->Enabled());
+                EXPECT_FALSE(j.B_Novo->Enabled());
+                EXPECT_FALSE(j.findChild<ui::DBEdit*>("DBEdit2")->Enabled());
+                ui::Dialogs::reset();
+                j.B_SairClick();
+                EXPECT_FALSE(j.Showing());
+                EXPECT_FALSE(ui::Dialogs::last()) << "closing asks nothing";
+            });
+        EXPECT_EQ(valor(linha), antes);
+
+        // The same row opened for change: the PIX clean-up empties the bank data and the QR code,
+        // and the next showing is editable again.
+        d.v_nota_entrada_fechado = false;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9601));
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                EXPECT_FALSE(j.SomenteLeitura());
+                EXPECT_TRUE(j.B_Grava->Enabled());
+                EXPECT_TRUE(j.findChild<ui::DBEdit*>("DBEdit2")->Enabled());
+                EXPECT_TRUE(j.MainTable->FieldByName("PIX_QRCODE").IsNull());
+                EXPECT_TRUE(j.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").IsNull());
+                EXPECT_EQ(j.MainTable->FieldByName("CHAVE_PIX").AsString(), "A@B.COM.BR");
+            });
+    });
+}
+
+TEST_F(JanelaModalidade, AFavouredTitleLocksItsBankFields) {
+    registro(9602, 880112, "01", 1);
+    comDetalhe(880112, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9602));
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                EXPECT_EQ(abasVisiveis(j), QStringList{"TabBrasil"});
+                EXPECT_FALSE(j.findChild<ui::SpeedButton*>("psqBancoBB1")->Enabled());
+                EXPECT_TRUE(j.findChild<ui::DBEdit*>("dbeCodBancoForn")->ReadOnly());
+                EXPECT_TRUE(j.findChild<ui::DBEdit*>("edtFavorecido_BB")->ReadOnly());
+                EXPECT_TRUE(j.findChild<ui::DBRadioGroup*>("rgTipoPessoaBB")->ReadOnly());
+                EXPECT_FALSE(j.findChild<ui::DBEdit*>("dbeValorBB")->ReadOnly());
+            });
+    });
+    // A title without a favoured party gets the fields back in the same window.
+    registro(9604, 880113, "01", 1);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9604));
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                EXPECT_TRUE(j.findChild<ui::SpeedButton*>("psqBancoBB1")->Enabled());
+                EXPECT_FALSE(j.findChild<ui::DBEdit*>("dbeCodBancoForn")->ReadOnly());
+            });
+    });
+}
+
+TEST_F(JanelaModalidade, AStaleSaveIsReportedAndKeepsTheWindowOpenWithTheTypedValue) {
+    registro(9605, 880113, "01", 1);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9605));
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                sql("update korva_fin.titulo_pagar_modalidade set descricao_modalidade = 'Outro "
+                    "posto' "
+                    "where id_titulo_pagar_modalidade = 9605");
+                j.MainTable->FieldByName("VALOR").SetAsString("90,00");
+                ui::Dialogs::reset();
+                ui::guarded([&] { j.B_GravaClick(); });
+                EXPECT_TRUE(j.Showing()) << "a refused save keeps the window open";
+                EXPECT_TRUE(ultima().contains("foi alterado ou excluído por outro usuário"))
+                    << ultima().toStdString();
+                EXPECT_EQ(j.MainTable->FieldByName("VALOR").AsServerText(), "90.00");
+            });
+    });
+    EXPECT_EQ(
+        valor("select valor || ' ' || descricao_modalidade from korva_fin.titulo_pagar_modalidade "
+              "where id_titulo_pagar_modalidade = 9605"),
+        "100.00 Outro posto");
+}
+
+TEST_F(JanelaModalidade, ATitleWithoutSupplierRowListsItsModalities) {
+    sql("update korva_fin.titulo_pagar set codigo_fornecedor = 99999 where sequencial_titulo_pagar "
+        "= 880113");
+    registro(9603, 880113, "01", 1);
+    db::Query q;
+    q.SetSQL(payables::sql::TituloModalidade());
+    q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(880113);
+    q.Open();
+    ASSERT_TRUE(q.Locate("ID_TITULO_PAGAR_MODALIDADE", 9603));
+    EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR").AsString(), "1");
+    EXPECT_EQ(q.FieldByName("BANCO_MODALIDADE").AsString(),
+              valor("select nome from korva_fin.banco where codigo_banco = 1"));
+}
+
+TEST_F(JanelaModalidade, TheInssCodeOfATaxPageIsLookedUpOnLeavingIt) {
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        naJanela(
+            d, [&] { m.SpeedButton1Click(); },
+            [&](Janela& j) {
+                entraBanco(j, 756);
+                auto* codigo = j.findChild<ui::DBEdit*>("Edt_CodigoPagamentoSicoob");
+                ASSERT_TRUE(codigo);
+                const std::pair<const char*, bool> casos[] = {{"2100", true}, {"9999", false}};
+                for (const auto& [texto, registrado] : casos) {
+                    ui::Dialogs::reset();
+                    j.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsString(texto);
+                    ui::guarded([&] { codigo->OnExit(); });
+                    EXPECT_EQ(j.MainTable->FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").IsNull(),
+                              !registrado)
+                        << texto;
+                    EXPECT_EQ(ui::Dialogs::last() != nullptr, !registrado) << texto;
+                }
+                EXPECT_EQ(ultima(), regras::kMsgCodigoPagamentoNaoLocalizado);
+            });
+    });
+}
