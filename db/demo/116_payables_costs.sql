@@ -72,3 +72,7 @@ INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titu
   (2, 880113, 201, 10, 1200.00, 'Balança de gado', 2),
   (3, 880114, 202, 30, 1850.00, 'Vacina contra aftosa', 3)
 ON CONFLICT DO NOTHING;
+
+-- New lines are numbered after every line of the demo.
+SELECT setval('korva_fin.sq_custo_titulo_pagar',
+              CAST(greatest(1000000, (SELECT max(id_custo_titulo_pagar) FROM korva_fin.custo_titulo_pagar)) AS bigint));

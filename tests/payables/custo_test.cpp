@@ -18,7 +18,7 @@
 
 #include <QDir>
 #include <ostream>
-#include <QScreen>
+#include <QPainter>
 #include <QTest>
 
 using namespace korva;
@@ -333,6 +333,18 @@ struct Distribuicao : test_support::PlantaTitulos {
             QTest::keyClicks(e, texto);
         e->writePending();
     }
+    // The detail window at 1280x800 with the line editor over it, into $KORVA_SCREENSHOTS.
+    static void retrato(TF_Titulo_Pagar_Detalhe& d, TF_Titulo_Pagar_Detalhe_Custo& e) {
+        d.resize(1280, 800);
+        QImage tela(1280, 800, QImage::Format_RGB32);
+        tela.fill(Qt::white);
+        QPainter p(&tela);
+        p.drawPixmap(0, 0, d.grab());
+        const QPixmap janela = e.grab();
+        p.drawPixmap((1280 - janela.width()) / 2, (800 - janela.height()) / 2, janela);
+        p.end();
+        tela.save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/distribuicao-1280x800.png");
+    }
     PaginaCusto& abreAba(TF_Titulo_Pagar_Detalhe& d) {
         d.PageControl1->SetActivePage(d.ui().TabSheet2);
         d.PageControl1Change();
@@ -362,6 +374,11 @@ TEST_F(Distribuicao, ALineIsAddedThroughTheEditorAndTheNextProposesTheRemainder)
                       digita(u.DBEdit2, "20");
                       e.DBEdit2Exit();
                       EXPECT_EQ(u.L_Conta_Contabil->Caption(), "201 - Manutenção de Instalações");
+                      if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS")) {
+                          digita(u.DBEdit4, "101");
+                          e.DBEdit4Exit();
+                          retrato(d, e);
+                      }
                       e.B_GravaClick();
                       EXPECT_FALSE(e.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
                   });
@@ -491,18 +508,6 @@ TEST_F(Distribuicao, TheUnifiedChartFillsOrClearsTheCostObject) {
                 e.DBEdit3Exit();
                 EXPECT_TRUE(p.Q_Custo_Titulo_Pagar.FieldByName("CODIGO_OBJETO_CUSTO").IsNull());
                 EXPECT_TRUE(u.DBEdit2->ReadOnly());
-                if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS")) {
-                    d.resize(1280, 800);
-                    digita(u.DBEdit3, "202");
-                    e.DBEdit3Exit();
-                    digita(u.DBEdit4, "103");
-                    e.DBEdit4Exit();
-                    e.move(330, 160);
-                    const QString pasta = qEnvironmentVariable("KORVA_SCREENSHOTS");
-                    QScreen* tela = QGuiApplication::primaryScreen();
-                    tela->grabWindow(0, 0, 0, 1280, 800).save(pasta + "/distribuicao-1280x800.png");
-                    e.grab().save(pasta + "/distribuicao_linha.png");
-                }
             });
     });
 }
