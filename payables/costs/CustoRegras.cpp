@@ -11,13 +11,14 @@ namespace korva::payables {
 
 using db::Decimal;
 
-namespace {
-
-// The user's cost objects: those linked to the connected user's staff row.
-const QString kObjetosUsuario = QStringLiteral(
+const QString SqlObjetosUsuario = QStringLiteral(
     "SELECT ocf.codigo_objeto_custo FROM korva_ger.objeto_custo_funcionario ocf JOIN "
     "korva_rh.funcionario fu ON fu.codigo_funcionario = ocf.codigo_funcionario WHERE "
     "upper(fu.username) = upper(current_user)");
+
+namespace {
+
+const QString& kObjetosUsuario = SqlObjetosUsuario;
 
 // The account rule of the company: its own accounts, or those of the company it is a branch of.
 const QString kRegraEmpresa = QStringLiteral(

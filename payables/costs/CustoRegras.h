@@ -60,6 +60,9 @@ inline const QString IncluiTabela =
 inline const QString CadastreEmpenho = QStringLiteral("Cadastre um empenho válido!");
 }  // namespace MsgCusto
 
+// The user's cost objects: those linked to the connected user's staff row (a subquery).
+extern const QString SqlObjetosUsuario;
+
 enum class TipoRecusa { Aviso, Erro, Informacao };
 
 struct RecusaCusto {

@@ -38,10 +38,7 @@ const QString kObjetoNaoEncontradoEmpenho = QStringLiteral(
     "não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!");
 constexpr int kObservacaoMaxima = 500;
 
-const QString kObjetosUsuario = QStringLiteral(
-    "SELECT ocf.codigo_objeto_custo FROM korva_ger.objeto_custo_funcionario ocf JOIN "
-    "korva_rh.funcionario fu ON fu.codigo_funcionario = ocf.codigo_funcionario WHERE "
-    "upper(fu.username) = upper(current_user)");
+const QString& kObjetosUsuario = SqlObjetosUsuario;
 
 // The commitments the line may name, as the lookup lists them (code column named `codigo`).
 // The company is a number the window read, never typed text.
