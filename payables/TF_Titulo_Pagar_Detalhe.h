@@ -35,6 +35,8 @@ class PaginaGrade;
 class PaginaCompensacao;
 class PaginaConversao;
 class PaginaModalidade;
+class PaginaCusto;
+class TF_GerarParcelasContasPagar;
 
 // What a caller locks on top of the window's own rules, applied after every show.
 struct TravasChamador {
@@ -79,7 +81,8 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     PaginaFavorecido* Favorecido;
     PaginaHistoricoPagamento* HistoricoPagamento;
     PaginaGrade *NotaEntrada, *HistoricoCancelamento, *HistoricoAprovacao;
-    PaginaGrade *Distribuicao, *Ocorrencias, *Anexos;
+    PaginaCusto* Distribuicao;
+    PaginaGrade *Ocorrencias, *Anexos;
     PaginaCompensacao* Compensacao;
     PaginaConversao* Conversao;
     PaginaGrade *TitulosAdiantamento, *HistoricoCancelamentoPagFor;
@@ -122,6 +125,9 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void b_MatriculaClick();
     void btnFavorecidoClick();
     void btnOrdemVendaClick();
+    // Saves the title and opens the installment window on it.
+    void b_parcelaClick();
+    TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
 
   protected:
     void FormCreate() override;

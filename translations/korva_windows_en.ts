@@ -4844,6 +4844,10 @@ This lot has already been closed.</translation>
             <source>Total Pago</source>
             <translation>Total Paid</translation>
         </message>
+        <message>
+            <source>Gera as parcelas do Título</source>
+            <translation>Generates the title's installments</translation>
+        </message>
     </context>
     <context>
         <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
@@ -5099,6 +5103,195 @@ This lot has already been closed.</translation>
         <message>
             <source>Excl&amp;ui</source>
             <translation>&amp;Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloCusto</name>
+        <message>
+            <source>Valor Título</source>
+            <translation>Title Amount</translation>
+        </message>
+        <message>
+            <source>Distribuído</source>
+            <translation>Distributed</translation>
+        </message>
+        <message>
+            <source>A Distribuir</source>
+            <translation>To Distribute</translation>
+        </message>
+        <message>
+            <source>A&amp;diciona</source>
+            <translation>A&amp;dd</translation>
+        </message>
+        <message>
+            <source>M&amp;odifica</source>
+            <translation>M&amp;odify</translation>
+        </message>
+        <message>
+            <source>E&amp;xclui</source>
+            <translation>De&amp;lete</translation>
+        </message>
+        <message>
+            <source>Tabela</source>
+            <translation>Table</translation>
+        </message>
+        <message>
+            <source>Pesquisa Tabela de Rateio</source>
+            <translation>Search Distribution Table</translation>
+        </message>
+        <message>
+            <source>Aplica</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Inclui a Distribuição Financeira da Tabela</source>
+            <translation>Add the Financial Distribution of the Table</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Cost Object</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Commitment</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
+        <message>
+            <source>Distribuição Financeira</source>
+            <translation>Financial Distribution</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Distribuído</source>
+            <translation>Distributed</translation>
+        </message>
+        <message>
+            <source>A Distribuir</source>
+            <translation>To Distribute</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destination</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Commitment</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empenho</source>
+            <translation>Search Commitment</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Cost Object</translation>
+        </message>
+        <message>
+            <source>Pesquisa Objeto Custo</source>
+            <translation>Search Cost Object</translation>
+        </message>
+        <message>
+            <source>Observaçâo</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Histórico Contábil</source>
+            <translation>Accounting History</translation>
+        </message>
+        <message>
+            <source>Pesquisa Histórico Contábil</source>
+            <translation>Search Accounting History</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GerarParcelasContasPagar</name>
+        <message>
+            <source>Gerar Parcelas Contas Pagar</source>
+            <translation>Generate Payable Installments</translation>
+        </message>
+        <message>
+            <source>Parcelas</source>
+            <translation>Installments</translation>
+        </message>
+        <message>
+            <source>Valor Parcela</source>
+            <translation>Installment Amount</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Data Base</source>
+            <translation>Base Date</translation>
+        </message>
+        <message>
+            <source>Prazo</source>
+            <translation>Term (days)</translation>
+        </message>
+        <message>
+            <source>Dia</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Place</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empresa</source>
+            <translation>Search Company</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Issue Date</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Grava e fecha a tela</source>
+            <translation>Save and close the window</translation>
+        </message>
+        <message>
+            <source>Data Fixa</source>
+            <translation>Fixed Date</translation>
+        </message>
+        <message>
+            <source>Dia Fixo</source>
+            <translation>Fixed Day</translation>
+        </message>
+        <message>
+            <source>Projeção Dias</source>
+            <translation>Days Apart</translation>
+        </message>
+        <message>
+            <source>Manter  Origem</source>
+            <translation>Keep  Origin</translation>
+        </message>
+        <message>
+            <source>Previsão</source>
+            <translation>Forecast</translation>
         </message>
     </context>
     <context>

@@ -4844,6 +4844,10 @@ Este Lote ya fue cerrado.</translation>
             <source>Total Pago</source>
             <translation>Total Pagado</translation>
         </message>
+        <message>
+            <source>Gera as parcelas do Título</source>
+            <translation>Genera las cuotas del Título</translation>
+        </message>
     </context>
     <context>
         <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
@@ -5099,6 +5103,195 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Excl&amp;ui</source>
             <translation>&amp;Borra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloCusto</name>
+        <message>
+            <source>Valor Título</source>
+            <translation>Valor Título</translation>
+        </message>
+        <message>
+            <source>Distribuído</source>
+            <translation>Distribuido</translation>
+        </message>
+        <message>
+            <source>A Distribuir</source>
+            <translation>A Distribuir</translation>
+        </message>
+        <message>
+            <source>A&amp;diciona</source>
+            <translation>A&amp;ñade</translation>
+        </message>
+        <message>
+            <source>M&amp;odifica</source>
+            <translation>M&amp;odifica</translation>
+        </message>
+        <message>
+            <source>E&amp;xclui</source>
+            <translation>E&amp;xcluye</translation>
+        </message>
+        <message>
+            <source>Tabela</source>
+            <translation>Tabla</translation>
+        </message>
+        <message>
+            <source>Pesquisa Tabela de Rateio</source>
+            <translation>Busca Tabla de Prorrateo</translation>
+        </message>
+        <message>
+            <source>Aplica</source>
+            <translation>Aplica</translation>
+        </message>
+        <message>
+            <source>Inclui a Distribuição Financeira da Tabela</source>
+            <translation>Incluye la Distribución Financiera de la Tabla</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Objeto de Costo</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Compromiso</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe_Custo</name>
+        <message>
+            <source>Distribuição Financeira</source>
+            <translation>Distribución Financiera</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Distribuído</source>
+            <translation>Distribuido</translation>
+        </message>
+        <message>
+            <source>A Distribuir</source>
+            <translation>A Distribuir</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Compromiso</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empenho</source>
+            <translation>Busca Compromiso</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Objeto de Costo</translation>
+        </message>
+        <message>
+            <source>Pesquisa Objeto Custo</source>
+            <translation>Busca Objeto de Costo</translation>
+        </message>
+        <message>
+            <source>Observaçâo</source>
+            <translation>Observación</translation>
+        </message>
+        <message>
+            <source>Histórico Contábil</source>
+            <translation>Histórico Contable</translation>
+        </message>
+        <message>
+            <source>Pesquisa Histórico Contábil</source>
+            <translation>Busca Histórico Contable</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GerarParcelasContasPagar</name>
+        <message>
+            <source>Gerar Parcelas Contas Pagar</source>
+            <translation>Generar Cuotas Cuentas a Pagar</translation>
+        </message>
+        <message>
+            <source>Parcelas</source>
+            <translation>Cuotas</translation>
+        </message>
+        <message>
+            <source>Valor Parcela</source>
+            <translation>Valor Cuota</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Data Base</source>
+            <translation>Fecha Base</translation>
+        </message>
+        <message>
+            <source>Prazo</source>
+            <translation>Plazo</translation>
+        </message>
+        <message>
+            <source>Dia</source>
+            <translation>Día</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origen</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Local</translation>
+        </message>
+        <message>
+            <source>Pesquisa Empresa</source>
+            <translation>Busca Empresa</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Emisión</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Grava e fecha a tela</source>
+            <translation>Graba y cierra la pantalla</translation>
+        </message>
+        <message>
+            <source>Data Fixa</source>
+            <translation>Fecha Fija</translation>
+        </message>
+        <message>
+            <source>Dia Fixo</source>
+            <translation>Día Fijo</translation>
+        </message>
+        <message>
+            <source>Projeção Dias</source>
+            <translation>Proyección Días</translation>
+        </message>
+        <message>
+            <source>Manter  Origem</source>
+            <translation>Mantener  Origen</translation>
+        </message>
+        <message>
+            <source>Previsão</source>
+            <translation>Previsión</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,320 @@
+#include "payables/installments/ParcelasRegras.h"
+
+#include "frame/bases/GravacaoRegistro.h"
+#include "platform/db/Query.h"
+
+#include <QRegularExpression>
+
+namespace korva::payables {
+
+using db::Decimal;
+
+namespace {
+
+// The columns an installment copies from its title as they are.
+constexpr const char* kCopiadas[] = {
+    "codigo_empenho",
+    "codigo_fornecedor",
+    "multa",
+    "mora_diaria",
+    "desconto",
+    "tipo_desconto",
+    "data_desconto",
+    "sequencial_especie_titulo",
+    "abatimento",
+    "despesas",
+    "codigo_empresa",
+    "codigo_indice",
+    "numero_titulo_banco",
+    "codigo_objeto_custo",
+    "codigo_banco",
+    "desconto_diario",
+    "sequencial_nota_entrada",
+    "juros_multa",
+    "juros_mora",
+    "id_contrato",
+    "valor_juros",
+    "observacao",
+    "modalidade_pagamento",
+    "campo_livre",
+    "codigo_agencia_fornecedor",
+    "digito_agencia_fornecedor",
+    "codigo_banco_fornecedor",
+    "conta_corrente_fornecedor",
+    "digito_conta_fornecedor",
+    "tipo_documento",
+    "finalidade_doc",
+    "tipo_conta",
+    "instrucao",
+    "carteira",
+    "fator_vencimento",
+    "digito_codigo_barra",
+    "nosso_numero",
+};
+
+QString insereParcela() {
+    QStringList copiadas, origem;
+    for (const char* c : kCopiadas) {
+        copiadas << QString::fromLatin1(c);
+        origem << QStringLiteral("t.") + QString::fromLatin1(c);
+    }
+    return QStringLiteral(
+               "/*PRG#6123*/ INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, "
+               "numero_titulo, data_vencimento_original, data_vencimento, valor, origem, "
+               "data_emissao, codigo_empresa_local, codigo_usuario, usuario_criacao, ") +
+           copiadas.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               ") SELECT nextval('korva_fin.sq_titulo_pagar'), CAST(:NUMERO AS varchar), "
+               "CAST(:VENCIMENTO AS timestamp), CAST(:VENCIMENTO AS timestamp), CAST(:VALOR AS "
+               "numeric), CAST(:ORIGEM AS varchar), coalesce(CAST(:EMISSAO AS timestamp), "
+               "t.data_emissao), coalesce(CAST(:LOCAL AS numeric), t.codigo_empresa_local), "
+               "korva.codigo_usuario(), current_user, ") +
+           origem.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               " FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = "
+               ":TITULO RETURNING sequencial_titulo_pagar");
+}
+
+const QString kCopiaCusto = QStringLiteral(
+    "/*PRG#6123*/ INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, "
+    "sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, origem, id_historico, valor) "
+    "SELECT nextval('korva_fin.sq_custo_titulo_pagar'), CAST(:PARCELA AS numeric), "
+    "c.codigo_objeto_custo, c.codigo_empenho, c.origem, c.id_historico, v.valor FROM "
+    "unnest(CAST(:IDS AS numeric[]), CAST(:VALORES AS numeric[])) AS v(id, valor) JOIN "
+    "korva_fin.custo_titulo_pagar c ON c.id_custo_titulo_pagar = v.id WHERE NOT EXISTS (SELECT 1 "
+    "FROM korva_fin.custo_titulo_pagar x WHERE x.sequencial_titulo_pagar = CAST(:PARCELA AS "
+    "numeric))");
+
+// A text array literal: every element quoted, so no number can split or change it.
+QString literalTexto(const QStringList& itens) {
+    QStringList q;
+    for (QString s : itens) {
+        s.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        q << u'"' + s + u'"';
+    }
+    return u'{' + q.join(u',') + u'}';
+}
+
+void prepara(db::Query& q, db::Database& banco, const QString& sql) {
+    q.setDatabase(&banco);
+    q.SetSQL(sql);
+}
+
+std::optional<Decimal> decimal(const db::Field& f) {
+    return Decimal::fromField(f);
+}
+
+}  // namespace
+
+QDate AdicionaMeses(const QDate& d, int meses) {
+    if (!d.isValid()) return {};
+    const QDate primeiro = QDate(d.year(), d.month(), 1).addMonths(meses);
+    const bool ultimoDia = d.day() == d.daysInMonth();
+    const int dia = ultimoDia ? primeiro.daysInMonth() : qMin(d.day(), primeiro.daysInMonth());
+    return QDate(primeiro.year(), primeiro.month(), dia);
+}
+
+std::vector<QDate> Vencimentos(ModoVencimento modo, const QDate& base, int n, int prazoDias) {
+    std::vector<QDate> v;
+    QDate d = base;
+    for (int i = 1; i <= n; ++i) {
+        switch (modo) {
+            case ModoVencimento::ProjecaoDias:
+                d = d.addDays(prazoDias);
+                break;
+            case ModoVencimento::DiaFixo:
+                d = AdicionaMeses(base, i);
+                break;
+            case ModoVencimento::DataFixa:
+                d = base;
+                break;
+        }
+        v.push_back(d);
+    }
+    return v;
+}
+
+std::optional<int> Inteiro(const QString& texto) {
+    static const QRegularExpression inteiro(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    const QString t = texto.trimmed();
+    if (!inteiro.match(t).hasMatch()) return std::nullopt;
+    return t.toInt();
+}
+
+QStringList NumerosParcelas(const QString& numero, int n) {
+    QString copia = numero;
+    copia.replace(u'/', u'-');
+    const qsizetype primeiro = copia.indexOf(u'-');
+    QString prefixo, sufixo, parcela;
+    if (primeiro < 0) {
+        // No installment in the number: the title is installment 1.
+        prefixo = numero;
+        parcela = QStringLiteral("1");
+    } else {
+        const qsizetype segundo = copia.indexOf(u'-', primeiro + 1);
+        prefixo = numero.left(primeiro);
+        if (segundo >= 0) {
+            sufixo = numero.mid(segundo + 1, 100);
+            parcela = numero.mid(primeiro + 1, segundo - primeiro - 1).trimmed();
+        } else {
+            parcela = numero.mid(primeiro + 1).trimmed();
+        }
+        if (parcela.isEmpty()) parcela = QStringLiteral("1");
+    }
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,15}$"));
+    qint64 c = digitos.match(parcela).hasMatch() ? parcela.toLongLong() + 1 : 1;
+    QStringList numeros;
+    for (int i = 1; i <= n; ++i, ++c)
+        numeros << prefixo + u'-' + QString::number(c) +
+                       (sufixo.isEmpty() ? QString() : QStringLiteral("/") + sufixo);
+    return numeros;
+}
+
+Decimal ValorUltimaParcela(const std::optional<Decimal>& totalNota, const Decimal& somaTitulos,
+                           const Decimal& valor, int n) {
+    if (!totalNota) return valor;
+    const Decimal resto = *totalNota - somaTitulos - valor * Decimal(n - 1);
+    return resto > Decimal() ? resto : valor;
+}
+
+std::vector<Decimal> DivideCusto(const std::vector<Decimal>& linhas, const Decimal& valorParcela) {
+    std::vector<Decimal> v = linhas;
+    if (v.empty()) return v;
+    Decimal soma;
+    for (const Decimal& d : linhas) soma += d;
+    v.back() -= soma - valorParcela;
+    return v;
+}
+
+ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
+    ResultadoParcelas r;
+    const auto recusa = [&r](const QString& m, bool aviso = false) {
+        r.recusa = m;
+        r.aviso = aviso;
+        return r;
+    };
+    // Every check comes before the first write.
+    if (p.quantidade.trimmed().isEmpty()) return recusa(MsgParcelas::DigiteQuantidade);
+    const std::optional<int> n = Inteiro(p.quantidade);
+    if (!n) return recusa(MsgParcelas::InteiroInvalido.arg(p.quantidade.trimmed()));
+    if (*n <= 0) return recusa(MsgParcelas::QuantidadeZero);
+    int prazo = 0;
+    if (p.modo == ModoVencimento::ProjecaoDias) {
+        const std::optional<int> d = Inteiro(p.prazo);
+        if (!d) return recusa(MsgParcelas::InteiroInvalido.arg(p.prazo.trimmed()));
+        prazo = *d;
+    }
+    std::optional<qint64> local;
+    if (p.previsao) {
+        if (p.empresaLocal.trimmed().isEmpty()) return recusa(MsgParcelas::EmpresaLocal);
+        const std::optional<int> e = Inteiro(p.empresaLocal);
+        if (!e) return recusa(MsgParcelas::InteiroInvalido.arg(p.empresaLocal.trimmed()));
+        local = *e;
+        if (!p.emissao.isValid()) return recusa(MsgParcelas::DataEmissao);
+    }
+
+    db::Query t;
+    prepara(t, banco,
+            QStringLiteral("/*PRG#6123*/ SELECT numero_titulo, codigo_empresa, "
+                           "sequencial_especie_titulo, codigo_fornecedor, origem, "
+                           "valor, sequencial_nota_entrada FROM korva_fin.titulo_pagar "
+                           "WHERE sequencial_titulo_pagar = :TITULO"));
+    t.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
+    t.Open();
+    if (t.IsEmpty()) throw db::Error(QStringLiteral("Título %1 não encontrado!").arg(p.titulo));
+    const Decimal valor = decimal(t.Fields(5)).value_or(Decimal());
+    const QString origem = p.previsao ? QStringLiteral("P") : t.Fields(4).AsString();
+    const std::optional<qint64> nota =
+        t.Fields(6).IsNull() ? std::nullopt : std::optional<qint64>(t.Fields(6).AsInteger());
+    r.numeros = NumerosParcelas(t.Fields(0).AsString(), *n);
+    const std::vector<QDate> vencimentos = Vencimentos(p.modo, p.base, *n, prazo);
+
+    db::Query dup;
+    prepara(dup, banco,
+            QStringLiteral("/*PRG#6123*/ SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE "
+                           "numero_titulo = ANY (CAST(:NUMEROS AS varchar[])) AND "
+                           "codigo_empresa = :EMPRESA AND sequencial_especie_titulo = :ESPECIE "
+                           "AND codigo_fornecedor = :FORNECEDOR"));
+    dup.ParamByName(QStringLiteral("NUMEROS")).SetAsString(literalTexto(r.numeros));
+    dup.ParamByName(QStringLiteral("EMPRESA")).SetValue(t.Fields(1).Value());
+    dup.ParamByName(QStringLiteral("ESPECIE")).SetValue(t.Fields(2).Value());
+    dup.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(t.Fields(3).Value());
+    dup.Open();
+    if (!dup.IsEmpty()) return recusa(MsgParcelas::Duplicado, true);
+
+    db::Query linhas;
+    prepara(linhas, banco,
+            QStringLiteral("/*PRG#6123*/ SELECT id_custo_titulo_pagar, "
+                           "CAST(valor AS text) FROM korva_fin.custo_titulo_pagar "
+                           "WHERE sequencial_titulo_pagar = :TITULO ORDER BY "
+                           "id_custo_titulo_pagar"));
+    linhas.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
+    linhas.Open();
+    QStringList ids;
+    std::vector<Decimal> valores;
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        ids << linhas.Fields(0).AsServerText();
+        valores.push_back(Decimal::parse(linhas.Fields(1).AsString().toStdString()).value_or(0));
+    }
+
+    frame::ExecutaEmTransacao(
+        banco,
+        [&] {
+            Decimal ultimo = valor;
+            if (!p.previsao && nota) {
+                db::Query q;
+                prepara(q, banco,
+                        QStringLiteral("/*PRG#6123*/ SELECT CAST(n.valor_total AS text), "
+                                       "CAST((SELECT coalesce(sum(x.valor), 0) FROM "
+                                       "korva_fin.titulo_pagar x WHERE "
+                                       "x.sequencial_nota_entrada = n.sequencial_nota_entrada) "
+                                       "AS text) FROM korva_mat.nota_entrada n WHERE "
+                                       "n.sequencial_nota_entrada = :NOTA FOR UPDATE"));
+                q.ParamByName(QStringLiteral("NOTA")).SetValue(*nota);
+                q.Open();
+                if (!q.IsEmpty() && !q.Fields(0).IsNull())
+                    ultimo = ValorUltimaParcela(
+                        Decimal::parse(q.Fields(0).AsString().toStdString()),
+                        Decimal::parse(q.Fields(1).AsString().toStdString()).value_or(0), valor,
+                        *n);
+            }
+            db::Query insere;
+            prepara(insere, banco, insereParcela());
+            db::Query custo;
+            prepara(custo, banco, kCopiaCusto);
+            for (int i = 0; i < *n; ++i) {
+                const Decimal v = i == *n - 1 ? ultimo : valor;
+                insere.Close();
+                insere.ParamByName(QStringLiteral("NUMERO")).SetAsString(r.numeros[i]);
+                insere.ParamByName(QStringLiteral("VENCIMENTO"))
+                    .SetValue(QDateTime(vencimentos[size_t(i)], QTime(0, 0)));
+                insere.ParamByName(QStringLiteral("VALOR")).SetAsString(v.toQString());
+                insere.ParamByName(QStringLiteral("ORIGEM")).SetAsString(origem);
+                insere.ParamByName(QStringLiteral("EMISSAO"))
+                    .SetValue(p.previsao ? QVariant(QDateTime(p.emissao, QTime(0, 0)))
+                                         : QVariant());
+                insere.ParamByName(QStringLiteral("LOCAL"))
+                    .SetValue(local ? QVariant::fromValue<qint64>(*local) : QVariant());
+                insere.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
+                insere.Open();
+                const qint64 parcela = insere.Fields(0).AsInteger();
+                if (!ids.isEmpty()) {
+                    QStringList partes;
+                    for (const Decimal& d : DivideCusto(valores, v)) partes << d.toQString();
+                    custo.ParamByName(QStringLiteral("PARCELA")).SetValue(parcela);
+                    custo.ParamByName(QStringLiteral("IDS"))
+                        .SetAsString(u'{' + ids.join(u',') + u'}');
+                    custo.ParamByName(QStringLiteral("VALORES"))
+                        .SetAsString(u'{' + partes.join(u',') + u'}');
+                    custo.ExecSQL();
+                }
+                r.ultima = parcela;
+                r.valorUltima = v;
+            }
+        },
+        [&r] { r.ultima = 0; });
+    r.criadas = *n;
+    return r;
+}
+
+}  // namespace korva::payables

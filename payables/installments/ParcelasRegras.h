@@ -1,0 +1,82 @@
+#pragma once
+// Installments of a payable title apart from any window: the due-date series of the three
+// modes, the installment numbers, the value of the last installment, the copy of the title's
+// distribution with its remainder, and the run: every check before the first write, then all
+// installments, each with its distribution, in one transaction (or under a savepoint of the
+// caller's), so a run makes all of them or none.
+#include "platform/db/Database.h"
+#include "platform/db/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace korva::payables {
+
+namespace MsgParcelas {
+inline const QString DigiteQuantidade = QStringLiteral("Digite a quantidade de parcelas !");
+inline const QString QuantidadeZero =
+    QStringLiteral("A quantidade de parcelas deve ser maior que zero !");
+inline const QString InteiroInvalido = QStringLiteral("'%1' não é um valor inteiro válido.");
+inline const QString EmpresaLocal = QStringLiteral("É necessário informar a Empresa Local!  ");
+inline const QString DataEmissao = QStringLiteral("É necessário informar data de Emissão!  ");
+inline const QString Duplicado = QStringLiteral(
+    "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, "
+    "espécie e empresa!");
+inline const QString Confirma = QStringLiteral("Confirma a criação das parcelas?");
+inline const QString Sucesso = QStringLiteral("Parcelas geradas com sucesso !");
+inline const QString ValorVazio = QStringLiteral("Valor deve ser digitado !");
+}  // namespace MsgParcelas
+
+enum class ModoVencimento { DataFixa = 0, DiaFixo = 1, ProjecaoDias = 2 };
+
+// The database's month addition: the same day of the month `meses` later; the last day of the
+// month when the day does not exist there, or when `d` is the last day of its month.
+QDate AdicionaMeses(const QDate& d, int meses);
+// The due dates of installments 1 to n from the base date.
+std::vector<QDate> Vencimentos(ModoVencimento modo, const QDate& base, int n, int prazoDias);
+
+// The numbers of installments 1 to n of a title numbered `numero`: the title counts as the
+// installment its number names ("NF100-1/3" is 1 of 3), a number without "-" or "/" as 1.
+QStringList NumerosParcelas(const QString& numero, int n);
+
+// A typed whole number: nullopt when the text is not one ("2,5", "x").
+std::optional<int> Inteiro(const QString& texto);
+
+// The last installment takes what the entry invoice still has to pay, when there is something:
+// its total minus the titles already stored and the n - 1 installments made before it.
+db::Decimal ValorUltimaParcela(const std::optional<db::Decimal>& totalNota,
+                               const db::Decimal& somaTitulos, const db::Decimal& valor, int n);
+
+// The title's line values copied to an installment of `valorParcela`: each kept, the last
+// taking what makes them add up to the installment.
+std::vector<db::Decimal> DivideCusto(const std::vector<db::Decimal>& linhas,
+                                     const db::Decimal& valorParcela);
+
+struct PedidoParcelas {
+    qint64 titulo = 0;
+    QString quantidade;  // as typed
+    ModoVencimento modo = ModoVencimento::ProjecaoDias;
+    QDate base;
+    QString prazo = QStringLiteral("30");  // as typed, read in mode "Projeção Dias"
+    bool previsao = false;                 // origin "P" instead of the title's
+    QString empresaLocal;                  // as typed, for "Previsão"
+    QDate emissao;                         // for "Previsão"
+};
+
+struct ResultadoParcelas {
+    QString recusa;      // empty: the installments were made
+    bool aviso = false;  // the refusal is a warning (duplicate number), else an error
+    qint64 ultima = 0;   // key of the last installment made; 0 when none
+    int criadas = 0;
+    db::Decimal valorUltima;  // the value the last one took
+    QStringList numeros;
+};
+
+// Makes the installments of the title stored under `pedido.titulo`: every check first, then
+// one transaction.
+ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& pedido);
+
+}  // namespace korva::payables

@@ -1,0 +1,259 @@
+// Installments of a title: the due-date series, the numbering, the invoice rest and the
+// distribution copy as tables of cases; the run against the demo plant, whole or not at all
+// (a duplicate on the third number leaves no installment, a count of "2,5" or 0 is refused before
+// anything is written); and the window driven from the title detail window.
+#include "payables/TF_Titulo_Pagar.h"
+#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/costs/PaginaCusto.h"
+#include "payables/installments/ParcelasRegras.h"
+#include "payables/installments/TF_GerarParcelasContasPagar.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Controls.h"
+#include "tests/payables/planta_titulos.h"
+#include "ui_TF_GerarParcelasContasPagar.h"
+
+using namespace korva;
+using namespace korva::payables;
+using db::Decimal;
+
+namespace {
+
+Decimal dec(const char* s) {
+    return *Decimal::parse(s);
+}
+QDate d(const char* s) {
+    return QDate::fromString(QString::fromLatin1(s), QStringLiteral("dd/MM/yyyy"));
+}
+QStringList datas(const std::vector<QDate>& v) {
+    QStringList l;
+    for (const QDate& x : v) l << x.toString(QStringLiteral("dd/MM/yyyy"));
+    return l;
+}
+
+}  // namespace
+
+TEST(ParcelasRegras, TheDueDatesOfTheThreeModes) {
+    struct C {
+        ModoVencimento modo;
+        const char* base;
+        QStringList esperado;
+    };
+    const C casos[] = {
+        {ModoVencimento::ProjecaoDias, "10/01/2025", {"09/02/2025", "11/03/2025", "10/04/2025"}},
+        {ModoVencimento::DiaFixo, "10/01/2025", {"10/02/2025", "10/03/2025", "10/04/2025"}},
+        {ModoVencimento::DiaFixo, "31/01/2025", {"28/02/2025", "31/03/2025", "30/04/2025"}},
+        {ModoVencimento::DiaFixo, "28/02/2025", {"31/03/2025", "30/04/2025", "31/05/2025"}},
+        {ModoVencimento::DiaFixo, "30/11/2024", {"31/12/2024", "31/01/2025", "28/02/2025"}},
+        {ModoVencimento::DiaFixo, "29/01/2024", {"29/02/2024", "29/03/2024", "29/04/2024"}},
+        {ModoVencimento::DataFixa, "10/01/2025", {"10/01/2025", "10/01/2025", "10/01/2025"}},
+    };
+    for (const C& c : casos)
+        EXPECT_EQ(datas(Vencimentos(c.modo, d(c.base), 3, 30)), c.esperado) << c.base;
+}
+
+TEST(ParcelasRegras, TheNumbersOfTheNextInstallments) {
+    const std::pair<const char*, QStringList> casos[] = {
+        {"NF100-1/3", {"NF100-2/3", "NF100-3/3"}},
+        {"500-2", {"500-3", "500-4"}},
+        {"A/B", {"A-1", "A-2"}},
+        {"500", {"500-2", "500-3"}},
+        {"NF-", {"NF-2", "NF-3"}},
+        {"X-1/2/3", {"X-2/2/3", "X-3/2/3"}},
+        {"5521", {"5521-2", "5521-3"}},
+        {"CT-2024/07", {"CT-2025/07", "CT-2026/07"}},
+    };
+    for (const auto& [numero, esperado] : casos)
+        EXPECT_EQ(NumerosParcelas(QString::fromLatin1(numero), 2), esperado) << numero;
+}
+
+TEST(ParcelasRegras, CountsRestAndDistributionCopy) {
+    EXPECT_EQ(Inteiro("3"), 3);
+    EXPECT_EQ(Inteiro(" 12 "), 12);
+    for (const char* ruim : {"2,5", "2.5", "x", "", "1e3", "99999999999"})
+        EXPECT_FALSE(Inteiro(ruim)) << ruim;
+    // An invoice of 1000 with a title of 400 already: two installments of 400 leave 200.
+    EXPECT_EQ(ValorUltimaParcela(dec("1000"), dec("400"), dec("400"), 2), dec("200"));
+    EXPECT_EQ(ValorUltimaParcela(dec("1000"), dec("400"), dec("400"), 3), dec("400"))
+        << "nothing left: the title's value";
+    EXPECT_EQ(ValorUltimaParcela(std::nullopt, dec("0"), dec("400"), 2), dec("400"));
+    const std::vector<Decimal> linhas = {dec("100.00"), dec("200.00"), dec("100.00")};
+    EXPECT_EQ(DivideCusto(linhas, dec("400.00")), linhas);
+    EXPECT_EQ(DivideCusto(linhas, dec("350.00")),
+              (std::vector<Decimal>{dec("100.00"), dec("200.00"), dec("50.00")}));
+    EXPECT_EQ(DivideCusto(linhas, dec("410.00")),
+              (std::vector<Decimal>{dec("100.00"), dec("200.00"), dec("110.00")}));
+    EXPECT_TRUE(DivideCusto({}, dec("10")).empty());
+}
+
+// --- Against the demo plant --------------------------------------------------------------
+
+namespace {
+
+struct Parcelas : test_support::PlantaTitulos {
+    QString contagem(const char* numeros) {
+        return valor(QStringLiteral("select count(*) from korva_fin.titulo_pagar where "
+                                    "codigo_fornecedor = 105 and numero_titulo like '%1'")
+                         .arg(QString::fromLatin1(numeros)));
+    }
+    PedidoParcelas pedido(const char* quantidade) {
+        PedidoParcelas p;
+        p.titulo = 880113;
+        p.quantidade = QString::fromLatin1(quantidade);
+        p.modo = ModoVencimento::ProjecaoDias;
+        p.base = d("10/01/2025");
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(Parcelas, ThreeInstallmentsWithTheirDatesAndDistribution) {
+    const ResultadoParcelas r = GeraParcelas(banco, pedido("3"));
+    ASSERT_TRUE(r.recusa.isEmpty()) << r.recusa.toStdString();
+    EXPECT_EQ(r.criadas, 3);
+    EXPECT_EQ(valor("select string_agg(numero_titulo || ' ' || to_char(data_vencimento, "
+                    "'DD/MM/YYYY') || ' ' || valor || ' ' || origem, ', ' order by numero_titulo) "
+                    "from korva_fin.titulo_pagar where numero_titulo like '5521-%'"),
+              "5521-2 09/02/2025 3200.00 D, 5521-3 11/03/2025 3200.00 D, 5521-4 10/04/2025 "
+              "3200.00 D");
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(c.codigo_objeto_custo || '=' || c.valor, "
+                                   "' ' order by c.id_custo_titulo_pagar) from "
+                                   "korva_fin.custo_titulo_pagar c where "
+                                   "c.sequencial_titulo_pagar = %1")
+                        .arg(r.ultima)),
+              "20=2000.00 10=1200.00");
+    EXPECT_EQ(valor(QStringLiteral("select usuario_criacao || ' ' || codigo_fornecedor || ' ' || "
+                                   "sequencial_especie_titulo from korva_fin.titulo_pagar where "
+                                   "sequencial_titulo_pagar = %1")
+                        .arg(r.ultima)),
+              "korva_owner 105 4");
+    EXPECT_EQ(valor("select valor || ' ' || numero_titulo from korva_fin.titulo_pagar where "
+                    "sequencial_titulo_pagar = 880113"),
+              "3200.00 5521")
+        << "the title itself is not changed";
+}
+
+TEST_F(Parcelas, ADuplicateOnTheThirdNumberLeavesNoInstallment) {
+    sql("insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+        "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor) values (880190, 1, "
+        "105, '5521-4', 4, 10)");
+    const ResultadoParcelas r = GeraParcelas(banco, pedido("3"));
+    EXPECT_EQ(r.recusa, MsgParcelas::Duplicado);
+    EXPECT_TRUE(r.aviso);
+    EXPECT_EQ(r.ultima, 0);
+    EXPECT_EQ(contagem("5521-%"), "1") << "only the one that was there";
+}
+
+TEST_F(Parcelas, ACountThatIsNoWholeNumberIsRefusedBeforeAnyWrite) {
+    const std::pair<const char*, QString> casos[] = {
+        {"2,5", "'2,5' não é um valor inteiro válido."},
+        {"0", MsgParcelas::QuantidadeZero},
+        {"", MsgParcelas::DigiteQuantidade},
+    };
+    for (const auto& [quantidade, mensagem] : casos) {
+        const ResultadoParcelas r = GeraParcelas(banco, pedido(quantidade));
+        EXPECT_EQ(r.recusa, mensagem) << quantidade;
+        EXPECT_FALSE(r.aviso);
+    }
+    PedidoParcelas p = pedido("2");
+    p.prazo = QStringLiteral("trinta");
+    EXPECT_EQ(GeraParcelas(banco, p).recusa, "'trinta' não é um valor inteiro válido.");
+    p = pedido("2");
+    p.previsao = true;
+    EXPECT_EQ(GeraParcelas(banco, p).recusa, MsgParcelas::EmpresaLocal);
+    p.empresaLocal = QStringLiteral("2");
+    EXPECT_EQ(GeraParcelas(banco, p).recusa, MsgParcelas::DataEmissao);
+    EXPECT_EQ(contagem("5521-%"), "0");
+}
+
+TEST_F(Parcelas, TheLastInstallmentTakesTheInvoiceRest) {
+    sql("insert into korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
+        "codigo_fornecedor, nota_entrada, valor_total, data_entrada) values (9050, 1, 105, 7001, "
+        "1000.00, current_date);"
+        "insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+        "codigo_empresa_local, codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor, "
+        "origem, sequencial_nota_entrada, data_emissao, data_vencimento_original, data_vencimento) "
+        "values (880191, 1, 1, 105, '7001-1', 2, 400.00, 'M', 9050, current_date, current_date, "
+        "current_date);"
+        "insert into korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, "
+        "sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor) values (50, 880191, "
+        "201, 20, 300.00), (51, 880191, 201, 10, 100.00)");
+    PedidoParcelas p = pedido("2");
+    p.titulo = 880191;
+    const ResultadoParcelas r = GeraParcelas(banco, p);
+    ASSERT_TRUE(r.recusa.isEmpty()) << r.recusa.toStdString();
+    EXPECT_EQ(r.valorUltima, dec("200.00"));
+    EXPECT_EQ(valor("select string_agg(numero_titulo || '=' || valor, ' ' order by numero_titulo) "
+                    "from korva_fin.titulo_pagar where sequencial_nota_entrada = 9050"),
+              "7001-1=400.00 7001-2=400.00 7001-3=200.00");
+    // The copied lines add up to each installment: the last line takes the difference.
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(valor::text, ' ' order by "
+                                   "id_custo_titulo_pagar) from korva_fin.custo_titulo_pagar where "
+                                   "sequencial_titulo_pagar = %1")
+                        .arg(r.ultima)),
+              "300.00 -100.00");
+}
+
+TEST_F(Parcelas, AForecastTakesTheTypedPlaceAndIssueAndKeepsTheValue) {
+    PedidoParcelas p = pedido("2");
+    p.previsao = true;
+    p.empresaLocal = QStringLiteral("2");
+    p.emissao = d("05/01/2025");
+    p.modo = ModoVencimento::DiaFixo;
+    p.base = d("31/01/2025");
+    ASSERT_TRUE(GeraParcelas(banco, p).recusa.isEmpty());
+    EXPECT_EQ(valor("select string_agg(numero_titulo || ' ' || origem || ' ' || "
+                    "codigo_empresa_local || ' ' || to_char(data_emissao, 'DD/MM/YYYY') || ' ' || "
+                    "to_char(data_vencimento, 'DD/MM/YYYY'), ', ' order by numero_titulo) from "
+                    "korva_fin.titulo_pagar where numero_titulo like '5521-%'"),
+              "5521-2 P 2 05/01/2025 28/02/2025, 5521-3 P 2 05/01/2025 31/03/2025");
+}
+
+TEST_F(Parcelas, TheWindowMakesThemAndTheDetailEndsOnTheLast) {
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        ASSERT_TRUE(d.b_parcela->OnClick);
+        bool rodou = false;
+        // The window is made at its first use, which lets pending events run: wait for it.
+        QTimer espera;
+        espera.setInterval(5);
+        int voltas = 0;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* g = qobject_cast<TF_GerarParcelasContasPagar*>(QApplication::activeModalWidget());
+            if (!g) {
+                if (++voltas > 400) espera.stop();
+                return;
+            }
+            espera.stop();
+            rodou = true;
+            auto& u = g->ui();
+            EXPECT_EQ(u.Edit1->Text(), "1");
+            EXPECT_EQ(u.Label7->Caption(), "3.200,00");
+            EXPECT_EQ(u.MerlokRadioGroup1->ItemIndex(), 2);
+            u.Edit1->SetText(QStringLiteral("2,5"));
+            ui::Dialogs::queueAnswer(ui::mrYes);
+            ui::guarded([&] { g->B_OKClick(); });
+            EXPECT_EQ(ultima(), "'2,5' não é um valor inteiro válido.");
+            EXPECT_EQ(g->v_new_sequencial, 0);
+            u.Edit1->SetText(QStringLiteral("3"));
+            ui::Dialogs::queueAnswer(ui::mrYes);
+            ui::guarded([&] { g->B_OKClick(); });
+            EXPECT_EQ(ultima(), MsgParcelas::Sucesso);
+            EXPECT_NE(g->v_new_sequencial, 0);
+            // Again on the same title: the same numbers, refused whole.
+            ui::Dialogs::queueAnswer(ui::mrYes);
+            const qint64 antes = g->v_new_sequencial;
+            ui::guarded([&] { g->B_OKClick(); });
+            EXPECT_EQ(ultima(), MsgParcelas::Duplicado);
+            EXPECT_EQ(g->v_new_sequencial, 0);
+            EXPECT_NE(antes, 0);
+            g->Close();
+        });
+        espera.start();
+        d.b_parcelaClick();
+        EXPECT_TRUE(rodou);
+        EXPECT_EQ(d.Titulo().FieldByName("NUMERO_TITULO").AsString(), "5521")
+            << "the last run was refused: the detail window ends on the title itself";
+        EXPECT_EQ(d.gerou_parcela, 1);
+    });
+    EXPECT_EQ(contagem("5521-%"), "3");
+}
