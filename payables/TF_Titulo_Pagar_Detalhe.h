@@ -35,6 +35,8 @@ class PaginaGrade;
 class PaginaCompensacao;
 class PaginaConversao;
 class PaginaModalidade;
+class PaginaOcorrencias;
+class PaginaAnexos;
 
 // What a caller locks on top of the window's own rules, applied after every show.
 struct TravasChamador {
@@ -79,7 +81,9 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     PaginaFavorecido* Favorecido;
     PaginaHistoricoPagamento* HistoricoPagamento;
     PaginaGrade *NotaEntrada, *HistoricoCancelamento, *HistoricoAprovacao;
-    PaginaGrade *Distribuicao, *Ocorrencias, *Anexos;
+    PaginaGrade* Distribuicao;
+    PaginaOcorrencias* Ocorrencias;
+    PaginaAnexos* Anexos;
     PaginaCompensacao* Compensacao;
     PaginaConversao* Conversao;
     PaginaGrade *TitulosAdiantamento, *HistoricoCancelamentoPagFor;
