@@ -85,7 +85,7 @@ class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
     // "&Recibo": the receipts of the titles selected in the grid, on the screen (the button) or
     // on the printer (any other caller).
     void B_ReciboClick(bool doBotao = true);
-    // The receipt layouts built here (B, E and F); the button stays disabled for the others.
+    // The receipt layouts built here (all but C); the button stays disabled for C.
     static bool LayoutReciboDisponivel(LayoutRecibo layout);
     // The audit row; with auditing on the text is kept.
     void Registra_Log_Korva(QString& log, const QString& action, const QString& form);

@@ -69,3 +69,12 @@ LANGUAGE sql IMMUTABLE AS $$
                 ELSE ltrim(regexp_replace(reverse(regexp_replace(reverse(p_inscricao), '([0-9]{3})', '\1.', 'g')), '^[.]', ''), '.')
            END
 $$;
+
+-- The payable titles with their net value (0 once settled is the settled amount here: what the
+-- receipt of a paid title shows), as the receipts of layout A read them.
+CREATE VIEW korva_fin.v_titulo_pagar AS
+    SELECT t.*,
+           CASE WHEN t.data_baixa IS NULL
+                THEN korva_fin.pkg_titulo_pagar__valor_atualizado(t.sequencial_titulo_pagar, localtimestamp(0))
+                ELSE korva_fin.pkg_titulo_pagar__valor_pago(t.sequencial_titulo_pagar) END AS valor_liquido
+      FROM korva_fin.titulo_pagar t;

@@ -27,6 +27,14 @@ bool DuasVias(LayoutRecibo l) {
     return l != LayoutRecibo::A && l != LayoutRecibo::D;
 }
 
+QString FraseRecibo(int qtdBaixas, const QDate& dataBaixa, const QDate& dataPagamento) {
+    if (qtdBaixas < 1) return {};
+    if (dataBaixa != dataPagamento || !dataBaixa.isValid())
+        return QStringLiteral("referente ao pagamento parcial do(s):");
+    return qtdBaixas == 1 ? QStringLiteral("referente ao pagamento total do(s):")
+                          : QStringLiteral("referente ao pagamento final do(s):");
+}
+
 QVariant DataDosRecibos(const QDate& digitada, const QDate& hoje) {
     if (!digitada.isValid() || digitada < QDate(1970, 1, 1) || digitada > hoje.addDays(3650))
         return QVariant();

@@ -26,6 +26,12 @@ QString NomeLayout(LayoutRecibo l);
 // Layouts that print both copies of a receipt.
 bool DuasVias(LayoutRecibo l);
 
+// The phrase of layouts C and D that replaces "referente ao pagamento do(s):", from the first
+// payment of the day: a single payment is total when it settled the title that day, partial
+// otherwise; of several, the one that settled it is final, the others partial. Empty without
+// a payment.
+QString FraseRecibo(int qtdBaixas, const QDate& dataBaixa, const QDate& dataPagamento);
+
 // The :data of the receipt rows: the typed date when it lies from 01/01/1970 to `hoje` + 3650
 // days, null otherwise (an empty editor too).
 QVariant DataDosRecibos(const QDate& digitada, const QDate& hoje);

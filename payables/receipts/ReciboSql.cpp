@@ -126,3 +126,115 @@ QString Pagamento() {
 }
 
 }  // namespace korva::payables::sql
+
+namespace korva::payables::sql {
+
+QString ReciboLayoutA() {
+    return QString::fromUtf8(R"__(
+SELECT x.*, coalesce(x.multa, 0) + coalesce(x.mora_diaria, 0) + coalesce(x.valor_juros, 0) AS acrescimos,
+       coalesce(x.desconto, 0) + coalesce(x.abatimento, 0) + coalesce(x.desconto_diario, 0) AS descontos
+  FROM (SELECT t.valor, t.numero_titulo, t.valor_liquido, t.data_vencimento, t.valor_juros, t.abatimento,
+               CASE WHEN current_date > CAST(t.data_vencimento_original AS date)
+                    THEN (current_date - CAST(t.data_vencimento_original AS date)) * coalesce(t.mora_diaria, 0)
+                    ELSE 0 END AS mora_diaria,
+               CASE WHEN t.valor = t.valor_liquido THEN 0
+                    ELSE greatest(0, trunc(CAST(extract(epoch FROM coalesce(t.data_baixa, localtimestamp(0)) - t.data_vencimento) / 86400 AS numeric)))
+                         * coalesce(t.multa, 0) END AS multa,
+               CASE WHEN t.valor = t.valor_liquido THEN 0
+                    ELSE greatest(0, trunc(CAST(extract(epoch FROM coalesce(t.data_baixa, localtimestamp(0)) - t.data_vencimento) / 86400 AS numeric)))
+                         * coalesce(t.desconto, 0) END AS desconto,
+               CASE WHEN current_date < CAST(t.data_vencimento_original AS date)
+                    THEN (CAST(t.data_vencimento_original AS date) - current_date) * coalesce(t.desconto_diario, 0)
+                    ELSE 0 END AS desconto_diario,
+               'Recebemos de ' || upper(e.razao_social) AS recebemos_de,
+               upper(e.cidade) || ', ' || to_char(t.data_vencimento, 'DD') || ' de ' ||
+                   (ARRAY['JANEIRO  ', 'FEVEREIRO', 'MARÇO    ', 'ABRIL    ', 'MAIO     ', 'JUNHO    ', 'JULHO    ',
+                          'AGOSTO   ', 'SETEMBRO ', 'OUTUBRO  ', 'NOVEMBRO ', 'DEZEMBRO '])[extract(month FROM t.data_vencimento)] ||
+                   ' de ' || to_char(t.data_vencimento, 'YYYY') AS data_vencimento_desc,
+               CASE WHEN coalesce(c.tipo_pessoa, f.tipo_pessoa) = 'J'
+                    THEN korva.formata_cnpj(coalesce(c.cgc, f.cgc))
+                    ELSE korva.formata_cpf(coalesce(c.cgc, f.cgc)) END AS cgc,
+               coalesce(c.razao_social, f.razao_social) AS razao_social,
+               en.endereco || ' ' || en.numero AS endereco, ci.descricao AS cidade, en.uf, en.fone,
+               f.codigo_banco,
+               CASE WHEN f.codigo_fornecedor IS NOT NULL THEN f.agencia || '-' || f.digito_agencia END AS codigo_agencia,
+               CASE WHEN f.codigo_fornecedor IS NOT NULL THEN f.conta_corrente || '-' || f.digito_conta END AS conta_corrente_fornecedor
+          FROM korva_fin.v_titulo_pagar t
+          JOIN korva_fis.empresa e ON e.codigo_empresa = t.codigo_empresa
+          LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+          LEFT JOIN korva_mat.fornecedor f ON t.codigo_cliente IS NULL AND f.codigo_fornecedor = t.codigo_fornecedor
+          LEFT JOIN korva_ven.entidade en ON en.id_entidade = coalesce(c.id_entidade, f.id_entidade)
+          LEFT JOIN korva_fin.cidade ci ON ci.codigo = en.codigo_cidade
+         WHERE t.sequencial_titulo_pagar IN (SELECT ci0.numero FROM korva.clausula_in ci0 WHERE ci0.chave = 0)
+           AND t.codigo_empresa IN (SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep)) x
+ ORDER BY x.numero_titulo)__");
+}
+
+}  // namespace korva::payables::sql
+
+namespace korva::payables::sql {
+
+QString HistoricoPagamentoRecibo() {
+    return QString::fromUtf8(R"__(/*PRG #4044*/
+SELECT h.data_pagamento, h.data_baixa, h.sequencial_titulo_pagar, h.observacao,
+       sum(h.valor_liquido) OVER () AS total_valor_liquido,
+       (SELECT count(*) FROM korva_fin.pagamento_titulo p2
+          JOIN korva_fin.tipo_baixa tb2 ON tb2.codigo_tipo_baixa = p2.codigo_tipo_baixa
+         WHERE p2.sequencial_titulo_pagar = h.sequencial_titulo_pagar AND tb2.pagar = 1 AND tb2.tipo IN ('B', 'C', 'D'))
+     + (SELECT count(*) FROM korva_fin.pagamento_fatura f2
+          JOIN korva_fin.tipo_baixa tb2 ON tb2.codigo_tipo_baixa = f2.codigo_tipo_baixa
+         WHERE f2.sequencial_titulo_pagar = h.sequencial_titulo_pagar AND tb2.pagar = 1 AND tb2.tipo IN ('B', 'C', 'D')) AS qtd_baixas,
+       'Título No. ' || h.numero || ': ' AS numero_titulo,
+       CASE WHEN h.codigo_tipo_baixa = '29'
+            THEN h.tipo || ' do Banco ' || h.banco || ' - ' || coalesce(h.nome_banco, '')
+            ELSE h.tipo || ' Nº ' || h.documento || ' do Banco ' || h.banco || ' - ' || coalesce(h.nome_banco, '') END
+       || CASE WHEN h.fatura OR count(*) FILTER (WHERE NOT h.fatura) OVER (PARTITION BY h.sequencial_titulo_pagar) > 1
+               THEN ' no valor de ' || coalesce(h.cifra, '') || translate(to_char(h.valor_liquido, 'FM99,999,990.00'), ',.', '.,')
+               ELSE '' END AS descricao
+  FROM (SELECT p.data AS data_pagamento, t.data_baixa, p.valor_liquido, t.sequencial_titulo_pagar,
+               t.numero_titulo AS numero, p.observacao, tb.descricao AS tipo, p.codigo_tipo_baixa,
+               coalesce(ag.codigo_banco, 0) AS banco, b.nome AS nome_banco, coalesce(m.documento, '0') AS documento,
+               i.simbolo AS cifra, false AS fatura
+          FROM korva_fin.titulo_pagar t
+          JOIN korva_fin.pagamento_titulo p ON p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+          JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = p.codigo_tipo_baixa
+          LEFT JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = p.sequencial_movimento_bancario
+          LEFT JOIN korva_fin.conta_corrente cc ON cc.codigo_conta_corrente = m.codigo_conta_corrente
+          LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = cc.codigo_agencia
+          LEFT JOIN korva_fin.banco b ON b.codigo_banco = ag.codigo_banco
+          LEFT JOIN korva_fin.indice i ON i.codigo_indice = p.moeda_pagamento
+         WHERE t.sequencial_titulo_pagar IN (SELECT ci0.numero FROM korva.clausula_in ci0 WHERE ci0.chave = 0)
+           AND coalesce(t.codigo_cliente, t.codigo_fornecedor) = :CODIGO_FORNECEDOR
+           AND CAST(p.data AS date) = CAST(:DATA AS date)
+           AND tb.pagar = 1 AND tb.tipo IN ('B', 'C', 'D')
+        UNION ALL
+        SELECT pf.data, t.data_baixa, pf.valor_liquido, t.sequencial_titulo_pagar, t.numero_titulo,
+               pf.observacao, tb.descricao, pf.codigo_tipo_baixa, 0, '', t.numero_titulo,
+               (SELECT i.simbolo FROM korva_fin.indice i
+                 WHERE i.codigo_indice = CASE WHEN t.codigo_indice = cfg.moeda_estrangeira1
+                                              THEN cfg.moeda_estrangeira1 ELSE cfg.moeda_nacional END),
+               true
+          FROM korva_fin.titulo_pagar t
+          JOIN korva_fin.pagamento_fatura pf ON pf.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+          JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = pf.codigo_tipo_baixa
+          CROSS JOIN korva.config_korva cfg
+         WHERE t.sequencial_titulo_pagar IN (SELECT ci0.numero FROM korva.clausula_in ci0 WHERE ci0.chave = 0)
+           AND coalesce(t.codigo_cliente, t.codigo_fornecedor) = :CODIGO_FORNECEDOR
+           AND CAST(pf.data AS date) = CAST(:DATA AS date)
+           AND tb.pagar = 1 AND tb.tipo IN ('B', 'C', 'D')) h
+ ORDER BY h.data_pagamento, h.sequencial_titulo_pagar, h.documento)__");
+}
+
+QString UltimaDataPagamento() {
+    return QString::fromUtf8(R"__(
+SELECT max(x.data) FROM (
+    SELECT p.data FROM korva_fin.pagamento_titulo p
+      JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = p.codigo_tipo_baixa
+     WHERE p.sequencial_titulo_pagar = :CHAVE AND tb.pagar = 1 AND tb.tipo IN ('B', 'C', 'D')
+    UNION ALL
+    SELECT f.data FROM korva_fin.pagamento_fatura f
+      JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = f.codigo_tipo_baixa
+     WHERE f.sequencial_titulo_pagar = :CHAVE AND tb.pagar = 1 AND tb.tipo IN ('B', 'C', 'D')) x)__");
+}
+
+}  // namespace korva::payables::sql

@@ -17,3 +17,20 @@ QString FormaPagamento();
 QString Pagamento();
 
 }  // namespace korva::payables::sql
+
+namespace korva::payables::sql {
+
+// Q_Recibo_layoutA: one row per listed title with its values, its company and its payee.
+QString ReciboLayoutA();
+
+}  // namespace korva::payables::sql
+
+namespace korva::payables::sql {
+
+// Q_HistoricoPagamento (layouts C and D): the payee's money payments of a day;
+// :CODIGO_FORNECEDOR, :DATA.
+QString HistoricoPagamentoRecibo();
+// The latest money payment date of a title (:CHAVE); null without one.
+QString UltimaDataPagamento();
+
+}  // namespace korva::payables::sql

@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/grid/DBGrid.h"
 
 #include <QItemSelectionModel>
@@ -17,7 +18,7 @@
 namespace korva::payables {
 
 bool TF_Titulo_Pagar::LayoutReciboDisponivel(LayoutRecibo layout) {
-    return layout == LayoutRecibo::B || layout == LayoutRecibo::E || layout == LayoutRecibo::F;
+    return layout != LayoutRecibo::C;
 }
 
 void TF_Titulo_Pagar::B_ReciboClick(bool doBotao) {
@@ -49,26 +50,55 @@ void TF_Titulo_Pagar::B_ReciboClick(bool doBotao) {
         e->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
         e->Open();
     }
+    if (layout == LayoutRecibo::D) {
+        // The latest money payment of the current title, offered in the date window.
+        db::Query ultima;
+        ultima.SetSQL(sql::UltimaDataPagamento());
+        ultima.ParamByName(QStringLiteral("CHAVE"))
+            .SetValue(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        ultima.Open();
+        if (ultima.Fields(0).IsNull()) {
+            ui::MessageDlg(MsgRecibo::SemPagamentoData, ui::mtWarning, ui::mbOK);
+            db::abortSilently();
+        }
+        janela.data_pagamento->SetDate(ultima.Fields(0).AsDate());
+        if (janela.ShowModal() != ui::mrOk) return;
+    }
+    const auto mostra = [&] {
+        std::unique_ptr<report::Report> relatorio = janela.Relatorio(layout);
+        relatorio->DeviceType = doBotao ? report::Device::Screen : report::Device::Printer;
+        report::TF_Preview preview(this);
+        preview.Execute(*relatorio);
+    };
     janela.AbreRecibo(layout);
-    // The first payee must have been paid something.
+    if (layout == LayoutRecibo::A) return mostra();
+    // The first payee must have been paid something (layout D: on the chosen day).
+    const QVariant primeiro =
+        janela.Q_Recibo.IsEmpty()
+            ? QVariant(0)
+            : janela.Q_Recibo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
     db::Query pagamento;
-    pagamento.SetSQL(sql::Pagamento());
-    pagamento.ParamByName(QStringLiteral("CODIGO_FORNECEDOR"))
-        .SetValue(janela.Q_Recibo.IsEmpty()
-                      ? QVariant(0)
-                      : janela.Q_Recibo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
-    pagamento.ParamByName(QStringLiteral("LISTA_VALOR_LIQUIDADO"))
-        .SetValue(janela.v_lista_valor_liquidado);
+    if (layout == LayoutRecibo::D) {
+        pagamento.SetSQL(sql::HistoricoPagamentoRecibo());
+        pagamento.ParamByName(QStringLiteral("DATA")).SetValue(janela.DataRecibos());
+    } else {
+        pagamento.SetSQL(sql::Pagamento());
+        pagamento.ParamByName(QStringLiteral("LISTA_VALOR_LIQUIDADO"))
+            .SetValue(janela.v_lista_valor_liquidado);
+    }
+    pagamento.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(primeiro);
     pagamento.Open();
-    if (!(db::Decimal() < db::Decimal::fromFieldOr0(pagamento.Fields(0)))) {
+    const db::Decimal pago =
+        pagamento.IsEmpty() ? db::Decimal()
+                            : db::Decimal::fromFieldOr0(pagamento.FieldByName(
+                                  layout == LayoutRecibo::D ? QStringLiteral("TOTAL_VALOR_LIQUIDO")
+                                                            : QStringLiteral("VALOR_PAGO")));
+    if (!(db::Decimal() < pago)) {
         ui::MessageDlg(MsgSemPagamento(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()),
                        ui::mtWarning, ui::mbOK);
         db::abortSilently();
     }
-    std::unique_ptr<report::Report> relatorio = janela.Relatorio(layout);
-    relatorio->DeviceType = doBotao ? report::Device::Screen : report::Device::Printer;
-    report::TF_Preview preview(this);
-    preview.Execute(*relatorio);
+    mostra();
 }
 
 }  // namespace korva::payables

@@ -1,6 +1,7 @@
 #include "payables/receipts/TF_Titulo_Pagar_DataPagamento.h"
 
 #include "frame/routines/U_KORVA.h"
+#include "payables/receipts/ReciboLayoutA.h"
 #include "payables/receipts/ReciboPagamento.h"
 #include "payables/receipts/ReciboSql.h"
 #include "platform/ui/Controls.h"
@@ -32,6 +33,8 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(QWidget* owner)
     Q_Firma.SetSQL(sql::EmpresaReport());
     Q_Recibo.Name = QStringLiteral("Q_Recibo");
     Q_Recibo.SetSQL(sql::Recibo());
+    Q_Recibo_layoutA.Name = QStringLiteral("Q_Recibo_layoutA");
+    Q_Recibo_layoutA.SetSQL(sql::ReciboLayoutA());
     resize(300, 110);
 }
 
@@ -52,16 +55,25 @@ void TF_Titulo_Pagar_DataPagamento::B_OKClick() {
 }
 
 void TF_Titulo_Pagar_DataPagamento::AbreRecibo(LayoutRecibo layout) {
+    if (layout == LayoutRecibo::A) {
+        Q_Recibo_layoutA.Close();
+        Q_Recibo_layoutA.Open();
+        return;
+    }
     Q_Recibo.Close();
-    Q_Recibo.ParamByName(QStringLiteral("DATA"))
-        .SetValue(DataDosRecibos(data_pagamento->Date(), QDate::currentDate()));
+    Q_Recibo.ParamByName(QStringLiteral("DATA")).SetValue(DataRecibos());
     Q_Recibo.ParamByName(QStringLiteral("LAYOUT")).SetValue(NomeLayout(layout));
     Q_Recibo.Open();
 }
 
+QVariant TF_Titulo_Pagar_DataPagamento::DataRecibos() const {
+    return DataDosRecibos(data_pagamento->Date(), QDate::currentDate());
+}
+
 std::unique_ptr<report::Report> TF_Titulo_Pagar_DataPagamento::Relatorio(LayoutRecibo layout) {
+    if (layout == LayoutRecibo::A) return std::make_unique<ReciboLayoutA>(Q_Recibo_layoutA);
     return std::make_unique<ReciboPagamento>(layout, Q_Recibo, Q_Empresa_Report,
-                                             v_lista_valor_liquidado);
+                                             v_lista_valor_liquidado, DataRecibos());
 }
 
 }  // namespace korva::payables

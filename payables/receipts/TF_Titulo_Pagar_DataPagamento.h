@@ -32,11 +32,15 @@ class TF_Titulo_Pagar_DataPagamento : public frame::TFilter {
     db::Query Q_Empresa_Report;
     db::Query Q_Firma;
     db::Query Q_Recibo;
+    db::Query Q_Recibo_layoutA;
 
     void B_OKClick() override;
-    // Reopens the receipt rows: :DATA from the editor (inside the allowed range), the layout.
+    // Reopens the receipt rows of the layout: Q_Recibo_layoutA for A, else Q_Recibo with :DATA
+    // from the editor (inside the allowed range).
     void AbreRecibo(LayoutRecibo layout);
-    // The report of a layout over the open receipt rows (layouts B, E and F).
+    // The payment date the receipts take (null outside the allowed range).
+    QVariant DataRecibos() const;
+    // The report of a layout over its open receipt rows (layouts A, B, D, E and F).
     std::unique_ptr<report::Report> Relatorio(LayoutRecibo layout);
 
   protected:

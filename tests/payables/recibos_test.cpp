@@ -9,6 +9,9 @@
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/grid/DBGrid.h"
+
+#include <QApplication>
+#include <QTimer>
 #include "tests/payables/planta_titulos.h"
 #include "tests/platform/report/report_test_util.h"
 
@@ -39,6 +42,25 @@ TEST(DataDosRecibos, OnlyADateFrom1970ToTenYearsAheadIsTaken) {
     EXPECT_EQ(DataDosRecibos(hoje.addDays(3650), hoje).toDateTime().date(), hoje.addDays(3650));
     EXPECT_TRUE(DataDosRecibos(hoje.addDays(3651), hoje).isNull());
     EXPECT_TRUE(DataDosRecibos(QDate(), hoje).isNull());
+}
+
+TEST(FraseRecibo, PartialTotalOrFinalByTheSettlementDay) {
+    const QDate dia(2026, 3, 5), outro(2026, 3, 9);
+    struct Caso {
+        int qtd;
+        QDate baixa;
+        const char* frase;
+    };
+    const Caso casos[] = {
+        {1, dia, "referente ao pagamento total do(s):"},
+        {1, outro, "referente ao pagamento parcial do(s):"},
+        {1, QDate(), "referente ao pagamento parcial do(s):"},
+        {2, dia, "referente ao pagamento final do(s):"},
+        {3, outro, "referente ao pagamento parcial do(s):"},
+        {0, dia, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(FraseRecibo(c.qtd, c.baixa, dia), QString::fromUtf8(c.frase)) << c.qtd;
 }
 
 namespace {
@@ -102,30 +124,35 @@ TEST_F(Recibos, LayoutsBEAndFPrintTheSameAmountInFiguresAndInWords) {
         seleciona({880113, 880114, 880117});
         paginas.clear();
         ui::guarded([&] { lista->B_ReciboClick(true); });
-        // One receipt per payee and liquidated flag with something paid, by payee name:
-        // supplier 108 (5.400,00, its reversed payment netting to nothing) and supplier 105
-        // (both titles open, 1.200,00 paid of 5.050,00).
-        ASSERT_EQ(paginas.size(), 2) << c.layout << paginas.join("\n=====\n").toStdString();
+        // One receipt per payee and liquidated flag with something paid: supplier 108
+        // (5.400,00, its reversed payment netting to nothing) and supplier 105 (both titles
+        // open, 1.200,00 paid of 5.050,00), two copies each.
+        const QString texto = paginas.join(u'\f');
+        ASSERT_FALSE(paginas.isEmpty()) << c.layout;
         const struct {
             const char* figura;
             const char* palavras;
         } esperado[] = {{"5.400,00", "(CINCO MIL E QUATROCENTOS REAIS)"},
                         {"1.200,00", "(MIL E DUZENTOS REAIS)"}};
-        for (int i = 0; i < 2; ++i) {
-            const QString& p = paginas[i];
-            EXPECT_EQ(p.count(QString::fromUtf8("a importância líquida de R$ ") +
-                              QString::fromUtf8(esperado[i].figura)),
+        for (const auto& e : esperado) {
+            EXPECT_EQ(texto.count(QString::fromUtf8("a importância líquida de R$ ") +
+                                  QString::fromUtf8(e.figura)),
                       2)
-                << c.layout << " page " << i << "\n"
-                << p.toStdString();
-            EXPECT_EQ(p.count(QString::fromUtf8(esperado[i].palavras)), 2)
-                << c.layout << " page " << i;
-            EXPECT_TRUE(p.contains(QString::fromUtf8(c.extra))) << c.layout;
-            EXPECT_TRUE(p.contains(QString::fromUtf8("1ª Via")) &&
-                        p.contains(QString::fromUtf8("2ª Via")))
-                << c.layout;
+                << c.layout << "\n"
+                << texto.toStdString();
+            EXPECT_EQ(texto.count(QString::fromUtf8("Valor Recebido")), 4) << c.layout;
+            EXPECT_EQ(texto.count(QString::fromUtf8(e.palavras)), 2) << c.layout;
         }
-        EXPECT_FALSE(paginas[1].contains("CINCO MIL E CINQUENTA")) << "not the titles' value";
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.extra))) << c.layout;
+        EXPECT_EQ(texto.count(QString::fromUtf8("1ª Via")), 2) << c.layout;
+        EXPECT_EQ(texto.count(QString::fromUtf8("2ª Via")), 2) << c.layout;
+        // The receipt of supplier 108 comes first (by name), on a page of its own.
+        EXPECT_TRUE(paginas[0].contains("5.400,00") && !paginas[0].contains("1.200,00"))
+            << c.layout;
+        EXPECT_FALSE(texto.contains("CINCO MIL E CINQUENTA")) << "not the titles' value";
+        if (std::string(c.layout) != "LAYOUT_F") {
+            EXPECT_EQ(paginas.size(), 2) << c.layout << ": both copies on one page";
+        }
     }
 }
 
@@ -133,13 +160,12 @@ TEST_F(Recibos, LayoutFListsThePaymentsAndEndsOpenTitlesWithoutQuittance) {
     layout("LAYOUT_F");
     seleciona({880117});
     ui::guarded([&] { lista->B_ReciboClick(true); });
-    ASSERT_EQ(paginas.size(), 1);
-    const QString& p = paginas[0];
-    EXPECT_EQ(p.count("Tipo: Pagamento bancário"), 6) << p.toStdString();
-    EXPECT_TRUE(p.contains(QString::fromUtf8("dando ampla, geral e irrevogável quitação")));
+    const QString p = paginas.join(u'\f');
+    EXPECT_EQ(p.count(QString::fromUtf8("Tipo: Pagamento bancário")), 6) << p.toStdString();
+    EXPECT_EQ(p.count(QString::fromUtf8("dando ampla, geral e irrevogável quitação")), 2);
     seleciona({880113});
     ui::guarded([&] { lista->B_ReciboClick(true); });
-    ASSERT_EQ(paginas.size(), 1);
+    ASSERT_EQ(paginas.size(), 1) << "a short list keeps both copies on one page";
     EXPECT_FALSE(paginas[0].contains(QString::fromUtf8("irrevogável")));
     EXPECT_EQ(paginas[0].count("Por ser verdade, firmo o presente recibo."), 2);
 }
@@ -162,6 +188,57 @@ TEST_F(Recibos, TheCommandRefusesWithoutSelectionAndWithoutPayment) {
     seleciona({880115});
     ui::guarded([&] { lista->B_ReciboClick(true); });
     EXPECT_EQ(ultima(), MsgSemPagamento("PREV-08"));
+    EXPECT_TRUE(paginas.isEmpty());
+}
+
+TEST_F(Recibos, LayoutASpellsEachTitlesOwnValue) {
+    layout("OUTRO");
+    seleciona({880113, 880114});
+    ui::guarded([&] { lista->B_ReciboClick(true); });
+    ASSERT_EQ(paginas.size(), 1);
+    const QString& p = paginas[0];
+    EXPECT_EQ(p.count(QRegularExpression("R\\s*E\\s*C\\s*I\\s*B\\s*O\\n")), 2) << p.toStdString();
+    EXPECT_EQ(p.count(QString::fromUtf8("(TRÊS MIL E DUZENTOS REAIS)")), 1) << p.toStdString();
+    EXPECT_FALSE(p.contains(QRegularExpression("R\\$\\s+-")))
+        << "no negative fine before the due date";
+    EXPECT_EQ(p.count("(MIL OITOCENTOS E CINQUENTA REAIS)"), 1);
+    EXPECT_TRUE(p.contains("Recebemos de FRIGOR"));
+    EXPECT_FALSE(p.contains(QString::fromUtf8("1ª Via")));
+}
+
+TEST_F(Recibos, LayoutDAsksTheDateAndListsEveryPaymentOfTheDayInOneCopy) {
+    layout("LAYOUT_D");
+    sql("insert into korva_fin.pagamento_titulo (sequencial_pagamento_titulo, "
+        "sequencial_titulo_pagar, data, codigo_tipo_baixa, usuario, valor_bruto, valor_liquido, "
+        "observacao) values (60102, 880113, current_date - 1, 'PG', 'korva_owner', 800.00, "
+        "800.00, 'Segunda parte')");
+    seleciona({880113});
+    bool perguntou = false;
+    QTimer::singleShot(0, [&] {
+        auto* j = qobject_cast<TF_Titulo_Pagar_DataPagamento*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(j);
+        perguntou = true;
+        EXPECT_EQ(j->data_pagamento->Date(), QDate::currentDate().addDays(-1));
+        j->B_OKClick();
+    });
+    ui::guarded([&] { lista->B_ReciboClick(true); });
+    EXPECT_TRUE(perguntou);
+    ASSERT_EQ(paginas.size(), 1);
+    const QString& p = paginas[0];
+    EXPECT_EQ(p.count(QString::fromUtf8("a importância líquida de R$ 2.000,00")), 1)
+        << p.toStdString();
+    EXPECT_EQ(p.count("(DOIS MIL REAIS)"), 1);
+    EXPECT_TRUE(p.contains("referente ao pagamento parcial do(s):"));
+    EXPECT_EQ(p.count("no valor de"), 2);
+    EXPECT_TRUE(p.contains(QString::fromUtf8("1ª Via")));
+    EXPECT_FALSE(p.contains(QString::fromUtf8("2ª Via")));
+}
+
+TEST_F(Recibos, LayoutDWithoutAPaymentOfTheTitleWarns) {
+    layout("LAYOUT_D");
+    seleciona({880115});
+    ui::guarded([&] { lista->B_ReciboClick(true); });
+    EXPECT_EQ(ultima(), MsgRecibo::SemPagamentoData);
     EXPECT_TRUE(paginas.isEmpty());
 }
 
