@@ -21,11 +21,11 @@ struct Fixture {
     PGconn* conn = test::connect(name);
     db::Database db{"Data_Base"};
     Fixture() {
-        // Two attachments of title 880113: 1 MB (key 1) and 20 MB (key 20), bytes that do not
-        // compress.
+        // Two attachments of title 880113: 1 MB (key 9001) and 20 MB (key 9020), bytes that
+        // do not compress.
         test::exec(conn,
                    "insert into korva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, "
-                   "sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) select m, "
+                   "sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) select 9000 + m, "
                    "880113, 'arquivo', 'arquivo.bin', (select string_agg(decode(md5(g::text), "
                    "'hex'), '') from generate_series(1, m * 65536) g) from (values (1), (20)) "
                    "v(m)");
@@ -61,7 +61,7 @@ void BM_LeAnexo(benchmark::State& st) {
     Fixture& f = fx();
     qsizetype bytes = 0;
     for (auto _ : st) {
-        const auto a = payables::LeAnexoTitulo(f.db, st.range(0));
+        const auto a = payables::LeAnexoTitulo(f.db, 9000 + st.range(0));
         bytes = a ? a->arquivo.size() : 0;
     }
     st.counters["MB"] = double(bytes) / (1024 * 1024);
@@ -69,14 +69,14 @@ void BM_LeAnexo(benchmark::State& st) {
 
 void BM_LeAnexoLibpq(benchmark::State& st) {
     Fixture& f = fx();
-    for (auto _ : st) leLibpq(f.conn, st.range(0), st);
+    for (auto _ : st) leLibpq(f.conn, 9000 + st.range(0), st);
 }
 
 void BM_LeAnexoLibpqConexaoNova(benchmark::State& st) {
     Fixture& f = fx();
     for (auto _ : st) {
         PGconn* c = test::connect(f.name);
-        leLibpq(c, st.range(0), st);
+        leLibpq(c, 9000 + st.range(0), st);
         PQfinish(c);
     }
 }

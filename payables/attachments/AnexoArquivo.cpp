@@ -139,20 +139,24 @@ std::optional<ConteudoAnexo> LeAnexoTitulo(db::Database& principal, qint64 idAne
         q.ExecSQL();
     };
     anexos.Open();
+    // The content comes in binary form: a file of many megabytes is not sent as hex text.
+    const std::string chave = std::to_string(idAnexo);
+    const char* valores[] = {chave.c_str()};
+    PGresult* r = PQexecParams(anexos.handle(),
+                               "SELECT nome_arquivo, arquivo FROM korva_fin.titulo_pagar_anexos "
+                               "WHERE id_titulo_pagar_anexos = $1::numeric",
+                               1, nullptr, valores, nullptr, nullptr, 1);
     std::optional<ConteudoAnexo> out;
-    {
-        db::Query q;
-        q.setDatabase(&anexos);
-        q.SetSQL(
-            QStringLiteral("SELECT nome_arquivo, arquivo FROM korva_fin.titulo_pagar_anexos "
-                           "WHERE id_titulo_pagar_anexos = :ID"));
-        q.ParamByName(QStringLiteral("ID")).SetValue(idAnexo);
-        q.Open();
-        if (!q.IsEmpty())
-            out = ConteudoAnexo{q.Fields(0).AsString(), q.Fields(1).Value().toByteArray()};
-        q.Close();
-    }
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const QString erro = ok ? QString() : QString::fromUtf8(PQerrorMessage(anexos.handle()));
+    if (ok && PQntuples(r) == 1)
+        out = ConteudoAnexo{QString::fromUtf8(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0)),
+                            PQgetisnull(r, 0, 1)
+                                ? QByteArray()
+                                : QByteArray(PQgetvalue(r, 0, 1), PQgetlength(r, 0, 1))};
+    PQclear(r);
     anexos.Close();
+    if (!ok) throw db::Error(erro.trimmed());
     return out;
 }
 

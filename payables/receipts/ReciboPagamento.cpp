@@ -145,10 +145,10 @@ double ReciboPagamento::via(Band& b, double y, const QString& nomeVia) {
     // 2. The company, and the amount received at the right.
     double yy = y + 21;
     const auto campo = [&](double x, const QString& rotulo, const QString& texto, double largura) {
-        auto& l = b.addLabel(x, yy, 22, 4.5, rotulo);
+        auto& l = b.addLabel(x, yy, 27, 4.5, rotulo);
         l.Font.size = 7.5;
         l.Font.bold = true;
-        auto& v = b.addLabel(x + 22, yy, largura - 22, 4.5, texto);
+        auto& v = b.addLabel(x + 27, yy, largura - 27, 4.5, texto);
         v.Font.size = 7.5;
     };
     const double larguraEmpresa = w - 60;
