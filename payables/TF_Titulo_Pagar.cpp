@@ -647,8 +647,6 @@ void TF_Titulo_Pagar::FormShow() {
     B_PesquisaClick();
     B_Recibo->SetVisible(frame::BuscaConfiguracao(QStringLiteral("RECIBO_TITULO_PAGAR")).toInt() ==
                          1);
-    B_Recibo->SetEnabled(LayoutReciboDisponivel(LayoutDaConfiguracao(
-        frame::BuscaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString())));
     titulo = false;
     v_origem = QStringLiteral("T");
     frame::TF_EntryGrid2::FormShow();

@@ -6,7 +6,6 @@
 // page holds it hidden while it inserts or reopens an advance's title (TituloAdiantamento.h);
 // the stand-in host program shows it for trying its browse commands.
 #include "frame/bases/EntryGrid2.h"
-#include "payables/receipts/ReciboRegras.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 
@@ -85,8 +84,6 @@ class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
     // "&Recibo": the receipts of the titles selected in the grid, on the screen (the button) or
     // on the printer (any other caller).
     void B_ReciboClick(bool doBotao = true);
-    // The receipt layouts built here (all but C); the button stays disabled for C.
-    static bool LayoutReciboDisponivel(LayoutRecibo layout);
     // The audit row; with auditing on the text is kept.
     void Registra_Log_Korva(QString& log, const QString& action, const QString& form);
 

@@ -73,7 +73,9 @@ bool ReciboPagamento::detalheBeforePrint(Band& b) {
     m_payeeAnterior = payee;
     m_frase = QStringLiteral("referente ao pagamento do(s):");
     m_formas.clear();
-    if (m_layout == LayoutRecibo::D) {
+    m_titulosObs.clear();
+    m_observacoes.clear();
+    if (m_layout == LayoutRecibo::C || m_layout == LayoutRecibo::D) {
         leHistorico();
     } else {
         for (db::Query* q : {&Q_Pagamento, &Q_FormaPagamento}) {
@@ -118,8 +120,22 @@ void ReciboPagamento::leHistorico() {
                           h.FieldByName(QStringLiteral("DATA_BAIXA")).AsDate(),
                           h.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDate());
     valorPago = db::Decimal::fromFieldOr0(h.FieldByName(QStringLiteral("TOTAL_VALOR_LIQUIDO")));
-    for (h.First(); !h.Eof(); h.Next())
-        m_formas << h.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    // Layout C lists the first four payments and up to four observations, each under its
+    // title's label when the title differs from the previous observation's.
+    const bool c = m_layout == LayoutRecibo::C;
+    QVariant tituloAnterior;
+    for (h.First(); !h.Eof(); h.Next()) {
+        if (!c || m_formas.size() < 4)
+            m_formas << h.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+        const QString obs = h.FieldByName(QStringLiteral("OBSERVACAO")).AsString();
+        if (!c || obs.isEmpty() || m_observacoes.size() >= 4) continue;
+        const QVariant titulo = h.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+        m_titulosObs << (titulo != tituloAnterior
+                             ? h.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()
+                             : QString());
+        m_observacoes << obs;
+        tituloAnterior = titulo;
+    }
 }
 
 double ReciboPagamento::via(Band& b, double y, const QString& nomeVia) {
@@ -203,12 +219,21 @@ double ReciboPagamento::via(Band& b, double y, const QString& nomeVia) {
         texto(3, 30, linha("Vencimento(s):"));
         texto(33, w - 36, r("VENCIMENTO"), true);
     }
-    if (m_layout == LayoutRecibo::D) {
+    if (m_layout == LayoutRecibo::C || m_layout == LayoutRecibo::D) {
         yy += 6;
         texto(3, w - 6, linha("Através das formas de pagamento:"));
         for (const QString& forma : formas) {
             yy += 4.5;
             texto(6, w - 9, forma)->Font.size = 7.5;
+        }
+    }
+    if (m_layout == LayoutRecibo::C && !m_observacoes.isEmpty()) {
+        yy += 5.5;
+        texto(3, w - 6, linha("Observações:"));
+        for (qsizetype i = 0; i < m_observacoes.size(); ++i) {
+            yy += 4.5;
+            texto(6, 48, m_titulosObs[i])->Font.size = 7.5;
+            texto(56, w - 59, m_observacoes[i])->Font.size = 7.5;
         }
     }
     if (f) {

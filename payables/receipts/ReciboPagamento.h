@@ -1,9 +1,10 @@
 #pragma once
-// ReciboPagamento: the payment receipts of the selected titles in layouts B, D, E and F, one
-// page per receipt row (Q_Recibo; layout D one per payee), two copies on the page (D one).
-// Before each receipt prints, the paid amount of the row's own payee is read: in layouts B, E
-// and F from its payment lines (Q_Pagamento, and in F the lines themselves, Q_FormaPagamento),
-// in D from its money payments of the chosen day (Q_HistoricoPagamento), every one listed. The
+// ReciboPagamento: the payment receipts of the selected titles in layouts B to F, one receipt
+// per receipt row (Q_Recibo; layout D one per payee), two copies, the second after the first
+// and on the same page when both fit (D one copy). Before each receipt prints, the paid amount
+// of the row's own payee is read: in layouts B, E and F from its payment lines (Q_Pagamento,
+// and in F the lines themselves, Q_FormaPagamento), in C and D from its money payments of the
+// chosen day (Q_HistoricoPagamento: C lists four and their observations, D every one). The
 // amount is printed in figures and spelled in words from that same amount. A payee with nothing
 // paid gets no receipt.
 #include "payables/receipts/ReciboRegras.h"
@@ -18,7 +19,7 @@ namespace korva::payables {
 class ReciboPagamento : public report::Report {
   public:
     // `recibo` is Q_Recibo, open; `empresa` Q_Empresa_Report, open on the company.
-    // `data`: the payment date of layout D.
+    // `data`: the payment date of layouts C and D.
     ReciboPagamento(LayoutRecibo layout, db::Query& recibo, const db::Dataset& empresa,
                     QString listaValorLiquidado, QVariant data = {});
 
@@ -34,7 +35,8 @@ class ReciboPagamento : public report::Report {
   private:
     // Lays the row's receipt out; false for a payee with nothing paid.
     bool detalheBeforePrint(report::Band& b);
-    // Layout D: the day's payments into the amount, the phrase and the payment forms.
+    // Layouts C and D: the day's payments into the amount, the phrase, the payment forms and
+    // (C) the observations.
     void leHistorico();
     // Lays one copy out from `y`; where it ends.
     double via(report::Band& b, double y, const QString& via);
@@ -46,7 +48,7 @@ class ReciboPagamento : public report::Report {
     QVariant m_payeeAnterior;
     bool m_imprimiu = false;  // the row's first copy printed
     QString m_frase;
-    QStringList m_formas;
+    QStringList m_formas, m_titulosObs, m_observacoes;
     QImage m_logo;
     bool m_logoLido = false;
 };

@@ -17,16 +17,11 @@
 
 namespace korva::payables {
 
-bool TF_Titulo_Pagar::LayoutReciboDisponivel(LayoutRecibo layout) {
-    return layout != LayoutRecibo::C;
-}
-
 void TF_Titulo_Pagar::B_ReciboClick(bool doBotao) {
     db::Query& q = Q_TituloPagar;
     if (!q.Active() || q.IsEmpty()) return;
     const LayoutRecibo layout = LayoutDaConfiguracao(
         frame::BuscaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString());
-    if (!LayoutReciboDisponivel(layout)) return;
     // The selected rows, the current one among them.
     std::vector<int> linhas;
     for (const QModelIndex& i : DBGrid1->table()->selectionModel()->selectedRows())
@@ -50,7 +45,7 @@ void TF_Titulo_Pagar::B_ReciboClick(bool doBotao) {
         e->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
         e->Open();
     }
-    if (layout == LayoutRecibo::D) {
+    if (layout == LayoutRecibo::C || layout == LayoutRecibo::D) {
         // The latest money payment of the current title, offered in the date window.
         db::Query ultima;
         ultima.SetSQL(sql::UltimaDataPagamento());
@@ -78,7 +73,7 @@ void TF_Titulo_Pagar::B_ReciboClick(bool doBotao) {
             ? QVariant(0)
             : janela.Q_Recibo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
     db::Query pagamento;
-    if (layout == LayoutRecibo::D) {
+    if (layout == LayoutRecibo::C || layout == LayoutRecibo::D) {
         pagamento.SetSQL(sql::HistoricoPagamentoRecibo());
         pagamento.ParamByName(QStringLiteral("DATA")).SetValue(janela.DataRecibos());
     } else {
@@ -88,11 +83,12 @@ void TF_Titulo_Pagar::B_ReciboClick(bool doBotao) {
     }
     pagamento.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(primeiro);
     pagamento.Open();
-    const db::Decimal pago =
-        pagamento.IsEmpty() ? db::Decimal()
-                            : db::Decimal::fromFieldOr0(pagamento.FieldByName(
-                                  layout == LayoutRecibo::D ? QStringLiteral("TOTAL_VALOR_LIQUIDO")
-                                                            : QStringLiteral("VALOR_PAGO")));
+    const db::Decimal pago = pagamento.IsEmpty()
+                                 ? db::Decimal()
+                                 : db::Decimal::fromFieldOr0(pagamento.FieldByName(
+                                       layout == LayoutRecibo::C || layout == LayoutRecibo::D
+                                           ? QStringLiteral("TOTAL_VALOR_LIQUIDO")
+                                           : QStringLiteral("VALOR_PAGO")));
     if (!(db::Decimal() < pago)) {
         ui::MessageDlg(MsgSemPagamento(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()),
                        ui::mtWarning, ui::mbOK);

@@ -234,6 +234,30 @@ TEST_F(Recibos, LayoutDAsksTheDateAndListsEveryPaymentOfTheDayInOneCopy) {
     EXPECT_FALSE(p.contains(QString::fromUtf8("2ª Via")));
 }
 
+TEST_F(Recibos, LayoutCPrintsTwoCopiesWithTheDaysPaymentsAndTheirObservations) {
+    layout("LAYOUT_C");
+    sql("insert into korva_fin.pagamento_titulo (sequencial_pagamento_titulo, "
+        "sequencial_titulo_pagar, data, codigo_tipo_baixa, usuario, valor_bruto, valor_liquido, "
+        "observacao) values (60102, 880113, current_date - 1, 'PG', 'korva_owner', 800.00, "
+        "800.00, 'Segunda parte')");
+    seleciona({880113});
+    QTimer::singleShot(0, [&] {
+        if (auto* j =
+                qobject_cast<TF_Titulo_Pagar_DataPagamento*>(QApplication::activeModalWidget()))
+            j->B_OKClick();
+    });
+    ui::guarded([&] { lista->B_ReciboClick(true); });
+    const QString p = paginas.join(u'\f');
+    EXPECT_EQ(p.count(QString::fromUtf8("a importância líquida de R$ 2.000,00")), 2)
+        << p.toStdString();
+    EXPECT_EQ(p.count("(DOIS MIL REAIS)"), 2);
+    EXPECT_EQ(p.count("referente ao pagamento parcial do(s):"), 2);
+    EXPECT_EQ(p.count("no valor de"), 4);
+    EXPECT_EQ(p.count(QString::fromUtf8("Título No. 5521:")), 2);
+    EXPECT_EQ(p.count("Segunda parte"), 2);
+    EXPECT_EQ(p.count(QString::fromUtf8("2ª Via")), 1);
+}
+
 TEST_F(Recibos, LayoutDWithoutAPaymentOfTheTitleWarns) {
     layout("LAYOUT_D");
     seleciona({880115});
