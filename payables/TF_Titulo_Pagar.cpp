@@ -6,6 +6,7 @@
 #include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/TituloPagarRegras.h"
 #include "payables/TituloPagarSql.h"
+#include "payables/receipts/TF_Titulo_Pagar_DataPagamento.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "ui_TF_Titulo_Pagar.h"
@@ -129,8 +130,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     ComboBox1->SetItems(campos);
     ComboBox2->SetItems(OperadoresDoCampo(0));
     b_solicitacao->SetVisible(false);
-    // The receipts are their own part; the button stands, disabled, until they come.
-    B_Recibo->SetEnabled(false);
+    B_Recibo->OnClick = [this] { B_ReciboClick(true); };
+    F_Titulo_Pagar_DataPagamento.reset(ui::Form::make<TF_Titulo_Pagar_DataPagamento>(this));
     B_Print->SetEnabled(true);
     if (Permisses1) Permisses1->SetVisible(false), Permisses1->SetEnabled(false);
     if (N3) N3->SetVisible(false);

@@ -28,6 +28,7 @@ class RadioButton;
 namespace korva::payables {
 
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
     Q_OBJECT
@@ -55,6 +56,8 @@ class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
     ui::DBGrid* DBGrid1;
 
     TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
+    // The receipts' payment-date window, which owns the receipt reports.
+    std::unique_ptr<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;
 
     // Opens the list on one title (chave > 0) or on the titles of the state parameters, as the
     // advance page does: company "all", the session user, the states given.
@@ -78,6 +81,9 @@ class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
     void B_PrintClick() override;
     // Marks the titles chosen in the grid as asked for a cheque, after their page printed.
     void b_solicitacaoClick();
+    // "&Recibo": the receipts of the titles selected in the grid, on the screen (the button) or
+    // on the printer (any other caller).
+    void B_ReciboClick(bool doBotao = true);
     // The audit row; with auditing on the text is kept.
     void Registra_Log_Korva(QString& log, const QString& action, const QString& form);
 

@@ -17,6 +17,8 @@
 #include "payables/satellites/PaginaModalidade.h"
 #include "payables/costs/PaginaCusto.h"
 #include "payables/installments/TF_GerarParcelasContasPagar.h"
+#include "payables/attachments/PaginaAnexos.h"
+#include "payables/occurrences/PaginaOcorrencias.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/DBGrid.h"
@@ -167,17 +169,28 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     servicos.codigoFornecedor = [this] { return f("CODIGO_FORNECEDOR").Value(); };
     Modalidade = new PaginaModalidade(u.TabSheet4, *this, std::move(servicos));
     pagina(u.TabSheet4, Modalidade);
-    Ocorrencias = new PaginaGrade(
-        u.TabSheet5, QString(), "", {},
-        {QStringLiteral("b_AdicionaOcorrencia"), QStringLiteral("b_ExcluiOcorrencia")});
+    ServicosOcorrencia servicosOcorrencia;
+    servicosOcorrencia.grava = [this] {
+        Grava();
+        if (Titulo().State() == DatasetState::Browse) Titulo().Edit();
+    };
+    servicosOcorrencia.recarrega = [this] { RecarregaTitulo(); };
+    Ocorrencias = new PaginaOcorrencias(u.TabSheet5, *this, std::move(servicosOcorrencia));
     pagina(u.TabSheet5, Ocorrencias);
-    Anexos = new PaginaGrade(u.tabAnexos, QString(), "", {},
-                             {QStringLiteral("b_AdicionaAnexo"), QStringLiteral("b_ExcluiAnexo")});
-    Anexos->Grade->setObjectName(QStringLiteral("DBGridAnexos"));
+    ServicosAnexo servicosAnexo;
+    servicosAnexo.grava = [this] {
+        Grava();
+        if (Titulo().State() == DatasetState::Browse) Titulo().Edit();
+    };
+    servicosAnexo.editavel = [this] { return AtivaOuDesativa; };
+    Anexos = new PaginaAnexos(u.tabAnexos, *this, std::move(servicosAnexo));
     pagina(u.tabAnexos, Anexos);
-    for (ui::TabSheet* t : {u.TabSheet5, u.tabAnexos}) t->SetEnabled(false);
-    for (PaginaGrade* p : {Ocorrencias, Anexos})
-        for (ui::SpeedButton* b : p->Botoes) b->SetEnabled(false);
+    NotaEntrada->Botoes[1]->OnClick = [this] {
+        db::Query& q = NotaEntrada->Q;
+        if (q.Active() && !q.IsEmpty())
+            Anexos->B_AnexosNotaEntradaClick(
+                q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsInteger());
+    };
     HistoricoCancelamentoPagFor =
         new PaginaGrade(u.TabSheet7, sql::HistoricoCancelamentoPagFor(), "CHAVE",
                         {{"CHAVE", "Chave"},
@@ -248,11 +261,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
         {"edmObservacaoPagEletronico", d.edmObservacaoPagEletronico},
         {"B_Novo", B_Novo},
         {"b_parcela", b_parcela},
-        {"DBGridAnexos", Anexos->Grade},
+        {"DBGridAnexos", Anexos->cxGridAnexos},
+        {"b_AdicionaOcorrencia", Ocorrencias->b_add_ocorrencia},
+        {"b_ExcluiOcorrencia", Ocorrencias->b_del_ocorrencia},
     };
     for (const auto& [nome, c] : controles) m_controles[QString::fromLatin1(nome)] = c;
-    for (PaginaGrade* p : {Ocorrencias, Anexos})
-        for (ui::SpeedButton* b : p->Botoes) m_controles[b->objectName()] = b;
     for (ui::SpeedButton* b :
          {Modalidade->SpeedButton1, Modalidade->SpeedButton2, Modalidade->SpeedButton3})
         m_controles[b->objectName()] = b;
@@ -402,6 +415,8 @@ void TF_Titulo_Pagar_Detalhe::abreAbas() {
     NotaEntrada->Abre(chave);
     HistoricoCancelamento->Abre(chave);
     HistoricoAprovacao->Abre(chave);
+    Ocorrencias->Abre();
+    Anexos->Abre();
     // One read tells which of the rarer relation tabs have rows; only those are opened.
     m_relacoes = Registro(sql::EstadoRelacoes(),
                           {{"CHAVE", chave}, {"EMPRESA", f("CODIGO_EMPRESA").Value()}})
@@ -575,10 +590,10 @@ void TF_Titulo_Pagar_Detalhe::aplica(const ResultadoControles& r) {
     };
     Modalidade->Habilita(regra("SpeedButton1"), regra("SpeedButton2"), regra("SpeedButton3"));
     Distribuicao->Habilita(regra("b_adiciona"), regra("b_modifica"), regra("b_exclui"));
-    // The other satellites stay off until their windows come, whatever the rules say.
-    for (PaginaGrade* p : {Ocorrencias, Anexos})
-        for (ui::SpeedButton* b : p->Botoes) b->SetEnabled(false);
+    // The base window's own menu items have no handlers here: the tabs carry their own menus.
     for (ui::MenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
+    Ocorrencias->Adiciona2->SetEnabled(Ocorrencias->b_add_ocorrencia->Enabled());
+    Ocorrencias->Exclui2->SetEnabled(Ocorrencias->b_del_ocorrencia->Enabled());
     // What the caller locks comes last.
     Ui::TCF_Titulo_Pagar_Detalhe& u = *m_ui;
     if (Travas.origem) RG_Origem->SetReadOnly(true), RG_Origem->SetEnabled(false);
@@ -596,6 +611,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
     AplicaEscolhasOrigem();
     if (PageControl1->ActivePage() == m_ui->TabSheet4) Modalidade->Abre();
     if (PageControl1->ActivePage() == m_ui->TabSheet2) Distribuicao->GeraCustoTituloPagar();
+    if (PageControl1->ActivePage() == m_ui->tabAnexos) Anexos->tabAnexosShow();
     if (PageControl1->ActivePage() == m_ui->tbFavorecido)
         Favorecido->AjustaLegenda(f("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
 }

@@ -37,6 +37,8 @@ class PaginaConversao;
 class PaginaModalidade;
 class PaginaCusto;
 class TF_GerarParcelasContasPagar;
+class PaginaOcorrencias;
+class PaginaAnexos;
 
 // What a caller locks on top of the window's own rules, applied after every show.
 struct TravasChamador {
@@ -82,7 +84,8 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     PaginaHistoricoPagamento* HistoricoPagamento;
     PaginaGrade *NotaEntrada, *HistoricoCancelamento, *HistoricoAprovacao;
     PaginaCusto* Distribuicao;
-    PaginaGrade *Ocorrencias, *Anexos;
+    PaginaOcorrencias* Ocorrencias;
+    PaginaAnexos* Anexos;
     PaginaCompensacao* Compensacao;
     PaginaConversao* Conversao;
     PaginaGrade *TitulosAdiantamento, *HistoricoCancelamentoPagFor;

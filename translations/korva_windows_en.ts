@@ -6233,4 +6233,161 @@ This lot has already been closed.</translation>
             <translation>Software</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_TituloAnexos</name>
+        <message>
+            <source>Adiciona Anexo</source>
+            <translation>Add attachment</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>Modifica Anexo</source>
+            <translation>Change attachment</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Change</translation>
+        </message>
+        <message>
+            <source>Exclui Anexo</source>
+            <translation>Delete attachment</translation>
+        </message>
+        <message>
+            <source>E&amp;xclui   </source>
+            <translation>De&amp;lete   </translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Arquivo</source>
+            <translation>File</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloOcorrencias</name>
+        <message>
+            <source>Adiciona</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Id</source>
+            <translation>Id</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Ocorrência</source>
+            <translation>Occurrence</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Complemento</source>
+            <translation>Complement</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe_Anexos</name>
+        <message>
+            <source>Título Pagar Detalhe Anexos</source>
+            <translation>Payable Title Attachment</translation>
+        </message>
+        <message>
+            <source>Arquivo</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+        <message>
+            <source>Detalhes Ocorrências</source>
+            <translation>Occurrence Details</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Ocorrência</source>
+            <translation>Occurrence</translation>
+        </message>
+        <message>
+            <source>Complemento</source>
+            <translation>Complement</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Ocorrencia</name>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_DataPagamento</name>
+        <message>
+            <source>Informe a data</source>
+            <translation>Enter the date</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Payment Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+        <message>
+            <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+            <translation>Payable Title Entry Invoice Attachments</translation>
+        </message>
+        <message>
+            <source>Sair da Tela</source>
+            <translation>Leave the screen</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Arquivo</source>
+            <translation>File</translation>
+        </message>
+    </context>
 </TS>

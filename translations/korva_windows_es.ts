@@ -6233,4 +6233,161 @@ Este Lote ya fue cerrado.</translation>
             <translation>Software</translation>
         </message>
     </context>
+    <context>
+        <name>TCF_TituloAnexos</name>
+        <message>
+            <source>Adiciona Anexo</source>
+            <translation>Agrega adjunto</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Agrega</translation>
+        </message>
+        <message>
+            <source>Modifica Anexo</source>
+            <translation>Modifica adjunto</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>Exclui Anexo</source>
+            <translation>Excluye adjunto</translation>
+        </message>
+        <message>
+            <source>E&amp;xclui   </source>
+            <translation>E&amp;xcluye   </translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Excluye</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Arquivo</source>
+            <translation>Archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_TituloOcorrencias</name>
+        <message>
+            <source>Adiciona</source>
+            <translation>Agrega</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Excluye</translation>
+        </message>
+        <message>
+            <source>Id</source>
+            <translation>Id</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Ocorrência</source>
+            <translation>Ocurrencia</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Complemento</source>
+            <translation>Complemento</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe_Anexos</name>
+        <message>
+            <source>Título Pagar Detalhe Anexos</source>
+            <translation>Título a Pagar Detalle Adjuntos</translation>
+        </message>
+        <message>
+            <source>Arquivo</source>
+            <translation>Archivo</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+        <message>
+            <source>Detalhes Ocorrências</source>
+            <translation>Detalles Ocurrencias</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Ocorrência</source>
+            <translation>Ocurrencia</translation>
+        </message>
+        <message>
+            <source>Complemento</source>
+            <translation>Complemento</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_Titulo_Pagar_Ocorrencia</name>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_DataPagamento</name>
+        <message>
+            <source>Informe a data</source>
+            <translation>Informe la fecha</translation>
+        </message>
+        <message>
+            <source>Data Pagamento</source>
+            <translation>Fecha Pago</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+        <message>
+            <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+            <translation>Título a Pagar Detalle Adjuntos Nota de Entrada</translation>
+        </message>
+        <message>
+            <source>Sair da Tela</source>
+            <translation>Salir de la pantalla</translation>
+        </message>
+        <message>
+            <source>Origem</source>
+            <translation>Origen</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Arquivo</source>
+            <translation>Archivo</translation>
+        </message>
+    </context>
 </TS>

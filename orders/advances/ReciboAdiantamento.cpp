@@ -1,7 +1,7 @@
 #include "orders/advances/ReciboAdiantamento.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "orders/advances/ValorExtenso.h"
+#include "frame/routines/ValorExtenso.h"
 
 namespace korva::orders {
 
@@ -22,7 +22,7 @@ ReciboAdiantamento::ReciboAdiantamento(const db::Decimal& valor, const db::Datas
     setMargins(10, 10, 10, 10);
     PrintFirstPageHeader = true;
     m_valor = db::formatMoney(valor);
-    Extenso = ValorPorExtenso(valor);  // upper case, in parentheses
+    Extenso = frame::ValorPorExtenso(valor);  // upper case, in parentheses
     // A company without a logo prints the receipt without images.
     try {
         if (auto logo = frame::CarregaLogotipoEmpresa()) m_logo = *logo;

@@ -137,6 +137,8 @@ TEST_F(UKorva, SessionFacts) {
     dm->SetEmpresa(2);
     EXPECT_EQ(RetornaEmpresa(), 2);
     exec(dono, "UPDATE korva.usuario SET codigo_empresa_padrao = NULL WHERE login = 'korva_user'");
+    // Detached first: a new connection may come back at the freed one's address.
+    dm->Database1.Close();
     PQfinish(usuario);
     usuario = connect(nome, "korva_user");
     dm->Database1.attach(usuario);

@@ -14,8 +14,8 @@
 
 #include <QString>
 
-namespace korva::orders {
+namespace korva::frame {
 
 QString ValorPorExtenso(const db::Decimal& valor);
 
-}  // namespace korva::orders
+}  // namespace korva::frame

@@ -1,4 +1,4 @@
-#include "orders/advances/ValorExtenso.h"
+#include "frame/routines/ValorExtenso.h"
 
 #include "platform/db/Errors.h"
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-namespace korva::orders {
+namespace korva::frame {
 
 namespace {
 
@@ -107,4 +107,4 @@ QString ValorPorExtenso(const db::Decimal& valor) {
     return u'(' + texto + u')';
 }
 
-}  // namespace korva::orders
+}  // namespace korva::frame
