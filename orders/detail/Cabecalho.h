@@ -99,6 +99,9 @@ class TF_OrdemCompraCabecalho : public QWidget {
     FrameOrdem& m_frame;
     std::unique_ptr<Ui::TF_OrdemCompraCabecalho> m_ui;
     db::Query Q_Entidade, Q_Tipo_Entidade, Q_PropriedadeRural, Q_RetornaKM;
+    // While the header opens, the rancher's Funrural data is read once for its two uses.
+    bool m_abrindo = false;
+    std::optional<std::pair<qint64, std::optional<detalhe::FunruralPecuarista>>> m_funruralLido;
 };
 
 }  // namespace korva::orders
