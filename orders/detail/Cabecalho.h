@@ -3,7 +3,7 @@
 // and carrier, origin, slaughter type and responsible, and the Funrural rate. Each code editor
 // edits the order row; F3 or its button opens a lookup; leaving it checks the code and copies
 // names and dependent values into the row.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/detail/RegrasFunrural.h"
 #include "platform/db/Decimal.h"
 

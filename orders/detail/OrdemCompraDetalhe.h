@@ -7,7 +7,7 @@
 // Pages of later work are present in the page control and disabled.
 #include "frame/bases/DetailGrid5.h"
 #include "orders/detail/EstadoDetalhe.h"
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/detail/PaginaAdiada.h"
 #include "orders/transitions/TransicoesOrdem.h"
 

@@ -14,7 +14,7 @@
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "orders/lots/TF_OrdemCompraPesoVivoLote.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/reception/TF_OrdemCompraRecebimento.h"
 #include "frame/routines/ControlRoutines.h"
 #include "platform/ui/Controls.h"

@@ -3,7 +3,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/Situacao.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"

@@ -8,7 +8,7 @@
 // rule, as do the carcass-weighing generation, the reclassification and the slaughter
 // schedule. The prints dispatch on the company's romaneio layout and open the settlement
 // statement of the chosen lots.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/lots/LiberacaoFaturamento.h"
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/db/DataSource.h"

@@ -1,5 +1,5 @@
 // The release of the focused lot to invoicing from the lots page, and its undo.
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/lots/LotesAbateColunas.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "platform/ui/Controls.h"

@@ -1,7 +1,7 @@
 // The order detail window on the demo plant, driven from the list as a user would.
 #include "frame/bases/GravacaoRegistro.h"
-#include "orders/OrdemCompra.h"
-#include "orders/OrdemCompraSql.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/OrdemCompraSql.h"
 #include "orders/detail/Cabecalho.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
