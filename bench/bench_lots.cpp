@@ -3,7 +3,7 @@
 // lines and totals) beside the same statements bare on libpq, moving to another lot, and one
 // changed unit value posted with the totals again. Each reports the statements it sends, which
 // do not grow with the weighings.
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/lots/LoteAbateSql.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"

@@ -5,7 +5,7 @@
 // window of its price indicators are measured beside the floor of asking one day at a time.
 #include "ContagemFio.h"
 #include "frame/bases/GravacaoRegistro.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/contracts/ContratoDados.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "platform/db/Database.h"

@@ -3,7 +3,7 @@
 // the order's one save transaction. Statements and round trips are counted on the wire, for 1
 // and 20 items with 10 installments, so the figures show what grows with the items.
 #include "ContagemFio.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
 #include "orders/items/TF_OrdemCompraDetalheItens.h"

@@ -1,7 +1,7 @@
 // Opening the order list (2,000 orders in the period, 100,000 in the table) and building the
 // calendar, beside the bare list statement on libpq.
-#include "orders/OrdemCompra.h"
-#include "orders/OrdemCompraSql.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/OrdemCompraSql.h"
 #include "platform/db/Database.h"
 #include "tests/support/testdb.h"
 

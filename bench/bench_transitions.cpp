@@ -6,7 +6,7 @@
 // round trips of one close and one approval, counted on the wire. The floor is the same two
 // package procedures called bare on libpq for another 100 orders.
 #include "ContagemFio.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/support/testdb.h"

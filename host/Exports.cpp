@@ -6,7 +6,7 @@
 #include "host/Biblioteca.h"
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "orders/ConsultaCadastro.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "platform/ui/Guard.h"
 #include "orders/monitoring/ClienteNicePlanet.h"
 #include "orders/transitions/Webhook.h"

@@ -3,7 +3,7 @@
 #include "orders/TituloTraduzido.h"
 #include "frame/bases/DetailGrid5.h"
 #include "orders/Consulta.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
 #include "orders/advances/ReciboAdiantamento.h"

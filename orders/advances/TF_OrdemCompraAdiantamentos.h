@@ -4,7 +4,7 @@
 // dialog, the receipt of the current advance, and "Gera Título" / "Modifica Título", which make
 // or reopen the advance's payable title.
 #include "orders/advances/AdiantamentosOrdem.h"
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // into, a new one added through TF_OrdemCompraContaFavorecido and one removed from the order.
 // Saving a link registers its account when the register lacks it and gives the rancher's
 // supplier record its bank data, all in one transaction; deleting a link leaves the account.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 

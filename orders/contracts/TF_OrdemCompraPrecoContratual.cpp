@@ -130,6 +130,13 @@ TF_OrdemCompraPrecoContratual::TF_OrdemCompraPrecoContratual(QWidget* parent, Fr
     v->SetInserting(false);
     v->SetDeleting(false);
     const int contrato = v->AddBand(QString()), aplicado = v->AddBand(t("Aplicado"));
+    // The band's title follows the window's language, as the columns' do.
+    if (auto* janela = dynamic_cast<ui::Form*>(window()))
+        janela->translated(
+            kContexto, "Aplicado",
+            [g = QPointer<ui::CxGrid>(grdContratoHedge), aplicado](const QString& s) {
+                if (g) g->SetBandCaption(aplicado, s);
+            });
     struct Coluna {
         const char* campo;
         const char* titulo;

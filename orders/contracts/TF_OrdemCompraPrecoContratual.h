@@ -6,7 +6,7 @@
 // the release writes its frozen quotations, the database's release and the order's flags in one
 // transaction with the order row.
 #include "orders/contracts/ContratoDados.h"
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "platform/db/DataSource.h"
 
 #include <QWidget>

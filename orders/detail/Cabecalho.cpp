@@ -6,8 +6,8 @@
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
-#include "orders/OrdemCompra.h"
-#include "orders/OrdemCompraSql.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/OrdemCompraSql.h"
 #include "orders/detail/DetalheSql.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -272,8 +272,13 @@ qint64 TF_OrdemCompraCabecalho::AtivaEntidade(qint64 CodigoEntidade) {
 
 std::optional<detalhe::FunruralPecuarista> TF_OrdemCompraCabecalho::funruralPecuarista(
     qint64 idEntidade, QString* previdencia) {
+    if (m_abrindo && !previdencia && m_funruralLido && m_funruralLido->first == idEntidade)
+        return m_funruralLido->second;
     Consulta c(S::PecuaristaFunrural(), {{"ID_ENTIDADE", idEntidade}});
-    if (c.vazia()) return std::nullopt;
+    if (c.vazia()) {
+        if (m_abrindo) m_funruralLido.emplace(idEntidade, std::nullopt);
+        return std::nullopt;
+    }
     if (previdencia) {
         const QString p = c["PREVIDENCIA_CONTRIBUICAO"].AsString();
         *previdencia = p == u"I"   ? QStringLiteral("Contribuinte Individual")
@@ -285,6 +290,7 @@ std::optional<detalhe::FunruralPecuarista> TF_OrdemCompraCabecalho::funruralPecu
     f.tipoPessoa = c["TIPO_PESSOA"].AsString();
     f.incidencia = c["INCIDENCIA_FUNRURAL"].AsString();
     f.aliquota = db::Decimal::fromFieldOr0(c["ALIQUOTA_FUNRURAL"]);
+    if (m_abrindo) m_funruralLido.emplace(idEntidade, f);
     return f;
 }
 
@@ -641,6 +647,15 @@ db::Decimal TF_OrdemCompraCabecalho::CalculaDescontoFunrural(const db::Decimal& 
 // ---------------------------------------------------------------- on show
 
 void TF_OrdemCompraCabecalho::Abre(bool utilizaValidade, bool utilizaOrdemRecebimento) {
+    m_abrindo = true;
+    m_funruralLido.reset();
+    struct Fim {
+        TF_OrdemCompraCabecalho* c;
+        ~Fim() {
+            c->m_abrindo = false;
+            c->m_funruralLido.reset();
+        }
+    } fim{this};
     lblValidadeOc->SetVisible(utilizaValidade);
     m_ui->DBTextValidade->SetVisible(utilizaValidade);
     pnlOrdemRecebimento->SetVisible(utilizaOrdemRecebimento);

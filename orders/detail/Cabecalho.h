@@ -3,7 +3,7 @@
 // and carrier, origin, slaughter type and responsible, and the Funrural rate. Each code editor
 // edits the order row; F3 or its button opens a lookup; leaving it checks the code and copies
 // names and dependent values into the row.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/detail/RegrasFunrural.h"
 #include "platform/db/Decimal.h"
 
@@ -99,6 +99,9 @@ class TF_OrdemCompraCabecalho : public QWidget {
     FrameOrdem& m_frame;
     std::unique_ptr<Ui::TF_OrdemCompraCabecalho> m_ui;
     db::Query Q_Entidade, Q_Tipo_Entidade, Q_PropriedadeRural, Q_RetornaKM;
+    // While the header opens, the rancher's Funrural data is read once for its two uses.
+    bool m_abrindo = false;
+    std::optional<std::pair<qint64, std::optional<detalhe::FunruralPecuarista>>> m_funruralLido;
 };
 
 }  // namespace korva::orders

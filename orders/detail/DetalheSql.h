@@ -7,12 +7,13 @@
 namespace korva::orders::sql::detalhe {
 
 // The frame.
-QString Parametros();          // Q_Parametros (:EMPRESA)
-QString Configuracao();        // the two configuration columns the show reads
-QString Funcionario();         // Q_Funcionario (:USUARIO): the user's rights, by equality
-QString EstadoBotoes();        // what AtivaBotoes reads of lots and settlements (:ID)
-QString CartaoAssinatura();    // Q_PecuaristaCartaoAssinatura (:ID_PECUARISTA): the newest card
-QString ExisteAcertoVivo();    // a settlement not cancelled (:ID)
+QString Parametros();           // Q_Parametros (:EMPRESA)
+QString Configuracao();         // the two configuration columns the show reads
+QString Funcionario();          // Q_Funcionario (:USUARIO): the user's rights, by equality
+QString FuncionarioDaSessao();  // the same for the session's own user
+QString EstadoBotoes();         // what AtivaBotoes reads of lots and settlements (:ID)
+QString CartaoAssinatura();     // Q_PecuaristaCartaoAssinatura (:ID_PECUARISTA): the newest card
+QString ExisteAcertoVivo();     // a settlement not cancelled (:ID)
 QString AcertoPrimeiroLote();  // live settlements of the first lot, and whether one is closed (:ID)
 QString LinhasPesoLiquido();   // the order's lot-price lines with their weights (:ID)
 QString AtualizaPesoLiquido();       // one line (:ID_LOTE_ABATE_PRECO, :PESO_LIQUIDO)

@@ -4,7 +4,8 @@
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/OrdemCompraSql.h"
 #include "orders/PesoLiquido.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
@@ -29,6 +30,7 @@
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_OrdemCompraDetalhe.h"
@@ -92,52 +94,32 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     u.DBMemo2->SetDataSource(DS_Ordem());
     u.DBMemo2->SetDataField(QStringLiteral("Observação Recebimento"));
     PageControl2->OnChange = [this] { PageControl2Change(); };
-    PesoVivoLote = new TF_OrdemCompraPesoVivoLote(u.TabPesoVivoLote, *this);
-    u.TabPesoVivoLote->layout()->addWidget(PesoVivoLote);
     PageControl1->OnChange = [this] { PageControl1Change(); };
-    Adiantamentos = new TF_OrdemCompraAdiantamentos(u.TabSheet5, *this);
-    u.TabSheet5->layout()->addWidget(Adiantamentos);
-    ContasBancarias = new TF_OrdemCompraContasBancarias(u.tabContaBancaria, *this);
-    u.tabContaBancaria->layout()->addWidget(ContasBancarias);
-    PrecoContratual = new TF_OrdemCompraPrecoContratual(u.TabSheet1, *this);
-    u.TabSheet1->layout()->addWidget(PrecoContratual);
     pgContratos->OnChange = [this] { pgContratosChange(); };
-    // The pages of the items, negotiated prices, payment forms and discount table.
+    pageControlItens->OnChange = [this] { pageControlItensChange(); };
+    // The pages built with the window: the header's panels, the items under it and the
+    // receiving property with the monitoring requests, which the header's TAC panel drives.
     Itens = new TF_OrdemCompraDetalheItens(u.tabItens, *this);
     u.tabItens->layout()->addWidget(Itens);
-    PrecosNegociados =
-        new TF_OrdemCompraDetalhePrecosNegociados(u.TabSheetPrecosNegociados, *this, Itens->Itens);
-    u.TabSheetPrecosNegociados->layout()->addWidget(PrecosNegociados);
-    FormaPagamento = new TF_OrdemCompraDetalheFormaPagamento(u.tabFormaPagamento, *this);
-    u.tabFormaPagamento->layout()->addWidget(FormaPagamento);
-    TabelaDesconto = new TF_OrdemCompraDetalheTabelaDesconto(u.tabTabelaDesconto, *this);
-    u.tabTabelaDesconto->layout()->addWidget(TabelaDesconto);
+    // A change of the items' total is written into the installments with the order.
     Itens->AoMudarTotais = [this] { FormaPagamento->TotalMudou(); };
-    Itens->AposItem = [this] { Adiantamentos->Ativa_Adiantamento(); };
+    Itens->AposItem = [this] {
+        if (Adiantamentos.Construida()) Adiantamentos->Ativa_Adiantamento();
+    };
     Itens->FaltamPrecosNegociados = [this] { return PrecosNegociados->FaltamPrecos(); };
     Itens->DBGrid13->SetPopupMenu(PopupMenu2);
     Adiciona1->OnClick = [this] { Itens->SpeedButton6Click(); };
     Modifica1->OnClick = [this] { Itens->SpeedButton11Click(); };
     Exclui1->OnClick = [this] { Itens->SpeedButton13Click(); };
-    pageControlItens->OnChange = [this] { pageControlItensChange(); };
-    PesoVivo = new TF_OrdemCompraPesoVivo(u.TabPesoVivo, *this);
-    u.TabPesoVivo->layout()->addWidget(PesoVivo);
-    LotesAbate = new TF_OrdemCompraLotesAbate(u.TabSheet4, *this);
-    u.TabSheet4->layout()->addWidget(LotesAbate);
-    PageControlPrecosLote = LotesAbate->PageControlPrecosLote;
-    // The reception link, the receiving property and the monitoring requests.
     VinculoRecebimento =
         new TF_OrdemCompraVinculoRecebimento(Cabecalho->pnlOrdemRecebimento, *this);
-    // A lot released to invoicing (or its release undone) freezes or frees the reception link.
-    LotesAbate->AoMudarLiberacao = [this] { AtualizaVinculoRecebimento(); };
     PropriedadeRecebimento =
         new TF_OrdemCompraPropriedadeRecebimento(u.tbPropriedadeRecebimento, *this);
     u.tbPropriedadeRecebimento->layout()->addWidget(PropriedadeRecebimento);
-    Recebimento = new TF_OrdemCompraRecebimento(u.TabSheet9, *this);
-    u.TabSheet9->layout()->addWidget(Recebimento);
     // A new link changes the receptions the page shows.
     VinculoRecebimento->AposVinculo = [this] {
-        if (PageControl2->ActivePage() == m_ui->TabSheet9) Recebimento->Abre();
+        if (auto* r = Recebimento.Construida(); r && PageControl2->ActivePage() == m_ui->TabSheet9)
+            r->Abre();
     };
     MonitoramentoTac =
         new TF_OrdemCompraMonitoramentoTac(Cabecalho->pnlNumeroMonitoramentoTac, *this);
@@ -148,10 +130,14 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
          MonitoramentoTac->DBEdtNumeroTAC, PropriedadeRecebimento->edtMonitTacReceb,
          Cabecalho->pnlNumeroMonitoramentoTac, u.tbPropriedadeRecebimento, u.tabMonitoramento});
 
+    definePaginasAdiadas();
+
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SetSQL(S::Parametros());
     Q_Funcionario.Name = QStringLiteral("Q_Funcionario");
-    Q_Funcionario.SetSQL(S::Funcionario());
+    // The rights of the session's own user, matched in the statement (no round trip to ask
+    // who it is first).
+    Q_Funcionario.SetSQL(S::FuncionarioDaSessao());
     Qr_OrdemComprasGuia.Name = QStringLiteral("Qr_OrdemComprasGuia");
     Qr_OrdemComprasGuia.SetSQL(S::GuiasRecolhimento());
     Qr_OrdemComprasGuia.AfterOpen.add(this, [](db::Dataset& q) {
@@ -182,7 +168,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
-    delete PrecosNegociados;  // it shows the items page's negotiation rows
+    delete PrecosNegociados.Construida();  // it shows the items page's negotiation rows
     if (m_gerarRegistros) {
         try {
             gerarRegistros(false);
@@ -232,6 +218,10 @@ void TF_OrdemCompraDetalhe::LiberandoFaturamento(bool sim) {
 void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
     const bool escala = m_lista.VerificaExisteEscalaAbate();
     for (const ControleNegociacao& c : ControlesNegociacao(libera, escala)) {
+        const QColor cor = c.habilitado ? ui::colors::clWindow
+                           : c.pesoVivo ? ui::colors::clBtnFace
+                                        : ui::colors::clMenu;
+        m_estados[c.nome] = {c.habilitado, cor};
         auto* w = find<ui::Control>(c.nome);
         if (!w) continue;
         if (auto* painel = dynamic_cast<ui::Panel*>(w)) {
@@ -239,10 +229,7 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
             continue;
         }
         w->SetEnabled(c.habilitado);
-        if (!dynamic_cast<ui::SpeedButton*>(w))
-            w->SetColor(c.habilitado ? ui::colors::clWindow
-                        : c.pesoVivo ? ui::colors::clBtnFace
-                                     : ui::colors::clMenu);
+        if (!dynamic_cast<ui::SpeedButton*>(w)) w->SetColor(cor);
     }
 }
 
@@ -255,7 +242,7 @@ bool TF_OrdemCompraDetalhe::DigitaComissao() {
 }
 
 void TF_OrdemCompraDetalhe::btnAcertoClick() {
-    LotesAbate->PostaPendente();
+    if (LotesAbate.Construida()) LotesAbate->PostaPendente();
     auto* f = ui::Form::make<TF_Acerto>(this);
     f->FIdOrdemCompraGado = campo("Número Ordem Compra").AsInteger();
     f->ShowModal();
@@ -296,26 +283,30 @@ void TF_OrdemCompraDetalhe::FormCreate() {
 
 void TF_OrdemCompraDetalhe::gravaPaginas() {
     Itens->GravaPendentes();
-    FormaPagamento->GravaPendentes();
+    if (FormaPagamento.Construida()) FormaPagamento->GravaPendentes();
 }
 
 void TF_OrdemCompraDetalhe::Grava() {
-    const bool descontos =
-        Itens->Pendentes() && TabelaDesconto->Descontos.Q_TabelaDesconto.Active();
+    const bool descontos = Itens->Pendentes() && TabelaDesconto.Construida() &&
+                           TabelaDesconto->Descontos.Q_TabelaDesconto.Active();
     TF_DetailGrid5::Grava();
     // Committed: the pages' caches become what is stored.
     Itens->Gravado();
-    FormaPagamento->Gravado();
+    if (FormaPagamento.Construida()) FormaPagamento->Gravado();
     if (descontos) TabelaDesconto->Abre();
 }
 
+// The items now; the payment forms, discount table and negotiated prices where their pages
+// were built (the others open when they are).
 void TF_OrdemCompraDetalhe::abrePaginasItens() {
     Itens->Abre();
-    FormaPagamento->Abre();
-    if (m_ui->tabTabelaDesconto->TabVisible()) TabelaDesconto->Abre();
-    if (m_ui->TabSheetPrecosNegociados->TabVisible() &&
-        campo("id_preco_originacao").AsInteger() > 0)
-        PrecosNegociados->AbreTabela();
+    if (auto* p = FormaPagamento.Construida()) p->Abre();
+    if (auto* p = TabelaDesconto.Construida(); p && m_ui->tabTabelaDesconto->TabVisible())
+        p->Abre();
+    if (auto* p = PrecosNegociados.Construida(); p &&
+                                                 m_ui->TabSheetPrecosNegociados->TabVisible() &&
+                                                 campo("id_preco_originacao").AsInteger() > 0)
+        p->AbreTabela();
 }
 
 // With the daily purchase limit, items, payment forms and negotiated prices change only while
@@ -324,20 +315,14 @@ void TF_OrdemCompraDetalhe::bloqueiaEdicaoAlcadaCompra() {
     if (parametro("ATIVA_ALCADA_COMPRA") != 1) return;
     const bool pendente = campo("Situação").AsString() == u"PE";
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             Itens->SpeedButton6, Itens->SpeedButton11, Itens->SpeedButton13,
-             PrecosNegociados->cxButtonAlteraPrecoNegociado})
+             Itens->SpeedButton6, Itens->SpeedButton11, Itens->SpeedButton13})
         c->SetEnabled(pendente);
-    PrecosNegociados->cxGridDBTableView1
-        ->FindColumn(QStringLiteral("cxGridDBTableView1ValorNegociado"))
-        ->SetReadOnly(!pendente);
-    FormaPagamento->BloqueiaEdicaoAlcadaCompra();
-}
-
-void TF_OrdemCompraDetalhe::pageControlItensChange() {
-    FormaPagamento->AtualizaAlcada();
-    bloqueiaEdicaoAlcadaCompra();
-    if (pageControlItens->ActivePage() == m_ui->TabSheetPrecosNegociados)
-        PrecosNegociados->AbreTabela();
+    if (auto* p = PrecosNegociados.Construida()) {
+        p->cxButtonAlteraPrecoNegociado->SetEnabled(pendente);
+        p->cxGridDBTableView1->FindColumn(QStringLiteral("cxGridDBTableView1ValorNegociado"))
+            ->SetReadOnly(!pendente);
+    }
+    if (auto* p = FormaPagamento.Construida()) p->BloqueiaEdicaoAlcadaCompra();
 }
 
 void TF_OrdemCompraDetalhe::gerarRegistros(bool on) {
@@ -364,6 +349,7 @@ void TF_OrdemCompraDetalhe::FormShow() {
 void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     db::Query& o = *MainTable;
     v_modifica = false;
+    m_aberta = false;
     // 2. The stored situation, saved before anything else is read.
     if (o.State() == db::DatasetState::Edit) {
         v_atualizando_situacao = true;
@@ -405,7 +391,6 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     for (db::Query* q : {&Q_Parametros, &compra, &Q_Funcionario}) q->Close();
     DefineParametros(Q_Parametros, {{"EMPRESA", campo("Empresa").Value()}});
     DefineParametros(compra, {{"EMPRESA", campo("Empresa").Value()}});
-    DefineParametros(Q_Funcionario, {{"USUARIO", frame::RetornaUsuario()}});
     db::Query::OpenTogether({&Q_Parametros, &configuracao, &compra, &Q_Funcionario});
     auto configurado = [&](const char* coluna) {
         return configuracao.IsEmpty()
@@ -414,13 +399,32 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     };
     gera_faturamento_ordem_compra = configurado("GERA_FATURAMENTO_ORDEM_COMPRA");
     visibilidadePaginas();
+    // What the show reads of the order's state (the buttons' facts, its settlements, its
+    // schedule and slaughter), together: nothing the show does before it uses them writes any.
+    const QVariant numero = campo("Número Ordem Compra").Value();
+    db::Query estado, acerto, acertoVivo, escala, abate;
+    for (auto [q, texto] :
+         {std::pair{&estado, S::EstadoBotoes()}, std::pair{&acerto, S::AcertoPrimeiroLote()},
+          std::pair{&acertoVivo, S::ExisteAcertoVivo()}}) {
+        q->SetSQL(texto);
+        q->ParamByName(QStringLiteral("ID")).SetValue(numero);
+    }
+    for (auto [q, texto] :
+         {std::pair{&escala, sql::ExisteEscalaAbate()}, std::pair{&abate, sql::ExisteAbate()}}) {
+        q->SetSQL(texto);
+        q->ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsInteger(numero.toLongLong());
+    }
+    db::Query::OpenTogether({&estado, &acerto, &acertoVivo, &escala, &abate});
+    auto existe = [](const db::Query& q) {
+        return !q.IsEmpty() && q.FieldByName(QStringLiteral("EXISTE")).AsInteger() == 1;
+    };
     // 5, 12, 20-23, 25: the header.
     const bool validade = campo("UTILIZA_VALIDADE_OC").AsInteger() == 1;
     const bool ordemRecebimento = configurado("UTILIZA_ORDEM_RECEBIMENTO") == 1;
     Cabecalho->Abre(validade, ordemRecebimento);
     AtualizaVinculoRecebimento();
     // 13, 14. States, and the situation's description.
-    AtivaBotoes(o);
+    AtivaBotoes(o, &estado);
     if (auto d = detalhe::DescricaoSituacaoDetalhe(campo("Situação").AsString());
         d && campo("Descrição Situação").AsString() != *d && Editando())
         campo("Descrição Situação").SetAsString(*d);
@@ -428,19 +432,15 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     gerarRegistros(true);
     // 16. A scheduled or settled order.
     if (gera_faturamento_ordem_compra != 0) {
-        AtivaBotoes(o);
+        AtivaBotoes(o, &estado);
     } else if (o.State() == db::DatasetState::Edit) {
-        if (m_lista.VerificaExisteEscalaAbate())
+        if (existe(escala))
             for (ui::Control* c : std::initializer_list<ui::Control*>{
                      Cabecalho->DBEdit2, Cabecalho->DBEdit3, Cabecalho->SpeedButton9,
                      Cabecalho->SpeedButton10, Cabecalho->DBEDT_ResponsavelAbate,
                      Cabecalho->BTN_ResponsavelAbate})
                 c->SetEnabled(false);
     }
-    db::Query acerto;
-    acerto.SetSQL(S::AcertoPrimeiroLote());
-    acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
-    acerto.Open();
     const bool existeAcerto = acerto.FieldByName(QStringLiteral("EXISTE_ACERTO")).AsInteger() > 0;
     if (gera_faturamento_ordem_compra == 0 && o.State() == db::DatasetState::Edit &&
         acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 1)
@@ -461,41 +461,35 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
         Reabre(Qr_OrdemComprasGuia,
                {{"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
     // 24, 27. Settlement-dependent check box, the card panel.
-    HabilitaDesconsideraDespesaAcessoria(campo("Número Ordem Compra").AsInteger());
-    // 26. The settlement accounts, where the company uses them.
-    if (m_ui->tabContaBancaria->TabVisible()) {
-        ContasBancarias->Abre();
-        HabilitaBotoesContaBancaria();
-    }
+    Cabecalho->DBCheckDesconsideraDespesaAcessoria->SetEnabled(acertoVivo.IsEmpty());
     ConfiguraCartaoAssinatura();
-    // 28, 31. Pages.
+    // 28, 31. Pages. Those built already open again here; the others open as they are built.
     PageControl2->SetActivePageIndex(0);
     PageControl1->SetActivePageIndex(0);
     pageControlItens->SetActivePageIndex(0);
-    PageControlPrecosLote->SetActivePageIndex(0);
     pgContratos->SetActivePage(m_ui->TabSheet4);
-    if (m_ui->TabPesoVivoLote->TabVisible()) PesoVivoLote->Abre();
-    // 11, 34, 35. The sales contracts, the contract price and the release caption.
-    PrecoContratual->Abre();
+    // 26. The settlement accounts, where the company uses them.
+    if (auto* p = ContasBancarias.Construida(); p && m_ui->tabContaBancaria->TabVisible()) {
+        p->Abre();
+        HabilitaBotoesContaBancaria();
+    }
+    if (auto* p = LotesAbate.Construida()) p->PageControlPrecosLote->SetActivePageIndex(0);
+    if (auto* p = PesoVivoLote.Construida(); p && m_ui->TabPesoVivoLote->TabVisible()) p->Abre();
+    // 11, 34, 35. The sales contracts, the contract price and the release caption: at once
+    // where the company prices by contract, since the price goes into the order row.
+    if (PrecoContratual.Construida() || usaContratoMp()) PrecoContratual->Abre();
     // 10, 24, 33. Items, payment forms, discount table and negotiated prices of the order.
     abrePaginasItens();
     bloqueiaEdicaoAlcadaCompra();
-    if (m_ui->TabPesoVivo->TabVisible()) PesoVivo->Abre();
+    if (auto* p = PesoVivo.Construida(); p && m_ui->TabPesoVivo->TabVisible()) p->Abre();
     // 30. The slaughter type only while nothing was slaughtered.
-    frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
+    frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !existe(abate));
     // 22. Where the typing starts.
     if (Cabecalho->DBEdit7->CanFocus())
         Cabecalho->DBEdit7->SetFocus();
     else if (Cabecalho->DBEdit1->CanFocus())
         Cabecalho->DBEdit1->SetFocus();
-}
-
-void TF_OrdemCompraDetalhe::PageControl1Change() {
-    if (PageControl1->ActivePage() == m_ui->TabPesoVivoLote) PesoVivoLote->Abre();
-}
-
-void TF_OrdemCompraDetalhe::pgContratosChange() {
-    if (pgContratos->ActivePage() == m_ui->TabSheet1) PrecoContratual->atualizaPrecosContratos();
+    m_aberta = true;
 }
 
 void TF_OrdemCompraDetalhe::visibilidadePaginas() {
@@ -523,8 +517,10 @@ void TF_OrdemCompraDetalhe::visibilidadePaginas() {
             ? int(linhas.FieldByName(QStringLiteral("UTILIZA_INTEG_API_TOLVAREN")).AsInteger())
             : 0;
     p.pesoMorto = int(campo("Peso Morto").AsInteger());
-    for (const auto& [nome, visivel] : detalhe::PaginasVisiveis(p))
+    for (const auto& [nome, visivel] : detalhe::PaginasVisiveis(p)) {
+        m_abasVisiveis[nome] = visivel;
         if (auto* t = findChild<ui::TabSheet*>(nome)) t->SetTabVisible(visivel);
+    }
     for (const char* nome : kPaginasFuturas)
         if (auto* t = findChild<ui::TabSheet*>(QString::fromLatin1(nome))) {
             auto* pc2 = t->GetPageControl();
@@ -534,6 +530,7 @@ void TF_OrdemCompraDetalhe::visibilidadePaginas() {
 
 // Everything read-only but the exit: the order has a closed settlement.
 void TF_OrdemCompraDetalhe::travaSomenteLeitura() {
+    m_somenteLeitura = true;
     frame::HabilitaControles(*this, false);
     B_Sair->SetEnabled(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{Cabecalho->DBCheckBox4})
@@ -551,7 +548,7 @@ bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
                                         parametro("VALIDAR_ESPECIE_NEGOCIADA_OC"));
 }
 
-void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
+void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table, db::Query* lidos) {
     detalhe::EntradaBotoes e;
     e.situacao = M_Table.FieldByName(QStringLiteral("Situação")).AsString();
     if (!M_Table.FieldByName(QStringLiteral("ID_MODIFICA_OC")).IsNull())
@@ -574,11 +571,14 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
                           ? int(pc.FieldByName(QStringLiteral("VALIDAR_COTA_OC")).AsInteger())
                           : 0;
     e.geraFaturamento = gera_faturamento_ordem_compra == 1;
-    db::Query q;
-    q.SetSQL(S::EstadoBotoes());
-    q.ParamByName(QStringLiteral("ID"))
-        .SetValue(M_Table.FieldByName("Número Ordem Compra").Value());
-    q.Open();
+    db::Query proprio;
+    if (!lidos || !lidos->Active()) {
+        proprio.SetSQL(S::EstadoBotoes());
+        proprio.ParamByName(QStringLiteral("ID"))
+            .SetValue(M_Table.FieldByName("Número Ordem Compra").Value());
+        proprio.Open();
+    }
+    db::Query& q = lidos && lidos->Active() ? *lidos : proprio;
     e.primeiroLoteLiberadoFaturamento =
         q.FieldByName(QStringLiteral("PRIMEIRO_LOTE_LIBERADO")).AsInteger() == 1;
     e.existePrecoLoteCompleto = q.FieldByName(QStringLiteral("PRECO_COMPLETO")).AsInteger() == 1;
@@ -591,8 +591,10 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& M_Table) {
 }
 
 void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
-    for (const auto& [nome, on] : e.habilitado)
+    for (const auto& [nome, on] : e.habilitado) {
+        m_estados[nome] = {on, std::nullopt};
         if (auto* c = find<ui::Control>(nome)) c->SetEnabled(on);
+    }
     for (const auto& [nome, dica] : e.dica) {
         m_dicas[nome] = dica;
         if (auto* c = find<ui::Control>(nome))
@@ -658,7 +660,7 @@ void TF_OrdemCompraDetalhe::HabilitaDesconsideraDespesaAcessoria(qint64 IdOrdemC
 }
 
 void TF_OrdemCompraDetalhe::HabilitaBotoesContaBancaria() {
-    ContasBancarias->HabilitaBotoesContaBancaria();
+    if (auto* p = ContasBancarias.Construida()) p->HabilitaBotoesContaBancaria();
 }
 
 bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(qint64 CodEntidade, qint64 Banco,
@@ -746,6 +748,7 @@ void TF_OrdemCompraDetalhe::B_NovoClick() {
     ExecutaOnShow();
     visibilidadePaginas();
     PageControl2->SetActivePageIndex(0);
+    m_somenteLeitura = false;
     frame::HabilitaControles(*this, true);
     AtivaBotoes(*MainTable);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
@@ -760,39 +763,18 @@ void TF_OrdemCompraDetalhe::B_GravaClick() {
     ExecutaOnExit();
     Grava();
     // Then an installment or negotiated value left in edit (their posts write them at once).
-    FormaPagamento->PostaPendente();
-    PrecosNegociados->PostaPendente();
-    LotesAbate->PostaPendente();
+    if (auto* p = FormaPagamento.Construida()) p->PostaPendente();
+    if (auto* p = PrecosNegociados.Construida()) p->PostaPendente();
+    if (auto* p = LotesAbate.Construida()) p->PostaPendente();
     Close();
 }
 
 void TF_OrdemCompraDetalhe::B_SairClick() {
     // A cell being typed on "Lotes Abate" ends before the window closes.
-    if (PageControl2->ActivePage() == m_ui->TabSheet12 && LotesAbate->cxGrid2->CanFocus())
-        LotesAbate->cxGrid2->SetFocus();
+    if (auto* p = LotesAbate.Construida();
+        p && PageControl2->ActivePage() == m_ui->TabSheet12 && p->cxGrid2->CanFocus())
+        p->cxGrid2->SetFocus();
     TF_DetailGrid5::B_SairClick();
-}
-
-void TF_OrdemCompraDetalhe::PageControl2Change() {
-    LotesAbate->PostaPendente();
-    if (PageControl2->ActivePage() == m_ui->TabSheet5) Adiantamentos->Ativa_Adiantamento();
-    if (PageControl2->ActivePage() == m_ui->TabSheet9) Recebimento->Abre();
-    // A new order is stored before accounts are linked to it.
-    if (PageControl2->ActivePage() == m_ui->tabContaBancaria &&
-        MainTable->State() == db::DatasetState::Insert)
-        GravaOrdem();
-    if (PageControl2->ActivePage() == m_ui->TabSheet12) {
-        // The order's changes are saved first, unless a settlement froze it.
-        db::Query acerto;
-        acerto.SetSQL(S::ExisteAcertoVivo());
-        acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
-        acerto.Open();
-        if (acerto.IsEmpty() && MainTable->State() == db::DatasetState::Edit) GravaOrdem();
-        LotesAbate->Abre();
-    } else {
-        LotesAbate->Sai();
-    }
-    frame::HabilitaControles(*Cabecalho->pnlTipoAbate, !m_lista.VerificaExisteAbate());
 }
 
 void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
@@ -818,10 +800,10 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     pesosDivergentes();
     // 5. The pages' side rows are written only when the order was not given up.
     if (!cancelado) {
-        LotesAbate->PostaPendente();
-        PesoVivoLote->PostaPendente();
-        FormaPagamento->PostaPendente();
-        PrecosNegociados->PostaPendente();
+        if (auto* p = LotesAbate.Construida()) p->PostaPendente();
+        if (auto* p = PesoVivoLote.Construida()) p->PostaPendente();
+        if (auto* p = FormaPagamento.Construida()) p->PostaPendente();
+        if (auto* p = PrecosNegociados.Construida()) p->PostaPendente();
     } else {
         Itens->CancelaPendentes();
     }

@@ -7,11 +7,15 @@
 // Pages of later work are present in the page control and disabled.
 #include "frame/bases/DetailGrid5.h"
 #include "orders/detail/EstadoDetalhe.h"
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
+#include "orders/detail/PaginaAdiada.h"
 #include "orders/transitions/TransicoesOrdem.h"
 
+#include <QColor>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Ui {
 class TCF_OrdemCompraDetalhe;
@@ -51,27 +55,29 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lista);
     ~TF_OrdemCompraDetalhe() override;
 
-    ui::PageControl *PageControl2, *PageControl1, *pageControlItens, *pgContratos,
-        *PageControlPrecosLote;
+    ui::PageControl *PageControl2, *PageControl1, *pageControlItens, *pgContratos;
+    ui::PageControl* PageControlPrecosLote = nullptr;  // the lots page's, once it was built
     ui::ToolBar* ToolBar2;
     ui::SpeedButton *SpeedButton25, *SpeedButton28, *SpeedButton38, *btnModificar,
         *btnCalcularAcerto_OLD, *btnAcerto;
     ui::SpeedButton* bVisualizarCartaoAssinatura;
     TF_OrdemCompraCabecalho* Cabecalho;
     ui::DBGrid* grdGuiaRecolhimento;
-    TF_OrdemCompraPesoVivoLote* PesoVivoLote;                 // "Peso Vivo" per lot
-    TF_OrdemCompraAdiantamentos* Adiantamentos;               // "Adiantamentos"
-    TF_OrdemCompraContasBancarias* ContasBancarias;           // "Contas Bancárias"
-    TF_OrdemCompraPrecoContratual* PrecoContratual;           // "Preço Contratual"
-    TF_OrdemCompraDetalheItens* Itens;                        // "&Itens"
-    TF_OrdemCompraDetalhePrecosNegociados* PrecosNegociados;  // "Preços Negociados"
-    TF_OrdemCompraDetalheFormaPagamento* FormaPagamento;      // "Forma de Pagamento"
-    TF_OrdemCompraDetalheTabelaDesconto* TabelaDesconto;      // "&Tabela de Descontos"
-    TF_OrdemCompraPesoVivo* PesoVivo;                         // "Peso Vivo" of the whole order
-    TF_OrdemCompraLotesAbate* LotesAbate;                  // "Lotes Abate": lots and their prices
+    // The pages under the first tab's header are built with the window; the others when
+    // their tab is first shown or a caller reaches them (PaginaAdiada.h).
+    PaginaAdiada<TF_OrdemCompraPesoVivoLote> PesoVivoLote;                 // "Peso Vivo" per lot
+    PaginaAdiada<TF_OrdemCompraAdiantamentos> Adiantamentos;               // "Adiantamentos"
+    PaginaAdiada<TF_OrdemCompraContasBancarias> ContasBancarias;           // "Contas Bancárias"
+    PaginaAdiada<TF_OrdemCompraPrecoContratual> PrecoContratual;           // "Preço Contratual"
+    TF_OrdemCompraDetalheItens* Itens;                                     // "&Itens"
+    PaginaAdiada<TF_OrdemCompraDetalhePrecosNegociados> PrecosNegociados;  // "Preços Negociados"
+    PaginaAdiada<TF_OrdemCompraDetalheFormaPagamento> FormaPagamento;      // "Forma de Pagamento"
+    PaginaAdiada<TF_OrdemCompraDetalheTabelaDesconto> TabelaDesconto;      // "&Tabela de Descontos"
+    PaginaAdiada<TF_OrdemCompraPesoVivo> PesoVivo;         // "Peso Vivo" of the whole order
+    PaginaAdiada<TF_OrdemCompraLotesAbate> LotesAbate;     // "Lotes Abate": lots and their prices
     TF_OrdemCompraVinculoRecebimento* VinculoRecebimento;  // pnlOrdemRecebimento
     TF_OrdemCompraPropriedadeRecebimento* PropriedadeRecebimento;  // "Propriedade Recebimento"
-    TF_OrdemCompraRecebimento* Recebimento;                        // "Recebimento"
+    PaginaAdiada<TF_OrdemCompraRecebimento> Recebimento;           // "Recebimento"
     TF_OrdemCompraMonitoramentoTac* MonitoramentoTac;              // pnlNumeroMonitoramentoTac
     TF_OrdemCompraMonitoramento* Monitoramento;                    // "Monitoramento"
 
@@ -92,7 +98,8 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     bool vLiberandoFaturamento = false;
 
     // Toolbar and editor states.
-    void AtivaBotoes(db::Query& M_Table);
+    // `lidos`: the order's facts (EstadoBotoes) read already, else they are read here.
+    void AtivaBotoes(db::Query& M_Table, db::Query* lidos = nullptr);
     bool habilitaBotaoInclui() override;
     bool AutorizaAlteracaoNegociacao() override;
     void HabilitaCamposCabecalho(bool Habilita);
@@ -170,6 +177,17 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void FormLanguageChanged() override;
 
   private:
+    // What a page built after the show needs of it: the states, tab visibility and lock the
+    // window gave its controls by name, then what the show opens of it (`abre`, once the show
+    // ran). The tabs that are shown get their pages built.
+    void definePaginasAdiadas();  // OrdemCompraDetalhePaginas.cpp
+    template <class T>
+    void definePagina(PaginaAdiada<T>& pagina, ui::TabSheet* aba, std::function<T*()> constroi,
+                      std::function<void(T&)> abre = {});
+    void reaplicaEstados(QWidget& aba);
+    void constroiPaginasMostradas();
+    bool mostrada(const QWidget* aba) const;
+    bool usaContratoMp() const;  // the company prices orders by raw-material contract
     void sequenciaAbertura();
     void gerarRegistros(bool on);
     void visibilidadePaginas();
@@ -186,6 +204,17 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     std::unique_ptr<Ui::TCF_OrdemCompraDetalhe> m_ui;
     bool m_gerarRegistros = false;
     std::map<QString, QString> m_dicas;  // the states' hints, by control, in Portuguese
+    // The last enabled state (and colour) given by name, the tabs' visibility and the
+    // read-only lock: applied again to the controls of a page built later.
+    struct EstadoDado {
+        bool habilitado = true;
+        std::optional<QColor> cor;
+    };
+    std::map<QString, EstadoDado> m_estados;
+    std::map<QString, bool> m_abasVisiveis;
+    bool m_somenteLeitura = false;
+    bool m_aberta = false;  // the show sequence ran: a page built now opens as the show would
+    std::vector<std::pair<ui::TabSheet*, std::function<void()>>> m_paginasAdiadas;
     std::unique_ptr<TransicoesOrdem> m_transicoes;
 };
 

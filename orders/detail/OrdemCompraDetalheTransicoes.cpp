@@ -3,7 +3,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/Situacao.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
@@ -85,13 +85,13 @@ bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTac() {
 
 void TF_OrdemCompraDetalhe::SpeedButton25Click() {
     db::Query& o = *MainTable;
-    FormaPagamento->PostaPendente();
+    if (auto* p = FormaPagamento.Construida()) p->PostaPendente();
     if (editando(o)) GravaOrdem();
     if (o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Fechada &&
         !m_lista.ValidaPlanejamentos())
         return;
     m_lista.validaFormaPagamento(o.FieldByName(kNumero).AsInteger());
-    LotesAbate->PostaPendente();
+    if (auto* p = LotesAbate.Construida()) p->PostaPendente();
     if (m_lista.FechaOrdem(Transicoes())) {
         const bool reaberta =
             o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Pendente;

@@ -3,7 +3,7 @@
 // offers the order on the futures market, the situation of its negotiation in its colour, and the
 // rancher's justification of a refusal. Shown only for companies that accept futures
 // negotiations.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 
 #include <QWidget>
 #include <memory>

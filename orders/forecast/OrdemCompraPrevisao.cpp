@@ -1,6 +1,6 @@
 // The list's slaughter-forecast and reprogramming commands: each dialog is owned by the list,
 // shown modally, released however it ends, and the list searches again afterwards.
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/forecast/TF_OrdemCompraFecharPrevisaoEscala.h"
 #include "orders/forecast/TF_OrdemCompraReprogramar.h"
 

@@ -2,7 +2,7 @@
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/Consulta.h"
-#include "orders/OrdemCompraRegras.h"
+#include "orders/list/OrdemCompraRegras.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraFecharPrevisaoEscala.h"

@@ -173,10 +173,13 @@ ItensOrdemCompra::~ItensOrdemCompra() {
 }
 
 void ItensOrdemCompra::Abre() {
+    // The items and their negotiation by species, read in one round trip.
     Q_Item_Ordem_Compra_Gado.Close();
     Q_Item_Ordem_Compra_Gado.ParamByName("ID_ORDEM_COMPRA_GADO")
         .SetValue(m_ordem.idOrdemCompraGado);
-    Q_Item_Ordem_Compra_Gado.Open();
+    QNegociacaoEspecie.Close();
+    QNegociacaoEspecie.ParamByName("id_ordem_compra_gado").SetValue(m_ordem.idOrdemCompraGado);
+    db::Query::OpenTogether({&Q_Item_Ordem_Compra_Gado, &QNegociacaoEspecie});
     m_especiesGravadas = EspeciesDaJanela();
     m_idsGravados.clear();
     auto& q = Q_Item_Ordem_Compra_Gado;
@@ -184,9 +187,6 @@ void ItensOrdemCompra::Abre() {
         q.withRow(r, [&] {
             m_idsGravados.push_back(q.FieldByName("ID_ITEM_ORDEM_COMPRA_GADO").AsInteger());
         });
-    QNegociacaoEspecie.Close();
-    QNegociacaoEspecie.ParamByName("id_ordem_compra_gado").SetValue(m_ordem.idOrdemCompraGado);
-    QNegociacaoEspecie.Open();
 }
 
 void ItensOrdemCompra::AfterOpen() {

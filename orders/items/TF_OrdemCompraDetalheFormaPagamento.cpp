@@ -1,7 +1,7 @@
 #include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
 
 #include "frame/lookups/PesquisaGlobal5.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/items/DisponibilidadeCaixaDetalhe.h"
 #include "orders/items/ItemRegras.h"
 #include "orders/items/TitulosColunas.h"

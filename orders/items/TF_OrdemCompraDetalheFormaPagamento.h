@@ -5,7 +5,7 @@
 // exceeded (red), and the button of the cash availability window. An installment is written
 // when it is posted; the values of every installment follow the order total in the order's
 // save transaction.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/items/FormasPagamentoOrdem.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 // delete an item through the item dialog. Item changes stay in the page until the order is
 // saved; the frame writes them in the order's save transaction (GravaPendentes), with the
 // discount rows of the species that entered or left the order.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/items/ItensOrdemCompra.h"
 
 #include <QWidget>

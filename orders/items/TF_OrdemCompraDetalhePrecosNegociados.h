@@ -5,7 +5,7 @@
 // tolerance and the negotiated value, in red when it is above table + tolerance. "Altera Preço
 // Negociado" reloads the rows from the table and lets the negotiated values be typed, which is
 // refused once the order has an item.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/items/ItensOrdemCompra.h"
 
 #include <QWidget>

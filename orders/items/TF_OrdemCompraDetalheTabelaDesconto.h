@@ -3,7 +3,7 @@
 // company works with discount control: the order's copy of the company's carcass discounts,
 // rows added by filter in their dialog and a row's percentage changed in its window. The rows
 // of a species follow the order's items when the order is saved (ItensOrdemCompra).
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/items/TabelaDescontoOrdem.h"
 
 #include <QWidget>

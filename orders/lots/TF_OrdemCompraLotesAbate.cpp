@@ -238,11 +238,20 @@ void TF_OrdemCompraLotesAbate::preparaPrecos() {
     cxGrid1DBBandedTableView1->SetDeleting(false);
     cxGrid1DBBandedTableView1->SetFooter(true);
     colunasPrecos();
-    // The grids' titles follow the window's language.
-    if (auto* janela = dynamic_cast<ui::Form*>(window()))
-        janela->onLanguageChange([this] {
-            for (const auto& [banda, titulo] : m_bandas) cxGrid1->SetBandCaption(banda, t(titulo));
-        });
+    // The page's layout and the grids' band titles follow the window's language; then the
+    // texts the page sets itself are shown again.
+    LayoutTraduzido(*this, *m_ui, [this] {
+        for (const auto& [banda, titulo] : m_bandas) cxGrid1->SetBandCaption(banda, t(titulo));
+        mostraTextos();
+    });
+}
+
+void TF_OrdemCompraLotesAbate::mostraTextos() {
+    if (m_dicaLiberacao) b_LiberaFaturamento->SetHint(t(m_dicaLiberacao));
+    if (!m_legendaValor) return;  // not opened yet: the layout's own texts stand
+    m_ui->Label75->SetCaption(t(m_legendaValor));
+    lblFunruralLote->SetCaption(formatFixed(m_frame.AliquotaFunrural(), 2));
+    mostraTotais();
 }
 
 void TF_OrdemCompraLotesAbate::colunasPrecos() {
@@ -458,7 +467,9 @@ void TF_OrdemCompraLotesAbate::Abre() {
         ->SetVisible(ve);
     cxGrid2DBTableView1->FindColumn(QStringLiteral("cxGrid2DBTableView1ESPECIE"))
         ->SetWidth(ve ? 54 : 154);
-    m_ui->Label75->SetCaption(ve ? t("Valor Bruto") : t("Valor Total"));
+    m_legendaValor = ve ? QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Valor Bruto")
+                        : QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Valor Total");
+    m_ui->Label75->SetCaption(t(m_legendaValor));
     const bool inss = parametro("IMPRIME_INSS") == 1 &&
                       m_frame.Ordem().FieldByName(QStringLiteral("Funrural")).AsInteger() == 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
@@ -559,6 +570,10 @@ void TF_OrdemCompraLotesAbate::AbrePrecos() {
 void TF_OrdemCompraLotesAbate::AbreTotais() {
     Q_TotalLAPreco =
         id_lote_abate ? TotalLAPreco(m_db, id_lote_abate, parametrosTotal()) : TotaisLote{};
+    mostraTotais();
+}
+
+void TF_OrdemCompraLotesAbate::mostraTotais() {
     const TotaisLote& t = Q_TotalLAPreco;
     m_ui->lblValorBruto->SetCaption(formatMoney(t.totalGeral));
     m_ui->lblCabecas->SetCaption(formatFixed(t.totalCabecas, 0));

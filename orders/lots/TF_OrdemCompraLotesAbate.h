@@ -8,7 +8,7 @@
 // rule, as do the carcass-weighing generation, the reclassification and the slaughter
 // schedule. The prints dispatch on the company's romaneio layout and open the settlement
 // statement of the chosen lots.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/lots/LiberacaoFaturamento.h"
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/db/DataSource.h"
@@ -127,6 +127,8 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     void colunasPrecos();
     void AbrePrecos();
     void AbreTotais();
+    void mostraTotais();  // the totals panel from Q_TotalLAPreco
+    void mostraTextos();  // the texts the page sets itself, in the window's language
     void leQuantidadeInicial();
     void aplicaBotoesLote(bool mudancaDeFoco);
     void aplicaBotoesCancelamento();
@@ -165,6 +167,8 @@ class TF_OrdemCompraLotesAbate : public QWidget {
     bool m_existeAcerto = false;
     // The price grid's bands with their Portuguese titles, titled again on a language change.
     std::vector<std::pair<int, const char*>> m_bandas;
+    const char* m_legendaValor = nullptr;   // "Valor Bruto" or "Valor Total" of the totals
+    const char* m_dicaLiberacao = nullptr;  // the release button's hint, as last set
 };
 
 }  // namespace korva::orders

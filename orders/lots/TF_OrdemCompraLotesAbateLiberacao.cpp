@@ -1,5 +1,5 @@
 // The release of the focused lot to invoicing from the lots page, and its undo.
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/lots/LotesAbateColunas.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "platform/ui/Controls.h"
@@ -43,9 +43,12 @@ struct Liberando {
 
 void TF_OrdemCompraLotesAbate::aplicaModoLiberacao(bool liberacao) {
     liberado_faturamento = liberacao;
-    b_LiberaFaturamento->SetHint(
-        liberacao ? t("Libera Ordem de Compra para o Faturamento.")
-                  : t("Desfaz Liberação da Ordem de Compra para o Faturamento."));
+    m_dicaLiberacao =
+        liberacao ? QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate",
+                                      "Libera Ordem de Compra para o Faturamento.")
+                  : QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate",
+                                      "Desfaz Liberação da Ordem de Compra para o Faturamento.");
+    b_LiberaFaturamento->SetHint(t(m_dicaLiberacao));
     b_LiberaFaturamento->SetGlyph(
         liberacao ? imagemAvanca() : m_frame.Lista().Imagem(QStringLiteral("ImageRetorna")));
     b_LiberaFaturamento->setProperty(

@@ -3,7 +3,7 @@
 // farm weight and negotiated yield, typed, and what the carcass weighings of all its lots make
 // of them: the real yield, the travel loss and the shortfall or surplus per head. Leaving any of
 // the four typed fields computes the figures again; they are saved with the order.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 
 #include <QWidget>
 #include <memory>

@@ -3,7 +3,7 @@
 // with its farm weight, the kilograms discounted at slaughter, the slaughtered weight and the
 // negotiated and real yields. "Alterar Negociação Peso Vivo" puts the focused lot in edit;
 // saving it writes farm weight and yield and rebuilds the lot's price lines at once.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/db/DataSource.h"
 

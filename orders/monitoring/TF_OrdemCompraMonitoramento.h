@@ -4,7 +4,7 @@
 // buttons that ask the monitoring service: the header's (the order's property), the
 // receiving-property tab's, and this page's "Inserir". The answer's monitoring number becomes
 // the TAC number of the property it was asked for.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "orders/monitoring/ClienteMonitoramento.h"
 #include "orders/monitoring/MonitoramentoRegras.h"
 

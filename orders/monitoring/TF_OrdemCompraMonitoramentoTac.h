@@ -2,7 +2,7 @@
 // The header's TAC panel (pnlNumeroMonitoramentoTac): the monitoring number of the order's
 // property and the button that asks the monitoring service about it (the monitoring page
 // handles its click).
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 
 #include <QWidget>
 #include <memory>

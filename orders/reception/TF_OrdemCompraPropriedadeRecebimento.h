@@ -3,7 +3,7 @@
 // property the cattle are received from when they are not the order's own, and that
 // property's monitoring (TAC) number. The three stay in the order row until the order is saved;
 // the monitoring button belongs to the monitoring page.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 
 #include <QWidget>
 #include <memory>

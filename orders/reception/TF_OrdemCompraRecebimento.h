@@ -2,7 +2,7 @@
 // The "Recebimento" page of the order detail window: the receptions of the order (date, origin,
 // carrier, truck plate, checker, observation, heads received) and, for the focused one, the
 // cattle received by species. Read again on entering the page and after a reception link.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 

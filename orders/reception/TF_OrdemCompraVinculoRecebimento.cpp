@@ -1,7 +1,7 @@
 #include "orders/reception/TF_OrdemCompraVinculoRecebimento.h"
 
 #include "orders/Consulta.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/advances/Pesquisa.h"
 #include "orders/reception/LigaPesquisa.h"
 #include "orders/reception/RecebimentoSql.h"

@@ -3,7 +3,7 @@
 // order is tied to, chosen among the free ones, linked and unlinked at once by the server's
 // routines. The button's caption says what its next click does and is read again from the
 // database on show and before each click.
-#include "orders/detail/FrameOrdem.h"
+#include "orders/FrameOrdem.h"
 
 #include <QWidget>
 #include <functional>

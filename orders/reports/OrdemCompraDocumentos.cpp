@@ -3,7 +3,7 @@
 // ("&Enviar"). PDFs are made in memory; no file of them is left behind.
 #include "frame/module/AutenticaSenha.h"
 #include "orders/Consulta.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/reports/DocumentosOrdem.h"
 #include "orders/reports/RelatorioSql.h"
 #include "platform/net/Cifra.h"

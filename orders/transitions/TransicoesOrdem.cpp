@@ -2,7 +2,7 @@
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/Consulta.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/Situacao.h"
 #include "orders/detail/TF_JustificativaOrdemCompraGado.h"
 #include "orders/transitions/Transicao.h"

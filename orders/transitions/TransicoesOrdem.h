@@ -3,7 +3,7 @@
 // checks, the read-back of the stored row, and the approval with its history and webhook in one
 // transaction. They are functions of the row and its facts and need no window: the list runs
 // them on its row alone, the order detail window runs them with its own flags and focus.
-#include "orders/ValidacaoOrdemSql.h"
+#include "orders/list/ValidacaoOrdemSql.h"
 #include "platform/db/Query.h"
 
 #include <functional>

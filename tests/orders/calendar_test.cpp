@@ -1,4 +1,4 @@
-#include "orders/SlaughterCalendar.h"
+#include "orders/list/SlaughterCalendar.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // The calendar card of an order that was opened and left without a change: the same text,
 // colours and place as before, and drawn the same, selected or not.
-#include "orders/SlaughterCalendar.h"
+#include "orders/list/SlaughterCalendar.h"
 #include "tests/orders/detalhe_fixture.h"
 
 #include <QImage>

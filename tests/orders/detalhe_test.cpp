@@ -1,9 +1,13 @@
 // The order detail window on the demo plant, driven from the list as a user would.
 #include "frame/bases/GravacaoRegistro.h"
-#include "orders/OrdemCompra.h"
-#include "orders/OrdemCompraSql.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/OrdemCompraSql.h"
 #include "orders/detail/Cabecalho.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
+#include "orders/advances/TF_OrdemCompraAdiantamentos.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
+#include "orders/items/TF_OrdemCompraDetalheItens.h"
+#include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -77,8 +81,51 @@ TEST_F(Detalhe, OpensOnADemoOrderAndClosesTheSessionFlag) {
     EXPECT_EQ(gerarRegistros(), "0") << "and reset when it closes";
 }
 
+// The show builds the header and the items under it; every other page is built when its tab
+// is first shown, opened as the show would have opened it and with the states the window gave
+// its controls by name before it existed.
+TEST_F(Detalhe, APageIsBuiltWhenItsTabIsFirstShownWithTheStatesGivenBefore) {
+    abre();
+    posiciona(15227);
+    comJanela(TF_OrdemCompra::Operacao::Altera, [&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_TRUE(d.Itens->Itens.Q_Item_Ordem_Compra_Gado.Active());
+        const std::vector<std::pair<const char*, bool>> adiadas = {
+            {"PesoVivoLote", d.PesoVivoLote.Construida()},
+            {"Adiantamentos", d.Adiantamentos.Construida()},
+            {"ContasBancarias", d.ContasBancarias.Construida()},
+            {"PrecosNegociados", d.PrecosNegociados.Construida()},
+            {"FormaPagamento", d.FormaPagamento.Construida()},
+            {"TabelaDesconto", d.TabelaDesconto.Construida()},
+            {"PesoVivo", d.PesoVivo.Construida()},
+            {"LotesAbate", d.LotesAbate.Construida()},
+            {"Recebimento", d.Recebimento.Construida()}};
+        for (const auto& [nome, construida] : adiadas) EXPECT_FALSE(construida) << nome;
+        EXPECT_FALSE(d.findChild<ui::SpeedButton*>("SpeedButton15"));
+        // The window locks the payment forms' buttons before their page exists.
+        detalhe::EstadoControles trava;
+        trava.define({"SpeedButton15", "SpeedButton16"}, false);
+        d.AplicaEstado(trava);
+        d.pageControlItens->SetActivePage(d.findChild<ui::TabSheet*>("tabFormaPagamento"));
+        ASSERT_TRUE(d.FormaPagamento.Construida());
+        EXPECT_TRUE(d.FormaPagamento->isVisible());
+        EXPECT_TRUE(d.FormaPagamento->Formas.Q_Forma_Pagamento.Active()) << "opened as built";
+        EXPECT_FALSE(d.FormaPagamento->SpeedButton15->isEnabled());
+        EXPECT_FALSE(d.FormaPagamento->SpeedButton16->isEnabled());
+        EXPECT_FALSE(d.TabelaDesconto.Construida()) << "only the tab shown";
+        // A page under a tab of another page control: shown when both are current.
+        d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("TabSheet12"));
+        ASSERT_TRUE(d.LotesAbate.Construida());
+        EXPECT_EQ(d.PageControlPrecosLote, d.LotesAbate->PageControlPrecosLote);
+        EXPECT_TRUE(d.LotesAbate->cxGrid2->isVisible());
+        // A caller reaching a page builds it.
+        EXPECT_TRUE(d.Adiantamentos->isVisibleTo(d.findChild<ui::TabSheet*>("TabSheet5")));
+        d.PageControl2->SetActivePageIndex(0);
+    });
+}
+
 // Opening an order and leaving it writes nothing, so another user's save of that order, read
-// before, still goes through.
+// before, still goes through.// Opening an order and leaving it writes nothing, so another user's
+// save of that order, read before, still goes through.
 TEST_F(Detalhe, OpeningAndLeavingAnOrderLetsAnotherUsersSavePass) {
     abre();
     PGconn* conn2 = test::connect(name);

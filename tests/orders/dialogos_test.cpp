@@ -1,5 +1,5 @@
 // The re-login and justification dialogs of the order windows.
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/detail/TF_JustificativaOrdemCompraGado.h"
 #include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
 #include "orders/detail/LoginOrdemCompra.h"

@@ -181,6 +181,31 @@ TEST_F(IdiomaDetalhe, TheHeaderAndItsPagesFollowALanguageChangeWhileOpen) {
     });
 }
 
+// The lots page (its layout, totals and the price grid's bands) and the contract price page
+// (the hedge grid's "Aplicado" band) follow a language change while the window is open.
+TEST_F(IdiomaDetalhe, TheLotsAndContractPagesFollowALanguageChangeWhileOpen) {
+    const QStringList partes = {"TF_OrdemCompraLotesAbate", "TF_OrdemCompraPrecoContratual"};
+    abre();
+    posiciona(15227);
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        const auto pt = textosEmPortugues(d);
+        auto temParte = [&](const QString& parte, const QString& texto) {
+            for (const auto& [onde, t] : pt)
+                if (onde.contains(u'/' + parte + u'/') && t == texto) return true;
+            return false;
+        };
+        ASSERT_TRUE(temParte(QStringLiteral("TF_OrdemCompraLotesAbate"),
+                             QStringLiteral("Observação para o Acerto")));
+        ASSERT_TRUE(
+            temParte(QStringLiteral("TF_OrdemCompraPrecoContratual"), QStringLiteral("Aplicado")));
+        EXPECT_EQ(emPortugues(d, ui::langEnglish, pt, en, partes).join(u'\n').toStdString(), "")
+            << "English";
+        EXPECT_EQ(emPortugues(d, ui::langSpanish, pt, es, partes).join(u'\n').toStdString(), "")
+            << "Spanish";
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+    });
+}
+
 TEST_F(IdiomaDetalhe, TheDetailOpenedInEnglishShowsNoPortugueseText) {
     abre();
     posiciona(15251);

@@ -3,7 +3,7 @@
 // the order's total agreeing with a hand calculation, the item written with the order together
 // with its discount rows and the installment values, a deleted item given up with the order,
 // and malformed numbers that keep the row in edit.
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/items/OrdemCompraItens.h"
 #include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The order list on a fresh copy of the demo plant, for the tests of the order windows.
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"
 #include "tests/support/testdb.h"

@@ -2,8 +2,8 @@
 #include "frame/filters/FiltroGlobal2.h"
 #include "frame/filters/FiltroPadrao.h"
 #include "frame/routines/U_KORVA.h"
-#include "orders/OrdemCompra.h"
-#include "orders/OrdemCompraPesquisa.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/OrdemCompraPesquisa.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/orders/lista_fixture.h"
 

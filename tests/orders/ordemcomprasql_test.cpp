@@ -1,6 +1,6 @@
 // The order list's statements on the demo plant.
 #include "frame/bases/GravacaoRegistro.h"
-#include "orders/OrdemCompraSql.h"
+#include "orders/list/OrdemCompraSql.h"
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
 

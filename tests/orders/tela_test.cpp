@@ -1,8 +1,8 @@
 // The order windows on a 1280×800 screen, as a user on a laptop meets them: each window and
 // each page of the detail, shown at most that large, keeps every visible control inside the
 // window (what a scroll area holds counts as reachable).
-#include "orders/OrdemCompra.h"
-#include "orders/OrdemCompraPesquisa.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/OrdemCompraPesquisa.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/items/OrdemCompraItens.h"
 #include "orders/items/TF_OrdemCompraDetalheItens.h"

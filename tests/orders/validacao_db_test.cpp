@@ -1,7 +1,7 @@
 // The save and delete checks of the order list on the demo plant, against the server.
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/ConsultaCadastro.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/orders/lista_fixture.h"
 

@@ -1,5 +1,5 @@
 // The save checks of an order, in their order, over gathered facts.
-#include "orders/ValidacaoOrdem.h"
+#include "orders/list/ValidacaoOrdem.h"
 
 #include <gtest/gtest.h>
 

@@ -255,6 +255,13 @@ class GridDelegate : public QStyledItemDelegate {
         if (m_open) m_open->removeEventFilter(this);
         m_open = nullptr;
     }
+    // The rows under the view are going (the data reset, or the editor's row removed): the
+    // view releases the editor, and the focus it loses as it hides has no cell to hand its
+    // text to.
+    void rowsGoing(int first, int last) {
+        if (m_open && m_openRow.isValid() && m_openRow.row() >= first && m_openRow.row() <= last)
+            dropOpen();
+    }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -338,6 +345,7 @@ class GridDelegate : public QStyledItemDelegate {
         }
         ed->setLocale(moduleLocale());
         m_open = ed;
+        m_openRow = index;
         return ed;
     }
 
@@ -434,6 +442,7 @@ class GridDelegate : public QStyledItemDelegate {
   private:
     GridCore* m_grid;
     mutable QPointer<QWidget> m_open;
+    mutable QPersistentModelIndex m_openRow;  // the cell the open editor is for
 };
 
 // The band captions above the titles, or the footer below the rows.
@@ -519,6 +528,11 @@ GridCore::GridCore(QWidget* parent, const QString& columnClass)
     // The model (a member) goes before the view (a child) that holds an open editor: the editor
     // is let go first, or its last focus change would hand its text to a view without a model.
     connect(&m_model, &QObject::destroyed, m_delegate, [d = m_delegate] { d->dropOpen(); });
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, m_delegate,
+            [d = m_delegate] { d->dropOpen(); });
+    connect(
+        &m_model, &QAbstractItemModel::rowsAboutToBeRemoved, m_delegate,
+        [d = m_delegate](const QModelIndex&, int first, int last) { d->rowsGoing(first, last); });
     m_table->setLocale(moduleLocale());
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -350,21 +350,27 @@ TEST_F(GridTest, TitleClickRunsTheHandlerAndShowsTheSortIndicator) {
     EXPECT_FALSE(g->Columns(0)->Sorted());
 }
 
+// The double click also opens the cell's editor: the window freed with it open, its data going
+// before its grid, goes without a word from Qt.
 TEST_F(GridTest, DoubleClickRunsTheHandler) {
-    TF_Lotes f;
-    f.create();
-    showActive(&f);
-    int n = 0;
-    int recAtClick = 0;
-    f.DBGrid1->OnDblClick = [&] {
-        ++n;
-        recAtClick = f.Q_Lote.RecNo();
-    };
-    clickCell(f.DBGrid1, 4, 0);  // a double click follows a click
-    QTest::mouseDClick(f.DBGrid1->table()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       cellCenter(f.DBGrid1, 4, 0));
-    EXPECT_EQ(n, 1);
-    EXPECT_EQ(recAtClick, 5);
+    const QStringList avisos = avisosDoQt([] {
+        TF_Lotes f;
+        f.create();
+        showActive(&f);
+        int n = 0;
+        int recAtClick = 0;
+        f.DBGrid1->OnDblClick = [&] {
+            ++n;
+            recAtClick = f.Q_Lote.RecNo();
+        };
+        clickCell(f.DBGrid1, 4, 0);  // a double click follows a click
+        QTest::mouseDClick(f.DBGrid1->table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           cellCenter(f.DBGrid1, 4, 0));
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(recAtClick, 5);
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(focused())) << "the cell's editor is open";
+    });
+    EXPECT_EQ(avisos.join(u'\n').toStdString(), "");
 }
 
 TEST_F(GridTest, BandsCaptionColumnGroupsAndScaleTheirWidth) {

@@ -2,8 +2,8 @@
 // TF_OrdemCompra: the purchase-order list of one company and production line, shown as a
 // day-by-day slaughter calendar. Its MainTable is the order row every order window edits.
 #include "frame/bases/EntryGrid5.h"
-#include "orders/SlaughterCalendar.h"
-#include "orders/ValidacaoOrdemSql.h"
+#include "orders/list/SlaughterCalendar.h"
+#include "orders/list/ValidacaoOrdemSql.h"
 #include "platform/ui/DBControls.h"
 #include "ui_OrdemCompra.h"
 

@@ -1,4 +1,4 @@
-#include "orders/OrdemCompraRegras.h"
+#include "orders/list/OrdemCompraRegras.h"
 
 #include "orders/Situacao.h"
 

@@ -1,4 +1,4 @@
-#include "orders/ValidacaoOrdemSql.h"
+#include "orders/list/ValidacaoOrdemSql.h"
 
 #include "orders/Consulta.h"
 

@@ -1,4 +1,4 @@
-#include "orders/ValidacaoOrdem.h"
+#include "orders/list/ValidacaoOrdem.h"
 
 #include "orders/Situacao.h"
 

@@ -1,9 +1,9 @@
-#include "orders/OrdemCompraPesquisa.h"
+#include "orders/list/OrdemCompraPesquisa.h"
 
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
-#include "orders/OrdemCompra.h"
-#include "orders/OrdemCompraSql.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/OrdemCompraSql.h"
 #include "orders/Situacao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The database side of the order's save checks: the facts of the row in one statement, the
 // three helpers of the rancher change, and the side writes of a passed check list.
-#include "orders/ValidacaoOrdem.h"
+#include "orders/list/ValidacaoOrdem.h"
 #include "platform/db/Query.h"
 
 namespace korva::orders {

@@ -1,8 +1,8 @@
 // The list window's checks of an order row before it is saved or deleted, whoever posts it
 // (the detail window, a move in the calendar, the transitions).
 #include "orders/ConsultaCadastro.h"
-#include "orders/OrdemCompra.h"
-#include "orders/ValidacaoOrdemSql.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/list/ValidacaoOrdemSql.h"
 #include "platform/ui/Dialogs.h"
 
 namespace korva::orders {

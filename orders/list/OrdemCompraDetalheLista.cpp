@@ -1,7 +1,7 @@
 // What the list window does with the order detail: new, change and delete of an order, and
 // the move of an order to another day of the calendar.
 #include "frame/bases/GravacaoRegistro.h"
-#include "orders/OrdemCompra.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "orders/OrdemCompraSql.h"
+#include "orders/list/OrdemCompraSql.h"
 
 #include "orders/MercadoFuturo.h"
 
