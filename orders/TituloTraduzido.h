@@ -1,36 +1,10 @@
 #pragma once
-// A grid column titled in code: its Portuguese title under the page's translation context, in
-// the window's language now and again at every language change of the window.
-#include "platform/ui/Form.h"
-#include "platform/ui/grid/GridColumn.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-#include <QWidget>
-#include <functional>
+// The order pages' texts given in code follow the window's language through the kit's helpers.
+#include "platform/ui/Traduzido.h"
 
 namespace korva::orders {
 
-inline void TituloTraduzido(QWidget& pagina, ui::GridColumn& coluna, const char* contexto,
-                            const char* titulo) {
-    QPointer<ui::GridColumn> c(&coluna);
-    if (auto* janela = dynamic_cast<ui::Form*>(pagina.window()))
-        janela->translated(contexto, titulo, [c](const QString& s) {
-            if (c) c->SetCaption(s);
-        });
-    else
-        coluna.SetCaption(QCoreApplication::translate(contexto, titulo));
-}
-
-// A page laid out in a Designer file follows its window's language: at every language change
-// its layout is translated again, then `depois` runs (the texts the page sets itself).
-template <class Layout>
-void LayoutTraduzido(QWidget& pagina, Layout& layout, std::function<void()> depois = {}) {
-    if (auto* janela = dynamic_cast<ui::Form*>(pagina.window()))
-        janela->onLanguageChange([&pagina, &layout, depois = std::move(depois)] {
-            layout.retranslateUi(&pagina);
-            if (depois) depois();
-        });
-}
+using ui::LayoutTraduzido;
+using ui::TituloTraduzido;
 
 }  // namespace korva::orders

@@ -3,6 +3,8 @@
 #include "frame/routines/U_KORVA.h"
 #include "platform/report/TF_Preview.h"
 
+#include <QCoreApplication>
+
 namespace korva::payables {
 
 using report::Align;
@@ -16,26 +18,30 @@ struct Coluna {
     bool valor;
 };
 const Coluna kColunas[] = {
-    {"Emp.", "CODIGO_EMPRESA", 9, false},
-    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 15, false},
-    {"Esp.", "CODIGO_ESPECIE", 10, false},
-    {"Número", "NUMERO_TITULO", 18, false},
-    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 40, false},
-    {"Emissão", "DATA_EMISSAO", 16, false},
-    {"Vencimento", "DATA_VENCIMENTO", 16, false},
-    {"Vr. Original", "VALOR", 19, true},
-    {"Vr. Aberto", "VALOR_ABERTO", 19, true},
-    {"Vr. Atualizado", "VALOR_ATUALIZADO", 19, true},
-    {"Vr.Pago", "VALOR_PAGO", 16, true},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Emp."), "CODIGO_EMPRESA", 9, false},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Chave"), "SEQUENCIAL_TITULO_PAGAR", 15, false},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Esp."), "CODIGO_ESPECIE", 10, false},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Número"), "NUMERO_TITULO", 18, false},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Favorecido"), "RAZAO_SOCIAL_FORNECEDOR", 40, false},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Emissão"), "DATA_EMISSAO", 16, false},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Vencimento"), "DATA_VENCIMENTO", 16, false},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Vr. Original"), "VALOR", 19, true},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Vr. Aberto"), "VALOR_ABERTO", 19, true},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Vr. Atualizado"), "VALOR_ATUALIZADO", 19, true},
+    {QT_TRANSLATE_NOOP("ListagemTitulos", "Vr.Pago"), "VALOR_PAGO", 16, true},
 };
 const QString kMascara = QStringLiteral("##,##0.00");
+
+QString traduz(const char* fonte) {
+    return QCoreApplication::translate("ListagemTitulos", fonte);
+}
 
 }  // namespace
 
 ListagemTitulos::ListagemTitulos(db::Dataset& titulos, const QString& empresa,
                                  const std::array<bool, 4>& estados) {
     Name = QStringLiteral("ppRelatorio");
-    ReportTitle = QStringLiteral("Listagem de Títulos a Pagar");
+    ReportTitle = traduz(QT_TRANSLATE_NOOP("ListagemTitulos", "Listagem de Títulos a Pagar"));
     setOrientation(report::Orientation::Portrait);
     setMargins(6.35, 6.35, 6.35, 6.35);
     setDataSet(&titulos);
@@ -52,15 +58,21 @@ ListagemTitulos::ListagemTitulos(db::Dataset& titulos, const QString& empresa,
     auto& titulo = cab.addLabel(32, 2, bandWidth() - 32, 8, ReportTitle);
     titulo.Font.size = 13;
     titulo.Font.bold = true;
-    const char* legendas[] = {"Abertos", "Liquidados", "Vencidos", "PagFor"};
+    const char* legendas[] = {
+        QT_TRANSLATE_NOOP("ListagemTitulos", "Abertos"),
+        QT_TRANSLATE_NOOP("ListagemTitulos", "Liquidados"),
+        QT_TRANSLATE_NOOP("ListagemTitulos", "Vencidos"),
+        QT_TRANSLATE_NOOP("ListagemTitulos", "PagFor"),
+    };
     for (int i = 0; i < 4; ++i) {
         const QString caixa = estados[size_t(i)] ? QStringLiteral("[X] ") : QStringLiteral("[  ] ");
-        cab.addLabel(32 + i * 30, 12, 30, 5, caixa + QString::fromUtf8(legendas[i]));
+        cab.addLabel(32 + i * 30, 12, 30, 5, caixa + traduz(legendas[i]));
     }
-    cab.addLabel(0, 19, bandWidth(), 5, QStringLiteral("Empresa: ") + empresa);
+    cab.addLabel(0, 19, bandWidth(), 5,
+                 traduz(QT_TRANSLATE_NOOP("ListagemTitulos", "Empresa: ")) + empresa);
     double x = 0;
     for (const Coluna& c : kColunas) {
-        auto& l = cab.addLabel(x, 27, c.largura, 5, QString::fromUtf8(c.legenda));
+        auto& l = cab.addLabel(x, 27, c.largura, 5, traduz(c.legenda));
         l.Font.bold = true;
         l.Font.size = 7;
         if (c.valor) l.Alignment = Align::Right;
@@ -91,7 +103,8 @@ ListagemTitulos::ListagemTitulos(db::Dataset& titulos, const QString& empresa,
             s.Font.bold = true;
             s.Alignment = Align::Right;
         } else if (QLatin1String(c.campo) == QLatin1String("RAZAO_SOCIAL_FORNECEDOR")) {
-            sum.addLabel(x, 2, c.largura, 5, QStringLiteral("Total")).Font.bold = true;
+            sum.addLabel(x, 2, c.largura, 5, traduz(QT_TRANSLATE_NOOP("ListagemTitulos", "Total")))
+                .Font.bold = true;
         }
         x += c.largura;
     }
@@ -99,10 +112,13 @@ ListagemTitulos::ListagemTitulos(db::Dataset& titulos, const QString& empresa,
     report::Band& rod = addBand(report::BandType::PageFooter);
     rod.Height = 8;
     rod.addLine(0, 0.5, bandWidth());
-    rod.addLabel(0, 2, 60, 5, QStringLiteral("Usuário: ") + frame::RetornaUsuario()).Font.size = 7;
+    rod.addLabel(
+           0, 2, 60, 5,
+           traduz(QT_TRANSLATE_NOOP("ListagemTitulos", "Usuário: ")) + frame::RetornaUsuario())
+        .Font.size = 7;
     // The print date reads day first, as on every other report of the module.
-    Emissao =
-        &rod.addSysVar(70, 2, 60, 5, report::SysVarKind::DateTime, QStringLiteral("Emissão: "));
+    Emissao = &rod.addSysVar(70, 2, 60, 5, report::SysVarKind::DateTime,
+                             traduz(QT_TRANSLATE_NOOP("ListagemTitulos", "Emissão: ")));
     Emissao->DisplayFormat = QStringLiteral("dd/mm/yyyy h:nn:ss");
     Emissao->Font.size = 7;
     auto& pagina = rod.addSysVar(bandWidth() - 40, 2, 40, 5, report::SysVarKind::PageNofM);

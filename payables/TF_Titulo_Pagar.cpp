@@ -9,9 +9,11 @@
 #include "payables/receipts/TF_Titulo_Pagar_DataPagamento.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Traduzido.h"
 #include "ui_TF_Titulo_Pagar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -58,31 +60,55 @@ struct ColunaGrade {
     const char* titulo;
 };
 const ColunaGrade kColunas[] = {
-    {"CODIGO_EMPRESA", "Empresa"},
-    {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
-    {"CODIGO_ESPECIE", "Espécie"},
-    {"NUMERO_TITULO", "Número"},
-    {"CODIGO_FORNECEDOR", "Fornecedor"},
-    {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido"},
-    {"DATA_VENCIMENTO", "Vencimento"},
-    {"CIFRA", "Moeda"},
-    {"VALOR", "Valor"},
-    {"SITUACAO", "Situação"},
-    {"RETORNO", "PagFor"},
-    {"VALOR_ATUALIZADO", "Valor Atualizado"},
-    {"VALOR_PAGO", "Valor Pago"},
-    {"NUMERO_TITULO_BANCO", "Nº Título Banco"},
-    {"DATA_VENCIMENTO_ORIGINAL", "Vencto Original"},
-    {"DATA_BAIXA", "Liquidação"},
-    {"CODIGO_TIPO_BAIXA", "Tipo Baixa"},
-    {"DESCRICAO_MODALIDADE_PAGAMENTO", "Modalidade Pagamento"},
-    {"CODIGO_BANCO_PAGAMENTO", "Banco Pagamento"},
-    {"CODIGO_AGENCIA_PAGAMENTO", "Agência Pagamento"},
-    {"NUMERO_CONTA_PAGAMENTO", "Conta Corrente Pagamento"},
-    {"DOCUMENTO_PAGAMENTO", "Documento Pagamento"},
-    {"NUMERO_ORDEM_VENDA", "No. Ordem Venda"},
-    {"NUMERO_REFERENCIA_FRIGORIFICO", "No. Referência Frigorífico"},
-    {"NUMERO_REFERENCIA_CLIENTE", "No. Frigorífico Cliente"},
+    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Empresa")},
+    {"SEQUENCIAL_TITULO_PAGAR", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Chave")},
+    {"CODIGO_ESPECIE", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Espécie")},
+    {"NUMERO_TITULO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Número")},
+    {"CODIGO_FORNECEDOR", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Fornecedor")},
+    {"RAZAO_SOCIAL_FORNECEDOR", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Favorecido")},
+    {"DATA_VENCIMENTO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Vencimento")},
+    {"CIFRA", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Moeda")},
+    {"VALOR", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Valor")},
+    {"SITUACAO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Situação")},
+    {"RETORNO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "PagFor")},
+    {"VALOR_ATUALIZADO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Valor Atualizado")},
+    {"VALOR_PAGO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Valor Pago")},
+    {"NUMERO_TITULO_BANCO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Nº Título Banco")},
+    {"DATA_VENCIMENTO_ORIGINAL", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Vencto Original")},
+    {"DATA_BAIXA", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Liquidação")},
+    {"CODIGO_TIPO_BAIXA", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Tipo Baixa")},
+    {"DESCRICAO_MODALIDADE_PAGAMENTO",
+     QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Modalidade Pagamento")},
+    {"CODIGO_BANCO_PAGAMENTO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Banco Pagamento")},
+    {"CODIGO_AGENCIA_PAGAMENTO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Agência Pagamento")},
+    {"NUMERO_CONTA_PAGAMENTO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Conta Corrente Pagamento")},
+    {"DOCUMENTO_PAGAMENTO", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Documento Pagamento")},
+    {"NUMERO_ORDEM_VENDA", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "No. Ordem Venda")},
+    {"NUMERO_REFERENCIA_FRIGORIFICO",
+     QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "No. Referência Frigorífico")},
+    {"NUMERO_REFERENCIA_CLIENTE", QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "No. Frigorífico Cliente")},
+};
+
+// The items of the search lists, which the rules give in Portuguese, as the translation files
+// know them.
+[[maybe_unused]] const char* const kItensPesquisa[] = {
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Numero_Titulo"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Sequencial_Titulo_Pagar"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Codigo_Especie"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Numero_Titulo_Banco"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Favorecido"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Nome_Fantasia_Fornecedor"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Data_Emissao"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Data_Vencimento"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Data_Baixa"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Valor"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Código Fornecedor"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "No. Ordem Venda"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "No. Referência Frigorifico"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "No. Referência Cliente"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Contendo"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Iniciado"),
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Finalizado"),
 };
 
 [[noreturn]] void recusa(const Recusa& r) {
@@ -110,7 +136,6 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     setClassName(QStringLiteral("TF_Titulo_Pagar"));
     setObjectName(QStringLiteral("F_Titulo_Pagar"));
     setupLayout(*ui, ClientArea());
-    SetCaption(QStringLiteral("Título a Pagar"));
     KeyPreview = true;
     Ui::TCF_Titulo_Pagar& u = *ui;
     Combo_Empresa = u.Combo_Empresa;
@@ -124,11 +149,13 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     DBGrid1 = u.DBGrid1;
     Grid = DBGrid1;
 
+    // The search labels name their controls: their mnemonics move the focus there.
+    u.Label1->SetFocusControl(Combo_Empresa);
+    u.Label2->SetFocusControl(ComboBox1);
+    u.Label3->SetFocusControl(ComboBox2);
+    u.Label4->SetFocusControl(Word_Search);
     CheckBox1->SetChecked(true);
-    QStringList campos;
-    for (const CampoPesquisa& c : CamposPesquisa()) campos << c.item;
-    ComboBox1->SetItems(campos);
-    ComboBox2->SetItems(OperadoresDoCampo(0));
+    TraduzListasPesquisa();
     b_solicitacao->SetVisible(false);
     B_Recibo->OnClick = [this] { B_ReciboClick(true); };
     F_Titulo_Pagar_DataPagamento.reset(ui::Form::make<TF_Titulo_Pagar_DataPagamento>(this));
@@ -164,8 +191,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     DBGrid1->SetRowSelect(true);
     DBGrid1->table()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const ColunaGrade& c : kColunas) {
-        ui::GridColumn* col =
-            DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+        ui::GridColumn* col = DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString());
+        ui::TituloTraduzido(*this, *col, "TF_Titulo_Pagar", c.titulo);
         col->SetHeaderAlignment(Qt::AlignCenter);
     }
     DBGrid1->Columns(10)->SetWidth(40);
@@ -207,7 +234,9 @@ void TF_Titulo_Pagar::PreencheEmpresas() {
     Q_Empresa.Open();
     QStringList itens;
     for (Q_Empresa.First(); !Q_Empresa.Eof(); Q_Empresa.Next())
-        itens << Q_Empresa.FieldByName(QStringLiteral("EMPRESA")).AsString();
+        itens << (Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() == 0
+                      ? QCoreApplication::translate("TF_Titulo_Pagar", "<Todas>")
+                      : Q_Empresa.FieldByName(QStringLiteral("EMPRESA")).AsString());
     Combo_Empresa->SetItems(itens);
     Q_Empresa.First();
     if (antes >= 0)
@@ -289,8 +318,9 @@ std::optional<QVariant> TF_Titulo_Pagar::ValorDaPesquisa() {
     const Caixa caixa = RadioMinuscula->Checked()  ? Caixa::Minuscula
                         : RadioIdentico->Checked() ? Caixa::Identico
                                                    : Caixa::Maiuscula;
-    const auto valor = ValorPesquisa(c, ComboBox2->Text(), texto, caixa);
-    if (!valor || OperadorSql(ComboBox2->Text()).isEmpty()) {
+    const QString operador = OperadorEscolhido();
+    const auto valor = ValorPesquisa(c, operador, texto, caixa);
+    if (!valor || OperadorSql(operador).isEmpty()) {
         ui::MessageDlg(MsgValorPesquisaInvalido.arg(c.item, texto.trimmed()), ui::mtWarning,
                        ui::mbOK);
         db::abortSilently();
@@ -315,7 +345,7 @@ void TF_Titulo_Pagar::PreparaConsulta() {
 
     const int campo = ComboBox1->ItemIndex();
     const std::optional<QVariant> valorBusca = ValorDaPesquisa();
-    const QString operador = OperadorSql(ComboBox2->Text());
+    const QString operador = OperadorSql(OperadorEscolhido());
 
     m_usuario = frame::RetornaUsuario().trimmed();
     QStringList blocos;
@@ -642,7 +672,7 @@ void TF_Titulo_Pagar::FormShow() {
     PreencheEmpresas();
     EscolheEmpresa(0);
     ComboBox1->SetItemIndex(0);
-    ComboBox2->SetItems(OperadoresDoCampo(0));
+    ComboBox2->SetItems(Traduzidos(OperadoresDoCampo(0)));
     ComboBox2->SetItemIndex(0);
     B_PesquisaClick();
     B_Recibo->SetVisible(frame::BuscaConfiguracao(QStringLiteral("RECIBO_TITULO_PAGAR")).toInt() ==
@@ -677,8 +707,41 @@ void TF_Titulo_Pagar::CheckBox2Click() {
 }
 
 void TF_Titulo_Pagar::ComboBox1Change() {
-    ComboBox2->SetItems(OperadoresDoCampo(ComboBox1->ItemIndex()));
+    ComboBox2->SetItems(Traduzidos(OperadoresDoCampo(ComboBox1->ItemIndex())));
     ComboBox2->SetItemIndex(0);
+}
+
+QStringList TF_Titulo_Pagar::Traduzidos(const QStringList& fontes) {
+    QStringList r;
+    for (const QString& f : fontes)
+        r << QCoreApplication::translate("TF_Titulo_Pagar", f.toUtf8().constData());
+    return r;
+}
+
+// The field and operator lists show their items in the module's language; the search reads
+// the chosen item by its place, so the statement gets the same operator in any language.
+void TF_Titulo_Pagar::TraduzListasPesquisa() {
+    const int campo = ComboBox1->ItemIndex(), operador = ComboBox2->ItemIndex();
+    QStringList campos;
+    for (const CampoPesquisa& c : CamposPesquisa()) campos << c.item;
+    ComboBox1->SetItems(Traduzidos(campos));
+    ComboBox1->SetItemIndex(qMax(campo, 0));
+    ComboBox2->SetItems(Traduzidos(OperadoresDoCampo(qMax(campo, 0))));
+    ComboBox2->SetItemIndex(qMax(operador, 0));
+}
+
+QString TF_Titulo_Pagar::OperadorEscolhido() const {
+    const QStringList fontes = OperadoresDoCampo(qMax(ComboBox1->ItemIndex(), 0));
+    const int i = ComboBox2->ItemIndex();
+    return i >= 0 && i < fontes.size() && ComboBox2->Text() == ComboBox2->Items().value(i)
+               ? fontes[i]
+               : ComboBox2->Text();
+}
+
+void TF_Titulo_Pagar::FormLanguageChanged() {
+    frame::TF_EntryGrid2::FormLanguageChanged();
+    TraduzListasPesquisa();
+    if (Q_Empresa.Active()) PreencheEmpresas();
 }
 
 void TF_Titulo_Pagar::DBGrid1DrawColumnCell(ui::CellDrawInfo& info) {

@@ -93,9 +93,15 @@ class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
   protected:
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void FormLanguageChanged() override;
 
   private:
     void PreparaConsulta();
+    // The search lists in the module's language, the choices kept.
+    void TraduzListasPesquisa();
+    static QStringList Traduzidos(const QStringList& fontes);
+    // The operator of the search as the statement knows it (its Portuguese source).
+    QString OperadorEscolhido() const;
     std::optional<QVariant> ValorDaPesquisa();
     void Q_TituloPagarAfterOpen();
     void Q_TituloPagarAfterInsert();

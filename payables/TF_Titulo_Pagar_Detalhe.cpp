@@ -72,10 +72,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     ToolButton1 =
         frame::BotaoDaBarra(ToolBar1, QStringLiteral("ToolButton1"), QString(), QString(), x);
     ToolButton1->SetEnabled(false);
-    b_parcela = frame::BotaoDaBarra(ToolBar1, QStringLiteral("b_parcela"),
-                                    QStringLiteral("G&erar Parcelas"), QString(), x);
-    b_parcela->SetHint(
-        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Gera as parcelas do Título"));
+    b_parcela = frame::BotaoDaBarra(ToolBar1, QStringLiteral("b_parcela"), QString(), QString(), x);
+    translated("TF_Titulo_Pagar_Detalhe",
+               QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "G&erar Parcelas"),
+               [b = b_parcela](const QString& s) { b->SetCaption(s); });
+    translated("TF_Titulo_Pagar_Detalhe",
+               QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Gera as parcelas do Título"),
+               [b = b_parcela](const QString& s) { b->SetHint(s); });
     b_parcela->OnClick = [this] { b_parcelaClick(); };
     // The caption is longer than the bar's buttons: the button takes the caption's width.
     b_parcela->resize(qMax(b_parcela->width(), b_parcela->sizeHint().width()), b_parcela->height());
@@ -114,11 +117,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
                          {"ADIANTAMENTO", "Valor Adiantamento", "##,###,##0.00"}},
                         {QStringLiteral("SpeedButton6"), QStringLiteral("B_AnexosNotaEntrada")});
     pagina(u.TabSheet6, NotaEntrada);
-    NotaEntrada->Botoes[0]->SetCaption(
-        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "&Vencimentos"));
+    translated("TF_Titulo_Pagar_Detalhe",
+               QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "&Vencimentos"),
+               [b = NotaEntrada->Botoes[0]](const QString& s) { b->SetCaption(s); });
     NotaEntrada->Botoes[0]->OnClick = [this] { SpeedButton6Click(); };
-    NotaEntrada->Botoes[1]->SetCaption(
-        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", " &Anexos"));
+    translated("TF_Titulo_Pagar_Detalhe", QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", " &Anexos"),
+               [b = NotaEntrada->Botoes[1]](const QString& s) { b->SetCaption(s); });
     // An advance's side of the tab: its balance and the titles settled with it.
     Compensacao = new PaginaCompensacao(u.TabSheet6);
     pagina(u.TabSheet6, Compensacao);
@@ -201,8 +205,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
                          {"DATA_BAIXA", "Data Baixa", "dd/mm/yyyy"},
                          {"USUARIO", "Usuário"},
                          {"DATA", "Data"}});
-    HistoricoCancelamentoPagFor->Titulo->SetCaption(
-        QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Cancelamento"));
+    translated("TF_Titulo_Pagar_Detalhe",
+               QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Cancelamento"),
+               [l = HistoricoCancelamentoPagFor->Titulo](const QString& s) { l->SetCaption(s); });
     HistoricoCancelamentoPagFor->Titulo->setVisible(true);
     pagina(u.TabSheet7, HistoricoCancelamentoPagFor);
     Conversao = new PaginaConversao(u.tbs_Conversao);
@@ -395,6 +400,23 @@ void TF_Titulo_Pagar_Detalhe::FormCreate() {
     for (const ItemOrigem& i : m_itensOrigem) legendas << i.legenda, valores << i.valor;
     RG_Origem->SetItems(legendas);
     RG_Origem->SetValues(valores);
+    // The origin items read in the module's language; their values stay.
+    static const char* const kLegendasOrigem[] = {
+        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Notas de Entradas"),
+        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Contratos"),
+        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Adiantamento"),
+        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Outras Despesas"),
+        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Previsões"),
+        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Acadêmico"),
+        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Conversão"),
+        QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Folha Pagamento"),
+    };
+    for (int i = 0; i < int(m_itensOrigem.size()); ++i)
+        for (const char* fonte : kLegendasOrigem)
+            if (m_itensOrigem[size_t(i)].legenda == QString::fromUtf8(fonte))
+                if (ui::RadioButton* b = RG_Origem->Buttons(i))
+                    translated("TF_Titulo_Pagar_Detalhe", fonte,
+                               [b](const QString& t) { b->setText(t); });
     RG_Origem->Buttons(2)->SetEnabled(false);  // "Adiantamento" is set by the advance page only
     // What a save writes besides the title, inside its transaction: the invoices left by an
     // origin switch, and what the caller writes with it.
@@ -450,13 +472,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     const auto semConfiguracao = qScopeGuard([this] { m_configuracao.clear(); });
     Documento->ui().pgcObservacao->SetActivePageIndex(0);
     const bool adiantamento = f("ORIGEM").AsString() == Origem::Adiantamento;
-    u.TabSheet6->SetCaption(
-        adiantamento ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Compensação")
-                     : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
     Compensacao->setVisible(adiantamento);
-    if (Configuracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
-        Documento->ui().Label6->SetCaption(
-            QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Movimento"));
+    m_metodoC = Configuracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C";
     FirstTabField = RG_Origem->Enabled()    ? static_cast<ui::Control*>(RG_Origem)
                     : u.DBEdit13->Enabled() ? static_cast<ui::Control*>(u.DBEdit13)
                     : u.DBEdit20->Enabled() ? static_cast<ui::Control*>(u.DBEdit20)
@@ -484,6 +501,24 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         TitulosAdiantamento->Q.Close();
     const bool adiantamentos = TitulosAdiantamento->Q.Active() && !TitulosAdiantamento->Q.IsEmpty();
     u.tabTitulosAdiantamento->SetTabVisible(adiantamentos);
+    ExibeOrdemVenda();
+    LegendasDoTitulo();
+}
+
+// The captions that follow the title shown, in the module's language; a language change while
+// the window is open puts them back after the layouts were translated again.
+void TF_Titulo_Pagar_Detalhe::LegendasDoTitulo() {
+    Ui::TCF_Titulo_Pagar_Detalhe& u = *m_ui;
+    const db::Query& t = Titulo();
+    if (!t.Active()) return;
+    const bool adiantamento = f("ORIGEM").AsString() == Origem::Adiantamento;
+    u.TabSheet6->SetCaption(
+        adiantamento ? QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Compensação")
+                     : QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Nota Entrada"));
+    if (m_metodoC)
+        Documento->ui().Label6->SetCaption(
+            QCoreApplication::translate("TF_Titulo_Pagar_Detalhe", "Movimento"));
+    const bool adiantamentos = TitulosAdiantamento->Q.Active() && !TitulosAdiantamento->Q.IsEmpty();
     TitulosAdiantamento->Titulo->SetCaption(
         !adiantamentos
             ? QString()
@@ -492,8 +527,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
                   db::formatFloat(
                       QStringLiteral(",0.00;-,0.00"),
                       TitulosAdiantamento->Q.FieldByName(QStringLiteral("TOTAL_PAGO")).AsFloat()));
-    ExibeOrdemVenda();
     Favorecido->AjustaLegenda(f("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
+    ExibeDescricaoOrdemVenda();
+}
+
+void TF_Titulo_Pagar_Detalhe::FormLanguageChanged() {
+    frame::TF_DetailGrid2::FormLanguageChanged();
+    LegendasDoTitulo();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {

@@ -136,8 +136,11 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void FormCreate() override;
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
+    void FormLanguageChanged() override;
 
   private:
+    void LegendasDoTitulo();
+    bool m_metodoC = false;  // the billing is METODO_C: the document label reads "Movimento"
     void aplica(const ResultadoControles& r);
     void abreAbas();
     void VerificaEmpresaPermitida(const QVariant& codigo, ui::Control* campo);

@@ -228,9 +228,11 @@ void TF_Titulo_Pagar_Detalhe::ExibeDescricaoOrdemVenda() {
 }
 
 void TF_Titulo_Pagar_Detalhe::ExibeOrdemVenda() {
-    // A title is settled against a receivable only through the receivables' own windows; the
-    // sales-order panel shows only for a title that names its sales order.
-    Documento->ui().pnlOrdemVenda->SetVisible(!f("ID_ORDEM_VENDA").IsNull());
+    // The sales-order panel belongs to a title compensated against a receivable of its
+    // supplier: only then is there a sales order to name.
+    const QVariant qtde =
+        Consulta(sql::CompensacoesComReceber(), {{"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}});
+    Documento->ui().pnlOrdemVenda->SetVisible(qtde.toLongLong() > 0);
 }
 
 void TF_Titulo_Pagar_Detalhe::Foca(FocoRecusa foco) {

@@ -22,12 +22,13 @@ struct Lista {
 }  // namespace
 
 void VinculaTituloAdiantamento(const AdiantamentoParaTitulo& a, qint64 chave) {
-    // The advance row is locked first, so its checks hold until the commit.
+    // The advance's checks lock its order first, as its save does, then the advance row: both
+    // hold until the commit.
+    if (a.Verifica) a.Verifica();
     if (!Registro(QStringLiteral("SELECT 1 FROM korva_pec.adiantamento_compra_gado WHERE "
                                  "id_adiantamento_compra_gado = :ADIANTAMENTO FOR UPDATE"),
                   {{"ADIANTAMENTO", a.idAdiantamento}}))
         throw db::Error(MsgAdiantamentoJaTemTitulo);
-    if (a.Verifica) a.Verifica();
     const int linhas = Executa(
         QStringLiteral("/*PRG# 3362*/ UPDATE korva_pec.adiantamento_compra_gado SET "
                        "sequencial_titulo_pagar = :CHAVE WHERE id_adiantamento_compra_gado = "

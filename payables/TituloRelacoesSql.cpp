@@ -157,4 +157,21 @@ SELECT CASE t.origem WHEN 'M' THEN 'Notas de Entradas' WHEN 'T' THEN 'Contatos' 
  ORDER BY t.data_emissao, t.data_vencimento, t.sequencial_titulo_pagar)__");
 }
 
+QString CompensacoesComReceber() {
+    return QString::fromUtf8(R"__(SELECT count(*) AS qtde
+  FROM korva_fin.titulo_pagar t
+  JOIN korva_fin.transacao_titulo_pagar ttp ON ttp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+  JOIN korva_fin.transacao_receber_pagar trp ON trp.id_transacao_titulo_pagar = ttp.id_transacao_titulo_pagar
+  JOIN korva_fin.recebimento_fatura rf ON rf.id_recebimento_fatura = trp.id_recebimento_fatura
+  JOIN korva_fin.transacao_liquidacao tl ON tl.id_transacao_liquidacao = trp.id_transacao_liquidacao
+                                        AND tl.id_recebimento_fatura = rf.id_recebimento_fatura
+  JOIN korva_fin.transacao_tipo_baixa ttb ON ttb.id_transacao_liquidacao = tl.id_transacao_liquidacao
+  JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = ttb.codigo_tipo_baixa
+  JOIN korva_fin.cliente c ON c.codigo_cliente = rf.codigo_cliente
+  JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice
+ WHERE t.sequencial_titulo_pagar = :CHAVE
+   AND tb.tipo = 'CD'
+   AND c.codigo_cliente = t.codigo_fornecedor)__");
+}
+
 }  // namespace korva::payables::sql

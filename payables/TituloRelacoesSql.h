@@ -24,5 +24,8 @@ QString ConversaoDestino();
 QString EstadoRelacoes();
 // Q_VencimentosNotaEntrada (:SEQUENCIAL_NOTA_ENTRADA): the titles that pay an entry invoice.
 QString VencimentosNotaEntrada();
+// How many payment transactions of the title (:CHAVE) were settled by compensation ("CD") with a
+// receivable of its supplier registered as customer, in a currency of the index table.
+QString CompensacoesComReceber();
 
 }  // namespace korva::payables::sql

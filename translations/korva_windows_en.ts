@@ -4811,7 +4811,324 @@ This lot has already been closed.</translation>
         </message>
     </context>
     <context>
+        <name>ListagemTitulos</name>
+        <message>
+            <source>Emp.</source>
+            <translation>Co.</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Esp.</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Issue</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Vr. Original</source>
+            <translation>Orig. Amt.</translation>
+        </message>
+        <message>
+            <source>Vr. Aberto</source>
+            <translation>Open Amt.</translation>
+        </message>
+        <message>
+            <source>Vr. Atualizado</source>
+            <translation>Updated Amt.</translation>
+        </message>
+        <message>
+            <source>Vr.Pago</source>
+            <translation>Paid Amt.</translation>
+        </message>
+        <message>
+            <source>Listagem de Títulos a Pagar</source>
+            <translation>Payable Titles Listing</translation>
+        </message>
+        <message>
+            <source>Abertos</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Liquidados</source>
+            <translation>Settled</translation>
+        </message>
+        <message>
+            <source>Vencidos</source>
+            <translation>Overdue</translation>
+        </message>
+        <message>
+            <source>PagFor</source>
+            <translation>PagFor</translation>
+        </message>
+        <message>
+            <source>Empresa: </source>
+            <translation>Company: </translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Usuário: </source>
+            <translation>User: </translation>
+        </message>
+        <message>
+            <source>Emissão: </source>
+            <translation>Printed: </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar</name>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation>Currency</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>PagFor</source>
+            <translation>PagFor</translation>
+        </message>
+        <message>
+            <source>Valor Atualizado</source>
+            <translation>Updated Amount</translation>
+        </message>
+        <message>
+            <source>Valor Pago</source>
+            <translation>Amount Paid</translation>
+        </message>
+        <message>
+            <source>Nº Título Banco</source>
+            <translation>Bank Title No.</translation>
+        </message>
+        <message>
+            <source>Vencto Original</source>
+            <translation>Original Due Date</translation>
+        </message>
+        <message>
+            <source>Liquidação</source>
+            <translation>Settlement</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa</source>
+            <translation>Settlement Type</translation>
+        </message>
+        <message>
+            <source>Modalidade Pagamento</source>
+            <translation>Payment Modality</translation>
+        </message>
+        <message>
+            <source>Banco Pagamento</source>
+            <translation>Payment Bank</translation>
+        </message>
+        <message>
+            <source>Agência Pagamento</source>
+            <translation>Payment Branch</translation>
+        </message>
+        <message>
+            <source>Conta Corrente Pagamento</source>
+            <translation>Payment Account</translation>
+        </message>
+        <message>
+            <source>Documento Pagamento</source>
+            <translation>Payment Document</translation>
+        </message>
+        <message>
+            <source>No. Ordem Venda</source>
+            <translation>Sales Order No.</translation>
+        </message>
+        <message>
+            <source>No. Referência Frigorífico</source>
+            <translation>Plant Reference No.</translation>
+        </message>
+        <message>
+            <source>No. Frigorífico Cliente</source>
+            <translation>Customer Plant No.</translation>
+        </message>
+        <message>
+            <source>Numero_Titulo</source>
+            <translation>Title_Number</translation>
+        </message>
+        <message>
+            <source>Sequencial_Titulo_Pagar</source>
+            <translation>Payable_Title_Key</translation>
+        </message>
+        <message>
+            <source>Codigo_Especie</source>
+            <translation>Kind_Code</translation>
+        </message>
+        <message>
+            <source>Numero_Titulo_Banco</source>
+            <translation>Bank_Title_Number</translation>
+        </message>
+        <message>
+            <source>Nome_Fantasia_Fornecedor</source>
+            <translation>Supplier_Trade_Name</translation>
+        </message>
+        <message>
+            <source>Data_Emissao</source>
+            <translation>Issue_Date</translation>
+        </message>
+        <message>
+            <source>Data_Vencimento</source>
+            <translation>Due_Date</translation>
+        </message>
+        <message>
+            <source>Data_Baixa</source>
+            <translation>Settlement_Date</translation>
+        </message>
+        <message>
+            <source>Código Fornecedor</source>
+            <translation>Supplier Code</translation>
+        </message>
+        <message>
+            <source>No. Referência Frigorifico</source>
+            <translation>Plant Reference No.</translation>
+        </message>
+        <message>
+            <source>No. Referência Cliente</source>
+            <translation>Customer Reference No.</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Containing</translation>
+        </message>
+        <message>
+            <source>Iniciado</source>
+            <translation>Starting</translation>
+        </message>
+        <message>
+            <source>Finalizado</source>
+            <translation>Ending</translation>
+        </message>
+        <message>
+            <source>&lt;Todas&gt;</source>
+            <translation>&lt;All&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaModalidade</name>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Modalidade</source>
+            <translation>Modality</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Banco Fornecedor</source>
+            <translation>Supplier Bank</translation>
+        </message>
+        <message>
+            <source>Agencia Fornecedor</source>
+            <translation>Supplier Branch</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Digit</translation>
+        </message>
+        <message>
+            <source>CC Fornecedor</source>
+            <translation>Supplier Account</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_Titulo_Pagar_Detalhe</name>
+        <message>
+            <source>Notas de Entradas</source>
+            <translation>Entry Invoices</translation>
+        </message>
+        <message>
+            <source>Contratos</source>
+            <translation>Contracts</translation>
+        </message>
+        <message>
+            <source>Adiantamento</source>
+            <translation>Advance</translation>
+        </message>
+        <message>
+            <source>Outras Despesas</source>
+            <translation>Other Expenses</translation>
+        </message>
+        <message>
+            <source>Previsões</source>
+            <translation>Forecasts</translation>
+        </message>
+        <message>
+            <source>Acadêmico</source>
+            <translation>Academic</translation>
+        </message>
+        <message>
+            <source>Conversão</source>
+            <translation>Conversion</translation>
+        </message>
+        <message>
+            <source>Folha Pagamento</source>
+            <translation>Payroll</translation>
+        </message>
+        <message>
+            <source>G&amp;erar Parcelas</source>
+            <translation>G&amp;enerate Installments</translation>
+        </message>
         <message>
             <source>Título Pagar Detalhe</source>
             <translation>Payable Title Detail</translation>

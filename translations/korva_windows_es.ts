@@ -4811,7 +4811,324 @@ Este Lote ya fue cerrado.</translation>
         </message>
     </context>
     <context>
+        <name>ListagemTitulos</name>
+        <message>
+            <source>Emp.</source>
+            <translation>Emp.</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>Esp.</source>
+            <translation>Esp.</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Número</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Emisión</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Vr. Original</source>
+            <translation>Vr. Original</translation>
+        </message>
+        <message>
+            <source>Vr. Aberto</source>
+            <translation>Vr. Abierto</translation>
+        </message>
+        <message>
+            <source>Vr. Atualizado</source>
+            <translation>Vr. Actualizado</translation>
+        </message>
+        <message>
+            <source>Vr.Pago</source>
+            <translation>Vr. Pagado</translation>
+        </message>
+        <message>
+            <source>Listagem de Títulos a Pagar</source>
+            <translation>Listado de Títulos a Pagar</translation>
+        </message>
+        <message>
+            <source>Abertos</source>
+            <translation>Abiertos</translation>
+        </message>
+        <message>
+            <source>Liquidados</source>
+            <translation>Liquidados</translation>
+        </message>
+        <message>
+            <source>Vencidos</source>
+            <translation>Vencidos</translation>
+        </message>
+        <message>
+            <source>PagFor</source>
+            <translation>PagFor</translation>
+        </message>
+        <message>
+            <source>Empresa: </source>
+            <translation>Empresa: </translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Usuário: </source>
+            <translation>Usuario: </translation>
+        </message>
+        <message>
+            <source>Emissão: </source>
+            <translation>Emisión: </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar</name>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Chave</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Número</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Proveedor</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Moeda</source>
+            <translation>Moneda</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>PagFor</source>
+            <translation>PagFor</translation>
+        </message>
+        <message>
+            <source>Valor Atualizado</source>
+            <translation>Valor Actualizado</translation>
+        </message>
+        <message>
+            <source>Valor Pago</source>
+            <translation>Valor Pagado</translation>
+        </message>
+        <message>
+            <source>Nº Título Banco</source>
+            <translation>Nº Título Banco</translation>
+        </message>
+        <message>
+            <source>Vencto Original</source>
+            <translation>Vencimiento Original</translation>
+        </message>
+        <message>
+            <source>Liquidação</source>
+            <translation>Liquidación</translation>
+        </message>
+        <message>
+            <source>Tipo Baixa</source>
+            <translation>Tipo de Baja</translation>
+        </message>
+        <message>
+            <source>Modalidade Pagamento</source>
+            <translation>Modalidad de Pago</translation>
+        </message>
+        <message>
+            <source>Banco Pagamento</source>
+            <translation>Banco de Pago</translation>
+        </message>
+        <message>
+            <source>Agência Pagamento</source>
+            <translation>Agencia de Pago</translation>
+        </message>
+        <message>
+            <source>Conta Corrente Pagamento</source>
+            <translation>Cuenta Corriente de Pago</translation>
+        </message>
+        <message>
+            <source>Documento Pagamento</source>
+            <translation>Documento de Pago</translation>
+        </message>
+        <message>
+            <source>No. Ordem Venda</source>
+            <translation>Nº Orden de Venta</translation>
+        </message>
+        <message>
+            <source>No. Referência Frigorífico</source>
+            <translation>Nº Referencia Frigorífico</translation>
+        </message>
+        <message>
+            <source>No. Frigorífico Cliente</source>
+            <translation>Nº Frigorífico Cliente</translation>
+        </message>
+        <message>
+            <source>Numero_Titulo</source>
+            <translation>Numero_Titulo</translation>
+        </message>
+        <message>
+            <source>Sequencial_Titulo_Pagar</source>
+            <translation>Clave_Titulo_Pagar</translation>
+        </message>
+        <message>
+            <source>Codigo_Especie</source>
+            <translation>Codigo_Especie</translation>
+        </message>
+        <message>
+            <source>Numero_Titulo_Banco</source>
+            <translation>Numero_Titulo_Banco</translation>
+        </message>
+        <message>
+            <source>Nome_Fantasia_Fornecedor</source>
+            <translation>Nombre_Fantasia_Proveedor</translation>
+        </message>
+        <message>
+            <source>Data_Emissao</source>
+            <translation>Fecha_Emision</translation>
+        </message>
+        <message>
+            <source>Data_Vencimento</source>
+            <translation>Fecha_Vencimiento</translation>
+        </message>
+        <message>
+            <source>Data_Baixa</source>
+            <translation>Fecha_Baja</translation>
+        </message>
+        <message>
+            <source>Código Fornecedor</source>
+            <translation>Código Proveedor</translation>
+        </message>
+        <message>
+            <source>No. Referência Frigorifico</source>
+            <translation>Nº Referencia Frigorífico</translation>
+        </message>
+        <message>
+            <source>No. Referência Cliente</source>
+            <translation>Nº Referencia Cliente</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Conteniendo</translation>
+        </message>
+        <message>
+            <source>Iniciado</source>
+            <translation>Iniciado</translation>
+        </message>
+        <message>
+            <source>Finalizado</source>
+            <translation>Finalizado</translation>
+        </message>
+        <message>
+            <source>&lt;Todas&gt;</source>
+            <translation>&lt;Todas&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaModalidade</name>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Modalidade</source>
+            <translation>Modalidad</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Banco Fornecedor</source>
+            <translation>Banco Proveedor</translation>
+        </message>
+        <message>
+            <source>Agencia Fornecedor</source>
+            <translation>Agencia Proveedor</translation>
+        </message>
+        <message>
+            <source>Dígito</source>
+            <translation>Dígito</translation>
+        </message>
+        <message>
+            <source>CC Fornecedor</source>
+            <translation>CC Proveedor</translation>
+        </message>
+    </context>
+    <context>
         <name>TF_Titulo_Pagar_Detalhe</name>
+        <message>
+            <source>Notas de Entradas</source>
+            <translation>Notas de Entrada</translation>
+        </message>
+        <message>
+            <source>Contratos</source>
+            <translation>Contratos</translation>
+        </message>
+        <message>
+            <source>Adiantamento</source>
+            <translation>Anticipo</translation>
+        </message>
+        <message>
+            <source>Outras Despesas</source>
+            <translation>Otros Gastos</translation>
+        </message>
+        <message>
+            <source>Previsões</source>
+            <translation>Previsiones</translation>
+        </message>
+        <message>
+            <source>Acadêmico</source>
+            <translation>Académico</translation>
+        </message>
+        <message>
+            <source>Conversão</source>
+            <translation>Conversión</translation>
+        </message>
+        <message>
+            <source>Folha Pagamento</source>
+            <translation>Nómina</translation>
+        </message>
+        <message>
+            <source>G&amp;erar Parcelas</source>
+            <translation>G&amp;enerar Cuotas</translation>
+        </message>
         <message>
             <source>Título Pagar Detalhe</source>
             <translation>Detalle Título a Pagar</translation>

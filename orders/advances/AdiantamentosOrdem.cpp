@@ -122,13 +122,15 @@ void AdiantamentosOrdem::Abre() {
     Reabre(Q_Total_Adiantamento, {{"ID_ORDEM_COMPRA_GADO", ordem.idOrdemCompraGado}});
 }
 
+// Read under the order row's lock: inside the save's transaction no settlement of the order can
+// be created or revived until the advance is written, and one being created now is waited for.
 bool AdiantamentosOrdem::AcertoComAdiantamento() {
-    return !Consulta(m_db, QStringLiteral("SELECT 1 FROM korva_pec.acerto WHERE "
-                                          "id_ordem_compra_gado = :ID AND valor_adiantamento > 0 "
-                                          "AND cancelado = 0"))
-                .p("ID", ordem.idOrdemCompraGado)
-                .abre()
-                .IsEmpty();
+    return Consulta(m_db, QStringLiteral("SELECT korva_pec.pkg_adiantamento_compra_gado__acerto_"
+                                         "com_adiantamento(:ID) AS acerto"))
+               .p("ID", ordem.idOrdemCompraGado)
+               .abre()
+               .FieldByName(QStringLiteral("ACERTO"))
+               .AsInteger() == 1;
 }
 
 void AdiantamentosOrdem::VerificaTituloPermitido() {

@@ -3,6 +3,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "payables/Banco.h"
 #include "payables/ValorLiquido.h"
+#include "platform/ui/Traduzido.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TCF_TituloDocumento.h"
@@ -21,6 +22,7 @@ const QString kMsgVencimento = QStringLiteral("Atenção! Informe a data de venc
 PaginaDocumento::PaginaDocumento(QWidget* parent, FrameTitulo& frame)
     : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::TCF_TituloDocumento>()) {
     m_ui->setupUi(this);
+    ui::LayoutTraduzido(*this, *m_ui);
     Ui::TCF_TituloDocumento& u = *m_ui;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {
         {u.DBDateEdit1, "DATA_EMISSAO"},

@@ -2,6 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "payables/Banco.h"
+#include "platform/ui/Traduzido.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TCF_TituloFavorecido.h"
 
@@ -10,6 +11,7 @@ namespace korva::payables {
 PaginaFavorecido::PaginaFavorecido(QWidget* parent, FrameTitulo& frame)
     : QWidget(parent), m_frame(frame), m_ui(std::make_unique<Ui::TCF_TituloFavorecido>()) {
     m_ui->setupUi(this);
+    ui::LayoutTraduzido(*this, *m_ui);
     Ui::TCF_TituloFavorecido& u = *m_ui;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {
         {u.edtFavorecido, "CODIGO_FAVORECIDO"}, {u.DBText1, "RAZAO_FAVORECIDO"},

@@ -1,9 +1,8 @@
 #include "payables/detail/PaginaGrade.h"
 
+#include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloGrade.h"
-
-#include <QCoreApplication>
 
 namespace korva::payables {
 
@@ -38,8 +37,9 @@ PaginaGrade::PaginaGrade(QWidget* parent, const QString& sql, const char* parame
     Grade->SetDataSource(&DS);
     Grade->SetReadOnly(true);
     for (const Coluna& c : m_colunas)
-        Grade->AddColumn(QString::fromLatin1(c.campo),
-                         QCoreApplication::translate("PaginaGrade", c.titulo));
+        ui::TituloTraduzido(*this, *Grade->AddColumn(QString::fromLatin1(c.campo), QString()),
+                            "PaginaGrade", c.titulo);
+    ui::LayoutTraduzido(*this, *m_ui);
 }
 
 PaginaGrade::~PaginaGrade() {

@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloHistoricoPagamento.h"
 
@@ -17,6 +18,19 @@ using report::Align;
 namespace {
 
 const QString kMascara = QStringLiteral("##,###,##0.00");
+const QString kMascaraCotacao = QStringLiteral("##,###,##0.0000");
+
+// The summary's texts of the title row, with the format each shows its value in.
+struct TextoTitulo {
+    const char* campo;
+    const QString& mascara;
+};
+const TextoTitulo kTextosTitulo[] = {
+    {"VALOR_TITULO", kMascara},        {"VALOR_ATUALIZADO", kMascara},
+    {"VALOR_CAMBIO", kMascaraCotacao}, {"COTACAO_HOJE", kMascaraCotacao},
+    {"VALOR_TOTAL", kMascara},         {"VALOR_ATUALIZADO_DOLAR", kMascara},
+    {"VALOR_LIQUIDO_DOLAR", kMascara},
+};
 
 struct Coluna {
     const char* campo;
@@ -56,8 +70,8 @@ PaginaHistoricoPagamento::PaginaHistoricoPagamento(QWidget* parent, FrameTitulo&
     u.DBGrid1->SetDataSource(&DS_Baixa);
     u.DBGrid1->SetReadOnly(true);
     for (const Coluna& c : kColunas)
-        u.DBGrid1->AddColumn(QString::fromLatin1(c.campo),
-                             QCoreApplication::translate("PaginaGrade", c.titulo));
+        ui::TituloTraduzido(*this, *u.DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString()),
+                            "PaginaGrade", c.titulo);
     u.DBGrid1->OnDrawColumnCell = [this](ui::CellDrawInfo& i) {
         bool estorno = false;
         Q_Baixa.withRow(i.row, [&] {
@@ -76,15 +90,11 @@ PaginaHistoricoPagamento::PaginaHistoricoPagamento(QWidget* parent, FrameTitulo&
             QStringLiteral("##,###,##0.00");
     DS_Resumo.SetDataSet(&Q_Resumo);
 
-    const std::pair<ui::DBText*, const char*> titulo[] = {
-        {u.DBText20, "VALOR_TITULO"},        {u.DBText21, "VALOR_ATUALIZADO"},
-        {u.DBText25, "VALOR_CAMBIO"},        {u.DBText26, "COTACAO_HOJE"},
-        {u.DBText27, "VALOR_TOTAL"},         {u.DBText29, "VALOR_ATUALIZADO_DOLAR"},
-        {u.DBText30, "VALOR_LIQUIDO_DOLAR"},
-    };
-    for (const auto& [t, campo] : titulo) {
-        t->SetDataSource(frame.DS_Titulo());
-        t->SetDataField(QString::fromLatin1(campo));
+    m_textosTitulo = {u.DBText20, u.DBText21, u.DBText25, u.DBText26,
+                      u.DBText27, u.DBText29, u.DBText30};
+    for (size_t i = 0; i < m_textosTitulo.size(); ++i) {
+        m_textosTitulo[i]->SetDataSource(frame.DS_Titulo());
+        m_textosTitulo[i]->SetDataField(QString::fromLatin1(kTextosTitulo[i].campo));
     }
     const std::pair<ui::DBText*, const char*> resumo[] = {
         {u.DBText22, "VALOR_LIQUIDADO_N"},
@@ -96,6 +106,7 @@ PaginaHistoricoPagamento::PaginaHistoricoPagamento(QWidget* parent, FrameTitulo&
         t->SetDataField(QString::fromLatin1(campo));
     }
     u.b_imprimir->OnClick = [this] { b_imprimirClick(); };
+    ui::LayoutTraduzido(*this, u, [this] { Legendas(); });
 }
 
 PaginaHistoricoPagamento::~PaginaHistoricoPagamento() {
@@ -134,24 +145,46 @@ void PaginaHistoricoPagamento::Abre(qint64 chave) {
                                  QStringLiteral("CODIGO_INDICE"), {}, indice)
             .toString();
     };
-    const QString cifraNacional = cifra(nacional), cifraEstrangeira = cifra(estrangeira);
-    // The captions are built from their base texts on every opening.
-    u.lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional (") + cifraNacional + ") ");
-    u.LbNacional->SetCaption(QStringLiteral("Liquidado"));
-    u.LbEstrangeira1->SetCaption(QStringLiteral("Liquidado (") + cifraEstrangeira + ") ");
-    const db::Query& t = m_frame.Titulo();
+    m_cifraNacional = cifra(nacional);
+    m_cifraEstrangeira = cifra(estrangeira);
+    db::Query& t = m_frame.Titulo();
+    // The list opens its row before it gives the fields their formats, and the texts bound to
+    // them were drawn at that opening: each gets its format here and is drawn again.
+    for (size_t i = 0; i < m_textosTitulo.size(); ++i) {
+        if (db::Field* campo = t.FindField(QString::fromLatin1(kTextosTitulo[i].campo)))
+            campo->DisplayFormat = kTextosTitulo[i].mascara;
+        m_textosTitulo[i]->DataLink()->Redisplay();
+    }
     const QVariant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
-    u.lbMoedaEstrangeira->SetCaption(cifra(indice));
+    m_cifraTitulo = cifra(indice);
     AjustaPaineisMoeda(indice.toLongLong() != nacional.toLongLong());
-    const bool soNacional = cifraEstrangeira.isEmpty();
+    const bool soNacional = m_cifraEstrangeira.isEmpty();
     u.LbEstrangeira1->SetVisible(!soNacional);
     u.DBText23->SetVisible(!soNacional);
     u.LbEstrangeira2->SetVisible(false);
     u.DBText24->SetVisible(false);
-    const QString aberto = Q_Baixa.IsEmpty()
-                               ? t.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).DisplayText()
-                               : Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText();
-    u.lblEmAberto->SetCaption(aberto);
+    m_aberto = Q_Baixa.IsEmpty()
+                   ? t.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).DisplayText()
+                   : Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText();
+    Legendas();
+}
+
+// The captions are built from their base texts, in the module's language, on every opening and
+// after every language change.
+void PaginaHistoricoPagamento::Legendas() {
+    Ui::TCF_TituloHistoricoPagamento& u = *m_ui;
+    const auto texto = [](const char* fonte) {
+        return QCoreApplication::translate("TCF_TituloHistoricoPagamento", fonte);
+    };
+    u.lbMoedaNacional->SetCaption(
+        texto(QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "Moeda Nacional")) +
+        QStringLiteral(" (") + m_cifraNacional + QStringLiteral(") "));
+    u.LbNacional->SetCaption(texto(QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "Liquidado")));
+    u.LbEstrangeira1->SetCaption(
+        texto(QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "Liquidado")) +
+        QStringLiteral(" (") + m_cifraEstrangeira + QStringLiteral(") "));
+    u.lbMoedaEstrangeira->SetCaption(m_cifraTitulo);
+    u.lblEmAberto->SetCaption(m_aberto);
 }
 
 void PaginaHistoricoPagamento::AjustaPaineisMoeda(bool estrangeira) {

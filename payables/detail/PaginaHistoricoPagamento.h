@@ -6,6 +6,7 @@
 #include "platform/db/Decimal.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -14,6 +15,10 @@ class TCF_TituloHistoricoPagamento;
 
 namespace korva::report {
 class Report;
+}
+
+namespace korva::ui {
+class DBText;
 }
 
 namespace korva::payables {
@@ -47,9 +52,13 @@ class PaginaHistoricoPagamento : public QWidget {
 
   private:
     void abreBaixa(qint64 chave, bool semModalidade);
+    void Legendas();
     FrameTitulo& m_frame;
     std::unique_ptr<Ui::TCF_TituloHistoricoPagamento> m_ui;
     qint64 m_chave = 0;
+    std::array<ui::DBText*, 7> m_textosTitulo{};  // the summary's texts of the title row
+    // What the summary's captions show of the title last opened.
+    QString m_cifraNacional, m_cifraEstrangeira, m_cifraTitulo, m_aberto;
 };
 
 }  // namespace korva::payables

@@ -2,6 +2,7 @@
 
 #include "payables/TituloRelacoesSql.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloCompensacao.h"
 #include "ui_TCF_TituloConversao.h"
@@ -23,8 +24,8 @@ struct Coluna {
 
 void colunas(ui::DBGrid* g, std::initializer_list<Coluna> cs) {
     for (const Coluna& c : cs)
-        g->AddColumn(QString::fromLatin1(c.campo),
-                     QCoreApplication::translate("PaginaRelacoes", c.titulo));
+        ui::TituloTraduzido(*g, *g->AddColumn(QString::fromLatin1(c.campo), QString()),
+                            "PaginaRelacoes", c.titulo);
 }
 
 void mascaras(db::Query& q, const QString& valor, std::initializer_list<const char*> valores,
@@ -79,6 +80,7 @@ PaginaCompensacao::PaginaCompensacao(QWidget* parent)
                                 {"FORNECEDOR", "Fornecedor"},
                                 {"DATA_BAIXA", "Data Baixa"},
                                 {"VALOR_PAGO", "Valor Pago"}});
+    ui::LayoutTraduzido(*this, u, [this] { LegendaTotal(); });
 }
 
 PaginaCompensacao::~PaginaCompensacao() {
@@ -95,8 +97,12 @@ void PaginaCompensacao::Abre(qint64 chave) {
         q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
         q->Open();
     }
+    LegendaTotal();
+}
+
+void PaginaCompensacao::LegendaTotal() {
     m_ui->lblTotalTipoBaixa->SetCaption(
-        Q_TipoBaixa.IsEmpty()
+        !Q_TipoBaixa.Active() || Q_TipoBaixa.IsEmpty()
             ? QString()
             : Q_TipoBaixa.FieldByName(QStringLiteral("TOTAL_PAGO")).DisplayText());
 }
@@ -162,6 +168,7 @@ PaginaConversao::PaginaConversao(QWidget* parent)
         t->SetDataSource(&DS_ConversaoDestino);
         t->SetDataField(QString::fromLatin1(campo));
     }
+    ui::LayoutTraduzido(*this, u);
 }
 
 PaginaConversao::~PaginaConversao() {

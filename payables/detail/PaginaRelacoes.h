@@ -31,6 +31,7 @@ class PaginaCompensacao : public QWidget {
     void Abre(qint64 chave);
 
   private:
+    void LegendaTotal();  // the total paid under the settled titles
     std::unique_ptr<Ui::TCF_TituloCompensacao> m_ui;
 };
 

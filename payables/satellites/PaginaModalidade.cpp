@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloModalidade.h"
 
@@ -22,15 +23,15 @@ namespace {
 const QString kPerguntaExclui = QStringLiteral("Deseja excluir registro?");
 
 constexpr std::pair<const char*, const char*> kColunas[] = {
-    {"CODIGO_BANCO_MODALIDADE", "Banco"},
-    {"MODALIDADE_PAGAMENTO", "Modalidade"},
-    {"DESCRICAO_MODALIDADE", "Descrição"},
-    {"VALOR", "Valor"},
-    {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"},
-    {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
-    {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},
-    {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor"},
-    {"DIGITO_CONTA_FORNECEDOR", "Dígito"},
+    {"CODIGO_BANCO_MODALIDADE", QT_TRANSLATE_NOOP("PaginaModalidade", "Banco")},
+    {"MODALIDADE_PAGAMENTO", QT_TRANSLATE_NOOP("PaginaModalidade", "Modalidade")},
+    {"DESCRICAO_MODALIDADE", QT_TRANSLATE_NOOP("PaginaModalidade", "Descrição")},
+    {"VALOR", QT_TRANSLATE_NOOP("PaginaModalidade", "Valor")},
+    {"CODIGO_BANCO_FORNECEDOR", QT_TRANSLATE_NOOP("PaginaModalidade", "Banco Fornecedor")},
+    {"CODIGO_AGENCIA_FORNECEDOR", QT_TRANSLATE_NOOP("PaginaModalidade", "Agencia Fornecedor")},
+    {"DIGITO_AGENCIA_FORNECEDOR", QT_TRANSLATE_NOOP("PaginaModalidade", "Dígito")},
+    {"CONTA_CORRENTE_FORNECEDOR", QT_TRANSLATE_NOOP("PaginaModalidade", "CC Fornecedor")},
+    {"DIGITO_CONTA_FORNECEDOR", QT_TRANSLATE_NOOP("PaginaModalidade", "Dígito")},
 };
 constexpr const char* kCamposValor[] = {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA",
                                         "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"};
@@ -72,7 +73,8 @@ PaginaModalidade::PaginaModalidade(QWidget* parent, FrameTitulo& frame, Servicos
     DBGrid3->SetDataSource(&DS_Titulo_Modalidade);
     DBGrid3->SetReadOnly(true);
     for (const auto& [campo, titulo] : kColunas)
-        DBGrid3->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+        ui::TituloTraduzido(*this, *DBGrid3->AddColumn(QString::fromLatin1(campo), QString()),
+                            "PaginaModalidade", titulo);
 
     PopupMenu3 = new ui::PopupMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -84,6 +86,20 @@ PaginaModalidade::PaginaModalidade(QWidget* parent, FrameTitulo& frame, Servicos
                                     QKeySequence(Qt::CTRL | Qt::Key_Delete),
                                     [this] { SpeedButton3Click(); });
     DBGrid3->SetPopupMenu(PopupMenu3);
+    // The page's texts follow the window's language; the portfolio value it shows stays.
+    if (auto* janela = dynamic_cast<ui::Form*>(window())) {
+        janela->translated("TCF_TituloModalidade", "Valor Carteira",
+                           [l = m_ui->Label40](const QString& t) { l->SetCaption(t); });
+        const std::pair<ui::SpeedButton*, ui::MenuItem*> botoes[] = {
+            {SpeedButton1, MenuItem1}, {SpeedButton2, MenuItem2}, {SpeedButton3, MenuItem3}};
+        const char* const legendas[] = {"Ad&iciona", "&Modifica", "Excl&ui"};
+        for (int i = 0; i < 3; ++i)
+            janela->translated("TCF_TituloModalidade", legendas[i],
+                               [b = botoes[i]](const QString& t) {
+                                   b.first->SetCaption(t);
+                                   b.second->SetCaption(t);
+                               });
+    }
     DBGrid3->OnDblClick = [this] { DBGrid3DblClick(); };
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 using namespace korva;
 using namespace korva::orders;
@@ -153,6 +155,65 @@ TEST_F(Adiantamentos, ALiveSettlementWithAdvancesRefusesEveryAddAndChange) {
     a.Q_Adiantamento.Edit();
     f("Valor").SetAsString("2900");
     EXPECT_TRUE(grava()) << "a cancelled settlement does not block";
+}
+
+// Another user writes a settlement of the order while this window saves an advance of it: the
+// save's check waits for that transaction under the order's lock, sees the settlement and
+// refuses, whether the settlement is new or a cancelled one taken back.
+TEST_F(Adiantamentos, ASettlementWrittenWhileTheAdvanceIsSavedIsSeenUnderTheOrdersLock) {
+    b.sql(
+        "insert into korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
+        "valor_adiantamento, cancelado) values (991, 15240, 1, 500, 1)");
+    PGconn* outra = korva::test::connect(b.name);
+    const int pid = PQbackendPID(b.conn);
+    struct Caso {
+        const char* descricao;
+        const char* escrita;
+    };
+    const Caso casos[] = {
+        {"a new settlement",
+         "insert into korva_pec.acerto (id_ordem_compra_gado, codigo_empresa, "
+         "valor_adiantamento, cancelado) values (15240, 1, 500, 0)"},
+        {"a cancelled settlement taken back",
+         "update korva_pec.acerto set cancelado = 0 where id_acerto = 991"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        b.sql(
+            "delete from korva_pec.acerto where id_ordem_compra_gado = 15240 and id_acerto <> "
+            "991; update korva_pec.acerto set cancelado = 1 where id_acerto = 991");
+        ui::Dialogs::reset();
+        a.Abre();
+        ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 853));
+        a.Q_Adiantamento.Edit();
+        f("Valor").SetAsString("2900");
+        korva::test::exec(outra, std::string("begin; ") + c.escrita);
+        // The other user commits once this save waits for a lock, or after three seconds.
+        std::thread outroUsuario([&] {
+            const std::string esperando =
+                "select count(*) from pg_locks where not granted and pid = " + std::to_string(pid);
+            for (int i = 0; i < 60; ++i) {
+                PGresult* r = PQexec(outra, esperando.c_str());
+                const bool espera = PQntuples(r) == 1 && std::string(PQgetvalue(r, 0, 0)) != "0";
+                PQclear(r);
+                if (espera) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            PQclear(PQexec(outra, "commit"));
+        });
+        const bool gravou = grava();
+        outroUsuario.join();
+        EXPECT_FALSE(gravou);
+        EXPECT_EQ(ultima().toStdString(),
+                  "ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de "
+                  "Compra para incluir ou modificar Adiantamento(s)! ");
+        EXPECT_EQ(b.valor("SELECT valor FROM korva_pec.adiantamento_compra_gado WHERE "
+                          "id_adiantamento_compra_gado = 853"),
+                  "2850.00");
+        a.Q_Adiantamento.Cancel();
+        a.Q_Adiantamento.CancelUpdates();
+    }
+    PQfinish(outra);
 }
 
 TEST_F(Adiantamentos, DeletingAnAdvanceWithAnOpenOrAPaidTitleIsRefused) {

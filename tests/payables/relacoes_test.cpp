@@ -229,6 +229,46 @@ TEST_F(Relacoes, EnrolmentFavouredPartyAndSalesOrderLookups) {
     });
 }
 
+// The sales-order panel shows for a title of supplier 105 (also customer 105) once one of its
+// payment transactions was met by a compensation of that customer's receivable, and for no
+// other settlement.
+TEST_F(Relacoes, TheSalesOrderPanelShowsOnlyForACompensationWithTheSuppliersReceivable) {
+    sql("insert into korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) values "
+        "('CMP', 'Compensação', 'CD'), ('DEP', 'Depósito', 'B') on conflict do nothing; "
+        "insert into korva_fin.transacao_titulo_pagar values (1, 880113, current_date, 500); "
+        "insert into korva_fin.recebimento_fatura values (1, 105, 1, current_date, 500), "
+        "(2, 108, 1, current_date, 500)");
+    struct Caso {
+        const char* descricao;
+        int recebimento;
+        const char* tipo;
+        bool visivel;
+    };
+    const Caso casos[] = {
+        {"no settlement", 0, nullptr, false},
+        {"a deposit of the supplier's receivable", 1, "DEP", false},
+        {"a compensation of another customer's receivable", 2, "CMP", false},
+        {"a compensation of the supplier's receivable", 1, "CMP", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        sql("delete from korva_fin.transacao_receber_pagar; delete from "
+            "korva_fin.transacao_tipo_baixa; delete from korva_fin.transacao_liquidacao");
+        if (c.recebimento) {
+            const std::string r = std::to_string(c.recebimento);
+            sql("insert into korva_fin.transacao_liquidacao values (1, " + r +
+                ", current_date, 500); insert into korva_fin.transacao_tipo_baixa values (1, '" +
+                c.tipo + "', 500); insert into korva_fin.transacao_receber_pagar values (1, " + r +
+                ", 1)");
+        }
+        bool visivel = !c.visivel;
+        comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+            visivel = d.Documento->ui().pnlOrdemVenda->isVisibleTo(&d);
+        });
+        EXPECT_EQ(visivel, c.visivel);
+    }
+}
+
 TEST_F(Relacoes, TheDueTermIsCheckedOnCloseExceptForAConversionsTitle) {
     sql("update korva_fin.parametros set dias_minimo_vencimento = 30");
     comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {  // 15 days from issue to due date

@@ -20,6 +20,7 @@
 #include "tests/support/testdb.h"
 #include "tests/payables/planta_titulos.h"
 #include "ui_TCF_TituloDocumento.h"
+#include "ui_TCF_TituloHistoricoPagamento.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 
 #include <QApplication>
@@ -176,6 +177,21 @@ TEST_F(Titulos, ThePaymentHistoryListsTheReversalTwiceAndSumsWithoutModality) {
                 d.HistoricoPagamento->Relatorio()->exportPdf(docs + "/historico_pagamento.pdf");
             }
         });
+}
+
+// The summary of "Histórico Pagamento" shows the title's amounts in the money format at the
+// window's first showing and at every later one, the list opened again in between.
+TEST_F(Titulos, ThePaymentSummaryShowsMoneyAtEveryOpening) {
+    for (int vez = 0; vez < 3; ++vez) {
+        lista->AbreTitulo(880117, true);
+        comDetalhe([&] { lista->B_AlteraClick(); },
+                   [&](TF_Titulo_Pagar_Detalhe& d) {
+                       auto& u = d.HistoricoPagamento->ui();
+                       EXPECT_EQ(u.DBText20->Caption(), "5.400,00") << vez;
+                       EXPECT_EQ(u.DBText21->Caption(), "0,00") << vez;
+                       EXPECT_EQ(u.lblEmAberto->Caption(), "0,00") << vez;
+                   });
+    }
 }
 
 namespace {

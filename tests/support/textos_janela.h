@@ -1,0 +1,86 @@
+#pragma once
+// What a window shows its user as text, for the language tests: every label, button, group,
+// tab and grid title, each named by where it stands, and the Portuguese sources of a window
+// translation file that have a translation of their own.
+#include "platform/ui/DBControls.h"
+#include "platform/ui/grid/GridCore.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+
+namespace korva::test {
+
+// Portuguese sources of `arquivo` with a translation other than themselves (in every context
+// that has them; a source some context keeps as it is does not count).
+inline std::set<QString> traduzidas(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader x(&f);
+    std::map<QString, bool> muda;
+    QString fonte;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement()) continue;
+        if (x.name() == u"source") {
+            fonte = x.readElementText();
+        } else if (x.name() == u"translation") {
+            const bool inacabada = x.attributes().value(QStringLiteral("type")) == u"unfinished";
+            const QString t = x.readElementText();
+            const bool difere = !inacabada && !t.isEmpty() && t != fonte;
+            auto [it, novo] = muda.emplace(fonte, difere);
+            if (!novo) it->second = it->second && difere;
+        }
+    }
+    std::set<QString> r;
+    for (const auto& [s, d] : muda)
+        if (d) r.insert(s);
+    return r;
+}
+
+// Where a control stands in the window: its names up to the window, an unnamed one by its
+// place among its parent's children.
+inline QString caminho(const QObject* o, const QObject* janela) {
+    QString r;
+    for (; o && o != janela; o = o->parent()) {
+        QString passo = o->objectName();
+        if (passo.isEmpty() && o->parent())
+            passo = QStringLiteral("#%1").arg(o->parent()->children().indexOf(o));
+        r.prepend(u'/' + passo);
+    }
+    return r;
+}
+
+// The texts the window shows now, each named by where it stands. A data-aware label shows a
+// stored value, not a text of the window.
+inline std::map<QString, QString> textos(QWidget& janela) {
+    std::map<QString, QString> r;
+    auto poe = [&](const QObject* o, const QString& onde, const QString& texto) {
+        if (!texto.trimmed().isEmpty()) r[caminho(o, &janela) + u':' + onde] = texto;
+    };
+    for (QWidget* w : janela.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&janela)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !dynamic_cast<ui::detail::DataAware*>(w))
+            poe(w, QStringLiteral("text"), l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) poe(w, QStringLiteral("text"), b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) poe(w, QStringLiteral("title"), g->title());
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i)) poe(w, QStringLiteral("tab%1").arg(i), t->tabText(i));
+        if (auto* g = qobject_cast<ui::GridCore*>(w)) {
+            for (int i = 0; i < g->ColumnCount(); ++i)
+                if (g->Columns(i)->Visible())
+                    poe(w, QStringLiteral("column%1").arg(i), g->Columns(i)->Caption());
+            for (int i = 0; i < g->BandCount(); ++i)
+                poe(w, QStringLiteral("band%1").arg(i), g->Bands(i).caption);
+        }
+    }
+    return r;
+}
+
+}  // namespace korva::test
