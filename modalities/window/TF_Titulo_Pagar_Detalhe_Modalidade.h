@@ -24,6 +24,9 @@ class TCF_Titulo_Pagar_Detalhe_Modalidade;
 
 namespace korva::modalidades {
 
+class RegistroBoleto;
+struct Recusa;
+
 class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
                                            public payables::JanelaModalidade {
     Q_OBJECT
@@ -81,6 +84,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     EntradaLayout Entrada() const;
     void ConfiguraTelaModalidade();
     void Aplica(const SaidaLayout& s);
+    // The screen state left by the last pass, control by control.
+    void AplicaEstado();
     void AplicaResposta(const regras::RespostaRegra& r);
     // The fixed payment-form lists show the entry of the record's description.
     void MostraFormaLancamento();
@@ -107,6 +112,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void trava(bool travar);
     void travaFavorecido(bool travar);
     void ligaPagina(const PaginaBanco& p);
+    // The code entry of the bank pages: the bills-and-taxes bar codes.
+    void instalaEntradaCodigos();
+    void mostraRecusa(const modalidades::Recusa& r);
     template <class T = QWidget>
     T* controle(const QString& nome) const {
         return findChild<T*>(nome);
@@ -120,6 +128,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     QList<QWidget*> m_travadosFavorecido;
     // F3 in an edit presses the lookup button beside it.
     QHash<QString, QString> m_pesquisaF3;
+    // The current modality record as the code entry reads and writes it; it follows the
+    // query the title tab binds.
+    std::unique_ptr<RegistroBoleto> m_registroCodigos;
 };
 
 // Installs the window for the title tabs (called when the module starts).
