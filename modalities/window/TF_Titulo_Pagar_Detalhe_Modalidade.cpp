@@ -5,6 +5,8 @@
 #include "frame/routines/U_KORVA.h"
 #include "modalities/codes/ChavePix.h"
 #include "modalities/codes/EntradaBoleto.h"
+#include "modalities/codes/IndicadoresLeitor.h"
+#include "modalities/codes/LeitorCodBar.h"
 #include "modalities/layout/LayoutModalidade.h"
 #include "modalities/layout/PassosBancos.h"
 #include "modalities/rules/AtualizaFornecedor.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "ui_TCF_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QCoreApplication>
@@ -114,8 +117,18 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
         frame::BotaoDaBarra(ToolBar1, QStringLiteral("B_Leitor"), t("&Leitor"),
                             t("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), x);
     B_AtualizaCadForn->OnClick = [this] { B_AtualizaCadFornClick(); };
-    // The reader's settings come with the serial reader's entry on the pages.
-    B_Leitor->SetEnabled(false);
+    B_Leitor->OnClick = [this] {
+        B_LeitorClick(
+            ComPortLeitor,
+            [this](const serial::ConfigPorta& atual) -> std::optional<serial::ConfigPorta> {
+                DialogoLeitor dialogo(atual, this);
+                if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+                return dialogo.configuracao();
+            });
+    };
+    connect(&ComPortLeitor, &serial::PortaSerial::pacote, this, [this](const QByteArray& pacote) {
+        ui::guarded([&] { ComDataPacketLeitorPacket(QString::fromLatin1(pacote)); });
+    });
 
     const std::pair<db::Query*, const char*> listas[] = {
         {&Q_ModalidadePagFor, "Q_ModalidadePagFor"},
@@ -266,6 +279,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     frame::TF_DetailGrid2::FormCreate();
     instalaEntradaCodigos();
+    InstalaIndicadoresLeitor(this, ComPortLeitor);
 }
 
 namespace {
@@ -482,9 +496,49 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     for (const QString& c : ColunasLimpasPix(forma, inserindo)) grava(c, QString());
 
     B_AtualizaCadForn->SetEnabled(titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() == 0);
+    B_Leitor->SetEnabled(true);
     if (m_titulo.v_nota_entrada_fechado) trava(true);
     if (titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() > 0) travaFavorecido(true);
     NovoCodBanco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toDouble();
+    AbreLeitorCodBar();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
+    std::optional<modalidades::Recusa> recusa;
+    try {
+        recusa = modalidades::AbreLeitorCodBar(
+            ComPortLeitor,
+            LeParametrosLeitor(frame::RetornaEmpresa(), frame::RetornaNomeEstacao()));
+    } catch (const std::exception&) {
+        ComPortLeitor.fecha();
+        recusa = modalidades::Recusa{kMsgLeitorNaoAbriu};
+    }
+    // The window stays usable for typed codes.
+    if (recusa) mostraRecusa(*recusa);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& pacote) {
+    if (!MainTable) return;
+    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    const auto destino = DestinoDoCodigoLido(
+        banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),
+        texto(QStringLiteral("MODALIDADE_PAGAMENTO")), m_leiaute_pagfor, pacote);
+    if (const auto* r = std::get_if<modalidades::Recusa>(&destino)) return mostraRecusa(*r);
+    const auto* d = std::get_if<DestinoCodigoLido>(&destino);
+    if (!d) return;
+    // A bills page's code edit is bound to the record's bar code: the code read goes there
+    // before the edit's exit shows the record back.
+    const QString coluna = QStringLiteral("CODIGO_BARRA_BOLETO");
+    for (const PaginaContas& p : PaginasContas())
+        if (p.editCodBar == d->campo && m_registroCodigos->emEdicao() &&
+            m_registroCodigos->tipo(coluna)) {
+            try {
+                m_registroCodigos->atribuiTexto(coluna, d->codigo);
+            } catch (const db::Error&) {
+                // The exit refuses the code with its own message.
+            }
+        }
+    EntregaCodigoLido(this, *d);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(ui::CloseAction& action) {

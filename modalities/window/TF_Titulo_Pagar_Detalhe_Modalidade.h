@@ -13,6 +13,7 @@
 #include "payables/satellites/PaginaModalidade.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/serial/PortaSerial.h"
 
 #include <QHash>
 #include <QList>
@@ -92,6 +93,12 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void B_AtualizaCadFornClick();
     void PagamentoFgtsChange();
     EstadoTela estado;  // what the passes left, for the next pass
+
+    // The bar-code reader: opened at every showing with the workstation's settings, its codes
+    // sent to the bar-code field of the record's bank page and payment form.
+    serial::PortaSerial ComPortLeitor;
+    void AbreLeitorCodBar();
+    void ComDataPacketLeitorPacket(const QString& pacote);
 
     void Grava() override;
     void B_GravaClick() override;

@@ -2,7 +2,11 @@
 // shown alone for its paying bank and layout, the refusals that keep the focus, the payment
 // forms that change only by mouse, a read-only showing that writes nothing and closes without
 // a question, the Banrisul save rules and a stale save.
+#include "../platform/serial/par_pty.h"
 #include "exemplos.h"
+#include "frame/routines/ControlRoutines.h"
+#include "frame/routines/U_KORVA.h"
+#include "modalities/codes/LeitorCodBar.h"
 #include "modalities/codes/ContasTributos.h"
 #include "modalities/codes/EntradaBoleto.h"
 #include "modalities/pages/DescritorBanco.h"
@@ -471,4 +475,59 @@ TEST_F(JanelaModalidade, AUtilityCodeOnTheSicrediBillsPageFillsTheValueAndDueDat
                     "|| codigo_barra_boleto from korva_fin.titulo_pagar_modalidade where "
                     "id_titulo_pagar_modalidade = 9607"),
               "123.45 2027-01-15 " + codigo);
+}
+
+TEST_F(JanelaModalidade, TheWorkstationsReaderOpensAtTheShowingAndItsCodeFillsTheBillsPage) {
+    ParPty par;
+    ASSERT_TRUE(par.pronto());
+    const QString codigo = exemplos::codBarraArrecadacao(u'1', u'8', "00000012345", "0123",
+                                                         "2027011500000000000000001");
+    const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
+    sql("insert into korva_pcp.parametro_balanca values (" +
+        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao + "', '" +
+        par.leitor.toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+    registro(9608, 880113, "11", 748);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9608));
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                EXPECT_TRUE(j.ComPortLeitor.aberta());
+                EXPECT_TRUE(j.B_Leitor->isEnabled());
+                ui::Dialogs::reset();
+                ASSERT_TRUE(par.escreve((" " + codigo + "\r\n").toLatin1()));
+                QTRY_COMPARE_WITH_TIMEOUT(j.MainTable->FieldByName("VALOR").AsServerText(),
+                                          QStringLiteral("123.45"), 5000);
+                EXPECT_EQ(ultima(), QString());
+                EXPECT_EQ(j.MainTable->FieldByName("CODIGO_BARRA_BOLETO").AsString(), codigo);
+                EXPECT_EQ(j.MainTable->FieldByName("DATA_VENCIMENTO_BOLETO").AsDate(),
+                          QDate(2027, 1, 15));
+
+                // A record without a paying bank discards the code with the message.
+                j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").Clear();
+                ASSERT_TRUE(par.escreve((codigo + "\r\n").toLatin1()));
+                QTRY_COMPARE_WITH_TIMEOUT(ultima(), kMsgInformeBanco, 5000);
+            });
+    });
+}
+
+TEST_F(JanelaModalidade, AReaderPortThatCannotOpenIsReportedAndTheWindowStillOpens) {
+    const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
+    sql("insert into korva_pcp.parametro_balanca values (" +
+        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+        "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+    registro(9609, 880113, "01", 1);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9609));
+        ui::Dialogs::reset();
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                EXPECT_TRUE(j.Showing());
+                EXPECT_FALSE(j.ComPortLeitor.aberta());
+                EXPECT_EQ(ultima(), kMsgLeitorNaoAbriu);
+            });
+    });
 }
