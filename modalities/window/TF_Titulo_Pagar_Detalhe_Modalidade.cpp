@@ -384,6 +384,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::instalaEntradaCodigos() {
     contas.dataEmissao = [this] { return titulo(QStringLiteral("DATA_EMISSAO")).toDate(); };
     contas.mostra = [this](const modalidades::Recusa& r) { mostraRecusa(r); };
     InstalaEntradaContas(this, std::move(contas));
+    // Each page's layout choice opens the bar code or the typed line.
+    for (const PaginaContas& p : PaginasContas())
+        if (auto* g = controle<ui::RadioGroupBase>(p.grupoLayout))
+            g->OnClick = [this, g] {
+                configuraEntradaCtaTri(g->ItemIndex() == 0 ? QStringLiteral("B")
+                                                           : QStringLiteral("L"));
+            };
     // Installed after the exits, so it runs before them.
     for (const PaginaContas& p : PaginasContas())
         if (auto* e = controle<QLineEdit>(p.editCodBar))
@@ -753,13 +760,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
         } else if (ch.operacao == regras::chamada::kLimpaTexto) {
             if (auto* e = controle<QLineEdit>(ch.argumento)) e->clear();
         } else if (ch.operacao == kConfiguraEntradaCtaTri) {
-            if (!MainTable) continue;
-            const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
-            if (ConfiguraEntradaCtaTri(
-                    estado, banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),
-                    ch.argumento, texto(QStringLiteral("CODIGO_BARRA_BOLETO")),
-                    titulo(QStringLiteral("DATA_EMISSAO")).toDate()))
-                AplicaEstado();
+            configuraEntradaCtaTri(ch.argumento);
         } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
             const QString nome = ch.operacao.chopped(4);
             if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
@@ -767,6 +768,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
         // The slip's field grid and the PIX key type choice come with the slip and PIX entry
         // on the pages; their operations wait for it.
     }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::configuraEntradaCtaTri(const QString& layout) {
+    if (!MainTable) return;
+    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    if (ConfiguraEntradaCtaTri(estado,
+                               banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),
+                               layout, texto(QStringLiteral("CODIGO_BARRA_BOLETO")),
+                               titulo(QStringLiteral("DATA_EMISSAO")).toDate()))
+        AplicaEstado();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEstado() {

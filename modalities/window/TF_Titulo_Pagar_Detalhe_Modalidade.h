@@ -122,6 +122,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     // The code entry of the bank pages: the bills-and-taxes bar codes.
     void instalaEntradaCodigos();
     void mostraRecusa(const modalidades::Recusa& r);
+    // Which inputs of the bills page's layout ("B" the bar code, else the typed line) are open.
+    void configuraEntradaCtaTri(const QString& layout);
     template <class T = QWidget>
     T* controle(const QString& nome) const {
         return findChild<T*>(nome);

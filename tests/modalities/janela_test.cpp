@@ -466,6 +466,16 @@ TEST_F(JanelaModalidade, AUtilityCodeOnTheSicrediBillsPageFillsTheValueAndDueDat
                 EXPECT_EQ(j.MainTable->FieldByName("VALOR").AsServerText(), "50.00");
                 cb->setText(codigo);
                 EXPECT_TRUE(saida->sai());
+
+                // The typed-line layout opens the blocks and closes the bar code.
+                auto* layout = j.findChild<ui::RadioGroupBase*>(p->grupoLayout);
+                ASSERT_TRUE(layout);
+                layout->SetItemIndex(1);
+                EXPECT_TRUE(cb->isReadOnly());
+                EXPECT_FALSE(bloco->isReadOnly());
+                layout->SetItemIndex(0);
+                EXPECT_FALSE(cb->isReadOnly());
+                EXPECT_TRUE(bloco->isReadOnly());
                 ui::Dialogs::reset();
                 ui::guarded([&] { j.B_GravaClick(); });
                 EXPECT_FALSE(j.Showing()) << ultima().toStdString();
