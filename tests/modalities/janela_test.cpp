@@ -1,7 +1,8 @@
 // The payment-modality window over the demo plant, on the offscreen platform: each bank page
 // shown alone for its paying bank and layout, the refusals that keep the focus, the payment
 // forms that change only by mouse, a read-only showing that writes nothing and closes without
-// a question, the Banrisul save rules and a stale save.
+// a question, the Banrisul save rules and a stale save; a utility code typed or read on a
+// bills page, and the workstation's reader port.
 #include "../platform/serial/par_pty.h"
 #include "exemplos.h"
 #include "frame/routines/ControlRoutines.h"
