@@ -1,5 +1,9 @@
 #include "modalities/pages/DescritorBanco.h"
 
+#include "modalities/codes/ContasTributos.h"
+
+#include <algorithm>
+
 namespace korva::modalidades {
 
 namespace {
@@ -626,6 +630,25 @@ QList<DescritorBanco> monta() {
           {"btnCodPagamento", "SpBCodigoPagamentoSicoob"},
           {"txtCodPagamento", "DBText25"},
           {"ckPagFGTS", "CkBPgtoFGTSSicoob"}}});
+    // The bills-and-taxes part's edits carry the names the code entry knows them by.
+    for (DescritorBanco& b : d) {
+        const PaginaContas* c = PaginaContasDoBanco(b.codigo);
+        const bool temContas = std::any_of(b.subs.cbegin(), b.subs.cend(), [](const SubPagina& s) {
+            return s.partes.contains(T::Contas);
+        });
+        if (!c || !temContas) continue;
+        const std::pair<const char*, QString> nomes[] = {
+            {"rgTipoLayoutCtaTri", c->grupoLayout},
+            {"edtCodBarCtaTri", c->editCodBar},
+            {"dbeBloco1", c->blocos[0]},
+            {"dbeBloco2", c->blocos[1]},
+            {"dbeBloco3", c->blocos[2]},
+            {"dbeBloco4", c->blocos[3]},
+            {"dbeVencimentoCtaTri", c->editVencimento}};
+        for (const auto& [neutro, nome] : nomes)
+            if (!b.nomes.contains(QLatin1String(neutro)))
+                b.nomes.insert(QLatin1String(neutro), nome);
+    }
     return d;
 }
 #pragma GCC diagnostic pop

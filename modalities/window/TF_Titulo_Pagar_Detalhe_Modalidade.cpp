@@ -4,7 +4,11 @@
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
 #include "modalities/codes/ChavePix.h"
+#include "modalities/codes/EntradaBoleto.h"
+#include "modalities/codes/IndicadoresLeitor.h"
+#include "modalities/codes/LeitorCodBar.h"
 #include "modalities/layout/LayoutModalidade.h"
+#include "modalities/layout/PassosBancos.h"
 #include "modalities/rules/AtualizaFornecedor.h"
 #include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/rules/Codigos.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "ui_TCF_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QCoreApplication>
@@ -112,8 +117,18 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
         frame::BotaoDaBarra(ToolBar1, QStringLiteral("B_Leitor"), t("&Leitor"),
                             t("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), x);
     B_AtualizaCadForn->OnClick = [this] { B_AtualizaCadFornClick(); };
-    // The reader's settings come with the serial reader's entry on the pages.
-    B_Leitor->SetEnabled(false);
+    B_Leitor->OnClick = [this] {
+        B_LeitorClick(
+            ComPortLeitor,
+            [this](const serial::ConfigPorta& atual) -> std::optional<serial::ConfigPorta> {
+                DialogoLeitor dialogo(atual, this);
+                if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+                return dialogo.configuracao();
+            });
+    };
+    connect(&ComPortLeitor, &serial::PortaSerial::pacote, this, [this](const QByteArray& pacote) {
+        ui::guarded([&] { ComDataPacketLeitorPacket(QString::fromLatin1(pacote)); });
+    });
 
     const std::pair<db::Query*, const char*> listas[] = {
         {&Q_ModalidadePagFor, "Q_ModalidadePagFor"},
@@ -263,6 +278,123 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     frame::TF_DetailGrid2::FormCreate();
+    instalaEntradaCodigos();
+    InstalaIndicadoresLeitor(this, ComPortLeitor);
+}
+
+namespace {
+
+// The record of the query bound at the moment: the title tab binds a query per showing, the
+// code entry is installed once. Writes are skipped when there is no record to write (none
+// bound, or a read-only showing), as the window's own writes are.
+class RegistroDaJanela : public RegistroBoleto {
+  public:
+    using Atual = std::function<db::Dataset*(bool paraGravar)>;
+    explicit RegistroDaJanela(Atual atual) : m_atual(std::move(atual)) {}
+
+    bool emEdicao() const override {
+        db::Dataset* ds = m_atual(true);
+        return ds && RegistroDataset(*ds).emEdicao();
+    }
+    std::optional<Tipo> tipo(const QString& c) const override {
+        db::Dataset* ds = m_atual(false);
+        return ds ? RegistroDataset(*ds).tipo(c) : std::nullopt;
+    }
+    bool nulo(const QString& c) const override {
+        db::Dataset* ds = m_atual(false);
+        return !ds || RegistroDataset(*ds).nulo(c);
+    }
+    std::optional<db::Decimal> numero(const QString& c) const override {
+        db::Dataset* ds = m_atual(false);
+        return ds ? RegistroDataset(*ds).numero(c) : std::nullopt;
+    }
+    QString texto(const QString& c) const override {
+        db::Dataset* ds = m_atual(false);
+        return ds ? RegistroDataset(*ds).texto(c) : QString();
+    }
+    void limpa(const QString& c) override {
+        if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).limpa(c);
+    }
+    void atribuiNumero(const QString& c, const db::Decimal& v) override {
+        if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).atribuiNumero(c, v);
+    }
+    void atribuiTexto(const QString& c, const QString& v) override {
+        if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).atribuiTexto(c, v);
+    }
+    Guardado guarda(const QString& c) const override {
+        db::Dataset* ds = m_atual(false);
+        return ds ? RegistroDataset(*ds).guarda(c) : Guardado{};
+    }
+    void devolve(const QString& c, const Guardado& g) override {
+        if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).devolve(c, g);
+    }
+
+  private:
+    Atual m_atual;
+};
+
+// The bills pages' bar-code edit is bound to CODIGO_BARRA_BOLETO, but its exit shows the
+// record back in the page's edits before the binding writes what was typed: the code is put
+// in the record first, so leaving the edit keeps it.
+class CodigoAntesDaSaida : public QObject {
+  public:
+    CodigoAntesDaSaida(QLineEdit* edit, RegistroBoleto& registro)
+        : QObject(edit), m_edit(edit), m_registro(registro) {
+        edit->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (alvo == m_edit && evento->type() == QEvent::FocusOut && !m_edit->isReadOnly() &&
+            m_registro.emEdicao() && m_registro.tipo(kColuna) &&
+            m_registro.texto(kColuna) != m_edit->text()) {
+            try {
+                m_registro.atribuiTexto(kColuna, m_edit->text());
+            } catch (const db::Error&) {
+                // The exit that follows refuses the code with its own message.
+            }
+        }
+        return false;
+    }
+
+  private:
+    inline static const QString kColuna = QStringLiteral("CODIGO_BARRA_BOLETO");
+    QLineEdit* m_edit;
+    RegistroBoleto& m_registro;
+};
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::mostraRecusa(const modalidades::Recusa& r) {
+    ui::MessageBox(
+        r.mensagem, Caption(),
+        ui::MB_OK | (r.tipo == TipoMensagem::Erro ? ui::MB_ICONERROR : ui::MB_ICONWARNING));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::instalaEntradaCodigos() {
+    m_registroCodigos = std::make_unique<RegistroDaJanela>([this](bool paraGravar) -> db::Dataset* {
+        return paraGravar && SomenteLeitura() ? nullptr : MainTable;
+    });
+    ContextoContas contas;
+    contas.registro = m_registroCodigos.get();
+    contas.layout = [this](const PaginaContas& p) {
+        auto* g = controle<ui::RadioGroupBase>(p.grupoLayout);
+        return g && g->ItemIndex() == 1 ? LayoutBoleto::LinhaDigitavel : LayoutBoleto::CodigoBarra;
+    };
+    contas.dataEmissao = [this] { return titulo(QStringLiteral("DATA_EMISSAO")).toDate(); };
+    contas.mostra = [this](const modalidades::Recusa& r) { mostraRecusa(r); };
+    InstalaEntradaContas(this, std::move(contas));
+    // Each page's layout choice opens the bar code or the typed line.
+    for (const PaginaContas& p : PaginasContas())
+        if (auto* g = controle<ui::RadioGroupBase>(p.grupoLayout))
+            g->OnClick = [this, g] {
+                configuraEntradaCtaTri(g->ItemIndex() == 0 ? QStringLiteral("B")
+                                                           : QStringLiteral("L"));
+            };
+    // Installed after the exits, so it runs before them.
+    for (const PaginaContas& p : PaginasContas())
+        if (auto* e = controle<QLineEdit>(p.editCodBar))
+            new CodigoAntesDaSaida(e, *m_registroCodigos);
 }
 
 // --- The record ---------------------------------------------------------------------------
@@ -371,9 +503,49 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     for (const QString& c : ColunasLimpasPix(forma, inserindo)) grava(c, QString());
 
     B_AtualizaCadForn->SetEnabled(titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() == 0);
+    B_Leitor->SetEnabled(true);
     if (m_titulo.v_nota_entrada_fechado) trava(true);
     if (titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() > 0) travaFavorecido(true);
     NovoCodBanco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toDouble();
+    AbreLeitorCodBar();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
+    std::optional<modalidades::Recusa> recusa;
+    try {
+        recusa = modalidades::AbreLeitorCodBar(
+            ComPortLeitor,
+            LeParametrosLeitor(frame::RetornaEmpresa(), frame::RetornaNomeEstacao()));
+    } catch (const std::exception&) {
+        ComPortLeitor.fecha();
+        recusa = modalidades::Recusa{kMsgLeitorNaoAbriu};
+    }
+    // The window stays usable for typed codes.
+    if (recusa) mostraRecusa(*recusa);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& pacote) {
+    if (!MainTable) return;
+    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    const auto destino = DestinoDoCodigoLido(
+        banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),
+        texto(QStringLiteral("MODALIDADE_PAGAMENTO")), m_leiaute_pagfor, pacote);
+    if (const auto* r = std::get_if<modalidades::Recusa>(&destino)) return mostraRecusa(*r);
+    const auto* d = std::get_if<DestinoCodigoLido>(&destino);
+    if (!d) return;
+    // A bills page's code edit is bound to the record's bar code: the code read goes there
+    // before the edit's exit shows the record back.
+    const QString coluna = QStringLiteral("CODIGO_BARRA_BOLETO");
+    for (const PaginaContas& p : PaginasContas())
+        if (p.editCodBar == d->campo && m_registroCodigos->emEdicao() &&
+            m_registroCodigos->tipo(coluna)) {
+            try {
+                m_registroCodigos->atribuiTexto(coluna, d->codigo);
+            } catch (const db::Error&) {
+                // The exit refuses the code with its own message.
+            }
+        }
+    EntregaCodigoLido(this, *d);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(ui::CloseAction& action) {
@@ -578,6 +750,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
     estado = s.estado;
     V_ModalidadePagamento = s.vModalidadePagamento;
+    AplicaEstado();
+    // Only the record's bank page is shown, whatever page an earlier pass made active.
+    if (const PaginaBanco* p = PaginaAtual()) PageControl1->SetActivePage(p->aba);
+    if (MainTable && !SomenteLeitura()) AplicaGravacoes(*MainTable, s.gravacoes);
+    for (const Chamada& ch : s.chamadas) {
+        if (ch.operacao == QLatin1String("dbeFilialCitiBankExit")) {
+            dbeFilialCitiBankExit();
+        } else if (ch.operacao == regras::chamada::kLimpaTexto) {
+            if (auto* e = controle<QLineEdit>(ch.argumento)) e->clear();
+        } else if (ch.operacao == kConfiguraEntradaCtaTri) {
+            configuraEntradaCtaTri(ch.argumento);
+        } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
+            const QString nome = ch.operacao.chopped(4);
+            if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
+        }
+        // The slip's field grid and the PIX key type choice come with the slip and PIX entry
+        // on the pages; their operations wait for it.
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::configuraEntradaCtaTri(const QString& layout) {
+    if (!MainTable) return;
+    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    if (ConfiguraEntradaCtaTri(estado,
+                               banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),
+                               layout, texto(QStringLiteral("CODIGO_BARRA_BOLETO")),
+                               titulo(QStringLiteral("DATA_EMISSAO")).toDate()))
+        AplicaEstado();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEstado() {
     for (const QString& nome : estado.controles()) {
         QWidget* w = controle(nome);
         const EstadoControle* c = estado.controle(nome);
@@ -610,21 +813,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
         if (auto* g = qobject_cast<ui::RadioGroupBase*>(w))
             for (auto it = c->itens.cbegin(); it != c->itens.cend(); ++it)
                 if (QWidget* b = g->Buttons(it.key())) b->setEnabled(it.value());
-    }
-    // Only the record's bank page is shown, whatever page an earlier pass made active.
-    if (const PaginaBanco* p = PaginaAtual()) PageControl1->SetActivePage(p->aba);
-    if (MainTable && !SomenteLeitura()) AplicaGravacoes(*MainTable, s.gravacoes);
-    for (const Chamada& ch : s.chamadas) {
-        if (ch.operacao == QLatin1String("dbeFilialCitiBankExit")) {
-            dbeFilialCitiBankExit();
-        } else if (ch.operacao == regras::chamada::kLimpaTexto) {
-            if (auto* e = controle<QLineEdit>(ch.argumento)) e->clear();
-        } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
-            const QString nome = ch.operacao.chopped(4);
-            if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
-        }
-        // The slip's field grid, the bar-code entry of the bills pages and the PIX key type
-        // choice come with the code entry on the pages; their operations wait for it.
     }
 }
 

@@ -13,6 +13,7 @@
 #include "payables/satellites/PaginaModalidade.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/serial/PortaSerial.h"
 
 #include <QHash>
 #include <QList>
@@ -23,6 +24,9 @@ class TCF_Titulo_Pagar_Detalhe_Modalidade;
 }
 
 namespace korva::modalidades {
+
+class RegistroBoleto;
+struct Recusa;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
                                            public payables::JanelaModalidade {
@@ -81,12 +85,20 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     EntradaLayout Entrada() const;
     void ConfiguraTelaModalidade();
     void Aplica(const SaidaLayout& s);
+    // The screen state left by the last pass, control by control.
+    void AplicaEstado();
     void AplicaResposta(const regras::RespostaRegra& r);
     // The fixed payment-form lists show the entry of the record's description.
     void MostraFormaLancamento();
     void B_AtualizaCadFornClick();
     void PagamentoFgtsChange();
     EstadoTela estado;  // what the passes left, for the next pass
+
+    // The bar-code reader: opened at every showing with the workstation's settings, its codes
+    // sent to the bar-code field of the record's bank page and payment form.
+    serial::PortaSerial ComPortLeitor;
+    void AbreLeitorCodBar();
+    void ComDataPacketLeitorPacket(const QString& pacote);
 
     void Grava() override;
     void B_GravaClick() override;
@@ -107,6 +119,11 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void trava(bool travar);
     void travaFavorecido(bool travar);
     void ligaPagina(const PaginaBanco& p);
+    // The code entry of the bank pages: the bills-and-taxes bar codes.
+    void instalaEntradaCodigos();
+    void mostraRecusa(const modalidades::Recusa& r);
+    // Which inputs of the bills page's layout ("B" the bar code, else the typed line) are open.
+    void configuraEntradaCtaTri(const QString& layout);
     template <class T = QWidget>
     T* controle(const QString& nome) const {
         return findChild<T*>(nome);
@@ -120,6 +137,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     QList<QWidget*> m_travadosFavorecido;
     // F3 in an edit presses the lookup button beside it.
     QHash<QString, QString> m_pesquisaF3;
+    // The current modality record as the code entry reads and writes it; it follows the
+    // query the title tab binds.
+    std::unique_ptr<RegistroBoleto> m_registroCodigos;
 };
 
 // Installs the window for the title tabs (called when the module starts).

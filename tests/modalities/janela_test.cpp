@@ -1,7 +1,15 @@
 // The payment-modality window over the demo plant, on the offscreen platform: each bank page
 // shown alone for its paying bank and layout, the refusals that keep the focus, the payment
 // forms that change only by mouse, a read-only showing that writes nothing and closes without
-// a question, the Banrisul save rules and a stale save.
+// a question, the Banrisul save rules and a stale save; a utility code typed or read on a
+// bills page, and the workstation's reader port.
+#include "../platform/serial/par_pty.h"
+#include "exemplos.h"
+#include "frame/routines/ControlRoutines.h"
+#include "frame/routines/U_KORVA.h"
+#include "modalities/codes/LeitorCodBar.h"
+#include "modalities/codes/ContasTributos.h"
+#include "modalities/codes/EntradaBoleto.h"
 #include "modalities/pages/DescritorBanco.h"
 #include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/window/RegrasJanela.h"
@@ -403,6 +411,134 @@ TEST_F(JanelaModalidade, TheInssCodeOfATaxPageIsLookedUpOnLeavingIt) {
                     EXPECT_EQ(ui::Dialogs::last() != nullptr, !registrado) << texto;
                 }
                 EXPECT_EQ(ultima(), regras::kMsgCodigoPagamentoNaoLocalizado);
+            });
+    });
+}
+
+TEST_F(JanelaModalidade, AUtilityCodeOnTheSicrediBillsPageFillsTheValueAndDueDateAndIsSaved) {
+    // Due 15/01/2027 (after the title's issue), value 123.45, check digit by modulus 11.
+    const QString codigo = exemplos::codBarraArrecadacao(u'1', u'8', "00000012345", "0123",
+                                                         "2027011500000000000000001");
+    registro(9607, 880113, "11", 748);
+    const PaginaContas* p = PaginaContasDoBanco(748);
+    ASSERT_TRUE(p);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9607));
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                auto* cb = j.findChild<QLineEdit*>(p->editCodBar);
+                auto* bloco = j.findChild<QLineEdit*>(p->blocos[0]);
+                auto* vencimento = j.findChild<QLineEdit*>(p->editVencimento);
+                ASSERT_TRUE(cb && bloco && vencimento);
+                // The bar-code layout of the page: the code takes input, the blocks do not.
+                EXPECT_FALSE(cb->isReadOnly());
+                EXPECT_TRUE(bloco->isReadOnly());
+                // Typed and left, as a reader's keyboard or a paste does.
+                j.activateWindow();
+                cb->setFocus();
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), cb);
+                ui::Dialogs::reset();
+                QTest::keyClicks(cb, codigo);
+                vencimento->setFocus();
+                QApplication::processEvents();
+                EXPECT_EQ(ui::Dialogs::last(), nullptr) << ultima().toStdString();
+                EXPECT_EQ(j.MainTable->FieldByName("CODIGO_BARRA_BOLETO").AsString(), codigo);
+                EXPECT_EQ(cb->text(), codigo);
+                EXPECT_EQ(j.MainTable->FieldByName("VALOR").AsServerText(), "123.45");
+                EXPECT_EQ(j.MainTable->FieldByName("DATA_VENCIMENTO_BOLETO").AsDate(),
+                          QDate(2027, 1, 15));
+                EXPECT_EQ(bloco->text(), exemplos::blocoArrecadacao(codigo, 0));
+                EXPECT_TRUE(vencimento->isReadOnly());
+
+                // A code with a wrong check digit is refused and writes nothing.
+                SaidaCampoCodigo* saida = nullptr;
+                for (QObject* filho : cb->children())
+                    if (!saida) saida = dynamic_cast<SaidaCampoCodigo*>(filho);
+                ASSERT_TRUE(saida);
+                QString errado = codigo;
+                errado[3] = QChar(u'0' + (errado[3].digitValue() + 1) % 10);
+                cb->setText(errado);
+                j.MainTable->FieldByName("VALOR").SetAsString("50,00");
+                EXPECT_FALSE(saida->sai());
+                EXPECT_NE(ui::Dialogs::last(), nullptr);
+                EXPECT_EQ(j.MainTable->FieldByName("VALOR").AsServerText(), "50.00");
+                cb->setText(codigo);
+                EXPECT_TRUE(saida->sai());
+
+                // The typed-line layout opens the blocks and closes the bar code.
+                auto* layout = j.findChild<ui::RadioGroupBase*>(p->grupoLayout);
+                ASSERT_TRUE(layout);
+                layout->SetItemIndex(1);
+                EXPECT_TRUE(cb->isReadOnly());
+                EXPECT_FALSE(bloco->isReadOnly());
+                layout->SetItemIndex(0);
+                EXPECT_FALSE(cb->isReadOnly());
+                EXPECT_TRUE(bloco->isReadOnly());
+                ui::Dialogs::reset();
+                ui::guarded([&] { j.B_GravaClick(); });
+                EXPECT_FALSE(j.Showing()) << ultima().toStdString();
+            });
+    });
+    EXPECT_EQ(valor("select valor || ' ' || to_char(data_vencimento_boleto, 'YYYY-MM-DD') || ' ' "
+                    "|| codigo_barra_boleto from korva_fin.titulo_pagar_modalidade where "
+                    "id_titulo_pagar_modalidade = 9607"),
+              "123.45 2027-01-15 " + codigo);
+}
+
+TEST_F(JanelaModalidade, TheWorkstationsReaderOpensAtTheShowingAndItsCodeFillsTheBillsPage) {
+    ParPty par;
+    ASSERT_TRUE(par.pronto());
+    const QString codigo = exemplos::codBarraArrecadacao(u'1', u'8', "00000012345", "0123",
+                                                         "2027011500000000000000001");
+    const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
+    sql("insert into korva_pcp.parametro_balanca values (" +
+        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao + "', '" +
+        par.leitor.toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+    registro(9608, 880113, "11", 748);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9608));
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                EXPECT_TRUE(j.ComPortLeitor.aberta());
+                EXPECT_TRUE(j.B_Leitor->isEnabled());
+                ui::Dialogs::reset();
+                ASSERT_TRUE(par.escreve((" " + codigo + "\r\n").toLatin1()));
+                QTRY_COMPARE_WITH_TIMEOUT(j.MainTable->FieldByName("VALOR").AsServerText(),
+                                          QStringLiteral("123.45"), 5000);
+                EXPECT_EQ(ultima(), QString());
+                EXPECT_EQ(j.MainTable->FieldByName("CODIGO_BARRA_BOLETO").AsString(), codigo);
+                EXPECT_EQ(j.MainTable->FieldByName("DATA_VENCIMENTO_BOLETO").AsDate(),
+                          QDate(2027, 1, 15));
+
+                // A record without a paying bank discards the code with the message.
+                j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").Clear();
+                ASSERT_TRUE(par.escreve((codigo + "\r\n").toLatin1()));
+                QTRY_COMPARE_WITH_TIMEOUT(ultima(), kMsgInformeBanco, 5000);
+            });
+    });
+}
+
+TEST_F(JanelaModalidade, AReaderPortThatCannotOpenIsReportedAndTheWindowStillOpens) {
+    const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
+    sql("insert into korva_pcp.parametro_balanca values (" +
+        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+        "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+    registro(9609, 880113, "01", 1);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9609));
+        ui::Dialogs::reset();
+        naJanela(
+            d, [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                EXPECT_TRUE(j.Showing());
+                EXPECT_FALSE(j.ComPortLeitor.aberta());
+                EXPECT_EQ(ultima(), kMsgLeitorNaoAbriu);
             });
     });
 }
