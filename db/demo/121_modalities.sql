@@ -5,7 +5,7 @@
 INSERT INTO korva_fin.banco (codigo_banco, nome, ispb) VALUES
   (41, 'Banco do Estado do Rio Grande do Sul S.A.', '92702067'), (356, 'Banco Real S.A.', '33066408'),
   (422, 'Banco Safra S.A.', '58160789'), (637, 'Banco Sofisa S.A.', '60889128'),
-  (745, 'Banco Citibank S.A.', '33479023'), (987, 'Banco sem remessa S.A.', NULL)
+  (745, 'Banco Citibank S.A.', '33479023'), (87, 'Banco sem remessa S.A.', NULL)
 ON CONFLICT DO NOTHING;
 UPDATE korva_fin.banco SET remessa_pagamento_eletronico = 1,
        leiaute_pagfor = coalesce(leiaute_pagfor, 'CNAB 240 FEBRABAN')

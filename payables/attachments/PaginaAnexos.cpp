@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "platform/ui/grid/GridColumn.h"
 #include "ui_TCF_TituloAnexos.h"
@@ -55,8 +56,11 @@ PaginaAnexos::PaginaAnexos(QWidget* parent, FrameTitulo& frame, ServicosAnexo se
     DS_TituloPagarAnexos.SetDataSet(&Q_TituloPagarAnexos);
     cxGridAnexos->SetDataSource(&DS_TituloPagarAnexos);
     cxGridAnexos->SetReadOnly(true);
-    cxGridAnexos->AddColumn(QStringLiteral("DESCRICAO"), t("Descrição"));
-    cxGridAnexos->AddColumn(QStringLiteral("NOME_ARQUIVO"), t("Arquivo"));
+    ui::TituloTraduzido(*this, *cxGridAnexos->AddColumn(QStringLiteral("DESCRICAO"), QString()),
+                        "TCF_TituloAnexos", QT_TRANSLATE_NOOP("TCF_TituloAnexos", "Descrição"));
+    ui::TituloTraduzido(*this, *cxGridAnexos->AddColumn(QStringLiteral("NOME_ARQUIVO"), QString()),
+                        "TCF_TituloAnexos", QT_TRANSLATE_NOOP("TCF_TituloAnexos", "Arquivo"));
+    ui::LayoutTraduzido(*this, *m_ui);
     cxGridAnexos->OnCellClick = [this](ui::GridColumn& c) {
         if (c.FieldName() == u"NOME_ARQUIVO") cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
     };

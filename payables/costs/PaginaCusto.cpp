@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloCusto.h"
@@ -105,6 +106,20 @@ PaginaCusto::PaginaCusto(QWidget* parent, QWidget* dono, FrameTitulo& frame, Ser
         DBGrid2->AddColumn(QStringLiteral("DESCRICAO_EMPENHO"), t("Empenho"), 300);
     };
     colunas();
+    // A language change translates the layout again; the totals, the table's description and
+    // the columns (whose account caption follows the chart) are the page's own.
+    if (auto* janela = dynamic_cast<ui::Form*>(window()))
+        janela->onLanguageChange([this, colunas] {
+            Ui::TCF_TituloCusto& l = *m_ui;
+            const QString distribuido = l.DBText11->Caption(), aDistribuir = l.DBText12->Caption(),
+                          tabela = l.Label44->Caption();
+            l.retranslateUi(this);
+            l.DBText11->SetCaption(distribuido);
+            l.DBText12->SetCaption(aDistribuir);
+            l.Label44->SetCaption(tabela);
+            colunas();
+            AjustaPlano(!l.Panel12->isHidden());
+        });
     u.DBText10->SetDataSource(frame.DS_Titulo());
     u.DBText10->SetDataField(QStringLiteral("VALOR"));
 

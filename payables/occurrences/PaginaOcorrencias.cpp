@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloOcorrencias.h"
 
@@ -65,8 +66,12 @@ PaginaOcorrencias::PaginaOcorrencias(QWidget* parent, FrameTitulo& frame,
     DBGrid4->SetDataSource(&DS_HistoricoOcorrencia);
     DBGrid4->SetReadOnly(true);
     for (const auto& [campo, titulo] : kColunas)
-        DBGrid4->AddColumn(QString::fromLatin1(campo),
-                           QCoreApplication::translate("TCF_TituloOcorrencias", titulo));
+        ui::TituloTraduzido(*this, *DBGrid4->AddColumn(QString::fromLatin1(campo), QString()),
+                            "TCF_TituloOcorrencias", titulo);
+    ui::LayoutTraduzido(*this, *m_ui, [this] {
+        Adiciona2->SetCaption(b_add_ocorrencia->Caption());
+        Exclui2->SetCaption(b_del_ocorrencia->Caption());
+    });
     DBGrid4->OnCellClick = [this](ui::GridColumn& c) { DBGrid4CellClick(c); };
 
     PopupMenu4 = new ui::PopupMenu(this);
