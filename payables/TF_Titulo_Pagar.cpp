@@ -401,6 +401,10 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen() {
                           "DATA_EMISSAO", "DATA_DESCONTO"})
         if (Field* f = Q_TituloPagar.FindField(QString::fromLatin1(n)))
             f->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    // The controls bound to the list drew the row when it opened, before these formats: they
+    // draw it again with them.
+    if (!Q_TituloPagar.IsEmpty())
+        Q_TituloPagar.notify(db::DatasetEvent::RowChanged, Q_TituloPagar.CurrentRow());
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterScroll() {

@@ -190,6 +190,10 @@ TEST_F(Titulos, ThePaymentSummaryShowsMoneyAtEveryOpening) {
                        EXPECT_EQ(u.DBText20->Caption(), "5.400,00") << vez;
                        EXPECT_EQ(u.DBText21->Caption(), "0,00") << vez;
                        EXPECT_EQ(u.lblEmAberto->Caption(), "0,00") << vez;
+                       auto& doc = d.Documento->ui();
+                       EXPECT_EQ(doc.DBEdit7->text(), "5.400,00") << vez;
+                       EXPECT_EQ(doc.DBEdit8->text(), "0,00") << vez;
+                       EXPECT_EQ(doc.DBText10->Caption(), "0,00") << vez;
                    });
     }
 }
