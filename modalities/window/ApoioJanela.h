@@ -1,0 +1,70 @@
+#pragma once
+// What the modality window's source files share: its texts, the mouse-only filter and the
+// tables of controls and columns the window works through.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+
+namespace korva::modalidades::janela {
+
+inline QString t(const char* texto) {
+    return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade", texto);
+}
+
+// The payment-form lists of the Bradesco PagFor and HSBC pages change only by mouse: every
+// key is swallowed before the list sees it.
+class SoMouse : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+               e->type() == QEvent::ShortcutOverride;
+    }
+};
+
+// The supplier-bank columns a new record takes from the supplier register when empty.
+inline constexpr std::pair<const char*, const char*> kBancoDoFornecedor[] = {
+    {"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
+    {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente_fornecedor"},
+    {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
+    {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
+    {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"},
+};
+
+// The edits a title with its own favoured party makes read-only.
+inline const QStringList kColunasFavorecido = {
+    "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+    "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO",   "CONTA_CORRENTE_FORNECEDOR",
+    "CNPJ_CPF_FAVORECIDO"};
+inline const QStringList kPesquisasFavorecido = {
+    "SpeedButton29", "SpeedButton2", "SpeedButton8",  "psqBancoBB1",        "psqBancoReal1",
+    "psqBancoUnb1",  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
+// The bar-code entries and their layout choices, emptied and reset by every showing.
+inline const QStringList kEntradasCodBar = {
+    "ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB",        "edtCodBarReal",    "edtCodBarUnb",
+    "edtCodBarCtb",    "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"};
+inline const QStringList kLayoutsCodBar = {"rg_Linha_Barra",
+                                           "rgTipoLayoutHSBC",
+                                           "rgTipoLayoutBB",
+                                           "rgTipoLayoutReal",
+                                           "rgTipoLayoutUnb",
+                                           "rgTipoLayoutCtb",
+                                           "rgTipoLayoutItau",
+                                           "rgTipoLayoutSantander",
+                                           "rgTipoLayoutBradesco",
+                                           "RdGTipoLayoutSicoob",
+                                           "RdGTipoLayoutTributosSicoob",
+                                           "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+                                           "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
+// The banks whose supplier bank must be registered (the strict exit).
+inline constexpr int kBancosEstritos[] = {41, 422, 637, 756, 748};
+
+inline bool vazio(const QVariant& v) {
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+}  // namespace korva::modalidades::janela

@@ -1,0 +1,245 @@
+// The modality window: the paying bank, the supplier bank and favoured party, and the save.
+#include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "frame/lookups/PesquisaGlobal.h"
+#include "frame/routines/ControlRoutines.h"
+#include "frame/routines/U_KORVA.h"
+#include "modalities/codes/ChavePix.h"
+#include "modalities/codes/EntradaBoleto.h"
+#include "modalities/codes/IndicadoresLeitor.h"
+#include "modalities/codes/LeitorCodBar.h"
+#include "modalities/layout/LayoutModalidade.h"
+#include "modalities/layout/PassosBancos.h"
+#include "modalities/rules/AtualizaFornecedor.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
+#include "modalities/rules/Codigos.h"
+#include "modalities/rules/FormaLancamento.h"
+#include "modalities/record/LinhaModalidade.h"
+#include "modalities/window/ApoioJanela.h"
+#include "modalities/window/RegrasJanela.h"
+#include "payables/Banco.h"
+#include "payables/banks/TF_Banco.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "ui_TF_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace korva::modalidades {
+
+using db::DatasetState;
+
+using namespace janela;
+
+// --- The paying bank ----------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
+    if (!MainTable || SomenteLeitura()) return;
+    const qlonglong banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong();
+    if (banco != 0) {
+        if (MainTable->State() == DatasetState::Edit ||
+            MainTable->State() == DatasetState::Insert) {
+            const auto linha = payables::Registro(
+                sql::BancoFornecedorDoRegistro(),
+                {{"TITULO_MODALIDADE", texto(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))},
+                 {"TITULO", texto(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))}});
+            if (linha) {
+                db::Field& f = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+                const bool inserindo = MainTable->State() == DatasetState::Insert;
+                if (!f.ReadOnly && (!inserindo || f.IsNull())) f.SetValue(linha->at(0));
+                grava(QStringLiteral("BANCO_CREDITO"),
+                      f.IsNull() ? QVariant()
+                                 : frame::BuscaValor(
+                                       QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
+                                       QStringLiteral("codigo_banco"), QString(), f.Value()));
+            }
+        }
+        const auto pagador = payables::Registro(sql::BancoModalidade(), {{"CODIGO_BANCO", banco}});
+        grava(QStringLiteral("BANCO_MODALIDADE"), pagador ? pagador->at(0) : QVariant());
+        m_leiaute_pagfor = pagador ? pagador->at(1).toString() : QString();
+        if (m_leiaute_pagfor.trimmed().isEmpty()) {
+            ui::MessageDlg(MsgJanela::BancoNaoLocalizado, ui::mtError, ui::mbOK);
+            escondePaginas();
+            db::abortSilently();
+        }
+    }
+    MostraTabBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click() {
+    m_ui->DBEdit2->SetFocus();
+    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+    if (!pesquisa) {
+        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+        pesquisa = propria.get();
+    }
+    pesquisa->Query.Close();
+    pesquisa->Query.SetSQL(sql::PesquisaBancoModalidade());
+    pesquisa->ResultField = 2;
+    pesquisa->WordSearch = true;
+    const QVariant escolhido = pesquisa->Open();
+    if (escolhido.isNull()) return;
+    grava(QStringLiteral("CODIGO_BANCO_MODALIDADE"), escolhido.toLongLong());
+    DBEdit2Exit();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click() {
+    std::unique_ptr<payables::TF_Banco> banco(ui::Form::make<payables::TF_Banco>(this));
+    banco->ShowModal();
+}
+
+// --- Supplier bank and favoured party -----------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(
+    const QString& edit, const std::function<void()>& saida) {
+    if (auto* e = controle<ui::DBEdit>(edit); e && e->isEnabled()) e->SetFocus();
+    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+    if (!pesquisa) {
+        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+        pesquisa = propria.get();
+    }
+    pesquisa->Query.Close();
+    pesquisa->Query.SetSQL(
+        QStringLiteral("SELECT /*PRG #6018 */ NOME AS \"Nome\", CODIGO_BANCO AS \"Código\"\n"
+                       "FROM KORVA_FIN.BANCO WHERE \nNome Like :WordSearch"));
+    pesquisa->ResultField = 2;
+    pesquisa->WordSearch = true;
+    const QVariant escolhido = pesquisa->Open();
+    if (escolhido.isNull()) return;
+    grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), escolhido.toLongLong());
+    if (saida) saida();
+}
+
+// The account-credit exits: the bank's name into BANCO_CREDITO; the newer pages refuse a bank
+// that is not registered, Bradesco CNAB 240 says so and lets the user go on. A database error
+// reaches the error window, never passes for "not found".
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorCreditoExit(const PaginaBanco& p,
+                                                                    const QString& edit) {
+    if (!MainTable || SomenteLeitura()) return;
+    const int codigo = p.descritor->codigo;
+    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    const bool estrito = std::find(std::begin(kBancosEstritos), std::end(kBancosEstritos),
+                                   codigo) != std::end(kBancosEstritos);
+    if (vazio(banco)) {
+        if (!estrito && codigo != 1) grava(QStringLiteral("BANCO_CREDITO"), QString());
+        return;
+    }
+    const QString nome =
+        frame::BuscaValor(QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
+                          QStringLiteral("codigo_banco"), QString(), banco)
+            .toString();
+    grava(QStringLiteral("BANCO_CREDITO"), nome);
+    if (estrito && nome.isEmpty()) {
+        ui::MessageDlg(codigo == 748 ? MsgJanela::BancoFornecedorNaoLocalizadoSicredi
+                                     : MsgJanela::BancoFornecedorNaoLocalizado,
+                       ui::mtError, ui::mbOK);
+        db::abortSilently();
+    }
+    if (codigo == 1 && banco.toLongLong() == 1)
+        grava(QStringLiteral("CODIGO_COMPENSACAO"), QString());
+    if (p.descritor->cnab240.value_or(false) && nome.isEmpty()) {
+        ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);
+        if (auto* e = controle<ui::DBEdit>(edit)) e->setFocus();
+    }
+    if (edit == QLatin1String("DBEdit115"))
+        if (auto* painel = controle(QStringLiteral("Panel14")))
+            painel->setVisible(banco.toLongLong() != 237);
+}
+
+// The slip exits: the bank's name in the page's label. On the slip pages the name never goes
+// into BANCO_CREDITO.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorBoletoExit(const PaginaBanco& p,
+                                                                   const QString& edit,
+                                                                   const QString& rotulo) {
+    if (!MainTable) return;
+    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    const QString nome =
+        vazio(banco) ? QString()
+                     : frame::BuscaValor(QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
+                                         QStringLiteral("codigo_banco"), QString(), banco)
+                           .toString();
+    if (auto* l = controle<QLabel>(rotulo)) l->setText(nome);
+    if (p.descritor->cnab240.value_or(false) && nome.isEmpty() && !vazio(banco)) {
+        ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);
+        if (auto* e = controle<ui::DBEdit>(edit)) e->setFocus();
+    }
+    if (!vazio(banco)) NovoCodBanco = banco.toDouble();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit() {
+    if (!vazio(valor(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"))))
+        grava(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), "F");
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick() {
+    if (auto* e = controle<ui::DBEdit>(QStringLiteral("dbeFilialCitiBank"))) e->SetFocus();
+    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+    if (!pesquisa) {
+        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+        pesquisa = propria.get();
+    }
+    pesquisa->Query.Close();
+    pesquisa->Query.SetSQL(sql::FilialCitiBank());
+    pesquisa->ResultField = 1;
+    pesquisa->WordSearch = false;
+    const QVariant escolhido = pesquisa->Open();
+    if (!escolhido.isNull()) grava(QStringLiteral("CODIGO_FILIAL"), escolhido.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit() {
+    auto* rotulo = controle<QLabel>(QStringLiteral("lblFilialCitiBank"));
+    if (!rotulo) return;
+    const QString filial = texto(QStringLiteral("CODIGO_FILIAL"));
+    if (!MainTable || filial.isEmpty()) {
+        rotulo->clear();
+        return;
+    }
+    const auto linha = payables::Registro(
+        QStringLiteral("select /*PRG #6018 */ * from (") + sql::FilialCitiBank() +
+            QStringLiteral(") x WHERE \"Código\" = :codigo_filial"),
+        {{"codigo_filial", filial}});
+    rotulo->setText(linha ? linha->at(1).toString() : QString());
+}
+
+// --- Saving -------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
+    if (MainTable) {
+        if (auto recusa = RecusaGravaBanrisul(RegistroDaLinha(*MainTable))) {
+            ui::MessageBox(*recusa, MsgJanela::OpcaoNaoDisponivel,
+                           ui::MB_OK | ui::MB_ICONINFORMATION);
+            db::abortSilently();
+        }
+    }
+    frame::TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick() {
+    if (MainTable && texto(QStringLiteral("MODALIDADE_PAGAMENTO")) == kPixTransferencia) {
+        const QString chave = texto(QStringLiteral("CHAVE_PIX"));
+        if (auto recusa =
+                ConfereChavePixNaSaida(texto(QStringLiteral("TIPO_CHAVE")).toInt(), chave)) {
+            ui::MessageDlg(recusa->mensagem, ui::mtError, ui::mbOK);
+            db::abortSilently();
+        }
+        grava(QStringLiteral("CHAVE_PIX"), ChavePixGravada(chave));
+    }
+    frame::TF_DetailGrid2::B_GravaClick();
+}
+
+void InstalaJanelaModalidade() {
+    payables::InstalaJanelaModalidade(
+        [](QWidget* dono, payables::FrameTitulo& titulo) -> payables::JanelaModalidade* {
+            return ui::Form::make<TF_Titulo_Pagar_Detalhe_Modalidade>(titulo, dono);
+        });
+}
+
+}  // namespace korva::modalidades
