@@ -6707,4 +6707,11 @@ This lot has already been closed.</translation>
             <translation>File</translation>
         </message>
     </context>
+<context>
+    <name>TCF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+</context>
 </TS>

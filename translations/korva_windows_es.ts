@@ -6707,4 +6707,11 @@ Este Lote ya fue cerrado.</translation>
             <translation>Archivo</translation>
         </message>
     </context>
+<context>
+    <name>TCF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+</context>
 </TS>

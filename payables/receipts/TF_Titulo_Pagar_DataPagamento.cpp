@@ -9,24 +9,20 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
+#include "ui_TF_Titulo_Pagar_DataPagamento.h"
+
 #include <QHBoxLayout>
 
 namespace korva::payables {
 
 TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(QWidget* owner)
-    : frame::TFilter(owner) {
+    : frame::TFilter(owner), m_ui(std::make_unique<Ui::TCF_Titulo_Pagar_DataPagamento>()) {
     setClassName(QStringLiteral("TF_Titulo_Pagar_DataPagamento"));
     setObjectName(QStringLiteral("F_Titulo_Pagar_DataPagamento"));
     SetCaption(QCoreApplication::translate("TF_Titulo_Pagar_DataPagamento", "Informe a data"));
-    auto* linha = new QHBoxLayout(ClientArea());
-    Label1 = new ui::Label(ClientArea());
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->SetCaption(
-        QCoreApplication::translate("TF_Titulo_Pagar_DataPagamento", "Data Pagamento"));
-    data_pagamento = new ui::DateEdit(ClientArea());
-    data_pagamento->setObjectName(QStringLiteral("data_pagamento"));
-    linha->addWidget(Label1);
-    linha->addWidget(data_pagamento);
+    setupLayout(*m_ui, ClientArea());
+    Label1 = m_ui->Label1;
+    data_pagamento = m_ui->data_pagamento;
     Q_Empresa_Report.Name = QStringLiteral("Q_Empresa_Report");
     Q_Empresa_Report.SetSQL(sql::EmpresaReport());
     Q_Firma.Name = QStringLiteral("Q_Firma");

@@ -16,6 +16,10 @@ namespace korva::report {
 class Report;
 }
 
+namespace Ui {
+class TCF_Titulo_Pagar_DataPagamento;
+}
+
 namespace korva::payables {
 
 class TF_Titulo_Pagar_DataPagamento : public frame::TFilter {
@@ -26,6 +30,8 @@ class TF_Titulo_Pagar_DataPagamento : public frame::TFilter {
 
     ui::Label* Label1;
     ui::DateEdit* data_pagamento;
+
+    std::unique_ptr<Ui::TCF_Titulo_Pagar_DataPagamento> m_ui;
     double v_valor_titulo = 0;
     QString v_lista_valor_liquidado;
 
