@@ -91,12 +91,15 @@ struct JanelaBench {
     }
 };
 
+std::unique_ptr<JanelaBench> g_janela;
+
 // The Itaú slip the demo map splits into six columns.
 const QString kCodigoItau = QStringLiteral("34191000100000150751091234567812345678901234");
 
 void BM_CodigoLidoAteAGrade(benchmark::State& st) {
     Fixture& f = fx();
-    JanelaBench j(f.conn);
+    if (!g_janela) g_janela = std::make_unique<JanelaBench>(f.conn);
+    JanelaBench& j = *g_janela;
     auto* edit = j.janela->findChild<QLineEdit*>(QStringLiteral("edtCodBarItau"));
     if (!edit) return st.SkipWithError("no Itaú slip edit");
     edit->setText(kCodigoItau);
@@ -183,6 +186,7 @@ int main(int argc, char** argv) {
     korva::ui::Dialogs::setTestMode(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_janela.reset();
     g_fixture.reset();
     benchmark::Shutdown();
     return 0;

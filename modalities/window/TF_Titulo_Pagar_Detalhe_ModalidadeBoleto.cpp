@@ -56,6 +56,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::instalaGradeBoleto() {
     Q_Grid.Name = QStringLiteral("Q_Grid");
     for (const QString& c : {kDescricaoCampo, kValorCampo, kNomeCampo})
         Q_Grid.AddField(c, db::FieldType::Text);
+    // The captions stand right-aligned beside their values.
+    Q_Grid.FieldByName(kDescricaoCampo).Alignment = Qt::AlignRight;
     // The rows come only from the map.
     Q_Grid.BeforeInsert.add(this, [this](db::Dataset&) {
         if (!m_preenchendoGrade) db::abortSilently();
