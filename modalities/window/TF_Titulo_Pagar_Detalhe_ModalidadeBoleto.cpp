@@ -201,7 +201,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FechaGradeBoleto() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
-    if (!MainTable || !m_registroCodigos || !m_registroCodigos->emEdicao()) return;
+    // The grid is the record's being shown: a record posted while the window is closed is not
+    // given the fields of the last one it showed.
+    if (!Showing() || !MainTable || !m_registroCodigos || !m_registroCodigos->emEdicao()) return;
     if (!Q_Grid.Active() || Q_Grid.IsEmpty()) return;
     const auto linha = [this] {
         return CampoBoleto{Q_Grid.FieldByName(kDescricaoCampo).AsString(),
