@@ -1,16 +1,22 @@
-// A slip code read to a rebuilt field grid, at the model's level: the map read for the
-// record's type and layout, the code cut into the modality record, the grid rebuilt from the
-// same map; beside its floor, the same map statement run bare on libpq and the same pieces cut
-// by a plain loop. The statements and round trips of one code are counted on the wire.
+// A slip code read to a rebuilt field grid: through the modality window (the Itaú page's
+// edit split by the window, its memory grid refilled from the demo map of the view), and at
+// the model's level (the map read for the record's type and layout, the code cut into the
+// modality record, the grid rebuilt from the same map); beside them their floor, the same map
+// statement run bare on libpq and the same pieces cut by a plain loop. The statements and
+// round trips of one code are counted on the wire.
 #include "ContagemFio.h"
 #include "modalities/codes/LeitorCodBar.h"
 #include "modalities/codes/MapaBoleto.h"
 #include "modalities/codes/PaginasBoleto.h"
+#include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/satellites/ModalidadeSql.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
 #include "tests/support/testdb.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,46 +26,12 @@ using namespace korva::modalidades;
 
 namespace {
 
-const char* kFixture = R"SQL(
-CREATE TABLE mapa_bench (
-    id_tipo_codbar numeric(10), tipo numeric(1), ordem numeric(5), nome_campo varchar(30),
-    descricao varchar(60), posicao numeric(3), tamanho numeric(3));
-INSERT INTO mapa_bench
-SELECT t, 0, o, c, d, p, n
-  FROM generate_series(1, 200) t,
-       (VALUES (1, 'CODIGO_BANCO', 'Banco', 1, 3), (2, 'MOEDA', 'Moeda', 4, 1),
-               (3, 'DIGITO_CODIGO_BARRA', 'DAC', 5, 1), (4, 'FATOR_VENCIMENTO', 'Fator', 6, 4),
-               (5, 'VALOR_DOCUMENTO', 'Valor', 10, 10), (6, 'CAMPO_LIVRE', 'Campo Livre', 20, 25))
-       AS m(o, c, d, p, n);
-CREATE INDEX ix_mapa_bench ON mapa_bench (id_tipo_codbar, tipo);
-CREATE TABLE modalidade_bench (
-    id numeric(10) PRIMARY KEY, id_tipo_codbar numeric(10), codigo_banco numeric(5),
-    moeda varchar(1), digito_codigo_barra varchar(1), fator_vencimento varchar(4),
-    valor_documento numeric(15,2), campo_livre varchar(25));
-INSERT INTO modalidade_bench (id, id_tipo_codbar) VALUES (1, 77);
-ANALYZE mapa_bench;
-)SQL";
-
-const QString kCodigo = QStringLiteral("23799755200003700003381260007827139500006330");
-
 struct Fixture {
     std::string name = test::freshDatabase();
     PGconn* conn = test::connect(name);
     db::Database db{"Data_Base"};
-    db::Query registroQuery;
-    std::unique_ptr<RegistroDataset> registro;
-    FonteMapaBanco fonte{QStringLiteral("mapa_bench")};
-    GradeBoleto grade{fonte};
-    Fixture() {
-        test::exec(conn, kFixture);
-        db.attach(conn);
-        registroQuery.SetSQL(QStringLiteral("SELECT * FROM modalidade_bench WHERE id = 1"));
-        registroQuery.Open();
-        registroQuery.Edit();
-        registro = std::make_unique<RegistroDataset>(registroQuery);
-    }
+    Fixture() { db.attach(conn); }
     ~Fixture() {
-        registroQuery.Close();
         db.Close();
         PQfinish(conn);
     }
@@ -71,27 +43,86 @@ Fixture& fx() {
     return *g_fixture;
 }
 
+// The demo title the window reads, as the title tab hands it over.
+struct TituloBench : payables::FrameTitulo {
+    db::Query titulo;
+    db::DataSource ds;
+    TituloBench() {
+        titulo.SetSQL(QStringLiteral(
+            "SELECT * FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 880113"));
+        titulo.Open();
+        ds.SetDataSet(&titulo);
+    }
+    ~TituloBench() override { ds.SetDataSet(nullptr); }
+    db::Query& Titulo() override { return titulo; }
+    db::DataSource* DS_Titulo() override { return &ds; }
+    QDate Hoje() override { return QDate::currentDate(); }
+    bool Editando() override { return true; }
+};
+
+// A slip modality paid at Itaú, the slip's bank and the demo Itaú type entered, in the window.
+struct JanelaBench {
+    TituloBench titulo;
+    db::Query registro;
+    db::UpdateSQL upd;
+    std::unique_ptr<TF_Titulo_Pagar_Detalhe_Modalidade> janela;
+    JanelaBench(PGconn* conn) {
+        test::exec(conn,
+                   "insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                   "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
+                   "codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar) values "
+                   "(9701, 880113, 3200, '30', 'Forma', 341, 341, 5)");
+        registro.SetSQL(payables::sql::TituloModalidade());
+        registro.CachedUpdates = true;
+        payables::sql::PreparaUpdTituloModalidade(upd);
+        registro.UpdateObject = &upd;
+        registro.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(880113);
+        registro.Open();
+        registro.Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 9701);
+        registro.Edit();
+        janela.reset(ui::Form::make<TF_Titulo_Pagar_Detalhe_Modalidade>(titulo, nullptr));
+        janela->MainTable = &registro;
+        janela->DS_Titulo_Modalidade.SetDataSet(&registro);
+    }
+    ~JanelaBench() {
+        janela.reset();
+        registro.Cancel();
+        registro.Close();
+    }
+};
+
+std::unique_ptr<JanelaBench> g_janela;
+
+// The Itaú slip the demo map splits into six columns.
+const QString kCodigoItau = QStringLiteral("34191000100000150751091234567812345678901234");
+
 void BM_CodigoLidoAteAGrade(benchmark::State& st) {
     Fixture& f = fx();
+    if (!g_janela) g_janela = std::make_unique<JanelaBench>(f.conn);
+    JanelaBench& j = *g_janela;
+    auto* edit = j.janela->findChild<QLineEdit*>(QStringLiteral("edtCodBarItau"));
+    if (!edit) return st.SkipWithError("no Itaú slip edit");
+    edit->setText(kCodigoItau);
     std::pair<int, int> n;
     for (auto _ : st) {
         bench::Fio fio(f.conn);
-        const auto r = f.grade.SetarCodBarraBoleto(kCodigo, LayoutBoleto::CodigoBarra, *f.registro);
+        j.janela->SetarCodBarraBoleto();
         n = fio.fim();
-        if (r) st.SkipWithError(r->mensagem.toStdString().c_str());
-        benchmark::DoNotOptimize(f.grade.modelo().rowCount());
+        if (j.janela->Q_Grid.RecordCount() != 6) st.SkipWithError("the grid is not the map's");
+        benchmark::DoNotOptimize(j.janela->Q_Grid.RecordCount());
     }
     st.counters["statements"] = n.first;
     st.counters["round_trips"] = n.second;
 }
 
-// The floor: the map's statement with its values written in, and the pieces cut and kept.
+// The floor: the map's statement over the view with its values written in, and the pieces cut
+// and kept.
 void BM_CodigoLidoLibpq(benchmark::State& st) {
     Fixture& f = fx();
     const char* sql =
-        "SELECT ordem, nome_campo, descricao, posicao, tamanho FROM mapa_bench"
-        " WHERE id_tipo_codbar = 77 AND tipo = 0 ORDER BY ordem";
-    const QByteArray codigo = kCodigo.toLatin1();
+        "SELECT ordem, nome_campo, descricao, posicao, tamanho FROM korva_fin.v_config_boleto"
+        " WHERE id_tipo_codbar = 5 AND tipo = 0 ORDER BY ordem";
+    const QByteArray codigo = kCodigoItau.toLatin1();
     for (auto _ : st) {
         PGresult* r = PQexec(f.conn, sql);
         std::vector<QByteArray> pecas;
@@ -150,9 +181,12 @@ BENCHMARK(BM_CodigoLidoAteAGrade)->Unit(benchmark::kMicrosecond)->MinTime(1);
 BENCHMARK(BM_CodigoLidoLibpq)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    korva::ui::Dialogs::setTestMode(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_janela.reset();
     g_fixture.reset();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 #include "modalities/codes/EntradaBoleto.h"
 
 #include "platform/db/Errors.h"
+#include "platform/ui/Component.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -19,6 +20,12 @@ class SaidaBoleto : public SaidaCampoCodigo {
         : SaidaCampoCodigo(edit), m_edit(edit), m_janela(janela), m_pagina(p), m_contexto(c) {
         edit->setMaxLength(47);
         edit->installEventFilter(this);
+        // On a window of the kit the window sees keys first (Enter would move the focus on):
+        // the edit's own key handler takes Enter there.
+        if (auto* c = ui::Control::of(edit))
+            c->OnKeyDown = [this](int& tecla, Qt::KeyboardModifiers) {
+                if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && enter()) tecla = 0;
+            };
     }
 
     bool sai() override {
@@ -46,18 +53,23 @@ class SaidaBoleto : public SaidaCampoCodigo {
         return true;
     }
 
+    // Enter splits the code; false when it does nothing with it.
+    bool enter() {
+        if (!m_contexto.grade || !m_contexto.registro ||
+            !EnterSeparaCodigo(m_pagina, m_edit->text()))
+            return false;
+        if (auto r = m_contexto.grade->SetarCodBarraBoleto(
+                m_edit->text(), m_contexto.layout(m_pagina), *m_contexto.registro))
+            if (m_contexto.mostra) m_contexto.mostra(*r);
+        return true;
+    }
+
   protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         if (alvo != m_edit) return false;
         if (evento->type() == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && m_contexto.grade &&
-                m_contexto.registro && EnterSeparaCodigo(m_pagina, m_edit->text())) {
-                if (auto r = m_contexto.grade->SetarCodBarraBoleto(
-                        m_edit->text(), m_contexto.layout(m_pagina), *m_contexto.registro))
-                    if (m_contexto.mostra) m_contexto.mostra(*r);
-                return true;
-            }
+            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && enter()) return true;
         } else if (evento->type() == QEvent::FocusOut && !m_refocando &&
                    static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason &&
                    m_edit->window()->isVisible()) {

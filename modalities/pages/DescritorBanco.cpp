@@ -1,6 +1,7 @@
 #include "modalities/pages/DescritorBanco.h"
 
 #include "modalities/codes/ContasTributos.h"
+#include "modalities/codes/PaginasBoleto.h"
 
 #include <algorithm>
 
@@ -637,17 +638,39 @@ QList<DescritorBanco> monta() {
             return s.partes.contains(T::Contas);
         });
         if (!c || !temContas) continue;
-        const std::pair<const char*, QString> nomes[] = {
-            {"rgTipoLayoutCtaTri", c->grupoLayout},
-            {"edtCodBarCtaTri", c->editCodBar},
-            {"dbeBloco1", c->blocos[0]},
-            {"dbeBloco2", c->blocos[1]},
-            {"dbeBloco3", c->blocos[2]},
-            {"dbeBloco4", c->blocos[3]},
-            {"dbeVencimentoCtaTri", c->editVencimento}};
+        const std::pair<const char*, QString> nomes[] = {{"rgTipoLayoutCtaTri", c->grupoLayout},
+                                                         {"edtCodBarCtaTri", c->editCodBar},
+                                                         {"dbeBloco1", c->blocos[0]},
+                                                         {"dbeBloco2", c->blocos[1]},
+                                                         {"dbeBloco3", c->blocos[2]},
+                                                         {"dbeBloco4", c->blocos[3]},
+                                                         {"dbeVencimentoCtaTri", c->editVencimento},
+                                                         {"btnLimpaCodBarCtaTri", c->limpaCodBar},
+                                                         {"btnLimpaLinhaCtaTri", c->limpaLinha}};
         for (const auto& [neutro, nome] : nomes)
-            if (!b.nomes.contains(QLatin1String(neutro)))
+            if (!b.nomes.contains(QLatin1String(neutro)) && !nome.isEmpty())
                 b.nomes.insert(QLatin1String(neutro), nome);
+    }
+    // The slip part's controls carry the names the slip entry, its grid and its bar-code type
+    // know them by. The type's caption keeps a name of its own: the bank's name for the type
+    // is the description's.
+    for (DescritorBanco& b : d) {
+        const PaginaBoleto* p =
+            PaginaBoletoDoBanco(b.codigo, b.cnab240.value_or(false) ? kCnab240 : QString());
+        if (!p) continue;
+        const std::pair<const char*, QString> nomes[] = {
+            {"edtCodBar", p->editCodBar},
+            {"lblCodBarras", p->rotulo},
+            {"rgTipoLayout", p->grupoLayout},
+            {"btnLimpaCodBar", p->botaoLimpa},
+            {"dbeCampoBoleto", p->editValorGrade},
+            {"dbtTipoCodBar", p->editTipo},
+            {"lblDescTipoCodBar", p->rotuloTipo},
+            {"psqTipoCodBar", p->botaoTipo},
+            {"dbtCodBancoForn", p->editBancoFornecedor}};
+        for (const auto& [neutro, nome] : nomes) b.nomes.insert(QLatin1String(neutro), nome);
+        if (b.nomes.value(QStringLiteral("lblTipoCodigoBarra")) == p->rotuloTipo)
+            b.nomes.remove(QStringLiteral("lblTipoCodigoBarra"));
     }
     return d;
 }

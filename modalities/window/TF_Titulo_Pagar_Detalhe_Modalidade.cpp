@@ -8,6 +8,7 @@
 #include "modalities/codes/IndicadoresLeitor.h"
 #include "modalities/codes/LeitorCodBar.h"
 #include "modalities/layout/LayoutModalidade.h"
+#include "modalities/layout/PaginaLista.h"
 #include "modalities/layout/PassosBancos.h"
 #include "modalities/rules/AtualizaFornecedor.h"
 #include "modalities/rules/CodigoPagamentoInss.h"
@@ -98,6 +99,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
     PageControl1->OnChange = [this] { PageControl1Change(); };
     m_pesquisaF3.insert(QStringLiteral("DBEdit2"), QStringLiteral("SpeedButton6"));
     bindKey(QKeyCombination(Qt::Key_F3), [this] {
+        if (f3TipoCodBar()) return;
         QWidget* foco = focusWidget();
         while (foco && !m_pesquisaF3.contains(foco->objectName())) foco = foco->parentWidget();
         if (!foco) return;
@@ -110,6 +112,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
     LigaCamposModalidade(ClientArea(), nullptr, nullptr);
+    desligaGradeBoleto();
     for (const PaginaBanco& p : paginas)
         if (p.formasLista) p.formasLista->SetListSource(nullptr);
     DS_Titulo_Modalidade.SetDataSet(nullptr);
@@ -222,6 +225,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     frame::TF_DetailGrid2::FormCreate();
     instalaEntradaCodigos();
+    instalaGradeBoleto();
     InstalaIndicadoresLeitor(this, ComPortLeitor);
 }
 
@@ -382,11 +386,6 @@ QVariant TF_Titulo_Pagar_Detalhe_Modalidade::titulo(const QString& coluna) const
     return f ? f->Value() : QVariant();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool) {
-    // The slip's field grid is filled by the slip entry of the bank pages; until a grid row
-    // exists there is nothing to copy into the record.
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::FocaValor() {
     if (const PaginaBanco* p = PaginaAtual())
         if (auto* v = controle(p->descritor->valor); v && v->isVisibleTo(this)) v->setFocus();
@@ -422,6 +421,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
         if (auto* e = controle<QLineEdit>(n)) e->clear();
     for (const QString& n : kLayoutsCodBar)
         if (auto* g = controle<ui::RadioGroupBase>(n)) g->SetItemIndex(0);
+    limpaEntradaBoleto();
 
     subPaginasPagForHsbc();
     if (auto* pix = controle<ui::TabSheet>(QStringLiteral("TabPix"))) pix->SetTabVisible(false);
@@ -704,12 +704,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
             if (auto* e = controle<QLineEdit>(ch.argumento)) e->clear();
         } else if (ch.operacao == kConfiguraEntradaCtaTri) {
             configuraEntradaCtaTri(ch.argumento);
+        } else if (ch.operacao == kCarregaCamposBoleto) {
+            CarregaCamposBoleto();
+        } else if (ch.operacao == kFechaGridBoleto) {
+            FechaGradeBoleto();
         } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
             const QString nome = ch.operacao.chopped(4);
             if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
         }
-        // The slip's field grid and the PIX key type choice come with the slip and PIX entry
-        // on the pages; their operations wait for it.
+        // The PIX key type choice comes with the PIX entry on the pages; its operation waits
+        // for it.
     }
 }
 

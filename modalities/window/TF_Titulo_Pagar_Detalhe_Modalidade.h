@@ -7,6 +7,7 @@
 // A showing is read-only when the user may not update or the title's entry invoice is closed:
 // then the showing writes nothing into the record, and closing asks nothing.
 #include "frame/bases/DetailGrid2.h"
+#include "modalities/codes/CodigoBoleto.h"
 #include "modalities/layout/EstadoTela.h"
 #include "modalities/pages/PaginaBanco.h"
 #include "modalities/rules/Resposta.h"
@@ -27,6 +28,9 @@ namespace korva::modalidades {
 
 class RegistroBoleto;
 struct Recusa;
+class FonteMapaBoleto;
+class GradeBoleto;
+struct PaginaBoleto;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
                                            public payables::JanelaModalidade {
@@ -102,6 +106,38 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
 
     void Grava() override;
     void B_GravaClick() override;
+
+    // The slip pages (TF_Titulo_Pagar_Detalhe_ModalidadeBoleto.cpp): the field grid, held in
+    // memory as rows of DESCRICAO_CAMPO, VALOR_CAMPO and NOME_CAMPO (no statement is built from
+    // it and nothing writes it anywhere: its values reach the record only by
+    // SetaValorCampoBoleto), the slip code entry and the bar-code types.
+    db::MemTable Q_Grid;
+    db::DataSource DS_Grid;
+    // The slip page of the record's paying bank, or nullptr.
+    const PaginaBoleto* PaginaBoletoAtual() const;
+    void SetarCodBarraBoleto();
+    void CarregaCamposBoleto();
+    void FechaGradeBoleto();
+    void TipoLayoutBoletoClick(const PaginaBoleto& p);
+    void TipoCodBarExit(const PaginaBoleto& p);
+    void PesquisaTipoCodBarClick(const PaginaBoleto& p);
+
+  private:
+    void instalaGradeBoleto();
+    void desligaGradeBoleto();
+    void preencheGradeBoleto();
+    // Every showing starts with the slip edits empty, their layouts on the bar code, no grid.
+    void limpaEntradaBoleto();
+    LayoutBoleto layoutBoleto(const PaginaBoleto& p) const;
+    // A slip page's supplier bank brings its default bar-code type, then the type's exit.
+    void tipoCodBarDoBancoBoleto(const QString& editBanco);
+    // F3 in a bar-code type edit, by its page's rule; false when the focus is in none.
+    bool f3TipoCodBar();
+    void mostraRecusaBoleto(const modalidades::Recusa& r);
+    std::unique_ptr<FonteMapaBoleto> m_fonteMapa;
+    std::unique_ptr<GradeBoleto> m_gradeBoleto;
+    bool m_preenchendoGrade = false;
+    bool m_refocandoTipo = false;
 
   protected:
     void FormCreate() override;

@@ -170,7 +170,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorBoletoExit(const PaginaB
         ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);
         if (auto* e = controle<ui::DBEdit>(edit)) e->setFocus();
     }
-    if (!vazio(banco)) NovoCodBanco = banco.toDouble();
+    tipoCodBarDoBancoBoleto(edit);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit() {
