@@ -5,6 +5,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "modalities/codes/ChavePix.h"
 #include "modalities/codes/EntradaBoleto.h"
+#include "modalities/codes/EntradaPix.h"
 #include "modalities/codes/IndicadoresLeitor.h"
 #include "modalities/codes/LeitorCodBar.h"
 #include "modalities/layout/LayoutModalidade.h"
@@ -222,6 +223,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     frame::TF_DetailGrid2::FormCreate();
     instalaEntradaCodigos();
+    instalaEntradaPix();
     InstalaIndicadoresLeitor(this, ComPortLeitor);
 }
 
@@ -704,12 +706,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
             if (auto* e = controle<QLineEdit>(ch.argumento)) e->clear();
         } else if (ch.operacao == kConfiguraEntradaCtaTri) {
             configuraEntradaCtaTri(ch.argumento);
+        } else if (ch.operacao == kTipoChaveBanrisul + QLatin1String("Click")) {
+            ckb_Banrisul_tipo_chave_pixClick();
         } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
             const QString nome = ch.operacao.chopped(4);
             if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
         }
-        // The slip's field grid and the PIX key type choice come with the slip and PIX entry
-        // on the pages; their operations wait for it.
+        // The slip's field grid comes with the slip entry on the pages; its operations wait
+        // for it.
     }
 }
 
