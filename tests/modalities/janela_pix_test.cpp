@@ -20,6 +20,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+QT_BEGIN_NAMESPACE
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 using namespace korva;
 using namespace korva::modalidades;
 using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
@@ -65,6 +72,8 @@ struct JanelaPix : payables::test_support::PlantaTitulos {
         ui::guarded([&] { j.DBEdit2Exit(); });
         j.MainTable->FieldByName("MODALIDADE_PAGAMENTO").SetValue("45");
         j.ConfiguraTelaModalidade();
+        // The focus the hidden page let go of settles first, as the user's first click does.
+        sai(j);
         j.MainTable->FieldByName("CHAVE_PIX").Clear();
     }
     static QPlainTextEdit* chave(Janela& j, int pagina) {
@@ -77,7 +86,13 @@ struct JanelaPix : payables::test_support::PlantaTitulos {
         ASSERT_TRUE(tipo->isEnabled());
         tipo->Buttons(posicao)->click();
     }
+    // Focuses `w`, bringing its sub-page to the front as the user's click on its tab does.
     static void foca(QWidget* w) {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* aba = qobject_cast<ui::TabSheet*>(p))
+                if (auto* paginas = qobject_cast<ui::PageControl*>(
+                        aba->parentWidget() ? aba->parentWidget()->parentWidget() : nullptr))
+                    paginas->SetActivePage(aba);
         w->setFocus();
         QApplication::processEvents();
     }
