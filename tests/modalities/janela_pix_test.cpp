@@ -281,6 +281,14 @@ TEST_F(JanelaPix, EveryReaderIndicatorStandsBesideItsBarCodeFieldAndFollowsThePo
         const QString capturas = qEnvironmentVariable("KORVA_CAPTURAS");
         if (!capturas.isEmpty()) {
             transferenciaPix(j, 237);
+            QComboBox* formas = j.PaginaAtual()->formas;
+            const int pix = formas->findText("Pix Transferência", Qt::MatchFixedString);
+            if (pix >= 0) {
+                j.MainTable->FieldByName("DESCRICAO_MODALIDADE").SetAsString(formas->itemText(pix));
+                j.MostraFormaLancamento();
+            }
+            if (auto* conta = j.findChild<ui::RadioGroupBase*>("cxDBRG_tipo_conta"))
+                conta->Buttons(0)->click();
             escolheTipo(j, kPaginaPixBradescoCnab240, tipo_chave::kEmail);
             QPlainTextEdit* c = chave(j, kPaginaPixBradescoCnab240);
             foca(c);
