@@ -1,5 +1,7 @@
 #include "modalities/codes/ChavePix.h"
 
+#include <QStringList>
+
 namespace korva::modalidades {
 
 namespace {
@@ -15,6 +17,11 @@ bool somenteDigitos(QStringView texto) {
 }
 
 }  // namespace
+
+int PosicaoTipoChave(const QString& codigo) {
+    static const QStringList codigos = {"01", "02", "03", "04", "05"};
+    return int(codigos.indexOf(codigo.trimmed()));
+}
 
 int TamanhoMaximoChavePix(int tipo) {
     switch (tipo) {

@@ -31,6 +31,10 @@ inline const QString kMsgChaveTelefone = QStringLiteral(
     "O padrão do Tipo Chave Telefone está incorreto: +55 seguido de até 11 números\nFavor "
     "verificar.");
 
+// The position of a stored TIPO_CHAVE ("01" Telefone ... "05" Dados Bancários); -1 for none or
+// an unknown code.
+int PosicaoTipoChave(const QString& codigo);
+
 // The longest key of a type: 14 for Telefone and CPF/CNPJ, 77 for E-mail, 40 otherwise.
 int TamanhoMaximoChavePix(int tipo);
 

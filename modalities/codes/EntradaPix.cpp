@@ -1,58 +1,28 @@
 #include "modalities/codes/EntradaPix.h"
 
+#include "frame/routines/ControlRoutines.h"
 #include "modalities/codes/ChavePix.h"
 #include "modalities/codes/FiltroChavePix.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Controls.h"
 
-#include <QComboBox>
-#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTimer>
 
 namespace korva::modalidades {
 
 namespace {
 
-// Leaving the key field: the checks of its type, then the key in upper case. A refusal puts
-// the focus back once the focus change is over.
-class SaidaChavePix : public QObject {
-  public:
-    SaidaChavePix(QPlainTextEdit* campo, QComboBox* tipo, std::function<void(const Recusa&)> mostra)
-        : QObject(campo), m_campo(campo), m_tipo(tipo), m_mostra(std::move(mostra)) {
-        campo->installEventFilter(this);
-    }
+int posicao(const ui::RadioGroupBase* tipo) {
+    return tipo ? tipo->ItemIndex() : tipo_chave::kNenhum;
+}
 
-  protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override {
-        if (alvo != m_campo || evento->type() != QEvent::FocusOut || m_refocando || !m_tipo)
-            return false;
-        // Another application taking the focus, or the window closing, is no leaving of the
-        // field.
-        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason ||
-            !m_campo->window()->isVisible())
-            return false;
-        const auto recusa = ConfereChavePixNaSaida(m_tipo->currentIndex(), m_campo->toPlainText());
-        if (recusa) {
-            m_refocando = true;
-            if (m_mostra) m_mostra(*recusa);
-            QPointer<QPlainTextEdit> campo = m_campo;
-            QTimer::singleShot(0, this, [this, campo] {
-                if (campo) campo->setFocus(Qt::OtherFocusReason);
-                m_refocando = false;
-            });
-            return false;
-        }
-        const QString gravada = ChavePixGravada(m_campo->toPlainText());
-        if (gravada != m_campo->toPlainText()) m_campo->setPlainText(gravada);
-        return false;
-    }
-
-  private:
-    QPlainTextEdit* m_campo;
-    QPointer<QComboBox> m_tipo;  // the window may destroy it before the key field
-    std::function<void(const Recusa&)> m_mostra;
-    bool m_refocando = false;
-};
+// The key as the page shows it written into the field it is bound to (a plain edit keeps it).
+void mostraChave(QPlainTextEdit& chave, const QString& texto) {
+    if (chave.toPlainText() == texto) return;
+    chave.setPlainText(texto);
+    if (auto* c = ui::Control::of(&chave)) c->writePending();
+}
 
 }  // namespace
 
@@ -62,26 +32,42 @@ const PaginaPix (&PaginasPix())[4] {
         {QStringLiteral("cxDBRG_tipo_chave_pix"), QStringLiteral("DBM_chave_pix"), false},
         {QStringLiteral("ckb_Sofisa_tipo_chave_pix"), QStringLiteral("edt_Sofisa_chave_pix"),
          false},
-        {QStringLiteral("ckb_Banrisul_tipo_chave_pix"), QStringLiteral("edt_Banrisul_chave_pix"),
-         false},
+        {kTipoChaveBanrisul, QStringLiteral("edt_Banrisul_chave_pix"), false},
     };
     return paginas;
+}
+
+bool SaiChavePix(const ui::RadioGroupBase* tipo, QPlainTextEdit& chave,
+                 const std::function<void(const Recusa&)>& mostra) {
+    // A key the user cannot change must not hold the focus.
+    if (chave.isReadOnly()) return true;
+    if (const auto recusa = ConfereChavePixNaSaida(posicao(tipo), chave.toPlainText())) {
+        if (mostra) mostra(*recusa);
+        return false;
+    }
+    mostraChave(chave, ChavePixGravada(chave.toPlainText()));
+    return true;
 }
 
 int InstalaEntradaPix(QWidget* janela, std::function<void(const Recusa&)> mostra) {
     int instaladas = 0;
     if (!janela) return 0;
     for (const PaginaPix& p : PaginasPix()) {
-        auto* tipo = janela->findChild<QComboBox*>(p.tipoChave);
+        auto* tipo = janela->findChild<ui::RadioGroupBase*>(p.tipoChave);
         auto* chave = janela->findChild<QPlainTextEdit*>(p.chave);
-        if (!tipo || !chave) continue;
-        QPointer<QComboBox> t = tipo;
-        new FiltroChavePix(chave, [t] { return t ? t->currentIndex() : tipo_chave::kNenhum; });
-        new SaidaChavePix(chave, tipo, mostra);
-        const bool esvazia = p.tipoEsvaziaChave;
-        QObject::connect(tipo, &QComboBox::currentIndexChanged, chave, [chave, esvazia] {
-            if (esvazia) chave->clear();
-        });
+        ui::Control* campo = ui::Control::of(chave);
+        if (!tipo || !chave || !campo) continue;
+        QPointer<ui::RadioGroupBase> t = tipo;
+        new FiltroChavePix(chave, [t] { return posicao(t); });
+        campo->OnExit = [t, chave, mostra, antes = campo->OnExit] {
+            if (antes) antes();
+            if (!SaiChavePix(t, *chave, mostra)) db::abortSilently();
+        };
+        if (p.tipoEsvaziaChave)
+            tipo->OnClick = [chave, antes = tipo->OnClick] {
+                mostraChave(*chave, QString());
+                if (antes) antes();
+            };
         ++instaladas;
     }
     return instaladas;
@@ -89,6 +75,29 @@ int InstalaEntradaPix(QWidget* janela, std::function<void(const Recusa&)> mostra
 
 bool ContaBanrisulEditavel(bool tipoHabilitado, int posicaoTipo) {
     return !tipoHabilitado || posicaoTipo < 0 || posicaoTipo == tipo_chave::kDadosBancarios;
+}
+
+const QStringList& CamposContaBanrisul() {
+    static const QStringList campos = {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor",
+                                       "edtBanrisulDigitoAgenciaFornecedor",
+                                       "edtBanrisulContaCorrenteFornecedor",
+                                       "edtBanrisulDigitoContaCorrenteFornecedor"};
+    return campos;
+}
+
+void ckb_Banrisul_tipo_chave_pixClick(QWidget* janela,
+                                      const std::function<bool(const QWidget*)>& mantem) {
+    if (!janela) return;
+    auto* tipo = janela->findChild<ui::RadioGroupBase*>(kTipoChaveBanrisul);
+    if (!tipo) return;
+    const bool editavel = ContaBanrisulEditavel(tipo->isEnabled(), tipo->ItemIndex());
+    const auto muda = [&](QWidget* w) { return w && (!editavel || !mantem || !mantem(w)); };
+    for (const QString& nome : CamposContaBanrisul()) {
+        auto* w = janela->findChild<QWidget*>(nome);
+        if (auto* c = ui::Control::of(w); c && muda(w)) frame::HabilitaEdicaoCampo(*c, editavel);
+    }
+    auto* pesquisa = janela->findChild<QWidget*>(kPesquisaBancoBanrisul);
+    if (auto* c = ui::Control::of(pesquisa); c && muda(pesquisa)) c->SetEnabled(editavel);
 }
 
 std::optional<Recusa> ConfereSalvarPixBanrisul(const QString& codigoCompensacao,

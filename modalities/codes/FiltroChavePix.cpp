@@ -14,6 +14,10 @@ FiltroChavePix::FiltroChavePix(QPlainTextEdit* campo, std::function<int()> tipo)
 bool FiltroChavePix::eventFilter(QObject* alvo, QEvent* evento) {
     if (alvo != m_campo || evento->type() != QEvent::KeyPress) return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    // Shortcuts (a paste, a copy) are the edit's own, whatever text the platform gives them:
+    // what a paste brings in is checked when the key is left.
+    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     QChar caractere;
     if (tecla->key() == Qt::Key_Backspace)
         caractere = kBackspace;

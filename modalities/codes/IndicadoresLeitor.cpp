@@ -1,11 +1,14 @@
 #include "modalities/codes/IndicadoresLeitor.h"
 
 #include "modalities/codes/LeitorCodBar.h"
+#include "platform/ui/Controls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 
@@ -21,8 +24,12 @@ void mostraEstado(QWidget* indicador, QLabel* rotulo, bool aberta) {
     if (rotulo) rotulo->setText(LegendaLeitor(aberta));
     if (indicador) {
         indicador->setProperty("ligado", aberta);
-        indicador->setStyleSheet(aberta ? QStringLiteral("background-color: #00c000;")
-                                        : QStringLiteral("background-color: #004000;"));
+        // A green lamp, dark while the port is closed.
+        indicador->setStyleSheet(
+            aberta ? QStringLiteral("background-color: #00d000; border: 1px solid #005000; "
+                                    "border-radius: 6px;")
+                   : QStringLiteral("background-color: #1e4a1e; border: 1px solid #103010; "
+                                    "border-radius: 6px;"));
     }
 }
 
@@ -30,26 +37,49 @@ void mostraEstado(QWidget* indicador, QLabel* rotulo, bool aberta) {
 
 const std::vector<IndicadorLeitor>& IndicadoresLeitor() {
     static const std::vector<IndicadorLeitor> v{
-        {"ComLed1", "lblCodBarBrd"},
-        {"ComLed2", "lblCodBarHSBC"},
-        {"ComLed3", "lblCodBarBrasil"},
-        {"ComLed4", "lblCodBarraReal"},
-        {"ComLed5", "lblCodBarraUnb"},
-        {"ComLed6", "lblCodBarraCtb"},
-        {"ComLed7", "lblCodBarraItau"},
-        {"ComLed8", "lblCodBarraSantander"},
-        {"ComLed9", "Label235"},
-        {"ComLed10", "Label263"},
-        {"ComLed11", "Label269"},
-        {"ComLed12", "lblSofisaLeitorCodBarraDesativado"},
-        {"ComLed13", "lblBanrisulLeitorCodBarraDesativado"},
-        {"ComLed14", "lblSafraLeitorCodBarraDesativado"},
-        {"ComLedSicoob", "LblCodBarSicoob"},
-        {"ComLedCtoSicoob", "LblCodBarCtoSicoob"},
-        {"ComLedSicredi", "Lbl_CodBarSicredi"},
-        {"ComLedCtoSicredi", "LblCodBarCtoSicredi"},
+        {"ComLed1", "lblCodBarBrd", "TabSheet_terceiro"},
+        {"ComLed2", "lblCodBarHSBC", "TabSheet2"},
+        {"ComLed3", "lblCodBarBrasil", "TabDupBancariaBB"},
+        {"ComLed4", "lblCodBarraReal", "TabDupBancariaReal"},
+        {"ComLed5", "lblCodBarraUnb", "TabDupBancariaUnb"},
+        {"ComLed6", "lblCodBarraCtb", "TabDupBancariaCtb"},
+        {"ComLed7", "lblCodBarraItau", "TabDupBancariaItau"},
+        {"ComLed8", "lblCodBarraSantander", "TabDupBancariaSantander"},
+        {"ComLed9", "Label235", "TabDupBancariaBradesco"},
+        {"ComLed10", "Label263", "TabContasTributosComCodigoBarras"},
+        {"ComLed11", "Label269", "TabContasTributosComCodigoBarrasSantander"},
+        {"ComLed12", "lblSofisaLeitorCodBarraDesativado", "tabSofisaTT"},
+        {"ComLed13", "lblBanrisulLeitorCodBarraDesativado", "tabBanrisulTT"},
+        {"ComLed14", "lblSafraLeitorCodBarraDesativado", "tabSafraTitulo"},
+        {"ComLedSicoob", "LblCodBarSicoob", "TbSDupBancariaSicoob"},
+        {"ComLedCtoSicoob", "LblCodBarCtoSicoob", "TbSContasTributosComCodigoBarrasSicoob"},
+        {"ComLedSicredi", "Lbl_CodBarSicredi", "TbSDupBancariaSicredi"},
+        {"ComLedCtoSicredi", "LblCodBarCtoSicredi", "TbSContasTributosComCodigoBarrasSicredi"},
     };
     return v;
+}
+
+const IndicadorLeitor* IndicadorDaSubPagina(const QString& subPagina) {
+    for (const IndicadorLeitor& i : IndicadoresLeitor())
+        if (i.subPagina == subPagina) return &i;
+    return nullptr;
+}
+
+QWidget* CriaIndicadorLeitor(const IndicadorLeitor& i, QWidget* pai) {
+    auto* faixa = new QWidget(pai);
+    faixa->setObjectName(QStringLiteral("pnl") + i.indicador);
+    auto* l = new QHBoxLayout(faixa);
+    l->setContentsMargins(6, 0, 0, 0);
+    auto* indicador = new QFrame(faixa);
+    indicador->setObjectName(i.indicador);
+    indicador->setFixedSize(12, 12);
+    auto* rotulo = new ui::Label(faixa);
+    rotulo->setObjectName(i.rotulo);
+    mostraEstado(indicador, rotulo, false);
+    l->addWidget(indicador);
+    l->addWidget(rotulo);
+    l->addStretch();
+    return faixa;
 }
 
 int InstalaIndicadoresLeitor(QWidget* janela, serial::PortaSerial& porta) {

@@ -17,9 +17,15 @@ namespace korva::modalidades {
 struct IndicadorLeitor {
     QString indicador;
     QString rotulo;
+    QString subPagina;  // the bank page's sub-page whose bar-code field it stands beside
 };
 // The eighteen indicators and their labels.
 const std::vector<IndicadorLeitor>& IndicadoresLeitor();
+// The indicator of a sub-page, or nullptr.
+const IndicadorLeitor* IndicadorDaSubPagina(const QString& subPagina);
+// A new indicator and its label side by side, as a child of `pai`: the indicator a small lamp
+// (property "ligado"), unlit, the label reading "Leitor CodBar desativado".
+QWidget* CriaIndicadorLeitor(const IndicadorLeitor& i, QWidget* pai);
 
 // Binds every indicator and label found in `janela` to the port's state: the indicator lit and
 // its label "Leitor CodBar ativado" while the port is open, "Leitor CodBar desativado" while it

@@ -2,6 +2,7 @@
 
 #include "modalities/codes/ContasTributos.h"
 #include "modalities/codes/PaginasBoleto.h"
+#include "modalities/pages/PartesPixLeitor.h"
 
 #include <algorithm>
 
@@ -672,6 +673,7 @@ QList<DescritorBanco> monta() {
         if (b.nomes.value(QStringLiteral("lblTipoCodigoBarra")) == p->rotuloTipo)
             b.nomes.remove(QStringLiteral("lblTipoCodigoBarra"));
     }
+    AcrescentaNomesPix(d);
     return d;
 }
 #pragma GCC diagnostic pop

@@ -1,6 +1,7 @@
 #include "modalities/pages/PaginaBanco.h"
 
 #include "modalities/layout/LayoutModalidade.h"
+#include "modalities/pages/PartesPixLeitor.h"
 #include "modalities/rules/Codigos.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/Controls.h"
@@ -176,7 +177,8 @@ PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageContr
         auto* conteudo = new QWidget(rolagem);
         conteudo->setObjectName(QStringLiteral("conteudo_") + s.nome);
         auto* l = new QVBoxLayout(conteudo);
-        for (TipoParte tipo : s.partes) poeParte(d, s.nome, tipo, conteudo, l);
+        for (TipoParte tipo : s.partes)
+            CompletaParte(d, s.nome, tipo, poeParte(d, s.nome, tipo, conteudo, l));
         l->addStretch();
         rolagem->setWidget(conteudo);
         auto* la = new QVBoxLayout(aba);

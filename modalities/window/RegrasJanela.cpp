@@ -1,5 +1,8 @@
 #include "modalities/window/RegrasJanela.h"
 
+#include "modalities/codes/ChavePix.h"
+#include "modalities/codes/EntradaPix.h"
+
 namespace korva::modalidades {
 
 namespace {
@@ -19,16 +22,12 @@ QStringList ColunasLimpasPix(const QString& forma, bool inserindo) {
 
 std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r) {
     if (r.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")) != 41) return std::nullopt;
-    const QString forma = r.texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
-    if (r.texto(QStringLiteral("CODIGO_COMPENSACAO")) == kCompensacaoPix &&
-        forma != kPixTransferencia)
-        return MsgJanela::SomentePix;
-    if (forma != kPixTransferencia) return std::nullopt;
-    const QString tipo = r.texto(QStringLiteral("TIPO_CHAVE")).trimmed();
-    if (tipo.isEmpty()) return MsgJanela::TipoPixObrigatorio;
-    if (tipo != kDadosBancarios && r.texto(QStringLiteral("CHAVE_PIX")).trimmed().isEmpty())
-        return MsgJanela::ChavePixObrigatoria;
-    return std::nullopt;
+    const auto recusa =
+        ConfereSalvarPixBanrisul(r.texto(QStringLiteral("CODIGO_COMPENSACAO")),
+                                 r.texto(QStringLiteral("MODALIDADE_PAGAMENTO")),
+                                 PosicaoTipoChave(r.texto(QStringLiteral("TIPO_CHAVE"))),
+                                 r.texto(QStringLiteral("CHAVE_PIX")));
+    return recusa ? std::optional<QString>(recusa->mensagem) : std::nullopt;
 }
 
 // Each row gives what its form sets; the members after it keep their defaults.

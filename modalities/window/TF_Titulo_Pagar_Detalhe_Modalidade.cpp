@@ -5,6 +5,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "modalities/codes/ChavePix.h"
 #include "modalities/codes/EntradaBoleto.h"
+#include "modalities/codes/EntradaPix.h"
 #include "modalities/codes/IndicadoresLeitor.h"
 #include "modalities/codes/LeitorCodBar.h"
 #include "modalities/layout/LayoutModalidade.h"
@@ -226,6 +227,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     frame::TF_DetailGrid2::FormCreate();
     instalaEntradaCodigos();
     instalaGradeBoleto();
+    instalaEntradaPix();
     InstalaIndicadoresLeitor(this, ComPortLeitor);
 }
 
@@ -708,12 +710,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
             CarregaCamposBoleto();
         } else if (ch.operacao == kFechaGridBoleto) {
             FechaGradeBoleto();
+        } else if (ch.operacao == kTipoChaveBanrisul + QLatin1String("Click")) {
+            ckb_Banrisul_tipo_chave_pixClick();
         } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
             const QString nome = ch.operacao.chopped(4);
             if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
         }
-        // The PIX key type choice comes with the PIX entry on the pages; its operation waits
-        // for it.
     }
 }
 

@@ -157,6 +157,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void ligaPagina(const PaginaBanco& p);
     // The code entry of the bank pages: the bills-and-taxes bar codes.
     void instalaEntradaCodigos();
+    // PIX key entry on the four PIX pages, and the Banrisul key type's account fields.
+    void instalaEntradaPix();
+    void ckb_Banrisul_tipo_chave_pixClick();
+    void confereChavePixGravacao();
     void mostraRecusa(const modalidades::Recusa& r);
     // Which inputs of the bills page's layout ("B" the bar code, else the typed line) are open.
     void configuraEntradaCtaTri(const QString& layout);

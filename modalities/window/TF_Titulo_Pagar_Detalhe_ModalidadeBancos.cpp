@@ -223,15 +223,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick() {
-    if (MainTable && texto(QStringLiteral("MODALIDADE_PAGAMENTO")) == kPixTransferencia) {
-        const QString chave = texto(QStringLiteral("CHAVE_PIX"));
-        if (auto recusa =
-                ConfereChavePixNaSaida(texto(QStringLiteral("TIPO_CHAVE")).toInt(), chave)) {
-            ui::MessageDlg(recusa->mensagem, ui::mtError, ui::mbOK);
-            db::abortSilently();
-        }
-        grava(QStringLiteral("CHAVE_PIX"), ChavePixGravada(chave));
-    }
+    if (MainTable && texto(QStringLiteral("MODALIDADE_PAGAMENTO")) == kPixTransferencia)
+        confereChavePixGravacao();
     frame::TF_DetailGrid2::B_GravaClick();
 }
 

@@ -1,14 +1,14 @@
-// PIX key entry attached to a small form carrying the four pages' object names, typed with key
-// events on the offscreen platform; and the Banrisul rules as tables.
+// PIX key entry attached to a small form carrying the four pages' object names (the window
+// kit's radio groups and memos), typed with key events on the offscreen platform; and the
+// Banrisul rules as tables.
 #include "modalities/codes/ChavePix.h"
 #include "modalities/codes/EntradaPix.h"
+#include "platform/ui/Controls.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -24,11 +24,11 @@ struct FormaPix : ::testing::Test {
     void SetUp() override {
         auto* l = new QVBoxLayout(&janela);
         for (const PaginaPix& p : PaginasPix()) {
-            auto* tipo = new QComboBox(&janela);
+            auto* tipo = new korva::ui::RadioGroup(&janela);
             tipo->setObjectName(p.tipoChave);
-            tipo->addItems(
+            tipo->SetItems(
                 {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória", "Dados Bancários"});
-            auto* chave = new QPlainTextEdit(&janela);
+            auto* chave = new korva::ui::Memo(&janela);
             chave->setObjectName(p.chave);
             l->addWidget(tipo);
             l->addWidget(chave);
@@ -43,8 +43,8 @@ struct FormaPix : ::testing::Test {
     QPlainTextEdit* chave(int pagina) {
         return janela.findChild<QPlainTextEdit*>(PaginasPix()[pagina].chave);
     }
-    QComboBox* tipo(int pagina) {
-        return janela.findChild<QComboBox*>(PaginasPix()[pagina].tipoChave);
+    korva::ui::RadioGroup* tipo(int pagina) {
+        return janela.findChild<korva::ui::RadioGroup*>(PaginasPix()[pagina].tipoChave);
     }
     void digita(int pagina, const QString& texto) {
         chave(pagina)->setFocus();
@@ -61,7 +61,7 @@ struct FormaPix : ::testing::Test {
 
 TEST_F(FormaPix, APhoneKeyTakesThePrefixOnEveryPage) {
     for (int p = 0; p < 4; ++p) {
-        tipo(p)->setCurrentIndex(tipo_chave::kTelefone);
+        tipo(p)->SetItemIndex(tipo_chave::kTelefone);
         digita(p, "6798");
         EXPECT_EQ(chave(p)->toPlainText(), "+556798") << p;
     }
@@ -72,7 +72,7 @@ TEST_F(FormaPix, APhoneKeyTakesThePrefixOnEveryPage) {
 }
 
 TEST_F(FormaPix, ATwelveCharacterCpfCnpjKeyKeepsTheFocus) {
-    tipo(1)->setCurrentIndex(tipo_chave::kCpfCnpj);
+    tipo(1)->SetItemIndex(tipo_chave::kCpfCnpj);
     digita(1, "123456789012");
     sai();
     EXPECT_EQ(mostradas, QStringList{kMsgChaveCpfCnpj});
@@ -84,16 +84,16 @@ TEST_F(FormaPix, ATwelveCharacterCpfCnpjKeyKeepsTheFocus) {
 }
 
 TEST_F(FormaPix, ALeftKeyIsStoredInUpperCaseAndTheItauTypeEmptiesIt) {
-    tipo(3)->setCurrentIndex(tipo_chave::kEmail);
+    tipo(3)->SetItemIndex(tipo_chave::kEmail);
     digita(3, "pagar@vale.com.br");
     sai();
     EXPECT_TRUE(mostradas.isEmpty());
     EXPECT_EQ(chave(3)->toPlainText(), "PAGAR@VALE.COM.BR");
-    tipo(3)->setCurrentIndex(tipo_chave::kAleatoria);
+    tipo(3)->SetItemIndex(tipo_chave::kAleatoria);
     EXPECT_EQ(chave(3)->toPlainText(), "PAGAR@VALE.COM.BR");
-    tipo(0)->setCurrentIndex(tipo_chave::kAleatoria);
+    tipo(0)->SetItemIndex(tipo_chave::kAleatoria);
     digita(0, "abc");
-    tipo(0)->setCurrentIndex(tipo_chave::kEmail);
+    tipo(0)->SetItemIndex(tipo_chave::kEmail);
     EXPECT_EQ(chave(0)->toPlainText(), "");
     digita(0, "semarroba");
     sai();
@@ -127,7 +127,7 @@ TEST(PixBanrisul, AccountFieldsAndSaveRules) {
 }
 
 TEST_F(FormaPix, ClosingTheWindowIsNoLeavingOfTheKey) {
-    tipo(1)->setCurrentIndex(tipo_chave::kCpfCnpj);
+    tipo(1)->SetItemIndex(tipo_chave::kCpfCnpj);
     digita(1, "123456789012");
     janela.close();
     QApplication::processEvents();
