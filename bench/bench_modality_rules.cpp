@@ -4,6 +4,8 @@
 // statements and round trips of one change are counted on the wire; the changes that read
 // stand beside their floor, the same statement run bare on libpq.
 #include "ContagemFio.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
+#include "modalities/rules/DetalhesTransferencia.h"
 #include "modalities/rules/FormaLancamento.h"
 #include "platform/db/Database.h"
 #include "tests/support/testdb.h"
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -108,6 +111,47 @@ void BM_TrocaFormaLancamentoLista(benchmark::State& st) {
     st.counters["round_trips"] = n.second;
 }
 
+// One transfer-detail change as the window runs it: the DOC/TED kind clicked and left, the
+// purposes left, the Banrisul clearing house clicked on PIX, and the INSS code of a tax page
+// left (the one that reads).
+struct Detalhe {
+    const char* nome;
+    std::function<RespostaRegra(db::Database&, const EntradaRegra&)> muda;
+};
+const Detalhe kDetalhes[] = {
+    {"DOC/TED kind click",
+     [](db::Database&, const EntradaRegra& e) { return CliqueTipoDocTed(e); }},
+    {"DOC/TED kind exit", [](db::Database&, const EntradaRegra& e) { return SaiTipoDocTed(e); }},
+    {"DOC purpose exit", [](db::Database&, const EntradaRegra& e) { return SaiFinalidadeDoc(e); }},
+    {"Banrisul clearing house PIX",
+     [](db::Database&, const EntradaRegra& e) { return CliqueCamaraCompensacaoBanrisul(e); }},
+    {"INSS code exit",
+     [](db::Database& db, const EntradaRegra& e) {
+         return SaiCodigoPagamentoInss(db, e, SaidaCodigoInss::A);
+     }},
+};
+
+void BM_DetalheTransferencia(benchmark::State& st) {
+    Fixture& f = fx();
+    const Detalhe& d = kDetalhes[st.range(0)];
+    EntradaRegra e = entrada(f, {PaginaBanco::BradescoPagFor, 0, 237, ""});
+    e.layout.registro.campos.insert({{"CAMPO_LIVRE", "D"},
+                                     {"TIPO_CONTA", "2"},
+                                     {"CODIGO_COMPENSACAO", "009"},
+                                     {"CODIGO_PARAMETRO_PAG_INSS", 2100}});
+    d.muda(f.db, e);  // the statement is prepared from now on
+    bench::Fio fio(f.conn);
+    d.muda(f.db, e);
+    const std::pair<int, int> n = fio.fim();
+    for (auto _ : st) {
+        const RespostaRegra r = d.muda(f.db, e);
+        benchmark::DoNotOptimize(r.saida.gravacoes.size());
+    }
+    st.SetLabel(d.nome);
+    st.counters["statements"] = n.first;
+    st.counters["round_trips"] = n.second;
+}
+
 // The floors: the supplier's key and the supplier bank read bare, prepared once, their values
 // written in.
 void BM_ChavePixLibpq(benchmark::State& st) {
@@ -149,12 +193,29 @@ void BM_BancoFornecedorLibpq(benchmark::State& st) {
     st.counters["round_trips"] = 1;
 }
 
+void BM_CodigoInssLibpq(benchmark::State& st) {
+    Fixture& f = fx();
+    PQclear(PQprepare(f.conn, "inss_bench",
+                      "SELECT id_parametro_pagamento_inss, descricao FROM "
+                      "korva_rh.parametro_pagamento_inss WHERE codigo = 2100",
+                      0, nullptr));
+    for (auto _ : st) {
+        PGresult* r = PQexecPrepared(f.conn, "inss_bench", 0, nullptr, nullptr, nullptr, 0);
+        benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
+        PQclear(r);
+    }
+    st.counters["statements"] = 1;
+    st.counters["round_trips"] = 1;
+}
+
 }  // namespace
 
 BENCHMARK(BM_TrocaFormaLancamento)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_DetalheTransferencia)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_TrocaFormaLancamentoLista)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_ChavePixLibpq)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_BancoFornecedorLibpq)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_CodigoInssLibpq)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "modalities/pages/DescritorBanco.h"
 
 #include "modalities/codes/ContasTributos.h"
+#include "modalities/pages/DetalhesPaginas.h"
 
 #include <algorithm>
 
@@ -649,6 +650,7 @@ QList<DescritorBanco> monta() {
             if (!b.nomes.contains(QLatin1String(neutro)))
                 b.nomes.insert(QLatin1String(neutro), nome);
     }
+    AcrescentaDetalhesPaginas(d);
     return d;
 }
 #pragma GCC diagnostic pop

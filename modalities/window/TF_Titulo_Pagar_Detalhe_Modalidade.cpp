@@ -217,6 +217,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
     for (QWidget* w : p.aba->findChildren<QWidget*>()) {
         if (w->objectName().startsWith(QLatin1String("pnlFilial_"))) w->hide();
     }
+    ligaDetalhes(p);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
@@ -817,6 +818,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::subPaginasPagForHsbc() {
         if (MainTable->State() == DatasetState::Insert)
             grava(QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("05"));
     }
+    detalhesSubPagina(*p, *s);
     if (s->saidaBanco && valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toLongLong() > 0)
         BancoFornecedorBoletoExit(*p,
                                   pagfor ? QStringLiteral("edBanco") : QStringLiteral("DBEdit13"),
