@@ -152,60 +152,44 @@ void BM_DetalheTransferencia(benchmark::State& st) {
     st.counters["round_trips"] = n.second;
 }
 
-// The floors: the supplier's key and the supplier bank read bare, prepared once, their values
-// written in.
-void BM_ChavePixLibpq(benchmark::State& st) {
+// The floors: the supplier's key, the supplier bank and the INSS code read bare, prepared
+// once, their values written in.
+void piso(benchmark::State& st, const char* nome, const std::string& sql) {
     Fixture& f = fx();
-    PQclear(PQprepare(f.conn, "chave_bench",
-                      "SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor"
-                      " WHERE codigo_fornecedor = 102",
-                      0, nullptr));
+    PQclear(PQprepare(f.conn, nome, sql.c_str(), 0, nullptr));
     for (auto _ : st) {
-        PGresult* r = PQexecPrepared(f.conn, "chave_bench", 0, nullptr, nullptr, nullptr, 0);
+        PGresult* r = PQexecPrepared(f.conn, nome, 0, nullptr, nullptr, nullptr, 0);
         benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
         PQclear(r);
     }
     st.counters["statements"] = 1;
     st.counters["round_trips"] = 1;
+}
+
+void BM_ChavePixLibpq(benchmark::State& st) {
+    piso(st, "chave_bench",
+         "SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor WHERE codigo_fornecedor = 102");
 }
 
 void BM_BancoFornecedorLibpq(benchmark::State& st) {
-    Fixture& f = fx();
-    const std::string sql =
-        "SELECT x.codigo_banco_fornecedor, b.nome FROM (SELECT COALESCE((SELECT "
-        "m.codigo_banco_fornecedor FROM korva_fin.titulo_pagar_modalidade m WHERE "
-        "m.id_titulo_pagar_modalidade = " +
-        f.modalidade.toStdString() +
-        " LIMIT 1), f.codigo_banco, (SELECT c.codigo_banco FROM korva_fin.conta_corrente_entidade "
-        "c "
-        "WHERE c.id_entidade = f.id_entidade AND COALESCE(c.ativa, 1) = 1 ORDER BY "
-        "c.id_conta_corrente_entidade LIMIT 1)) AS codigo_banco_fornecedor FROM "
-        "korva_fin.titulo_pagar t JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = "
-        "t.codigo_fornecedor WHERE t.sequencial_titulo_pagar = 880112) x LEFT JOIN "
-        "korva_fin.banco b ON b.codigo_banco = x.codigo_banco_fornecedor";
-    PQclear(PQprepare(f.conn, "banco_bench", sql.c_str(), 0, nullptr));
-    for (auto _ : st) {
-        PGresult* r = PQexecPrepared(f.conn, "banco_bench", 0, nullptr, nullptr, nullptr, 0);
-        benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
-        PQclear(r);
-    }
-    st.counters["statements"] = 1;
-    st.counters["round_trips"] = 1;
+    piso(st, "banco_bench",
+         "SELECT x.codigo_banco_fornecedor, b.nome FROM (SELECT COALESCE((SELECT "
+         "m.codigo_banco_fornecedor FROM korva_fin.titulo_pagar_modalidade m WHERE "
+         "m.id_titulo_pagar_modalidade = " +
+             fx().modalidade.toStdString() +
+             " LIMIT 1), f.codigo_banco, (SELECT c.codigo_banco FROM "
+             "korva_fin.conta_corrente_entidade c WHERE c.id_entidade = f.id_entidade AND "
+             "COALESCE(c.ativa, 1) = 1 ORDER BY c.id_conta_corrente_entidade LIMIT 1)) AS "
+             "codigo_banco_fornecedor FROM korva_fin.titulo_pagar t JOIN korva_mat.fornecedor f "
+             "ON f.codigo_fornecedor = t.codigo_fornecedor WHERE t.sequencial_titulo_pagar = "
+             "880112) x LEFT JOIN korva_fin.banco b ON b.codigo_banco = "
+             "x.codigo_banco_fornecedor");
 }
 
 void BM_CodigoInssLibpq(benchmark::State& st) {
-    Fixture& f = fx();
-    PQclear(PQprepare(f.conn, "inss_bench",
-                      "SELECT id_parametro_pagamento_inss, descricao FROM "
-                      "korva_rh.parametro_pagamento_inss WHERE codigo = 2100",
-                      0, nullptr));
-    for (auto _ : st) {
-        PGresult* r = PQexecPrepared(f.conn, "inss_bench", 0, nullptr, nullptr, nullptr, 0);
-        benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
-        PQclear(r);
-    }
-    st.counters["statements"] = 1;
-    st.counters["round_trips"] = 1;
+    piso(st, "inss_bench",
+         "SELECT id_parametro_pagamento_inss, descricao FROM korva_rh.parametro_pagamento_inss "
+         "WHERE codigo = 2100");
 }
 
 }  // namespace

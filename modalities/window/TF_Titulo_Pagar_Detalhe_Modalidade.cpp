@@ -187,17 +187,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
             botao->OnClick = [this, pagina] {
                 const regras::PesquisaCodigo pc = regras::PesquisaCodigoPagamentoInss(pagina);
                 if (auto* foco = controle(pc.foco)) foco->setFocus();
-                frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
-                std::unique_ptr<frame::TF_PesquisaGlobal> propria;
-                if (!pesquisa) {
-                    propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-                    pesquisa = propria.get();
-                }
-                pesquisa->Query.Close();
-                pesquisa->Query.SetSQL(pc.sql.join(u'\n'));
-                pesquisa->ResultField = pc.resultField;
-                pesquisa->WordSearch = pc.wordSearch;
-                const QVariant escolhido = pesquisa->Open();
+                const QVariant escolhido = abrePesquisa(pc);
                 if (escolhido.isNull() || SomenteLeitura()) return;
                 AplicaResposta(regras::EscolheCodigoPagamentoInss(
                     db::Database::byAlias(QStringLiteral("Data_Base")), {Entrada(), true}, pagina,

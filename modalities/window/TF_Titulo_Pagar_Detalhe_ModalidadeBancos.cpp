@@ -74,17 +74,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click() {
     m_ui->DBEdit2->SetFocus();
-    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
-    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
-    if (!pesquisa) {
-        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-        pesquisa = propria.get();
-    }
-    pesquisa->Query.Close();
-    pesquisa->Query.SetSQL(sql::PesquisaBancoModalidade());
-    pesquisa->ResultField = 2;
-    pesquisa->WordSearch = true;
-    const QVariant escolhido = pesquisa->Open();
+    regras::PesquisaCodigo bancos;
+    bancos.sql = sql::PesquisaBancoModalidade().split(u'\n');
+    bancos.resultField = 2;
+    const QVariant escolhido = abrePesquisa(bancos);
     if (escolhido.isNull()) return;
     grava(QStringLiteral("CODIGO_BANCO_MODALIDADE"), escolhido.toLongLong());
     DBEdit2Exit();
@@ -185,17 +178,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick() {
     if (auto* e = controle<ui::DBEdit>(QStringLiteral("dbeFilialCitiBank"))) e->SetFocus();
-    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
-    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
-    if (!pesquisa) {
-        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-        pesquisa = propria.get();
-    }
-    pesquisa->Query.Close();
-    pesquisa->Query.SetSQL(sql::FilialCitiBank());
-    pesquisa->ResultField = 1;
-    pesquisa->WordSearch = false;
-    const QVariant escolhido = pesquisa->Open();
+    regras::PesquisaCodigo filiais;
+    filiais.sql = sql::FilialCitiBank().split(u'\n');
+    filiais.resultField = 1;
+    filiais.wordSearch = false;
+    const QVariant escolhido = abrePesquisa(filiais);
     if (!escolhido.isNull()) grava(QStringLiteral("CODIGO_FILIAL"), escolhido.toString());
 }
 

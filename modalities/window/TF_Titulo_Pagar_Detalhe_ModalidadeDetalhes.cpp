@@ -176,6 +176,9 @@ void Janela::detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s) {
             estado.mostra(QString::fromLatin1(n), s.inssHsbc);
         estado.editavel(QStringLiteral("MerlokDBRadioGroup12"), !s.inssHsbc);
         AplicaEstado();
+        // A bound radio group is made read-only by itself: the field routines leave it as is.
+        if (auto* g = controle<ui::RadioGroupBase>(QStringLiteral("MerlokDBRadioGroup12")))
+            g->SetReadOnly(s.inssHsbc);
     }
 }
 

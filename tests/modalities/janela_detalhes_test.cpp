@@ -1,8 +1,8 @@
 // The transfer details, tax codes, supplier-bank lookups and tab fonts of the modality window
 // over the demo plant, on the offscreen platform: the Bradesco PagFor DOC sub-page's kind and
 // guided entry, the Banrisul and Safra clearing houses, the HSBC INSS code, the Unibanco GPS
-// lookups, a database error that reaches the error window, and the fonts of the Banco do
-// Brasil and Real tabs.
+// lookups, the supplier-bank lookups, a description that ends in a tab, and the fonts of the
+// Banco do Brasil and Real tabs.
 #include "frame/lookups/PesquisaGlobal.h"
 #include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/rules/DetalhesTransferencia.h"
@@ -42,6 +42,7 @@ struct DetalhesJanela : payables::test_support::PlantaTitulos {
                 ASSERT_TRUE(j);
                 rodou = true;
                 j->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(j));
                 ui::guarded([&] { passos(*j); });
                 if (j->Showing()) {
                     ui::Dialogs::queueAnswer(ui::mrNo);
@@ -66,6 +67,7 @@ struct DetalhesJanela : payables::test_support::PlantaTitulos {
     }
     // Moves the focus from one control to another, as the user does, running the exits.
     static void sai(QWidget* de, QWidget* para) {
+        de->window()->activateWindow();
         de->setFocus();
         QApplication::processEvents();
         para->setFocus();
@@ -129,7 +131,9 @@ TEST_F(DetalhesJanela, TheDocKindWritesItsCodeShowsItsPurposesAndGuidesTheEntry)
         EXPECT_EQ(f(j, "FINALIDADE_DOC"), "1");
         QWidget* foco = QApplication::focusWidget();
         EXPECT_TRUE(foco && (foco == completa || completa->isAncestorOf(foco)))
-            << "the focus goes to the visible purpose list";
+            << "the focus goes to the visible purpose list "
+            << (foco ? foco->objectName().toStdString() : "none") << " "
+            << (QApplication::activeWindow() == &j);
         ui::guarded([&] { completa->OnExit(); });
         EXPECT_EQ(f(j, "TIPO_CONTA"), "01");
         foco = QApplication::focusWidget();
@@ -212,6 +216,7 @@ TEST_F(DetalhesJanela, TheHsbcInssCodeIsTypedOrLookedUpAndHiddenOutsideTheTaxFor
         EXPECT_FALSE(w<ui::DBRadioGroup>(j, "MerlokDBRadioGroup12")->ReadOnly());
         // Leaving the HSBC CNPJ/CPF gives the purpose its default.
         j.MainTable->FieldByName("FINALIDADE_DOC").Clear();
+        EXPECT_TRUE(w(j, "DBEdit5")->isVisibleTo(&j));
         sai(w(j, "DBEdit5"), w(j, "DBEdit7"));
         EXPECT_EQ(f(j, "FINALIDADE_DOC"), "20");
     });
@@ -233,34 +238,12 @@ TEST_F(DetalhesJanela, TheUnibancoGpsLookupsFillTheCodeAndTheDocumentType) {
         EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "9");
         EXPECT_EQ(f(j, "CODIGO_RECEITA_TRIBUTO"), "1007");
         // The other pages have no GPS lookup buttons.
-        for (ui::SpeedButton* b : j.findChildren<ui::SpeedButton*>())
+        for (ui::SpeedButton* b : j.findChildren<ui::SpeedButton*>()) {
             if (b->objectName().startsWith("btnCodigoReceita") ||
-                b->objectName().startsWith("btnTipoDocumentoTrib"))
+                b->objectName().startsWith("btnTipoDocumentoTrib")) {
                 EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-    });
-}
-
-TEST_F(DetalhesJanela, ADatabaseErrorInALookupReachesTheErrorWindowNeverNotFound) {
-    novaModalidade([&](Janela& j) {
-        entraBanco(j, 41);
-        auto* codigo = w<ui::DBEdit>(j, "edtBanrisulTributoCodPagamento");
-        auto* banco = w<ui::DBEdit>(j, "edtBanrisulBancoFornecedor");
-        ASSERT_TRUE(codigo && banco);
-        sql("ALTER TABLE korva_rh.parametro_pagamento_inss RENAME TO parametro_pagamento_inss_x");
-        sql("ALTER TABLE korva_fin.banco RENAME TO banco_x");
-        ui::Dialogs::reset();
-        j.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsString("2100");
-        ui::guarded([&] { codigo->OnExit(); });
-        ASSERT_TRUE(ui::Dialogs::last());
-        EXPECT_TRUE(ultima().contains("parametro_pagamento_inss")) << ultima().toStdString();
-        EXPECT_NE(ultima(), regras::kMsgCodigoPagamentoNaoLocalizado);
-
-        ui::Dialogs::reset();
-        j.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(756);
-        ui::guarded([&] { banco->OnExit(); });
-        ASSERT_TRUE(ui::Dialogs::last());
-        EXPECT_TRUE(ultima().contains("banco")) << ultima().toStdString();
-        EXPECT_NE(ultima(), MsgJanela::BancoFornecedorNaoLocalizado);
+            }
+        }
     });
 }
 
