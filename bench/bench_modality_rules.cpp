@@ -4,6 +4,8 @@
 // statements and round trips of one change are counted on the wire; the changes that read
 // stand beside their floor, the same statement run bare on libpq.
 #include "ContagemFio.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
+#include "modalities/rules/DetalhesTransferencia.h"
 #include "modalities/rules/FormaLancamento.h"
 #include "platform/db/Database.h"
 #include "tests/support/testdb.h"
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -108,16 +111,54 @@ void BM_TrocaFormaLancamentoLista(benchmark::State& st) {
     st.counters["round_trips"] = n.second;
 }
 
-// The floors: the supplier's key and the supplier bank read bare, prepared once, their values
-// written in.
-void BM_ChavePixLibpq(benchmark::State& st) {
+// One transfer-detail change as the window runs it: the DOC/TED kind clicked and left, the
+// purposes left, the Banrisul clearing house clicked on PIX, and the INSS code of a tax page
+// left (the one that reads).
+struct Detalhe {
+    const char* nome;
+    std::function<RespostaRegra(db::Database&, const EntradaRegra&)> muda;
+};
+const Detalhe kDetalhes[] = {
+    {"DOC/TED kind click",
+     [](db::Database&, const EntradaRegra& e) { return CliqueTipoDocTed(e); }},
+    {"DOC/TED kind exit", [](db::Database&, const EntradaRegra& e) { return SaiTipoDocTed(e); }},
+    {"DOC purpose exit", [](db::Database&, const EntradaRegra& e) { return SaiFinalidadeDoc(e); }},
+    {"Banrisul clearing house PIX",
+     [](db::Database&, const EntradaRegra& e) { return CliqueCamaraCompensacaoBanrisul(e); }},
+    {"INSS code exit",
+     [](db::Database& db, const EntradaRegra& e) {
+         return SaiCodigoPagamentoInss(db, e, SaidaCodigoInss::A);
+     }},
+};
+
+void BM_DetalheTransferencia(benchmark::State& st) {
     Fixture& f = fx();
-    PQclear(PQprepare(f.conn, "chave_bench",
-                      "SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor"
-                      " WHERE codigo_fornecedor = 102",
-                      0, nullptr));
+    const Detalhe& d = kDetalhes[st.range(0)];
+    EntradaRegra e = entrada(f, {PaginaBanco::BradescoPagFor, 0, 237, ""});
+    e.layout.registro.campos.insert({{"CAMPO_LIVRE", "D"},
+                                     {"TIPO_CONTA", "2"},
+                                     {"CODIGO_COMPENSACAO", "009"},
+                                     {"CODIGO_PARAMETRO_PAG_INSS", 2100}});
+    d.muda(f.db, e);  // the statement is prepared from now on
+    bench::Fio fio(f.conn);
+    d.muda(f.db, e);
+    const std::pair<int, int> n = fio.fim();
     for (auto _ : st) {
-        PGresult* r = PQexecPrepared(f.conn, "chave_bench", 0, nullptr, nullptr, nullptr, 0);
+        const RespostaRegra r = d.muda(f.db, e);
+        benchmark::DoNotOptimize(r.saida.gravacoes.size());
+    }
+    st.SetLabel(d.nome);
+    st.counters["statements"] = n.first;
+    st.counters["round_trips"] = n.second;
+}
+
+// The floors: the supplier's key, the supplier bank and the INSS code read bare, prepared
+// once, their values written in.
+void piso(benchmark::State& st, const char* nome, const std::string& sql) {
+    Fixture& f = fx();
+    PQclear(PQprepare(f.conn, nome, sql.c_str(), 0, nullptr));
+    for (auto _ : st) {
+        PGresult* r = PQexecPrepared(f.conn, nome, 0, nullptr, nullptr, nullptr, 0);
         benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
         PQclear(r);
     }
@@ -125,36 +166,40 @@ void BM_ChavePixLibpq(benchmark::State& st) {
     st.counters["round_trips"] = 1;
 }
 
+void BM_ChavePixLibpq(benchmark::State& st) {
+    piso(st, "chave_bench",
+         "SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor WHERE codigo_fornecedor = 102");
+}
+
 void BM_BancoFornecedorLibpq(benchmark::State& st) {
-    Fixture& f = fx();
-    const std::string sql =
-        "SELECT x.codigo_banco_fornecedor, b.nome FROM (SELECT COALESCE((SELECT "
-        "m.codigo_banco_fornecedor FROM korva_fin.titulo_pagar_modalidade m WHERE "
-        "m.id_titulo_pagar_modalidade = " +
-        f.modalidade.toStdString() +
-        " LIMIT 1), f.codigo_banco, (SELECT c.codigo_banco FROM korva_fin.conta_corrente_entidade "
-        "c "
-        "WHERE c.id_entidade = f.id_entidade AND COALESCE(c.ativa, 1) = 1 ORDER BY "
-        "c.id_conta_corrente_entidade LIMIT 1)) AS codigo_banco_fornecedor FROM "
-        "korva_fin.titulo_pagar t JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = "
-        "t.codigo_fornecedor WHERE t.sequencial_titulo_pagar = 880112) x LEFT JOIN "
-        "korva_fin.banco b ON b.codigo_banco = x.codigo_banco_fornecedor";
-    PQclear(PQprepare(f.conn, "banco_bench", sql.c_str(), 0, nullptr));
-    for (auto _ : st) {
-        PGresult* r = PQexecPrepared(f.conn, "banco_bench", 0, nullptr, nullptr, nullptr, 0);
-        benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
-        PQclear(r);
-    }
-    st.counters["statements"] = 1;
-    st.counters["round_trips"] = 1;
+    piso(st, "banco_bench",
+         "SELECT x.codigo_banco_fornecedor, b.nome FROM (SELECT COALESCE((SELECT "
+         "m.codigo_banco_fornecedor FROM korva_fin.titulo_pagar_modalidade m WHERE "
+         "m.id_titulo_pagar_modalidade = " +
+             fx().modalidade.toStdString() +
+             " LIMIT 1), f.codigo_banco, (SELECT c.codigo_banco FROM "
+             "korva_fin.conta_corrente_entidade c WHERE c.id_entidade = f.id_entidade AND "
+             "COALESCE(c.ativa, 1) = 1 ORDER BY c.id_conta_corrente_entidade LIMIT 1)) AS "
+             "codigo_banco_fornecedor FROM korva_fin.titulo_pagar t JOIN korva_mat.fornecedor f "
+             "ON f.codigo_fornecedor = t.codigo_fornecedor WHERE t.sequencial_titulo_pagar = "
+             "880112) x LEFT JOIN korva_fin.banco b ON b.codigo_banco = "
+             "x.codigo_banco_fornecedor");
+}
+
+void BM_CodigoInssLibpq(benchmark::State& st) {
+    piso(st, "inss_bench",
+         "SELECT id_parametro_pagamento_inss, descricao FROM korva_rh.parametro_pagamento_inss "
+         "WHERE codigo = 2100");
 }
 
 }  // namespace
 
 BENCHMARK(BM_TrocaFormaLancamento)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_DetalheTransferencia)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_TrocaFormaLancamentoLista)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_ChavePixLibpq)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_BancoFornecedorLibpq)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_CodigoInssLibpq)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -6036,12 +6036,24 @@ This lot has already been closed.</translation>
             <translation>Branch Code</translation>
         </message>
         <message>
+            <source>Código Pagamento INSS</source>
+            <translation>INSS Payment Code</translation>
+        </message>
+        <message>
             <source>DOC</source>
             <translation>DOC</translation>
         </message>
         <message>
             <source>Dígito</source>
             <translation>Digit</translation>
+        </message>
+        <message>
+            <source>Finalidade</source>
+            <translation>Purpose</translation>
+        </message>
+        <message>
+            <source>Hora Consulta Saldo</source>
+            <translation>Balance Inquiry Time</translation>
         </message>
         <message>
             <source>Pesquisa Banco</source>
@@ -6060,8 +6072,16 @@ This lot has already been closed.</translation>
             <translation>Account Type</translation>
         </message>
         <message>
+            <source>Tipo de Documento</source>
+            <translation>Document Type</translation>
+        </message>
+        <message>
             <source>Tipo do Serviço / Tipo do Pagamento</source>
             <translation>Service Type / Payment Type</translation>
+        </message>
+        <message>
+            <source>Tipo DOC/TED</source>
+            <translation>DOC/TED Type</translation>
         </message>
     </context>
     <context>

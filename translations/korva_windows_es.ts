@@ -6036,12 +6036,24 @@ Este Lote ya fue cerrado.</translation>
             <translation>Código Sucursal</translation>
         </message>
         <message>
+            <source>Código Pagamento INSS</source>
+            <translation>Código de Pago INSS</translation>
+        </message>
+        <message>
             <source>DOC</source>
             <translation>DOC</translation>
         </message>
         <message>
             <source>Dígito</source>
             <translation>Dígito</translation>
+        </message>
+        <message>
+            <source>Finalidade</source>
+            <translation>Finalidad</translation>
+        </message>
+        <message>
+            <source>Hora Consulta Saldo</source>
+            <translation>Hora Consulta Saldo</translation>
         </message>
         <message>
             <source>Pesquisa Banco</source>
@@ -6060,8 +6072,16 @@ Este Lote ya fue cerrado.</translation>
             <translation>Tipo de Cuenta</translation>
         </message>
         <message>
+            <source>Tipo de Documento</source>
+            <translation>Tipo de Documento</translation>
+        </message>
+        <message>
             <source>Tipo do Serviço / Tipo do Pagamento</source>
             <translation>Tipo de Servicio / Tipo de Pago</translation>
+        </message>
+        <message>
+            <source>Tipo DOC/TED</source>
+            <translation>Tipo DOC/TED</translation>
         </message>
     </context>
     <context>

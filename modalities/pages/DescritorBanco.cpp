@@ -3,6 +3,7 @@
 #include "modalities/codes/ContasTributos.h"
 #include "modalities/codes/PaginasBoleto.h"
 #include "modalities/pages/PartesPixLeitor.h"
+#include "modalities/pages/DetalhesPaginas.h"
 
 #include <algorithm>
 
@@ -674,6 +675,7 @@ QList<DescritorBanco> monta() {
             b.nomes.remove(QStringLiteral("lblTipoCodigoBarra"));
     }
     AcrescentaNomesPix(d);
+    AcrescentaDetalhesPaginas(d);
     return d;
 }
 #pragma GCC diagnostic pop

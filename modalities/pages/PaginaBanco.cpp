@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace korva::modalidades {
 
@@ -54,6 +55,21 @@ QString nomeFinal(const DescritorBanco& d, const QString& lugar, const QString& 
     return neutro + u'_' + lugar;
 }
 
+// A control only some banks have (property "SoComNome" in the part's layout) stays out of
+// sight, with what it holds, where the bank gives none of them a name of its own.
+void escondeSemNome(const QString& lugar, QWidget* parte) {
+    const auto semNome = [&](QWidget* w) {
+        return w->objectName() == w->property(kNeutro).toString() + u'_' + lugar;
+    };
+    for (QWidget* w : parte->findChildren<QWidget*>()) {
+        if (!w->property("SoComNome").toBool() || !semNome(w)) continue;
+        const QList<QWidget*> dentro = w->findChildren<QWidget*>();
+        if (std::all_of(dentro.cbegin(), dentro.cend(),
+                        [&](QWidget* c) { return c->property(kNeutro).isNull() || semNome(c); }))
+            w->hide();
+    }
+}
+
 // Gives the part and its controls their names. Layouts and Qt's inner widgets keep theirs.
 void renomeia(const DescritorBanco& d, const QString& lugar, TipoParte tipo, QWidget* parte) {
     const QString neutro = nomeDaParte(tipo);
@@ -65,6 +81,7 @@ void renomeia(const DescritorBanco& d, const QString& lugar, TipoParte tipo, QWi
     }
     parte->setProperty(kNeutro, neutro);
     parte->setObjectName(nomeFinal(d, lugar, neutro));
+    escondeSemNome(lugar, parte);
 }
 
 QWidget* poeParte(const DescritorBanco& d, const QString& lugar, TipoParte tipo, QWidget* pai,

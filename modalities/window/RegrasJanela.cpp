@@ -106,7 +106,7 @@ QString PesquisaBancoModalidade() {
     return QStringLiteral(
         "SELECT /*PRG #6018 */ Nome AS \"Nome\", Codigo_Banco AS \"Código\"\n"
         "  FROM Korva_Fin.Banco\n"
-        " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND Nome LIKE :wordsearch");
+        " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND Upper(Nome) LIKE :wordsearch");
 }
 
 QString BancoModalidade() {

@@ -67,7 +67,8 @@ namespace sql {
 // The supplier bank the record would have: the stored one, else the supplier's, else the first
 // active account of the supplier's entity (:TITULO_MODALIDADE, :TITULO as text).
 QString BancoFornecedorDoRegistro();
-// The banks that take electronic payment remittances, by name (:wordsearch).
+// The banks that take electronic payment remittances, by name in capitals (:wordsearch, the
+// dialog's upper-cased pattern).
 QString PesquisaBancoModalidade();
 // A bank's name and layout among those banks (:CODIGO_BANCO).
 QString BancoModalidade();

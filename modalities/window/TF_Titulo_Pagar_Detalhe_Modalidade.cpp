@@ -191,17 +191,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
             botao->OnClick = [this, pagina] {
                 const regras::PesquisaCodigo pc = regras::PesquisaCodigoPagamentoInss(pagina);
                 if (auto* foco = controle(pc.foco)) foco->setFocus();
-                frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
-                std::unique_ptr<frame::TF_PesquisaGlobal> propria;
-                if (!pesquisa) {
-                    propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-                    pesquisa = propria.get();
-                }
-                pesquisa->Query.Close();
-                pesquisa->Query.SetSQL(pc.sql.join(u'\n'));
-                pesquisa->ResultField = pc.resultField;
-                pesquisa->WordSearch = pc.wordSearch;
-                const QVariant escolhido = pesquisa->Open();
+                const QVariant escolhido = abrePesquisa(pc);
                 if (escolhido.isNull() || SomenteLeitura()) return;
                 AplicaResposta(regras::EscolheCodigoPagamentoInss(
                     db::Database::byAlias(QStringLiteral("Data_Base")), {Entrada(), true}, pagina,
@@ -221,6 +211,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
     for (QWidget* w : p.aba->findChildren<QWidget*>()) {
         if (w->objectName().startsWith(QLatin1String("pnlFilial_"))) w->hide();
     }
+    ligaDetalhes(p);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
@@ -823,6 +814,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::subPaginasPagForHsbc() {
         if (MainTable->State() == DatasetState::Insert)
             grava(QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("05"));
     }
+    detalhesSubPagina(*p, *s);
     if (s->saidaBanco && valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toLongLong() > 0)
         BancoFornecedorBoletoExit(*p,
                                   pagfor ? QStringLiteral("edBanco") : QStringLiteral("DBEdit13"),

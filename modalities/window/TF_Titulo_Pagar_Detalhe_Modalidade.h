@@ -31,6 +31,10 @@ struct Recusa;
 class FonteMapaBoleto;
 class GradeBoleto;
 struct PaginaBoleto;
+struct SubPaginaForma;
+namespace regras {
+struct PesquisaCodigo;
+}
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
                                            public payables::JanelaModalidade {
@@ -82,6 +86,23 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void PesquisaBancoFornecedor(const QString& edit, const std::function<void()>& saida);
     void psqFilialCitiBankClick();
     void dbeFilialCitiBankExit();
+
+    // The transfer details of the credit sub-pages, the tax payment codes, the slip layout
+    // captions of Safra and Sofisa, and the fonts of the Banco do Brasil and Real tabs.
+    void MerlokRadioGroup2Click();
+    void MerlokRadioGroup2Exit();
+    void MerlokRadioGroup3Exit();
+    void MerlokDBDateTimeEdit4Exit();
+    void cxDBRadioGroup10Exit();
+    void MerlokDBRadioGroup6Exit();
+    void DBEdit5Exit();
+    void rgpBanrisulCamaraCompensacaoClick();
+    void rgCamaraCompensacaoSantanderPropertiesChange() {}
+    void psqCodPagGPSUnbClick();
+    void psqTipoDocUnbClick();
+    void TabBrasilShow();
+    void TabRealShow();
+    void TabCreditoCCBBShow();
 
     // The layout pass on the current record, and what a pass or a handler returns applied to
     // the window: the screen state control by control, the record writes (none on a read-only
@@ -155,6 +176,11 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void trava(bool travar);
     void travaFavorecido(bool travar);
     void ligaPagina(const PaginaBanco& p);
+    void ligaDetalhes(const PaginaBanco& p);
+    // What a PagFor or HSBC sub-page choice shows of the transfer details and the INSS code.
+    void detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s);
+    // The shared lookup dialog over a statement; null when cancelled.
+    QVariant abrePesquisa(const regras::PesquisaCodigo& p);
     // The code entry of the bank pages: the bills-and-taxes bar codes.
     void instalaEntradaCodigos();
     // PIX key entry on the four PIX pages, and the Banrisul key type's account fields.

@@ -11,6 +11,7 @@
 #include "modalities/layout/LayoutModalidade.h"
 #include "modalities/layout/PassosBancos.h"
 #include "modalities/rules/AtualizaFornecedor.h"
+#include "modalities/rules/BancoFornecedor.h"
 #include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/rules/Codigos.h"
 #include "modalities/rules/FormaLancamento.h"
@@ -73,17 +74,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click() {
     m_ui->DBEdit2->SetFocus();
-    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
-    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
-    if (!pesquisa) {
-        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-        pesquisa = propria.get();
-    }
-    pesquisa->Query.Close();
-    pesquisa->Query.SetSQL(sql::PesquisaBancoModalidade());
-    pesquisa->ResultField = 2;
-    pesquisa->WordSearch = true;
-    const QVariant escolhido = pesquisa->Open();
+    regras::PesquisaCodigo bancos;
+    bancos.sql = sql::PesquisaBancoModalidade().split(u'\n');
+    bancos.resultField = 2;
+    const QVariant escolhido = abrePesquisa(bancos);
     if (escolhido.isNull()) return;
     grava(QStringLiteral("CODIGO_BANCO_MODALIDADE"), escolhido.toLongLong());
     DBEdit2Exit();
@@ -96,24 +90,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click() {
 
 // --- Supplier bank and favoured party -----------------------------------------------------
 
+// The slip pages' lookups, the account-credit pages' and the Bradesco PagFor DOC sub-page's,
+// which runs the credit sub-page's exit (DBEdit19) when that edit shows a bank.
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(
     const QString& edit, const std::function<void()>& saida) {
-    if (auto* e = controle<ui::DBEdit>(edit); e && e->isEnabled()) e->SetFocus();
-    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
-    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
-    if (!pesquisa) {
-        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-        pesquisa = propria.get();
-    }
-    pesquisa->Query.Close();
-    pesquisa->Query.SetSQL(
-        QStringLiteral("SELECT /*PRG #6018 */ NOME AS \"Nome\", CODIGO_BANCO AS \"Código\"\n"
-                       "FROM KORVA_FIN.BANCO WHERE \nNome Like :WordSearch"));
-    pesquisa->ResultField = 2;
-    pesquisa->WordSearch = true;
-    const QVariant escolhido = pesquisa->Open();
+    auto* e = controle<ui::DBEdit>(edit);
+    if (e && e->isEnabled()) e->SetFocus();
+    const bool doc = edit == QLatin1String("DBEdit26");
+    const regras::FormaPesquisaBanco forma =
+        doc ? regras::FormaPesquisaBanco::Doc
+        : e && e->property(kNeutro).toString() == QLatin1String("dbtCodBancoForn")
+            ? regras::FormaPesquisaBanco::Boleto
+            : regras::FormaPesquisaBanco::Conta;
+    const QVariant escolhido = abrePesquisa(regras::PesquisaBancoFornecedor(forma));
     if (escolhido.isNull()) return;
     grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), escolhido.toLongLong());
+    if (doc) {
+        auto* credito = controle<ui::DBEdit>(QStringLiteral("DBEdit19"));
+        if (credito && !credito->text().trimmed().isEmpty())
+            if (const PaginaBanco* p = PaginaAtual())
+                BancoFornecedorCreditoExit(*p, QStringLiteral("DBEdit19"));
+        return;
+    }
     if (saida) saida();
 }
 
@@ -180,17 +178,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick() {
     if (auto* e = controle<ui::DBEdit>(QStringLiteral("dbeFilialCitiBank"))) e->SetFocus();
-    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
-    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
-    if (!pesquisa) {
-        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-        pesquisa = propria.get();
-    }
-    pesquisa->Query.Close();
-    pesquisa->Query.SetSQL(sql::FilialCitiBank());
-    pesquisa->ResultField = 1;
-    pesquisa->WordSearch = false;
-    const QVariant escolhido = pesquisa->Open();
+    regras::PesquisaCodigo filiais;
+    filiais.sql = sql::FilialCitiBank().split(u'\n');
+    filiais.resultField = 1;
+    filiais.wordSearch = false;
+    const QVariant escolhido = abrePesquisa(filiais);
     if (!escolhido.isNull()) grava(QStringLiteral("CODIGO_FILIAL"), escolhido.toString());
 }
 
