@@ -1,5 +1,7 @@
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 
+#include "orders/detail/LeiturasAntecipadas.h"
+
 #include "orders/RegistroAlterado.h"
 #include "orders/TituloTraduzido.h"
 #include "frame/bases/GravacaoRegistro.h"
@@ -210,6 +212,21 @@ Decimal TF_OrdemCompraPrecoContratual::pesoAbate() {
 }
 
 // ---------------------------------------------------------------- show and price
+
+void TF_OrdemCompraPrecoContratual::AntecipaAbertura(LeiturasAntecipadas& leituras, db::Query& o,
+                                                     int utilizaContratoMp) {
+    auto campo = [&](const char* nome) -> db::Field& {
+        return o.FieldByName(QString::fromUtf8(nome));
+    };
+    const qint64 ordem = campo("Número Ordem Compra").AsInteger();
+    leituras.le(S::ContratoVenda(), {{"ID_ORDEM_COMPRA_GADO", ordem}});
+    if (utilizaContratoMp != 1 && utilizaContratoMp != 2) return;
+    leituras.le(S::ContratoVigente(),
+                {{"CODIGO_EMPRESA", campo("Empresa").AsInteger()},
+                 {"ID_PROPRIEDADE_RURAL", campo("ID_PROPRIEDADE_RURAL").AsInteger()},
+                 {"DATA_ABATE", Dia(campo("Data Abate").AsDate())}});
+    leituras.le(S::ContratoHedge(), {{"ID_ORDEM_COMPRA_GADO", ordem}});
+}
 
 void TF_OrdemCompraPrecoContratual::Abre() {
     Reabre(Q_ContratoVenda, {{"ID_ORDEM_COMPRA_GADO", ordem()}});

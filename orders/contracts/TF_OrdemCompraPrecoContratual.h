@@ -26,6 +26,8 @@ class SpeedButton;
 
 namespace korva::orders {
 
+class LeiturasAntecipadas;
+
 class TF_OrdemCompraPrecoContratual : public QWidget {
     Q_OBJECT
   public:
@@ -45,6 +47,11 @@ class TF_OrdemCompraPrecoContratual : public QWidget {
 
     // The show sequence's part: the sales contracts, the price and the release caption.
     void Abre();
+    // What Abre reads of the order `o` (its sales contracts and, where the company prices by
+    // contract, the contract in force and the hedges), to send ahead with the show's other
+    // reads before the page is built.
+    static void AntecipaAbertura(LeiturasAntecipadas& leituras, db::Query& o,
+                                 int utilizaContratoMp);
     // Recomputes the contract price into the order row (only where the company uses contracts).
     void atualizaPrecosContratos();
     // The last price computed (every figure 0 before the first).

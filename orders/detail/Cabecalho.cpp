@@ -9,6 +9,7 @@
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraSql.h"
 #include "orders/detail/DetalheSql.h"
+#include "orders/detail/LeiturasAntecipadas.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraCabecalho.h"
@@ -645,6 +646,23 @@ db::Decimal TF_OrdemCompraCabecalho::CalculaDescontoFunrural(const db::Decimal& 
 }
 
 // ---------------------------------------------------------------- on show
+
+void TF_OrdemCompraCabecalho::AntecipaAbertura(LeiturasAntecipadas& leituras) {
+    // The Funrural rate of the settlement and the rancher's Funrural data (atualizaAliquotaFunrural
+    // and PecuaristaNaAbertura), the entity types, the assessor's commission method.
+    if (campo("Funrural").AsInteger() == 0)
+        leituras.le(S::AliquotaAcerto(), {{"ID", campo("Número Ordem Compra").Value()}});
+    const bool temPecuarista = campo("Código Pecuarista").AsInteger() != 0;
+    const qint64 pecuarista = campo("ID_ENTIDADE_PROPRIETARIO").AsInteger();
+    leituras.le(S::PecuaristaFunrural(), {{"ID_ENTIDADE", temPecuarista ? pecuarista : qint64(0)}});
+    if (!Q_Tipo_Entidade.Active())
+        leituras.le(Q_Tipo_Entidade,
+                    {{"CODIGO_TIPO_ASSESSOR", qint64(6)}, {"CODIGO_TIPO_PECUARISTA", qint64(5)}});
+    else if (temPecuarista)
+        leituras.le(S::EhDoTipo(),
+                    {{"ID_ENTIDADE", pecuarista}, {"ID_TIPO", tipoEntidade("PECUARISTA")}});
+    leituras.le(S::MetodoComissao(), {{"ID_ENTIDADE", campo("ID_ENTIDADE_ACESSOR").Value()}});
+}
 
 void TF_OrdemCompraCabecalho::Abre(bool utilizaValidade, bool utilizaOrdemRecebimento) {
     m_abrindo = true;

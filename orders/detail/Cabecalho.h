@@ -29,6 +29,7 @@ class DBText;
 namespace korva::orders {
 
 class TF_NegociacaoMercadoFuturo;
+class LeiturasAntecipadas;
 
 class TF_OrdemCompraCabecalho : public QWidget {
     Q_OBJECT
@@ -61,6 +62,8 @@ class TF_OrdemCompraCabecalho : public QWidget {
 
     // The show sequence's part of the header (Funrural labels, freight, rancher on show).
     void Abre(bool utilizaValidade, bool utilizaOrdemRecebimento);
+    // What Abre reads of the order's entities, to send ahead with the show's other reads.
+    void AntecipaAbertura(LeiturasAntecipadas& leituras);
 
     // The checks of leaving each editor.
     void DBEdit1Exit();

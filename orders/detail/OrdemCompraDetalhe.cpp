@@ -27,6 +27,7 @@
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 #include "orders/settlement/TF_Acerto.h"
 #include "orders/detail/DetalheSql.h"
+#include "orders/detail/LeiturasAntecipadas.h"
 #include "orders/detail/LoginOrdemCompra.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -54,6 +55,9 @@ const char* const kPaginasFuturas[] = {
     "tabApiIntegracao",
     "tabTransporte",
 };
+
+const QString kSituacaoGravada = QStringLiteral(
+    "SELECT SITUACAO FROM KORVA_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ID");
 
 }  // namespace
 
@@ -346,18 +350,56 @@ void TF_OrdemCompraDetalhe::FormShow() {
     }
 }
 
+void TF_OrdemCompraDetalhe::antecipaAbertura() {
+    db::Query& o = *MainTable;
+    if (!o.Active()) return;
+    LeiturasAntecipadas l;
+    const QVariant numero = campo("Número Ordem Compra").Value();
+    const QVariant empresa = campo("Empresa").Value();
+    if (o.State() == db::DatasetState::Edit) l.le(kSituacaoGravada, {{"ID", numero}});
+    l.le(Q_Parametros, {{"EMPRESA", empresa}});
+    l.le(S::Configuracao());
+    l.le(*m_lista.Q_Parametro_Compra, {{"EMPRESA", empresa}});
+    l.le(Q_Funcionario);
+    for (const QString& texto : {S::EstadoBotoes(), S::AcertoPrimeiroLote(), S::ExisteAcertoVivo()})
+        l.le(texto, {{"ID", numero}});
+    for (const QStringList& texto : {sql::ExisteEscalaAbate(), sql::ExisteAbate()})
+        l.le(texto.join(u'\n'), {{"ID_ORDEM_COMPRA_GADO", qint64(numero.toLongLong())}});
+    Cabecalho->AntecipaAbertura(l);
+    VinculoRecebimento->AntecipaAbertura(l);
+    Monitoramento->AntecipaAbertura(l);
+    l.envia();
+}
+
+void TF_OrdemCompraDetalhe::antecipaPaginas() {
+    LeiturasAntecipadas l;
+    if (campo("EXIGE_CONFERENCIA_ASSINATURA").AsInteger() == 1 && !campo("ID_PECUARISTA").IsNull())
+        l.le(Q_PecuaristaCartaoAssinatura, {{"ID_PECUARISTA", campo("ID_PECUARISTA").Value()}});
+    if (PrecoContratual.Construida() || usaContratoMp()) {
+        const db::Query& pc = *m_lista.Q_Parametro_Compra;
+        TF_OrdemCompraPrecoContratual::AntecipaAbertura(
+            l, *MainTable,
+            pc.Active() && !pc.IsEmpty()
+                ? int(pc.FieldByName(QStringLiteral("UTILIZA_CONTRATO_MP")).AsInteger())
+                : 0);
+    }
+    Itens->AntecipaAbertura(l);
+    l.envia();
+}
+
 void TF_OrdemCompraDetalhe::sequenciaAbertura() {
     db::Query& o = *MainTable;
     v_modifica = false;
     m_aberta = false;
+    // Whatever was sent ahead and not taken goes with the show.
+    db::ReadAheadScope antecipadas(*o.database());
+    antecipaAbertura();
     // 2. The stored situation, saved before anything else is read.
     if (o.State() == db::DatasetState::Edit) {
         v_atualizando_situacao = true;
         try {
             db::Query s;
-            s.SetSQL(
-                QStringLiteral("SELECT SITUACAO FROM KORVA_PEC.ORDEM_COMPRA_GADO WHERE "
-                               "ID_ORDEM_COMPRA_GADO = :ID"));
+            s.SetSQL(kSituacaoGravada);
             s.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
             s.Open();
             const QString situacao =
@@ -430,6 +472,7 @@ void TF_OrdemCompraDetalhe::sequenciaAbertura() {
         campo("Descrição Situação").SetAsString(*d);
     // 15. The session's flag for the lot prices.
     gerarRegistros(true);
+    antecipaPaginas();
     // 16. A scheduled or settled order.
     if (gera_faturamento_ordem_compra != 0) {
         AtivaBotoes(o, &estado);

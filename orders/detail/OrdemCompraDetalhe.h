@@ -189,6 +189,11 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     bool mostrada(const QWidget* aba) const;
     bool usaContratoMp() const;  // the company prices orders by raw-material contract
     void sequenciaAbertura();
+    // What the show reads, gathered from the header and the pages and sent ahead in one
+    // round trip each: up to the session's flag (which any statement that writes would
+    // drop), then the pages'.
+    void antecipaAbertura();
+    void antecipaPaginas();
     void gerarRegistros(bool on);
     void visibilidadePaginas();
     void travaSomenteLeitura();

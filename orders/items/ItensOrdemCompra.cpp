@@ -72,16 +72,18 @@ void RecusaItem(const QString& mensagem, bool erro) {
     db::abortSilently();
 }
 
+QString ParametrosItem::Sql() {
+    return QStringLiteral(
+        "SELECT p.validar_cota_oc, p.validar_cota_metodo, p.cota_abate_data_digitacao,"
+        "       p.informar_preco_tabela_oc, p.controle_desconto, p.unidade_compra,"
+        "       (SELECT g.validar_especie_negociada_oc FROM korva_pec.parametros g"
+        "         WHERE g.codigo_empresa = p.codigo_empresa) AS validar_especie_negociada_oc"
+        "  FROM korva_pec.parametro_ordem_compra_gado p"
+        " WHERE p.codigo_empresa = :codigo_empresa");
+}
+
 ParametrosItem ParametrosItem::Le(db::Database& db, int codigoEmpresa) {
-    Consulta c(
-        db,
-        QStringLiteral(
-            "SELECT p.validar_cota_oc, p.validar_cota_metodo, p.cota_abate_data_digitacao,"
-            "       p.informar_preco_tabela_oc, p.controle_desconto, p.unidade_compra,"
-            "       (SELECT g.validar_especie_negociada_oc FROM korva_pec.parametros g"
-            "         WHERE g.codigo_empresa = p.codigo_empresa) AS validar_especie_negociada_oc"
-            "  FROM korva_pec.parametro_ordem_compra_gado p"
-            " WHERE p.codigo_empresa = :codigo_empresa"));
+    Consulta c(db, Sql());
     Query& q = c.p("codigo_empresa", qint64(codigoEmpresa)).abre();
     ParametrosItem p;
     if (q.IsEmpty()) return p;

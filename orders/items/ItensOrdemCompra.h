@@ -39,6 +39,7 @@ struct ParametrosItem {
     QString unidadeCompra = QStringLiteral("@");  // "A" is shown as "@"
     // The purchase parameters of a company (all 0 when it has none).
     static ParametrosItem Le(db::Database& db, int codigoEmpresa);
+    static QString Sql();  // what Le reads, by :codigo_empresa
 };
 
 // Whether an existing item is locked: breed, species, average weight and commission stay.

@@ -2,6 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/detail/LeiturasAntecipadas.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/items/OrdemCompraItens.h"
 #include "orders/items/TitulosColunas.h"
@@ -15,6 +16,9 @@
 namespace korva::orders {
 
 namespace {
+
+const QString kTabelaPreco = QStringLiteral(
+    "SELECT descricao FROM KORVA_PEC.PRECO_ORIGINACAO WHERE id_preco_originacao = :ID");
 
 bool editando(const db::Query& q) {
     return q.State() == db::DatasetState::Edit || q.State() == db::DatasetState::Insert;
@@ -119,13 +123,27 @@ OrdemDoItem TF_OrdemCompraDetalheItens::OrdemAtual() const {
     r.situacao = campo("Situação").AsString();
     r.idModificaOc = campo("ID_MODIFICA_OC").AsInteger();
     r.habilitaBotaoInclui = m_frame.habilitaBotaoInclui();
-    if (r.idPrecoOriginacao > 0)
-        r.descricaoPrecoOriginacao =
-            frame::BuscaValor(QStringLiteral("KORVA_PEC.PRECO_ORIGINACAO"),
-                              QStringLiteral("descricao"), QStringLiteral("id_preco_originacao"),
-                              {}, r.idPrecoOriginacao)
-                .toString();
+    if (r.idPrecoOriginacao > 0) {
+        Consulta tabela(kTabelaPreco, {{"ID", r.idPrecoOriginacao}});
+        if (!tabela.vazia()) r.descricaoPrecoOriginacao = tabela["DESCRICAO"].AsString();
+    }
     return r;
+}
+
+void TF_OrdemCompraDetalheItens::AntecipaAbertura(LeiturasAntecipadas& leituras) const {
+    const OrdemDoItem o = [&] {
+        db::Query& q = m_frame.Ordem();
+        OrdemDoItem r;
+        r.idOrdemCompraGado = q.FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger();
+        r.codigoEmpresa = int(q.FieldByName(QStringLiteral("Empresa")).AsInteger());
+        r.idPrecoOriginacao = q.FieldByName(QStringLiteral("id_preco_originacao")).AsInteger();
+        return r;
+    }();
+    if (o.idPrecoOriginacao > 0) leituras.le(kTabelaPreco, {{"ID", o.idPrecoOriginacao}});
+    leituras.le(ParametrosItem::Sql(), {{"codigo_empresa", qint64(o.codigoEmpresa)}});
+    auto& itens = const_cast<ItensOrdemCompra&>(Itens);
+    leituras.le(itens.Q_Item_Ordem_Compra_Gado, {{"ID_ORDEM_COMPRA_GADO", o.idOrdemCompraGado}});
+    leituras.le(itens.QNegociacaoEspecie, {{"id_ordem_compra_gado", o.idOrdemCompraGado}});
 }
 
 void TF_OrdemCompraDetalheItens::Abre() {

@@ -24,6 +24,8 @@ class SpeedButton;
 
 namespace korva::orders {
 
+class LeiturasAntecipadas;
+
 class TF_OrdemCompraDetalheItens : public QWidget {
     Q_OBJECT
   public:
@@ -40,6 +42,9 @@ class TF_OrdemCompraDetalheItens : public QWidget {
     OrdemDoItem OrdemAtual() const;
     // Reopens the items of the order (AtivaQuery), with the order's data and parameters.
     void Abre();
+    // What Abre reads (the price table's name, the purchase parameters, the items and their
+    // negotiation), to send ahead with the show's other reads.
+    void AntecipaAbertura(LeiturasAntecipadas& leituras) const;
     // The commission after an assessor change (the header's AtualizaComissaoAssessor): the
     // rate column shown by the assessor's setting, the items rated again when `mudouAssessor`
     // and the order's items are locked. True when they were.

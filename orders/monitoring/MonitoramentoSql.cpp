@@ -74,7 +74,7 @@ QString Solicitacoes() {
   LEFT JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = :id_ordem_compra_gado
  WHERE m.id_ordem_compra_gado = :id_ordem_compra_gado
     OR (m.id_ordem_compra_gado IS NULL
-        AND m.id_propriedade_rural IN (SELECT numero FROM korva.clausula_in WHERE chave = 25))
+        AND m.id_propriedade_rural IN (:propriedade_principal, :propriedade_recebimento))
  ORDER BY m.id_ordem_compra_monitoramento DESC)")
         .arg(c.join(QStringLiteral(", ")));
 }

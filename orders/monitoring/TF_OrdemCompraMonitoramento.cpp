@@ -5,6 +5,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/TituloTraduzido.h"
+#include "orders/detail/LeiturasAntecipadas.h"
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "platform/db/Errors.h"
@@ -216,15 +217,29 @@ void TF_OrdemCompraMonitoramento::editaOrdem() {
 
 // ---------------------------------------------------------------- configuration
 
-void TF_OrdemCompraMonitoramento::clausula25() {
-    frame::LimpaClausulaIn(25);
-    for (const char* nome : {"ID_PROPRIEDADE_RURAL", "ID_PROPRIEDADE_RURAL_RECEB"})
-        if (const qint64 p = propriedade(nome); p != 0) frame::InsereClausulaIn(25, p);
+// The order's requests and those without an order for its properties (none for a property
+// not given).
+Valores TF_OrdemCompraMonitoramento::valoresLista() const {
+    auto p = [this](const char* nome) {
+        const qint64 id = propriedade(nome);
+        return id != 0 ? QVariant(id) : QVariant();
+    };
+    return {{"id_ordem_compra_gado", campo(kNumero).Value()},
+            {"propriedade_principal", p("ID_PROPRIEDADE_RURAL")},
+            {"propriedade_recebimento", p("ID_PROPRIEDADE_RURAL_RECEB")}};
 }
 
 void TF_OrdemCompraMonitoramento::abreLista() {
-    Reabre(Q_OrdemCompraMonitoramento, {{"id_ordem_compra_gado", campo(kNumero).Value()}});
+    Reabre(Q_OrdemCompraMonitoramento, valoresLista());
     AtualizaBotoesMonitoramento();
+}
+
+void TF_OrdemCompraMonitoramento::AntecipaAbertura(LeiturasAntecipadas& leituras) {
+    if (!m_frame.Ordem().Active() || !integracao()) return;
+    leituras.le(Q_OrdemCompraMonitoramento, valoresLista());
+    // The results of the newest request: none where it has no monitoring yet, the usual case
+    // of an order being opened (otherwise they are read after the requests).
+    leituras.le(Q_Monitoramento, {{"ID_MONITORAMENTO", QVariant()}});
 }
 
 void TF_OrdemCompraMonitoramento::ConfiguraMonitoramento() {
@@ -242,7 +257,6 @@ void TF_OrdemCompraMonitoramento::ConfiguraMonitoramento() {
         if (m_ext.tabMonitoramento) m_ext.tabMonitoramento->SetTabVisible(false);
         return;
     }
-    clausula25();
     if (m_ext.tabMonitoramento) m_ext.tabMonitoramento->SetTabVisible(true);
     abreLista();
 }
@@ -374,7 +388,6 @@ void TF_OrdemCompraMonitoramento::btnIntegracaoNicePlanetClick(Origem sender) {
     db::Query& o = m_frame.Ordem();
     if (o.State() == db::DatasetState::Edit || o.State() == db::DatasetState::Insert)
         m_frame.GravaOrdem();
-    clausula25();
     monitoramento::Obter cliente;
     comFim(
         [&] {

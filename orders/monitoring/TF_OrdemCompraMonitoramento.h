@@ -4,6 +4,7 @@
 // buttons that ask the monitoring service: the header's (the order's property), the
 // receiving-property tab's, and this page's "Inserir". The answer's monitoring number becomes
 // the TAC number of the property it was asked for.
+#include "orders/Consulta.h"
 #include "orders/FrameOrdem.h"
 #include "orders/monitoring/ClienteMonitoramento.h"
 #include "orders/monitoring/MonitoramentoRegras.h"
@@ -26,6 +27,7 @@ class TabSheet;
 namespace korva::orders {
 
 class TF_OrdemCompraDetalhePrioridadeMonitoramento;
+class LeiturasAntecipadas;
 
 class TF_OrdemCompraMonitoramento : public QWidget {
     Q_OBJECT
@@ -59,6 +61,9 @@ class TF_OrdemCompraMonitoramento : public QWidget {
 
     // Visibility and enabling of the monitoring controls, key 25, the request list.
     void ConfiguraMonitoramento();
+    // What ConfiguraMonitoramento reads (the requests and the first one's results), to send
+    // ahead with the show's other reads.
+    void AntecipaAbertura(LeiturasAntecipadas& leituras);
     // A request for the property the button stands for, or the re-read of its open request.
     void btnIntegracaoNicePlanetClick(Origem sender);
     // The re-read of the current request.
@@ -71,7 +76,7 @@ class TF_OrdemCompraMonitoramento : public QWidget {
     int parametroCompra(const char* nome) const;
     db::Field& campo(const char* nome) const;
     qint64 propriedade(const char* nome) const;
-    void clausula25();
+    Valores valoresLista() const;  // the order and its two properties
     void abreLista();
     std::vector<monitoramento::Linha> linhas() const;
     QVariant car(qint64 propriedade) const;

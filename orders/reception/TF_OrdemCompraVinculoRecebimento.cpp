@@ -1,6 +1,7 @@
 #include "orders/reception/TF_OrdemCompraVinculoRecebimento.h"
 
 #include "orders/Consulta.h"
+#include "orders/detail/LeiturasAntecipadas.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/advances/Pesquisa.h"
 #include "orders/reception/LigaPesquisa.h"
@@ -77,6 +78,10 @@ bool TF_OrdemCompraVinculoRecebimento::ativo() const {
 
 db::Field& TF_OrdemCompraVinculoRecebimento::campo(const char* nome) const {
     return m_frame.Ordem().FieldByName(QString::fromUtf8(nome));
+}
+
+void TF_OrdemCompraVinculoRecebimento::AntecipaAbertura(LeiturasAntecipadas& leituras) {
+    if (ativo()) leituras.le(S::EstadoVinculo(), {{"ID", campo(kNumero).Value()}});
 }
 
 bool TF_OrdemCompraVinculoRecebimento::AtualizaVinculoRecebimento(bool Avisar) {

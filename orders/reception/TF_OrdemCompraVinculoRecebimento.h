@@ -22,6 +22,8 @@ class SpeedButton;
 
 namespace korva::orders {
 
+class LeiturasAntecipadas;
+
 class TF_OrdemCompraVinculoRecebimento : public QWidget {
     Q_OBJECT
   public:
@@ -40,6 +42,8 @@ class TF_OrdemCompraVinculoRecebimento : public QWidget {
     // The caption from whether the order is linked; the three controls disabled (with the
     // warning when `Avisar`) while a lot of the order is released to invoicing. True then.
     bool AtualizaVinculoRecebimento(bool Avisar);
+    // What AtualizaVinculoRecebimento reads, to send ahead with the show's other reads.
+    void AntecipaAbertura(LeiturasAntecipadas& leituras);
     void bPesquisaOrdemRecebimentoClick();
     void DBEditOrdemRecebimentoExit();
     void b_vincularOrdemRecebimentoClick();

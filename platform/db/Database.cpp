@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/db/Format.h"
 #include "platform/db/SqlText.h"
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <thread>
 #include <time.h>
 
@@ -37,7 +39,101 @@ bool identChar(QChar c) {
     return sqlNameChar(c);
 }
 
+// ---------------------------------------------------------------- reads sent ahead
+
+struct Waiting {
+    std::string sql;
+    std::vector<ParamValue> params;
+    Result result;
+};
+
+std::mutex g_waitingLock;
+std::map<const Database*, std::vector<Waiting>> g_waiting;
+int g_waitingCount = 0;  // under the lock; read without it only to skip the lookup
+
+bool sameParams(const std::vector<ParamValue>& a, const std::vector<ParamValue>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].null != b[i].null || a[i].type != b[i].type || a[i].text != b[i].text)
+            return false;
+    return true;
+}
+
+bool anyWaiting() {
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    return g_waitingCount > 0;
+}
+
+// The result sent ahead for this statement with these values, taken; null when none waits.
+Result takeWaiting(const Database* db, const std::string& sql,
+                   const std::vector<ParamValue>& params) {
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    auto it = g_waiting.find(db);
+    if (it == g_waiting.end()) return {};
+    auto& v = it->second;
+    for (auto w = v.begin(); w != v.end(); ++w)
+        if (w->sql == sql && sameParams(w->params, params)) {
+            Result r = std::move(w->result);
+            v.erase(w);
+            --g_waitingCount;
+            if (v.empty()) g_waiting.erase(it);
+            return r;
+        }
+    return {};
+}
+
+bool waits(const Database* db, const std::string& sql, const std::vector<ParamValue>& params) {
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    auto it = g_waiting.find(db);
+    if (it == g_waiting.end()) return false;
+    for (const Waiting& w : it->second)
+        if (w.sql == sql && sameParams(w.params, params)) return true;
+    return false;
+}
+
+// Whether a statement's result leaves what was read before it as it was.
+bool onlyRead(PGresult* r) {
+    if (!r || PQresultStatus(r) != PGRES_TUPLES_OK) return false;
+    const char* tag = PQcmdStatus(r);
+    return tag && std::strncmp(tag, "SELECT", 6) == 0;
+}
+
 }  // namespace
+
+void dropReadAhead(const Database& db) {
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    auto it = g_waiting.find(&db);
+    if (it == g_waiting.end()) return;
+    g_waitingCount -= int(it->second.size());
+    g_waiting.erase(it);
+}
+
+int readAheadWaiting(const Database& db) {
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    auto it = g_waiting.find(&db);
+    return it == g_waiting.end() ? 0 : int(it->second.size());
+}
+
+void readAhead(Database& db, const std::vector<BatchItem>& items) {
+    if (!db.Connected() || db.InTransaction()) return;
+    // A statement waiting already is not sent twice.
+    std::vector<BatchItem> send;
+    for (const BatchItem& i : items)
+        if (!waits(&db, *i.sql, i.params)) send.push_back(i);
+    if (send.empty()) return;
+    std::vector<Result> results;
+    try {
+        results = db.readBatch(send);
+    } catch (const ServerError&) {
+        return;  // each runs, and fails, in its turn
+    }
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    auto& v = g_waiting[&db];
+    for (size_t i = 0; i < send.size(); ++i) {
+        v.push_back({*send[i].sql, send[i].params, std::move(results[i])});
+        ++g_waitingCount;
+    }
+}
 
 ParamValue ParamValue::fromVariant(const QVariant& v) {
     ParamValue p;
@@ -231,6 +327,7 @@ Database::~Database() {
         Close();
     } catch (...) {
     }
+    dropReadAhead(*this);
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
@@ -258,6 +355,7 @@ void Database::attach(PGconn* handle) {
                                  "korva_db", "A conexão com o banco de dados não está aberta: %1")
                                  .arg(QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
     // The datasets and their caches stay: only the connection underneath changes.
+    dropReadAhead(*this);
     if (handle != m_conn) dropConnection();
     m_conn = handle;
     m_owns = false;
@@ -266,6 +364,7 @@ void Database::attach(PGconn* handle) {
 }
 
 void Database::dropConnection() {
+    dropReadAhead(*this);
     if (m_conn && !m_owns) dropPreparedOnBorrowedSession();
     if (m_conn && m_owns) PQfinish(m_conn);
     m_conn = nullptr;
@@ -295,6 +394,7 @@ void Database::dropPreparedOnBorrowedSession() {
 }
 
 void Database::Reconnect() {
+    dropReadAhead(*this);
     if (!m_conn) return Open();
     PQreset(m_conn);
     m_prepared.clear();
@@ -540,7 +640,17 @@ void Database::dropStatementSavepoints() {
 
 Result Database::exec(const std::string& sql, const std::vector<ParamValue>& params, bool prepare) {
     checkConnection();
-    return runOne(sql, params, prepare);
+    if (!anyWaiting()) return runOne(sql, params, prepare);
+    if (Result r = takeWaiting(this, sql, params)) return r;
+    Result r;
+    try {
+        r = runOne(sql, params, prepare);
+    } catch (...) {
+        dropReadAhead(*this);
+        throw;
+    }
+    if (!onlyRead(r.get())) dropReadAhead(*this);
+    return r;
 }
 
 Result Database::runOne(const std::string& sql, const std::vector<ParamValue>& params,
@@ -755,6 +865,7 @@ void Database::execBatch(const std::vector<BatchItem>& items,
                          const std::function<QString(int)>& describe,
                          const std::function<void(int, PGresult*)>& check) {
     checkConnection();
+    dropReadAhead(*this);
     if (items.empty()) return;
     const bool own = !m_inTransaction;
     if (own) StartTransaction();
@@ -867,6 +978,26 @@ std::vector<Result> Database::readBatch(const std::vector<BatchItem>& items,
     checkConnection();
     std::vector<Result> out;
     if (items.empty()) return out;
+    if (anyWaiting()) {
+        // What was sent ahead is taken; only the rest goes to the server.
+        out.resize(items.size());
+        std::vector<BatchItem> rest;
+        std::vector<size_t> where;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (!(out[i] = takeWaiting(this, *items[i].sql, items[i].params))) {
+                rest.push_back(items[i]);
+                where.push_back(i);
+            }
+        if (rest.size() < items.size()) {
+            if (rest.empty()) return out;
+            std::vector<Result> read = readBatch(rest, [&](int k) {
+                return describe ? describe(int(where[size_t(k)])) : QString();
+            });
+            for (size_t k = 0; k < rest.size(); ++k) out[where[k]] = std::move(read[k]);
+            return out;
+        }
+        out.clear();
+    }
     if (!m_inTransaction && !m_deallocate.empty()) {
         std::string drop;
         for (const std::string& name : m_deallocate) drop += "DEALLOCATE " + name + ";";
@@ -995,6 +1126,7 @@ std::vector<Result> Database::readBatch(const std::vector<BatchItem>& items,
 
 void Database::execDirect(const std::string& sql) {
     checkConnection();
+    dropReadAhead(*this);
     // Text that may name savepoints of its own: the statement savepoints go first.
     const std::string release = m_inTransaction ? releaseStatementSavepoints() : std::string();
     PGresult* r = PQexec(m_conn, release.empty() ? sql.c_str() : (release + ";" + sql).c_str());
@@ -1065,6 +1197,7 @@ void Database::resolveLostCommit(const std::string& xid) {
 
 void Database::StartTransaction() {
     checkConnection();
+    dropReadAhead(*this);
     if (m_inTransaction)
         throw Error(QCoreApplication::translate(
             "korva_db", "Já existe uma transação aberta neste banco de dados"));
@@ -1098,6 +1231,7 @@ void Database::StartTransaction() {
 
 void Database::Commit() {
     checkConnection();
+    dropReadAhead(*this);
     if (!m_inTransaction) return;
     const std::string xid = std::move(m_xid);
     m_xid.clear();
@@ -1142,6 +1276,7 @@ void Database::ReleaseSavepoint(const std::string& name) {
 }
 
 void Database::Rollback() {
+    dropReadAhead(*this);
     settlePendingCaches(false);
     if (!m_conn) return;
     if (!m_inTransaction) return;

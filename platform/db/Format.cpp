@@ -1,11 +1,14 @@
 #include "platform/db/Format.h"
 
 #include <algorithm>
+#include <array>
+#include <ctime>
 #include <optional>
 #include <charconv>
 #include <string_view>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace korva::db {
@@ -277,12 +280,33 @@ QString dateTimeToStr(const QDate& d, const QTime& t) {
     return dateToStr(d) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
 }
 
-QDateTime localDateTime(const QDate& date, const QTime& time) {
-    if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
-    constexpr qint64 kDia = 86'400'000, kJulian1970 = 2'440'588;
-    const qint64 local = (date.toJulianDay() - kJulian1970) * kDia + time.msecsSinceStartOfDay();
-    // The offset of the value before, tried first: a value built from an offset that is not
-    // its own shows another date or time, and is built the long way.
+namespace {
+
+// The zone the process converts local times in, as the C library holds it since the last
+// tzset: a change of TZ followed by tzset changes it.
+struct Zona {
+    long offset = 0;
+    int horarioVerao = 0;
+    const char* nomes[2] = {nullptr, nullptr};
+    bool operator==(const Zona&) const = default;
+};
+
+Zona zonaAtual() {
+    return {::timezone, ::daylight, {::tzname[0], ::tzname[1]}};
+}
+
+// Local date-times built before, by their local milliseconds: the values of a result repeat
+// (a column of dates), and a copy costs no conversion.
+struct ConstruidaAntes {
+    qint64 local = std::numeric_limits<qint64>::min();
+    QDateTime valor;
+};
+constexpr size_t kConstruidas = 1024;
+
+// A local date-time built by the C library's zone. The offset of the value before is tried
+// first: a value built from an offset that is not its own shows another date or time, and is
+// built the long way.
+QDateTime construida(const QDate& date, const QTime& time, qint64 local) {
     thread_local std::optional<int> offsetMs;
     if (offsetMs) {
         QDateTime dt = QDateTime::fromMSecsSinceEpoch(local - *offsetMs, Qt::LocalTime);
@@ -291,6 +315,27 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
     QDateTime dt(date, time);
     if (dt.isValid() && dt.date() == date && dt.time() == time)
         offsetMs = dt.offsetFromUtc() * 1000;
+    return dt;
+}
+
+}  // namespace
+
+QDateTime localDateTime(const QDate& date, const QTime& time) {
+    if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
+    constexpr qint64 kDia = 86'400'000, kJulian1970 = 2'440'588;
+    const qint64 local = (date.toJulianDay() - kJulian1970) * kDia + time.msecsSinceStartOfDay();
+    thread_local std::array<ConstruidaAntes, kConstruidas> construidas;
+    thread_local Zona zona = zonaAtual();
+    if (const Zona agora = zonaAtual(); !(agora == zona)) {
+        construidas.fill({});
+        zona = agora;
+    }
+    ConstruidaAntes& antes =
+        construidas[size_t((quint64(local) * 0x9E3779B97F4A7C15ull) >> 54) % kConstruidas];
+    if (antes.local == local) return antes.valor;
+    QDateTime dt = construida(date, time, local);
+    // Only a value that is the local time it was asked for (not moved by a gap of the zone).
+    if (dt.isValid() && dt.date() == date && dt.time() == time) antes = {local, dt};
     return dt;
 }
 

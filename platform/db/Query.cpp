@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include "platform/db/ReadAhead.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -366,6 +368,34 @@ void Query::OpenTogether(const std::vector<Query*>& queries) {
         closeAll();
         throw;
     }
+}
+
+void readAhead(const std::vector<Query*>& queries) {
+    if (queries.empty()) return;
+    Database* db = queries.front()->database();
+    // Each statement as doOpen sends it: the text with $n, the values of its named
+    // parameters. One on another database, or with a value it refuses on Open, reads alone.
+    std::vector<std::string> texts;
+    std::vector<std::vector<ParamValue>> values;
+    texts.reserve(queries.size());
+    for (Query* q : queries) {
+        if (q->database() != db) continue;
+        QStringList names;
+        std::string text = bindNamedParams(q->Text(), &names);
+        std::vector<ParamValue> v;
+        v.reserve(size_t(names.size()));
+        try {
+            for (const QString& n : names)
+                v.push_back(ParamValue::fromVariant(q->ParamByName(n).Value()));
+        } catch (const Error&) {
+            continue;
+        }
+        texts.push_back(std::move(text));
+        values.push_back(std::move(v));
+    }
+    std::vector<BatchItem> items(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) items[i] = {&texts[i], std::move(values[i])};
+    readAhead(*db, items);
 }
 
 void Query::doClose() {

@@ -20,6 +20,10 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstring>
 
 using namespace korva;
 using namespace korva::orders;
@@ -79,6 +83,45 @@ TEST_F(Detalhe, OpensOnADemoOrderAndClosesTheSessionFlag) {
     });
     EXPECT_EQ(durante, "1") << "set while the window is shown";
     EXPECT_EQ(gerarRegistros(), "0") << "and reset when it closes";
+}
+
+// The show reads what it can ahead, in few round trips (each Sync or simple Query the client
+// sends waits for the server), and shows the order as before: a regression of the batching is
+// caught here, not only on the benchmark.
+TEST_F(Detalhe, TheShowOfADemoOrderReadsInFewRoundTrips) {
+    abre();
+    auto roundTrips = [&](qint64 ordem, TF_OrdemCompraDetalhe*& d) {
+        posiciona(ordem);
+        d = ui::Form::make<TF_OrdemCompraDetalhe>(nullptr, *w);
+        d->MainTable = w->MainTable;
+        d->Altera();
+        std::FILE* f = std::tmpfile();
+        PQtrace(conn, f);
+        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+        d->Show();
+        PQuntrace(conn);
+        std::rewind(f);
+        char linha[8192];
+        int n = 0;
+        while (std::fgets(linha, sizeof linha, f)) {
+            if (linha[0] != 'F') continue;
+            const char* m = std::strchr(linha + 2, '\t');
+            if (m && (!std::strncmp(m + 1, "Sync", 4) || !std::strncmp(m + 1, "Query", 5))) ++n;
+        }
+        std::fclose(f);
+        return n;
+    };
+    // A demo order, and the demo's order under a raw-material contract (its contract price).
+    const std::pair<qint64, int> casos[] = {{15227, 4}, {15290, 8}};
+    for (const auto& [ordem, maximo] : casos) {
+        TF_OrdemCompraDetalhe* d = nullptr;
+        EXPECT_LE(roundTrips(ordem, d), maximo) << ordem;
+        EXPECT_FALSE(d->Cabecalho->DBText4->Caption().isEmpty()) << ordem << ": the rancher";
+        EXPECT_TRUE(d->Itens->Itens.Q_Item_Ordem_Compra_Gado.Active()) << ordem;
+        EXPECT_TRUE(d->GerandoRegistros()) << ordem;
+        w->MainTable->Cancel();
+        d->Free();
+    }
 }
 
 // The show builds the header and the items under it; every other page is built when its tab

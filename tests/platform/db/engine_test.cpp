@@ -3,6 +3,7 @@
 // as local date-times look the zone up once.
 #include "platform/db/Format.h"
 #include "platform/db/Query.h"
+#include "platform/db/ReadAhead.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +269,62 @@ TEST_F(Engine, QueriesOpenedTogetherShareOneRoundTripAndReadAsEachAlone) {
     Query::OpenTogether({&linhas, &soma, &uma});
     EXPECT_EQ(uma.FieldByName("NOME").AsString(), "linha 8");
     EXPECT_EQ(linhas.RecordCount(), 3);
+}
+
+TEST_F(Engine, ReadsSentAheadAreTakenByTheirStatementUntilAWriteDropsThem) {
+    Query uma, soma, outra;
+    uma.SetSQL("select nome from tst_linha where id = :ID");
+    uma.ParamByName("ID").SetAsInteger(7);
+    soma.SetSQL("select sum(valor) as s from tst_linha");
+    EXPECT_EQ(roundTrips([&] { readAhead({&uma, &soma}); }), 1);
+    EXPECT_EQ(readAheadWaiting(db), 2);
+    // The same text with the same values: no round trip, the rows as read alone.
+    EXPECT_EQ(roundTrips([&] { uma.Open(); }), 0);
+    EXPECT_EQ(uma.FieldByName("NOME").AsString(), "linha 7");
+    // Another value of the same text asks the server; what waits stays.
+    outra.SetSQL(uma.Text());
+    outra.ParamByName("ID").SetAsInteger(8);
+    EXPECT_EQ(roundTrips([&] { outra.Open(); }), 1);
+    EXPECT_EQ(outra.FieldByName("NOME").AsString(), "linha 8");
+    EXPECT_EQ(readAheadWaiting(db), 1);
+    // A write drops what waits: the sum is read again, with the new row.
+    Query ins;
+    ins.SetSQL("insert into tst_linha (id, nome, valor) values (500, 'nova', 1000)");
+    ins.ExecSQL();
+    EXPECT_EQ(readAheadWaiting(db), 0);
+    EXPECT_EQ(roundTrips([&] { soma.Open(); }), 1);
+    EXPECT_EQ(soma.FieldByName("S").AsString(), "6050");
+    // Queries opened together take what waits and send only the rest.
+    uma.Close();
+    soma.Close();
+    readAhead({&uma});
+    EXPECT_EQ(roundTrips([&] { Query::OpenTogether({&uma, &soma}); }), 1);
+    EXPECT_EQ(uma.FieldByName("NOME").AsString(), "linha 7");
+    EXPECT_EQ(soma.FieldByName("S").AsString(), "6050");
+    EXPECT_EQ(readAheadWaiting(db), 0);
+    // A transaction drops them; inside one nothing is sent ahead.
+    uma.Close();
+    readAhead({&uma});
+    db.StartTransaction();
+    EXPECT_EQ(readAheadWaiting(db), 0);
+    EXPECT_EQ(roundTrips([&] { readAhead({&uma}); }), 0);
+    db.Commit();
+    // A batch that meets a server error leaves nothing waiting; each fails in its turn.
+    Query ruim;
+    ruim.SetSQL("select nada from tabela_que_nao_existe");
+    readAhead({&uma, &ruim});
+    EXPECT_EQ(readAheadWaiting(db), 0);
+    EXPECT_THROW(ruim.Open(), ServerError);
+    uma.Open();
+    EXPECT_EQ(uma.FieldByName("NOME").AsString(), "linha 7");
+    // What is left goes with its scope.
+    uma.Close();
+    {
+        ReadAheadScope escopo(db);
+        readAhead({&uma});
+        EXPECT_EQ(readAheadWaiting(db), 1);
+    }
+    EXPECT_EQ(readAheadWaiting(db), 0);
 }
 
 TEST_F(Engine, AFailingStatementOfQueriesOpenedTogetherClosesThemAllAndUndoesOnlyItself) {
