@@ -14,7 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBCtrlGrid.h"
-#include "tests/payables/planta_titulos.h"
+#include "janela_planta.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,15 +36,7 @@ const QString kLivre = QStringLiteral("1091234567812345678901234");
 const QString kCodigo =
     exemplos::codBarraBoleto("341", exemplos::fator(QDate(2026, 12, 28)), "0000320000", kLivre);
 
-struct JanelaBoleto : payables::test_support::PlantaTitulos {
-    void SetUp() override {
-        InstalaJanelaModalidade();
-        PlantaTitulos::SetUp();
-    }
-    void TearDown() override {
-        PlantaTitulos::TearDown();
-        payables::InstalaJanelaModalidade({});
-    }
+struct JanelaBoleto : test_support::PlantaModalidade {
     // A slip modality of the demo title 880113 paid at `pagador`, its slip's bank not entered.
     void registro(qint64 id, const char* forma, int pagador) {
         sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
@@ -59,21 +51,7 @@ struct JanelaBoleto : payables::test_support::PlantaTitulos {
         comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
             payables::PaginaModalidade& m = *d.Modalidade;
             ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", id));
-            bool rodou = false;
-            QTimer::singleShot(0, [&] {
-                auto* j = qobject_cast<Janela*>(QApplication::activeModalWidget());
-                ASSERT_TRUE(j);
-                rodou = true;
-                j->activateWindow();
-                ui::guarded([&] { passos(*j); });
-                if (j->Showing()) {
-                    ui::Dialogs::queueAnswer(ui::mrNo);
-                    ui::guarded([&] { j->B_SairClick(); });
-                    if (j->Showing()) static_cast<QDialog*>(j)->done(0);
-                }
-            });
-            ui::guarded([&] { m.SpeedButton2Click(); });
-            EXPECT_TRUE(rodou);
+            naJanelaAberta([&] { m.SpeedButton2Click(); }, passos, Ativa::Sim);
         });
     }
     template <class T = QWidget>

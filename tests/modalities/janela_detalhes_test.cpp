@@ -11,7 +11,7 @@
 #include "payables/satellites/PaginaModalidade.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
-#include "tests/payables/planta_titulos.h"
+#include "janela_planta.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,34 +24,11 @@ using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
 
 namespace {
 
-struct DetalhesJanela : payables::test_support::PlantaTitulos {
-    void SetUp() override {
-        InstalaJanelaModalidade();
-        PlantaTitulos::SetUp();
-    }
-    void TearDown() override {
-        PlantaTitulos::TearDown();
-        payables::InstalaJanelaModalidade({});
-    }
+struct DetalhesJanela : test_support::PlantaModalidade {
     // A new modality of a title without a favoured party; `passos` act in its window.
     void novaModalidade(const std::function<void(Janela&)>& passos) {
         comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            bool rodou = false;
-            QTimer::singleShot(0, [&] {
-                auto* j = qobject_cast<Janela*>(QApplication::activeModalWidget());
-                ASSERT_TRUE(j);
-                rodou = true;
-                j->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(j));
-                ui::guarded([&] { passos(*j); });
-                if (j->Showing()) {
-                    ui::Dialogs::queueAnswer(ui::mrNo);
-                    ui::guarded([&] { j->B_SairClick(); });
-                    if (j->Showing()) static_cast<QDialog*>(j)->done(0);
-                }
-            });
-            ui::guarded([&] { d.Modalidade->SpeedButton1Click(); });
-            EXPECT_TRUE(rodou);
+            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Espera);
         });
     }
     static void entraBanco(Janela& j, int banco) {

@@ -12,7 +12,7 @@
 #include "payables/satellites/PaginaModalidade.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
-#include "tests/payables/planta_titulos.h"
+#include "janela_planta.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,34 +36,12 @@ namespace {
 // The paying bank of each PIX page, in the order of PaginasPix().
 constexpr int kBancosPix[] = {341, 237, 637, 41};
 
-struct JanelaPix : payables::test_support::PlantaTitulos {
-    void SetUp() override {
-        InstalaJanelaModalidade();
-        PlantaTitulos::SetUp();
-    }
-    void TearDown() override {
-        PlantaTitulos::TearDown();
-        payables::InstalaJanelaModalidade({});
-    }
+struct JanelaPix : test_support::PlantaModalidade {
     // A new modality of title 880113 in the window, shown modally; `passos` act inside and the
     // window is left unsaved unless they close it.
     void novaModalidade(const std::function<void(Janela&)>& passos) {
         comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            bool rodou = false;
-            QTimer::singleShot(0, [&] {
-                auto* j = qobject_cast<Janela*>(QApplication::activeModalWidget());
-                ASSERT_TRUE(j);
-                rodou = true;
-                j->activateWindow();
-                ui::guarded([&] { passos(*j); });
-                if (j->Showing()) {
-                    ui::Dialogs::queueAnswer(ui::mrNo);
-                    ui::guarded([&] { j->B_SairClick(); });
-                    if (j->Showing()) static_cast<QDialog*>(j)->done(0);
-                }
-            });
-            ui::guarded([&] { d.Modalidade->SpeedButton1Click(); });
-            EXPECT_TRUE(rodou);
+            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Sim);
         });
     }
     // The page of `banco` shown for a PIX transfer, with no key yet.

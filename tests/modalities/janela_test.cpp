@@ -18,7 +18,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
-#include "tests/payables/planta_titulos.h"
+#include "janela_planta.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,15 +32,7 @@ using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
 
 namespace {
 
-struct JanelaModalidade : payables::test_support::PlantaTitulos {
-    void SetUp() override {
-        InstalaJanelaModalidade();
-        PlantaTitulos::SetUp();
-    }
-    void TearDown() override {
-        PlantaTitulos::TearDown();
-        payables::InstalaJanelaModalidade({});
-    }
+struct JanelaModalidade : test_support::PlantaModalidade {
     void registro(qint64 id, qint64 titulo, const char* forma, int banco, const char* extra = "") {
         sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
             "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
@@ -53,20 +45,7 @@ struct JanelaModalidade : payables::test_support::PlantaTitulos {
     // The window of the title's modality tab, run modally by `abre`; `passos` act inside.
     void naJanela(payables::TF_Titulo_Pagar_Detalhe& d, const std::function<void()>& abre,
                   const std::function<void(Janela&)>& passos) {
-        bool rodou = false;
-        QTimer::singleShot(0, [&] {
-            auto* j = qobject_cast<Janela*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(j);
-            rodou = true;
-            ui::guarded([&] { passos(*j); });
-            if (j->Showing()) {
-                ui::Dialogs::queueAnswer(ui::mrNo);
-                ui::guarded([&] { j->B_SairClick(); });
-                if (j->Showing()) static_cast<QDialog*>(j)->done(0);
-            }
-        });
-        ui::guarded(abre);
-        EXPECT_TRUE(rodou);
+        naJanelaAberta(abre, passos, Ativa::Nao);
         Q_UNUSED(d);
     }
     QStringList abasVisiveis(Janela& j) {

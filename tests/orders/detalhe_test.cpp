@@ -95,21 +95,7 @@ TEST_F(Detalhe, TheShowOfADemoOrderReadsInFewRoundTrips) {
         d = ui::Form::make<TF_OrdemCompraDetalhe>(nullptr, *w);
         d->MainTable = w->MainTable;
         d->Altera();
-        std::FILE* f = std::tmpfile();
-        PQtrace(conn, f);
-        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
-        d->Show();
-        PQuntrace(conn);
-        std::rewind(f);
-        char linha[8192];
-        int n = 0;
-        while (std::fgets(linha, sizeof linha, f)) {
-            if (linha[0] != 'F') continue;
-            const char* m = std::strchr(linha + 2, '\t');
-            if (m && (!std::strncmp(m + 1, "Sync", 4) || !std::strncmp(m + 1, "Query", 5))) ++n;
-        }
-        std::fclose(f);
-        return n;
+        return korva::test::roundTrips(conn, [&] { d->Show(); });
     };
     // A demo order, and the demo's order under a raw-material contract (its contract price).
     const std::pair<qint64, int> casos[] = {{15227, 4}, {15290, 8}};

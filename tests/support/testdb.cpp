@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -227,6 +228,31 @@ void exec(PGconn* c, const std::string& sql) {
         const char* msg = r ? PQresultErrorMessage(r.get()) : PQerrorMessage(c);
         throw std::runtime_error(std::string(msg) + "in: " + sql.substr(0, 300));
     }
+}
+
+int roundTrips(PGconn* c, const std::function<void()>& fn) {
+    std::FILE* f = std::tmpfile();
+    if (!f) throw std::runtime_error("no temporary file for the wire trace");
+    PQtrace(c, f);
+    PQsetTraceFlags(c, PQTRACE_SUPPRESS_TIMESTAMPS);
+    try {
+        fn();
+    } catch (...) {
+        PQuntrace(c);
+        std::fclose(f);
+        throw;
+    }
+    PQuntrace(c);
+    std::rewind(f);
+    char linha[8192];
+    int n = 0;
+    while (std::fgets(linha, sizeof linha, f)) {
+        if (linha[0] != 'F') continue;
+        const char* m = std::strchr(linha + 2, '\t');
+        if (m && (!std::strncmp(m + 1, "Sync", 4) || !std::strncmp(m + 1, "Query", 5))) ++n;
+    }
+    std::fclose(f);
+    return n;
 }
 
 }  // namespace korva::test

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <functional>
 #include <string>
 
 // Databases for tests. Every test that needs PostgreSQL works in a database of its own, cloned
@@ -27,5 +28,9 @@ PGconn* connect(const std::string& dbname = "", const std::string& role = "");
 // Runs SQL (one or more statements) on the connection; throws std::runtime_error with the
 // server's message on error. For fixtures.
 void exec(PGconn* c, const std::string& sql);
+
+// Round trips the client made on `c` while `fn` ran, read from libpq's trace of the wire:
+// each Sync of the extended protocol or simple Query waits for the server's answer.
+int roundTrips(PGconn* c, const std::function<void()>& fn);
 
 }  // namespace korva::test

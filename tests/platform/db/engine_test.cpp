@@ -58,27 +58,7 @@ struct Engine : ::testing::Test {
     // protocol or simple Query waits for the server's answer.
     template <class Fn>
     int roundTrips(Fn fn) {
-        FILE* f = std::tmpfile();
-        PQtrace(conn, f);
-        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
-        try {
-            fn();
-        } catch (...) {
-            PQuntrace(conn);
-            std::fclose(f);
-            throw;
-        }
-        PQuntrace(conn);
-        std::rewind(f);
-        char linha[8192];
-        int n = 0;
-        while (std::fgets(linha, sizeof linha, f)) {
-            if (linha[0] != 'F') continue;
-            const char* m = std::strchr(linha + 2, '\t');
-            if (m && (!std::strncmp(m + 1, "Sync", 4) || !std::strncmp(m + 1, "Query", 5))) ++n;
-        }
-        std::fclose(f);
-        return n;
+        return korva::test::roundTrips(conn, fn);
     }
     std::string nome(int id) {
         Query q;

@@ -1,0 +1,59 @@
+// The real modality window over a fresh copy of the demo plant, installed as the module
+// installs it at start, and a way to act in it while the title's modality tab runs it modally.
+#pragma once
+#include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "tests/payables/planta_titulos.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace korva::modalidades::test_support {
+
+struct PlantaModalidade : payables::test_support::PlantaTitulos {
+    using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+    // How the window is brought forward before the steps: not at all, activated, or activated
+    // and waited for (for steps that need the keyboard focus to move).
+    enum class Ativa { Nao, Sim, Espera };
+
+    void SetUp() override {
+        InstalaJanelaModalidade();
+        PlantaTitulos::SetUp();
+    }
+    void TearDown() override {
+        PlantaTitulos::TearDown();
+        payables::InstalaJanelaModalidade({});
+    }
+
+    // Runs `passos` in the window that `abre` opens modally; the window is then left unsaved
+    // (its closing question answered "No") unless the steps closed it.
+    static void naJanelaAberta(const std::function<void()>& abre,
+                               const std::function<void(Janela&)>& passos, Ativa ativa) {
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* j = qobject_cast<Janela*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(j);
+            rodou = true;
+            if (ativa != Ativa::Nao) j->activateWindow();
+            if (ativa == Ativa::Espera) {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(j));
+            }
+            ui::guarded([&] { passos(*j); });
+            if (j->Showing()) {
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                ui::guarded([&] { j->B_SairClick(); });
+                if (j->Showing()) static_cast<QDialog*>(j)->done(0);
+            }
+        });
+        ui::guarded(abre);
+        EXPECT_TRUE(rodou);
+    }
+};
+
+}  // namespace korva::modalidades::test_support
