@@ -2,6 +2,7 @@
 // module's data module attached to the test's connection (or connecting by itself).
 #include "frame/module/DataModule_Library.h"
 #include "frame/routines/U_KORVA.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
 
@@ -68,6 +69,12 @@ class UKorva : public ::testing::Test {
 };
 
 // ---------------------------------------------------------------- lookups
+
+// A lookup's callers show "not found" for null, so a failing statement must raise instead.
+TEST_F(UKorva, BuscaValorRaisesAServerErrorAndNeverGivesNullForIt) {
+    exec(dono, "ALTER TABLE korva_fin.banco RENAME TO banco_x");
+    EXPECT_THROW(BuscaValor("korva_fin.banco", "nome", "codigo_banco", "", 237), db::ServerError);
+}
 
 TEST_F(UKorva, BuscaValorFindsBindsAndReturnsNullWhenNothingMatches) {
     exec(dono,
