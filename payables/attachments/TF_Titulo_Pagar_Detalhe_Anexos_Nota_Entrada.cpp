@@ -4,9 +4,9 @@
 #include "payables/attachments/AnexoSql.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "platform/ui/grid/GridColumn.h"
+#include "ui_TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 
 #include <QCoreApplication>
-#include <QVBoxLayout>
 
 namespace korva::payables {
 
@@ -20,15 +20,14 @@ QString t(const char* texto) {
 
 TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada(
     QWidget* owner)
-    : frame::TF_Single_Form(owner) {
+    : frame::TF_Single_Form(owner),
+      m_ui(std::make_unique<Ui::TCF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>()) {
     setClassName(QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"));
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"));
     SetCaption(t("Titulo Pagar Detalhe Anexos Nota Entrada"));
     B_Sair->SetHint(t("Sair da Tela"));
-    auto* area = new QVBoxLayout(ClientArea());
-    cxGridAnexos = new ui::DBGrid(ClientArea());
-    cxGridAnexos->setObjectName(QStringLiteral("cxGridAnexos"));
-    area->addWidget(cxGridAnexos);
+    setupLayout(*m_ui, ClientArea());
+    cxGridAnexos = m_ui->cxGridAnexos;
     Q_NotaEntradaAnexos.Name = QStringLiteral("Q_NotaEntradaAnexos");
     Q_NotaEntradaAnexos.SetSQL(sql::NotaEntradaAnexos());
     DS_NotaEntradaAnexos.SetDataSet(&Q_NotaEntradaAnexos);

@@ -5,6 +5,12 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 
+#include <memory>
+
+namespace Ui {
+class TCF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada;
+}
+
 namespace korva::ui {
 class DBGrid;
 class GridColumn;
@@ -26,6 +32,9 @@ class TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada : public frame::TF_Single_Form
     void Abre(qint64 notaEntrada);
     // The "Arquivo" link: writes the current row's file and hands it to the desktop.
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
+
+  private:
+    std::unique_ptr<Ui::TCF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada> m_ui;
 };
 
 }  // namespace korva::payables
