@@ -11,7 +11,7 @@ namespace sql = korva::orders::sql;
 
 namespace {
 
-struct Lista : ::testing::Test {
+struct ListaSql : ::testing::Test {
     std::string name = korva::test::freshDatabase();
     PGconn* conn = korva::test::connect(name);
     Database db{"Data_Base"};
@@ -58,7 +58,7 @@ struct Lista : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Lista, OpensTheDemoOrdersWithTheirListFields) {
+TEST_F(ListaSql, OpensTheDemoOrdersWithTheirListFields) {
     q.Open();
     ASSERT_GT(q.RecordCount(), 10);
     for (const char* f :
@@ -68,7 +68,7 @@ TEST_F(Lista, OpensTheDemoOrdersWithTheirListFields) {
     EXPECT_TRUE(q.FieldByName("NUMERO_DESCRICAO_OC").AsString().contains("O.C: Nº "));
 }
 
-TEST_F(Lista, UpdateObjectWritesTheRow) {
+TEST_F(ListaSql, UpdateObjectWritesTheRow) {
     q.Open();
     q.First();
     double id = q.FieldByName("Número Ordem Compra").AsFloat();
@@ -119,7 +119,7 @@ TEST_F(Lista, UpdateObjectWritesTheRow) {
     EXPECT_EQ(one("select count(*)" + where), "0");
 }
 
-TEST_F(Lista, TotalsFollowTheListParameters) {
+TEST_F(ListaSql, TotalsFollowTheListParameters) {
     Query t;
     t.SetSQL(sql::Total());
     for (int i = 0; i < q.ParamCount(); ++i)
@@ -129,7 +129,7 @@ TEST_F(Lista, TotalsFollowTheListParameters) {
     EXPECT_EQ(t.FieldByName("QUANTIDADE").AsInteger(), q.RecordCount());
 }
 
-TEST_F(Lista, AuxiliaryStatementsRun) {
+TEST_F(ListaSql, AuxiliaryStatementsRun) {
     for (auto lines :
          {sql::ParametroCompra(), sql::Parametros(), sql::Empresa(), sql::EspecieGado()}) {
         Query a;
@@ -146,7 +146,7 @@ TEST_F(Lista, AuxiliaryStatementsRun) {
 
 // Two users save the same order: the second save comes from a stale row and is refused with
 // the order's own message, keeping what the second user typed; the first user's work stays.
-TEST_F(Lista, ASaveFromAStaleRowIsRefusedAndKeepsTheUsersValues) {
+TEST_F(ListaSql, ASaveFromAStaleRowIsRefusedAndKeepsTheUsersValues) {
     PGconn* conn2 = korva::test::connect(name);
     Database db2{"Outra_Sessao"};
     db2.attach(conn2);
