@@ -18,6 +18,7 @@
 
 #include <QHash>
 #include <QList>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -179,8 +180,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void ligaDetalhes(const PaginaBanco& p);
     // What a PagFor or HSBC sub-page choice shows of the transfer details and the INSS code.
     void detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s);
-    // The shared lookup dialog over a statement; null when cancelled.
-    QVariant abrePesquisa(const regras::PesquisaCodigo& p);
+    // The shared lookup dialog over a statement, its parameters bound by `parametros`; null
+    // when cancelled.
+    QVariant abrePesquisa(const regras::PesquisaCodigo& p,
+                          const std::function<void(db::Query&)>& parametros = {});
     // The code entry of the bank pages: the bills-and-taxes bar codes.
     void instalaEntradaCodigos();
     // PIX key entry on the four PIX pages, and the Banrisul key type's account fields.

@@ -5,7 +5,7 @@
 // copied into the record (every row before a save, the current row when its edit is left or
 // the grid moves), all of them or none: a refusal names the column and leaves the record as
 // it was.
-#include "frame/lookups/PesquisaGlobal.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/codes/EntradaBoleto.h"
 #include "modalities/codes/MapaBoleto.h"
 #include "modalities/codes/PaginasBoleto.h"
@@ -285,18 +285,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBarClick(const PaginaBol
         if (auto* b = controle(p.editBancoFornecedor)) b->setFocus();
         db::abortSilently();
     }
-    frame::TF_PesquisaGlobal* dialogo = frame::F_PesquisaGlobal;
-    std::unique_ptr<frame::TF_PesquisaGlobal> proprio;
-    if (!dialogo) {
-        proprio.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-        dialogo = proprio.get();
-    }
-    dialogo->Query.Close();
-    dialogo->Query.SetSQL(pesquisa->sql);
-    dialogo->Query.ParamByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(pesquisa->banco);
-    dialogo->ResultField = 2;
-    dialogo->WordSearch = true;
-    const QVariant escolhido = dialogo->Open();
+    regras::PesquisaCodigo tipos;
+    tipos.sql = QStringList{pesquisa->sql};
+    tipos.resultField = 2;
+    const QVariant escolhido = abrePesquisa(tipos, [&](db::Query& q) {
+        q.ParamByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(pesquisa->banco);
+    });
     if (escolhido.isNull() || SomenteLeitura()) return;
     grava(kTipoCodBar, escolhido.toLongLong());
     TipoCodBarExit(p);

@@ -104,6 +104,24 @@ void Janela::ligaDetalhes(const PaginaBanco& p) {
             new AoMostrar(aba, [this] { TabCreditoCCBBShow(); });
 }
 
+// --- The lookup dialog ----------------------------------------------------------------------
+
+QVariant Janela::abrePesquisa(const regras::PesquisaCodigo& p,
+                              const std::function<void(db::Query&)>& parametros) {
+    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+    if (!pesquisa) {
+        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+        pesquisa = propria.get();
+    }
+    pesquisa->Query.Close();
+    pesquisa->Query.SetSQL(p.sql.join(u'\n'));
+    if (parametros) parametros(pesquisa->Query);
+    pesquisa->ResultField = p.resultField;
+    pesquisa->WordSearch = p.wordSearch;
+    return pesquisa->Open();
+}
+
 // --- Transfer details ---------------------------------------------------------------------
 
 void Janela::MerlokRadioGroup2Click() {
@@ -173,20 +191,6 @@ void Janela::detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s) {
 }
 
 // --- Unibanco GPS codes -------------------------------------------------------------------
-
-QVariant Janela::abrePesquisa(const regras::PesquisaCodigo& p) {
-    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
-    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
-    if (!pesquisa) {
-        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
-        pesquisa = propria.get();
-    }
-    pesquisa->Query.Close();
-    pesquisa->Query.SetSQL(p.sql.join(u'\n'));
-    pesquisa->ResultField = p.resultField;
-    pesquisa->WordSearch = p.wordSearch;
-    return pesquisa->Open();
-}
 
 void Janela::psqCodPagGPSUnbClick() {
     const regras::PesquisaCodigo pc = regras::PesquisaCodigoGpsUnibanco();

@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBCtrlGrid.h"
+#include "platform/ui/Language.h"
 #include "janela_planta.h"
 
 #include <QApplication>
@@ -153,6 +154,11 @@ TEST_F(JanelaBoleto, ACodePastedAtItauSplitsIntoTheGridAnEditedValueReachesTheRe
             j.resize(1280, 800);
             QApplication::processEvents();
             j.grab().save(QDir(capturas).filePath("modalidade-boleto-grade-1280x800.png"));
+            ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+            QApplication::processEvents();
+            j.grab().save(QDir(capturas).filePath("modalidade-boleto-grade-1280x800-en.png"));
+            ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+            QApplication::processEvents();
         }
 
         // A click on the grid's last visible row makes it current, the wheel moves on to the
