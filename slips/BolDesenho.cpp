@@ -45,7 +45,7 @@ class Desenho {
             // Lines the bank gives share the box, in a smaller type.
             const double fonte = sec.fonte.value(stem, pt) - 1.5;
             for (int i = 0; i < linhas.size(); ++i)
-                texto(x, y - 4 + i * (fonte * 96 / 72 + 1), w, 10, linhas[i], fonte, negrito, a);
+                texto(x, y - 2 + i * (fonte * 96 / 72 + 1), w, 10, linhas[i], fonte, negrito, a);
             return;
         }
         report::Label& l =
