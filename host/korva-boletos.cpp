@@ -54,11 +54,12 @@ void beneficiario(TBolTitulo& t, const char* banco) {
                     QStringLiteral("Não receber após 30 dias do vencimento.")};
 }
 
-// One slip of each bank whose layout codes the bar code in full.
+// One slip of each bank whose layout codes the bar code in full (399 in both its forms).
 std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> boletos() {
     std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> r;
-    auto novo = [&](const char* banco) -> TBolTitulo& {
-        r.emplace_back(QString::fromLatin1(banco), std::make_unique<TBolTitulo>());
+    // `nome` names the slip's file: the bank code, and for 399 its form.
+    auto novo = [&](const char* banco, const char* nome = nullptr) -> TBolTitulo& {
+        r.emplace_back(QString::fromLatin1(nome ? nome : banco), std::make_unique<TBolTitulo>());
         TBolTitulo& t = *r.back().second;
         beneficiario(t, banco);
         return t;
@@ -72,6 +73,15 @@ std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> boletos() {
         t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("1");
         t.Carteira = QStringLiteral("17");
         t.NossoNumero = QStringLiteral("2291");
+    }
+    {
+        TBolTitulo& t = novo("004");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0016");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("0001193");
+        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("2");
+        t.Carteira = QStringLiteral("4");
+        t.NossoNumero = QStringLiteral("2291");
+        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
     }
     {
         TBolTitulo& t = novo("021");
@@ -113,6 +123,28 @@ std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> boletos() {
         t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
     }
     {
+        TBolTitulo& t = novo("399", "399-CNR");
+        t.CobrancaRegistrada = 0;
+        t.Carteira = QStringLiteral("CNR");
+        t.Cedente.CodigoCedente = QStringLiteral("8351202");
+        t.NossoNumero = QStringLiteral("22910001");
+    }
+    {
+        TBolTitulo& t = novo("399", "399-CSB");
+        t.Carteira = QStringLiteral("CSB");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0054");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("5821401");
+        t.NossoNumero = QStringLiteral("1111102291");
+    }
+    {
+        TBolTitulo& t = novo("422");
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0040");
+        t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("0");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("27824");
+        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("7");
+        t.NossoNumero = QStringLiteral("22910001");
+    }
+    {
         TBolTitulo& t = novo("748");
         t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0710");
         t.Cedente.ContaBancaria.PostoAgencia = QStringLiteral("02");
@@ -146,9 +178,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption logos(
         QStringLiteral("logos"), QStringLiteral("Pasta com os logotipos dos bancos (341.png...)."),
         QStringLiteral("pasta"));
-    const QCommandLineOption visualizar(QStringLiteral("visualizar"),
-                                        QStringLiteral("Banco do boleto aberto na visualização."),
-                                        QStringLiteral("banco"), QStringLiteral("341"));
+    const QCommandLineOption visualizar(
+        QStringLiteral("visualizar"),
+        QStringLiteral("Banco do boleto aberto na visualização (399-CNR, 399-CSB para o 399)."),
+        QStringLiteral("banco"), QStringLiteral("341"));
     const QCommandLineOption sairApos(
         QStringLiteral("sair-apos"),
         QStringLiteral("Fecha a visualização depois de tantos milissegundos."),

@@ -38,7 +38,7 @@ struct Banco {
 // slips and files fail with the message for the operation they lack.
 const Banco kBancos[] = {
     {"001", "Banco do Brasil SA", bancos::criarBanco001},
-    {"004", "Banco do Nordeste do Brasil S.A.", nullptr},
+    {"004", "Banco do Nordeste do Brasil S.A.", bancos::criarBanco004},
     {"021", "Banestes S.A. Banco do Estado do Espírito Santo", bancos::criarBanco021},
     {"033", "Banco Santander (Brasil) S.A.", bancos::criarBanco033},
     {"094", "Banco Finaxis S.A.", nullptr},
@@ -55,9 +55,9 @@ const Banco kBancos[] = {
     {"341", "Itaú Unibanco S.A.", bancos::criarBanco341},
     {"347", "Banco Sudameris Brasil S.A.", nullptr},
     {"356", "Banco Real S.A.", nullptr},
-    {"399", "HSBC Bank Brasil S.A.", nullptr},
+    {"399", "HSBC Bank Brasil S.A.", bancos::criarBanco399},
     {"409", "Unibanco - União de Bancos Brasileiros S.A.", nullptr},
-    {"422", "Banco Safra S.A.", nullptr},
+    {"422", "Banco Safra S.A", bancos::criarBanco422},
     {"453", "Banco Rural S.A.", nullptr},
     {"457", "UY3 Sociedade de Crédito Direto S.A.", nullptr},
     {"479", "Banco ItauBank S.A.", nullptr},

@@ -19,6 +19,16 @@ class TBolCobranca;
 // Thrown by an operation a layout lacks; the engine turns it into its caller's message.
 struct OperacaoAusente {};
 
+// What a bank prints beyond the five box texts of FormatarBoleto; an empty member leaves the
+// form's own text.
+struct TextosBanco {
+    // The place-of-payment lines, printed as the bank writes them in place of the slip's
+    // default text (a text the caller set stays).
+    QStringList localPagamento;
+    QString aceite;
+    QString parcela;  // for a slip whose own Parcela is empty
+};
+
 class TBolBancoLayout {
   public:
     virtual ~TBolBancoLayout() = default;
@@ -34,6 +44,11 @@ class TBolBancoLayout {
     virtual bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const;
     // Adds one slip per return record to the batch (TBolTituloList::Add).
     virtual bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const;
+    // The bank's own printed texts; none unless the layout has them.
+    virtual TextosBanco TextosBoleto(const TBolTitulo&) const { return {}; }
+    // True when this slip may go without a due date: its bar code then carries the factor
+    // 0000. Other slips without a due date are refused.
+    virtual bool AceitaSemVencimento(const TBolTitulo&) const { return false; }
 };
 
 using FabricaLayout = std::function<std::unique_ptr<TBolBancoLayout>()>;

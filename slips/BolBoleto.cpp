@@ -35,6 +35,7 @@ struct Trabalho {
     QString banco, correspondente;
     QString agCod, nosso, carteira, especie, usoBanco, cip;
     QString nomeBanco;
+    TextosBanco textos;  // the bank's own printed texts
 };
 
 void verificarNossoNumero(const TBolTitulo& t) {
@@ -70,8 +71,8 @@ Trabalho textosTrabalho(const TBolTitulo& t, FormBoleto form) {
             l->FormatarBoleto(t, w.agCod, w.nosso, w.carteira, w.especie, w.usoBanco);
         } catch (const OperacaoAusente&) {
         }
+        w.textos = l->TextosBoleto(t);
     }
-    if (form == FormBoleto::SemRegistro) w.nosso = t.NossoNumero;
     w.nomeBanco = c.Banco.Nome();
     return w;
 }
@@ -174,6 +175,23 @@ QString legendaLocal(const Secao& s, const Trabalho& w) {
            s.valor(QStringLiteral("txtNomeBanco")) + u')';
 }
 
+// The place of payment: the bank's own lines (one box, a line break between them) in place of
+// the default text, else the slip's text, in capitals but for bank 409.
+QString localPagamento(const TBolTitulo& t, const Trabalho& w, bool comoEscrito) {
+    const QString& local = t.LocalPagamento;
+    if (!w.textos.localPagamento.isEmpty() &&
+        (local.trimmed().isEmpty() || local == TBolTitulo::kLocalPagamentoPadrao))
+        return w.textos.localPagamento.join(u'\n');
+    return comoEscrito ? local : local.toUpper();
+}
+
+// The ASBACE key in groups of five digits.
+QString chaveEmGrupos(const QString& chave) {
+    QStringList grupos;
+    for (int i = 0; i < chave.size(); i += 5) grupos << chave.mid(i, 5);
+    return grupos.join(u' ');
+}
+
 QString caixaCodigo(const TBolTitulo& t, const Trabalho& w) {
     const QString& b = w.banco;
     if (b == QStringLiteral("237") && w.correspondente == QStringLiteral("229"))
@@ -264,7 +282,7 @@ void preencherEntrega(Secao& s, const TBolTitulo& t, const Trabalho& w, FormBole
         form == FormBoleto::Geral ? caixaCodigo(t, w)
                                   : w.banco + u'-' + t.Cedente.ContaBancaria.Banco.Digito();
     s.texto[QStringLiteral("txtLocalPagamento")] =
-        w.banco == QStringLiteral("409") ? t.LocalPagamento : t.LocalPagamento.toUpper();
+        localPagamento(t, w, w.banco == QStringLiteral("409"));
     s.texto[QStringLiteral("txtDataVencimento")] = dataTxt(t.DataVencimento);
     s.texto[QStringLiteral("txtNomeCedente")] = w.correspondente == QStringLiteral("707")
                                                     ? nomeCedente(t, w, false)
@@ -318,7 +336,7 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
         geral ? caixaCodigo(t, w)
               : (semRegistro ? QStringLiteral("399") : b) + u'-' + c.Banco.Digito();
     s.texto[QStringLiteral("txtLocalPagamento")] =
-        b == QStringLiteral("409") && geral ? t.LocalPagamento : t.LocalPagamento.toUpper();
+        localPagamento(t, w, b == QStringLiteral("409") && geral);
     s.fonte[QStringLiteral("txtLocalPagamento")] = b == QStringLiteral("001") && geral ? 7 : 8;
     s.texto[QStringLiteral("txtDataVencimento")] = dataTxt(t.DataVencimento);
 
@@ -357,10 +375,11 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
     s.texto[QStringLiteral("txtDataProcessamento")] = semRegistro ? QString() : dataTxt(hoje);
     s.texto[QStringLiteral("txtEspecieDocumento")] =
         semRegistro ? QString() : (hsbc && geral ? QStringLiteral("PD") : w.especie);
-    s.texto[QStringLiteral("txtAceite")] =
-        semRegistro ? QString()
-                    : (t.AceiteDocumento == TAceiteDocumento::adSim ? QStringLiteral("S")
-                                                                    : QStringLiteral("N"));
+    s.texto[QStringLiteral("txtAceite")] = !w.textos.aceite.isEmpty() ? w.textos.aceite
+                                           : semRegistro              ? QString()
+                                           : t.AceiteDocumento == TAceiteDocumento::adSim
+                                               ? QStringLiteral("S")
+                                               : QStringLiteral("N");
     // Instructions caption.
     const bool avalista = c.BoletoResponsabilidade == QStringLiteral("S");
     if (form == FormBoleto::Boleto104) {
@@ -434,8 +453,9 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
     }
     if (form == FormBoleto::Boleto021)
         s.texto[QStringLiteral("txtChaveASBACE")] =
-            QStringLiteral("CHAVE ASBACE: ") + t.ChaveASBACE;
-    if (semRegistro) s.texto[QStringLiteral("txtParcela")] = t.Parcela;
+            QStringLiteral("CHAVE ASBACE: ") + chaveEmGrupos(t.ChaveASBACE);
+    if (semRegistro)
+        s.texto[QStringLiteral("txtParcela")] = t.Parcela.isEmpty() ? w.textos.parcela : t.Parcela;
 }
 
 }  // namespace

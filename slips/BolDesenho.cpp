@@ -40,12 +40,26 @@ class Desenho {
         const QPoint p = sec.posicao.value(stem, QPoint(-1, -1));
         if (p.x() >= 0) x = p.x();
         if (p.y() >= 0) y = p.y();
+        const QStringList linhas = sec.valor(stem).split(u'\n');
+        if (linhas.size() > 1) {
+            // Lines the bank gives share the box, in a smaller type.
+            const double fonte = sec.fonte.value(stem, pt) - 1.5;
+            for (int i = 0; i < linhas.size(); ++i)
+                texto(x, y - 2 + i * (fonte * 96 / 72 + 1), w, 10, linhas[i], fonte, negrito, a);
+            return;
+        }
         report::Label& l =
-            texto(x, y, w, 12, sec.valor(stem), sec.fonte.value(stem, pt), negrito, a);
-        // A long bank name shrinks to its box rather than lose its end.
-        if (stem == QStringLiteral("txtNomeBanco"))
-            while (l.Font.size > 6 && report::textWidth(l.Font, l.Caption) > l.Width)
+            texto(x, y, w, 12, linhas.front(), sec.fonte.value(stem, pt), negrito, a);
+        // A long bank name shrinks to its box, and takes two lines rather than lose its end.
+        if (stem == QStringLiteral("txtNomeBanco")) {
+            while (l.Font.size > 7 && report::textWidth(l.Font, l.Caption) > l.Width)
                 l.Font.size -= 0.5;
+            if (report::textWidth(l.Font, l.Caption) > l.Width) {
+                l.WordWrap = true;
+                l.Top = px(3);
+                l.Height = px(26);
+            }
+        }
     }
     void caixa(double x, double y, double w, double h, const QString& cap, const QString& stem,
                report::Align a = report::Align::Left, bool negrito = false) {
@@ -57,7 +71,8 @@ class Desenho {
     void linhaV(double x, double y, double h) {
         if (x > 0) b.addVLine(px(x), px(y), px(h)).PenWidth = 0.2;
     }
-    void cabecalho(const QString& direita, double ptDireita) {
+    // `largura`: the room of the right-hand text, which ends at the right edge.
+    void cabecalho(const QString& direita, double ptDireita, double largura = 482) {
         const QString logo = arquivoLogo(sec.logo);
         if (!logo.isEmpty()) {
             report::Image& im = b.addImage(px(0), px(2), px(150), px(26));
@@ -70,7 +85,7 @@ class Desenho {
         valor(QStringLiteral("txtCodigoBanco"), 154, 2, 76, 18, report::Align::Center, true);
         linhaV(232, 4, 26);
         if (!direita.isEmpty())
-            texto(236, 8, 482, 20, direita, ptDireita, true, report::Align::Right);
+            texto(236, 8, largura, 20, direita, ptDireita, true, report::Align::Right);
         linhaH(0, 30, kLargura);
     }
 
@@ -92,10 +107,13 @@ void desenharSecao(report::Band& band, const Secao& s, SecaoBoleto qual, const B
     Desenho d(band, s);
     using A = report::Align;
     const bool comp = qual == SecaoBoleto::Compensacao, ficha = qual == SecaoBoleto::Ficha;
+    // The installment box at the top right leaves the header's text the room before it.
+    const bool parcela = bol.form == FormBoleto::SemRegistro;
+    const double direita = parcela ? 420 : 482;
     if (comp) {
-        d.cabecalho(s.valor(QStringLiteral("txtLinhaDigitavel3")), 12);
+        d.cabecalho(s.valor(QStringLiteral("txtLinhaDigitavel3")), parcela ? 11 : 12, direita);
     } else if (ficha) {
-        d.cabecalho(QStringLiteral("Ficha de Registro"), 11);
+        d.cabecalho(QStringLiteral("Ficha de Registro"), 11, direita);
     } else {
         d.cabecalho({}, 0);
         const bool linha4 = !s.valor(QStringLiteral("txtLinhaDigitavel4")).isEmpty();
@@ -104,7 +122,7 @@ void desenharSecao(report::Band& band, const Secao& s, SecaoBoleto qual, const B
             d.texto(236, 19, 482, 10, s.valor(QStringLiteral("lblReciboSacado")), 6, false,
                     A::Right);
         else if (s.visivel(QStringLiteral("lblReciboSacado")))
-            d.texto(236, 6, 482, 20, s.valor(QStringLiteral("lblReciboSacado")), 12, true,
+            d.texto(236, 6, direita, 20, s.valor(QStringLiteral("lblReciboSacado")), 12, true,
                     A::Right);
         if (s.visivel(QStringLiteral("txtLinhaDigitavel")) &&
             !s.valor(QStringLiteral("txtLinhaDigitavel")).isEmpty()) {
@@ -117,10 +135,10 @@ void desenharSecao(report::Band& band, const Secao& s, SecaoBoleto qual, const B
             d.texto(236, 2, 482, 16, s.valor(QStringLiteral("txtLinhaDigitavel4")), 10, true,
                     A::Right);
     }
-    if (bol.form == FormBoleto::SemRegistro) {
-        d.linhaV(620, 0, 30);
-        d.legenda(620, 0, 98, QStringLiteral("Parcela"));
-        d.valor(QStringLiteral("txtParcela"), 622, 12, 94, 8, A::Right);
+    if (parcela) {
+        d.linhaV(660, 4, 26);
+        d.legenda(660, 4, 58, QStringLiteral("Parcela"));
+        d.valor(QStringLiteral("txtParcela"), 662, 15, 54, 8, A::Right);
     }
     // Place of payment and due date.
     d.legenda(0, 30, 530, s.valor(QStringLiteral("lblLocalPagamento")));

@@ -130,7 +130,13 @@ std::unique_ptr<TBolCobCodBar> TBolTitulo::CodigoBarra() {
         throw ErroBoleto(QStringLiteral("Banco da conta do beneficiário não informado"));
     // Everything is checked before the free field is asked for, so a refused slip leaves
     // ChaveASBACE as it was.
-    const QString fator = AjustarCampo(FatorVencimento(DataVencimento), 4, false, u'0');
+    bool semVencimento = false;
+    if (!DataVencimento.isValid())
+        if (auto l = RegistroLayouts::instancia().criar(QStringLiteral("TBolBanco") + banco))
+            semVencimento = l->AceitaSemVencimento(*this);
+    const QString fator = semVencimento
+                              ? QStringLiteral("0000")
+                              : AjustarCampo(FatorVencimento(DataVencimento), 4, false, u'0');
     const Money cents = ValorDocumento.rescaled(2, db::Rounding::HalfUp);
     if (cents.isNegative())
         throw ErroBoleto(QStringLiteral("Valor do documento negativo (%1)")

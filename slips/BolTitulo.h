@@ -103,7 +103,9 @@ class TBolTitulo {
     QString MotivoRejeicaoComando;
     TBolCedente Cedente;
     TBolPessoa Sacado;
-    QString LocalPagamento = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
+    static inline const QString kLocalPagamentoPadrao =
+        QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
+    QString LocalPagamento = kLocalPagamentoPadrao;
     QString SeuNumero, NossoNumero, NumeroDocumento, Carteira;
     TAceiteDocumento AceiteDocumento = TAceiteDocumento::adNao;
     TImprimeComprovanteEntrega ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aNao;

@@ -1,7 +1,8 @@
 // Banestes: the free field is the ASBACE key: nosso número, the account with its digit,
 // the collection kind, the bank code and two check digits (modulus 10, then modulus 11 with
 // weights 2 to 7; a remainder of 1 moves the first digit on by one and is computed again).
-// The check digit of the nosso número alone is not coded here: the slip shows the number.
+// The nosso número has two digits of its own, not in the key: D1 over its 8 digits with
+// weights 9 down to 2, D2 over those and D1 with weights 10 down to 2, both from the left.
 #include "slips/bancos/Bancos.h"
 #include "slips/bancos/Comum.h"
 
@@ -11,7 +12,21 @@ namespace {
 const QString kBanco = QStringLiteral("021");
 
 QString nosso8(const TBolTitulo& t) {
-    return numerico(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco);
+    return obrigatorio(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco);
+}
+
+QString contaComDigito(const TBolTitulo& t) {
+    obrigatorio(conta(t).NumeroConta, 10, QStringLiteral("Conta"), kBanco);
+    obrigatorio(conta(t).DigitoConta, 1, QStringLiteral("Dígito da conta"), kBanco);
+    return numerico(conta(t).NumeroConta.trimmed() + conta(t).DigitoConta.trimmed(), 11,
+                    QStringLiteral("Conta"), kBanco);
+}
+
+// D1: weights 2 to 9 from the right over the 8 digits; D2: weights 2 to 10 from the right over
+// those and D1, so the first digit takes 10. Each 11 minus the remainder, 0 for 0 or 1.
+QString digitosNosso(const QString& nosso) {
+    const QString d1 = DigitoModulo11(nosso, 9, false);
+    return d1 + DigitoModulo11(nosso + d1, 10, false);
 }
 
 // The two check digits of the key's first 23 digits.
@@ -25,23 +40,38 @@ QString duploDigito(const QString& base) {
     }
 }
 
+// The account's digits in groups of three from the right, joined by dots (00.000.000).
+QString contaPontuada(const TBolTitulo& t) {
+    QString digitos = RemoverZerosEsquerda(contaComDigito(t));
+    digitos = QString(std::max<qsizetype>(0, 8 - digitos.size()), u'0') + digitos;
+    QStringList grupos;
+    for (qsizetype fim = digitos.size(); fim > 0; fim -= 3)
+        grupos.prepend(digitos.mid(std::max<qsizetype>(0, fim - 3), std::min<qsizetype>(3, fim)));
+    return grupos.join(u'.');
+}
+
 class Banco021 : public TBolBancoLayout {
   public:
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
+    QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
+        return digitosNosso(nosso8(t));
+    }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
-        const QString contaDv = numerico(conta(t).NumeroConta + conta(t).DigitoConta, 11,
-                                         QStringLiteral("Conta"), kBanco);
         const QString base =
-            nosso8(t) + contaDv +
+            nosso8(t) + contaComDigito(t) +
             (t.CobrancaRegistrada == 1 ? QStringLiteral("4") : QStringLiteral("2")) + kBanco;
         return base + duploDigito(base);
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {
-        agenciaCodigo =
-            conta(t).CodigoAgencia + u'/' + conta(t).NumeroConta + u'-' + conta(t).DigitoConta;
-        nossoNumero = nosso8(t);
+        agenciaCodigo = conta(t).CodigoAgencia.trimmed() + QStringLiteral(" / ") + contaPontuada(t);
+        nossoNumero = nosso8(t) + u'-' + digitosNosso(nosso8(t));
         carteira = t.Carteira;
+    }
+    TextosBanco TextosBoleto(const TBolTitulo&) const override {
+        TextosBanco r;
+        r.localPagamento = {QStringLiteral("PAGÁVEL PREFERENCIALMENTE NA REDE BANESTES")};
+        return r;
     }
 };
 

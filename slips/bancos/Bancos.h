@@ -6,11 +6,14 @@
 namespace korva::slips::bancos {
 
 std::unique_ptr<TBolBancoLayout> criarBanco001();
+std::unique_ptr<TBolBancoLayout> criarBanco004();
 std::unique_ptr<TBolBancoLayout> criarBanco021();
 std::unique_ptr<TBolBancoLayout> criarBanco033();
 std::unique_ptr<TBolBancoLayout> criarBanco104();
 std::unique_ptr<TBolBancoLayout> criarBanco237();
 std::unique_ptr<TBolBancoLayout> criarBanco341();
+std::unique_ptr<TBolBancoLayout> criarBanco399();
+std::unique_ptr<TBolBancoLayout> criarBanco422();
 std::unique_ptr<TBolBancoLayout> criarBanco748();
 std::unique_ptr<TBolBancoLayout> criarBanco756();
 

@@ -10,10 +10,14 @@ namespace korva::slips::bancos {
 // `valor` as `tamanho` digits, zeros in front; refuses a non-digit or a longer number,
 // naming the field and the bank.
 QString numerico(const QString& valor, int tamanho, const QString& campo, const QString& banco);
+// As numerico, and an empty field is refused too: a field of the bar code is never made up.
+QString obrigatorio(const QString& valor, int tamanho, const QString& campo, const QString& banco);
 // The conta/agência of the beneficiary's account, as digits.
 inline const TBolContaBancaria& conta(const TBolTitulo& t) {
     return t.Cedente.ContaBancaria;
 }
+// The acceptance as the banks that print it in words write it: "SIM" or "NÃO".
+QString aceiteExtenso(const TBolTitulo& t);
 // Modulus 11 with weights 2 to 9 from the right: 11 minus the remainder, 0 above 9.
 QString dvMod11Zero(const QString& numero);
 

@@ -61,7 +61,8 @@ struct Esperado {
 //   weights 2..7 over the 24: 371, rem 8 -> 3.
 //   43 digits 021 9 1317 0000015000 1234567800012345678402103: sum 632, rem 5 -> 6.
 //   fields 021912345 (28 -> 2), 6780001234 (35 -> 5), 5678402103 (36 -> 4).
-//   The layout has no digit of the nosso número alone: that operation is missing.
+//   The nosso número's own digits: D1 weights 9..2 over 12345678 from the left, sum 156,
+//   rem 2 -> 9; D2 weights 10..2 over 123456789, sum 210, rem 1 -> 0.
 const Esperado kEsperados[] = {
     {"341", "0", "34191131700000150001091234567800057123457000",
      "34191.09123 34567.800056 71234.570001 1 13170000015000"},
@@ -77,7 +78,7 @@ const Esperado kEsperados[] = {
      "74891.12628 00001.707108 02123.451011 8 13170000015000"},
     {"756", "0", "75695131700000150001306901012345600000010001",
      "75691.30698 01012.345607 00000.100016 5 13170000015000"},
-    {"021", nullptr, "02196131700000150001234567800012345678402103",
+    {"021", "90", "02196131700000150001234567800012345678402103",
      "02191.23452 67800.012345 56784.021034 6 13170000015000"},
 };
 
@@ -90,11 +91,7 @@ TEST(LayoutsCompletos, BarCodeTypedLineAndDigit) {
         const auto cb = t.CodigoBarra();
         EXPECT_EQ(cb->Codigo, e.codigo) << e.banco;
         EXPECT_EQ(cb->LinhaDigitavel(), e.linha) << e.banco;
-        if (e.digitoNosso) {
-            EXPECT_EQ(t.DigitoNossoNumero(), e.digitoNosso) << e.banco;
-        } else {
-            EXPECT_THROW(t.DigitoNossoNumero(), ErroBoleto) << e.banco;
-        }
+        EXPECT_EQ(t.DigitoNossoNumero(), e.digitoNosso) << e.banco;
         EXPECT_EQ(t.ChaveASBACE, QString(e.banco) == "021" ? cb->Codigo.mid(19) : QString())
             << e.banco;
     }

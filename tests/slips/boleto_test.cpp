@@ -78,16 +78,17 @@ TEST(PreencherBoleto, BankSpecificBoxes) {
         const char* caixa;
         const char* esperado;
     } casos[] = {
-        // Registered 399: only the beneficiary code, kind "PD", currency "REAL", HSBC caption.
-        {"399", [](TBolTitulo& t) { t.Cedente.CodigoCedente = "77"; }, "txtAgenciaCodigoCedente",
-         "77"},
+        // Registered 399 (CSB): agência and collection account, kind "PD", currency "REAL",
+        // HSBC caption; unregistered (CNR): the beneficiary code alone.
+        {"399", {}, "txtAgenciaCodigoCedente", "0054 6666666"},
+        {"399-CNR", {}, "txtAgenciaCodigoCedente", "8351202"},
         {"399", {}, "txtEspecieDocumento", "PD"},
         {"399", {}, "txtEspecieMoeda", "REAL"},
         {"399",
          {},
          "lblLocalPagamento",
          "Local de Pagamento (Pagar preferencialmente em agência do HSBC)"},
-        {"399", {}, "txtCodigoBaixa", "123"},
+        {"399", {}, "txtCodigoBaixa", "11111222225"},
         {"341",
          {},
          "lblLocalPagamento",
@@ -117,7 +118,7 @@ TEST(PreencherBoleto, BankSpecificBoxes) {
         {"422",
          {},
          "lblLocalPagamento",
-         "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco de Teste)"},
+         "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco Safra S.A)"},
         {"409", [](TBolTitulo& t) { t.LocalPagamento = "Pagável em qualquer banco"; },
          "txtLocalPagamento", "Pagável em qualquer banco"},
         {"341", [](TBolTitulo& t) { t.LocalPagamento = "Pagável em qualquer banco"; },
@@ -295,7 +296,8 @@ TEST(PreencherBoleto, Banestes) {
     EXPECT_EQ(b.form, FormBoleto::Boleto021);
     // The key is there on the first fill: the bar code is computed before the boxes.
     for (SecaoBoleto q : kTres)
-        EXPECT_EQ(b.secao(q).valor("txtChaveASBACE"), "CHAVE ASBACE: 1234567800012345678402103");
+        EXPECT_EQ(b.secao(q).valor("txtChaveASBACE"),
+                  "CHAVE ASBACE: 12345 67800 01234 56784 02103");
     EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("txtEnderecoCedente"), "Rua B, 1");
     EXPECT_EQ(b.secao(SecaoBoleto::Ficha).valor("txtEnderecoCedente"), "Rua B, 1");
     EXPECT_FALSE(b.secao(SecaoBoleto::Compensacao).visivel("txtEnderecoCedente"));
@@ -307,8 +309,7 @@ TEST(PreencherBoleto, Banestes) {
 
 TEST(PreencherBoleto, HsbcUnregistered) {
     TBolTitulo t;
-    titulo(t, "399");
-    t.CobrancaRegistrada = 0;
+    titulo(t, "399-CNR");
     t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
     t.Parcela = "2/3";
     t.GeraObsevacaoPadraoVariaveis = 1;
@@ -317,16 +318,20 @@ TEST(PreencherBoleto, HsbcUnregistered) {
     t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
     const Boleto b = preencherBoleto(t, escolherForm(t), kHoje);
     EXPECT_EQ(b.form, FormBoleto::SemRegistro);
-    EXPECT_EQ(b.tituloRelatorio,
-              QStringLiteral("Cobrança - NF-4521/1 - Banco de Teste - Sacado: Pecuária São José"));
+    EXPECT_EQ(
+        b.tituloRelatorio,
+        QStringLiteral("Cobrança - NF-4521/1 - HSBC Bank Brasil S.A. - Sacado: Pecuária São José"));
     EXPECT_EQ(b.instrucoes,
               QStringList{"Conceder desconto de R$ 10,00 para pagamento até 30/12/2025"});
     for (SecaoBoleto q : kTres) {
         const Secao& s = b.secao(q);
-        EXPECT_EQ(s.valor("txtNossoNumero"), "123");
+        // The bank's 16-digit document code, not the number with a digit after "-": DV1 9,
+        // type 4, DV2 of 23910476194 + 8351202 + 050126 = 23918877522 (weights 9..2 from the
+        // right, sum 323, remainder 4).
+        EXPECT_EQ(s.valor("txtNossoNumero"), "0000239104761944");
         EXPECT_EQ(s.valor("txtCodigoBaixa"), "");
         EXPECT_EQ(s.valor("txtEspecieDocumento"), "");
-        EXPECT_EQ(s.valor("txtAceite"), "");
+        EXPECT_EQ(s.valor("txtAceite"), "NÃO");
         EXPECT_EQ(s.valor("txtDataProcessamento"), "");
         EXPECT_EQ(s.valor("txtEspecieMoeda"), "REAL");
         EXPECT_EQ(s.valor("txtParcela"), "2/3");

@@ -1,7 +1,8 @@
 #pragma once
 // Example slips of the banks with full layouts, each due 05/01/2026 (factor 1317: 1000 plus
-// the 317 days after 22/02/2025) for R$ 150,00 (value field 0000015000). Their codes are
-// worked out by hand in bancos_test.cpp.
+// the 317 days after 22/02/2025) for R$ 150,00 (value field 0000015000). The codes of the
+// first eight banks are worked out by hand in bancos_test.cpp; 004, 399 and 422 take the
+// data of their manuals' examples, whose printed codes manuais_test.cpp holds.
 #include "slips/BolTitulo.h"
 
 namespace exemplos {
@@ -73,6 +74,32 @@ inline void preencher(TBolTitulo& t, const QString& banco) {
         t.Cedente.CodigoCedente = "123456";
         t.Carteira = "1";
         t.NossoNumero = "1";
+    } else if (banco == "004") {
+        base(t, "004");
+        c.CodigoAgencia = "0016";
+        c.NumeroConta = "1193";
+        c.DigitoConta = "2";
+        t.Carteira = "4";
+        t.NossoNumero = "53";
+    } else if (banco == "399") {
+        base(t, "399");
+        c.CodigoAgencia = "0054";
+        c.NumeroConta = "6666666";
+        t.Carteira = "CSB";
+        t.NossoNumero = "1111122222";
+    } else if (banco == "399-CNR") {
+        base(t, "399");
+        t.CobrancaRegistrada = 0;
+        t.Cedente.CodigoCedente = "8351202";
+        t.Carteira = "CNR";
+        t.NossoNumero = "239104761";
+    } else if (banco == "422") {
+        base(t, "422");
+        c.CodigoAgencia = "0040";
+        c.DigitoAgencia = "0";
+        c.NumeroConta = "27824";
+        c.DigitoConta = "7";
+        t.NossoNumero = "26173001";
     } else if (banco == "021") {
         base(t, "021");
         c.CodigoAgencia = "0101";
@@ -82,8 +109,10 @@ inline void preencher(TBolTitulo& t, const QString& banco) {
     }
 }
 
+// The banks with a full layout; bank 399 twice, registered (CSB) and not (CNR).
 inline const QStringList& bancosCompletos() {
-    static const QStringList b = {"001", "021", "033", "104", "237", "341", "748", "756"};
+    static const QStringList b = {"001", "004", "021",     "033", "104", "237",
+                                  "341", "399", "399-CNR", "422", "748", "756"};
     return b;
 }
 

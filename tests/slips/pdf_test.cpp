@@ -1,6 +1,7 @@
 // Each full layout's slip written to PDF: the text layer holds the typed line, and the page
 // rasterised by pdftoppm and read by zbarimg gives back the 44 digits of the bar code.
 #include "exemplos.h"
+#include "manuais.h"
 #include "qt_gtest.h"
 #include "slips/BolBancos.h"
 #include "slips/BolDesenho.h"
@@ -166,4 +167,44 @@ TEST(BoletoPdf, ModuloHsbcAddsThreeNumbers) {
     EXPECT_EQ(TBolTitulo::ModuloHsbc("1", "2", "3"), "6");
     EXPECT_EQ(TBolTitulo::ModuloHsbc("1,5", "1", "0"), "2,5");
     EXPECT_THROW(TBolTitulo::ModuloHsbc("x", "1", "0"), ErroBoleto);
+}
+
+TEST(BoletoPdf, ManualExamplesReadBackWithTheBanksTexts) {
+    // One worked example of each bank's manual: the page holds the typed line the bank printed
+    // and its bar code scans to the printed 44 digits; the bank's own texts are on the page.
+    struct Caso {
+        const manuais::Exemplo& exemplo;
+        QStringList textos;
+    } casos[] = {
+        {manuais::exemplos004()[0],
+         {"ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO BANCO DO NORDESTE",
+          "APÓS O VENCIMENTO PAGUE SOMENTE NO BANCO DO NORDESTE", "0016/0001193-2", "0000053-1"}},
+        {manuais::exemplos399()[0], {"0000239104761941", "001 / 001", "CNR", "NÃO"}},
+        {manuais::exemplos399()[2], {"0054 6666666", "11111222225", "CSB", "PD"}},
+        {manuais::exemplos422()[0],
+         {"Banco Safra S.A", "00400/ 00027824-7", "26173001-1",
+          "apenas nas agências do Banco Safra."}},
+        {manuais::exemplos021()[0],
+         {"Banestes S.A. Banco do Estado do", "Espírito Santo", "123 / 06.573.315",
+          "CHAVE ASBACE: 00000 17800 00657 33154 02141",
+          "PAGÁVEL PREFERENCIALMENTE NA REDE BANESTES"}},
+    };
+    QTemporaryDir dir;
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        c.exemplo.dados(t);
+        QStringList instrucoes;
+        const QString pdf = t.GerarPDF(QString(), "A", instrucoes);
+        const QString texto = rodar("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.exemplo.linha))) << c.exemplo.nome;
+        for (const QString& esperado : c.textos)
+            EXPECT_TRUE(texto.contains(esperado)) << c.exemplo.nome << ": " << esperado << "\n"
+                                                  << texto;
+        const QString png = QDir(dir.path()).filePath(QString::fromUtf8(c.exemplo.nome));
+        rodar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
+        EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", png + ".png"}).trimmed(),
+                  QString::fromUtf8(c.exemplo.codigo))
+            << c.exemplo.nome;
+        QFile::remove(pdf);
+    }
 }
