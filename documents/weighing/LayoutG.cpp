@@ -68,11 +68,11 @@ class LayoutG {
         m_p.Imp(3, 60, QStringLiteral("LOTE...:"));
         m_p.Imp(3, 70, m_numeroLote);
         m_p.Imp(4, 1, QStringLiteral("FORNECEDOR:"));
-        m_p.Imp(4, 14, m_assessor);
+        m_p.Imp(4, 14, ateColuna(m_assessor, 14, 60));
         m_p.Imp(4, 60, QStringLiteral("INICIO.:"));
         m_p.Imp(4, 70, m_inicio);  // blank for a lot without start
         m_p.Imp(5, 1, QStringLiteral("PECUARISTA:"));
-        m_p.Imp(5, 14, m_pecuarista);
+        m_p.Imp(5, 14, m_fim.isEmpty() ? m_pecuarista : ateColuna(m_pecuarista, 14, 60));
         if (!m_fim.isEmpty()) {
             m_p.Imp(5, 60, QStringLiteral("TERMINO:"));
             m_p.Imp(5, 70, m_fim);

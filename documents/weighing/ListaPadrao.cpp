@@ -185,7 +185,11 @@ class Lista {
         avanca();
         for (const LinhaCabecalho& l : linhasCabecalho(h)) {
             imp(1, QString::fromUtf8(l.rotulo));
-            imp(14, l.valor);
+            // A value as long as it likes only where no label follows it on the line.
+            int seguinte = 0;
+            for (const auto& [coluna, texto] : l.outros)
+                if (!seguinte || coluna < seguinte) seguinte = coluna;
+            imp(14, seguinte ? ateColuna(l.valor, 14, seguinte) : l.valor);
             for (const auto& [coluna, texto] : l.outros) imp(coluna, texto);
             avanca();
         }
@@ -327,9 +331,12 @@ class Lista {
             avanca();
             Consulta t(sql::kTotalizacao, faixa(0));
             const Decimal pecas = t.Numero0("QTDE_CABECAS_ITENS") * Decimal(2);
-            imp(1, QStringLiteral("Total Pecas: ") + formataNumero(contagem("00000.0"), pecas));
-            imp(20, direita(formataNumero(kSemGrupos, t.Numero("TOTAL_FINAL_ITENS")), 15) +
-                        QStringLiteral("  Kg"));
+            const QString rotulo =
+                QStringLiteral("Total Pecas: ") + formataNumero(contagem("00000.0"), pecas);
+            imp(1, rotulo);
+            // The weight's cell ends at column 34 and starts after the count.
+            const QString peso = formataNumero(kSemGrupos, t.Numero("TOTAL_FINAL_ITENS"));
+            imp(colunaDireita(peso, 34, int(rotulo.size()) + 2), peso + QStringLiteral("  Kg"));
             imp(42, QStringLiteral("Media Arroba: ") +
                         direita(formataNumero(kSemGrupos, t.Numero("MEDIA_ARROBA_ITEM")), 8));
         }
@@ -509,11 +516,14 @@ class Lista {
         tituloEspecie(descricao);
         linhaAnimais(t, kSemGrupos);
         avanca();
+        // The values' cells end at columns 44 and 72, after their labels.
         imp(29, QStringLiteral("TOTAL@:"));
-        imp(35, direita(formataNumero(kSemGrupos, t.Numero("TOTAL@")), 10));
+        const QString arrobas = formataNumero(kSemGrupos, t.Numero("TOTAL@"));
+        imp(colunaDireita(arrobas, 44, 36), arrobas);
         imp(47, QStringLiteral("@"));
         imp(51, QStringLiteral("MÉDIA POR CAB.:"));
-        imp(63, direita(formataNumero(kSemGrupos, t.Numero("Média Arroba")) + u'@', 10));
+        const QString media = formataNumero(kSemGrupos, t.Numero("Média Arroba")) + u'@';
+        imp(colunaDireita(media, 72, 66), media);
         avanca(2);
         verifica();
 

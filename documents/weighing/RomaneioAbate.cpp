@@ -146,8 +146,10 @@ class RomaneioAbate {
         ++m_linha;
     }
 
+    // Kilograms in arrobas to the cent the "00.00" cells print: dividing straight to two
+    // places rounds as the pattern would, and holds any weight the columns can store.
     static db::Decimal arrobas(const std::optional<db::Decimal>& kg) {
-        return kg.value_or(db::Decimal()).divided(15, 10, db::Rounding::HalfUp);
+        return kg.value_or(db::Decimal()).divided(15, 2, db::Rounding::HalfUp);
     }
 
     void resumo() {
