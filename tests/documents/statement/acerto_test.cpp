@@ -233,6 +233,11 @@ TEST_F(Totais, LayoutADeductsEveryLotListed) {
     for (const char* t : {"92.454,58", "100.522,9167", "1.844,38", "644,38", "429,58", "150,00",
                           "5.000,00", "Acerto", "Totais"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    // The demo companies are Brazilian (country 55): no currency line; another country shows
+    // the order's currency.
+    EXPECT_FALSE(texto.contains("Moneda:"));
+    b.sql("update korva.config_korva set codigo_pais_empresa = 595");
+    EXPECT_TRUE(pdf(r.ppRelatorioA(), "a_moeda.pdf").contains("Moneda:"));
 }
 
 // Layout A's due dates: the lots' dates (12/01/2027 of the order's payment forms for lot
@@ -336,7 +341,11 @@ TEST_F(Janela, TheEmailIsQueuedWholeWithBoundTextsAndNoFileStays) {
     b.sql(
         "update korva_fis.empresa set nome_fantasia = 'Vale''; DROP TABLE korva.notificacao; --' "
         "where codigo_empresa = 1");
-    envia();
+    EXPECT_EQ(envia().join("|"),
+              QString::fromUtf8(
+                  "Deseja enviar o acerto para o email do Pecuarista?|O acerto foi colocado na "
+                  "fila de envio para o e-mail do pecuarista: "
+                  "contato@agropecuárialtda.com.br;financeiro.fazenda@exemplo.com.br"));
     EXPECT_EQ(filas(), "1/1");
     const QString data = b.valor(
         "select to_char(data_abate, 'DD/MM/YYYY') from korva_pec.ordem_compra_gado "
