@@ -491,6 +491,18 @@ QUANT. DE ANIMAIS: 00002,0  TOTAL:    571,25  Kg  MEDIA:    285,63  Kg)"));
     EXPECT_EQ(arroba.mid(65), "9567,82@") << "one column right of its cell";
 }
 
+// Layout K and the e-mail form take the lot's row: the same cut before "LOTE:" and "OC:".
+TEST_F(NomesLongos, LayoutKAndEmailHeaders) {
+    for (const auto imprime : {ImprimeRomaneioLayoutK, ImprimeRomaneioEmail}) {
+        imprime(contexto(arquivo));
+        const Arquivo a(arquivo);
+        EXPECT_EQ(a.linha(1, 2).toStdString(),
+                  "PECUARISTA:  Agropecuária Santa Luzia dos Campos Gerais e Cerra LOTE:501");
+        EXPECT_EQ(a.linha(1, 3).toStdString(),
+                  "PROPRIEDADE: Fazenda Três Marias do Vale do Rio Paraguai e Cabe OC:  15209");
+    }
+}
+
 // Layout G: the rancher stops before "TERMINO:", the supplier before "INICIO.:".
 TEST_F(NomesLongos, LayoutGHeader) {
     sql("UPDATE korva_pec.ordem_compra_gado SET id_entidade_acessor = 103 WHERE "
