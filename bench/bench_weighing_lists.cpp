@@ -1,6 +1,7 @@
 // The weighing lists of a lot of 2,000 carcasses (and of 20, to show that the statements a
 // list sends do not grow with the carcasses) written to a file in every text layout, beside a
 // plain loop that reads the same weighings bare on libpq and writes their lines with snprintf.
+// Prints `figure weighing_list_ratio:` the default list of 2,000 over that loop.
 #include "documents/weighing/Romaneio.h"
 #include "platform/db/Database.h"
 #include "tests/support/testdb.h"
@@ -12,6 +13,9 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 #include <memory>
 
 using namespace korva;
@@ -149,10 +153,33 @@ BENCHMARK_CAPTURE(lista, G_email, documents::ImprimeRomaneioLayoutGEmail)
     ->Arg(20)
     ->Unit(benchmark::kMillisecond);
 
+namespace {
+
+// The console's table, and the real time of each run kept by name for the figures.
+class Figuras : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tempos;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    Figuras figuras;
+    benchmark::RunSpecifiedBenchmarks(&figuras);
+    // The default list of 2,000 heads against the plain loop over the same weighings.
+    const auto lista = figuras.tempos.find("lista/padrao/2000");
+    const auto laco = figuras.tempos.find("BM_LacoSimples/2000");
+    if (lista != figuras.tempos.end() && laco != figuras.tempos.end() && laco->second > 0)
+        std::printf("figure weighing_list_ratio: %s\n",
+                    QString::number(lista->second / laco->second, 'f', 2).toLatin1().constData());
     benchmark::Shutdown();
     return 0;
 }

@@ -295,7 +295,8 @@ UPDATE korva.config_korva
    SET ativa_log_auditoria = 0, utiliza_rastreabilidade = 0, utiliza_ordem_recebimento = 1,
        gera_faturamento_ordem_compra = 0, moeda_nacional = 1, moeda_estrangeira1 = 2, moeda_estrangeira2 = 3,
        plano_contas_unificado = 0, empenho_a_vista = 101, empenho_a_prazo = 102, grupo_empenho = 1,
-       layout_romaneio_ordem_compra = 'LAYOUT_J', layout_pesagem_carcaca = 'LAYOUT_A';
+       layout_romaneio_ordem_compra = 'LAYOUT_J', layout_pesagem_carcaca = 'LAYOUT_A',
+       codigo_pais_empresa = 55;  -- the demo companies are Brazilian
 
 INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES
   (1, 'TolvarenWebhooks', NULL, NULL),

@@ -38,8 +38,8 @@ RomaneioLayoutM::RomaneioLayoutM() {
         {&Q_Animais_Detalhe, {"Q_Animais_Detalhe", sql::AnimaisDetalheM()}},
         {&Q_Condenados, {"Q_Condenados", sql::CondenadosM()}},
         {&Q_Classificacao, {"Q_Classificacao", sql::ClassificacaoM()}},
-        {&Q_Tipificacao, {"Q_Tipificacao", QString::fromUtf8(sql::kTotalTipificacao)}},
-        {&Q_Qualidade, {"Q_Qualidade", QString::fromUtf8(sql::kTotalQualidade)}},
+        {&Q_Tipificacao, {"Q_Tipificacao", QString::fromUtf8(sql::Q_TotalTipificacao)}},
+        {&Q_Qualidade, {"Q_Qualidade", QString::fromUtf8(sql::Q_TotalQualidade)}},
     };
     for (const auto& [q, c] : consultas) {
         q->Name = QString::fromLatin1(c.first);

@@ -50,6 +50,16 @@ QString legendaFundepecA(const QString& descricaoCampoFundepec, const Decimal& v
     return valorFundesa > Decimal(0) ? QStringLiteral("Fundesa") : descricaoCampoFundepec;
 }
 
+QString legendaAdiantamento(bool rateado) {
+    return rateado ? QStringLiteral("Adiantamento (rateio)") : QStringLiteral("Adiantamento");
+}
+
+QString textoRateioAdiantamento(const Decimal& adiantamentoOrdem) {
+    return QStringLiteral(
+               "Adiantamento da ordem de %1 rateado entre os lotes pelo valor de cada um")
+        .arg(formataNotas(adiantamentoOrdem));
+}
+
 QString formataNotas(const Decimal& v) {
     return db::formatFixed(v, 2);
 }

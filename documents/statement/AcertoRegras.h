@@ -35,6 +35,11 @@ QString legendaFundepec(const db::Decimal& valorFundesa);
 // positive.
 QString legendaFundepecA(const QString& descricaoCampoFundepec, const db::Decimal& valorFundesa);
 
+// Layout B without a single receipt spreads the order's advance over the lots' pages: the
+// caption of the lot's share and the line that tells the order's whole advance.
+QString legendaAdiantamento(bool rateado);
+QString textoRateioAdiantamento(const db::Decimal& adiantamentoOrdem);
+
 // Layout C's producer-invoice block. Without invoices the settled value is a complement.
 struct BlocoNotas {
     QString notas, valorNotas, complemento;

@@ -60,14 +60,6 @@ valor_lote AS (
 // Layouts B, C and contract: the Funrural and Fundesa of each lot, the contributions of the
 // order's invoices, and one row per price line.
 const char* const kBaseB = R"(,
-lote_b AS (
-    SELECT l.id_lote_abate,
-           coalesce((SELECT round(sum(coalesce(v.valor, 0) * a.aliquota_funrural / 100), 2) FROM acertos a
-                      WHERE a.id_lote_abate = l.id_lote_abate AND a.valor_funrural > 0),
-                    round(coalesce(v.valor, 0) * ord.aliquota_parametro / 100, 2)) AS valor_funrural,
-           coalesce((SELECT round(sum(coalesce(v.quantidade, 0) * coalesce(a.valor_fundesa_cabeca, 0)), 2)
-                       FROM acertos a WHERE a.id_lote_abate = l.id_lote_abate), 0) AS valor_fundesa
-      FROM lotes l CROSS JOIN ord LEFT JOIN valor_lote v ON v.id_lote_abate = l.id_lote_abate),
 fundos AS (
     SELECT round(coalesce(sum(it.valor_unit_pauta_fundepec * it.quantidade * a.aliquota_fundepec / 100), 0), 2) AS fundepec_nota,
            round(coalesce(sum(pa.valor * it.quantidade * a.aliquota_fundepec / 100), 0), 2) AS fundepec_pauta,
@@ -104,6 +96,34 @@ linhas AS (
             AND egd.id_qualidade_carcaca = p.id_qualidade_carcaca
       LEFT JOIN korva_pec.linha_abate la ON la.id_linha_abate = p.id_linha_abate
      WHERE (coalesce(t.graxaria, 0) <> 1 OR ord.com_graxaria)),
+-- The Funrural of a lot counts the lines the statement lists, of the order's weight type.
+valor_listado AS (
+    SELECT x.id_lote_abate, sum(x.valor_linha) AS valor
+      FROM linhas x CROSS JOIN ord
+     WHERE x.tipo_peso = ord.tipo_peso_ordem
+     GROUP BY x.id_lote_abate),
+lote_b AS (
+    SELECT l.id_lote_abate,
+           coalesce((SELECT round(sum(coalesce(vl.valor, 0) * a.aliquota_funrural / 100), 2) FROM acertos a
+                      WHERE a.id_lote_abate = l.id_lote_abate AND a.valor_funrural > 0),
+                    round(coalesce(vl.valor, 0) * ord.aliquota_parametro / 100, 2)) AS valor_funrural,
+           coalesce((SELECT round(sum(coalesce(v.quantidade, 0) * coalesce(a.valor_fundesa_cabeca, 0)), 2)
+                       FROM acertos a WHERE a.id_lote_abate = l.id_lote_abate), 0) AS valor_fundesa
+      FROM lotes l CROSS JOIN ord LEFT JOIN valor_lote v ON v.id_lote_abate = l.id_lote_abate
+      LEFT JOIN valor_listado vl ON vl.id_lote_abate = l.id_lote_abate),
+-- Without a single receipt the order's advance is spread over the listed lots in proportion to
+-- their values, rounded to the cent; the last lot printed takes what the rounding left.
+rateio AS (
+    SELECT r.id_lote_abate,
+           CASE WHEN r.ultimo THEN r.adiantamento - (sum(r.parte) OVER () - r.parte) ELSE r.parte END AS adiantamento_lote,
+           count(*) OVER () AS lotes
+      FROM (SELECT v.id_lote_abate, ord.adiantamento,
+                   coalesce(round(ord.adiantamento * v.valor / nullif(sum(v.valor) OVER (), 0), 2), 0) AS parte,
+                   row_number() OVER (ORDER BY v.lote_texto DESC, v.id_lote_abate DESC) = 1 AS ultimo
+              FROM (SELECT x.id_lote_abate, min(x.numero_lote || ' / ' || x.sequencia_lote) AS lote_texto,
+                           sum(round(x.valor_linha, 4)) AS valor
+                      FROM linhas x GROUP BY x.id_lote_abate) v
+             CROSS JOIN ord) r),
 totais_b AS (
     SELECT (SELECT sum(valor_funrural) FROM lote_b) AS funrural_lotes,
            (SELECT sum(valor_fundesa) FROM lote_b) AS fundesa_lotes,
@@ -127,13 +147,12 @@ const char* const kColunasB = R"(
            round(x.peso_liquido / 15 / nullif(x.quantidade, 0), 2) AS ARROBA_MEDIA,
            b.valor_funrural AS VALOR_FUNRURAL,
            CASE WHEN ord.recibo_unico THEN t.funrural_lotes ELSE b.valor_funrural END AS FUNRURAL,
-           ord.adiantamento AS ADIANTAMENTO,
            CASE WHEN ord.recibo_unico THEN t.fundesa_lotes ELSE b.valor_fundesa END AS valor_fundesa,
            t.fundepec AS VALOR_FUNDEPEC_TMP, t.fundeinfra AS VALOR_FUNDEINFRA,
            CASE WHEN (CASE WHEN ord.recibo_unico THEN t.fundesa_lotes ELSE b.valor_fundesa END) > 0
                 THEN (CASE WHEN ord.recibo_unico THEN t.fundesa_lotes ELSE b.valor_fundesa END)
                 ELSE t.fundepec END AS VALOR_FUNDEPEC,
-           round(sum(x.peso_liquido) OVER () / nullif(sum(x.quantidade) OVER (), 0) / 15, 2) AS TOTAL_ARROBA,
+           round(sum(x.peso_liquido) OVER grupo / nullif(sum(x.quantidade) OVER grupo, 0) / 15, 2) AS TOTAL_ARROBA,
            current_user AS "USER", x.observacoes_acerto AS OBSERVACAO, t.vencimento AS VENCIMENTO,
            c.DATA_ABATE, c.NOME_PROPRIETARIO AS NOME_PECUARISTA, c.E_MAIL_COMPRADOR, c.E_MAIL_PECUARISTA,
            c.NOME_FANTASIA_EMPRESA, c.CIDADE_EMPRESA, c.UF_EMPRESA,
@@ -142,7 +161,8 @@ const char* const kColunasB = R"(
 // The money columns after the value of a row (VALOR_TOTAL) is known.
 const char* const kFechamentoB = R"(
 SELECT y.*,
-       round(sum(y.VALOR_TOTAL) OVER () / nullif(sum(y.PESO_LIQUIDO) OVER () / 15, 0), 4) AS MEDIA_VALOR_UNITARIO,
+       round(sum(y.VALOR_TOTAL) OVER (PARTITION BY y.SEQUENCIA)
+             / nullif(sum(y.PESO_LIQUIDO) OVER (PARTITION BY y.SEQUENCIA) / 15, 0), 4) AS MEDIA_VALOR_UNITARIO,
        round(sum(y.VALOR_TOTAL) OVER (), 4) AS VALOR_TOTAL_BRUTO,
        CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS numeric) = 1 THEN sum(y.VALOR_TOTAL) OVER ()
             ELSE sum(y.VALOR_TOTAL) OVER (PARTITION BY y.ID_LOTE_ABATE) END
@@ -202,9 +222,14 @@ QString RelatorioB() {
            coalesce(x.perc_desconto_destino, x.desconto_tipificacao_cad) AS PERC_DESCONTO_DESTINO,
            coalesce(x.perc_desconto_qualidade_dest, x.desconto_qualidade_cad) AS PERC_DESCONTO_QUALIDADE_DEST,
            x.valor_unitario AS VALOR_UNITARIO,
-           round(x.valor_linha, 4) AS VALOR_TOTAL
+           round(x.valor_linha, 4) AS VALOR_TOTAL,
+           CASE WHEN ord.recibo_unico THEN ord.adiantamento ELSE rt.adiantamento_lote END AS ADIANTAMENTO,
+           ord.adiantamento AS ADIANTAMENTO_ORDEM,
+           CASE WHEN NOT ord.recibo_unico AND rt.lotes > 1 THEN 1 ELSE 0 END AS ADIANTAMENTO_RATEADO
       FROM linhas x CROSS JOIN ord CROSS JOIN comum c CROSS JOIN totais_b t
-      JOIN lote_b b ON b.id_lote_abate = x.id_lote_abate) y
+      JOIN lote_b b ON b.id_lote_abate = x.id_lote_abate
+      JOIN rateio rt ON rt.id_lote_abate = x.id_lote_abate
+      WINDOW grupo AS (PARTITION BY CASE WHEN ord.recibo_unico THEN 0 ELSE x.sequencia_lote END)) y
  ORDER BY y.LOTE, y.ESPECIE, y.PESO_INICIAL_CLASSIFICACAO DESC NULLS LAST, y.QUALIDADE)");
 }
 
@@ -255,10 +280,11 @@ SELECT z.*,
                                                      x.id_classificacao_pesagem, ord.codigo_indice), 0) END AS DESCONTO_CLASSIFICACAO,
                                        CASE WHEN coalesce(ord.id_contrato_mp, 0) > 0 THEN 'P' ELSE x.tipo_desconto END AS TIPO_DESCONTO,
                                        coalesce(x.desconto_tipificacao_cad, 0) AS DESCONTO_TIPIFICACAO,
-                                       '%' AS UNIDADE_DESCONTO_TIPIFICACAO
+                                       '%' AS UNIDADE_DESCONTO_TIPIFICACAO, ord.adiantamento AS ADIANTAMENTO
                                   FROM linhas x CROSS JOIN ord CROSS JOIN comum c CROSS JOIN totais_b t
                                   JOIN lote_b b ON b.id_lote_abate = x.id_lote_abate
-                                  LEFT JOIN korva_pec.destino_abate da ON da.id_destino_abate = ord.id_destino_abate) v) w) y) z
+                                  LEFT JOIN korva_pec.destino_abate da ON da.id_destino_abate = ord.id_destino_abate
+                                 WINDOW grupo AS (PARTITION BY CASE WHEN ord.recibo_unico THEN 0 ELSE x.sequencia_lote END)) v) w) y) z
  ORDER BY z.LOTE, z.ESPECIE, z.PESO_INICIAL_CLASSIFICACAO DESC NULLS LAST, z.QUALIDADE)");
 }
 
@@ -408,7 +434,8 @@ linha_a AS (
       JOIN lote_a la ON la.lote_id = f.id_lote_abate),
 linha_b AS (
     SELECT x.*,
-           CASE WHEN x.funrural_lote <> 0 THEN x.funrural_lote ELSE sum(x.funrural_calculado) OVER () END AS funrural,
+           CASE WHEN x.funrural_lote <> 0 THEN x.funrural_lote
+                ELSE sum(x.funrural_calculado) OVER (PARTITION BY x.id_lote_abate) END AS funrural,
            CASE WHEN x.imprime_inss = 1 THEN CASE WHEN x.funrural_lote <> 0 THEN x.funrural_lote ELSE x.funrural_calculado END
                 ELSE 0 END AS funrural_deduzido
       FROM linha_a x),
@@ -424,7 +451,13 @@ linha_c AS (
            sum(x.quantidade) OVER () AS quantidade_total,
            round(sum(x.total_linha) OVER () / nullif(sum(x.peso_liquido) OVER (), 0)
                  * CASE WHEN (SELECT o.por_arroba FROM ord o) THEN 15 ELSE 1 END, 4) AS valor_unitario_medio
-      FROM linha_b x)
+      FROM linha_b x),
+-- The deductions of the statement: each listed lot's once, summed over the lots.
+deducoes AS (
+    SELECT sum(d.funrural) AS funrural, sum(d.despesas) AS despesas, sum(d.irrf) AS irrf, sum(d.csll) AS csll,
+           sum(d.fundesa) AS fundesa
+      FROM (SELECT DISTINCT ON (x.id_lote_abate) x.funrural, x.despesas, x.irrf, x.csll, x.fundesa
+              FROM linha_b x ORDER BY x.id_lote_abate) d)
 SELECT m.*,
        round(m.TOTAL_GERAL - m.DESPESAS - m.VALOR_ADIANTAMENTO - CASE WHEN m.IMPRIME_INSS = 1 THEN m.FUNRURAL_LOTE_TOTAL ELSE 0 END
              - m.VALOR_IRRF - m.VALOR_CSLL + m.VALOR_BONUS_FIDELIDADE + m.VALOR_BONUS_UE + m.VALOR_BONUS_QUALIDADE
@@ -436,13 +469,14 @@ SELECT m.*,
                x.desconto_efetuado AS "DESCONTO EFETUADO", x.valor_unitario AS VALOR_UNITARIO, x.observacoes_acerto AS OBSERVACOES_ACERTO,
                sum(x.quantidade) AS QUANTIDADE, sum(x.peso) AS PESO, sum(x.peso_liquido) AS PESO_LIQUIDO,
                sum(round(x.total_linha, 4)) AS TOTAL,
-               x.funrural AS FUNRURAL_LOTE_TOTAL, x.funrural + coalesce(x.tfsa, 0) AS VALOR_FUNRURAL,
-               CASE WHEN x.fundesa > 0 THEN x.fundesa ELSE x.fundepec END AS VALOR_FUNDEPEC,
-               x.fundepec AS FUNDEPEC, x.fundeinfra AS VALOR_FUNDEINFRA, x.fundesa AS VALOR_FUNDESA,
+               x.funrural AS FUNRURAL_LOTE, dd.funrural AS FUNRURAL_LOTE_TOTAL,
+               dd.funrural + coalesce(x.tfsa, 0) AS VALOR_FUNRURAL,
+               CASE WHEN dd.fundesa > 0 THEN dd.fundesa ELSE x.fundepec END AS VALOR_FUNDEPEC,
+               x.fundepec AS FUNDEPEC, x.fundeinfra AS VALOR_FUNDEINFRA, dd.fundesa AS VALOR_FUNDESA,
                x.bonus_fidelidade AS VALOR_BONUS_FIDELIDADE, x.bonus_ue AS VALOR_BONUS_UE,
                x.bonus_qualidade AS VALOR_BONUS_QUALIDADE, x.perc_fidelidade AS PERC_BONUS_FIDELIDADE,
                x.perc_ue AS PERC_BONUS_UE, x.perc_qualidade AS PERC_BONUS_QUALIDADE,
-               x.despesas AS DESPESAS, ord.adiantamento AS VALOR_ADIANTAMENTO, x.irrf AS VALOR_IRRF, x.csll AS VALOR_CSLL,
+               dd.despesas AS DESPESAS, ord.adiantamento AS VALOR_ADIANTAMENTO, dd.irrf AS VALOR_IRRF, dd.csll AS VALOR_CSLL,
                x.frete AS VALOR_FRETE, x.gta AS VALOR_GTA, x.comissao AS VALOR_COMISSAO, coalesce(x.tfsa, 0) AS DESCONTO_TFSA,
                x.programa_bonus AS PROGRAMA_BONUS, x.imprime_inss AS IMPRIME_INSS,
                x.total_geral AS TOTAL_GERAL, x.quantidade_total AS QUANTIDADE_TOTAL,
@@ -456,7 +490,7 @@ SELECT m.*,
                (SELECT min(l.id_lote_abate) FROM lotes l) AS ID_LOTE_ABATE,
                ord.id_ordem_compra_gado AS ID_ORDEM_COMPRA_GADO,
                c.DATA_ABATE, c.E_MAIL_COMPRADOR, c.E_MAIL_PECUARISTA, c.NOME_FANTASIA_EMPRESA, c.CIDADE_EMPRESA, c.UF_EMPRESA
-          FROM linha_c x CROSS JOIN ord CROSS JOIN comum c
+          FROM linha_c x CROSS JOIN ord CROSS JOIN comum c CROSS JOIN deducoes dd
          GROUP BY x.id_lote_abate, x.especie_pesagem, x.descricao_classificacao, x.tipificacao_normal, x.sigla,
                   x.descricao_qualidade, x.descricao_idade, x.desconto_efetuado, x.valor_unitario, x.observacoes_acerto,
                   x.funrural, x.tfsa, x.fundesa, x.fundepec, x.fundeinfra, x.bonus_fidelidade, x.bonus_ue, x.bonus_qualidade,
@@ -464,16 +498,20 @@ SELECT m.*,
                   x.programa_bonus, x.imprime_inss, x.total_geral, x.quantidade_total, x.valor_unitario_medio,
                   x.pecuarista_lote, x.propriedade_receb, x.cidade_uf_receb, ord.adiantamento, ord.id_ordem_compra_gado,
                   c.DESCRICAO_MOEDA, c.ID_PECUARISTA, c.NOME_ASSESSOR, c.NOME_PROPRIETARIO, c.DATA_ABATE,
-                  c.E_MAIL_COMPRADOR, c.E_MAIL_PECUARISTA, c.NOME_FANTASIA_EMPRESA, c.CIDADE_EMPRESA, c.UF_EMPRESA) m
+                  c.E_MAIL_COMPRADOR, c.E_MAIL_PECUARISTA, c.NOME_FANTASIA_EMPRESA, c.CIDADE_EMPRESA, c.UF_EMPRESA,
+                  dd.funrural, dd.despesas, dd.irrf, dd.csll, dd.fundesa) m
  ORDER BY m.SIGLA, m.TIPIFICACAO_NORMAL, m."ESPECIE PESAGEM" DESC, m.LOTE_DA_LINHA, m.CLASSIFICACAO)");
 }
 
 QString AcertoFormaPagamento() {
     return QStringLiteral(R"(/*PRG# 3362*/
-SELECT substr(string_agg(DISTINCT korva_pec.pkg_lote_abate__vencimento_acerto(l.id_lote_abate), ', '), 1, 1000) AS VENCIMENTO
-  FROM korva_pec.lote_abate l
- WHERE l.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
-   AND (CAST(:FILTRA_LOTE_ABATE AS numeric) = 0 OR l.id_lote_abate IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 1)))");
+SELECT substr(string_agg(to_char(d.data, 'DD/MM/YYYY'), ', ' ORDER BY d.data), 1, 1000) AS VENCIMENTO
+  FROM (SELECT DISTINCT to_date(btrim(t.texto), 'DD/MM/YYYY') AS data
+          FROM korva_pec.lote_abate l
+          CROSS JOIN LATERAL regexp_split_to_table(korva_pec.pkg_lote_abate__vencimento_acerto(l.id_lote_abate), ',') t (texto)
+         WHERE l.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO
+           AND (CAST(:FILTRA_LOTE_ABATE AS numeric) = 0 OR l.id_lote_abate IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 1))
+           AND btrim(t.texto) <> '') d)");
 }
 
 QString PesagemFeto() {

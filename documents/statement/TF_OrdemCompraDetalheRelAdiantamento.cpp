@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraDetalheRelAdiantamento.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -30,6 +31,14 @@ QByteArray leArquivo(const QString& caminho) {
     if (!f.open(QIODevice::ReadOnly))
         throw db::Error(QStringLiteral("Não foi possível ler o arquivo ") + caminho);
     return f.readAll();
+}
+
+// The e-mail is sent later by the notification process; the user learns that it is queued.
+QString mensagemEnfileirado(const QString& destinatario) {
+    return QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento",
+                                       "O acerto foi colocado na fila de envio para o e-mail do "
+                                       "pecuarista: %1")
+        .arg(destinatario);
 }
 
 QString texto(db::Query& q, const char* nome) {
@@ -230,6 +239,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
                        ui::mtError, ui::mbOK);
         db::abortSilently();
     }
+    ui::MessageDlg(mensagemEnfileirado(n.destinatario), ui::mtInformation, ui::mbOK);
 }
 
 }  // namespace korva::documents

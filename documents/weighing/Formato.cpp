@@ -2,6 +2,8 @@
 
 #include "frame/routines/Rotinas.h"
 
+#include <algorithm>
+
 namespace korva::documents {
 
 QString formataNumero(const QString& padrao, const db::Decimal& valor) {
@@ -41,6 +43,14 @@ QString direita(const QString& texto, int largura) {
 
 QString esquerda(const QString& texto, int largura) {
     return frame::AlinhaEsquerda(texto, largura);
+}
+
+QString ateColuna(const QString& texto, int coluna, int seguinte) {
+    return texto.left(std::max(0, seguinte - coluna - 1));
+}
+
+int colunaDireita(const QString& texto, int fim, int inicio) {
+    return std::max(inicio, fim - int(texto.size()) + 1);
 }
 
 }  // namespace korva::documents

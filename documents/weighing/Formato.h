@@ -26,4 +26,11 @@ QString formataData(const std::optional<QDate>& data);
 QString direita(const QString& texto, int largura);
 QString esquerda(const QString& texto, int largura);
 
+// A value printed at `coluna` on a line whose next text starts at `seguinte`: its first
+// characters, so that one blank stays between them (a long name never runs into a label).
+QString ateColuna(const QString& texto, int coluna, int seguinte);
+// The column of a value right-aligned to end at `fim` that never starts before `inicio`
+// (the column after its label): a value too wide for its cell pushes right, not over the label.
+int colunaDireita(const QString& texto, int fim, int inicio);
+
 }  // namespace korva::documents

@@ -9,6 +9,7 @@
 
 namespace korva::documents {
 
+// Also the e-mail form's IndiceTrocaColunaLayoutGEmail.
 int IndiceTrocaColunaLayoutG(int totalLinhas) {
     constexpr int kPorPagina = 112;
     if (totalLinhas <= 0) return 0;
@@ -33,20 +34,24 @@ class LayoutG {
 
     void compoe() {
         leCabecalho();
-        cabecalho();
-        pesagens();
-        resumo();
+        ImprimeCabecalhoLayoutG();
+        ImprimePesagensLayoutG();
+        ImprimeResumoLayoutG();
     }
 
   private:
-    bool paginaCheia() const { return m_linha >= kLinhaQuebra; }
-    void quebraPagina() {
-        if (!paginaCheia()) return;
+    // The steps are the print's and, with m_email, the e-mail form's (ImprimeCabecalhoLayoutGEmail,
+    // ImprimePesagensLayoutGEmail, ImprimeResumoLayoutGEmail, QuebraPaginaLayoutGEmail,
+    // PaginaCheiaLayoutGEmail, UltimaLinhaLayoutGEmail), which differ only in the counts.
+    static constexpr int UltimaLinhaLayoutG = kLinhaQuebra;
+    bool PaginaCheiaLayoutG() const { return m_linha >= UltimaLinhaLayoutG; }
+    void QuebraPaginaLayoutG() {
+        if (!PaginaCheiaLayoutG()) return;
         m_p.Novapagina();
         m_deslocamento = 0;
         m_linhasColuna = 1;
         m_colunaDireita = false;
-        cabecalho();
+        ImprimeCabecalhoLayoutG();
     }
 
     // The header row is read once; every page prints it again.
@@ -61,18 +66,18 @@ class LayoutG {
         m_fim = q.Texto("HORA_FIM");
     }
 
-    void cabecalho() {
+    void ImprimeCabecalhoLayoutG() {
         m_p.ImpF(1, 20, QStringLiteral("RELATORIO DE PESAGENS"), expandido);
         m_p.Imp(3, 1, QStringLiteral("DATA......:"));
         m_p.Imp(3, 14, m_data);
         m_p.Imp(3, 60, QStringLiteral("LOTE...:"));
         m_p.Imp(3, 70, m_numeroLote);
         m_p.Imp(4, 1, QStringLiteral("FORNECEDOR:"));
-        m_p.Imp(4, 14, m_assessor);
+        m_p.Imp(4, 14, ateColuna(m_assessor, 14, 60));
         m_p.Imp(4, 60, QStringLiteral("INICIO.:"));
         m_p.Imp(4, 70, m_inicio);  // blank for a lot without start
         m_p.Imp(5, 1, QStringLiteral("PECUARISTA:"));
-        m_p.Imp(5, 14, m_pecuarista);
+        m_p.Imp(5, 14, m_fim.isEmpty() ? m_pecuarista : ateColuna(m_pecuarista, 14, 60));
         if (!m_fim.isEmpty()) {
             m_p.Imp(5, 60, QStringLiteral("TERMINO:"));
             m_p.Imp(5, 70, m_fim);
@@ -80,7 +85,7 @@ class LayoutG {
         m_linha = 6;
     }
 
-    void pesagens() {
+    void ImprimePesagensLayoutG() {
         Consulta q(sql::kPesagensG, {{"ID_LOTE_ABATE", m_lote}});
         m_deslocamento = 0;
         m_linhasColuna = 1;
@@ -113,7 +118,7 @@ class LayoutG {
                     m_colunaDireita = true;
                 }
             } else if (m_linha >= kLinhaQuebra && posicao < n) {
-                quebraPagina();
+                QuebraPaginaLayoutG();
             }
             ++m_linha;
         }
@@ -121,8 +126,8 @@ class LayoutG {
         m_linha = fechamento;
     }
 
-    void resumo() {
-        quebraPagina();
+    void ImprimeResumoLayoutG() {
+        QuebraPaginaLayoutG();
         ++m_linha;
         m_deslocamento = 0;
         const QString qtd = m_email ? QStringLiteral("0000") : QStringLiteral("0000.0");
@@ -131,7 +136,7 @@ class LayoutG {
         bool regulares = false, condenados = false;
         int noGrupo = 0;
         for (int posicao = 1; !q.Fim(); q.Proxima(), ++posicao) {
-            quebraPagina();
+            QuebraPaginaLayoutG();
             const bool condenado = q.Inteiro("CONDENADO") == 1;
             if (condenado ? !condenados : !regulares) {
                 (condenado ? condenados : regulares) = true;
@@ -164,7 +169,7 @@ class LayoutG {
             }
             if (m_linha + 1 >= kLinhaQuebra) {
                 m_linha = kLinhaQuebra;
-                quebraPagina();
+                QuebraPaginaLayoutG();
             }
             if (posicao == q.Inteiro("ultima_linha")) {
                 m_p.ImpF(m_linha + 1, 1, QStringLiteral("TOTAL GERAL:"), comp17);

@@ -61,7 +61,9 @@ class Lista {
     // --- the page --------------------------------------------------------------------------
     void imp(int coluna, const QString& texto) { m_p.Imp(m_linha, coluna, texto); }
     void avanca(int n = 1) { m_linha += n; }
-    void verifica() {
+    // The plain page break of the list (layout K's QuebraPaginaLayoutK, the e-mail form's
+    // QuebraPaginaRomaneioEmail): at line 64 a new page, line 1 left blank, no header again.
+    void QuebraPaginaRomaneio() {
         if (m_linha >= kLinhaQuebra) {
             m_p.Novapagina();
             m_linha = 2;
@@ -77,6 +79,11 @@ class Lista {
     // Counts of halves print with a decimal; the e-mail form counts whole carcasses.
     QString contagem(const QString& padraoMeias) const {
         return email() ? padraoMeias.left(padraoMeias.indexOf(u'.')) : padraoMeias;
+    }
+    // A total statement of the list; the e-mail form runs the same ones, counting whole
+    // carcasses (MEIAS 0).
+    const char* total(const char* lista, const char* formaEmail) const {
+        return email() ? formaEmail : lista;
     }
     Consulta::Parametros faixa(qint64 especie) const {
         return {{"ID_LOTE_ABATE", m_lote},
@@ -110,6 +117,8 @@ class Lista {
             hora.trimmed().isEmpty() ? (substitui ? QStringLiteral("00:00") : QString()) : hora;
     }
 
+    // The header row: the default list's own query, or the lot's row Q_PesagemCarcaca
+    // (AbreCabecalhoEmail in the e-mail form).
     Cabecalho leCabecalho() {
         Cabecalho h;
         if (m_forma == FormaLista::Padrao) {
@@ -131,7 +140,7 @@ class Lista {
             inicio(h, q.Texto("data_inicio"), q.Texto("hora_inicio"), q.Data("data_abate"), true);
             return h;
         }
-        Consulta q(sql::kCabecalhoLote, {{"ID_LOTE_ABATE", m_lote}});
+        Consulta q(sql::Q_PesagemCarcaca, {{"ID_LOTE_ABATE", m_lote}});
         if (q.Vazia()) return h;
         h = {q.Texto("Pecuarista"),
              q.Texto("Propriedade Rural"),
@@ -185,7 +194,11 @@ class Lista {
         avanca();
         for (const LinhaCabecalho& l : linhasCabecalho(h)) {
             imp(1, QString::fromUtf8(l.rotulo));
-            imp(14, l.valor);
+            // A value as long as it likes only where no label follows it on the line.
+            int seguinte = 0;
+            for (const auto& [coluna, texto] : l.outros)
+                if (!seguinte || coluna < seguinte) seguinte = coluna;
+            imp(14, seguinte ? ateColuna(l.valor, 14, seguinte) : l.valor);
             for (const auto& [coluna, texto] : l.outros) imp(coluna, texto);
             avanca();
         }
@@ -211,8 +224,9 @@ class Lista {
     }
 
     // --- weighing lines --------------------------------------------------------------------
+    // The weighings Q_Principal (AbrePesagensEmail in the e-mail form: complete ones only).
     void pesagens() {
-        Consulta q(sql::kPesagens, {{"ID_LOTE_ABATE", m_lote}, {"COMPLETAS", email() ? 1 : 0}});
+        Consulta q(sql::Q_Principal, {{"ID_LOTE_ABATE", m_lote}, {"COMPLETAS", email() ? 1 : 0}});
         qint64 primeira = 0, ultima = 0;
         for (; !q.Fim(); q.Proxima()) {
             if (!primeira) primeira = q.Inteiro("id_carcaca_pesagem");
@@ -227,7 +241,7 @@ class Lista {
         }
         if (m_forma == FormaLista::L) colunasL();
         for (q.Primeira(); !q.Fim(); q.Proxima()) {
-            verifica();
+            QuebraPaginaRomaneio();
             if (m_forma == FormaLista::L)
                 linhaL(q);
             else if (compacto())
@@ -321,15 +335,18 @@ class Lista {
     // --- end of the list -------------------------------------------------------------------
     void fimLista() {
         if (m_meia) avanca();
-        verifica();
+        QuebraPaginaRomaneio();
         imp(1, separador());
         if (m_layout == u"LAYOUT_B" || m_layout == u"LAYOUT_C" || m_layout == u"LAYOUT_D") {
             avanca();
-            Consulta t(sql::kTotalizacao, faixa(0));
+            Consulta t(total(sql::Q_Totalizacao, sql::PreparaTotalizacaoEmail), faixa(0));
             const Decimal pecas = t.Numero0("QTDE_CABECAS_ITENS") * Decimal(2);
-            imp(1, QStringLiteral("Total Pecas: ") + formataNumero(contagem("00000.0"), pecas));
-            imp(20, direita(formataNumero(kSemGrupos, t.Numero("TOTAL_FINAL_ITENS")), 15) +
-                        QStringLiteral("  Kg"));
+            const QString rotulo =
+                QStringLiteral("Total Pecas: ") + formataNumero(contagem("00000.0"), pecas);
+            imp(1, rotulo);
+            // The weight's cell ends at column 34 and starts after the count.
+            const QString peso = formataNumero(kSemGrupos, t.Numero("TOTAL_FINAL_ITENS"));
+            imp(colunaDireita(peso, 34, int(rotulo.size()) + 2), peso + QStringLiteral("  Kg"));
             imp(42, QStringLiteral("Media Arroba: ") +
                         direita(formataNumero(kSemGrupos, t.Numero("MEDIA_ARROBA_ITEM")), 8));
         }
@@ -337,29 +354,29 @@ class Lista {
     }
 
     void fimListaL() {
-        verifica();
+        QuebraPaginaRomaneio();
         imp(1, traco(74));
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
         avanca();
         imp(1, frame::Centraliza(QStringLiteral("TOTAL GERAL"), 80));
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
     }
 
     void tituloGeral() {
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
         avanca();
         imp(1, frame::Centraliza(QStringLiteral("TOTAL GERAL"), 80));
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
     }
 
     // --- blocks per species ----------------------------------------------------------------
     std::vector<std::pair<qint64, QString>> especies() {
         std::vector<std::pair<qint64, QString>> out;
-        Consulta q(sql::kTotalEspecie, faixa(0));
+        Consulta q(total(sql::Q_TotalEspecie, sql::PreparaTotalEspecieEmail), faixa(0));
         for (; !q.Fim(); q.Proxima())
             out.emplace_back(q.Inteiro("id_especie_gado"), q.Texto("DESCRICAO"));
         return out;
@@ -367,12 +384,12 @@ class Lista {
 
     void tituloEspecie(const QString& descricao) {
         avanca(2);
-        verifica();
+        QuebraPaginaRomaneio();
         imp(1, descricao);
         avanca();
         imp(1, traco(74));
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
     }
 
     void linhaAnimais(const Consulta& t, const QString& padraoTotal) {
@@ -390,25 +407,26 @@ class Lista {
     void cabecalhoTabela(const QString& titulo, int traco_ = 74) {
         imp(1, titulo);
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
         imp(1, traco(traco_));
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
     }
 
     void blocoEspecie(qint64 especie, const QString& descricao, bool reduzido) {
-        Consulta t(sql::kTotalizacao, faixa(especie));
+        Consulta t(total(sql::Q_Totalizacao, sql::PreparaTotalizacaoEmail), faixa(especie));
         tituloEspecie(descricao);
         linhaAnimais(t, reduzido ? kSemGrupos : pesoTotais());
         avanca(2);
-        verifica();
+        QuebraPaginaRomaneio();
 
         // Classifications count weighings; layout K's reduced block and the e-mail form as
         // whole numbers.
         const QString qtdClassif = email() || (reduzido && m_forma == FormaLista::K)
                                        ? QStringLiteral("0000")
                                        : QStringLiteral("0000.0");
-        Consulta cl(sql::kTotalClassificacao, faixa(especie));
+        Consulta cl(total(sql::Q_CalcTotalClassif, sql::PreparaTotalClassificacaoEmail),
+                    faixa(especie));
         if (!cl.Vazia()) {
             if (reduzido)
                 cabecalhoTabela(esquerda(QStringLiteral("CLASSIFICACAO"), 15) +
@@ -427,13 +445,14 @@ class Lista {
                     linhaQuatro(cl, qtdClassif);
                 }
                 avanca();
-                verifica();
+                QuebraPaginaRomaneio();
             }
         }
 
         avanca();
-        verifica();
-        Consulta tp(sql::kTotalTipificacao, faixa(especie));
+        QuebraPaginaRomaneio();
+        Consulta tp(total(sql::Q_TotalTipificacao, sql::PreparaTotalTipificacaoEmail),
+                    faixa(especie));
         if (reduzido)
             cabecalhoTabela(esquerda(QStringLiteral("TIPIFICACAO"), 15) +
                             direita(QStringLiteral("QTD."), 12) +
@@ -452,19 +471,19 @@ class Lista {
                 imp(24, direita(formataNumero(pesoTotais(), tp.Numero("Peso")), 15));
             }
             avanca();
-            verifica();
+            QuebraPaginaRomaneio();
         }
         if (reduzido) return;
 
         avanca();
-        verifica();
-        Consulta ql(sql::kTotalQualidade, faixa(especie));
+        QuebraPaginaRomaneio();
+        Consulta ql(total(sql::Q_TotalQualidade, sql::PreparaTotalQualidadeEmail), faixa(especie));
         cabecalhoTabela(titulosQuatro(QStringLiteral("QUALIDADE")));
         for (; !ql.Fim(); ql.Proxima()) {
             imp(1, esquerda(ql.Texto("DESCRICAO"), 15));
             linhaQuatro(ql, contagem("0000.0"));
             avanca();
-            verifica();
+            QuebraPaginaRomaneio();
         }
     }
 
@@ -486,11 +505,11 @@ class Lista {
                    esquerda(QStringLiteral("QUALIDADE"), 10) + direita(QStringLiteral("QTD."), 6) +
                    direita(QStringLiteral("PESO"), 10) + direita(QStringLiteral("MEDIA"), 10));
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
         imp(1, traco(80));
         avanca();
-        verifica();
-        Consulta q(sql::kTotalLayoutD, faixa(0));
+        QuebraPaginaRomaneio();
+        Consulta q(total(sql::Q_TotalLayout_D, sql::PreparaTotalLayoutDEmail), faixa(0));
         for (; !q.Fim(); q.Proxima()) {
             imp(1, esquerda(q.Texto("Espécie"), 15));
             imp(16, esquerda(q.Texto("Classificação"), 15));
@@ -500,22 +519,25 @@ class Lista {
             imp(59, direita(formataNumero(kSemGrupos, q.Numero("Peso")), 10));
             imp(69, direita(formataNumero(kSemGrupos, q.Numero("Média")), 10));
             avanca();
-            verifica();
+            QuebraPaginaRomaneio();
         }
     }
 
     void blocoEspecieL(qint64 especie, const QString& descricao) {
-        Consulta t(sql::kTotalizacao, faixa(especie));
+        Consulta t(total(sql::Q_Totalizacao, sql::PreparaTotalizacaoEmail), faixa(especie));
         tituloEspecie(descricao);
         linhaAnimais(t, kSemGrupos);
         avanca();
+        // The values' cells end at columns 44 and 72, after their labels.
         imp(29, QStringLiteral("TOTAL@:"));
-        imp(35, direita(formataNumero(kSemGrupos, t.Numero("TOTAL@")), 10));
+        const QString arrobas = formataNumero(kSemGrupos, t.Numero("TOTAL@"));
+        imp(colunaDireita(arrobas, 44, 36), arrobas);
         imp(47, QStringLiteral("@"));
         imp(51, QStringLiteral("MÉDIA POR CAB.:"));
-        imp(63, direita(formataNumero(kSemGrupos, t.Numero("Média Arroba")) + u'@', 10));
+        const QString media = formataNumero(kSemGrupos, t.Numero("Média Arroba")) + u'@';
+        imp(colunaDireita(media, 72, 66), media);
         avanca(2);
-        verifica();
+        QuebraPaginaRomaneio();
 
         Consulta cl(sql::kClassificacaoValorArroba, faixa(especie));
         if (!cl.Vazia()) {
@@ -531,13 +553,14 @@ class Lista {
                 imp(48, direita(formataNumero(kSemGrupos, cl.Numero("Média@")), 12));
                 imp(60, direita(formataNumero(kSemGrupos, cl.Numero("Valor@")), 12));
                 avanca();
-                verifica();
+                QuebraPaginaRomaneio();
             }
         }
 
         avanca();
-        verifica();
-        Consulta tp(sql::kTotalTipificacao, faixa(especie));
+        QuebraPaginaRomaneio();
+        Consulta tp(total(sql::Q_TotalTipificacao, sql::PreparaTotalTipificacaoEmail),
+                    faixa(especie));
         cabecalhoTabela(esquerda(QStringLiteral("TIPIFICACAO"), 15) +
                         direita(QStringLiteral("QTD."), 8) + direita(QStringLiteral("PESO"), 15));
         for (; !tp.Fim(); tp.Proxima()) {
@@ -545,34 +568,34 @@ class Lista {
             imp(16, direita(formataNumero(QStringLiteral("0000.0"), tp.Numero("Quantidade")), 8));
             imp(24, direita(formataNumero(kSemGrupos, tp.Numero("Peso")), 15));
             avanca();
-            verifica();
+            QuebraPaginaRomaneio();
         }
 
         avanca();
-        verifica();
-        Consulta ql(sql::kTotalQualidade, faixa(especie));
+        QuebraPaginaRomaneio();
+        Consulta ql(total(sql::Q_TotalQualidade, sql::PreparaTotalQualidadeEmail), faixa(especie));
         cabecalhoTabela(titulosQuatro(QStringLiteral("QUALIDADE")));
         for (; !ql.Fim(); ql.Proxima()) {
             imp(1, esquerda(ql.Texto("DESCRICAO"), 15));
             linhaQuatro(ql, QStringLiteral("0000.0"));
             avanca();
-            verifica();
+            QuebraPaginaRomaneio();
         }
     }
 
     // --- summary ---------------------------------------------------------------------------
     void resumo() {
         avanca(2);
-        verifica();
+        QuebraPaginaRomaneio();
         Consulta n(sql::kQuantidadeEspecies, faixa(0));
         if (n.Inteiro("quantidade") <= 0) return;
-        Consulta t(sql::kTotalizacao, faixa(0));
+        Consulta t(total(sql::Q_Totalizacao, sql::PreparaTotalizacaoEmail), faixa(0));
         imp(1, QStringLiteral("RESUMO"));
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
         imp(1, separador());
         avanca();
-        verifica();
+        QuebraPaginaRomaneio();
         linhaAnimais(t, pesoTotais());
     }
 

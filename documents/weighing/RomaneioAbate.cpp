@@ -23,20 +23,23 @@ class RomaneioAbate {
 
     void compoe() {
         leCabecalho();
-        cabecalho();
-        itens();
-        resumo();
+        ImprimeCabecalhoRomaneioAbate();
+        ImprimeItensRomaneioAbate();
+        ImprimeResumoRomaneioAbate();
     }
 
   private:
     void imp(int coluna, const QString& texto, unsigned fontes = textprint::normal) {
         m_p.ImpF(m_linha, coluna, texto, fontes);
     }
-    void regra() { imp(1, frame::RepeteCaractere(u'-', 90)); }
-    void verifica() {
-        if (m_linha >= kLinhaQuebra) {
+    static constexpr int LimitePaginaRomaneioAbate = kLinhaQuebra;
+    static constexpr int LarguraRomaneioAbate = 90;
+    void regra() { imp(1, frame::RepeteCaractere(u'-', LarguraRomaneioAbate)); }
+    bool FimPaginaRomaneioAbate() const { return m_linha >= LimitePaginaRomaneioAbate; }
+    void VerificaPaginaRomaneioAbate() {
+        if (FimPaginaRomaneioAbate()) {
             m_p.Novapagina();
-            cabecalho();
+            ImprimeCabecalhoRomaneioAbate();
         }
     }
 
@@ -57,14 +60,14 @@ class RomaneioAbate {
             m_contrato = q.Texto("CONTRATO");
         }
         if (!m_j) {
-            Consulta l(sql::kCabecalhoLote, {{"ID_LOTE_ABATE", m_lote}});
+            Consulta l(sql::Q_PesagemCarcaca, {{"ID_LOTE_ABATE", m_lote}});
             m_pecuarista = l.Vazia() ? QString() : l.Texto("Pecuarista");
             m_fazenda = l.Vazia() ? QString() : l.Texto("Propriedade Rural");
             m_cidade = l.Vazia() ? QString() : l.Texto("Cidade");
         }
     }
 
-    void cabecalho() {
+    void ImprimeCabecalhoRomaneioAbate() {
         m_linha = 1;
         imp(2, m_empresa, expandido);
         m_linha = 2;
@@ -96,7 +99,7 @@ class RomaneioAbate {
         m_linha = 8;
     }
 
-    void itens() {
+    void ImprimeItensRomaneioAbate() {
         m_linha = 8;
         if (m_j) {
             struct {
@@ -140,18 +143,20 @@ class RomaneioAbate {
                 imp(44, q.Texto("FAIXA_PESO").left(17));
             }
             ++m_linha;
-            verifica();
+            VerificaPaginaRomaneioAbate();
         }
         regra();
         ++m_linha;
     }
 
+    // Kilograms in arrobas to the cent the "00.00" cells print: dividing straight to two
+    // places rounds as the pattern would, and holds any weight the columns can store.
     static db::Decimal arrobas(const std::optional<db::Decimal>& kg) {
-        return kg.value_or(db::Decimal()).divided(15, 10, db::Rounding::HalfUp);
+        return kg.value_or(db::Decimal()).divided(15, 2, db::Rounding::HalfUp);
     }
 
-    void resumo() {
-        verifica();
+    void ImprimeResumoRomaneioAbate() {
+        VerificaPaginaRomaneioAbate();
         ++m_linha;
         imp(36, QStringLiteral("RESUMO DO ROMANEIO"), negrito);
         ++m_linha;
@@ -175,7 +180,7 @@ class RomaneioAbate {
         ++m_linha;
         Consulta q(sql::kResumoAbate, {{"ID_LOTE_ABATE", m_lote}});
         for (; !q.Fim(); q.Proxima()) {
-            verifica();
+            VerificaPaginaRomaneioAbate();
             imp(1, q.Texto("ESPECIE").left(8));
             if (m_j) {
                 imp(9, q.Texto("DESTINO").left(9));
@@ -198,7 +203,7 @@ class RomaneioAbate {
         }
         regra();
         ++m_linha;
-        verifica();
+        VerificaPaginaRomaneioAbate();
         // Every row carries the totals; without rows they are zero.
         q.Primeira();
         const auto total = [&](const char* coluna) {

@@ -16,7 +16,7 @@ namespace korva::documents::sql {
 // else the reception's owner), the property (the settlement's, else the reception's), its
 // city, the heads received from it into the lot's pens, the start as texts. Rows of a
 // complementary invoice or of a cancelled entry invoice are left out.
-inline constexpr const char* kCabecalhoLote = R"(
+inline constexpr const char* Q_PesagemCarcaca = R"(
 SELECT DISTINCT la.id_lote_abate AS "Lote", la.numero_lote AS "NUMERO_LOTE",
        oc.id_ordem_compra_gado AS "Ordem Compra", la.observacoes AS "OBSERVACOES",
        coalesce(ef.nome, er.nome) AS "Pecuarista",
@@ -90,7 +90,7 @@ SELECT la.numero_lote AS lote, la.sequencia,
 // The lot's carcass weighings in weighing order, with the typification's abbreviation and the
 // carcass's slaughter sequence. With COMPLETAS 1 only weighings with a species, a
 // classification, a quality and a typification (the e-mail list).
-inline constexpr const char* kPesagens = R"(
+inline constexpr const char* Q_Principal = R"(
 SELECT row_number() OVER (ORDER BY c.id_carcaca_pesagem) AS "Item", e.descricao AS "Espécie",
        c.carcaca1 AS "Número Carcaça1", c.peso1 AS "Peso",
        c.carcaca2 AS "Número Carcaça2", c.peso2 AS "Peso2",
@@ -123,17 +123,9 @@ SELECT row_number() OVER (ORDER BY c.id_carcaca_pesagem) AS "Item", e.descricao 
     " WHERE s.id_lote_abate = :ID_LOTE_ABATE\n" \
     "   AND (:ID_ESPECIE_GADO = 0 OR s.id_especie_gado = :ID_ESPECIE_GADO)\n"
 
-inline constexpr const char* kTotalizacao =
-    "WITH t AS (\n"
-    "SELECT (SELECT count(*)" KORVA_ROMANEIO_PESAGENS_FAIXA
-    ") AS qi,\n"
-    "       (SELECT coalesce(sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)), "
-    "0)" KORVA_ROMANEIO_PESAGENS_FAIXA
-    ") AS ti,\n"
-    "       (SELECT count(*)" KORVA_ROMANEIO_SANITARIOS
-    ") AS qs,\n"
-    "       (SELECT coalesce(sum(s.peso_medio), 0)" KORVA_ROMANEIO_SANITARIOS
-    ") AS ts)\n"
+// One pass over the range's weighings and one over the lot's sanitary animals: the figures
+// are computed from the two aggregate rows, never by running a scan again per column.
+inline constexpr const char* Q_Totalizacao =
     "SELECT ti + ts AS \"Total Final\", qi + qs AS \"Qtde Cabeças\",\n"
     "       round((ti + ts) / nullif(qi + qs, 0), 2) AS \"Média\",\n"
     "       round((ti + ts) / nullif((qi + qs) * 15, 0), 2) AS \"Média Arroba\",\n"
@@ -141,9 +133,14 @@ inline constexpr const char* kTotalizacao =
     "       round(ti / nullif(qi, 0), 2) AS \"MEDIA_ITENS\",\n"
     "       round(ti / (greatest(qi, 1) * 15), 2) AS \"MEDIA_ARROBA_ITEM\",\n"
     "       trunc((ti + ts) / 15, 2) AS \"TOTAL@\"\n"
-    "  FROM t";
+    "  FROM (SELECT count(*) AS qi,\n"
+    "               coalesce(sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)), 0) AS ti\n"
+    "        " KORVA_ROMANEIO_PESAGENS_FAIXA
+    "       ) i\n"
+    " CROSS JOIN (SELECT count(*) AS qs, coalesce(sum(s.peso_medio), 0) AS ts\n"
+    "             " KORVA_ROMANEIO_SANITARIOS "            ) s";
 
-inline constexpr const char* kTotalEspecie =
+inline constexpr const char* Q_TotalEspecie =
     "SELECT e.id_especie_gado, e.descricao AS \"DESCRICAO\"\n"
     "  FROM korva_pec.especie_gado e\n"
     " WHERE e.id_especie_gado IN (SELECT c.id_especie_gado\n"
@@ -163,7 +160,7 @@ inline constexpr const char* kQuantidadeEspecies =
     " WHERE c.id_lote_abate = :ID_LOTE_ABATE\n"
     "   AND c.id_carcaca_pesagem BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA";
 
-inline constexpr const char* kTotalClassificacao =
+inline constexpr const char* Q_CalcTotalClassif =
     "SELECT cl.descricao AS \"DESCRICAO\", count(*) AS \"Quantidade\",\n"
     "       sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) AS \"Peso\",\n"
     "       round(sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) / count(*), 2) AS \"Média\"\n"
@@ -176,39 +173,49 @@ inline constexpr const char* kTotalClassificacao =
     " GROUP BY cl.descricao\n"
     " ORDER BY cl.descricao DESC";
 
-// Typification (or quality) parts: per half (MEIAS 1) or per whole carcass (MEIAS 0).
-#define KORVA_ROMANEIO_PARTES(a, b)                                                           \
-    "  FROM (SELECT c." a                                                                     \
-    " AS chave, CASE WHEN :MEIAS = 1 THEN c.peso1\n"                                          \
-    "               ELSE coalesce(c.peso1, 0) + coalesce(c.peso2, 0) END AS peso,\n"          \
-    "               CASE WHEN :MEIAS = 1 THEN 0.5 ELSE 1 END AS "                             \
-    "quantidade\n" KORVA_ROMANEIO_PESAGENS_FAIXA                                              \
-    "        UNION ALL\n"                                                                     \
-    "        SELECT coalesce(c." b ", c." a "), c.peso2, 0.5\n" KORVA_ROMANEIO_PESAGENS_FAIXA \
-    "           AND :MEIAS = 1\n"                                                             \
-    "        UNION ALL\n"                                                                     \
+// Typification (or quality) parts: per half (MEIAS 1) or per whole carcass (MEIAS 0). Each
+// weighing of the range is read once and yields its first half (or the whole carcass) and,
+// per half, its second half under the second half's own key when it has one.
+#define KORVA_ROMANEIO_PARTES(a, b)                                                      \
+    "  FROM (SELECT v.chave, v.peso, v.quantidade\n"                                     \
+    "          FROM korva_pec.carcaca_pesagem c\n"                                       \
+    "         CROSS JOIN LATERAL (VALUES (c." a                                          \
+    ",\n"                                                                                \
+    "                      CASE WHEN :MEIAS = 1 THEN c.peso1\n"                          \
+    "                           ELSE coalesce(c.peso1, 0) + coalesce(c.peso2, 0) END,\n" \
+    "                      CASE WHEN :MEIAS = 1 THEN 0.5 ELSE 1 END, 1),\n"              \
+    "                     (coalesce(c." b ", c." a                                       \
+    "), c.peso2, 0.5, 2))\n"                                                             \
+    "               v (chave, peso, quantidade, metade)\n"                               \
+    "         WHERE c.id_lote_abate = :ID_LOTE_ABATE\n"                                  \
+    "           AND (:ID_ESPECIE_GADO = 0 OR c.id_especie_gado = :ID_ESPECIE_GADO)\n"    \
+    "           AND c.id_carcaca_pesagem BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA\n"  \
+    "           AND (v.metade = 1 OR :MEIAS = 1)\n"                                      \
+    "        UNION ALL\n"                                                                \
     "        SELECT s." a ", s.peso_medio, 1\n" KORVA_ROMANEIO_SANITARIOS ") x\n"
 
-inline constexpr const char* kTotalTipificacao =
-    "SELECT t.id_tipificacao_gado, t.descricao AS \"DESCRICAO\", sum(x.peso) AS \"Peso\",\n"
-    "       sum(x.quantidade) AS \"Quantidade\"\n" KORVA_ROMANEIO_PARTES(
+// The parts are summed per key before the key's description is joined.
+#define KORVA_ROMANEIO_PARTES_POR_CHAVE(a, b)                                        \
+    "  FROM (SELECT x.chave, sum(x.peso) AS peso, sum(x.quantidade) AS quantidade\n" \
+    "  " KORVA_ROMANEIO_PARTES(a, b) "         GROUP BY x.chave) x\n"
+
+inline constexpr const char* Q_TotalTipificacao =
+    "SELECT t.id_tipificacao_gado, t.descricao AS \"DESCRICAO\", x.peso AS \"Peso\",\n"
+    "       x.quantidade AS \"Quantidade\"\n" KORVA_ROMANEIO_PARTES_POR_CHAVE(
         "id_tipificacao_gado", "id_tipificacao_gado_b") "  JOIN korva_pec.tipificacao_gado t ON "
                                                         "t.id_tipificacao_gado = x.chave\n"
-    " GROUP BY t.id_tipificacao_gado, t.descricao\n"
     " ORDER BY t.descricao, t.id_tipificacao_gado";
 
-inline constexpr const char* kTotalQualidade =
-    "SELECT q.descricao AS \"DESCRICAO\", sum(x.quantidade) AS \"Quantidade\",\n"
-    "       sum(x.peso) AS \"Peso\",\n"
-    "       round(sum(x.peso) / nullif(sum(x.quantidade), 0), 2) AS \"Média\"\n" KORVA_ROMANEIO_PARTES(
+inline constexpr const char* Q_TotalQualidade =
+    "SELECT q.descricao AS \"DESCRICAO\", x.quantidade AS \"Quantidade\", x.peso AS \"Peso\",\n"
+    "       round(x.peso / nullif(x.quantidade, 0), 2) AS \"Média\"\n" KORVA_ROMANEIO_PARTES_POR_CHAVE(
         "id_qualidade_carcaca", "id_qualidade_carcaca_b") "  JOIN korva_pec.qualidade_carcaca q ON "
                                                           "q.id_qualidade_carcaca = x.chave\n"
-    " GROUP BY q.id_qualidade_carcaca, q.descricao\n"
     " ORDER BY q.descricao, q.id_qualidade_carcaca";
 
 // Per species, classification, typification and quality; per half only the typification of
 // the second half is its own.
-inline constexpr const char* kTotalLayoutD =
+inline constexpr const char* Q_TotalLayout_D =
     "SELECT e.descricao AS \"Espécie\", cl.descricao AS \"Classificação\",\n"
     "       t.descricao AS \"Tipificação\", q.descricao AS \"Qualidade\",\n"
     "       sum(x.quantidade) AS \"Quantidade\", sum(x.peso) AS \"Peso\",\n"
@@ -242,6 +249,15 @@ inline constexpr const char* kTotalLayoutD =
     "  LEFT JOIN korva_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = x.qualidade\n"
     " GROUP BY e.descricao, cl.descricao, t.descricao, q.descricao\n"
     " ORDER BY e.descricao, cl.descricao, t.descricao, q.descricao";
+
+// The e-mail form of the default list runs the print list's total statements, counting whole
+// carcasses (MEIAS 0).
+inline constexpr const char* PreparaTotalizacaoEmail = Q_Totalizacao;
+inline constexpr const char* PreparaTotalEspecieEmail = Q_TotalEspecie;
+inline constexpr const char* PreparaTotalClassificacaoEmail = Q_CalcTotalClassif;
+inline constexpr const char* PreparaTotalTipificacaoEmail = Q_TotalTipificacao;
+inline constexpr const char* PreparaTotalQualidadeEmail = Q_TotalQualidade;
+inline constexpr const char* PreparaTotalLayoutDEmail = Q_TotalLayout_D;
 
 // Layout L: per classification and unit value of the lot's price rows. A (classification,
 // value) pair counts once however many price rows carry it.

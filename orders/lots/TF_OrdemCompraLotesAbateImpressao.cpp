@@ -100,11 +100,15 @@ void TF_OrdemCompraLotesAbate::SpeedButton3Click() {
         previa(window(), h.rbRelatorioRomaneioAbate());
         return;
     }
-    // Every other layout starts from the lot's carcass weighings.
+    // Every other layout starts from the lot's carcass weighings; layout I lists only those
+    // with a slaughter record.
     Consulta carcacas(
-        QStringLiteral("/*PRG# 3362*/ SELECT max(id_carcaca_pesagem) AS ULTIMA FROM "
-                       "korva_pec.carcaca_pesagem WHERE id_lote_abate = :ID_LOTE_ABATE"),
-        {{"ID_LOTE_ABATE", id_lote_abate}});
+        QStringLiteral("/*PRG# 3362*/ SELECT max(c.id_carcaca_pesagem) AS ULTIMA FROM "
+                       "korva_pec.carcaca_pesagem c WHERE c.id_lote_abate = :ID_LOTE_ABATE "
+                       "AND (:SO_ABATIDAS = 0 OR EXISTS (SELECT 1 FROM korva_pec.registro_abate r "
+                       "WHERE r.id_carcaca_pesagem = c.id_carcaca_pesagem))"),
+        {{"ID_LOTE_ABATE", id_lote_abate},
+         {"SO_ABATIDAS", d.romaneio == Romaneio::LayoutI ? 1 : 0}});
     if (carcacas["ULTIMA"].IsNull()) {
         ui::MessageDlg(kSemDados, ui::mtInformation, ui::mbOK);
         return;

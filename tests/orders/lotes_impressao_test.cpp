@@ -83,6 +83,17 @@ TEST_F(Impressao, TheRomaneioReportsOfTheFocusedLot) {
         ASSERT_TRUE(ui::guarded([&] { p.SpeedButton3Click(); }));
         EXPECT_EQ(previas,
                   (QStringList{"Romaneio de Abate", "Romaneio Abate", "Romaneio de Abate"}));
+        // Layout I lists the carcasses with a slaughter record: a lot whose weighings have none
+        // is refused.
+        sql("update korva_pec.registro_abate set id_carcaca_pesagem = null where "
+            "id_carcaca_pesagem in (select id_carcaca_pesagem from korva_pec.carcaca_pesagem "
+            "where id_lote_abate = " +
+            std::to_string(p.id_lote_abate) + ")");
+        layout("LAYOUT_I");
+        ui::Dialogs::clearLog();
+        ui::guarded([&] { p.SpeedButton3Click(); });
+        EXPECT_EQ(ui::Dialogs::texts(),
+                  QStringList{QString::fromUtf8("Não há dados para impressão do relatório!")});
         // A lot without carcasses is refused for the report and for the lists.
         sql("delete from korva_pec.carcaca_pesagem where id_lote_abate = " +
             std::to_string(p.id_lote_abate));

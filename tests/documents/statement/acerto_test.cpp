@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <map>
 
 using namespace korva;
 using namespace korva::documents;
@@ -68,43 +69,193 @@ struct Acerto : ::testing::Test {
 
 }  // namespace
 
-// Lot 60065: 2,700 kg = 180 @ x 300.00 = 54,000.00 and 1,312.5 kg = 87.5 @ x 295.50 =
-// 25,856.25, Funrural 1.5 % of 79,856.25 = 1,197.84; lot 60066: 1,000 kg = 66.6667 @ x 310.00
-// = 20,666.6667, Funrural 310.00. Typed advance 5,000.00.
-TEST_F(Acerto, LayoutBToTheCentPerLotAndForASingleReceipt) {
+// The two-lot fixture. Lot 60065: 2,700 kg = 180 @ x 300.00 = 54,000.00 and 1,312.5 kg =
+// 87.5 @ x 295.50 = 25,856.25, together 79,856.25; lot 60066: 1,000 kg = 66.6667 @ x 310.00 =
+// 20,666.6667. Settlement 565 holds lot 60066 (Funrural 644.38 at 1.5 %, IRRF 644.38, CSLL
+// 429.58 of its invoice); settlement 9901 holds lot 60065 (Funrural 1,200.00 at 1.5 %,
+// expenses 150.00). The recorded advances are 1,234.56 (565) and 0 (9901); the typed one
+// 5,000.00.
+namespace {
+
+struct Totais : Acerto {
+    Totais() {
+        b.sql(R"(
+UPDATE korva_pec.acerto SET valor_adiantamento = 1234.56 WHERE id_acerto = 565;
+INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, situacao_acerto, cancelado,
+       aliquota_funrural, valor_funrural, valor_despesas, valor_adiantamento)
+VALUES (9901, 15265, 1, 'E', 0, 1.5, 1200.00, 150.00, 0);
+INSERT INTO korva_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (9901, 60065);)");
+    }
+    static Decimal d(const char* v) { return *Decimal::parse(v); }
+    static Decimal soma(std::initializer_list<const char*> parcelas) {
+        Decimal t;
+        for (const char* p : parcelas) t = t + d(p);
+        return t;
+    }
+};
+
+struct CasoTotal {
+    const char* nome;
+    bool reciboUnico, digitado;
+    Decimal esperado60065, esperado60066;  // layout B's net value of each lot's page
+    Decimal adiantamento60065, adiantamento60066;
+};
+
+}  // namespace
+
+// Layout B: each lot's page deducts its own Funrural (1.5 % of its lines: 1,197.84 and 310.00)
+// and its share of the advance, in proportion to its value (79,856.25 / 100,522.9167 of it,
+// rounded to the cent; lot 60066, printed last, takes the rest); a single receipt deducts the
+// whole advance once from the order's total and both Funrurals.
+TEST_F(Totais, LayoutBDeductsTheAdvanceOnceAndEachLotItsOwn) {
     layout("B");
     lotes({60065, 60066});
+    const CasoTotal casos[] = {
+        {"typed, per lot", false, true, soma({"79856.25", "-1197.84", "-3972.04"}),
+         soma({"20666.6667", "-310.00", "-1027.96"}), d("3972.04"), d("1027.96")},
+        {"recorded, per lot", false, false, soma({"79856.25", "-1197.84", "-980.74"}),
+         soma({"20666.6667", "-310.00", "-253.82"}), d("980.74"), d("253.82")},
+        {"typed, single receipt", true, true,
+         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-5000.00"}),
+         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-5000.00"}), d("5000.00"),
+         d("5000.00")},
+        {"recorded, single receipt", true, false,
+         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-1234.56"}),
+         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-1234.56"}), d("1234.56"),
+         d("1234.56")},
+    };
     RelatoriosAcerto r;
-    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::B);
-    EXPECT_EQ(liquidos(r.Q_RelatorioB), (QStringList{"60065=73658.41", "60066=15356.67"}));
-    EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioB.FieldByName("VALOR_TOTAL_BRUTO")).toQString(),
-              "100522.9167");
-    const QString texto = pdf(r.ppRelatorioB(), "acerto_b.pdf");
-    for (const char* t : {"73.658,41", "15.356,67", "1.197,84", "310,00", "5.000,00", "54.000,00",
-                          "25.856,25", "20.666,67", "Lote / Sequencia:", "TOLVAREN Software"})
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    for (const CasoTotal& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EntradaAcerto e = entrada(c.reciboUnico);
+        e.informaAdiantamento = c.digitado;
+        ASSERT_EQ(r.AbreRelatorio(e), acerto::Modelo::B);
+        db::Query& q = r.Q_RelatorioB;
+        std::map<qint64, std::pair<Decimal, Decimal>> porLote;
+        for (q.First(); !q.Eof(); q.Next())
+            porLote[q.FieldByName("ID_LOTE_ABATE").AsInteger()] = {
+                Decimal::fromFieldOr0(q.FieldByName("VALOR_LIQUIDO")),
+                Decimal::fromFieldOr0(q.FieldByName("ADIANTAMENTO"))};
+        ASSERT_EQ(porLote.size(), 2u);
+        EXPECT_EQ(porLote[60065].first, c.esperado60065);
+        EXPECT_EQ(porLote[60066].first, c.esperado60066);
+        EXPECT_EQ(porLote[60065].second, c.adiantamento60065);
+        EXPECT_EQ(porLote[60066].second, c.adiantamento60066);
+        if (!c.reciboUnico) {
+            EXPECT_EQ(porLote[60065].second + porLote[60066].second,
+                      d(c.digitado ? "5000.00" : "1234.56"))
+                << "the advance is deducted once over the lots";
+        }
+        EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_TOTAL_BRUTO")), d("100522.9167"));
+    }
 
+    // A rendering line of lot 60066 (1 head, 300 kg = 20 @ x 310.00 = 6,200.00) is left out of
+    // the statement without "Imprimir Graxaria", and out of its Funrural too.
+    b.sql(
+        R"(INSERT INTO korva_pec.lote_abate_preco (id_lote_abate, tipo_peso, id_classificacao_pesagem,
+    id_tipificacao_gado, id_qualidade_carcaca, especie_pauta, quantidade, peso, peso_liquido, valor_unitario, desconto)
+VALUES (60066, 'M', 12, 55, 24, 1, 1, 300, 300.000, 310.0000, 0))");
+    for (const bool graxaria : {false, true}) {
+        EntradaAcerto e = entrada(false);
+        e.graxaria = graxaria;
+        ASSERT_EQ(r.AbreRelatorio(e), acerto::Modelo::B);
+        db::Query& q = r.Q_RelatorioB;
+        ASSERT_TRUE(q.Locate("ID_LOTE_ABATE", 60066));
+        EXPECT_EQ(
+            Decimal::fromFieldOr0(q.FieldByName("FUNRURAL")),
+            graxaria ? (soma({"20666.6667", "6200.00"}) * d("0.015")).redonda(2) : d("310.00"))
+            << graxaria;
+    }
+    b.sql("DELETE FROM korva_pec.lote_abate_preco WHERE id_tipificacao_gado = 55");
+
+    // The pages as printed: per lot, the lot's own average arroba and unit value under its
+    // group (60065: 4,012.5 kg / 15 heads / 15 = 17.83 @, 79,856.25 / 267.5 @ = 298.5280;
+    // 60066: 16.67 @ and 310.0000), its share of the advance and the line that says so.
+    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::B);
+    const QString texto = pdf(r.ppRelatorioB(), "acerto_b.pdf");
+    for (const char* t :
+         {"74.686,37", "19.328,71", "1.197,84", "310,00", "3.972,04", "1.027,96", "54.000,00",
+          "25.856,25", "20.666,67", "17,83", "298,5280", "16,67", "310,0000",
+          "Adiantamento (rateio)", "Adiantamento da ordem de 5.000,00 rateado",
+          "Lote / Sequencia:", "TOLVAREN Software"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"17,59", "300,8167"})
+        EXPECT_FALSE(texto.contains(QString::fromUtf8(t))) << "the order's average " << t;
     ASSERT_EQ(r.AbreRelatorio(entrada(true)), acerto::Modelo::B);
-    EXPECT_EQ(liquidos(r.Q_RelatorioB), (QStringList{"60065=94015.08", "60066=94015.08"}))
-        << "one Funrural per lot: 1,197.84 + 310.00";
-    EXPECT_TRUE(pdf(r.ppRelatorioB(), "b1.pdf").contains("94.015,08"));
+    const QString recibo = pdf(r.ppRelatorioB(), "b1.pdf");
+    EXPECT_TRUE(recibo.contains("94.015,08"));
+    EXPECT_TRUE(recibo.contains("17,59"));
+    EXPECT_FALSE(recibo.contains("rateio"));
 }
 
-TEST_F(Acerto, LayoutAToTheCent) {
+// Layout A lists both lots in one statement and deducts what each lot owes: both Funrurals
+// (1,200.00 + 644.38), the expenses of 60065 (150.00), the IRRF and CSLL of 60066's invoice,
+// and the advance once. The single-receipt flag does not touch layout A.
+TEST_F(Totais, LayoutADeductsEveryLotListed) {
+    layout("A");
+    lotes({60065, 60066});
+    struct Caso {
+        bool reciboUnico, digitado;
+        Decimal esperado;
+    } const casos[] = {
+        {false, true,
+         soma({"100522.9167", "-150.00", "-5000.00", "-1200.00", "-644.38", "-644.38", "-429.58"})},
+        {true, true,
+         soma({"100522.9167", "-150.00", "-5000.00", "-1200.00", "-644.38", "-644.38", "-429.58"})},
+        {false, false,
+         soma({"100522.9167", "-150.00", "-1234.56", "-1200.00", "-644.38", "-644.38", "-429.58"})},
+        {true, false,
+         soma({"100522.9167", "-150.00", "-1234.56", "-1200.00", "-644.38", "-644.38", "-429.58"})},
+    };
+    RelatoriosAcerto r;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.reciboUnico ? "single receipt, " : "") +
+                     (c.digitado ? "typed" : "recorded"));
+        EntradaAcerto e = entrada(c.reciboUnico);
+        e.informaAdiantamento = c.digitado;
+        ASSERT_EQ(r.AbreRelatorio(e), acerto::Modelo::A);
+        db::Query& q = r.Q_RelatorioA;
+        ASSERT_GE(q.RecordCount(), 2);
+        // Every line carries the statement's figures, the last one as the summary shows them.
+        for (q.First(); !q.Eof(); q.Next()) {
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("TOTAL_GERAL")), d("100522.9167"));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_TOTAL_GERAL")),
+                      c.esperado.redonda(2));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_FUNRURAL")),
+                      soma({"1200.00", "644.38"}));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("DESPESAS")), d("150.00"));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_IRRF")), d("644.38"));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_CSLL")), d("429.58"));
+        }
+    }
+    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::A);
+    const QString texto = pdf(r.ppRelatorioA(), "acerto_a.pdf");
+    for (const char* t : {"92.454,58", "100.522,9167", "1.844,38", "644,38", "429,58", "150,00",
+                          "5.000,00", "Acerto", "Totais"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    // The demo companies are Brazilian (country 55): no currency line; another country shows
+    // the order's currency.
+    EXPECT_FALSE(texto.contains("Moneda:"));
+    b.sql("update korva.config_korva set codigo_pais_empresa = 595");
+    EXPECT_TRUE(pdf(r.ppRelatorioA(), "a_moeda.pdf").contains("Moneda:"));
+}
+
+// Layout A's due dates: the lots' dates (12/01/2027 of the order's payment forms for lot
+// 60065, 15/12/2026 and 13/01/2027 of settlement 565 for lot 60066) in date order, once each.
+TEST_F(Acerto, LayoutADueDatesInDateOrder) {
     layout("A");
     lotes({60065, 60066});
     RelatoriosAcerto r;
     ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::A);
-    db::Query& q = r.Q_RelatorioA;
-    q.Last();
-    // 100,522.9167 - 5,000.00 advance - 644.38 Funrural of the settled lot - 644.38 IRRF -
-    // 429.58 CSLL = 93,804.5767.
-    EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("TOTAL_GERAL")).toQString(), "100522.9167");
-    EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_TOTAL_GERAL")).toQString(), "93804.58");
-    const QString texto = pdf(r.ppRelatorioA(), "acerto_a.pdf");
-    for (const char* t :
-         {"93.804,58", "100.522,9167", "644,38", "429,58", "5.000,00", "Acerto", "Totais"})
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(r.Q_AcertoFormaPagamento.FieldByName("VENCIMENTO").AsString(),
+              "15/12/2026, 12/01/2027, 13/01/2027");
+    b.sql(
+        "insert into korva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data) "
+        "values (9, 565, '2027-01-12')");
+    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::A);
+    EXPECT_EQ(r.Q_AcertoFormaPagamento.FieldByName("VENCIMENTO").AsString(),
+              "15/12/2026, 12/01/2027, 13/01/2027")
+        << "a date of two lots once";
 }
 
 TEST_F(Acerto, LayoutCTakesEveryLotAndTheContractReportItsValues) {
@@ -190,7 +341,11 @@ TEST_F(Janela, TheEmailIsQueuedWholeWithBoundTextsAndNoFileStays) {
     b.sql(
         "update korva_fis.empresa set nome_fantasia = 'Vale''; DROP TABLE korva.notificacao; --' "
         "where codigo_empresa = 1");
-    envia();
+    EXPECT_EQ(envia().join("|"),
+              QString::fromUtf8(
+                  "Deseja enviar o acerto para o email do Pecuarista?|O acerto foi colocado na "
+                  "fila de envio para o e-mail do pecuarista: "
+                  "contato@agropecuárialtda.com.br;financeiro.fazenda@exemplo.com.br"));
     EXPECT_EQ(filas(), "1/1");
     const QString data = b.valor(
         "select to_char(data_abate, 'DD/MM/YYYY') from korva_pec.ordem_compra_gado "

@@ -318,3 +318,23 @@ TEST_F(Layouts, IPrintsTheRancherOfTheLotBeingPrinted) {
         EXPECT_EQ(a.linha(1, 5).mid(62), c.cidade) << c.lote;
     }
 }
+
+// Weights at the columns' limit (numeric(15,3)): layout I's arrobas come out to the cent as
+// layout J's figures do. 999.999.999.999,999 + 999.999.999.999,990 = 1.999.999.999.999,989 kg
+// / 15 = 133.333.333.333,3326 @; the average 1.999.999.999.999,99 kg / 15 = 133.333.333.333,3327 @.
+TEST_F(Layouts, IDividesHugeWeightsToTheCent) {
+    pesagens(kLote, 1, 1, "999999999999.999", "999999999999.990");
+    ImprimeRomaneioLayoutI(contexto(arquivo));
+    const Arquivo i(arquivo);
+    // The summary row and the total line carry the same figures.
+    const auto figuras = [](Pagina p) {
+        return p.em(1, 27, "0001")
+            .em(1, 32, "1999999999999,99")
+            .em(1, 46, "133333333333,33")
+            .em(1, 54, "1999999999999,99")
+            .em(1, 62, "133333333333,33")
+            .linhas[0];
+    };
+    EXPECT_EQ(i.linha(1, 15), figuras(Pagina().em(1, 1, "Boi Gord").em(1, 9, "Boi - Padrão")));
+    EXPECT_EQ(i.linha(1, 17), figuras(Pagina().em(1, 9, "TOTAL:")));
+}

@@ -277,10 +277,10 @@ TEST_F(Lista, LayoutLHeaderAndOneRowPerClassificationAndValue) {
     // 699 / 15 = 46,60 @ truncated; 233 / 15 = 15,5333 rounded to 15,53.
     EXPECT_EQ(a.linha(1, titulo - 2), Pagina()
                                           .em(1, 29, "TOTAL@:")
-                                          .em(1, 35, "     46,60")
+                                          .em(1, 40, "46,60")
                                           .em(1, 47, "@")
                                           .em(1, 51, "MÉDIA POR CAB.:")
-                                          .em(1, 63, "    15,53@")
+                                          .em(1, 67, "15,53@")
                                           .linhas[0]);
     EXPECT_EQ(a.linha(1, titulo),
               "CLASSIFICACAO      QTD.        PESO       MEDIA      MEDIA@      VALOR@");
@@ -300,7 +300,7 @@ TEST_F(Lista, CombinedAndReducedBlocksAndTheBatchTotalsLine) {
     EXPECT_EQ(d.linha(1, 9), QString(80, u'-'));
     EXPECT_EQ(d.linha(1, 14), Pagina()
                                   .em(1, 1, "Total Pecas: 00006,0")
-                                  .em(1, 20, "         699,00  Kg")
+                                  .em(1, 29, "699,00  Kg")
                                   .em(1, 42, "Media Arroba:    15,53")
                                   .linhas[0]);
     EXPECT_EQ(d.linha(1, 16), QString(34, u' ') + "TOTAL GERAL");
@@ -364,4 +364,155 @@ TEST_F(Lista, EmailFormCountsWholeCarcassesAndReadsNoRange) {
     texto = Arquivo(arquivo).paginas[0].join(u'\n');
     EXPECT_TRUE(texto.contains("Macho Castrado   0006,0       1.200,00"));
     EXPECT_TRUE(texto.contains("Macho Inteiro    0006,0       1.203,00"));
+}
+
+namespace {
+
+// A page written out whole, line 1 first.
+Pagina pagina(const char* texto) {
+    Pagina p;
+    const QStringList linhas = QString::fromUtf8(texto).split(u'\n');
+    for (int i = 0; i < linhas.size(); ++i) p.em(i + 1, 1, linhas[i]);
+    return p;
+}
+
+// A rancher and a property whose names are wider than their columns.
+struct NomesLongos : Lista {
+    NomesLongos() {
+        sql("UPDATE korva_ven.entidade SET nome = 'Agropecuária Santa Luzia dos Campos Gerais e "
+            "Cerrado Mato-Grossense Ltda' WHERE id_entidade = 103;"
+            "UPDATE korva_pec.propriedade_rural SET descricao = 'Fazenda Três Marias do Vale do "
+            "Rio Paraguai e Cabeceiras do Sepotuba' WHERE id_propriedade_rural = 504;"
+            "INSERT INTO korva_pec.lote_abate_preco (id_lote_abate, id_classificacao_pesagem, "
+            "valor_unitario) VALUES (71001, 12, 310)");
+        // 279,50 and 291,75 kg: 571,25 kg, 285,63 kg and 19,04 @ a head.
+        pesagens(kLote, 1, 2, "(ARRAY[140.5, 146.25])[g]", "(ARRAY[139.0, 145.5])[g]");
+    }
+};
+
+}  // namespace
+
+// Each name stops one blank before the label that follows it on its line; the count of
+// pieces keeps its last digit beside the weight.
+TEST_F(NomesLongos, DefaultListPage) {
+    configura("LAYOUT_B");
+    ImprimeRomaneioPadrao(contexto(arquivo));
+    const Arquivo a(arquivo);
+    ASSERT_EQ(a.paginas.size(), 1u);
+    confere(a, 1, pagina(R"(
+PECUARISTA:  Agropecuária Santa Luzia dos Campos Gerais e Cerra LOTE:501
+PROPRIEDADE: Fazenda Três Marias do Vale do Rio Paraguai e SEQUENCIA:3
+CIDADE:      Cáceres                                            OC:  15209
+QUANTIDADE:  12                                                 UF:  MT
+ESPECIE:     Boi Gordo                                          DATA:10/03/2026
+DESTINO:     CD - Compra Direta do Produtor                     HORA:06:30
+OBS:         Lote de teste
+--------------------------------------------------------------------------
+0001    140,50                 0002    139,00 = 279,50   Boi Gordo C  0000
+0003    146,25                 0004    145,50 = 291,75   Boi Gordo C  0000
+--------------------------------------------------------------------------
+Total Pecas: 00004,0        571,25  Kg   Media Arroba:    19,04
+
+                                  TOTAL GERAL
+
+
+Boi Gordo
+--------------------------------------------------------------------------
+QUANT. DE ANIMAIS: 00002,0  TOTAL:    571,25  Kg  MEDIA:    285,63  Kg
+
+CLASSIFICACAO          QTD.              PESO                MEDIA
+--------------------------------------------------------------------------
+Boi - Padrão         0002,0            571,25               285,63
+
+TIPIFICACAO            QTD.              PESO
+--------------------------------------------------------------------------
+Macho Castrado       0002,0            571,25
+
+
+RESUMO
+--------------------------------------------------------------------------
+QUANT. DE ANIMAIS: 00002,0  TOTAL:    571,25  Kg  MEDIA:    285,63  Kg)"));
+}
+
+// Layout L: the names cut before "LOTE:" and "OC:", and the arroba line's values beside their
+// whole labels ("TOTAL@:", "MÉDIA POR CAB.:").
+TEST_F(NomesLongos, LayoutLPage) {
+    ImprimeRomaneioLayoutL(contexto(arquivo));
+    const Arquivo a(arquivo);
+    ASSERT_EQ(a.paginas.size(), 1u);
+    confere(a, 1, pagina(R"(                         Frigorífico Vale do Cerrado Lt
+
+PECUARISTA:  Agropecuária Santa Luzia dos Campos Gerais e Cerra LOTE:501
+PROPRIEDADE: Fazenda Três Marias do Vale do Rio Paraguai e Cabe OC:  15209
+CIDADE:      Cáceres                                            UF:  MT
+QUANTIDADE:  12                   DATA: 10/03/2026              HORA:06:30
+ESPECIE:     Boi Gordo
+DESTINO:     CD - Compra Direta do Produtor
+OBS:         Lote de teste
+--------------------------------------------------------------------------
+Seq.  Especie      Banda A  Peso A   Banda B Peso B =  Total(KG)   Peso @
+--------------------------------------------------------------------------
+1     Boi Gordo    0001     140,50   0002    139,00 =  279,50      18,63 @
+2     Boi Gordo    0003     146,25   0004    145,50 =  291,75      19,45 @
+--------------------------------------------------------------------------
+
+                                  TOTAL GERAL
+
+
+Boi Gordo
+--------------------------------------------------------------------------
+QUANT. DE ANIMAIS: 00002,0  TOTAL:    571,25  Kg  MEDIA:    285,63  Kg
+                            TOTAL@:    38,08  @   MÉDIA POR CAB.: 19,04@
+
+CLASSIFICACAO      QTD.        PESO       MEDIA      MEDIA@      VALOR@
+--------------------------------------------------------------------------
+Boi - Padrão       0002      571,25      285,63       19,04      310,00
+
+TIPIFICACAO        QTD.           PESO
+--------------------------------------------------------------------------
+Macho Castrado   0002,0         571,25
+
+QUALIDADE          QTD.           PESO          MEDIA
+--------------------------------------------------------------------------
+Normal           0002,0         571,25         285,63
+
+
+RESUMO
+--------------------------------------------------------------------------
+QUANT. DE ANIMAIS: 00002,0  TOTAL:    571,25  Kg  MEDIA:    285,63  Kg)"));
+
+    // A value wider than its cell pushes right, never over its label.
+    sql("UPDATE korva_pec.carcaca_pesagem SET peso1 = peso1 * 1000 WHERE id_lote_abate = 71001");
+    ImprimeRomaneioLayoutL(contexto(arquivo));
+    const QString arroba = Arquivo(arquivo).linha(1, 23);
+    EXPECT_EQ(arroba.mid(28, 7), "TOTAL@:");
+    EXPECT_EQ(arroba.mid(35, 9), " 19135,63") << "287.034,5 kg / 15, truncated";
+    EXPECT_EQ(arroba.mid(50, 15), QString::fromUtf8("MÉDIA POR CAB.:"));
+    EXPECT_EQ(arroba.mid(65), "9567,82@") << "one column right of its cell";
+}
+
+// Layout K and the e-mail form take the lot's row: the same cut before "LOTE:" and "OC:".
+TEST_F(NomesLongos, LayoutKAndEmailHeaders) {
+    for (const auto imprime : {ImprimeRomaneioLayoutK, ImprimeRomaneioEmail}) {
+        imprime(contexto(arquivo));
+        const Arquivo a(arquivo);
+        EXPECT_EQ(a.linha(1, 2).toStdString(),
+                  "PECUARISTA:  Agropecuária Santa Luzia dos Campos Gerais e Cerra LOTE:501");
+        EXPECT_EQ(a.linha(1, 3).toStdString(),
+                  "PROPRIEDADE: Fazenda Três Marias do Vale do Rio Paraguai e Cabe OC:  15209");
+    }
+}
+
+// Layout G: the rancher stops before "TERMINO:", the supplier before "INICIO.:".
+TEST_F(NomesLongos, LayoutGHeader) {
+    sql("UPDATE korva_pec.ordem_compra_gado SET id_entidade_acessor = 103 WHERE "
+        "id_ordem_compra_gado = 15209");
+    ImprimeRomaneioLayoutG(contexto(arquivo));
+    const Arquivo a(arquivo);
+    EXPECT_EQ(a.linha(1, 3),
+              "DATA......:  10/03/2026                                    LOTE...:  0501");
+    EXPECT_EQ(a.linha(1, 4).toStdString(),
+              "FORNECEDOR:  Agropecuária Santa Luzia dos Campos Gerais e  INICIO.:  06:30");
+    EXPECT_EQ(a.linha(1, 5).toStdString(),
+              "PECUARISTA:  Agropecuária Santa Luzia dos Campos Gerais e  TERMINO:  11:45");
 }

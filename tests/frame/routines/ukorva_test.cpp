@@ -128,7 +128,7 @@ TEST_F(UKorva, BuscaRegistroGivesEveryColumnAsTextOrNothing) {
 TEST_F(UKorva, BuscaConfiguracaoReadsTheSingleRow) {
     exec(dono, "UPDATE korva.config_korva SET layout_pesagem_carcaca = 'L2'");
     EXPECT_EQ(BuscaConfiguracao("layout_pesagem_carcaca").toString(), "L2");
-    EXPECT_EQ(BuscaConfiguracao("CODIGO_PAIS_EMPRESA").toInt(), 1058);
+    EXPECT_EQ(BuscaConfiguracao("CODIGO_PAIS_EMPRESA").toInt(), 55);
     EXPECT_THROW(BuscaConfiguracao("coluna_que_nao_existe"), db::ServerError);
     exec(dono, "DELETE FROM korva.config_korva");
     EXPECT_TRUE(BuscaConfiguracao("layout_pesagem_carcaca").isNull());
