@@ -84,11 +84,13 @@ BENCHMARK(BM_ListaTitulos)
     ->Args({10000, 2})
     ->Args({10000, 6})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->MinTime(2);
 BENCHMARK(BM_ListaTitulos)
     ->Args({100000, 2})
     ->Args({100000, 6})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 
 int main(int argc, char** argv) {

@@ -70,6 +70,7 @@ BENCHMARK(BM_ComitaPesagens)
     ->Arg(4000)
     ->Arg(8000)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 
 int main(int argc, char** argv) {
