@@ -1,6 +1,7 @@
 #pragma once
 // The figures a benchmark binary prints after its table, one per line as
 // "figure <name>: <value>", for scripts/bench to gather and compare from run to run.
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -16,8 +17,14 @@ inline void figura(const std::string& nome, double valor) {
     figuras()[nome] = valor;
 }
 
-inline void imprimeFiguras(const char* formato = "figure %s: %.1f\n") {
-    for (const auto& [nome, valor] : figuras()) std::printf(formato, nome.c_str(), valor);
+// With a decimal point whatever the locale the application set.
+inline void imprimeFiguras(int casas = 1) {
+    for (const auto& [nome, valor] : figuras()) {
+        char numero[64];
+        const auto fim =
+            std::to_chars(numero, numero + sizeof numero, valor, std::chars_format::fixed, casas);
+        std::printf("figure %s: %.*s\n", nome.c_str(), int(fim.ptr - numero), numero);
+    }
     std::fflush(stdout);
 }
 
