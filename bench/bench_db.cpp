@@ -296,6 +296,7 @@ int main(int argc, char** argv) {
                 ratio("BM_ReadAll_Query/min_time:2.000", "BM_ReadAll_Bare/min_time:2.000"));
     std::printf("ratio read 100000x12 (Query / bare libpq, taken in turns, median): %.2f\n",
                 rep.inTurns);
+    std::printf("figure read_ratio_asdatetime: %.2f\n", rep.inTurns);
     const char* keys[] = {"bigint", "numeric(10)"};
     for (int k = 0; k < 2; ++k)
         std::printf(

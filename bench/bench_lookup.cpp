@@ -160,6 +160,23 @@ void BM_Iniciado_Bare(benchmark::State& st) {
 void BM_Iniciado_Lookup(benchmark::State& st) {
     lookup(st, "Nome", "Iniciado", "maria oliveira");
 }
+// "Iniciado" on the column after twenty "Contendo" searches on the same open lookup query.
+void BM_IniciadoAposContendo_Lookup(benchmark::State& st) {
+    fx();
+    Query q;
+    q.Name = "Query";
+    q.SetSQL(SqlPesquisa(kLookup));
+    q.Open();
+    const auto colunas = ColunasDaQuery(q);
+    const ColunaConsulta* col = AchaColuna(colunas, "Nome");
+    for (int i = 0; i < 20; ++i)
+        AplicaBusca(q, MontaBusca(*col, "Contendo", CasoPesquisa::Maiusculas, "souza"));
+    for (auto _ : st) {
+        AplicaBusca(q, MontaBusca(*col, "Iniciado", CasoPesquisa::Maiusculas, "maria oliveira"));
+        benchmark::DoNotOptimize(touch(q));
+    }
+    st.counters["rows"] = double(q.RecordCount());
+}
 void BM_CodigoIgual_Bare(benchmark::State& st) {
     bare(st, "codigo = $1", "54321", 1700);
 }
@@ -189,6 +206,7 @@ BENCHMARK(BM_Contendo_Lookup)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Contendo_TextForm)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Iniciado_Bare)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Iniciado_Lookup)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_IniciadoAposContendo_Lookup)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_CodigoIgual_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1);
 BENCHMARK(BM_CodigoIgual_Lookup)->Unit(benchmark::kMicrosecond)->MinTime(1);
 BENCHMARK(BM_CodigoIgual_TextForm)->Unit(benchmark::kMicrosecond)->MinTime(1);
@@ -218,5 +236,9 @@ int main(int argc, char** argv) {
     if (rep.t.count("BM_CodigoIgual_TextForm") && rep.t.count("BM_CodigoIgual_Bare"))
         std::printf("ratio code compared as text / bare libpq on the key: %.2f\n",
                     rep.t["BM_CodigoIgual_TextForm"] / rep.t["BM_CodigoIgual_Bare"]);
+    // In milliseconds, the benchmark's unit.
+    if (rep.t.count("BM_IniciadoAposContendo_Lookup"))
+        std::printf("figure lookup_prefix_after_contains_ms: %.3f\n",
+                    rep.t["BM_IniciadoAposContendo_Lookup"]);
     return 0;
 }

@@ -146,10 +146,121 @@ QStringList ExcluiTitulo() {
 
 // The blocks between "/*CRITERIO-x(I)*/" and "/*CRITERIO-x(F)*/" are switched by the list's
 // opening; each of the field blocks 00 to 13 stands on one line with exactly one "=", which
-// the field search turns into its operator. The sale orders of a title's entry invoice are read
-// per listed title, so the criteria filter the titles before any of them is looked at.
+// the field search turns into its operator. The titles are chosen first (L, with every block
+// but those of the sale orders); what the list shows of their payments, invoice settlements,
+// reversals, approvals, modalities, exchange contracts and sale orders is then read once per
+// table for all of them, grouped by title, and the day's rate once per currency. The values of
+// the day (net, settled, open) come from those sums and the title's columns in the same pass.
 QStringList Lista() {
     return QString::fromUtf8(R"__(/*PRG #4043*/
+WITH L AS MATERIALIZED (
+SELECT T.sequencial_titulo_pagar AS chave,
+       korva_fin.valor_atualizado_colunas(T.valor, T.abatimento, T.data_vencimento_original, T.multa,
+           T.mora_diaria, T.desconto_diario, T.valor_juros, T.data_desconto, T.desconto,
+           T.tipo_desconto, T.taxa_boleto, T.data_baixa, CAST(:HOJE AS date)) AS atualizado
+  FROM korva_fin.titulo_pagar T
+  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
+  LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = T.codigo_fornecedor
+  LEFT JOIN korva_ven.entidade FE ON FE.id_entidade = F.id_entidade
+ WHERE T.codigo_empresa = ANY (ARRAY(SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep))
+   AND T.codigo_empresa_local = ANY (ARRAY(SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep))
+/*CRITERIO-A(I)*/ AND T.data_baixa IS NULL /*CRITERIO-A(F)*/
+/*CRITERIO-B(I)*/ AND T.data_vencimento >= CAST(:HOJE AS timestamp) /*CRITERIO-B(F)*/
+/*CRITERIO-C(I)*/ AND T.data_vencimento < CAST(:HOJE AS timestamp) /*CRITERIO-C(F)*/
+/*CRITERIO-D(I)*/ AND T.data_baixa > DATE '1500-01-01' /*CRITERIO-D(F)*/
+/*CRITERIO-F(I)*/ AND (T.data_vencimento >= CAST(:HOJE AS timestamp) OR T.data_baixa IS NOT NULL) /*CRITERIO-F(F)*/
+/*CRITERIO-E(I)*/ AND T.codigo_empresa = CAST(:EMPRESA AS numeric) /*CRITERIO-E(F)*/
+/*CRITERIO-U(I)*/ AND T.usuario_criacao = CAST(:USUARIO AS varchar) /*CRITERIO-U(F)*/
+/*CRITERIO-U2(I)*/ AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario etu WHERE etu.id_especie_titulo = T.sequencial_especie_titulo AND upper(etu.usuario) = upper(CAST(:USUARIO AS varchar))) /*CRITERIO-U2(F)*/
+/*CRITERIO-R(I)*/ AND T.data_baixa IS NULL AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ipr WHERE ipr.sequencial_titulo_pagar = T.sequencial_titulo_pagar AND ipr.retorno IS NULL) /*CRITERIO-R(F)*/
+/*CRITERIO-00(I)*/ AND T.numero_titulo = CAST(:NUMERO_TITULO AS varchar) /*CRITERIO-00(F)*/
+/*CRITERIO-01(I)*/ AND T.sequencial_titulo_pagar = CAST(:CHAVE AS numeric) /*CRITERIO-01(F)*/
+/*CRITERIO-02(I)*/ AND E.codigo_especie = CAST(:CODIGO_ESPECIE AS varchar) /*CRITERIO-02(F)*/
+/*CRITERIO-03(I)*/ AND T.numero_titulo_banco = CAST(:NUMERO_TITULO_BANCO AS varchar) /*CRITERIO-03(F)*/
+/*CRITERIO-04(I)*/ AND F.razao_social = CAST(:FAVORECIDO AS varchar) /*CRITERIO-04(F)*/
+/*CRITERIO-05(I)*/ AND FE.nome_fantasia = CAST(:NOME_FANTASIA AS varchar) /*CRITERIO-05(F)*/
+/*CRITERIO-06(I)*/ AND T.data_emissao = CAST(:DATA_EMISSAO AS timestamp) /*CRITERIO-06(F)*/
+/*CRITERIO-07(I)*/ AND T.data_vencimento = CAST(:DATA_VENCIMENTO AS timestamp) /*CRITERIO-07(F)*/
+/*CRITERIO-08(I)*/ AND T.data_baixa = CAST(:DATA_BAIXA AS timestamp) /*CRITERIO-08(F)*/
+/*CRITERIO-09(I)*/ AND T.valor = CAST(:VALOR AS numeric) /*CRITERIO-09(F)*/
+/*CRITERIO-10(I)*/ AND CAST(T.codigo_fornecedor AS varchar) = CAST(:CODIGO_FORNECEDOR AS varchar) /*CRITERIO-10(F)*/
+)
+, TX AS MATERIALIZED (
+SELECT i.codigo_indice, korva_fin.valor_indice(i.codigo_indice, CAST(:HOJE AS timestamp)) AS taxa
+  FROM korva_fin.indice i)
+, PT AS (
+SELECT p.sequencial_titulo_pagar AS chave,
+       sum(p.valor_liquido) FILTER (WHERE p.data < CAST(:HOJE AS date) + 1) AS liquidado,
+       CASE WHEN count(DISTINCT coalesce(ag.codigo_banco, 0)) > 1 THEN 'DIVERSOS'
+            ELSE CAST(coalesce(max(ag.codigo_banco), 0) AS varchar) END AS banco,
+       CASE WHEN count(DISTINCT coalesce(ag.numero_agencia, '0')) > 1 THEN 'DIVERSAS'
+            ELSE coalesce(max(ag.numero_agencia), '0') END AS agencia,
+       CASE WHEN count(DISTINCT coalesce(ct.numero_conta, '0')) > 1 THEN 'DIVERSAS'
+            ELSE coalesce(max(ct.numero_conta), '0') END AS conta,
+       CASE WHEN count(DISTINCT coalesce(mb.documento, '0')) > 1 THEN 'DIVERSOS'
+            ELSE '(' || coalesce(max(mb.codigo_especie), '0') || ') ' || coalesce(max(mb.documento), '0') END AS documento
+  FROM L
+  JOIN korva_fin.pagamento_titulo p ON p.sequencial_titulo_pagar = L.chave
+  LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
+  LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
+  LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = ct.codigo_agencia
+ GROUP BY p.sequencial_titulo_pagar)
+, FT AS (
+SELECT f.sequencial_titulo_pagar AS chave, sum(f.valor_liquido) AS liquidado
+  FROM L
+  JOIN korva_fin.pagamento_fatura f ON f.sequencial_titulo_pagar = L.chave
+ WHERE f.data < CAST(:HOJE AS date) + 1
+ GROUP BY f.sequencial_titulo_pagar)
+, ES AS (
+SELECT e.sequencial_titulo_pagar AS chave,
+       sum(CASE WHEN ep.data < CAST(:HOJE AS date) + 1 THEN 0 ELSE e.valor_liquido END) AS liquidado
+  FROM L
+  JOIN korva_fin.estorno_pagamento_titulo e ON e.sequencial_titulo_pagar = L.chave
+  JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = e.id_estorno_pagamento
+  JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = e.sequencial_movimento_bancario
+ WHERE m.data < CAST(:HOJE AS date) + 1
+ GROUP BY e.sequencial_titulo_pagar)
+, CC AS (
+SELECT cc.sequencial_titulo_pagar AS chave, count(*) AS qtde, max(cc.valor_cambio) AS valor_cambio
+  FROM L
+  JOIN korva_fin.contrato_cambio cc ON cc.sequencial_titulo_pagar = L.chave
+ GROUP BY cc.sequencial_titulo_pagar)
+, AP AS (
+SELECT a.sequencial_titulo_pagar AS chave,
+       (array_agg(a.usuario ORDER BY a.data DESC, a.id_titulo_pagar_aprovacao DESC) FILTER (WHERE a.tipo = 'V'))[1] AS usuario_visto,
+       to_char(max(a.data) FILTER (WHERE a.tipo = 'V'), 'DD/MM/YYYY HH24:MI:SS') AS data_visto,
+       (array_agg(a.usuario ORDER BY a.data DESC, a.id_titulo_pagar_aprovacao DESC) FILTER (WHERE a.tipo = 'A'))[1] AS usuario_aprovacao,
+       to_char(max(a.data) FILTER (WHERE a.tipo = 'A'), 'DD/MM/YYYY HH24:MI:SS') AS data_aprovacao,
+       count(*) FILTER (WHERE a.tipo = 'A') AS existe_aprovacao,
+       count(*) FILTER (WHERE a.tipo = 'V') AS existe_visto
+  FROM L
+  JOIN korva_fin.titulo_pagar_aprovacao a ON a.sequencial_titulo_pagar = L.chave
+ GROUP BY a.sequencial_titulo_pagar)
+, MOD AS (
+SELECT m.sequencial_titulo_pagar AS chave,
+       CASE WHEN count(DISTINCT m.descricao_modalidade) > 1 THEN 'DIVERSAS' ELSE max(m.descricao_modalidade) END AS descricao
+  FROM L
+  JOIN korva_fin.titulo_pagar_modalidade m ON m.sequencial_titulo_pagar = L.chave
+ GROUP BY m.sequencial_titulo_pagar)
+, OV AS (
+SELECT n.chave,
+       substr(string_agg(DISTINCT CAST(ov.id_ordem_venda AS varchar), ','), 1, 100) AS numero_ordem_venda,
+       substr(string_agg(DISTINCT ov.numero_referencia_frigorifico, ','), 1, 100) AS numero_referencia_frigorifico,
+       substr(string_agg(DISTINCT ov.numero_referencia_cliente, ','), 1, 100) AS numero_referencia_cliente
+  FROM (SELECT L.chave, tn.sequencial_nota_entrada AS nota
+          FROM L
+          JOIN korva_fin.titulo_pagar tn ON tn.sequencial_titulo_pagar = L.chave
+         WHERE tn.sequencial_nota_entrada IS NOT NULL
+           AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vn
+                            WHERE vn.sequencial_nota_entrada = tn.sequencial_nota_entrada)
+        UNION ALL
+        SELECT L.chave, vn.sequencial_nota_entrada
+          FROM L
+          JOIN korva_mat.vencimentos_nota vn ON vn.sequencial_titulo_pagar = L.chave) n
+  JOIN korva_mat.nota_entrada_invoice nei ON nei.sequencial_nota_entrada = n.nota
+  JOIN korva_ven.invoice inv ON inv.id_invoice = nei.id_invoice
+  JOIN korva_ven.ordem_venda ov ON ov.id_ordem_venda = inv.id_ordem_venda
+ GROUP BY n.chave)
 SELECT T.*,
        CAST(CAST(T.xmin AS text) AS bigint) AS versao_registro,
        CASE WHEN T.codigo_indice <> CFG.moeda_nacional
@@ -159,19 +270,19 @@ SELECT T.*,
        F.razao_social AS favorecido,
        I.mascara, I.cifra, I.descricao AS descricao_indice,
        to_char(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' || to_char(TX.taxa, 'FM9990D000') AS cotacao_dia,
-       V.atualizado AS valor_liquido,
+       L.atualizado AS valor_liquido,
        CASE WHEN T.codigo_indice <> CFG.moeda_nacional
-            THEN (T.valor - round(V.liquidado, 2)) * TX.taxa ELSE V.atualizado END AS valor_atualizado,
+            THEN (T.valor - round(V.liquidado, 2)) * TX.taxa ELSE L.atualizado END AS valor_atualizado,
        CASE WHEN T.codigo_indice <> CFG.moeda_nacional
-            THEN T.valor - round(V.liquidado, 2) ELSE V.atualizado / TX.taxa END AS valor_atualizado_dolar,
+            THEN T.valor - round(V.liquidado, 2) ELSE L.atualizado / TX.taxa END AS valor_atualizado_dolar,
        round(V.liquidado, 2) AS valor_liquido_dolar,
-       V.aberto AS valor_aberto,
+       CASE WHEN T.data_baixa IS NOT NULL THEN 0 ELSE greatest(T.valor - V.liquidado, 0) END AS valor_aberto,
        CASE WHEN T.codigo_cliente IS NOT NULL THEN CL.cgc ELSE F.cgc END AS cgc_fornecedor,
        CASE WHEN T.codigo_cliente IS NOT NULL THEN CL.razao_social ELSE F.razao_social END AS razao_social_fornecedor,
        CASE WHEN T.codigo_cliente IS NOT NULL THEN CL.tipo_pessoa ELSE F.tipo_pessoa END AS tipo_pessoa_fornecedor,
        CASE WHEN T.codigo_cliente IS NOT NULL THEN T.codigo_cliente ELSE T.codigo_fornecedor END AS codigo_cliente_fornecedor,
        AP.usuario_visto, AP.data_visto, AP.usuario_aprovacao, AP.data_aprovacao,
-       AP.existe_aprovacao, AP.existe_visto,
+       coalesce(AP.existe_aprovacao, 0) AS existe_aprovacao, coalesce(AP.existe_visto, 0) AS existe_visto,
        CASE T.situacao_aprovacao WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado'
                                  WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END AS situacao,
        CASE WHEN T.data_baixa IS NULL
@@ -186,8 +297,8 @@ SELECT T.*,
        to_char(T.data_redirecionamento, 'DD/MM/YYYY HH24:MI:SS') AS data_hora_redirecionamento,
        CASE T.tipo_desconto WHEN 'P' THEN '%' WHEN 'V' THEN '$' END AS desc_tipo_desconto,
        MOD.descricao AS descricao_modalidade_pagamento,
-       PG.banco AS codigo_banco_pagamento, PG.agencia AS codigo_agencia_pagamento,
-       PG.conta AS numero_conta_pagamento, PG.documento AS documento_pagamento,
+       PT.banco AS codigo_banco_pagamento, PT.agencia AS codigo_agencia_pagamento,
+       PT.conta AS numero_conta_pagamento, PT.documento AS documento_pagamento,
        coalesce(CC.qtde, 0) AS contrato_cambio,
        CASE WHEN T.origem = 'T' AND CC.qtde > 0 THEN CC.valor_cambio ELSE TX.taxa END AS valor_cambio,
        TX.taxa AS cotacao_hoje, T.valor AS valor_total,
@@ -216,12 +327,14 @@ SELECT T.*,
        CAST(:NUMERO_ORDEM_VENDA AS varchar) AS p_numero_ordem_venda,
        CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS varchar) AS p_numero_ref_frigorifico,
        CAST(:NUMERO_REFERENCIA_CLIENTE AS varchar) AS p_numero_referencia_cliente
-  FROM korva_fin.titulo_pagar T
+  FROM L
+  JOIN korva_fin.titulo_pagar T ON T.sequencial_titulo_pagar = L.chave
   JOIN korva_fin.indice I ON I.codigo_indice = T.codigo_indice
+  JOIN TX ON TX.codigo_indice = T.codigo_indice
   JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
   JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = T.codigo_empresa
   JOIN korva_fis.empresa LOC ON LOC.codigo_empresa = T.codigo_empresa_local
- CROSS JOIN korva.config_korva CFG
+ CROSS JOIN (SELECT c.moeda_nacional FROM korva.config_korva c LIMIT 1) CFG
   LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = T.codigo_fornecedor
   LEFT JOIN korva_ven.entidade FE ON FE.id_entidade = F.id_entidade
   LEFT JOIN korva_mat.fornecedor FAV ON FAV.codigo_fornecedor = T.codigo_favorecido
@@ -230,77 +343,15 @@ SELECT T.*,
   LEFT JOIN korva_fin.conta_corrente_entidade CCE ON CCE.id_conta_corrente_entidade = T.id_conta_corrente_entidade
   LEFT JOIN korva_mat.fornecedor FAVF ON FAVF.id_entidade = CCE.id_entidade
   LEFT JOIN korva_fin.banco BF ON BF.codigo_banco = coalesce(CCE.codigo_banco, FAVF.codigo_banco)
-  LEFT JOIN LATERAL (SELECT korva_fin.valor_indice(T.codigo_indice, CAST(:HOJE AS timestamp)) AS taxa) TX ON true
-  LEFT JOIN LATERAL (SELECT korva_fin.pkg_titulo_pagar__valor_atualizado(T.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) AS atualizado,
-                            korva_fin.pkg_titulo_pagar__valor_liquidado(T.sequencial_titulo_pagar, CAST(:HOJE AS timestamp), T.codigo_indice) AS liquidado,
-                            korva_fin.pkg_titulo_pagar__valor_aberto(T.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) AS aberto) V ON true
-  LEFT JOIN LATERAL (SELECT count(*) AS qtde, max(cc.valor_cambio) AS valor_cambio
-                       FROM korva_fin.contrato_cambio cc
-                      WHERE cc.sequencial_titulo_pagar = T.sequencial_titulo_pagar) CC ON true
-  LEFT JOIN LATERAL (SELECT max(a.usuario) FILTER (WHERE a.tipo = 'V' AND a.rv = 1) AS usuario_visto,
-                            to_char(max(a.data) FILTER (WHERE a.tipo = 'V' AND a.rv = 1), 'DD/MM/YYYY HH24:MI:SS') AS data_visto,
-                            max(a.usuario) FILTER (WHERE a.tipo = 'A' AND a.rv = 1) AS usuario_aprovacao,
-                            to_char(max(a.data) FILTER (WHERE a.tipo = 'A' AND a.rv = 1), 'DD/MM/YYYY HH24:MI:SS') AS data_aprovacao,
-                            count(*) FILTER (WHERE a.tipo = 'A') AS existe_aprovacao,
-                            count(*) FILTER (WHERE a.tipo = 'V') AS existe_visto
-                       FROM (SELECT ta.tipo, ta.usuario, ta.data,
-                                    row_number() OVER (PARTITION BY ta.tipo ORDER BY ta.data DESC, ta.id_titulo_pagar_aprovacao DESC) AS rv
-                               FROM korva_fin.titulo_pagar_aprovacao ta
-                              WHERE ta.sequencial_titulo_pagar = T.sequencial_titulo_pagar) a) AP ON true
-  LEFT JOIN LATERAL (SELECT CASE WHEN count(DISTINCT m.descricao_modalidade) > 1 THEN 'DIVERSAS'
-                                 ELSE max(m.descricao_modalidade) END AS descricao
-                       FROM korva_fin.titulo_pagar_modalidade m
-                      WHERE m.sequencial_titulo_pagar = T.sequencial_titulo_pagar) MOD ON true
-  LEFT JOIN LATERAL (SELECT CASE WHEN count(DISTINCT coalesce(ag.codigo_banco, 0)) > 1 THEN 'DIVERSOS'
-                                 ELSE CAST(coalesce(max(ag.codigo_banco), 0) AS varchar) END AS banco,
-                            CASE WHEN count(DISTINCT coalesce(ag.numero_agencia, '0')) > 1 THEN 'DIVERSAS'
-                                 ELSE coalesce(max(ag.numero_agencia), '0') END AS agencia,
-                            CASE WHEN count(DISTINCT coalesce(ct.numero_conta, '0')) > 1 THEN 'DIVERSAS'
-                                 ELSE coalesce(max(ct.numero_conta), '0') END AS conta,
-                            CASE WHEN count(DISTINCT coalesce(mb.documento, '0')) > 1 THEN 'DIVERSOS'
-                                 ELSE '(' || coalesce(max(mb.codigo_especie), '0') || ') ' || coalesce(max(mb.documento), '0') END AS documento
-                       FROM korva_fin.pagamento_titulo p
-                       LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
-                       LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
-                       LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = ct.codigo_agencia
-                      WHERE p.sequencial_titulo_pagar = T.sequencial_titulo_pagar
-                     HAVING count(*) > 0) PG ON true
-  LEFT JOIN LATERAL (SELECT substr(string_agg(DISTINCT CAST(ov.id_ordem_venda AS varchar), ','), 1, 100) AS numero_ordem_venda,
-                            substr(string_agg(DISTINCT ov.numero_referencia_frigorifico, ','), 1, 100) AS numero_referencia_frigorifico,
-                            substr(string_agg(DISTINCT ov.numero_referencia_cliente, ','), 1, 100) AS numero_referencia_cliente
-                       FROM (SELECT T.sequencial_nota_entrada AS nota
-                              WHERE T.sequencial_nota_entrada IS NOT NULL
-                                AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vn
-                                                 WHERE vn.sequencial_nota_entrada = T.sequencial_nota_entrada)
-                             UNION ALL
-                             SELECT vn.sequencial_nota_entrada
-                               FROM korva_mat.vencimentos_nota vn
-                              WHERE vn.sequencial_titulo_pagar = T.sequencial_titulo_pagar) n
-                       JOIN korva_mat.nota_entrada_invoice nei ON nei.sequencial_nota_entrada = n.nota
-                       JOIN korva_ven.invoice inv ON inv.id_invoice = nei.id_invoice
-                       JOIN korva_ven.ordem_venda ov ON ov.id_ordem_venda = inv.id_ordem_venda) OV ON true
- WHERE T.codigo_empresa IN (SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep)
-   AND T.codigo_empresa_local IN (SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep)
-/*CRITERIO-A(I)*/ AND T.data_baixa IS NULL /*CRITERIO-A(F)*/
-/*CRITERIO-B(I)*/ AND T.data_vencimento >= CAST(:HOJE AS timestamp) /*CRITERIO-B(F)*/
-/*CRITERIO-C(I)*/ AND T.data_vencimento < CAST(:HOJE AS timestamp) /*CRITERIO-C(F)*/
-/*CRITERIO-D(I)*/ AND T.data_baixa > DATE '1500-01-01' /*CRITERIO-D(F)*/
-/*CRITERIO-F(I)*/ AND (T.data_vencimento >= CAST(:HOJE AS timestamp) OR T.data_baixa IS NOT NULL) /*CRITERIO-F(F)*/
-/*CRITERIO-E(I)*/ AND T.codigo_empresa = CAST(:EMPRESA AS numeric) /*CRITERIO-E(F)*/
-/*CRITERIO-U(I)*/ AND T.usuario_criacao = CAST(:USUARIO AS varchar) /*CRITERIO-U(F)*/
-/*CRITERIO-U2(I)*/ AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario etu WHERE etu.id_especie_titulo = T.sequencial_especie_titulo AND upper(etu.usuario) = upper(CAST(:USUARIO AS varchar))) /*CRITERIO-U2(F)*/
-/*CRITERIO-R(I)*/ AND T.data_baixa IS NULL AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ipr WHERE ipr.sequencial_titulo_pagar = T.sequencial_titulo_pagar AND ipr.retorno IS NULL) /*CRITERIO-R(F)*/
-/*CRITERIO-00(I)*/ AND T.numero_titulo = CAST(:NUMERO_TITULO AS varchar) /*CRITERIO-00(F)*/
-/*CRITERIO-01(I)*/ AND T.sequencial_titulo_pagar = CAST(:CHAVE AS numeric) /*CRITERIO-01(F)*/
-/*CRITERIO-02(I)*/ AND E.codigo_especie = CAST(:CODIGO_ESPECIE AS varchar) /*CRITERIO-02(F)*/
-/*CRITERIO-03(I)*/ AND T.numero_titulo_banco = CAST(:NUMERO_TITULO_BANCO AS varchar) /*CRITERIO-03(F)*/
-/*CRITERIO-04(I)*/ AND F.razao_social = CAST(:FAVORECIDO AS varchar) /*CRITERIO-04(F)*/
-/*CRITERIO-05(I)*/ AND FE.nome_fantasia = CAST(:NOME_FANTASIA AS varchar) /*CRITERIO-05(F)*/
-/*CRITERIO-06(I)*/ AND T.data_emissao = CAST(:DATA_EMISSAO AS timestamp) /*CRITERIO-06(F)*/
-/*CRITERIO-07(I)*/ AND T.data_vencimento = CAST(:DATA_VENCIMENTO AS timestamp) /*CRITERIO-07(F)*/
-/*CRITERIO-08(I)*/ AND T.data_baixa = CAST(:DATA_BAIXA AS timestamp) /*CRITERIO-08(F)*/
-/*CRITERIO-09(I)*/ AND T.valor = CAST(:VALOR AS numeric) /*CRITERIO-09(F)*/
-/*CRITERIO-10(I)*/ AND CAST(T.codigo_fornecedor AS varchar) = CAST(:CODIGO_FORNECEDOR AS varchar) /*CRITERIO-10(F)*/
+  LEFT JOIN PT ON PT.chave = T.sequencial_titulo_pagar
+  LEFT JOIN FT ON FT.chave = T.sequencial_titulo_pagar
+  LEFT JOIN ES ON ES.chave = T.sequencial_titulo_pagar
+  LEFT JOIN CC ON CC.chave = T.sequencial_titulo_pagar
+  LEFT JOIN AP ON AP.chave = T.sequencial_titulo_pagar
+  LEFT JOIN MOD ON MOD.chave = T.sequencial_titulo_pagar
+  LEFT JOIN OV ON OV.chave = T.sequencial_titulo_pagar
+ CROSS JOIN LATERAL (SELECT coalesce(PT.liquidado, 0) + coalesce(FT.liquidado, 0) + coalesce(ES.liquidado, 0) AS liquidado) V
+ WHERE true
 /*CRITERIO-11(I)*/ AND OV.numero_ordem_venda = CAST(:NUMERO_ORDEM_VENDA AS varchar) /*CRITERIO-11(F)*/
 /*CRITERIO-12(I)*/ AND OV.numero_referencia_frigorifico = CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS varchar) /*CRITERIO-12(F)*/
 /*CRITERIO-13(I)*/ AND OV.numero_referencia_cliente = CAST(:NUMERO_REFERENCIA_CLIENTE AS varchar) /*CRITERIO-13(F)*/

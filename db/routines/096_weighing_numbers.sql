@@ -24,10 +24,12 @@ BEGIN
         SELECT n.numero INTO v_numero
           FROM (VALUES (v_c1), (v_c2)) AS n(numero)
          WHERE n.numero IS NOT NULL
-           AND EXISTS (SELECT 1 FROM korva_pec.carcaca_pesagem c
-                        WHERE c.id_lote_abate = v_lote
-                          AND c.id_carcaca_pesagem <> NEW.id_carcaca_pesagem
-                          AND (c.carcaca1 = n.numero OR c.carcaca2 = n.numero))
+           AND (EXISTS (SELECT 1 FROM korva_pec.carcaca_pesagem c
+                         WHERE c.id_lote_abate = v_lote AND c.carcaca1 = n.numero
+                           AND c.id_carcaca_pesagem <> NEW.id_carcaca_pesagem)
+                OR EXISTS (SELECT 1 FROM korva_pec.carcaca_pesagem c
+                            WHERE c.id_lote_abate = v_lote AND c.carcaca2 = n.numero
+                              AND c.id_carcaca_pesagem <> NEW.id_carcaca_pesagem))
          ORDER BY n.numero
          LIMIT 1;
     END IF;
@@ -38,6 +40,11 @@ BEGIN
     RETURN NULL;
 END;
 $$;
+
+-- Each check looks a number up in the lot by these, so committing a run costs the same for
+-- every weighing whatever the size of the lot.
+CREATE INDEX ix_carcaca_pesagem_numero1 ON korva_pec.carcaca_pesagem (id_lote_abate, carcaca1);
+CREATE INDEX ix_carcaca_pesagem_numero2 ON korva_pec.carcaca_pesagem (id_lote_abate, carcaca2);
 
 CREATE CONSTRAINT TRIGGER carcaca_pesagem_numeros
     AFTER INSERT OR UPDATE OF carcaca1, carcaca2, id_lote_abate ON korva_pec.carcaca_pesagem

@@ -11,6 +11,7 @@ using db::FieldType;
 namespace {
 
 const QString kParametro = u':' + ParametroPalavra;
+const QString kMarcaPrefixo = QStringLiteral("/*INICIADO*/ ");
 
 }  // namespace
 
@@ -62,6 +63,10 @@ BuscaPalavra MontaBusca(const ColunaConsulta& coluna, const QString& operador, C
         b.valor = w, like = false;
     b.linha = QStringLiteral("WHERE ") + expr + u' ' + (like ? QStringLiteral("LIKE") : operador) +
               u' ' + kParametro + u' ';
+    // A prefix can use an index on the column and a pattern with a leading wildcard cannot:
+    // were both one prepared text, the server would settle on one plan for both after a few
+    // "Contendo" searches, a full scan, and keep it for "Iniciado" too.
+    if (operador == u"Iniciado") b.linha += kMarcaPrefixo;
     return b;
 }
 

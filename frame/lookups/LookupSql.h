@@ -40,7 +40,8 @@ struct BuscaPalavra {
 // The comparisons (=, <, ...) on a column of numbers or dates compare typed values when the
 // word reads as one (a number with the decimal comma, a date dd/mm/yyyy): 9 < 10 and
 // 15/01/1980 < 01/01/1990, and an index on the column serves "=". A word that does not read
-// so is compared with the text form.
+// so is compared with the text form. "Iniciado" marks its line, so that it is prepared apart
+// from the searches with a leading wildcard and keeps a plan that uses an index.
 BuscaPalavra MontaBusca(const ColunaConsulta& coluna, const QString& operador, CasoPesquisa caso,
                         const QString& palavra);
 

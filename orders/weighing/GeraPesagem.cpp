@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <random>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace korva::orders::pesagem {
 
@@ -52,6 +54,8 @@ std::vector<qint64> idsDoLote(db::Database& db, qint64 idLote) {
     return ids;
 }
 
+QString listaIds(const std::vector<qint64>& ids);
+
 // The k lightest second halves of the lot take the qualities of the list in order; the
 // weighings that were there before the run (not in `inseridos`) are recorded as they were.
 std::vector<QualidadeAnterior> distribuiQualidades(db::Database& db, qint64 idLote, int k,
@@ -65,15 +69,19 @@ std::vector<QualidadeAnterior> distribuiQualidades(db::Database& db, qint64 idLo
     if (lista.empty()) return anteriores;
     Consulta pesagens(db, sql::PesagensDoLotePorPeso2);
     db::Query& p = pesagens.p("ID_LOTE_ABATE", idLote).abre();
+    const std::unordered_set<qint64> daExecucao(inseridos.begin(), inseridos.end());
+    std::vector<qint64> ids, novas;
     int i = 0;
     for (p.First(); !p.Eof() && i < k; p.Next(), ++i) {
         const qint64 id = p.Fields(0).AsInteger();
-        if (std::find(inseridos.begin(), inseridos.end(), id) == inseridos.end())
+        if (!daExecucao.count(id))
             anteriores.push_back({id, p.Fields(1).Value(), p.Fields(2).Value()});
-        const qint64 qualidade = lista[std::min<size_t>(size_t(i), lista.size() - 1)];
-        orders::Executa(sql::AtualizaQualidade,
-                        {{"ID_QUALIDADE_CARCACA", qualidade}, {"ID_CARCACA_PESAGEM", id}}, &db);
+        ids.push_back(id);
+        novas.push_back(lista[std::min<size_t>(size_t(i), lista.size() - 1)]);
     }
+    if (!ids.empty())
+        orders::Executa(sql::AtualizaQualidades,
+                        {{"IDS", listaIds(ids)}, {"QUALIDADES", listaIds(novas)}}, &db);
     return anteriores;
 }
 
@@ -103,6 +111,42 @@ void travaLote(db::Database& db, qint64 idLote) {
     Consulta c(db, sql::TravaLote);
     if (c.p("ID_LOTE_ABATE", idLote).abre().IsEmpty())
         throw Recusa(QStringLiteral("Lote Abate %1 não encontrado!").arg(idLote));
+}
+
+// Inserts the heads from `de` on, in order, a block of heads to a statement; their keys in the
+// heads' order.
+std::vector<qint64> inserePesagens(db::Database& db, const Execucao& e,
+                                   const std::vector<Carcaca>& carcacas,
+                                   const std::vector<qint64>& classificacoes, size_t de) {
+    constexpr size_t kBloco = 1000;
+    std::vector<qint64> ids;
+    ids.reserve(carcacas.size() - std::min(de, carcacas.size()));
+    for (size_t inicio = de; inicio < carcacas.size(); inicio += kBloco) {
+        const size_t fim = std::min(carcacas.size(), inicio + kBloco);
+        QStringList classes, numeros1, numeros2, pesos1, pesos2;
+        for (size_t i = inicio; i < fim; ++i) {
+            classes << QString::number(classificacoes[i]);
+            numeros1 << QString::number(carcacas[i].carcaca1);
+            numeros2 << QString::number(carcacas[i].carcaca2);
+            pesos1 << carcacas[i].peso1.toQString();
+            pesos2 << carcacas[i].peso2.toQString();
+        }
+        const auto arranjo = [](const QStringList& l) { return u'{' + l.join(u',') + u'}'; };
+        Consulta ins(db, sql::InserePesagens);
+        db::Query& q = ins.p("ID_LOTE_ABATE", e.idLote)
+                           .p("ID_ESPECIE_GADO", e.idEspecie)
+                           .p("CLASSIFICACOES", arranjo(classes))
+                           .p("CARCACAS1", arranjo(numeros1))
+                           .p("CARCACAS2", arranjo(numeros2))
+                           .p("PESOS1", arranjo(pesos1))
+                           .p("PESOS2", arranjo(pesos2))
+                           .abre();
+        std::unordered_map<qint64, qint64> porNumero;
+        for (q.First(); !q.Eof(); q.Next())
+            porNumero[q.Fields(1).AsInteger()] = q.Fields(0).AsInteger();
+        for (size_t i = inicio; i < fim; ++i) ids.push_back(porNumero.at(carcacas[i].carcaca1));
+    }
+    return ids;
 }
 
 }  // namespace
@@ -228,27 +272,24 @@ Resultado Executa(db::Database& db, const Execucao& e, const Sorteio& sorteio) {
             if (e.dataAbate.isValid())
                 orders::Executa(sql::InicioDoAbate,
                                 {{"DATA_INICIO", e.dataAbate}, {"ID_LOTE_ABATE", e.idLote}}, &db);
-            for (size_t i = 0; i < carcacas.size(); ++i) {
+            const size_t substituidas = std::min(existentes.size(), carcacas.size());
+            for (size_t i = 0; i < substituidas; ++i) {
                 const Carcaca& c = carcacas[i];
-                const Valores valores = {{"ID_CLASSIFICACAO_PESAGEM", classificacoes[i]},
-                                         {"CARCACA1", c.carcaca1},
-                                         {"CARCACA2", c.carcaca2},
-                                         {"PESO1", texto(c.peso1)},
-                                         {"PESO2", texto(c.peso2)},
-                                         {"ID_LOTE_ABATE", e.idLote},
-                                         {"ID_ESPECIE_GADO", e.idEspecie}};
-                if (i < existentes.size()) {
-                    Valores v = valores;
-                    v.push_back({"ID_CARCACA_PESAGEM", existentes[i]});
-                    orders::Executa(sql::SubstituiPesagem, v, &db);
-                    ++r.substituidos;
-                } else {
-                    // A replacement with more heads than weighings adds the rest.
-                    Consulta ins(db, sql::InserePesagem);
-                    DefineParametros(*ins.q, valores);
-                    r.inseridos.push_back(ins.abre().Fields(0).AsInteger());
-                }
+                orders::Executa(sql::SubstituiPesagem,
+                                {{"ID_CLASSIFICACAO_PESAGEM", classificacoes[i]},
+                                 {"CARCACA1", c.carcaca1},
+                                 {"CARCACA2", c.carcaca2},
+                                 {"PESO1", texto(c.peso1)},
+                                 {"PESO2", texto(c.peso2)},
+                                 {"ID_LOTE_ABATE", e.idLote},
+                                 {"ID_ESPECIE_GADO", e.idEspecie},
+                                 {"ID_CARCACA_PESAGEM", existentes[i]}},
+                                &db);
+                ++r.substituidos;
             }
+            // The new weighings (a replacement with more heads than weighings adds the rest),
+            // many heads to a statement.
+            r.inseridos = inserePesagens(db, e, carcacas, classificacoes, substituidas);
             r.qualidades =
                 distribuiQualidades(db, e.idLote, CabecasOutrasQualidades(e.cabecas), r.inseridos);
             if (modo == Modo::Substitui) {

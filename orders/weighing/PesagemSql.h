@@ -64,15 +64,27 @@ inline const QString InicioDoAbate = QStringLiteral(
     "UPDATE korva_pec.lote_abate SET data_inicio = CAST(:DATA_INICIO AS timestamp) WHERE "
     "id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric) AND data_inicio IS NULL");
 
-inline const QString InserePesagem = QStringLiteral(R"(
+// A run's new weighings, many heads to a statement: the arrays (text "{...}") hold one element
+// per head, in order; each inserted weighing comes back with its first half's number, which is
+// unique in a run.
+inline const QString InserePesagens = QStringLiteral(R"(
 INSERT INTO korva_pec.carcaca_pesagem
        (id_carcaca_pesagem, id_classificacao_pesagem, carcaca1, carcaca2, peso1, peso2,
         id_qualidade_carcaca, id_tipificacao_gado, id_lote_abate, id_especie_gado, origem, modificado)
-VALUES (nextval('korva_pec.sq_carcaca_pesagem'), CAST(:ID_CLASSIFICACAO_PESAGEM AS numeric),
-        CAST(:CARCACA1 AS numeric), CAST(:CARCACA2 AS numeric), CAST(:PESO1 AS numeric),
-        CAST(:PESO2 AS numeric), 24, 54, CAST(:ID_LOTE_ABATE AS numeric),
-        CAST(:ID_ESPECIE_GADO AS numeric), 'M', 0)
-RETURNING id_carcaca_pesagem)");
+SELECT nextval('korva_pec.sq_carcaca_pesagem'), x.classificacao, x.carcaca1, x.carcaca2, x.peso1,
+       x.peso2, 24, 54, CAST(:ID_LOTE_ABATE AS numeric), CAST(:ID_ESPECIE_GADO AS numeric), 'M', 0
+  FROM unnest(CAST(:CLASSIFICACOES AS numeric[]), CAST(:CARCACAS1 AS numeric[]),
+              CAST(:CARCACAS2 AS numeric[]), CAST(:PESOS1 AS numeric[]), CAST(:PESOS2 AS numeric[]))
+       WITH ORDINALITY AS x(classificacao, carcaca1, carcaca2, peso1, peso2, ordem)
+ ORDER BY x.ordem
+RETURNING id_carcaca_pesagem, carcaca1)");
+
+// The qualities of many weighings at once: :IDS and :QUALIDADES ("{...}") pair by position.
+inline const QString AtualizaQualidades = QStringLiteral(R"(
+UPDATE korva_pec.carcaca_pesagem c
+   SET id_qualidade_carcaca = x.qualidade, id_tipificacao_gado = 54
+  FROM unnest(CAST(:IDS AS numeric[]), CAST(:QUALIDADES AS numeric[])) AS x(id, qualidade)
+ WHERE c.id_carcaca_pesagem = x.id)");
 
 inline const QString SubstituiPesagem = QStringLiteral(R"(
 UPDATE korva_pec.carcaca_pesagem
@@ -83,11 +95,6 @@ UPDATE korva_pec.carcaca_pesagem
        id_especie_gado = CAST(:ID_ESPECIE_GADO AS numeric), modificado = 0
  WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS numeric)
    AND id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric))");
-
-inline const QString AtualizaQualidade = QStringLiteral(
-    "UPDATE korva_pec.carcaca_pesagem SET id_qualidade_carcaca = CAST(:ID_QUALIDADE_CARCACA AS "
-    "numeric), id_tipificacao_gado = 54 WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM AS "
-    "numeric)");
 
 inline const QString ExcluiPesagem = QStringLiteral(
     "DELETE FROM korva_pec.carcaca_pesagem WHERE id_carcaca_pesagem = CAST(:ID_CARCACA_PESAGEM "

@@ -301,15 +301,11 @@ std::string bindNamedParams(const QString& sql, QStringList* names) {
 
 namespace {
 
-// Timestamps become local date-times through the C library, which looks the zone file up again
-// on every conversion while TZ is unset. Naming the same zone (the system's, as unset means)
-// makes it read the file once per process.
+// Timestamps become local date-times of the process's zone, read once here; the environment
+// (TZ) stays as the host set it. The reads convert a repeated value once (Format.cpp).
 void zonaLidaUmaVez() {
     static const bool lida = [] {
-        if (!qEnvironmentVariableIsSet("TZ")) {
-            qputenv("TZ", ":/etc/localtime");
-            tzset();
-        }
+        tzset();
         return true;
     }();
     (void)lida;

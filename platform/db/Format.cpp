@@ -339,11 +339,62 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
     return dt;
 }
 
+namespace {
+
+// The fields of a server timestamp as one number, yyyymmddhhmmss: the key of the values read
+// before, taken from the text without building a date, a time or a local date-time.
+std::optional<quint64> chaveServidor(const char* s, int len) {
+    if (len < 10 || len > 26 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    // Before the common era (" BC"): the long way, which refuses it.
+    if (len > 10 && len != 19 &&
+        std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
+        return std::nullopt;
+    quint64 k = 0;
+    const auto digitos = [&](int de, int n) {
+        for (int i = de; i < de + n; ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            k = k * 10 + quint64(s[i] - '0');
+        }
+        return true;
+    };
+    if (!digitos(0, 4) || !digitos(5, 2) || !digitos(8, 2)) return std::nullopt;
+    if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
+        if (s[13] != ':' || s[16] != ':' || !digitos(11, 2) || !digitos(14, 2) || !digitos(17, 2))
+            return std::nullopt;
+    } else {
+        k *= 1'000'000;
+    }
+    return k;
+}
+
+struct LidaAntes {
+    quint64 chave = ~quint64(0);
+    QDateTime valor;
+};
+constexpr size_t kLidas = 2048;
+
+}  // namespace
+
 std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
+    // A result repeats its timestamps (a column of days, a run of one second): a value read
+    // before in this zone is copied, with no parsing and no zone lookup.
+    thread_local std::array<LidaAntes, kLidas> lidas;
+    thread_local Zona zona = zonaAtual();
+    const std::optional<quint64> chave = chaveServidor(s, len);
+    LidaAntes* antes = nullptr;
+    if (chave) {
+        if (const Zona agora = zonaAtual(); !(agora == zona)) {
+            lidas.fill({});
+            zona = agora;
+        }
+        antes = &lidas[size_t((*chave * 0x9E3779B97F4A7C15ull) >> 53) % kLidas];
+        if (antes->chave == *chave) return antes->valor;
+    }
     auto p = parseServerDateTime(s, len);
     if (!p) return std::nullopt;
     QDateTime dt = localDateTime(p->date, p->time);
     if (!dt.isValid()) return std::nullopt;
+    if (antes && dt.date() == p->date && dt.time() == p->time) *antes = {*chave, dt};
     return dt;
 }
 

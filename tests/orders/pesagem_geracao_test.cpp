@@ -325,3 +325,33 @@ TEST_F(Geracao, HalfCarcassNumbersAreUniqueInTheLot) {
                     "(carcaca1, carcaca2)"),
               "980004");
 }
+
+// A large run commits in one piece with the numbers the generation gives, each half once: 1
+// to 2 × heads for a new lot, an append going on after the highest; the check at commit still
+// refuses a number taken twice among them.
+TEST_F(Geracao, ALargeRunNumbersEveryHalfOnceAndTheCheckStillRefusesAClash) {
+    pesagem::Execucao e;
+    e.idLote = kLote;
+    e.idEspecie = 1;
+    e.cabecas = 1500;
+    e.media = db::Decimal(140);
+    ASSERT_EQ(pesagem::Executa(db, e, pesagem::SorteioSemeado(5)).inseridos.size(), 1500u);
+    e.modo = pesagem::Modo::Acrescenta;
+    e.cabecas = 5;
+    ASSERT_EQ(pesagem::Executa(db, e, pesagem::SorteioSemeado(5)).inseridos.size(), 5u);
+    const QString numeros =
+        "select count(*) || ' ' || min(n) || ' ' || max(n) || ' ' || count(distinct n) from "
+        "(select carcaca1 n from korva_pec.carcaca_pesagem where id_lote_abate = 60003 union all "
+        "select carcaca2 from korva_pec.carcaca_pesagem where id_lote_abate = 60003) x";
+    EXPECT_EQ(valor(numeros), "3010 1 3010 3010");
+    EXPECT_EQ(valor("select string_agg(carcaca1 || '-' || carcaca2, ',' order by "
+                    "id_carcaca_pesagem) from (select * from korva_pec.carcaca_pesagem where "
+                    "id_lote_abate = 60003 order by id_carcaca_pesagem desc limit 2) x"),
+              "3007-3008,3009-3010");
+    // Two weighings of the run swapped to one number in one transaction: refused at commit.
+    EXPECT_THROW(sql("begin; update korva_pec.carcaca_pesagem set carcaca2 = 1 where "
+                     "id_lote_abate = 60003 and carcaca2 = 3010; commit"),
+                 std::runtime_error);
+    sql("rollback");
+    EXPECT_EQ(valor(numeros), "3010 1 3010 3010");
+}

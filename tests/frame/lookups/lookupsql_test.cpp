@@ -23,7 +23,7 @@ TEST(MontaBusca, LineAndBoundValue) {
     EXPECT_EQ(b.linha, "WHERE Upper(\"Nome\") LIKE :P_WORD ");
     EXPECT_EQ(b.valor, QVariant("%SILVA%"));
     b = MontaBusca(nome, "Iniciado", CasoPesquisa::Minusculas, "JO");
-    EXPECT_EQ(b.linha, "WHERE Lower(\"Nome\") LIKE :P_WORD ");
+    EXPECT_EQ(b.linha, "WHERE Lower(\"Nome\") LIKE :P_WORD /*INICIADO*/ ");
     EXPECT_EQ(b.valor, QVariant("jo%"));
     b = MontaBusca(nome, "Finalizado", CasoPesquisa::Identico, "a\\b");
     EXPECT_EQ(b.valor, QVariant("%a\\\\b"));
@@ -182,4 +182,31 @@ TEST_F(Server, ActiveFlagLineOfTheMultiSelectLookup) {
             {LinhaAtivo(ativo, c.ativos, c.inativos)});
         EXPECT_EQ(codigos(q), c.esperado);
     }
+}
+
+// "Iniciado" and "Contendo" on one column are prepared apart: after twenty "Contendo" searches
+// the prefix search still gets a plan of its own for every word (it can use an index on the
+// column), where one shared text would have settled on the full scan.
+TEST_F(Server, APrefixSearchKeepsItsOwnPlanAfterManyContainsSearches) {
+    kt::exec(conn,
+             "insert into tst_pessoa (codigo, nome) select 100 + g, 'PESSOA ' || g from "
+             "generate_series(1, 20000) g; create index tst_pessoa_nome on tst_pessoa "
+             "(upper(nome) text_pattern_ops); analyze tst_pessoa");
+    Query q;
+    abrePesquisa(q);
+    const QList<ColunaConsulta> colunas = ColunasDaQuery(q);
+    const ColunaConsulta* nome = AchaColuna(colunas, QStringLiteral("Nome"));
+    ASSERT_NE(nome, nullptr);
+    for (int i = 0; i < 20; ++i)
+        AplicaBusca(q, MontaBusca(*nome, "Contendo", CasoPesquisa::Maiusculas, "silva"));
+    EXPECT_EQ(q.RecordCount(), 2);
+    for (int i = 0; i < 10; ++i)
+        AplicaBusca(q, MontaBusca(*nome, "Iniciado", CasoPesquisa::Maiusculas, "pessoa 1999"));
+    EXPECT_EQ(q.RecordCount(), 11);  // 1999 and 19990 to 19999
+    Query planos;
+    planos.SetSQL(QStringLiteral(
+        "select count(*) || ' ' || coalesce(sum(generic_plans), 0) from pg_prepared_statements "
+        "where statement like '%LIKE%' and statement like '%/*INICIADO*/%'"));
+    planos.Open();
+    EXPECT_EQ(planos.Fields(0).AsServerText(), "1 0") << "one prefix statement, no generic plan";
 }

@@ -1,6 +1,6 @@
 // How the engine talks to the server: texts run again are prepared once per connection, a
 // round trip inside a transaction carries one savepoint (and no release), and timestamps read
-// as local date-times look the zone up once.
+// as local date-times are converted once per value without touching the process's TZ.
 #include "platform/db/Format.h"
 #include "platform/db/Query.h"
 #include "platform/db/ReadAhead.h"
@@ -20,6 +20,9 @@ using namespace korva::db;
 namespace kt = korva::test;
 
 namespace {
+
+// The zone the process started with, before any engine object existed.
+const QByteArray g_tzAntes = qgetenv("TZ");
 
 struct Engine : ::testing::Test {
     std::string dbname = kt::freshDatabase();
@@ -163,8 +166,8 @@ TEST_F(Engine, ABatchInTheCallersTransactionIsUndoneWholeAndAlone) {
 }
 
 TEST_F(Engine, TimestampsReadAsLocalDateTimesWithTheZoneReadOnce) {
-    // The engine names the system zone once; local time stays what it was.
-    ASSERT_TRUE(qEnvironmentVariableIsSet("TZ"));
+    // The engine leaves the process's environment alone: TZ is what the process had.
+    EXPECT_EQ(qgetenv("TZ"), g_tzAntes);
     Query q;
     q.SetSQL("select id, data from tst_linha where id in (1, 60) order by id");
     q.Open();
@@ -375,6 +378,37 @@ TEST(LocalDateTime, MatchesQtsOwnInAZoneWithSummerTime) {
     qputenv("TZ", "Asia/Tokyo");
     tzset();
     EXPECT_EQ(localDateTime(QDate(2018, 7, 1), QTime(10, 30)).offsetFromUtc(), 9 * 3600);
+    if (antes.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", antes);
+    tzset();
+}
+
+// A timestamp text read again is the value read before, in the zone of the moment: the same
+// local date-time, refused where the long way refuses it (before the common era, no such
+// day), and read in the new zone once the process names another.
+TEST(ServerDateTime, ATextReadAgainIsTheValueReadBeforeInTheZoneOfTheMoment) {
+    const QByteArray antes = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    for (int volta = 0; volta < 2; ++volta) {
+        const auto a = fromServerDateTime("2026-03-02 10:30:00", 19);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(*a, QDateTime(QDate(2026, 3, 2), QTime(10, 30)));
+        EXPECT_EQ(a->timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(a->offsetFromUtc(), -3 * 3600);
+        EXPECT_EQ(*fromServerDateTime("2026-03-02", 10), QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+        EXPECT_EQ(*fromServerDateTime("2026-03-02 10:30:00.25", 22), *a);
+        EXPECT_FALSE(fromServerDateTime("2026-03-02 10:30:00 BC", 22));
+        EXPECT_FALSE(fromServerDateTime("2026-03-02 BC", 13));
+        EXPECT_FALSE(fromServerDateTime("2026-02-30 10:30:00", 19));
+        EXPECT_FALSE(fromServerDateTime("2026-13-02", 10));
+        EXPECT_FALSE(fromServerDateTime("2026-03-02 1x:30:00", 19));
+    }
+    qputenv("TZ", "Asia/Tokyo");
+    tzset();
+    EXPECT_EQ(fromServerDateTime("2026-03-02 10:30:00", 19)->offsetFromUtc(), 9 * 3600);
     if (antes.isNull())
         qunsetenv("TZ");
     else

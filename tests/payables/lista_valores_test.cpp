@@ -1,0 +1,166 @@
+// The payable titles list computes the values of the day (net, updated, settled, open) and the
+// payment, approval, modality and exchange columns for all its titles at once. They must be
+// what the per-title routines of the server and the per-title sub-selects give, to the cent, on
+// the demo plant and on generated titles of six companies, for today, a Monday (a due date on
+// the weekend before is not late then) and a day before some payments.
+#include "tests/payables/planta_titulos.h"
+#include "tests/support/titulos_gerados.h"
+
+#include <QHash>
+
+using namespace korva;
+using namespace korva::payables;
+
+namespace {
+
+// What each title shows, by the routines and sub-selects the list used to call per row.
+const char* kReferencia = R"__(
+SELECT t.sequencial_titulo_pagar,
+       korva_fin.pkg_titulo_pagar__valor_atualizado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) AS valor_liquido,
+       CASE WHEN t.codigo_indice <> 1
+            THEN (t.valor - round(korva_fin.pkg_titulo_pagar__valor_liquidado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp), t.codigo_indice), 2))
+                 * korva_fin.valor_indice(t.codigo_indice, CAST(:HOJE AS timestamp))
+            ELSE korva_fin.pkg_titulo_pagar__valor_atualizado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) END AS valor_atualizado,
+       CASE WHEN t.codigo_indice <> 1
+            THEN t.valor - round(korva_fin.pkg_titulo_pagar__valor_liquidado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp), t.codigo_indice), 2)
+            ELSE korva_fin.pkg_titulo_pagar__valor_atualizado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp))
+                 / korva_fin.valor_indice(t.codigo_indice, CAST(:HOJE AS timestamp)) END AS valor_atualizado_dolar,
+       round(korva_fin.pkg_titulo_pagar__valor_liquidado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp), t.codigo_indice), 2) AS valor_liquido_dolar,
+       korva_fin.pkg_titulo_pagar__valor_aberto(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) AS valor_aberto,
+       (SELECT CASE WHEN count(DISTINCT coalesce(ag.codigo_banco, 0)) > 1 THEN 'DIVERSOS'
+                    ELSE CAST(coalesce(max(ag.codigo_banco), 0) AS varchar) END || '|' ||
+               CASE WHEN count(DISTINCT coalesce(ag.numero_agencia, '0')) > 1 THEN 'DIVERSAS'
+                    ELSE coalesce(max(ag.numero_agencia), '0') END || '|' ||
+               CASE WHEN count(DISTINCT coalesce(ct.numero_conta, '0')) > 1 THEN 'DIVERSAS'
+                    ELSE coalesce(max(ct.numero_conta), '0') END || '|' ||
+               CASE WHEN count(DISTINCT coalesce(mb.documento, '0')) > 1 THEN 'DIVERSOS'
+                    ELSE '(' || coalesce(max(mb.codigo_especie), '0') || ') ' || coalesce(max(mb.documento), '0') END
+          FROM korva_fin.pagamento_titulo p
+          LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
+          LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
+          LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = ct.codigo_agencia
+         WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+        HAVING count(*) > 0) AS pagamento,
+       (SELECT coalesce(max(a.usuario) FILTER (WHERE a.tipo = 'V' AND a.rv = 1), '') || '|' ||
+               coalesce(to_char(max(a.data) FILTER (WHERE a.tipo = 'V' AND a.rv = 1), 'DD/MM/YYYY HH24:MI:SS'), '') || '|' ||
+               coalesce(max(a.usuario) FILTER (WHERE a.tipo = 'A' AND a.rv = 1), '') || '|' ||
+               coalesce(to_char(max(a.data) FILTER (WHERE a.tipo = 'A' AND a.rv = 1), 'DD/MM/YYYY HH24:MI:SS'), '') || '|' ||
+               count(*) FILTER (WHERE a.tipo = 'A') || '|' || count(*) FILTER (WHERE a.tipo = 'V')
+          FROM (SELECT ta.tipo, ta.usuario, ta.data,
+                       row_number() OVER (PARTITION BY ta.tipo ORDER BY ta.data DESC, ta.id_titulo_pagar_aprovacao DESC) AS rv
+                  FROM korva_fin.titulo_pagar_aprovacao ta
+                 WHERE ta.sequencial_titulo_pagar = t.sequencial_titulo_pagar) a) AS aprovacao,
+       (SELECT CASE WHEN count(DISTINCT m.descricao_modalidade) > 1 THEN 'DIVERSAS' ELSE max(m.descricao_modalidade) END
+          FROM korva_fin.titulo_pagar_modalidade m
+         WHERE m.sequencial_titulo_pagar = t.sequencial_titulo_pagar) AS modalidade,
+       (SELECT count(*) || '|' ||
+               CASE WHEN t.origem = 'T' AND count(*) > 0 THEN max(cc.valor_cambio)
+                    ELSE korva_fin.valor_indice(t.codigo_indice, CAST(:HOJE AS timestamp)) END
+          FROM korva_fin.contrato_cambio cc
+         WHERE cc.sequencial_titulo_pagar = t.sequencial_titulo_pagar) AS cambio
+  FROM korva_fin.titulo_pagar t
+ WHERE t.codigo_empresa = ANY (ARRAY(SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep))
+   AND t.codigo_empresa_local = ANY (ARRAY(SELECT ep.codigo_empresa FROM korva.empresas_permitidas ep))
+   AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario u
+                WHERE u.id_especie_titulo = t.sequencial_especie_titulo AND upper(u.usuario) = upper(current_user)))__";
+
+// A number's text without the zeros its scale adds ("12.30" and "12.3" are one amount).
+QString numero(QString s) {
+    if (s.contains(u'.') && !s.contains(u'|')) {
+        while (s.endsWith(u'0')) s.chop(1);
+        if (s.endsWith(u'.')) s.chop(1);
+    }
+    return s;
+}
+
+struct ListaValores : test_support::PlantaTitulos {
+    // Lists every title (all states, all companies) and compares it with the reference of the
+    // day `dias` after today (server date). Returns the generated titles listed.
+    int comparaNoDia(int dias) {
+        int gerados = 0;
+        SCOPED_TRACE("dia " + std::to_string(dias));
+        lista->CheckBox1->SetChecked(true);
+        lista->CheckBox2->SetChecked(true);
+        lista->CheckBox3->SetChecked(true);
+        lista->Word_Search->SetText(QString());
+        ui::guarded([&] { lista->B_PesquisaClick(); });
+        db::Query& l = lista->Q_TituloPagar;
+        EXPECT_TRUE(l.Active());
+        if (!l.Active()) return 0;
+        const QDateTime hoje =
+            l.ParamByName(QStringLiteral("HOJE")).Value().toDateTime().addDays(dias);
+        // The list's own statement and parameters, on the other day.
+        db::Query outro;
+        outro.SetSQL(l.SQL());
+        for (int i = 0; i < l.GetParams().Count(); ++i)
+            outro.ParamByName(l.GetParams().Items(i).Name())
+                .SetValue(l.GetParams().Items(i).Value());
+        outro.ParamByName(QStringLiteral("HOJE")).SetValue(hoje);
+        outro.Open();
+
+        db::Query ref;
+        ref.SetSQL(QString::fromUtf8(kReferencia));
+        ref.ParamByName(QStringLiteral("HOJE")).SetValue(hoje);
+        ref.Open();
+        QHash<qint64, int> linhaRef;
+        for (int i = 0; i < ref.RecordCount(); ++i)
+            ref.withRow(i, [&] { linhaRef[ref.Fields(0).AsInteger()] = i; });
+        EXPECT_EQ(outro.RecordCount(), ref.RecordCount());
+
+        const char* valores[] = {"VALOR_LIQUIDO", "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR",
+                                 "VALOR_LIQUIDO_DOLAR", "VALOR_ABERTO"};
+        int diferencas = 0;
+        for (int i = 0; i < outro.RecordCount() && diferencas < 10; ++i) {
+            outro.withRow(i, [&] {
+                const qint64 chave = outro.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+                gerados += chave > korva::test::kTituloGerado;
+                ASSERT_TRUE(linhaRef.contains(chave)) << chave;
+                const auto campo = [&](const char* n) {
+                    return outro.FieldByName(QString::fromLatin1(n)).AsServerText();
+                };
+                ref.withRow(linhaRef[chave], [&] {
+                    const auto conta = [&](const QString& qual, const QString& lista,
+                                           const QString& esperado) {
+                        if (numero(lista) == numero(esperado)) return;
+                        ++diferencas;
+                        ADD_FAILURE() << chave << " " << qual.toStdString() << ": "
+                                      << lista.toStdString() << " != " << esperado.toStdString();
+                    };
+                    for (const char* v : valores)
+                        conta(QString::fromLatin1(v), campo(v), ref.FieldByName(v).AsServerText());
+                    const QString pagamento = outro.FieldByName("CODIGO_BANCO_PAGAMENTO").IsNull()
+                                                  ? QString()
+                                                  : campo("CODIGO_BANCO_PAGAMENTO") + u'|' +
+                                                        campo("CODIGO_AGENCIA_PAGAMENTO") + u'|' +
+                                                        campo("NUMERO_CONTA_PAGAMENTO") + u'|' +
+                                                        campo("DOCUMENTO_PAGAMENTO");
+                    conta("pagamento", pagamento, ref.FieldByName("pagamento").AsServerText());
+                    conta("aprovacao",
+                          campo("USUARIO_VISTO") + u'|' + campo("DATA_VISTO") + u'|' +
+                              campo("USUARIO_APROVACAO") + u'|' + campo("DATA_APROVACAO") + u'|' +
+                              campo("EXISTE_APROVACAO") + u'|' + campo("EXISTE_VISTO"),
+                          ref.FieldByName("aprovacao").AsServerText());
+                    conta("modalidade", campo("DESCRICAO_MODALIDADE_PAGAMENTO"),
+                          ref.FieldByName("modalidade").AsServerText());
+                    conta("cambio", campo("CONTRATO_CAMBIO") + u'|' + numero(campo("VALOR_CAMBIO")),
+                          [&] {
+                              QString c = ref.FieldByName("cambio").AsServerText();
+                              const qsizetype p = c.indexOf(u'|');
+                              return c.left(p + 1) + numero(c.mid(p + 1));
+                          }());
+                });
+            });
+        }
+        return gerados;
+    }
+};
+
+}  // namespace
+
+TEST_F(ListaValores, TheListShowsWhatThePerTitleRoutinesGiveOnTheDemoAndOnGeneratedTitles) {
+    const int dias[] = {0, 3, -3, 8 - valor("select extract(isodow from current_date)").toInt()};
+    for (int d : dias) EXPECT_EQ(comparaNoDia(d), 0);
+    korva::test::geraTitulosPagar(conn, 600, 6);
+    // Six companies open to the user: every generated title is listed, once.
+    for (int d : dias) EXPECT_EQ(comparaNoDia(d), 600);
+}
