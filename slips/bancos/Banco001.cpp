@@ -84,7 +84,6 @@ class Banco001 : public Cnab240 {
         return numerico(c.NumeroConta, 12, QStringLiteral("Conta"), kBanco) +
                AjustarCampo(c.DigitoConta, 1, true) + u' ' + AjustarCampo(d.nosso + dv, 20, true);
     }
-    QString lerNossoNumero(const QString& campo) const override { return campo.trimmed(); }
     QString versaoArquivo() const override { return QStringLiteral("084"); }
     QString versaoLote() const override { return QStringLiteral("043"); }
 };

@@ -58,7 +58,7 @@ class Banco104 : public Cnab240 {
         const Dados104 d(t);
         return d.beneficiario + QString(11, u'0') + d.registro + d.emissao + d.sequencia;
     }
-    QString lerNossoNumero(const QString& campo) const override { return campo.mid(5, 15); }
+    QString lerNossoNumero(const Registro& t) const override { return t.ler(43, 15); }
     QString versaoArquivo() const override { return QStringLiteral("107"); }
     QString versaoLote() const override { return QStringLiteral("067"); }
 };

@@ -43,18 +43,16 @@ TEST(LerRetorno, RecognisesTheFileOrRefusesIt) {
     const QString arq = QDir(dir.path()).filePath("ret.txt");
     struct Caso {
         QString primeira;
-        const char* mensagem;  // null: false without failure
-        TLayoutArquivo layout;
+        const char* mensagem;  // empty: refused by the bank's layout
     } casos[] = {
         {registro(240, {{1, "341"}, {143, "1"}}),
-         " não é um arquivo de retorno de cobrança com layout CNAB240", TLayoutArquivo::laCNAB240},
+         " não é um arquivo de retorno de cobrança com layout CNAB240"},
         {registro(400, {{1, "01REMESSA01COBRANCA"}}),
-         " não é um arquivo de retorno de cobrança com layout CNAB400", TLayoutArquivo::laCNAB400},
+         " não é um arquivo de retorno de cobrança com layout CNAB400"},
         {QString(399, u'0'),
-         " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400",
-         TLayoutArquivo::laOutro},
-        {registro(240, {{1, "745"}, {143, "2"}}), "", TLayoutArquivo::laCNAB240},
-        {registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}), "", TLayoutArquivo::laCNAB400},
+         " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400"},
+        {registro(240, {{1, "745"}, {143, "2"}}), ""},
+        {registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}), ""},
     };
     for (const Caso& c : casos) {
         gravar(arq,
@@ -62,13 +60,15 @@ TEST(LerRetorno, RecognisesTheFileOrRefusesIt) {
                    .toLatin1());
         TBolCobranca cob;
         cob.NomeArquivo = arq;
+        cob.LayoutArquivo = TLayoutArquivo::laOutro;
         cob.Titulos().Add(TBolTitulo());
         const QString m = mensagem([&] { cob.LerRetorno(); });
         if (*c.mensagem) {
             EXPECT_EQ(m, arq + QString::fromUtf8(c.mensagem));
         }
-        EXPECT_EQ(cob.LayoutArquivo, c.layout);
-        EXPECT_EQ(cob.Titulos().Count(), 0);
+        // A refused file leaves the batch as it was.
+        EXPECT_EQ(cob.LayoutArquivo, TLayoutArquivo::laOutro);
+        EXPECT_EQ(cob.Titulos().Count(), 1);
     }
     // The bank read from the file names the missing layout or operation.
     gravar(arq, (registro(240, {{1, "745"}, {143, "2"}}) + "\r\n1\r\n9\r\n").toLatin1());
@@ -81,12 +81,12 @@ TEST(LerRetorno, RecognisesTheFileOrRefusesIt) {
         (registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}) + "\r\n1\r\n9\r\n").toLatin1());
     EXPECT_EQ(mensagem([&] { cob.LerRetorno(); }),
               "Processamento de arquivos remessa / retorno para o banco 999 não está disponível");
-    // Two lines: false, nothing read.
+    // Two lines: false, nothing read, the batch as it was.
     gravar(arq,
            (registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}}) + "\r\n9\r\n").toLatin1());
     cob.Titulos().Add(TBolTitulo());
     EXPECT_FALSE(cob.LerRetorno());
-    EXPECT_EQ(cob.Titulos().Count(), 0);
+    EXPECT_EQ(cob.Titulos().Count(), 1);
     cob.NomeArquivo = QDir(dir.path()).filePath("nao_existe.ret");
     EXPECT_EQ(mensagem([&] { cob.LerRetorno(); }),
               "O arquivo " + cob.NomeArquivo + " não foi localizado");
@@ -194,8 +194,11 @@ TEST(LerRetorno, Cnab400ReturnsOfItauAndBradesco) {
     QTemporaryDir dir;
     for (const char* banco : {"341", "237"}) {
         const bool itau = QString(banco) == "341";
-        const QString h = registro(
-            400, {{1, "02RETORNO01COBRANCA"}, {77, banco}, {95, "171225"}, {109, "00042"}});
+        const QString h = registro(400, {{1, "02RETORNO01COBRANCA"},
+                                         {77, banco},
+                                         {95, "171225"},
+                                         {109, "00042"},
+                                         {395, "000001"}});
         // Settled (06) on 17/12/2025, document NF-1, due 05/01/2026, value 150,00, expense 2,50,
         // paid 150,00, credited 18/12/2025.
         const QString d = registro(400, {{1, "1"},
@@ -208,8 +211,9 @@ TEST(LerRetorno, Cnab400ReturnsOfItauAndBradesco) {
                                          {153, "0000000015000"},
                                          {176, "0000000000250"},
                                          {254, "0000000015000"},
-                                         {296, "181225"}});
-        const QString t = registro(400, {{1, "9"}});
+                                         {296, "181225"},
+                                         {395, "000002"}});
+        const QString t = registro(400, {{1, "9"}, {395, "000003"}});
         const QString arq = QDir(dir.path()).filePath(QString("ret%1.txt").arg(banco));
         gravar(arq, (h + "\r\n" + d + "\r\n" + t + "\r\n").toLatin1());
         TBolCobranca cob;
@@ -389,8 +393,9 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
                                           {78, "000000000015000"},
                                           {138, "17122025"},
                                           {146, "18122025"}});
-        const QString tl = registro(240, {{1, c.banco}, {4, "0001"}, {8, "5"}});
-        const QString ta = registro(240, {{1, c.banco}, {4, "9999"}, {8, "9"}});
+        const QString tl = registro(240, {{1, c.banco}, {4, "0001"}, {8, "5"}, {18, "000004"}});
+        const QString ta =
+            registro(240, {{1, c.banco}, {4, "9999"}, {8, "9"}, {18, "000001"}, {24, "000006"}});
         const QString arq = QDir(dir.path()).filePath(QString("ret%1.txt").arg(c.banco));
         gravar(arq, QStringList{h, lh, st, su, tl, ta}.join("\r\n").toLatin1());
         TBolCobranca cob;
