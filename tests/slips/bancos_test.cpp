@@ -4,6 +4,7 @@
 // Every example is due 05/01/2026 (factor 1317) for R$ 150,00 (0000015000). The general
 // digit: weights 2 to 9 from the right over the 43 digits, 11 minus the remainder, 1 for
 // 0, 10 or 11. Each typed-line field: modulus 10 with weights 2, 1 from the right.
+#include "LayoutTemporario.h"
 #include "exemplos.h"
 #include "slips/BolBancos.h"
 #include "slips/BolFuncoes.h"
@@ -170,8 +171,8 @@ class LayoutTorto : public TBolBancoLayout {
 
 TEST(LayoutsCompletos, AFreeFieldThatIsNot25DigitsIsRefused) {
     for (const QString& livre : {QString("12345"), QString(24, u'1') + "X", QString(26, u'1')}) {
-        RegistroLayouts::instancia().registrar(
-            "TBolBanco998", [livre] { return std::make_unique<LayoutTorto>(livre); });
+        const LayoutTemporario torto("998",
+                                     [livre] { return std::make_unique<LayoutTorto>(livre); });
         TBolTitulo t;
         exemplos::preencher(t, "341");
         t.Cedente.ContaBancaria.Banco.setCodigo("998");
@@ -183,5 +184,4 @@ TEST(LayoutsCompletos, AFreeFieldThatIsNot25DigitsIsRefused) {
                                        livre + "): são 25 dígitos");
         }
     }
-    RegistroLayouts::instancia().remover("TBolBanco998");
 }

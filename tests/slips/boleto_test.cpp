@@ -1,4 +1,5 @@
 // What each box of a slip form shows, by bank and section: the fill as plain data.
+#include "LayoutTemporario.h"
 #include "exemplos.h"
 #include "qt_gtest.h"
 #include "slips/BolBancos.h"
@@ -24,27 +25,35 @@ class LayoutDeTeste : public TBolBancoLayout {
     QString GetCampoLivreCodigoBarra(const TBolTitulo&) const override { return QString(25, u'0'); }
 };
 
-void comLayoutDeTeste(const QString& banco) {
-    RegistroLayouts::instancia().registrar("TBolBanco" + banco,
-                                           [] { return std::make_unique<LayoutDeTeste>(); });
-}
-
-TBolTitulo& titulo(TBolTitulo& t, const QString& banco) {
-    if (exemplos::bancosCompletos().contains(banco)) {
-        exemplos::preencher(t, banco);
-    } else {
-        comLayoutDeTeste(banco);
-        exemplos::base(t, banco.toLatin1().constData());
-        t.NossoNumero = "123";
-    }
-    return t;
-}
-
 const SecaoBoleto kTres[] = {SecaoBoleto::Recibo, SecaoBoleto::Ficha, SecaoBoleto::Compensacao};
 
 }  // namespace
 
-TEST(PreencherBoleto, NossoNumeroWithDigitInEveryBox) {
+// Each test's stand-in layouts are in place for that test only.
+class PreencherBoleto : public ::testing::Test {
+  protected:
+    TBolTitulo& titulo(TBolTitulo& t, const QString& banco) {
+        if (exemplos::bancosCompletos().contains(banco)) {
+            exemplos::preencher(t, banco);
+        } else {
+            m_layouts.push_back(std::make_unique<LayoutTemporario>(
+                banco, [] { return std::make_unique<LayoutDeTeste>(); }));
+            exemplos::base(t, banco.toLatin1().constData());
+            t.NossoNumero = "123";
+        }
+        return t;
+    }
+
+    // Undone in reverse, so a bank stood in for twice gets its own layout back.
+    void TearDown() override {
+        while (!m_layouts.empty()) m_layouts.pop_back();
+    }
+
+  private:
+    std::vector<std::unique_ptr<LayoutTemporario>> m_layouts;
+};
+
+TEST_F(PreencherBoleto, NossoNumeroWithDigitInEveryBox) {
     TBolTitulo t;
     titulo(t, "997");
     t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
@@ -56,7 +65,7 @@ TEST(PreencherBoleto, NossoNumeroWithDigitInEveryBox) {
     }
 }
 
-TEST(PreencherBoleto, RefusesAnEmptyOrZeroNossoNumero) {
+TEST_F(PreencherBoleto, RefusesAnEmptyOrZeroNossoNumero) {
     for (const char* n : {"", "000", "0"}) {
         TBolTitulo t;
         titulo(t, "341");
@@ -71,7 +80,7 @@ TEST(PreencherBoleto, RefusesAnEmptyOrZeroNossoNumero) {
     }
 }
 
-TEST(PreencherBoleto, BankSpecificBoxes) {
+TEST_F(PreencherBoleto, BankSpecificBoxes) {
     struct Caso {
         const char* banco;
         std::function<void(TBolTitulo&)> ajuste;
@@ -150,7 +159,7 @@ TEST(PreencherBoleto, BankSpecificBoxes) {
     }
 }
 
-TEST(PreencherBoleto, ItauUnregisteredEmptiesCarteiraAndAmounts) {
+TEST_F(PreencherBoleto, ItauUnregisteredEmptiesCarteiraAndAmounts) {
     TBolTitulo t;
     titulo(t, "341");
     t.CobrancaRegistrada = 0;
@@ -163,7 +172,7 @@ TEST(PreencherBoleto, ItauUnregisteredEmptiesCarteiraAndAmounts) {
         EXPECT_EQ(s.valor(k), "") << k;
 }
 
-TEST(PreencherBoleto, InstructionLines) {
+TEST_F(PreencherBoleto, InstructionLines) {
     struct Caso {
         const char* banco;
         std::function<void(TBolTitulo&)> ajuste;
@@ -219,7 +228,7 @@ TEST(PreencherBoleto, InstructionLines) {
     }
 }
 
-TEST(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
+TEST_F(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
     TBolTitulo t;
     titulo(t, "341");
     Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
@@ -257,7 +266,7 @@ TEST(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
     EXPECT_FALSE(b.secao(SecaoBoleto::Recibo).visivel("lblReciboSacado"));
 }
 
-TEST(PreencherBoleto, LogosFromThePictureFolder) {
+TEST_F(PreencherBoleto, LogosFromThePictureFolder) {
     QTemporaryDir dir;
     QImage logo(40, 10, QImage::Format_RGB32);
     logo.fill(Qt::red);
@@ -286,7 +295,7 @@ TEST(PreencherBoleto, LogosFromThePictureFolder) {
     definirPastaLogos({});
 }
 
-TEST(PreencherBoleto, Banestes) {
+TEST_F(PreencherBoleto, Banestes) {
     TBolTitulo t;
     titulo(t, "021");
     t.Cedente.EnderecoCedente = "Rua B, 1";
@@ -305,7 +314,7 @@ TEST(PreencherBoleto, Banestes) {
         "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)");
 }
 
-TEST(PreencherBoleto, HsbcUnregistered) {
+TEST_F(PreencherBoleto, HsbcUnregistered) {
     TBolTitulo t;
     titulo(t, "399");
     t.CobrancaRegistrada = 0;

@@ -1,5 +1,6 @@
 // Collection batches: return-file recognition, remittance files of the 400-position layouts
 // written and read back, and the batch report as exact text.
+#include "LayoutTemporario.h"
 #include "exemplos.h"
 #include "qt_gtest.h"
 #include "slips/BolBancos.h"
@@ -119,15 +120,13 @@ TEST(GerarRemessa, MovementAndRefusals) {
     EXPECT_EQ(cob.TipoMovimento, TTipoMovimento::tmRemessaTeste);
 
     // A layout that says "do not save" leaves the file there as it was.
-    RegistroLayouts::instancia().registrar("TBolBanco996",
-                                           [] { return std::make_unique<LayoutRecusa>(); });
+    const LayoutTemporario recusa("996", [] { return std::make_unique<LayoutRecusa>(); });
     gravar(cob.NomeArquivo, "anterior");
     cob.Titulos()[0].Cedente.ContaBancaria.Banco.setCodigo("996");
     EXPECT_FALSE(cob.GerarRemessa());
     QFile f(cob.NomeArquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "anterior");
-    RegistroLayouts::instancia().remover("TBolBanco996");
 }
 
 TEST(GerarRemessa, Cnab400FilesOfItauAndBradesco) {
