@@ -29,6 +29,8 @@ class Banco021 : public TBolBancoLayout {
   public:
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
+        obrigatorio(conta(t).NumeroConta, 10, QStringLiteral("Conta"), kBanco);
+        obrigatorio(conta(t).DigitoConta, 1, QStringLiteral("Dígito da conta"), kBanco);
         const QString contaDv = numerico(conta(t).NumeroConta + conta(t).DigitoConta, 11,
                                          QStringLiteral("Conta"), kBanco);
         const QString base =

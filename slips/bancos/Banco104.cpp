@@ -13,8 +13,8 @@ const QString kBanco = QStringLiteral("104");
 struct Dados104 {
     QString beneficiario, sequencia, registro, emissao;
     explicit Dados104(const TBolTitulo& t)
-        : beneficiario(numerico(t.Cedente.CodigoCedente, 6,
-                                QStringLiteral("Código do beneficiário"), kBanco)),
+        : beneficiario(obrigatorio(t.Cedente.CodigoCedente, 6,
+                                   QStringLiteral("Código do beneficiário"), kBanco)),
           sequencia(numerico(t.NossoNumero, 15, QStringLiteral("Nosso Número"), kBanco)),
           registro(t.CobrancaRegistrada == 1 ? QStringLiteral("1") : QStringLiteral("2")),
           emissao(t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")

@@ -11,9 +11,11 @@ const QString kBanco = QStringLiteral("341");
 struct Dados341 {
     QString agencia, numeroConta, carteira, nosso;
     explicit Dados341(const TBolTitulo& t)
-        : agencia(numerico(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
-          numeroConta(numerico(bancos::conta(t).NumeroConta, 5, QStringLiteral("Conta"), kBanco)),
-          carteira(numerico(t.Carteira, 3, QStringLiteral("Carteira"), kBanco)),
+        : agencia(
+              obrigatorio(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
+          numeroConta(
+              obrigatorio(bancos::conta(t).NumeroConta, 5, QStringLiteral("Conta"), kBanco)),
+          carteira(obrigatorio(t.Carteira, 3, QStringLiteral("Carteira"), kBanco)),
           nosso(numerico(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco)) {}
     // The portfolios whose DAC leaves the account out.
     bool semConta() const {

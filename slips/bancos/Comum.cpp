@@ -16,6 +16,14 @@ QString numerico(const QString& valor, int tamanho, const QString& campo, const 
     return QString(tamanho - v.size(), u'0') + v;
 }
 
+QString obrigatorio(const QString& valor, int tamanho, const QString& campo, const QString& banco) {
+    if (valor.trimmed().isEmpty())
+        throw ErroBoleto(QStringLiteral("%1 em branco para o banco %2: o boleto não é gerado sem "
+                                        "este campo")
+                             .arg(campo, banco));
+    return numerico(valor, tamanho, campo, banco);
+}
+
 QString dvMod11Zero(const QString& numero) {
     return DigitoModulo11(numero, 9, false);
 }

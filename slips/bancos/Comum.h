@@ -10,6 +10,9 @@ namespace korva::slips::bancos {
 // `valor` as `tamanho` digits, zeros in front; refuses a non-digit or a longer number,
 // naming the field and the bank.
 QString numerico(const QString& valor, int tamanho, const QString& campo, const QString& banco);
+// As `numerico`, for a field the free field of the bar code is made of: an empty one is
+// refused naming the field and the bank, never coded as zeros.
+QString obrigatorio(const QString& valor, int tamanho, const QString& campo, const QString& banco);
 // The conta/agência of the beneficiary's account, as digits.
 inline const TBolContaBancaria& conta(const TBolTitulo& t) {
     return t.Cedente.ContaBancaria;

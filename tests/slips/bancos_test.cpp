@@ -185,3 +185,57 @@ TEST(LayoutsCompletos, AFreeFieldThatIsNot25DigitsIsRefused) {
         }
     }
 }
+
+TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
+    using Limpar = std::function<void(TBolTitulo&)>;
+    auto agencia = [](TBolTitulo& t) { t.Cedente.ContaBancaria.CodigoAgencia = " "; };
+    auto contaN = [](TBolTitulo& t) { t.Cedente.ContaBancaria.NumeroConta.clear(); };
+    auto carteira = [](TBolTitulo& t) { t.Carteira.clear(); };
+    auto cedente = [](TBolTitulo& t) { t.Cedente.CodigoCedente.clear(); };
+    struct Caso {
+        const char* banco;
+        Limpar limpar;
+        const char* campo;
+    } casos[] = {
+        {"001", [](TBolTitulo& t) { t.Cedente.CodigoConvenio.clear(); }, "Convênio"},
+        {"001", carteira, "Carteira"},
+        {"021", contaN, "Conta"},
+        {"021", [](TBolTitulo& t) { t.Cedente.ContaBancaria.DigitoConta.clear(); },
+         "Dígito da conta"},
+        {"033", cedente, "Código do beneficiário"},
+        {"033", carteira, "Carteira"},
+        {"104", cedente, "Código do beneficiário"},
+        {"237", agencia, "Agência"},
+        {"237", contaN, "Conta"},
+        {"237", carteira, "Carteira"},
+        {"341", agencia, "Agência"},
+        {"341", contaN, "Conta"},
+        {"341", carteira, "Carteira"},
+        {"748", agencia, "Cooperativa"},
+        {"748", [](TBolTitulo& t) { t.Cedente.ContaBancaria.PostoAgencia.clear(); }, "Posto"},
+        {"748", cedente, "Código do beneficiário"},
+        {"756", agencia, "Cooperativa"},
+        {"756", cedente, "Código do cliente"},
+        {"756", carteira, "Carteira"},
+    };
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        exemplos::preencher(t, c.banco);
+        ASSERT_NO_THROW(t.CodigoBarra()) << c.banco;
+        c.limpar(t);
+        try {
+            t.CodigoBarra();
+            ADD_FAILURE() << c.banco << " " << c.campo << ": aceito";
+        } catch (const ErroBoleto& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.campo)))
+                << c.banco << ": " << e.message();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("banco ") + c.banco)) << e.message();
+        }
+    }
+    // The 4-digit agreement of bank 001 puts agência and conta into the free field too.
+    TBolTitulo t;
+    exemplos::preencher(t, "001");
+    t.Cedente.CodigoConvenio = "1234";
+    t.Cedente.ContaBancaria.CodigoAgencia.clear();
+    EXPECT_THROW(t.CodigoBarra(), ErroBoleto);
+}
