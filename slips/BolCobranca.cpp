@@ -133,6 +133,16 @@ bool TBolCobranca::GerarRemessa() {
         TipoMovimento != TTipoMovimento::tmRemessaTeste)
         TipoMovimento = TTipoMovimento::tmRemessa;
     const QString banco = codigoLayout(m_titulos[0].Cedente.ContaBancaria.Banco.Codigo());
+    // A remittance goes to one bank: a slip of another would be written in this bank's records.
+    for (int i = 1; i < m_titulos.Count(); ++i) {
+        const QString outro = codigoLayout(m_titulos[i].Cedente.ContaBancaria.Banco.Codigo());
+        if (outro != banco)
+            throw ErroBoleto(
+                QStringLiteral("Título %1 da remessa: é do banco %2, e a remessa é do "
+                               "banco %3")
+                    .arg(i + 1)
+                    .arg(outro.isEmpty() ? QStringLiteral("(não informado)") : outro, banco));
+    }
     QStringList linhas;
     const bool gravar = chamarLayout(
         banco, kSemLayout,

@@ -31,7 +31,7 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     h.alfa(8, 1, QStringLiteral("0"));
     h.alfa(18, 1, inscricao(c));
     h.num(19, 14, c.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do beneficiário"));
-    h.alfa(33, 40, beneficiarioHeader(p));
+    h.alfa(33, 40, naPosicao(1, [&] { return beneficiarioHeader(p); }));
     h.alfa(73, 30, c.Nome);
     h.alfa(103, 30, nomeBanco(m_banco));
     h.alfa(143, 1, QStringLiteral("1"));
@@ -61,87 +61,90 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     linhas << l.texto();
 
     int reg = 0;
-    for (int i = 0; i < ACobranca.Titulos().Count(); ++i) {
-        const TBolTitulo& t = ACobranca.Titulos()[i];
-        const QString movimento = codigoOcorrenciaRemessa(t.TipoOcorrencia);
-        Registro sp(240);
-        sp.alfa(1, 3, m_banco);
-        sp.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
-        sp.alfa(8, 1, QStringLiteral("3"));
-        sp.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
-        sp.alfa(14, 1, QStringLiteral("P"));
-        sp.alfa(16, 2, movimento);
-        sp.num(18, 5, t.Cedente.ContaBancaria.CodigoAgencia, QStringLiteral("Agência"));
-        sp.alfa(23, 1, t.Cedente.ContaBancaria.DigitoAgencia);
-        const QString contaNosso = contaNossoNumero(t);
-        sp.alfa(24, 34, contaNosso);
-        sp.alfa(58, 1, QStringLiteral("1"));  // simple collection
-        sp.alfa(59, 1, QStringLiteral("1"));  // registered
-        sp.alfa(60, 1, QStringLiteral("1"));  // traditional
-        sp.alfa(61, 1,
-                t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
-                                                                : QStringLiteral("2"));
-        sp.alfa(62, 1,
-                t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
-                                                                : QStringLiteral("2"));
-        sp.alfa(63, 15, t.NumeroDocumento);
-        data8(sp, 78, t.DataVencimento);
-        sp.valor(86, 15, t.ValorDocumento, QStringLiteral("Valor do documento"));
-        sp.num(101, 5, QString(), QStringLiteral("Agência cobradora"));
-        sp.alfa(106, 1, QStringLiteral("0"));
-        sp.alfa(107, 2,
-                t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantil ? QStringLiteral("02")
-                : t.EspecieDocumento == TEspecieDocumento::edRecibo           ? QStringLiteral("17")
-                                                                    : QStringLiteral("99"));
-        sp.alfa(109, 1,
-                t.AceiteDocumento == TAceiteDocumento::adSim ? QStringLiteral("A")
-                                                             : QStringLiteral("N"));
-        data8(sp, 110, t.DataDocumento);
-        sp.alfa(118, 1, t.ValorMoraJuros.isZero() ? QStringLiteral("3") : QStringLiteral("1"));
-        data8(sp, 119, t.DataMoraJuros);
-        sp.valor(127, 15, t.ValorMoraJuros, QStringLiteral("Juros por dia"));
-        sp.alfa(142, 1, t.ValorDesconto.isZero() ? QStringLiteral("0") : QStringLiteral("1"));
-        data8(sp, 143, t.DataDesconto);
-        sp.valor(151, 15, t.ValorDesconto, QStringLiteral("Desconto"));
-        sp.valor(166, 15, t.ValorIOF, QStringLiteral("IOF"));
-        sp.valor(181, 15, t.ValorAbatimento, QStringLiteral("Abatimento"));
-        sp.alfa(196, 25, t.SeuNumero);
-        sp.alfa(221, 1, t.DataProtesto.isValid() ? QStringLiteral("1") : QStringLiteral("3"));
-        sp.num(222, 2,
-               t.DataProtesto.isValid() && t.DataVencimento.isValid()
-                   ? QString::number(
-                         std::clamp<qint64>(t.DataVencimento.daysTo(t.DataProtesto), 0, 99))
-                   : QString(),
-               QStringLiteral("Prazo de protesto"));
-        sp.alfa(224, 1, QStringLiteral("0"));
-        sp.alfa(228, 2, QStringLiteral("09"));
-        sp.num(230, 10, QString(), QStringLiteral("Contrato"));
-        linhas << sp.texto();
+    for (int i = 0; i < ACobranca.Titulos().Count(); ++i)
+        naPosicao(i + 1, [&] {
+            const TBolTitulo& t = ACobranca.Titulos()[i];
+            const QString movimento = codigoOcorrenciaRemessa(t.TipoOcorrencia);
+            Registro sp(240);
+            sp.alfa(1, 3, m_banco);
+            sp.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
+            sp.alfa(8, 1, QStringLiteral("3"));
+            sp.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
+            sp.alfa(14, 1, QStringLiteral("P"));
+            sp.alfa(16, 2, movimento);
+            sp.num(18, 5, t.Cedente.ContaBancaria.CodigoAgencia, QStringLiteral("Agência"));
+            sp.alfa(23, 1, t.Cedente.ContaBancaria.DigitoAgencia);
+            const QString contaNosso = contaNossoNumero(t);
+            sp.alfa(24, 34, contaNosso);
+            sp.alfa(58, 1, QStringLiteral("1"));  // simple collection
+            sp.alfa(59, 1, QStringLiteral("1"));  // registered
+            sp.alfa(60, 1, QStringLiteral("1"));  // traditional
+            sp.alfa(61, 1,
+                    t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
+                                                                    : QStringLiteral("2"));
+            sp.alfa(62, 1,
+                    t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
+                                                                    : QStringLiteral("2"));
+            sp.alfa(63, 15, t.NumeroDocumento);
+            data8(sp, 78, t.DataVencimento);
+            sp.valor(86, 15, t.ValorDocumento, QStringLiteral("Valor do documento"));
+            sp.num(101, 5, QString(), QStringLiteral("Agência cobradora"));
+            sp.alfa(106, 1, QStringLiteral("0"));
+            sp.alfa(107, 2,
+                    t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantil
+                        ? QStringLiteral("02")
+                    : t.EspecieDocumento == TEspecieDocumento::edRecibo ? QStringLiteral("17")
+                                                                        : QStringLiteral("99"));
+            sp.alfa(109, 1,
+                    t.AceiteDocumento == TAceiteDocumento::adSim ? QStringLiteral("A")
+                                                                 : QStringLiteral("N"));
+            data8(sp, 110, t.DataDocumento);
+            sp.alfa(118, 1, t.ValorMoraJuros.isZero() ? QStringLiteral("3") : QStringLiteral("1"));
+            data8(sp, 119, t.DataMoraJuros);
+            sp.valor(127, 15, t.ValorMoraJuros, QStringLiteral("Juros por dia"));
+            sp.alfa(142, 1, t.ValorDesconto.isZero() ? QStringLiteral("0") : QStringLiteral("1"));
+            data8(sp, 143, t.DataDesconto);
+            sp.valor(151, 15, t.ValorDesconto, QStringLiteral("Desconto"));
+            sp.valor(166, 15, t.ValorIOF, QStringLiteral("IOF"));
+            sp.valor(181, 15, t.ValorAbatimento, QStringLiteral("Abatimento"));
+            sp.alfa(196, 25, t.SeuNumero);
+            sp.alfa(221, 1, t.DataProtesto.isValid() ? QStringLiteral("1") : QStringLiteral("3"));
+            sp.num(222, 2,
+                   t.DataProtesto.isValid() && t.DataVencimento.isValid()
+                       ? QString::number(
+                             std::clamp<qint64>(t.DataVencimento.daysTo(t.DataProtesto), 0, 99))
+                       : QString(),
+                   QStringLiteral("Prazo de protesto"));
+            sp.alfa(224, 1, QStringLiteral("0"));
+            sp.alfa(228, 2, QStringLiteral("09"));
+            sp.num(230, 10, QString(), QStringLiteral("Contrato"));
+            linhas << sp.texto();
 
-        Registro sq(240);
-        sq.alfa(1, 3, m_banco);
-        sq.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
-        sq.alfa(8, 1, QStringLiteral("3"));
-        sq.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
-        sq.alfa(14, 1, QStringLiteral("Q"));
-        sq.alfa(16, 2, movimento);
-        sq.alfa(18, 1, inscricao(t.Sacado));
-        sq.num(19, 15, t.Sacado.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
-        sq.alfa(34, 40, t.Sacado.Nome);
-        const TBolEndereco& e = t.Sacado.Endereco;
-        sq.alfa(74, 40, e.Rua + (e.Numero.isEmpty() ? QString() : QStringLiteral(", ") + e.Numero));
-        sq.alfa(114, 15, e.Bairro);
-        sq.num(129, 8, e.CEP, QStringLiteral("CEP do pagador"));
-        sq.alfa(137, 15, e.Cidade);
-        sq.alfa(152, 2, e.Estado);
-        sq.alfa(
-            154, 1,
-            t.SacadoAvalista.Nome.isEmpty() ? QStringLiteral("0") : inscricao(t.SacadoAvalista));
-        sq.num(155, 15, t.SacadoAvalista.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do avalista"));
-        sq.alfa(170, 40, t.SacadoAvalista.Nome);
-        sq.num(210, 3, QString(), QStringLiteral("Banco correspondente"));
-        linhas << sq.texto();
-    }
+            Registro sq(240);
+            sq.alfa(1, 3, m_banco);
+            sq.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
+            sq.alfa(8, 1, QStringLiteral("3"));
+            sq.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
+            sq.alfa(14, 1, QStringLiteral("Q"));
+            sq.alfa(16, 2, movimento);
+            sq.alfa(18, 1, inscricao(t.Sacado));
+            sq.num(19, 15, t.Sacado.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
+            sq.alfa(34, 40, t.Sacado.Nome);
+            const TBolEndereco& e = t.Sacado.Endereco;
+            sq.alfa(74, 40,
+                    e.Rua + (e.Numero.isEmpty() ? QString() : QStringLiteral(", ") + e.Numero));
+            sq.alfa(114, 15, e.Bairro);
+            sq.num(129, 8, e.CEP, QStringLiteral("CEP do pagador"));
+            sq.alfa(137, 15, e.Cidade);
+            sq.alfa(152, 2, e.Estado);
+            sq.alfa(154, 1,
+                    t.SacadoAvalista.Nome.isEmpty() ? QStringLiteral("0")
+                                                    : inscricao(t.SacadoAvalista));
+            sq.num(155, 15, t.SacadoAvalista.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do avalista"));
+            sq.alfa(170, 40, t.SacadoAvalista.Nome);
+            sq.num(210, 3, QString(), QStringLiteral("Banco correspondente"));
+            linhas << sq.texto();
+        });
 
     Registro tl(240);
     tl.alfa(1, 3, m_banco);

@@ -224,7 +224,7 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     const TBolTitulo& primeiro = ACobranca.Titulos().GetItem(0);
     Registro h(400);
     h.alfa(1, 19, QStringLiteral("01REMESSA01COBRANCA"));
-    h.alfa(27, 20, contaHeader(primeiro));
+    h.alfa(27, 20, naPosicao(1, [&] { return contaHeader(primeiro); }));
     h.alfa(47, 30, primeiro.Cedente.Nome);
     h.alfa(77, 3, m_banco);
     h.alfa(80, 15, m_nome);
@@ -239,7 +239,7 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     int seq = 1;
     for (int i = 0; i < ACobranca.Titulos().Count(); ++i) {
         Registro d(400);
-        detalhe(d, ACobranca.Titulos().GetItem(i), ++seq);
+        naPosicao(i + 1, [&] { detalhe(d, ACobranca.Titulos().GetItem(i), ++seq); });
         linhas << d.texto();
     }
     Registro tr(400);

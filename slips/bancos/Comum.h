@@ -17,6 +17,15 @@ QString obrigatorio(const QString& valor, int tamanho, const QString& campo, con
 inline const TBolContaBancaria& conta(const TBolTitulo& t) {
     return t.Cedente.ContaBancaria;
 }
+// Runs `f` for the slip at `posicao` (1-based) of a remittance: a refusal names the position.
+template <class F>
+auto naPosicao(int posicao, F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const ErroBoleto& e) {
+        throw ErroBoleto(QStringLiteral("Título %1 da remessa: %2").arg(posicao).arg(e.message()));
+    }
+}
 // Modulus 11 with weights 2 to 9 from the right: 11 minus the remainder, 0 above 9.
 QString dvMod11Zero(const QString& numero);
 

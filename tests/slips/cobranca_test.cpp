@@ -416,3 +416,36 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
         EXPECT_EQ(s.DataCredito, QDate(2025, 12, 18));
     }
 }
+
+TEST(GerarRemessa, OneBankPerRemittanceAndRefusalsNameThePosition) {
+    QTemporaryDir dir;
+    struct Caso {
+        const char* primeiro;
+        const char* segundo;
+        std::function<void(TBolTitulo&)> estragar;  // applied to the second slip
+        const char* mensagem;
+    } casos[] = {
+        {"341", "237", {}, "Título 2 da remessa: é do banco 237, e a remessa é do banco 341"},
+        {"001", "104", {}, "Título 2 da remessa: é do banco 104, e a remessa é do banco 001"},
+        {"341", "341", [](TBolTitulo& t) { t.NossoNumero = "12A45678"; },
+         "Título 2 da remessa: Nosso Número inválido para o banco 341"},
+        {"237", "237", [](TBolTitulo& t) { t.Sacado.NumeroCPFCGC = "123456789012345"; },
+         "Título 2 da remessa: CPF/CNPJ do pagador longo demais"},
+        {"104", "104", [](TBolTitulo& t) { t.Cedente.ContaBancaria.CodigoAgencia = "123456"; },
+         "Título 2 da remessa: Agência longo demais para o banco do arquivo (123456)"},
+    };
+    for (const Caso& c : casos) {
+        TBolCobranca cob;
+        cob.NomeArquivo =
+            QDir(dir.path()).filePath(QString("rem%1%2.txt").arg(c.primeiro, c.segundo));
+        TBolTitulo a, b;
+        exemplos::preencher(a, c.primeiro);
+        exemplos::preencher(b, c.segundo);
+        if (c.estragar) c.estragar(b);
+        cob.Titulos().Add(a);
+        cob.Titulos().Add(b);
+        EXPECT_TRUE(mensagem([&] { cob.GerarRemessa(); }).startsWith(QString::fromUtf8(c.mensagem)))
+            << mensagem([&] { cob.GerarRemessa(); });
+        EXPECT_FALSE(QFile::exists(cob.NomeArquivo)) << c.mensagem;
+    }
+}
