@@ -51,7 +51,7 @@ QString data(const QDate& d) {
 }
 
 QString dinheiro(const Money& v) {
-    return db::formatFixed(v, 2);
+    return db::formatFixed(ValorEmCentavos(v), 2);
 }
 
 bool branco(const QString& s) {

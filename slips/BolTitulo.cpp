@@ -131,7 +131,7 @@ std::unique_ptr<TBolCobCodBar> TBolTitulo::CodigoBarra() {
     // Everything is checked before the free field is asked for, so a refused slip leaves
     // ChaveASBACE as it was.
     const QString fator = AjustarCampo(FatorVencimento(DataVencimento), 4, false, u'0');
-    const Money cents = ValorDocumento.rescaled(2, db::Rounding::HalfUp);
+    const Money cents = ValorEmCentavos(ValorDocumento);
     if (cents.isNegative())
         throw ErroBoleto(QStringLiteral("Valor do documento negativo (%1)")
                              .arg(db::formatMoney(ValorDocumento)));

@@ -21,7 +21,7 @@ void Registro::data(int pos, const QDate& d) {
 }
 
 void Registro::valor(int pos, int tam, const db::Decimal& v, const QString& campo) {
-    const db::Decimal c = v.rescaled(2, db::Rounding::HalfUp);
+    const db::Decimal c = ValorEmCentavos(v);
     if (c.isNegative())
         throw ErroBoleto(
             QStringLiteral("%1 negativo no arquivo (%2)").arg(campo, db::formatMoney(v)));

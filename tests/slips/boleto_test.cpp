@@ -4,6 +4,7 @@
 #include "qt_gtest.h"
 #include "slips/BolBancos.h"
 #include "slips/BolBoleto.h"
+#include "slips/BolFuncoes.h"
 
 #include <QDir>
 #include <QImage>
@@ -342,4 +343,33 @@ TEST_F(PreencherBoleto, HsbcUnregistered) {
         EXPECT_EQ(s.valor("txtCodigoBanco"), "399-9");
     }
     EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("lblReciboSacado"), "Recibo do Sacado");
+}
+
+TEST_F(PreencherBoleto, AValueOfMoreThanTwoDecimalsIsRoundedOnceTheSameWayEverywhere) {
+    struct Caso {
+        qint64 decimosMilesimos;  // the value in ten-thousandths
+        const char* impresso;
+        const char* noCodigo;  // positions 10 to 19 of the bar code
+    } casos[] = {{1500050, "150,01", "0000015001"},
+                 {1500049, "150,00", "0000015000"},
+                 {1500150, "150,02", "0000015002"},
+                 {1234567895, "123.456,79", "0012345679"}};
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        titulo(t, "341");
+        t.ValorDocumento = Money::fromUnits(c.decimosMilesimos, 4);
+        t.ValorCobrado = t.ValorDocumento;
+        t.GeraObsevacaoPadraoVariaveis = 1;
+        t.ValorDesconto = t.ValorDocumento;
+        t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
+        const Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
+        for (SecaoBoleto s : kTres) {
+            EXPECT_EQ(b.secao(s).valor("txtValorDocumento"), c.impresso) << c.impresso;
+            EXPECT_EQ(b.secao(s).valor("txtValorCobrado"), c.impresso) << c.impresso;
+        }
+        EXPECT_TRUE(b.secao(SecaoBoleto::Recibo)
+                        .instrucoes.join("|")
+                        .contains(QStringLiteral("Conceder desconto de R$ ") + c.impresso));
+        EXPECT_EQ(t.CodigoBarra()->Codigo.mid(9, 10), c.noCodigo) << c.impresso;
+    }
 }
