@@ -58,7 +58,10 @@ class Banco104 : public Cnab240 {
         const Dados104 d(t);
         return d.beneficiario + QString(11, u'0') + d.registro + d.emissao + d.sequencia;
     }
-    QString lerNossoNumero(const Registro& t) const override { return t.ler(43, 15); }
+    // The return's segment T of the beneficiary-issued layout: modality at 40 and 41, the
+    // 15 digits of the nosso número at 42 to 56, the document number at 59 to 69.
+    QString lerNossoNumero(const Registro& t) const override { return t.ler(42, 15); }
+    QString lerNumeroDocumento(const Registro& t) const override { return t.ler(59, 11).trimmed(); }
     QString versaoArquivo() const override { return QStringLiteral("107"); }
     QString versaoLote() const override { return QStringLiteral("067"); }
 };

@@ -151,6 +151,16 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     tl.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
     tl.alfa(8, 1, QStringLiteral("5"));
     tl.num(18, 6, QString::number(reg + 2), QStringLiteral("Registros do lote"));
+    // The batch's totals by kind of collection are numbers: the simple collection's count and
+    // value, zeros for the kinds this file does not use.
+    db::Decimal total;
+    for (int i = 0; i < ACobranca.Titulos().Count(); ++i)
+        total += ValorEmCentavos(ACobranca.Titulos()[i].ValorDocumento);
+    tl.num(24, 6, QString::number(ACobranca.Titulos().Count()), QStringLiteral("Títulos"));
+    tl.valor(30, 17, total, QStringLiteral("Valor dos títulos"));
+    for (const auto& [pos, tam] :
+         {std::pair{47, 6}, {53, 17}, {70, 6}, {76, 17}, {93, 6}, {99, 17}})
+        tl.num(pos, tam, QString(), QStringLiteral("Totais do lote"));
     linhas << tl.texto();
     Registro ta(240);
     ta.alfa(1, 3, m_banco);

@@ -351,6 +351,10 @@ TEST(GerarRemessa, Cnab240FilesOfBancoDoBrasilAndCaixa) {
         EXPECT_EQ(l[3].mid(33, 17), "PECUARIA SAO JOSE");
         EXPECT_EQ(l[4].mid(7, 1), "5");
         EXPECT_EQ(l[4].mid(17, 6), "000004");
+        // The batch totals are numbers: one slip of 150,00, zeros for the other kinds.
+        EXPECT_EQ(l[4].mid(23, 6), "000001");
+        EXPECT_EQ(l[4].mid(29, 17), "00000000000015000");
+        EXPECT_EQ(l[4].mid(46, 69), QString(69, u'0'));
         EXPECT_EQ(l[5].mid(3, 5), "99999");
         EXPECT_EQ(l[5].mid(23, 6), "000006");
     }
@@ -363,7 +367,7 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
         const char* campoNosso;  // positions 38 to 57 of segment T
         const char* nosso;
     } casos[] = {{"001", "12345670000000001   ", "12345670000000001"},
-                 {"104", "00014000000000000001", "000000000000001"}};
+                 {"104", "0014000000000000001 ", "000000000000001"}};
     for (const Caso& c : casos) {
         const QString h = registro(
             240,
@@ -383,6 +387,9 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
                                           {82, "000000000015000"},
                                           {106, "OC-2291"},
                                           {199, "000000000000250"}});
+        // Caixa's document number ends at 69: what its layout keeps at 70 to 73 is not read.
+        QString t = st;
+        if (QString(c.banco) == "104") t.replace(69, 4, "CAIX");
         const QString su = registro(240, {{1, c.banco},
                                           {4, "0001"},
                                           {8, "3"},
@@ -396,7 +403,7 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
         const QString ta =
             registro(240, {{1, c.banco}, {4, "9999"}, {8, "9"}, {18, "000001"}, {24, "000006"}});
         const QString arq = QDir(dir.path()).filePath(QString("ret%1.txt").arg(c.banco));
-        gravar(arq, QStringList{h, lh, st, su, tl, ta}.join("\r\n").toLatin1());
+        gravar(arq, QStringList{h, lh, t, su, tl, ta}.join("\r\n").toLatin1());
         TBolCobranca cob;
         cob.NomeArquivo = arq;
         ASSERT_TRUE(cob.LerRetorno()) << c.banco;
