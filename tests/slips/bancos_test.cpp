@@ -239,3 +239,35 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
     t.Cedente.ContaBancaria.CodigoAgencia.clear();
     EXPECT_THROW(t.CodigoBarra(), ErroBoleto);
 }
+
+TEST(LayoutsCompletos, ItauWalletsDacAndWalletsOfAnotherFreeField) {
+    // Agência 0057, conta 12345, nosso número 12345678. Carteira 112 with agência and conta:
+    // modulus-10 sum 76, digit 4 (alone with the nosso número it would be 45, digit 5). The
+    // five exceptions take carteira and nosso número only: 126 sums 45 (5), 146 47 (3), 168 53
+    // (7); 109 takes the standard rule, 80 (0).
+    struct Caso {
+        const char* carteira;
+        const char* dac;
+    } casos[] = {{"109", "0"}, {"112", "4"}, {"126", "5"}, {"131", "5"},
+                 {"146", "3"}, {"150", "5"}, {"168", "7"}};
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        exemplos::preencher(t, "341");
+        t.Carteira = c.carteira;
+        EXPECT_EQ(t.DigitoNossoNumero(), c.dac) << c.carteira;
+        EXPECT_EQ(t.CodigoBarra()->Codigo.mid(30, 1), c.dac) << c.carteira;
+    }
+    for (const char* carteira : {"106", "107", "122", "142", "143", "195", "196", "198"}) {
+        TBolTitulo t;
+        exemplos::preencher(t, "341");
+        t.Carteira = carteira;
+        try {
+            t.CodigoBarra();
+            ADD_FAILURE() << carteira << ": aceita";
+        } catch (const ErroBoleto& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Carteira %1 do banco 341 não está disponível: o "
+                                                  "campo livre dessa carteira tem outro leiaute")
+                                       .arg(carteira));
+        }
+    }
+}
