@@ -34,7 +34,7 @@ void Registro::recusar(const QString& motivo) const {
 
 namespace {
 
-bool soDigitos(const QString& s) {
+bool todosDigitos(const QString& s) {
     return !s.isEmpty() &&
            std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -42,7 +42,7 @@ bool soDigitos(const QString& s) {
 QDate lerDataFormato(const Registro& r, int pos, int tam, const QString& formato) {
     const QString s = r.ler(pos, tam);
     if (s.trimmed().isEmpty() || s == QString(tam, u'0')) return {};
-    QDate d = soDigitos(s) ? QDate::fromString(s, formato) : QDate();
+    QDate d = todosDigitos(s) ? QDate::fromString(s, formato) : QDate();
     if (!d.isValid()) r.recusar(QStringLiteral("data inválida na posição %1 (%2)").arg(pos).arg(s));
     // Two-digit years are of this century.
     if (tam == 6 && d.year() < 2000) d = d.addYears(100);
@@ -62,7 +62,7 @@ QDate Registro::lerData8(int pos) const {
 qint64 Registro::lerNumero(int pos, int tam, const QString& campo) const {
     const QString s = ler(pos, tam);
     if (s.trimmed().isEmpty()) return 0;
-    if (s.size() != tam || !soDigitos(s))
+    if (s.size() != tam || !todosDigitos(s))
         recusar(QStringLiteral("%1 inválido na posição %2 (%3): só dígitos, sem sinal")
                     .arg(campo)
                     .arg(pos)
