@@ -5,6 +5,7 @@
 #include "slips/BolCobranca.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -113,7 +114,9 @@ void medirMemoria() {
     }
     const long pico = statusKb("VmHWM");
     const double razao = double(pico - antes) * 1024.0 / double(tamanho);
-    std::printf("figure return_100k_memory_per_file: %.2f\n", razao);
+    // The figure in the C format whatever the locale (a dot for the decimals).
+    std::printf("figure return_100k_memory_per_file: %s\n",
+                QString::number(razao, 'f', 2).toLatin1().constData());
     std::fflush(stdout);
 }
 
