@@ -6,6 +6,7 @@
 // ArqCertificado and ArqChavePrivada; the loopback provider of the tests writes one.
 #include "platform/db/Decimal.h"
 #include "slips/BolTitulo.h"
+#include "slips/pix/ArquivoPrivado.h"
 #include "slips/pix/PixBoleto.h"
 
 #include <QApplication>
@@ -75,6 +76,11 @@ int main(int argc, char** argv) {
         return falhar(QStringLiteral("arquivo de configuração não encontrado: ") +
                       opcoes.value(config));
 
+    try {
+        pix::VerificarArquivoPrivado(opcoes.value(config), QStringLiteral("configuração PIX"));
+    } catch (const pix::EPixException& e) {
+        return falhar(e.message());
+    }
     QSettings s(opcoes.value(config), QSettings::IniFormat);
     s.beginGroup(QStringLiteral("pix"));
     pix::EnderecosPSPItau::Atual() = {s.value(QStringLiteral("HostAPI")).toString(),
@@ -98,6 +104,11 @@ int main(int argc, char** argv) {
     e.ClientSecret = s.value(QStringLiteral("ClientSecret")).toString();
     e.ArqCertificado = s.value(QStringLiteral("ArqCertificado")).toString();
     e.ArqChavePrivada = s.value(QStringLiteral("ArqChavePrivada")).toString();
+    try {
+        pix::VerificarArquivoPrivado(e.ArqChavePrivada, QStringLiteral("chave privada"));
+    } catch (const pix::EPixException& ex) {
+        return falhar(ex.message());
+    }
     e.RecebedorNome = t.Cedente.Nome;
     e.RecebedorCidade = QStringLiteral("Cuiabá");
     e.RecebedorCEP = QStringLiteral("78000-000");

@@ -118,6 +118,12 @@ void RegistroLayouts::remover(const QString& nomeClasse) {
     });
 }
 
+FabricaLayout RegistroLayouts::fabrica(const QString& nomeClasse) const {
+    for (const auto& [nome, f] : m_classes)
+        if (nome.compare(nomeClasse, Qt::CaseInsensitive) == 0) return f;
+    return {};
+}
+
 std::unique_ptr<TBolBancoLayout> RegistroLayouts::criar(const QString& nomeClasse) const {
     for (const auto& [nome, f] : m_classes)
         if (nome.compare(nomeClasse, Qt::CaseInsensitive) == 0) return f();

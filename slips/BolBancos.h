@@ -60,6 +60,8 @@ class RegistroLayouts {
     // Registers (or replaces) the class named `nomeClasse` ("TBolBanco341").
     void registrar(const QString& nomeClasse, FabricaLayout fabrica);
     void remover(const QString& nomeClasse);
+    // The factory registered under that name; empty when none is.
+    FabricaLayout fabrica(const QString& nomeClasse) const;
     // A new layout of that class, or null when none is registered.
     std::unique_ptr<TBolBancoLayout> criar(const QString& nomeClasse) const;
     bool existe(const QString& nomeClasse) const;

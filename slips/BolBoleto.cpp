@@ -17,7 +17,7 @@ QString dataTxt(const QDate& d) {
     return d.isValid() ? d.toString(kDataFmt) : QString();
 }
 QString dinheiro(const Money& v) {
-    return db::formatFixed(v, 2);
+    return db::formatFixed(ValorEmCentavos(v), 2);
 }
 QString reais(const Money& v) {
     return QStringLiteral("R$ ") + dinheiro(v);

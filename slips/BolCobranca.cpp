@@ -51,7 +51,7 @@ QString data(const QDate& d) {
 }
 
 QString dinheiro(const Money& v) {
-    return db::formatFixed(v, 2);
+    return db::formatFixed(ValorEmCentavos(v), 2);
 }
 
 bool branco(const QString& s) {
@@ -133,6 +133,16 @@ bool TBolCobranca::GerarRemessa() {
         TipoMovimento != TTipoMovimento::tmRemessaTeste)
         TipoMovimento = TTipoMovimento::tmRemessa;
     const QString banco = codigoLayout(m_titulos[0].Cedente.ContaBancaria.Banco.Codigo());
+    // A remittance goes to one bank: a slip of another would be written in this bank's records.
+    for (int i = 1; i < m_titulos.Count(); ++i) {
+        const QString outro = codigoLayout(m_titulos[i].Cedente.ContaBancaria.Banco.Codigo());
+        if (outro != banco)
+            throw ErroBoleto(
+                QStringLiteral("Título %1 da remessa: é do banco %2, e a remessa é do "
+                               "banco %3")
+                    .arg(i + 1)
+                    .arg(outro.isEmpty() ? QStringLiteral("(não informado)") : outro, banco));
+    }
     QStringList linhas;
     const bool gravar = chamarLayout(
         banco, kSemLayout,
@@ -142,38 +152,67 @@ bool TBolCobranca::GerarRemessa() {
     return gravar;
 }
 
+QStringList lerLinhasRetorno(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroBoleto(QStringLiteral("Não foi possível ler o arquivo %1").arg(caminho));
+    // The banks write Windows-1252, one byte a position: each byte is decoded to one character,
+    // so a line's length is its length in bytes. A text in another encoding is refused, never
+    // read with its fields shifted.
+    QStringList linhas;
+    for (int n = 1; !f.atEnd(); ++n) {
+        QByteArray b = f.readLine();
+        if (n == 1 &&
+            (b.startsWith("\xEF\xBB\xBF") || b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF")))
+            throw ErroBoleto(QStringLiteral("Linha 1 do arquivo retorno %1: o arquivo não está em "
+                                            "Windows-1252 (começa com uma marca de UTF)")
+                                 .arg(caminho));
+        if (b.endsWith('\n')) b.chop(1);
+        if (b.endsWith('\r')) b.chop(1);
+        linhas << de1252(b);
+    }
+    return linhas;
+}
+
 bool TBolCobranca::LerRetorno() {
-    m_titulos.Clear();
+    // The batch changes only when the whole file has been read: a refused file leaves the
+    // slips, the layout and the file data as they were.
     if (!QFileInfo(NomeArquivo).isFile())
         throw ErroBoleto(QStringLiteral("O arquivo %1 não foi localizado").arg(NomeArquivo));
-    const QStringList linhas = lerLinhasArquivo(NomeArquivo);
+    const QStringList linhas = lerLinhasRetorno(NomeArquivo);
     if (linhas.size() < 3) return false;
     const QString& h = linhas.front();
+    TBolCobranca lido;
+    lido.NomeArquivo = NomeArquivo;
     QString banco;
     if (h.size() == 240) {
-        LayoutArquivo = TLayoutArquivo::laCNAB240;
+        lido.LayoutArquivo = TLayoutArquivo::laCNAB240;
         if (h.mid(142, 1) != QStringLiteral("2"))
             throw ErroBoleto(NomeArquivo +
                              QStringLiteral(" não é um arquivo de retorno de cobrança com layout "
                                             "CNAB240"));
         banco = h.left(3);
     } else if (h.size() == 400) {
-        LayoutArquivo = TLayoutArquivo::laCNAB400;
+        lido.LayoutArquivo = TLayoutArquivo::laCNAB400;
         if (h.left(19) != QStringLiteral("02RETORNO01COBRANCA"))
             throw ErroBoleto(NomeArquivo +
                              QStringLiteral(" não é um arquivo de retorno de cobrança com layout "
                                             "CNAB400"));
         banco = h.mid(76, 3);
     } else {
-        LayoutArquivo = TLayoutArquivo::laOutro;
         throw ErroBoleto(NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança "
                                                       "com layout CNAB240 ou CNAB400"));
     }
-    TipoMovimento = TTipoMovimento::tmRetorno;
+    lido.TipoMovimento = TTipoMovimento::tmRetorno;
     chamarLayout(codigoLayout(banco), kSemLayout,
                  QStringLiteral("O processamento de arquivo retorno do banco %1 não está "
                                 "disponível"),
-                 [&](TBolBancoLayout& l) { return l.LerRetorno(*this, linhas); });
+                 [&](TBolBancoLayout& l) { return l.LerRetorno(lido, linhas); });
+    m_titulos = std::move(lido.m_titulos);
+    NumeroArquivo = lido.NumeroArquivo;
+    DataArquivo = lido.DataArquivo;
+    LayoutArquivo = lido.LayoutArquivo;
+    TipoMovimento = lido.TipoMovimento;
     return true;
 }
 

@@ -25,7 +25,8 @@ class TBolCobranca {
     // Has the first slip's bank write the remittance into NomeArquivo (Windows-1252, CR LF);
     // the file is written only when the layout says so, and whole or not at all.
     bool GerarRemessa();
-    // Replaces the slips by those of the return file NomeArquivo.
+    // Replaces the slips by those of the return file NomeArquivo. A file that is not read
+    // whole and exactly is refused naming its line, and the batch stays as it was.
     bool LerRetorno();
     // The batch as text lines.
     QStringList GerarRelatorio() const;
@@ -42,5 +43,8 @@ QString textoOcorrencia(TTipoOcorrencia o);
 // a byte-order mark, when present, decides a return file's encoding.
 QStringList lerLinhasArquivo(const QString& caminho);
 void gravarLinhasArquivo(const QString& caminho, const QStringList& linhas);
+// A return file's lines, each byte one character (Windows-1252); a file with a byte-order
+// mark is refused.
+QStringList lerLinhasRetorno(const QString& caminho);
 
 }  // namespace korva::slips

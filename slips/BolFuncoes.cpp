@@ -15,6 +15,10 @@ constexpr const char* kPadraoI25[10] = {"00110", "10001", "01001", "11000", "001
 
 }  // namespace
 
+db::Decimal ValorEmCentavos(const db::Decimal& valor) {
+    return valor.rescaled(2, db::Rounding::HalfUp);
+}
+
 int digito(QChar c, const QString& texto) {
     if (c < u'0' || c > u'9')
         throw ErroBoleto(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));

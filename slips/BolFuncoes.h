@@ -2,6 +2,8 @@
 // What makes a slip payable: the due-date factor, the check digits of the collection
 // standard, the text fitting the bank files ask for, and the bar code with its typed line.
 // The bank layouts build their free fields and files with these same functions.
+#include "platform/db/Decimal.h"
+
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -32,6 +34,10 @@ QString AjustarCampo(const QString& Texto, int Tamanho, bool Esquerda = false,
 QString AplicarMascara(const QString& Mascara, const QString& Valor);
 // The text from its first "-" or digit 1 to 9 on ("00120" gives "120", "000" nothing).
 QString RemoverZerosEsquerda(const QString& Texto);
+
+// An amount of the slip in cents, rounded once, half away from zero: the bar code, the printed
+// boxes and the files all show this same value (150,0050 is 150,01 everywhere).
+korva::db::Decimal ValorEmCentavos(const korva::db::Decimal& valor);
 
 // Digits only; throws the conversion error naming the text when any character is not one.
 int digito(QChar c, const QString& texto);

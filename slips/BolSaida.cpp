@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 
 namespace korva::slips {
 namespace {
@@ -119,10 +120,23 @@ QString TBolTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGerac
     return caminho;
 }
 
+namespace {
+
+// The pictures are drawn at 300 dpi, where the bar code's narrow module (0.254 mm) is three
+// pixels wide and every bar stays apart; at screen resolution the bars run together and no
+// reader decodes them. Black and white by threshold: dithering would break the bars' edges.
+constexpr double kDpiImagem = 300;
+
+QImage monocromatica(const QImage& img) {
+    return img.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+}
+
+}  // namespace
+
 QImage TBolTitulo::ImagemBoleto() {
     auto r = relatorio(*this, FormBoleto::Geral);
     r->prepare();
-    return r->renderPage(0, 96).convertToFormat(QImage::Format_Mono);
+    return monocromatica(r->renderPage(0, kDpiImagem));
 }
 
 QImage TBolTitulo::ImagemFichaCompensacao() {
@@ -130,11 +144,14 @@ QImage TBolTitulo::ImagemFichaCompensacao() {
     auto r = relatorio(*this, FormBoleto::Geral, &b);
     r->prepare();
     const auto [pagina, topo] = posicaoCompensacao(b);
-    const QImage pag = r->renderPage(std::min(pagina, r->pageCount() - 1), 96);
-    const int y0 = std::max(0, int(topo) - 5);
-    const int altura =
-        std::min(pag.height() - y0, int(b.secao(SecaoBoleto::Compensacao).altura) + 5);
-    return pag.copy(35, y0, 762 - 35, altura).convertToFormat(QImage::Format_Mono);
+    const QImage pag = r->renderPage(std::min(pagina, r->pageCount() - 1), kDpiImagem);
+    // The form's region in page pixels of 96 per inch, brought to the picture's resolution.
+    const double k = kDpiImagem / 96.0;
+    const int y0 = int(std::lround(std::max(0.0, topo - 5) * k));
+    const int altura = std::min(
+        pag.height() - y0, int(std::lround((b.secao(SecaoBoleto::Compensacao).altura + 5) * k)));
+    const int x0 = int(std::lround(35 * k));
+    return monocromatica(pag.copy(x0, y0, int(std::lround((762 - 35) * k)), altura));
 }
 
 QString TBolTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2,

@@ -137,7 +137,7 @@ std::unique_ptr<TBolCobCodBar> TBolTitulo::CodigoBarra() {
     const QString fator = semVencimento
                               ? QStringLiteral("0000")
                               : AjustarCampo(FatorVencimento(DataVencimento), 4, false, u'0');
-    const Money cents = ValorDocumento.rescaled(2, db::Rounding::HalfUp);
+    const Money cents = ValorEmCentavos(ValorDocumento);
     if (cents.isNegative())
         throw ErroBoleto(QStringLiteral("Valor do documento negativo (%1)")
                              .arg(db::formatMoney(ValorDocumento)));

@@ -159,6 +159,8 @@ class TBolTituloList {
     TBolTituloList() = default;
     TBolTituloList(const TBolTituloList&) = delete;
     TBolTituloList& operator=(const TBolTituloList&) = delete;
+    TBolTituloList(TBolTituloList&&) = default;
+    TBolTituloList& operator=(TBolTituloList&&) = default;
 
     int Count() const { return int(m_items.size()); }
     // Appends a copy of the slip (TBolTitulo::Assign) and returns its index.

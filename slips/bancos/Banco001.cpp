@@ -23,7 +23,7 @@ struct Dados001 {
         const int tam = convenio.size() == 7 ? 10 : 11 - int(convenio.size());
         nosso =
             convenio + numerico(titulo.NossoNumero, tam, QStringLiteral("Nosso Número"), kBanco);
-        carteira = numerico(titulo.Carteira, 2, QStringLiteral("Carteira"), kBanco);
+        carteira = obrigatorio(titulo.Carteira, 2, QStringLiteral("Carteira"), kBanco);
     }
     // Weights 9 down to 2 from the right; a remainder of 10 is written X.
     QString dvNosso() const {
@@ -48,8 +48,8 @@ class Banco001 : public Cnab240 {
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados001 d(t);
         if (d.convenio.size() == 7) return QStringLiteral("000000") + d.nosso + d.carteira;
-        return d.nosso + numerico(conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco) +
-               numerico(conta(t).NumeroConta, 8, QStringLiteral("Conta"), kBanco) + d.carteira;
+        return d.nosso + obrigatorio(conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco) +
+               obrigatorio(conta(t).NumeroConta, 8, QStringLiteral("Conta"), kBanco) + d.carteira;
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {
@@ -84,7 +84,6 @@ class Banco001 : public Cnab240 {
         return numerico(c.NumeroConta, 12, QStringLiteral("Conta"), kBanco) +
                AjustarCampo(c.DigitoConta, 1, true) + u' ' + AjustarCampo(d.nosso + dv, 20, true);
     }
-    QString lerNossoNumero(const QString& campo) const override { return campo.trimmed(); }
     QString versaoArquivo() const override { return QStringLiteral("084"); }
     QString versaoLote() const override { return QStringLiteral("043"); }
 };

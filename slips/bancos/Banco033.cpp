@@ -21,10 +21,10 @@ class Banco033 : public TBolBancoLayout {
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const QString n = nosso12(t);
         return u'9' +
-               numerico(t.Cedente.CodigoCedente, 7, QStringLiteral("Código do beneficiário"),
-                        kBanco) +
+               obrigatorio(t.Cedente.CodigoCedente, 7, QStringLiteral("Código do beneficiário"),
+                           kBanco) +
                n + dvMod11Zero(n) + u'0' +
-               numerico(t.Carteira, 3, QStringLiteral("Carteira"), kBanco);
+               obrigatorio(t.Carteira, 3, QStringLiteral("Carteira"), kBanco);
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {

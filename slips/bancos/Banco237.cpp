@@ -12,11 +12,15 @@ const QString kBanco = QStringLiteral("237");
 struct Dados237 {
     QString agencia, numeroConta, carteira, nosso;
     explicit Dados237(const TBolTitulo& t)
-        : agencia(numerico(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
-          numeroConta(numerico(bancos::conta(t).NumeroConta, 7, QStringLiteral("Conta"), kBanco)),
-          carteira(numerico(t.Carteira, 2, QStringLiteral("Carteira"), kBanco)),
+        : agencia(
+              obrigatorio(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
+          numeroConta(
+              obrigatorio(bancos::conta(t).NumeroConta, 7, QStringLiteral("Conta"), kBanco)),
+          carteira(obrigatorio(t.Carteira, 2, QStringLiteral("Carteira"), kBanco)),
           nosso(numerico(t.NossoNumero, 11, QStringLiteral("Nosso Número"), kBanco)) {}
-    QString dvNosso() const {
+    QString dvNosso() const { return digitoNosso(carteira, nosso); }
+    // The digit needs only carteira and number, not the account.
+    static QString digitoNosso(const QString& carteira, const QString& nosso) {
         const int r = DigitoModulo11(carteira + nosso, 7, true).toInt();
         if (r == 0) return QStringLiteral("0");
         if (r == 1) return QStringLiteral("P");
@@ -29,7 +33,9 @@ class Banco237 : public Cnab400 {
     Banco237() : Cnab400(kBanco, QStringLiteral("BRADESCO")) {}
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
     QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
-        return Dados237(t).dvNosso();
+        return Dados237::digitoNosso(
+            numerico(t.Carteira, 2, QStringLiteral("Carteira"), kBanco),
+            numerico(t.NossoNumero, 11, QStringLiteral("Nosso Número"), kBanco));
     }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados237 d(t);

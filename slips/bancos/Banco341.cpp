@@ -11,15 +11,29 @@ const QString kBanco = QStringLiteral("341");
 struct Dados341 {
     QString agencia, numeroConta, carteira, nosso;
     explicit Dados341(const TBolTitulo& t)
-        : agencia(numerico(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
-          numeroConta(numerico(bancos::conta(t).NumeroConta, 5, QStringLiteral("Conta"), kBanco)),
-          carteira(numerico(t.Carteira, 3, QStringLiteral("Carteira"), kBanco)),
-          nosso(numerico(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco)) {}
-    // The portfolios whose DAC leaves the account out.
+        : agencia(
+              obrigatorio(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
+          numeroConta(
+              obrigatorio(bancos::conta(t).NumeroConta, 5, QStringLiteral("Conta"), kBanco)),
+          carteira(obrigatorio(t.Carteira, 3, QStringLiteral("Carteira"), kBanco)),
+          nosso(numerico(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco)) {
+        // These portfolios lay their free field out otherwise (document number, client code):
+        // refused rather than coded with the common layout.
+        static const QStringList outras = {QStringLiteral("106"), QStringLiteral("107"),
+                                           QStringLiteral("122"), QStringLiteral("142"),
+                                           QStringLiteral("143"), QStringLiteral("195"),
+                                           QStringLiteral("196"), QStringLiteral("198")};
+        if (outras.contains(carteira))
+            throw ErroBoleto(QStringLiteral("Carteira %1 do banco 341 não está disponível: o campo "
+                                            "livre dessa carteira tem outro leiaute")
+                                 .arg(carteira));
+    }
+    // The portfolios whose DAC takes only carteira and nosso número, as the bank's manual
+    // lists them; every other one (112 among them) takes agência and conta too.
     bool semConta() const {
-        static const QStringList c = {QStringLiteral("112"), QStringLiteral("126"),
-                                      QStringLiteral("131"), QStringLiteral("146"),
-                                      QStringLiteral("150"), QStringLiteral("168")};
+        static const QStringList c = {QStringLiteral("126"), QStringLiteral("131"),
+                                      QStringLiteral("146"), QStringLiteral("150"),
+                                      QStringLiteral("168")};
         return c.contains(carteira);
     }
     QString dacNosso() const {

@@ -11,9 +11,9 @@ const QString kBanco = QStringLiteral("756");
 struct Dados756 {
     QString agencia, cliente, nosso;
     explicit Dados756(const TBolTitulo& t)
-        : agencia(numerico(conta(t).CodigoAgencia, 4, QStringLiteral("Cooperativa"), kBanco)),
+        : agencia(obrigatorio(conta(t).CodigoAgencia, 4, QStringLiteral("Cooperativa"), kBanco)),
           cliente(
-              numerico(t.Cedente.CodigoCedente, 7, QStringLiteral("Código do cliente"), kBanco)),
+              obrigatorio(t.Cedente.CodigoCedente, 7, QStringLiteral("Código do cliente"), kBanco)),
           nosso(numerico(t.NossoNumero, 7, QStringLiteral("Nosso Número"), kBanco)) {}
     QString dvNosso() const {
         static const int pesos[4] = {3, 1, 9, 7};
@@ -33,7 +33,7 @@ class Banco756 : public TBolBancoLayout {
     }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados756 d(t);
-        const QString carteira = numerico(t.Carteira, 1, QStringLiteral("Carteira"), kBanco);
+        const QString carteira = obrigatorio(t.Carteira, 1, QStringLiteral("Carteira"), kBanco);
         const QString modalidade =
             t.CobrancaRegistrada == 1 ? QStringLiteral("01") : QStringLiteral("02");
         const QString parcela = numerico(t.Parcela.isEmpty() ? QStringLiteral("1") : t.Parcela, 3,

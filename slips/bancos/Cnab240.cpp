@@ -12,12 +12,6 @@ void data8(Registro& r, int pos, const QDate& d) {
            d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000"));
 }
 
-QDate lerData8(const Registro& r, int pos) {
-    const QString s = r.ler(pos, 8);
-    if (s.trimmed().isEmpty() || s == QStringLiteral("00000000")) return {};
-    return QDate::fromString(s, QStringLiteral("ddMMyyyy"));
-}
-
 QString inscricao(const TBolPessoa& p) {
     return p.TipoInscricao == TTipoInscricao::tiPessoaJuridica ? QStringLiteral("2")
                                                                : QStringLiteral("1");
@@ -37,7 +31,7 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     h.alfa(8, 1, QStringLiteral("0"));
     h.alfa(18, 1, inscricao(c));
     h.num(19, 14, c.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do beneficiário"));
-    h.alfa(33, 40, beneficiarioHeader(p));
+    h.alfa(33, 40, naPosicao(1, [&] { return beneficiarioHeader(p); }));
     h.alfa(73, 30, c.Nome);
     h.alfa(103, 30, nomeBanco(m_banco));
     h.alfa(143, 1, QStringLiteral("1"));
@@ -67,93 +61,106 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     linhas << l.texto();
 
     int reg = 0;
-    for (int i = 0; i < ACobranca.Titulos().Count(); ++i) {
-        const TBolTitulo& t = ACobranca.Titulos()[i];
-        const QString movimento = codigoOcorrenciaRemessa(t.TipoOcorrencia);
-        Registro sp(240);
-        sp.alfa(1, 3, m_banco);
-        sp.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
-        sp.alfa(8, 1, QStringLiteral("3"));
-        sp.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
-        sp.alfa(14, 1, QStringLiteral("P"));
-        sp.alfa(16, 2, movimento);
-        sp.num(18, 5, t.Cedente.ContaBancaria.CodigoAgencia, QStringLiteral("Agência"));
-        sp.alfa(23, 1, t.Cedente.ContaBancaria.DigitoAgencia);
-        const QString contaNosso = contaNossoNumero(t);
-        sp.alfa(24, 34, contaNosso);
-        sp.alfa(58, 1, QStringLiteral("1"));  // simple collection
-        sp.alfa(59, 1, QStringLiteral("1"));  // registered
-        sp.alfa(60, 1, QStringLiteral("1"));  // traditional
-        sp.alfa(61, 1,
-                t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
-                                                                : QStringLiteral("2"));
-        sp.alfa(62, 1,
-                t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
-                                                                : QStringLiteral("2"));
-        sp.alfa(63, 15, t.NumeroDocumento);
-        data8(sp, 78, t.DataVencimento);
-        sp.valor(86, 15, t.ValorDocumento, QStringLiteral("Valor do documento"));
-        sp.num(101, 5, QString(), QStringLiteral("Agência cobradora"));
-        sp.alfa(106, 1, QStringLiteral("0"));
-        sp.alfa(107, 2,
-                t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantil ? QStringLiteral("02")
-                : t.EspecieDocumento == TEspecieDocumento::edRecibo           ? QStringLiteral("17")
-                                                                    : QStringLiteral("99"));
-        sp.alfa(109, 1,
-                t.AceiteDocumento == TAceiteDocumento::adSim ? QStringLiteral("A")
-                                                             : QStringLiteral("N"));
-        data8(sp, 110, t.DataDocumento);
-        sp.alfa(118, 1, t.ValorMoraJuros.isZero() ? QStringLiteral("3") : QStringLiteral("1"));
-        data8(sp, 119, t.DataMoraJuros);
-        sp.valor(127, 15, t.ValorMoraJuros, QStringLiteral("Juros por dia"));
-        sp.alfa(142, 1, t.ValorDesconto.isZero() ? QStringLiteral("0") : QStringLiteral("1"));
-        data8(sp, 143, t.DataDesconto);
-        sp.valor(151, 15, t.ValorDesconto, QStringLiteral("Desconto"));
-        sp.valor(166, 15, t.ValorIOF, QStringLiteral("IOF"));
-        sp.valor(181, 15, t.ValorAbatimento, QStringLiteral("Abatimento"));
-        sp.alfa(196, 25, t.SeuNumero);
-        sp.alfa(221, 1, t.DataProtesto.isValid() ? QStringLiteral("1") : QStringLiteral("3"));
-        sp.num(222, 2,
-               t.DataProtesto.isValid() && t.DataVencimento.isValid()
-                   ? QString::number(
-                         std::clamp<qint64>(t.DataVencimento.daysTo(t.DataProtesto), 0, 99))
-                   : QString(),
-               QStringLiteral("Prazo de protesto"));
-        sp.alfa(224, 1, QStringLiteral("0"));
-        sp.alfa(228, 2, QStringLiteral("09"));
-        sp.num(230, 10, QString(), QStringLiteral("Contrato"));
-        linhas << sp.texto();
+    for (int i = 0; i < ACobranca.Titulos().Count(); ++i)
+        naPosicao(i + 1, [&] {
+            const TBolTitulo& t = ACobranca.Titulos()[i];
+            const QString movimento = codigoOcorrenciaRemessa(t.TipoOcorrencia);
+            Registro sp(240);
+            sp.alfa(1, 3, m_banco);
+            sp.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
+            sp.alfa(8, 1, QStringLiteral("3"));
+            sp.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
+            sp.alfa(14, 1, QStringLiteral("P"));
+            sp.alfa(16, 2, movimento);
+            sp.num(18, 5, t.Cedente.ContaBancaria.CodigoAgencia, QStringLiteral("Agência"));
+            sp.alfa(23, 1, t.Cedente.ContaBancaria.DigitoAgencia);
+            const QString contaNosso = contaNossoNumero(t);
+            sp.alfa(24, 34, contaNosso);
+            sp.alfa(58, 1, QStringLiteral("1"));  // simple collection
+            sp.alfa(59, 1, QStringLiteral("1"));  // registered
+            sp.alfa(60, 1, QStringLiteral("1"));  // traditional
+            sp.alfa(61, 1,
+                    t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
+                                                                    : QStringLiteral("2"));
+            sp.alfa(62, 1,
+                    t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
+                                                                    : QStringLiteral("2"));
+            sp.alfa(63, 15, t.NumeroDocumento);
+            data8(sp, 78, t.DataVencimento);
+            sp.valor(86, 15, t.ValorDocumento, QStringLiteral("Valor do documento"));
+            sp.num(101, 5, QString(), QStringLiteral("Agência cobradora"));
+            sp.alfa(106, 1, QStringLiteral("0"));
+            sp.alfa(107, 2,
+                    t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantil
+                        ? QStringLiteral("02")
+                    : t.EspecieDocumento == TEspecieDocumento::edRecibo ? QStringLiteral("17")
+                                                                        : QStringLiteral("99"));
+            sp.alfa(109, 1,
+                    t.AceiteDocumento == TAceiteDocumento::adSim ? QStringLiteral("A")
+                                                                 : QStringLiteral("N"));
+            data8(sp, 110, t.DataDocumento);
+            sp.alfa(118, 1, t.ValorMoraJuros.isZero() ? QStringLiteral("3") : QStringLiteral("1"));
+            data8(sp, 119, t.DataMoraJuros);
+            sp.valor(127, 15, t.ValorMoraJuros, QStringLiteral("Juros por dia"));
+            sp.alfa(142, 1, t.ValorDesconto.isZero() ? QStringLiteral("0") : QStringLiteral("1"));
+            data8(sp, 143, t.DataDesconto);
+            sp.valor(151, 15, t.ValorDesconto, QStringLiteral("Desconto"));
+            sp.valor(166, 15, t.ValorIOF, QStringLiteral("IOF"));
+            sp.valor(181, 15, t.ValorAbatimento, QStringLiteral("Abatimento"));
+            sp.alfa(196, 25, t.SeuNumero);
+            sp.alfa(221, 1, t.DataProtesto.isValid() ? QStringLiteral("1") : QStringLiteral("3"));
+            sp.num(222, 2,
+                   t.DataProtesto.isValid() && t.DataVencimento.isValid()
+                       ? QString::number(
+                             std::clamp<qint64>(t.DataVencimento.daysTo(t.DataProtesto), 0, 99))
+                       : QString(),
+                   QStringLiteral("Prazo de protesto"));
+            sp.alfa(224, 1, QStringLiteral("0"));
+            sp.alfa(228, 2, QStringLiteral("09"));
+            sp.num(230, 10, QString(), QStringLiteral("Contrato"));
+            linhas << sp.texto();
 
-        Registro sq(240);
-        sq.alfa(1, 3, m_banco);
-        sq.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
-        sq.alfa(8, 1, QStringLiteral("3"));
-        sq.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
-        sq.alfa(14, 1, QStringLiteral("Q"));
-        sq.alfa(16, 2, movimento);
-        sq.alfa(18, 1, inscricao(t.Sacado));
-        sq.num(19, 15, t.Sacado.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
-        sq.alfa(34, 40, t.Sacado.Nome);
-        const TBolEndereco& e = t.Sacado.Endereco;
-        sq.alfa(74, 40, e.Rua + (e.Numero.isEmpty() ? QString() : QStringLiteral(", ") + e.Numero));
-        sq.alfa(114, 15, e.Bairro);
-        sq.num(129, 8, e.CEP, QStringLiteral("CEP do pagador"));
-        sq.alfa(137, 15, e.Cidade);
-        sq.alfa(152, 2, e.Estado);
-        sq.alfa(
-            154, 1,
-            t.SacadoAvalista.Nome.isEmpty() ? QStringLiteral("0") : inscricao(t.SacadoAvalista));
-        sq.num(155, 15, t.SacadoAvalista.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do avalista"));
-        sq.alfa(170, 40, t.SacadoAvalista.Nome);
-        sq.num(210, 3, QString(), QStringLiteral("Banco correspondente"));
-        linhas << sq.texto();
-    }
+            Registro sq(240);
+            sq.alfa(1, 3, m_banco);
+            sq.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
+            sq.alfa(8, 1, QStringLiteral("3"));
+            sq.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
+            sq.alfa(14, 1, QStringLiteral("Q"));
+            sq.alfa(16, 2, movimento);
+            sq.alfa(18, 1, inscricao(t.Sacado));
+            sq.num(19, 15, t.Sacado.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
+            sq.alfa(34, 40, t.Sacado.Nome);
+            const TBolEndereco& e = t.Sacado.Endereco;
+            sq.alfa(74, 40,
+                    e.Rua + (e.Numero.isEmpty() ? QString() : QStringLiteral(", ") + e.Numero));
+            sq.alfa(114, 15, e.Bairro);
+            sq.num(129, 8, e.CEP, QStringLiteral("CEP do pagador"));
+            sq.alfa(137, 15, e.Cidade);
+            sq.alfa(152, 2, e.Estado);
+            sq.alfa(154, 1,
+                    t.SacadoAvalista.Nome.isEmpty() ? QStringLiteral("0")
+                                                    : inscricao(t.SacadoAvalista));
+            sq.num(155, 15, t.SacadoAvalista.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do avalista"));
+            sq.alfa(170, 40, t.SacadoAvalista.Nome);
+            sq.num(210, 3, QString(), QStringLiteral("Banco correspondente"));
+            linhas << sq.texto();
+        });
 
     Registro tl(240);
     tl.alfa(1, 3, m_banco);
     tl.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
     tl.alfa(8, 1, QStringLiteral("5"));
     tl.num(18, 6, QString::number(reg + 2), QStringLiteral("Registros do lote"));
+    // The batch's totals by kind of collection are numbers: the simple collection's count and
+    // value, zeros for the kinds this file does not use.
+    db::Decimal total;
+    for (int i = 0; i < ACobranca.Titulos().Count(); ++i)
+        total += ValorEmCentavos(ACobranca.Titulos()[i].ValorDocumento);
+    tl.num(24, 6, QString::number(ACobranca.Titulos().Count()), QStringLiteral("Títulos"));
+    tl.valor(30, 17, total, QStringLiteral("Valor dos títulos"));
+    for (const auto& [pos, tam] :
+         {std::pair{47, 6}, {53, 17}, {70, 6}, {76, 17}, {93, 6}, {99, 17}})
+        tl.num(pos, tam, QString(), QStringLiteral("Totais do lote"));
     linhas << tl.texto();
     Registro ta(240);
     ta.alfa(1, 3, m_banco);
@@ -167,47 +174,107 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     return true;
 }
 
-bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
-    const Registro h(Retorno.front());
-    ACobranca.NumeroArquivo = h.ler(158, 6).toInt();
-    const QDate d = lerData8(h, 144);
-    ACobranca.DataArquivo = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-    TBolTitulo atual;
-    bool temT = false;
-    for (int i = 1; i < Retorno.size(); ++i) {
-        const QString& linha = Retorno[i];
-        if (linha.size() < 240 || linha.mid(7, 1) != QStringLiteral("3")) continue;
-        const Registro r(linha);
-        const QString segmento = r.ler(14, 1);
-        if (segmento == QStringLiteral("T")) {
-            if (temT) ACobranca.Titulos().Add(atual);
-            atual.Assign(TBolTitulo());
-            temT = true;
-            atual.Cedente.ContaBancaria.Banco.setCodigo(m_banco);
-            atual.OcorrenciaOriginal = r.ler(16, 2);
-            atual.TipoOcorrencia = ocorrenciaRetorno(atual.OcorrenciaOriginal);
-            atual.NossoNumero = lerNossoNumero(r.ler(38, 20));
-            atual.Carteira = r.ler(58, 1);
-            atual.NumeroDocumento = r.ler(59, 15).trimmed();
-            atual.DataVencimento = lerData8(r, 74);
-            atual.ValorDocumento = r.lerValor(82, 15);
-            atual.SeuNumero = r.ler(106, 25).trimmed();
-            atual.ValorDespesaCobranca = r.lerValor(199, 15);
-            atual.MotivoRejeicaoComando = r.ler(214, 10).trimmed();
-        } else if (segmento == QStringLiteral("U") && temT) {
-            atual.ValorMoraJuros = r.lerValor(18, 15);
-            atual.ValorDesconto = r.lerValor(33, 15);
-            atual.ValorAbatimento = r.lerValor(48, 15);
-            atual.ValorIOF = r.lerValor(63, 15);
-            atual.ValorCobrado = r.lerValor(78, 15);
-            atual.ValorOutrasDespesas = r.lerValor(108, 15);
-            atual.ValorOutrosCreditos = r.lerValor(123, 15);
-            atual.DataOcorrencia = lerData8(r, 138);
-            atual.DataCredito = lerData8(r, 146);
+// The frame of a return: file header, batches (header "1", details "3", trailer "5" counting
+// its records), file trailer "9" counting batches and records, every record of this bank.
+// Segment T is followed by its U.
+void Cnab240::verificarEstrutura(const QStringList& linhas) const {
+    verificarTamanhos(linhas, 240);
+    int lotes = 0, noLote = 0;
+    bool aberto = false;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const Registro r(linhas[i], i + 1);
+        if (r.ler(1, 3) != m_banco)
+            r.recusar(QStringLiteral("registro do banco %1 num arquivo do banco %2")
+                          .arg(r.ler(1, 3), m_banco));
+        const QString tipo = r.ler(8, 1);
+        const bool ultima = i == linhas.size() - 1;
+        if (ultima != (tipo == QStringLiteral("9")))
+            r.recusar(ultima ? QStringLiteral("falta o trailer do arquivo (tipo 9) no fim")
+                             : QStringLiteral("trailer do arquivo (tipo 9) antes do fim"));
+        if (i == 0) continue;  // the header, recognised by the batch
+        if (tipo == QStringLiteral("1")) {
+            if (aberto) r.recusar(QStringLiteral("lote aberto sem o trailer do lote anterior"));
+            aberto = true;
+            noLote = 1;
+            ++lotes;
+        } else if (tipo == QStringLiteral("3")) {
+            if (!aberto) r.recusar(QStringLiteral("detalhe fora de um lote"));
+            ++noLote;
+            const QString seg = r.ler(14, 1);
+            const bool temU = i + 1 < linhas.size() && linhas[i + 1].mid(7, 1) == u'3' &&
+                              linhas[i + 1].mid(13, 1) == u'U';
+            if (seg == QStringLiteral("T") && !temU)
+                r.recusar(QStringLiteral("segmento T sem o segmento U que o segue"));
+            if (seg == QStringLiteral("U") &&
+                (i == 0 || linhas[i - 1].mid(7, 1) != u'3' || linhas[i - 1].mid(13, 1) != u'T'))
+                r.recusar(QStringLiteral("segmento U sem o segmento T que o precede"));
+        } else if (tipo == QStringLiteral("5")) {
+            if (!aberto) r.recusar(QStringLiteral("trailer de lote sem lote"));
+            ++noLote;
+            if (r.lerNumero(18, 6, QStringLiteral("Quantidade de registros do lote")) != noLote)
+                r.recusar(QStringLiteral("o trailer do lote conta %1 registros, o lote tem %2")
+                              .arg(r.ler(18, 6))
+                              .arg(noLote));
+            aberto = false;
+        } else if (tipo == QStringLiteral("9")) {
+            if (aberto) r.recusar(QStringLiteral("lote sem trailer antes do trailer do arquivo"));
+            if (r.lerNumero(18, 6, QStringLiteral("Quantidade de lotes")) != lotes)
+                r.recusar(QStringLiteral("o trailer do arquivo conta %1 lotes, o arquivo tem %2")
+                              .arg(r.ler(18, 6))
+                              .arg(lotes));
+            if (r.lerNumero(24, 6, QStringLiteral("Quantidade de registros")) != linhas.size())
+                r.recusar(
+                    QStringLiteral("o trailer do arquivo conta %1 registros, o arquivo tem %2")
+                        .arg(r.ler(24, 6))
+                        .arg(linhas.size()));
+        } else {
+            r.recusar(QStringLiteral("tipo de registro \"%1\" desconhecido").arg(tipo));
         }
     }
-    if (temT) ACobranca.Titulos().Add(atual);
+}
+
+bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    verificarEstrutura(Retorno);
+    const Registro h(Retorno.front(), 1);
+    ACobranca.NumeroArquivo = int(h.lerNumero(158, 6, QStringLiteral("Número do arquivo")));
+    const QDate d = h.lerData8(144);
+    ACobranca.DataArquivo = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    for (int i = 1; i < Retorno.size(); ++i) {
+        const Registro r(Retorno[i], i + 1);
+        if (r.ler(8, 1) != QStringLiteral("3") || r.ler(14, 1) != QStringLiteral("T")) continue;
+        const Registro u(Retorno[i + 1], i + 2);
+        TBolTitulo atual;
+        atual.Cedente.ContaBancaria.Banco.setCodigo(m_banco);
+        atual.OcorrenciaOriginal = r.ler(16, 2);
+        atual.TipoOcorrencia = ocorrenciaRetorno(atual.OcorrenciaOriginal);
+        atual.NossoNumero = lerNossoNumero(r);
+        atual.Carteira = r.ler(58, 1);
+        atual.NumeroDocumento = lerNumeroDocumento(r);
+        atual.DataVencimento = r.lerData8(74);
+        atual.ValorDocumento = r.lerValor(82, 15);
+        atual.SeuNumero = r.ler(106, 25).trimmed();
+        atual.ValorDespesaCobranca = r.lerValor(199, 15);
+        atual.MotivoRejeicaoComando = r.ler(214, 10).trimmed();
+        atual.ValorMoraJuros = u.lerValor(18, 15);
+        atual.ValorDesconto = u.lerValor(33, 15);
+        atual.ValorAbatimento = u.lerValor(48, 15);
+        atual.ValorIOF = u.lerValor(63, 15);
+        atual.ValorCobrado = u.lerValor(78, 15);
+        atual.ValorOutrasDespesas = u.lerValor(108, 15);
+        atual.ValorOutrosCreditos = u.lerValor(123, 15);
+        atual.DataOcorrencia = u.lerData8(138);
+        atual.DataCredito = u.lerData8(146);
+        ACobranca.Titulos().Add(atual);
+    }
     return true;
+}
+
+QString Cnab240::lerNossoNumero(const Registro& t) const {
+    return t.ler(38, 20).trimmed();
+}
+
+QString Cnab240::lerNumeroDocumento(const Registro& t) const {
+    return t.ler(59, 15).trimmed();
 }
 
 }  // namespace korva::slips::bancos

@@ -18,12 +18,15 @@ class Cnab240 : public TBolBancoLayout {
     virtual QString beneficiarioHeader(const TBolTitulo& t) const = 0;
     // Positions 24 to 57 of segment P: the account and the bank reference.
     virtual QString contaNossoNumero(const TBolTitulo& t) const = 0;
-    // The bank reference read back from positions 38 to 57 of segment T.
-    virtual QString lerNossoNumero(const QString& campo) const = 0;
+    // The bank reference and the document number read back from segment T (by default
+    // positions 38 to 57 and 59 to 73).
+    virtual QString lerNossoNumero(const Registro& t) const;
+    virtual QString lerNumeroDocumento(const Registro& t) const;
     virtual QString versaoArquivo() const = 0;
     virtual QString versaoLote() const = 0;
 
   private:
+    void verificarEstrutura(const QStringList& linhas) const;
     QString m_banco;
 };
 

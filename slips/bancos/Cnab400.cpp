@@ -3,6 +3,8 @@
 #include "slips/BolCobranca.h"
 #include "slips/bancos/Comum.h"
 
+#include <algorithm>
+
 namespace korva::slips::bancos {
 
 void Registro::alfa(int pos, int tam, const QString& v) {
@@ -19,30 +21,65 @@ void Registro::data(int pos, const QDate& d) {
 }
 
 void Registro::valor(int pos, int tam, const db::Decimal& v, const QString& campo) {
-    const db::Decimal c = v.rescaled(2, db::Rounding::HalfUp);
+    const db::Decimal c = ValorEmCentavos(v);
     if (c.isNegative())
         throw ErroBoleto(
             QStringLiteral("%1 negativo no arquivo (%2)").arg(campo, db::formatMoney(v)));
     num(pos, tam, QString::number(c.units()), campo);
 }
 
-QDate Registro::lerData(int pos) const {
-    const QString s = ler(pos, 6);
-    if (s.trimmed().isEmpty() || s == QStringLiteral("000000")) return {};
-    QDate d = QDate::fromString(s, QStringLiteral("ddMMyy"));
+void Registro::recusar(const QString& motivo) const {
+    throw ErroBoleto(QStringLiteral("Linha %1 do arquivo retorno: %2").arg(m_numero).arg(motivo));
+}
+
+namespace {
+
+bool todosDigitos(const QString& s) {
+    return !s.isEmpty() &&
+           std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QDate lerDataFormato(const Registro& r, int pos, int tam, const QString& formato) {
+    const QString s = r.ler(pos, tam);
+    if (s.trimmed().isEmpty() || s == QString(tam, u'0')) return {};
+    QDate d = todosDigitos(s) ? QDate::fromString(s, formato) : QDate();
+    if (!d.isValid()) r.recusar(QStringLiteral("data inválida na posição %1 (%2)").arg(pos).arg(s));
     // Two-digit years are of this century.
-    if (d.isValid() && d.year() < 2000) d = d.addYears(100);
+    if (tam == 6 && d.year() < 2000) d = d.addYears(100);
     return d;
 }
 
+}  // namespace
+
+QDate Registro::lerData(int pos) const {
+    return lerDataFormato(*this, pos, 6, QStringLiteral("ddMMyy"));
+}
+
+QDate Registro::lerData8(int pos) const {
+    return lerDataFormato(*this, pos, 8, QStringLiteral("ddMMyyyy"));
+}
+
+qint64 Registro::lerNumero(int pos, int tam, const QString& campo) const {
+    const QString s = ler(pos, tam);
+    if (s.trimmed().isEmpty()) return 0;
+    if (s.size() != tam || !todosDigitos(s))
+        recusar(QStringLiteral("%1 inválido na posição %2 (%3): só dígitos, sem sinal")
+                    .arg(campo)
+                    .arg(pos)
+                    .arg(s));
+    return s.toLongLong();
+}
+
 db::Decimal Registro::lerValor(int pos, int tam) const {
-    bool ok = false;
-    const qlonglong c = ler(pos, tam).trimmed().toLongLong(&ok);
-    if (!ok && !ler(pos, tam).trimmed().isEmpty())
-        throw ErroBoleto(QStringLiteral("Valor inválido na posição %1 do arquivo retorno (%2)")
-                             .arg(pos)
-                             .arg(ler(pos, tam)));
-    return db::Decimal::fromUnits(ok ? c : 0, 2);
+    return db::Decimal::fromUnits(lerNumero(pos, tam, QStringLiteral("Valor")), 2);
+}
+
+void verificarTamanhos(const QStringList& linhas, int tamanho) {
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].size() != tamanho)
+            Registro(linhas[i], i + 1)
+                .recusar(
+                    QStringLiteral("%1 posições em vez de %2").arg(linhas[i].size()).arg(tamanho));
 }
 
 QString codigoOcorrenciaRemessa(TTipoOcorrencia o) {
@@ -187,7 +224,7 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     const TBolTitulo& primeiro = ACobranca.Titulos().GetItem(0);
     Registro h(400);
     h.alfa(1, 19, QStringLiteral("01REMESSA01COBRANCA"));
-    h.alfa(27, 20, contaHeader(primeiro));
+    h.alfa(27, 20, naPosicao(1, [&] { return contaHeader(primeiro); }));
     h.alfa(47, 30, primeiro.Cedente.Nome);
     h.alfa(77, 3, m_banco);
     h.alfa(80, 15, m_nome);
@@ -202,7 +239,7 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     int seq = 1;
     for (int i = 0; i < ACobranca.Titulos().Count(); ++i) {
         Registro d(400);
-        detalhe(d, ACobranca.Titulos().GetItem(i), ++seq);
+        naPosicao(i + 1, [&] { detalhe(d, ACobranca.Titulos().GetItem(i), ++seq); });
         linhas << d.texto();
     }
     Registro tr(400);
@@ -242,21 +279,35 @@ void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t) const {
     t.DataCredito = r.lerData(296);
 }
 
+// Header first, trailer last, details between; each record's sequence number (395 to 400) is
+// its line, so a lost record anywhere shows.
+void Cnab400::verificarEstrutura(const QStringList& linhas) const {
+    verificarTamanhos(linhas, 400);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const Registro r(linhas[i], i + 1);
+        const QString tipo = r.ler(1, 1);
+        const bool ultima = i == linhas.size() - 1;
+        if (ultima && tipo != QStringLiteral("9"))
+            r.recusar(QStringLiteral("falta o registro trailer (tipo 9) no fim do arquivo"));
+        if (i > 0 && !ultima && tipo != QStringLiteral("1"))
+            r.recusar(QStringLiteral("registro do tipo \"%1\" entre os detalhes").arg(tipo));
+        const qint64 seq = r.lerNumero(395, 6, QStringLiteral("Número sequencial"));
+        if (seq != i + 1)
+            r.recusar(QStringLiteral("número sequencial %1 em vez de %2: falta ou sobra registro")
+                          .arg(r.ler(395, 6))
+                          .arg(i + 1));
+    }
+}
+
 bool Cnab400::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
-    const Registro h(Retorno.front());
-    ACobranca.NumeroArquivo = h.ler(109, 5).toInt();
+    verificarEstrutura(Retorno);
+    const Registro h(Retorno.front(), 1);
+    ACobranca.NumeroArquivo = int(h.lerNumero(109, 5, QStringLiteral("Número do arquivo")));
     const QDate d = h.lerData(95);
     ACobranca.DataArquivo = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-    for (int i = 1; i < Retorno.size(); ++i) {
-        const QString& linha = Retorno[i];
-        if (!linha.startsWith(u'1')) continue;
-        if (linha.size() < 400)
-            throw ErroBoleto(QStringLiteral("Registro %1 do arquivo retorno com %2 posições em "
-                                            "vez de 400")
-                                 .arg(i + 1)
-                                 .arg(linha.size()));
+    for (int i = 1; i + 1 < Retorno.size(); ++i) {
         TBolTitulo t;
-        lerDetalhe(Registro(linha), t);
+        lerDetalhe(Registro(Retorno[i], i + 1), t);
         ACobranca.Titulos().Add(t);
     }
     return true;

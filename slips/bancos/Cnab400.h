@@ -18,7 +18,8 @@ namespace korva::slips::bancos {
 class Registro {
   public:
     explicit Registro(int tamanho) : m_texto(tamanho, u' ') {}
-    explicit Registro(const QString& linha) : m_texto(linha) {}
+    // A record read from a return file, `numero` its line (1-based), named by refusals.
+    Registro(const QString& linha, int numero) : m_texto(linha), m_numero(numero) {}
     // Alphanumeric: fitted, upper case, left-aligned, blanks behind.
     void alfa(int pos, int tam, const QString& v);
     // Numeric: digits right-aligned, zeros in front; refuses what does not fit.
@@ -26,13 +27,23 @@ class Registro {
     void data(int pos, const QDate& d);  // DDMMAA, zeros when not set
     void valor(int pos, int tam, const korva::db::Decimal& v, const QString& campo);
     QString ler(int pos, int tam) const { return m_texto.mid(pos - 1, tam); }
+    // The fields of a return record, read strictly: a date that is no date, a sign or any
+    // other character than a digit in a number is refused naming the line and position.
     QDate lerData(int pos) const;                         // DDMMAA; null for zeros or blanks
-    korva::db::Decimal lerValor(int pos, int tam) const;  // cents
+    QDate lerData8(int pos) const;                        // DDMMAAAA; null for zeros or blanks
+    korva::db::Decimal lerValor(int pos, int tam) const;  // cents; blanks are 0
+    qint64 lerNumero(int pos, int tam, const QString& campo) const;  // blanks are 0
     const QString& texto() const { return m_texto; }
+    int numero() const { return m_numero; }
+    [[noreturn]] void recusar(const QString& motivo) const;
 
   private:
     QString m_texto;
+    int m_numero = 0;
 };
+
+// Every line of a return file is `tamanho` positions long (counted in bytes of the file).
+void verificarTamanhos(const QStringList& linhas, int tamanho);
 
 // The occurrence codes both file standards share: the instruction sent, the event read.
 QString codigoOcorrenciaRemessa(TTipoOcorrencia o);
@@ -54,6 +65,7 @@ class Cnab400 : public TBolBancoLayout {
   private:
     void detalhe(Registro& r, const TBolTitulo& t, int sequencia) const;
     void lerDetalhe(const Registro& r, TBolTitulo& t) const;
+    void verificarEstrutura(const QStringList& linhas) const;
     QString m_banco;
     QString m_nome;
 };

@@ -18,7 +18,9 @@ QString numerico(const QString& valor, int tamanho, const QString& campo, const 
 
 QString obrigatorio(const QString& valor, int tamanho, const QString& campo, const QString& banco) {
     if (valor.trimmed().isEmpty())
-        throw ErroBoleto(QStringLiteral("%1 em branco para o banco %2").arg(campo, banco));
+        throw ErroBoleto(QStringLiteral("%1 em branco para o banco %2: o boleto não é gerado sem "
+                                        "este campo")
+                             .arg(campo, banco));
     return numerico(valor, tamanho, campo, banco);
 }
 

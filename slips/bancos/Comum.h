@@ -10,7 +10,8 @@ namespace korva::slips::bancos {
 // `valor` as `tamanho` digits, zeros in front; refuses a non-digit or a longer number,
 // naming the field and the bank.
 QString numerico(const QString& valor, int tamanho, const QString& campo, const QString& banco);
-// As numerico, and an empty field is refused too: a field of the bar code is never made up.
+// As `numerico`, for a field the free field of the bar code is made of: an empty one is
+// refused naming the field and the bank, never coded as zeros.
 QString obrigatorio(const QString& valor, int tamanho, const QString& campo, const QString& banco);
 // The conta/agência of the beneficiary's account, as digits.
 inline const TBolContaBancaria& conta(const TBolTitulo& t) {
@@ -18,6 +19,15 @@ inline const TBolContaBancaria& conta(const TBolTitulo& t) {
 }
 // The acceptance as the banks that print it in words write it: "SIM" or "NÃO".
 QString aceiteExtenso(const TBolTitulo& t);
+// Runs `f` for the slip at `posicao` (1-based) of a remittance: a refusal names the position.
+template <class F>
+auto naPosicao(int posicao, F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const ErroBoleto& e) {
+        throw ErroBoleto(QStringLiteral("Título %1 da remessa: %2").arg(posicao).arg(e.message()));
+    }
+}
 // Modulus 11 with weights 2 to 9 from the right: 11 minus the remainder, 0 above 9.
 QString dvMod11Zero(const QString& numero);
 

@@ -1,6 +1,9 @@
 #include "slips/pix/BRCode.h"
 
 #include "slips/pix/PixTipos.h"
+#include "slips/pix/Validadores.h"
+
+#include <algorithm>
 
 namespace korva::slips::pix {
 
@@ -8,12 +11,19 @@ namespace {
 
 const QString kGui = QStringLiteral("BR.GOV.BCB.PIX");
 
-// One field: id, two-digit length, value. Longer values than 99 are cut.
-QString campo(const char* id, const QString& valor) {
-    const QString v = valor.left(99);
+// One field: id, two-digit length, value. A value cut to fit would leave a code that scans
+// but does not parse, so a longer one is refused.
+QString campo(const char* id, const QString& v) {
+    if (v.size() > 99)
+        throw EPixException(QStringLiteral("Campo %1 do BR Code com %2 caracteres: no máximo 99")
+                                .arg(QLatin1String(id))
+                                .arg(v.size()));
     return QString::fromLatin1(id) + QStringLiteral("%1").arg(v.size(), 2, 10, QLatin1Char('0')) +
            v;
 }
+
+// The merchant-account template holds the GUI (18 characters) and the key or URL field.
+constexpr int kRoomConta = 99 - 18 - 4;
 
 QString limpo(const QString& s, int max) {
     return texto::TiraAcentos(s.trimmed()).left(max).trimmed();
@@ -26,7 +36,10 @@ QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& c
         campo("52", r.categoria > 0 ? QStringLiteral("%1").arg(r.categoria, 4, 10, QLatin1Char('0'))
                                     : QStringLiteral("0000"));
     s += campo("53", QStringLiteral("986"));
-    if (valor > 0) s += campo("54", texto::FormatarValor(valor));
+    if (valor != 0) {
+        VerificarValorPix(valor, QStringLiteral("Valor do BR Code"));
+        s += campo("54", texto::FormatarValor(valor));
+    }
     s += campo("58", QStringLiteral("BR"));
     s += campo("59", limpo(r.nome, 25));
     s += campo("60", limpo(r.cidade, 15));
@@ -52,9 +65,25 @@ QString CRC16BRCode(const QByteArray& bytes) {
 
 QString GerarBRCodeEstatico(const BRCodeRecebedor& r, const QString& chave, double valor,
                             const QString& infoAdicional, const QString& txId) {
-    QString conta = campo("00", kGui) + campo("01", chave.trimmed());
-    const QString info = limpo(infoAdicional, 72);
+    const QString k = chave.trimmed();
+    if (k.size() > kRoomConta)
+        throw EPixException(QStringLiteral("Chave PIX longa demais para o BR Code (%1 caracteres): "
+                                           "no máximo %2")
+                                .arg(k.size())
+                                .arg(kRoomConta));
+    // The additional information is optional: it takes the room the key leaves.
+    const int espaco = kRoomConta - int(k.size()) - 4;
+    QString conta = campo("00", kGui) + campo("01", k);
+    const QString info = espaco > 0 ? limpo(infoAdicional, std::min(72, espaco)) : QString();
     if (!info.isEmpty()) conta += campo("02", info);
+    const QString tx = txId.trimmed();
+    if (tx.size() > 25 || !std::all_of(tx.begin(), tx.end(), [](QChar c) {
+            return c.isDigit() || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z') ||
+                   (c.toLatin1() >= 'a' && c.toLatin1() <= 'z') || c == u'*';
+        }))
+        throw EPixException(QStringLiteral("txid inválido para um BR Code estático (%1): no "
+                                           "máximo 25 letras e dígitos")
+                                .arg(tx.left(40)));
     return montar(r, {}, conta, valor, txId);
 }
 
@@ -62,6 +91,11 @@ QString GerarBRCodeDinamico(const BRCodeRecebedor& r, const QString& url, const 
                             double valor) {
     QString u = url.trimmed();
     if (u.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) u = u.mid(8);
+    if (u.size() > kRoomConta)
+        throw EPixException(QStringLiteral("URL da Location longa demais para o BR Code (%1 "
+                                           "caracteres): no máximo %2")
+                                .arg(u.size())
+                                .arg(kRoomConta));
     const QString conta = campo("00", kGui) + campo("25", u);
     return montar(r, campo("01", QStringLiteral("12")), conta, valor, txId);
 }

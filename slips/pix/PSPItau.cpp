@@ -1,5 +1,7 @@
 #include "slips/pix/PSPItau.h"
 
+#include "slips/pix/Validadores.h"
+
 #include "slips/pix/JsonPix.h"
 #include "slips/pix/PixCDLoc.h"
 
@@ -226,6 +228,13 @@ void TPixCDPSPItau::Autenticar() {
     const QString refresh = json::Texto(j, "refresh_token", QStringLiteral("/token"));
     net::wipe(resposta);
     if (token.isEmpty()) DispararExcecao(EPixHttpException(QStringLiteral("Erro de Autenticação")));
+    // The token goes into every request's header: a control character would add a header.
+    if (!TokenAceitavel(token) || !TokenAceitavel(refresh))
+        DispararExcecao(EPixHttpException(
+            QStringLiteral("Erro de Autenticação: o token do PSP tem caracteres de controle.")));
+    if (j.contains("expires_in") && expira <= 0)
+        DispararExcecao(EPixHttpException(
+            QStringLiteral("Erro de Autenticação: validade do token (expires_in) não positiva.")));
     DefinirToken(token, refresh, QDateTime::currentDateTime().addSecs(expira));
     setAutenticado(true);
 }
@@ -360,6 +369,9 @@ QString TPixCDPSPItau::SolicitarCertificado(const QString& tokenTemporario) {
     LimparHTTP();
     const QString portador =
         tokenTemporario.trimmed().isEmpty() ? Token() : tokenTemporario.trimmed();
+    if (!TokenAceitavel(portador))
+        DispararExcecao(
+            EPixHttpException(QStringLiteral("Token temporário com caracteres de controle.")));
     if (!portador.isEmpty())
         AdicionarHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + portador,
                         true);

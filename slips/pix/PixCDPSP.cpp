@@ -6,6 +6,7 @@
 #include "slips/pix/Validadores.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace korva::slips::pix {
@@ -14,8 +15,28 @@ namespace {
 
 const QString kMascara = QStringLiteral("********");
 
+QString semControles(QString t) {
+    for (QChar& c : t)
+        if ((c.unicode() < 0x20 && c != u'\n' && c != u'\r' && c != u'\t') ||
+            (c.unicode() >= 0x7F && c.unicode() < 0xA0) || c == QChar::ReplacementCharacter)
+            c = u' ';
+    return t;
+}
+
+// An answer body as text for a problem record or the log: UTF-8 when it is valid UTF-8, else
+// each byte as Windows-1252; control characters (but line breaks and tabs) become blanks, so
+// no undecoded byte reaches a message.
 QString comoTexto(const QByteArray& b) {
-    return QString::fromUtf8(b);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString t = utf8.decode(b);
+    if (utf8.hasError()) {
+        t.clear();
+        for (char ch : b) {
+            const auto u = static_cast<unsigned char>(ch);
+            t += (u >= 0x80 && u < 0xA0) ? QChar(u'?') : QChar(char16_t(u));
+        }
+    }
+    return semControles(t);
 }
 
 QString linhasHeaders(const std::vector<net::HttpHeader>& hs) {
@@ -207,6 +228,9 @@ bool TPixCDPSP::AutenticarManualmente() {
     QString token;
     QDateTime validade;
     OnAntesAutenticar(token, validade);
+    if (!TokenAceitavel(token))
+        DispararExcecao(EPixHttpException(
+            QStringLiteral("Erro de Autenticação: o token informado tem caracteres de controle.")));
     const bool ok = !token.isEmpty() && validade.isValid();
     m_autenticado = ok;
     if (ok) {
@@ -491,8 +515,8 @@ void TPixCDPSP::TratarRetornoComErro(int resultCode, const QByteArray& resposta,
         if (!j.is_discarded()) problema.LerJson(j);
         if (problema.detail.isEmpty()) PreencherProblemaHttp(problema);
         // The record may be shown or logged: an answer that echoes a secret does not carry it.
-        problema.title = Mascarar(problema.title);
-        problema.detail = Mascarar(problema.detail);
+        problema.title = Mascarar(semControles(problema.title));
+        problema.detail = Mascarar(semControles(problema.detail));
     } else {
         PreencherProblemaHttp(problema);
     }

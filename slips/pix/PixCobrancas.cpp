@@ -1,6 +1,7 @@
 #include "slips/pix/PixCobrancas.h"
 
 #include "slips/pix/JsonPix.h"
+#include "slips/pix/Validadores.h"
 
 namespace korva::slips::pix {
 
@@ -20,6 +21,22 @@ std::string valor(double v) {
 
 Json modalidadeJson(const TPIXModalidadeValor& m) {
     return {{"modalidade", m.modalidade}, {"valorPerc", valor(m.valorPerc)}};
+}
+
+// An answer belongs to the charge asked for or created: another txid is another charge, and a
+// copy-and-paste code that does not parse would print an unpayable QR code.
+void verificarResposta(const TPIXCobCompleta& c, const QString& txId, const QString& onde) {
+    if (c.txid != txId)
+        throw EPixException(QStringLiteral("Resposta do PSP em %1 é de outra cobrança: txid "
+                                           "\"%2\" em vez de \"%3\".")
+                                .arg(onde, c.txid.left(40), txId));
+    if (!c.pixCopiaECola.trimmed().isEmpty()) {
+        const QString p = ProblemaBRCode(c.pixCopiaECola.trimmed());
+        if (!p.isEmpty())
+            throw EPixException(
+                QStringLiteral("Resposta do PSP inválida em %1: pixCopiaECola recusado (%2).")
+                    .arg(onde, p));
+    }
 }
 
 }  // namespace
@@ -114,6 +131,8 @@ void TPixEndPointCob::Clear() {
 
 bool TPixEndPointCob::CriarCobranca(const QString& txId) {
     RegistrarLog(QStringLiteral("CriarCobranca( ") + txId + QStringLiteral(" )"));
+    VerificarTxIdCobranca(txId);
+    VerificarValorPix(CobSolicitada.original, QStringLiteral("Valor da cobrança"));
     Clear();
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;
@@ -121,6 +140,7 @@ bool TPixEndPointCob::CriarCobranca(const QString& txId) {
     QByteArray resposta;
     if (!Chamar(QStringLiteral("PUT"), 201, resposta)) return false;
     m_completa.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    verificarResposta(m_completa, txId, EndPoint());
     return true;
 }
 
@@ -128,11 +148,13 @@ bool TPixEndPointCob::ConsultarCobranca(const QString& txId) {
     RegistrarLog(QStringLiteral("ConsultarCobranca( ") + txId + QStringLiteral(" )"));
     Clear();
     if (txId.trimmed().isEmpty()) return false;
+    VerificarTxIdCobranca(txId);
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;
     QByteArray resposta;
     if (!Chamar(QStringLiteral("GET"), 200, resposta)) return false;
     m_completa.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    verificarResposta(m_completa, txId, EndPoint());
     return true;
 }
 
@@ -143,6 +165,8 @@ void TPixEndPointCobV::Clear() {
 
 bool TPixEndPointCobV::CriarCobranca(const QString& txId) {
     RegistrarLog(QStringLiteral("CriarCobranca( ") + txId + QStringLiteral(" )"));
+    VerificarTxIdCobranca(txId);
+    VerificarValorPix(CobVSolicitada.original, QStringLiteral("Valor da cobrança"));
     Clear();
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;
@@ -151,11 +175,13 @@ bool TPixEndPointCobV::CriarCobranca(const QString& txId) {
     QByteArray resposta;
     if (!Chamar(QStringLiteral("PUT"), 201, resposta)) return false;
     m_gerada.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    verificarResposta(m_gerada, txId, EndPoint());
     return true;
 }
 
 bool TPixEndPointCobV::RevisarCobranca(const QString& txId) {
     RegistrarLog(QStringLiteral("RevisarCobranca( ") + txId + QStringLiteral(" )"));
+    VerificarTxIdCobranca(txId);
     Clear();
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;
@@ -164,17 +190,20 @@ bool TPixEndPointCobV::RevisarCobranca(const QString& txId) {
     QByteArray resposta;
     if (!Chamar(QStringLiteral("PATCH"), 200, resposta)) return false;
     m_gerada.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    verificarResposta(m_gerada, txId, EndPoint());
     return true;
 }
 
 bool TPixEndPointCobV::ConsultarCobranca(const QString& txId) {
     RegistrarLog(QStringLiteral("ConsultarCobranca( ") + txId + QStringLiteral(" )"));
+    VerificarTxIdCobranca(txId);
     Clear();
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;
     QByteArray resposta;
     if (!Chamar(QStringLiteral("GET"), 200, resposta)) return false;
     m_gerada.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    verificarResposta(m_gerada, txId, EndPoint());
     return true;
 }
 

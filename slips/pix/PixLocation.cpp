@@ -75,6 +75,12 @@ bool TPixEndPointLoc::ConsultarLocation(const QString& idLocation) {
     QByteArray resposta;
     if (!Chamar(QStringLiteral("GET"), 200, resposta)) return false;
     m_completa.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
+    if (QString::number(m_completa.id) != idLocation.trimmed())
+        throw EPixException(QStringLiteral("Resposta do PSP em %1 é de outra Location: id %2 em "
+                                           "vez de %3.")
+                                .arg(EndPoint())
+                                .arg(m_completa.id)
+                                .arg(idLocation.left(20)));
     return true;
 }
 

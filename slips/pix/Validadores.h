@@ -17,3 +17,19 @@ QString ValidarUF(const QString& uf);
 TPIXTipoChave DetectarTipoChave(const QString& chave);
 
 }  // namespace korva::slips::pix
+
+namespace korva::slips::pix {
+
+// A BR Code as a provider hands it (pixCopiaECola): empty when its fields parse whole (id,
+// two-digit length, value), the PIX merchant account and the mandatory fields are there and
+// the CRC16 at its end is right; otherwise what is wrong.
+QString ProblemaBRCode(const QString& codigo);
+
+// The txid of a charge: 26 to 35 letters and digits. Refuses any other naming it.
+void VerificarTxIdCobranca(const QString& txId);
+// An amount a charge or a code carries: positive and at most 13 characters ("1500.50").
+void VerificarValorPix(double valor, const QString& campo);
+// A token that goes into a header: printable ASCII only (no CR, LF or other control).
+bool TokenAceitavel(const QString& token);
+
+}  // namespace korva::slips::pix

@@ -4,6 +4,7 @@
 // Every example is due 05/01/2026 (factor 1317) for R$ 150,00 (0000015000). The general
 // digit: weights 2 to 9 from the right over the 43 digits, 11 minus the remainder, 1 for
 // 0, 10 or 11. Each typed-line field: modulus 10 with weights 2, 1 from the right.
+#include "LayoutTemporario.h"
 #include "exemplos.h"
 #include "slips/BolBancos.h"
 #include "slips/BolFuncoes.h"
@@ -167,8 +168,8 @@ class LayoutTorto : public TBolBancoLayout {
 
 TEST(LayoutsCompletos, AFreeFieldThatIsNot25DigitsIsRefused) {
     for (const QString& livre : {QString("12345"), QString(24, u'1') + "X", QString(26, u'1')}) {
-        RegistroLayouts::instancia().registrar(
-            "TBolBanco998", [livre] { return std::make_unique<LayoutTorto>(livre); });
+        const LayoutTemporario torto("998",
+                                     [livre] { return std::make_unique<LayoutTorto>(livre); });
         TBolTitulo t;
         exemplos::preencher(t, "341");
         t.Cedente.ContaBancaria.Banco.setCodigo("998");
@@ -180,5 +181,90 @@ TEST(LayoutsCompletos, AFreeFieldThatIsNot25DigitsIsRefused) {
                                        livre + "): são 25 dígitos");
         }
     }
-    RegistroLayouts::instancia().remover("TBolBanco998");
+}
+
+TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
+    using Limpar = std::function<void(TBolTitulo&)>;
+    auto agencia = [](TBolTitulo& t) { t.Cedente.ContaBancaria.CodigoAgencia = " "; };
+    auto contaN = [](TBolTitulo& t) { t.Cedente.ContaBancaria.NumeroConta.clear(); };
+    auto carteira = [](TBolTitulo& t) { t.Carteira.clear(); };
+    auto cedente = [](TBolTitulo& t) { t.Cedente.CodigoCedente.clear(); };
+    struct Caso {
+        const char* banco;
+        Limpar limpar;
+        const char* campo;
+    } casos[] = {
+        {"001", [](TBolTitulo& t) { t.Cedente.CodigoConvenio.clear(); }, "Convênio"},
+        {"001", carteira, "Carteira"},
+        {"021", contaN, "Conta"},
+        {"021", [](TBolTitulo& t) { t.Cedente.ContaBancaria.DigitoConta.clear(); },
+         "Dígito da conta"},
+        {"033", cedente, "Código do beneficiário"},
+        {"033", carteira, "Carteira"},
+        {"104", cedente, "Código do beneficiário"},
+        {"237", agencia, "Agência"},
+        {"237", contaN, "Conta"},
+        {"237", carteira, "Carteira"},
+        {"341", agencia, "Agência"},
+        {"341", contaN, "Conta"},
+        {"341", carteira, "Carteira"},
+        {"748", agencia, "Cooperativa"},
+        {"748", [](TBolTitulo& t) { t.Cedente.ContaBancaria.PostoAgencia.clear(); }, "Posto"},
+        {"748", cedente, "Código do beneficiário"},
+        {"756", agencia, "Cooperativa"},
+        {"756", cedente, "Código do cliente"},
+        {"756", carteira, "Carteira"},
+    };
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        exemplos::preencher(t, c.banco);
+        ASSERT_NO_THROW(t.CodigoBarra()) << c.banco;
+        c.limpar(t);
+        try {
+            t.CodigoBarra();
+            ADD_FAILURE() << c.banco << " " << c.campo << ": aceito";
+        } catch (const ErroBoleto& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.campo)))
+                << c.banco << ": " << e.message();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("banco ") + c.banco)) << e.message();
+        }
+    }
+    // The 4-digit agreement of bank 001 puts agência and conta into the free field too.
+    TBolTitulo t;
+    exemplos::preencher(t, "001");
+    t.Cedente.CodigoConvenio = "1234";
+    t.Cedente.ContaBancaria.CodigoAgencia.clear();
+    EXPECT_THROW(t.CodigoBarra(), ErroBoleto);
+}
+
+TEST(LayoutsCompletos, ItauWalletsDacAndWalletsOfAnotherFreeField) {
+    // Agência 0057, conta 12345, nosso número 12345678. Carteira 112 with agência and conta:
+    // modulus-10 sum 76, digit 4 (alone with the nosso número it would be 45, digit 5). The
+    // five exceptions take carteira and nosso número only: 126 sums 45 (5), 146 47 (3), 168 53
+    // (7); 109 takes the standard rule, 80 (0).
+    struct Caso {
+        const char* carteira;
+        const char* dac;
+    } casos[] = {{"109", "0"}, {"112", "4"}, {"126", "5"}, {"131", "5"},
+                 {"146", "3"}, {"150", "5"}, {"168", "7"}};
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        exemplos::preencher(t, "341");
+        t.Carteira = c.carteira;
+        EXPECT_EQ(t.DigitoNossoNumero(), c.dac) << c.carteira;
+        EXPECT_EQ(t.CodigoBarra()->Codigo.mid(30, 1), c.dac) << c.carteira;
+    }
+    for (const char* carteira : {"106", "107", "122", "142", "143", "195", "196", "198"}) {
+        TBolTitulo t;
+        exemplos::preencher(t, "341");
+        t.Carteira = carteira;
+        try {
+            t.CodigoBarra();
+            ADD_FAILURE() << carteira << ": aceita";
+        } catch (const ErroBoleto& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Carteira %1 do banco 341 não está disponível: o "
+                                                  "campo livre dessa carteira tem outro leiaute")
+                                       .arg(carteira));
+        }
+    }
 }

@@ -1,8 +1,10 @@
 // What each box of a slip form shows, by bank and section: the fill as plain data.
+#include "LayoutTemporario.h"
 #include "exemplos.h"
 #include "qt_gtest.h"
 #include "slips/BolBancos.h"
 #include "slips/BolBoleto.h"
+#include "slips/BolFuncoes.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,27 +26,35 @@ class LayoutDeTeste : public TBolBancoLayout {
     QString GetCampoLivreCodigoBarra(const TBolTitulo&) const override { return QString(25, u'0'); }
 };
 
-void comLayoutDeTeste(const QString& banco) {
-    RegistroLayouts::instancia().registrar("TBolBanco" + banco,
-                                           [] { return std::make_unique<LayoutDeTeste>(); });
-}
-
-TBolTitulo& titulo(TBolTitulo& t, const QString& banco) {
-    if (exemplos::bancosCompletos().contains(banco)) {
-        exemplos::preencher(t, banco);
-    } else {
-        comLayoutDeTeste(banco);
-        exemplos::base(t, banco.toLatin1().constData());
-        t.NossoNumero = "123";
-    }
-    return t;
-}
-
 const SecaoBoleto kTres[] = {SecaoBoleto::Recibo, SecaoBoleto::Ficha, SecaoBoleto::Compensacao};
 
 }  // namespace
 
-TEST(PreencherBoleto, NossoNumeroWithDigitInEveryBox) {
+// Each test's stand-in layouts are in place for that test only.
+class PreencherBoleto : public ::testing::Test {
+  protected:
+    TBolTitulo& titulo(TBolTitulo& t, const QString& banco) {
+        if (exemplos::bancosCompletos().contains(banco)) {
+            exemplos::preencher(t, banco);
+        } else {
+            m_layouts.push_back(std::make_unique<LayoutTemporario>(
+                banco, [] { return std::make_unique<LayoutDeTeste>(); }));
+            exemplos::base(t, banco.toLatin1().constData());
+            t.NossoNumero = "123";
+        }
+        return t;
+    }
+
+    // Undone in reverse, so a bank stood in for twice gets its own layout back.
+    void TearDown() override {
+        while (!m_layouts.empty()) m_layouts.pop_back();
+    }
+
+  private:
+    std::vector<std::unique_ptr<LayoutTemporario>> m_layouts;
+};
+
+TEST_F(PreencherBoleto, NossoNumeroWithDigitInEveryBox) {
     TBolTitulo t;
     titulo(t, "997");
     t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
@@ -56,7 +66,7 @@ TEST(PreencherBoleto, NossoNumeroWithDigitInEveryBox) {
     }
 }
 
-TEST(PreencherBoleto, RefusesAnEmptyOrZeroNossoNumero) {
+TEST_F(PreencherBoleto, RefusesAnEmptyOrZeroNossoNumero) {
     for (const char* n : {"", "000", "0"}) {
         TBolTitulo t;
         titulo(t, "341");
@@ -71,7 +81,7 @@ TEST(PreencherBoleto, RefusesAnEmptyOrZeroNossoNumero) {
     }
 }
 
-TEST(PreencherBoleto, BankSpecificBoxes) {
+TEST_F(PreencherBoleto, BankSpecificBoxes) {
     struct Caso {
         const char* banco;
         std::function<void(TBolTitulo&)> ajuste;
@@ -151,7 +161,7 @@ TEST(PreencherBoleto, BankSpecificBoxes) {
     }
 }
 
-TEST(PreencherBoleto, ItauUnregisteredEmptiesCarteiraAndAmounts) {
+TEST_F(PreencherBoleto, ItauUnregisteredEmptiesCarteiraAndAmounts) {
     TBolTitulo t;
     titulo(t, "341");
     t.CobrancaRegistrada = 0;
@@ -164,7 +174,7 @@ TEST(PreencherBoleto, ItauUnregisteredEmptiesCarteiraAndAmounts) {
         EXPECT_EQ(s.valor(k), "") << k;
 }
 
-TEST(PreencherBoleto, InstructionLines) {
+TEST_F(PreencherBoleto, InstructionLines) {
     struct Caso {
         const char* banco;
         std::function<void(TBolTitulo&)> ajuste;
@@ -220,7 +230,7 @@ TEST(PreencherBoleto, InstructionLines) {
     }
 }
 
-TEST(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
+TEST_F(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
     TBolTitulo t;
     titulo(t, "341");
     Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
@@ -258,7 +268,7 @@ TEST(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
     EXPECT_FALSE(b.secao(SecaoBoleto::Recibo).visivel("lblReciboSacado"));
 }
 
-TEST(PreencherBoleto, LogosFromThePictureFolder) {
+TEST_F(PreencherBoleto, LogosFromThePictureFolder) {
     QTemporaryDir dir;
     QImage logo(40, 10, QImage::Format_RGB32);
     logo.fill(Qt::red);
@@ -287,7 +297,7 @@ TEST(PreencherBoleto, LogosFromThePictureFolder) {
     definirPastaLogos({});
 }
 
-TEST(PreencherBoleto, Banestes) {
+TEST_F(PreencherBoleto, Banestes) {
     TBolTitulo t;
     titulo(t, "021");
     t.Cedente.EnderecoCedente = "Rua B, 1";
@@ -307,7 +317,7 @@ TEST(PreencherBoleto, Banestes) {
         "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)");
 }
 
-TEST(PreencherBoleto, HsbcUnregistered) {
+TEST_F(PreencherBoleto, HsbcUnregistered) {
     TBolTitulo t;
     titulo(t, "399-CNR");
     t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
@@ -338,4 +348,33 @@ TEST(PreencherBoleto, HsbcUnregistered) {
         EXPECT_EQ(s.valor("txtCodigoBanco"), "399-9");
     }
     EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("lblReciboSacado"), "Recibo do Sacado");
+}
+
+TEST_F(PreencherBoleto, AValueOfMoreThanTwoDecimalsIsRoundedOnceTheSameWayEverywhere) {
+    struct Caso {
+        qint64 decimosMilesimos;  // the value in ten-thousandths
+        const char* impresso;
+        const char* noCodigo;  // positions 10 to 19 of the bar code
+    } casos[] = {{1500050, "150,01", "0000015001"},
+                 {1500049, "150,00", "0000015000"},
+                 {1500150, "150,02", "0000015002"},
+                 {1234567895, "123.456,79", "0012345679"}};
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        titulo(t, "341");
+        t.ValorDocumento = Money::fromUnits(c.decimosMilesimos, 4);
+        t.ValorCobrado = t.ValorDocumento;
+        t.GeraObsevacaoPadraoVariaveis = 1;
+        t.ValorDesconto = t.ValorDocumento;
+        t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
+        const Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
+        for (SecaoBoleto s : kTres) {
+            EXPECT_EQ(b.secao(s).valor("txtValorDocumento"), c.impresso) << c.impresso;
+            EXPECT_EQ(b.secao(s).valor("txtValorCobrado"), c.impresso) << c.impresso;
+        }
+        EXPECT_TRUE(b.secao(SecaoBoleto::Recibo)
+                        .instrucoes.join("|")
+                        .contains(QStringLiteral("Conceder desconto de R$ ") + c.impresso));
+        EXPECT_EQ(t.CodigoBarra()->Codigo.mid(9, 10), c.noCodigo) << c.impresso;
+    }
 }

@@ -1,5 +1,6 @@
 // Collection batches: return-file recognition, remittance files of the 400-position layouts
 // written and read back, and the batch report as exact text.
+#include "LayoutTemporario.h"
 #include "exemplos.h"
 #include "qt_gtest.h"
 #include "slips/BolBancos.h"
@@ -43,18 +44,16 @@ TEST(LerRetorno, RecognisesTheFileOrRefusesIt) {
     const QString arq = QDir(dir.path()).filePath("ret.txt");
     struct Caso {
         QString primeira;
-        const char* mensagem;  // null: false without failure
-        TLayoutArquivo layout;
+        const char* mensagem;  // empty: refused by the bank's layout
     } casos[] = {
         {registro(240, {{1, "341"}, {143, "1"}}),
-         " não é um arquivo de retorno de cobrança com layout CNAB240", TLayoutArquivo::laCNAB240},
+         " não é um arquivo de retorno de cobrança com layout CNAB240"},
         {registro(400, {{1, "01REMESSA01COBRANCA"}}),
-         " não é um arquivo de retorno de cobrança com layout CNAB400", TLayoutArquivo::laCNAB400},
+         " não é um arquivo de retorno de cobrança com layout CNAB400"},
         {QString(399, u'0'),
-         " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400",
-         TLayoutArquivo::laOutro},
-        {registro(240, {{1, "745"}, {143, "2"}}), "", TLayoutArquivo::laCNAB240},
-        {registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}), "", TLayoutArquivo::laCNAB400},
+         " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400"},
+        {registro(240, {{1, "745"}, {143, "2"}}), ""},
+        {registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}), ""},
     };
     for (const Caso& c : casos) {
         gravar(arq,
@@ -62,13 +61,15 @@ TEST(LerRetorno, RecognisesTheFileOrRefusesIt) {
                    .toLatin1());
         TBolCobranca cob;
         cob.NomeArquivo = arq;
+        cob.LayoutArquivo = TLayoutArquivo::laOutro;
         cob.Titulos().Add(TBolTitulo());
         const QString m = mensagem([&] { cob.LerRetorno(); });
         if (*c.mensagem) {
             EXPECT_EQ(m, arq + QString::fromUtf8(c.mensagem));
         }
-        EXPECT_EQ(cob.LayoutArquivo, c.layout);
-        EXPECT_EQ(cob.Titulos().Count(), 0);
+        // A refused file leaves the batch as it was.
+        EXPECT_EQ(cob.LayoutArquivo, TLayoutArquivo::laOutro);
+        EXPECT_EQ(cob.Titulos().Count(), 1);
     }
     // The bank read from the file names the missing layout or operation.
     gravar(arq, (registro(240, {{1, "745"}, {143, "2"}}) + "\r\n1\r\n9\r\n").toLatin1());
@@ -81,12 +82,12 @@ TEST(LerRetorno, RecognisesTheFileOrRefusesIt) {
         (registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}) + "\r\n1\r\n9\r\n").toLatin1());
     EXPECT_EQ(mensagem([&] { cob.LerRetorno(); }),
               "Processamento de arquivos remessa / retorno para o banco 999 não está disponível");
-    // Two lines: false, nothing read.
+    // Two lines: false, nothing read, the batch as it was.
     gravar(arq,
            (registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}}) + "\r\n9\r\n").toLatin1());
     cob.Titulos().Add(TBolTitulo());
     EXPECT_FALSE(cob.LerRetorno());
-    EXPECT_EQ(cob.Titulos().Count(), 0);
+    EXPECT_EQ(cob.Titulos().Count(), 1);
     cob.NomeArquivo = QDir(dir.path()).filePath("nao_existe.ret");
     EXPECT_EQ(mensagem([&] { cob.LerRetorno(); }),
               "O arquivo " + cob.NomeArquivo + " não foi localizado");
@@ -119,15 +120,13 @@ TEST(GerarRemessa, MovementAndRefusals) {
     EXPECT_EQ(cob.TipoMovimento, TTipoMovimento::tmRemessaTeste);
 
     // A layout that says "do not save" leaves the file there as it was.
-    RegistroLayouts::instancia().registrar("TBolBanco996",
-                                           [] { return std::make_unique<LayoutRecusa>(); });
+    const LayoutTemporario recusa("996", [] { return std::make_unique<LayoutRecusa>(); });
     gravar(cob.NomeArquivo, "anterior");
     cob.Titulos()[0].Cedente.ContaBancaria.Banco.setCodigo("996");
     EXPECT_FALSE(cob.GerarRemessa());
     QFile f(cob.NomeArquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "anterior");
-    RegistroLayouts::instancia().remover("TBolBanco996");
 }
 
 TEST(GerarRemessa, Cnab400FilesOfItauAndBradesco) {
@@ -194,8 +193,11 @@ TEST(LerRetorno, Cnab400ReturnsOfItauAndBradesco) {
     QTemporaryDir dir;
     for (const char* banco : {"341", "237"}) {
         const bool itau = QString(banco) == "341";
-        const QString h = registro(
-            400, {{1, "02RETORNO01COBRANCA"}, {77, banco}, {95, "171225"}, {109, "00042"}});
+        const QString h = registro(400, {{1, "02RETORNO01COBRANCA"},
+                                         {77, banco},
+                                         {95, "171225"},
+                                         {109, "00042"},
+                                         {395, "000001"}});
         // Settled (06) on 17/12/2025, document NF-1, due 05/01/2026, value 150,00, expense 2,50,
         // paid 150,00, credited 18/12/2025.
         const QString d = registro(400, {{1, "1"},
@@ -208,8 +210,9 @@ TEST(LerRetorno, Cnab400ReturnsOfItauAndBradesco) {
                                          {153, "0000000015000"},
                                          {176, "0000000000250"},
                                          {254, "0000000015000"},
-                                         {296, "181225"}});
-        const QString t = registro(400, {{1, "9"}});
+                                         {296, "181225"},
+                                         {395, "000002"}});
+        const QString t = registro(400, {{1, "9"}, {395, "000003"}});
         const QString arq = QDir(dir.path()).filePath(QString("ret%1.txt").arg(banco));
         gravar(arq, (h + "\r\n" + d + "\r\n" + t + "\r\n").toLatin1());
         TBolCobranca cob;
@@ -348,6 +351,10 @@ TEST(GerarRemessa, Cnab240FilesOfBancoDoBrasilAndCaixa) {
         EXPECT_EQ(l[3].mid(33, 17), "PECUARIA SAO JOSE");
         EXPECT_EQ(l[4].mid(7, 1), "5");
         EXPECT_EQ(l[4].mid(17, 6), "000004");
+        // The batch totals are numbers: one slip of 150,00, zeros for the other kinds.
+        EXPECT_EQ(l[4].mid(23, 6), "000001");
+        EXPECT_EQ(l[4].mid(29, 17), "00000000000015000");
+        EXPECT_EQ(l[4].mid(46, 69), QString(69, u'0'));
         EXPECT_EQ(l[5].mid(3, 5), "99999");
         EXPECT_EQ(l[5].mid(23, 6), "000006");
     }
@@ -360,7 +367,7 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
         const char* campoNosso;  // positions 38 to 57 of segment T
         const char* nosso;
     } casos[] = {{"001", "12345670000000001   ", "12345670000000001"},
-                 {"104", "00014000000000000001", "000000000000001"}};
+                 {"104", "0014000000000000001 ", "000000000000001"}};
     for (const Caso& c : casos) {
         const QString h = registro(
             240,
@@ -380,6 +387,9 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
                                           {82, "000000000015000"},
                                           {106, "OC-2291"},
                                           {199, "000000000000250"}});
+        // Caixa's document number ends at 69: what its layout keeps at 70 to 73 is not read.
+        QString t = st;
+        if (QString(c.banco) == "104") t.replace(69, 4, "CAIX");
         const QString su = registro(240, {{1, c.banco},
                                           {4, "0001"},
                                           {8, "3"},
@@ -389,10 +399,11 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
                                           {78, "000000000015000"},
                                           {138, "17122025"},
                                           {146, "18122025"}});
-        const QString tl = registro(240, {{1, c.banco}, {4, "0001"}, {8, "5"}});
-        const QString ta = registro(240, {{1, c.banco}, {4, "9999"}, {8, "9"}});
+        const QString tl = registro(240, {{1, c.banco}, {4, "0001"}, {8, "5"}, {18, "000004"}});
+        const QString ta =
+            registro(240, {{1, c.banco}, {4, "9999"}, {8, "9"}, {18, "000001"}, {24, "000006"}});
         const QString arq = QDir(dir.path()).filePath(QString("ret%1.txt").arg(c.banco));
-        gravar(arq, QStringList{h, lh, st, su, tl, ta}.join("\r\n").toLatin1());
+        gravar(arq, QStringList{h, lh, t, su, tl, ta}.join("\r\n").toLatin1());
         TBolCobranca cob;
         cob.NomeArquivo = arq;
         ASSERT_TRUE(cob.LerRetorno()) << c.banco;
@@ -410,5 +421,38 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
         EXPECT_EQ(s.ValorCobrado, Money::fromUnits(15000, 2));
         EXPECT_EQ(s.DataOcorrencia, QDate(2025, 12, 17));
         EXPECT_EQ(s.DataCredito, QDate(2025, 12, 18));
+    }
+}
+
+TEST(GerarRemessa, OneBankPerRemittanceAndRefusalsNameThePosition) {
+    QTemporaryDir dir;
+    struct Caso {
+        const char* primeiro;
+        const char* segundo;
+        std::function<void(TBolTitulo&)> estragar;  // applied to the second slip
+        const char* mensagem;
+    } casos[] = {
+        {"341", "237", {}, "Título 2 da remessa: é do banco 237, e a remessa é do banco 341"},
+        {"001", "104", {}, "Título 2 da remessa: é do banco 104, e a remessa é do banco 001"},
+        {"341", "341", [](TBolTitulo& t) { t.NossoNumero = "12A45678"; },
+         "Título 2 da remessa: Nosso Número inválido para o banco 341"},
+        {"237", "237", [](TBolTitulo& t) { t.Sacado.NumeroCPFCGC = "123456789012345"; },
+         "Título 2 da remessa: CPF/CNPJ do pagador longo demais"},
+        {"104", "104", [](TBolTitulo& t) { t.Cedente.ContaBancaria.CodigoAgencia = "123456"; },
+         "Título 2 da remessa: Agência longo demais para o banco do arquivo (123456)"},
+    };
+    for (const Caso& c : casos) {
+        TBolCobranca cob;
+        cob.NomeArquivo =
+            QDir(dir.path()).filePath(QString("rem%1%2.txt").arg(c.primeiro, c.segundo));
+        TBolTitulo a, b;
+        exemplos::preencher(a, c.primeiro);
+        exemplos::preencher(b, c.segundo);
+        if (c.estragar) c.estragar(b);
+        cob.Titulos().Add(a);
+        cob.Titulos().Add(b);
+        EXPECT_TRUE(mensagem([&] { cob.GerarRemessa(); }).startsWith(QString::fromUtf8(c.mensagem)))
+            << mensagem([&] { cob.GerarRemessa(); });
+        EXPECT_FALSE(QFile::exists(cob.NomeArquivo)) << c.mensagem;
     }
 }

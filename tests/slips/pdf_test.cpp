@@ -139,11 +139,12 @@ TEST(BoletoPdf, ARefusedSlipWritesNoFileAndKeepsTheList) {
 TEST(BoletoPdf, PicturesOfTheSlipAndItsCompensationForm) {
     TBolTitulo t;
     exemplos::preencher(t, "237");
+    // Drawn at 300 dpi: an A4 page of 2480 by 3508 pixels, black and white.
     const QImage slip = t.ImagemBoleto();
-    EXPECT_EQ(slip.size(), QSize(794, 1123));
+    EXPECT_EQ(slip.size(), QSize(2480, 3508));
     EXPECT_EQ(slip.format(), QImage::Format_Mono);
-    // With the default sections the compensation form starts at 19 + 367 = 386 pixels; the
-    // crop begins 5 above it and holds its 378 pixels.
+    // With the default sections the compensation form starts at 19 + 367 = 386 pixels of 96
+    // per inch; the crop begins 5 above it and holds its 378, all times 300/96.
     // The bars lie 316 to 365 pixels into the form: a row through them crosses bar after bar.
     auto barrasNaLinha = [](const QImage& img, int y) {
         int trocas = 0;
@@ -151,16 +152,33 @@ TEST(BoletoPdf, PicturesOfTheSlipAndItsCompensationForm) {
             if (qGray(img.pixel(x, y)) != qGray(img.pixel(x - 1, y))) ++trocas;
         return trocas;
     };
+    const double k = 300.0 / 96.0;
     const QImage ficha = t.ImagemFichaCompensacao();
-    EXPECT_EQ(ficha.size(), QSize(727, 383));
-    EXPECT_GT(barrasNaLinha(ficha, 5 + 340), 150);
-    EXPECT_LT(barrasNaLinha(ficha, 5 + 372), 5);  // under the bars
+    EXPECT_EQ(ficha.size(), QSize(2272, 1197));
+    // 227 elements, 114 of them bars: each bar's two edges are seen apart.
+    EXPECT_EQ(barrasNaLinha(ficha, int((5 + 340) * k)), 2 * 114);
+    EXPECT_LT(barrasNaLinha(ficha, int((5 + 372) * k)), 5);  // under the bars
     // With every section printed the form lands on a page of its own, at its top.
     t.ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aSim;
     t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
     const QImage ficha2 = t.ImagemFichaCompensacao();
-    EXPECT_EQ(ficha2.size(), QSize(727, 383));
-    EXPECT_GT(barrasNaLinha(ficha2, 5 + 340), 150);
+    EXPECT_EQ(ficha2.size(), QSize(2272, 1197));
+    EXPECT_EQ(barrasNaLinha(ficha2, int((5 + 340) * k)), 2 * 114);
+}
+
+TEST(BoletoPdf, EveryFullLayoutsPicturesReadBackWithZbarimg) {
+    QTemporaryDir dir;
+    for (const QString& banco : exemplos::bancosCompletos()) {
+        TBolTitulo t;
+        exemplos::preencher(t, banco);
+        const QString codigo = t.CodigoBarra()->Codigo;
+        const QString slip = QDir(dir.path()).filePath(banco + "-boleto.png");
+        const QString ficha = QDir(dir.path()).filePath(banco + "-ficha.png");
+        ASSERT_TRUE(t.ImagemBoleto().save(slip)) << banco;
+        ASSERT_TRUE(t.ImagemFichaCompensacao().save(ficha)) << banco;
+        EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", slip}).trimmed(), codigo) << banco;
+        EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", ficha}).trimmed(), codigo) << banco;
+    }
 }
 
 TEST(BoletoPdf, ModuloHsbcAddsThreeNumbers) {

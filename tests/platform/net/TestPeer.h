@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -40,6 +41,9 @@ struct Answer {
     std::string contentType;
     int delayMs;
     httplib::Headers headers;
+    // When set, makes the body from the request's path and the body above (an answer that
+    // names what was asked).
+    std::function<std::string(const std::string& path, const std::string& body)> porCaminho;
 };
 
 struct Recorded {
@@ -201,7 +205,7 @@ class TestPeer {
         if (a.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.delayMs));
         res.status = a.status;
         for (const auto& [k, v] : a.headers) res.set_header(k, v);
-        res.set_content(a.body, a.contentType);
+        res.set_content(a.porCaminho ? a.porCaminho(req.path, a.body) : a.body, a.contentType);
     }
 
     bool m_https;

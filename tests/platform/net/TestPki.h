@@ -3,6 +3,7 @@
 // for clients, and one client certificate with its key in PEM files, DER files and a
 // password-protected PKCS#12 bundle. A second, foreign authority issues a certificate the
 // peer does not know.
+#include <sys/stat.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -65,6 +66,7 @@ class TestPki {
         FILE* o = std::fopen(f.c_str(), "w");
         PEM_write_PrivateKey(o, k, nullptr, nullptr, 0, nullptr, nullptr);
         std::fclose(o);
+        ::chmod(f.c_str(), 0600);  // a private key is its owner's only
     }
 
     TestPki() {

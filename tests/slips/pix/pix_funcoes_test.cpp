@@ -3,6 +3,8 @@
 // answers a provider can give.
 #include "tests/slips/pix/PixFixture.h"
 
+#include "slips/pix/BRCode.h"
+
 #include <QRegularExpression>
 
 using namespace korva::slips::pix;
@@ -10,13 +12,40 @@ using namespace korva::test;
 
 namespace {
 
-const std::string kCobCriada = R"({"calendario":{"criacao":"2026-12-16T10:00:00Z","expiracao":3600},
+// A BR Code as a provider hands it, with its right CRC16.
+std::string copiaECola() {
+    const QString s = QStringLiteral(
+        "00020101021226470014BR.GOV.BCB.PIX2525pix.exemplo.test/qr/v2/7752040000530398654071500."
+        "505802BR5911FRIGORIFICO6007GOIANIA62070503***6304");
+    return (s + CRC16BRCode(s.toLatin1())).toStdString();
+}
+
+const std::string kCobCriada =
+    R"({"calendario":{"criacao":"2026-12-16T10:00:00Z","expiracao":3600},
   "txid":"X","revisao":0,"status":"ATIVA","loc":{"id":77,"location":"pix.exemplo.test/qr/v2/77","tipoCob":"cob"},
   "location":"pix.exemplo.test/qr/v2/77","valor":{"original":"1500.50"},"chave":"11144477735",
-  "pixCopiaECola":"00020101021226470014BR.GOV.BCB.PIX2525pix.exemplo.test/qr/v2/7752040000530398654071500.505802BR5913FRIGORIFICO6007GOIANIA62070503***6304ABCD"})";
+  "pixCopiaECola":")" +
+    copiaECola() + R"("})";
 
-std::string cobStatus(const char* status, const std::string& pix = "") {
-    return std::string(R"({"txid":"TX1","status":")") + status +
+// The answer names the txid of the request's path, as a provider's does.
+Answer doPedido(int status, const std::string& corpo) {
+    Answer a{status, corpo};
+    a.porCaminho = [](const std::string& caminho, const std::string& b) {
+        std::string r = b;
+        const std::string tx = caminho.substr(caminho.rfind('/') + 1);
+        for (size_t i = r.find(R"("txid":"X")"); i != std::string::npos;
+             i = r.find(R"("txid":"X")"))
+            r.replace(i, 10, R"("txid":")" + tx + "\"");
+        return r;
+    };
+    return a;
+}
+
+const char* kTx1 = "TXUM000000000000000000000001";
+
+std::string cobStatus(const char* status, const std::string& pix = "",
+                      const std::string& txid = kTx1) {
+    return R"({"txid":")" + txid + R"(","status":")" + status +
            R"(","loc":{"id":77,"location":"pix.exemplo.test/qr/v2/77"},"valor":{"original":"1500.50"})" +
            (pix.empty() ? "" : ",\"pix\":" + pix) + "}";
 }
@@ -46,7 +75,7 @@ TEST_F(Funcoes, OnlyBank341ReachesTheProvider) {
         EXPECT_TRUE(CriarLocationPix(cfg, c).IsEmpty()) << banco;
         c.QR_IDLOCATION = QStringLiteral("77");
         EXPECT_TRUE(ConsultarLocationPix(cfg, c).IsEmpty()) << banco;
-        c.QR_TXID = QStringLiteral("TX1");
+        c.QR_TXID = QStringLiteral("TXUM000000000000000000000001");
         EXPECT_FALSE(RemoverCobrancaVencimentoPix(cfg, c)) << banco;
         TDadosPagamento pg;
         EXPECT_FALSE(ConsultarCobrancaImediataPix(cfg, c, pg, nullptr)) << banco;
@@ -60,7 +89,7 @@ TEST_F(Funcoes, OnlyBank341ReachesTheProvider) {
 }
 
 TEST_F(Funcoes, APayerIsSentByTheDigitsOfTheDocument) {
-    peer.setDefault(Answer{201, kCobCriada});
+    peer.setDefault(doPedido(201, kCobCriada));
     struct Caso {
         const char* nome;
         const char* documento;
@@ -98,7 +127,7 @@ TEST_F(Funcoes, APayerIsSentByTheDigitsOfTheDocument) {
 }
 
 TEST_F(Funcoes, AChargeWithDueDateAndItsDiscount) {
-    peer.setDefault(Answer{201, kCobCriada});
+    peer.setDefault(doPedido(201, kCobCriada));
     struct Caso {
         int modalidade;
         bool dataFixa;
@@ -143,20 +172,21 @@ TEST_F(Funcoes, AChargeWithDueDateAndItsDiscount) {
     }
     // Removal of the earlier charge.
     peer.clear();
-    peer.script(std::string(kProd) + "/cobv/TX9",
-                Answer{200, cobStatus("REMOVIDA_PELO_USUARIO_RECEBEDOR")});
+    peer.script(std::string(kProd) + "/cobv/TXNOVE0000000000000000000009",
+                Answer{200, cobStatus("REMOVIDA_PELO_USUARIO_RECEBEDOR", "",
+                                      "TXNOVE0000000000000000000009")});
     TCobranca c = cobranca();
-    c.QR_TXID = QStringLiteral("TX9");
+    c.QR_TXID = QStringLiteral("TXNOVE0000000000000000000009");
     EXPECT_TRUE(RemoverCobrancaVencimentoPix(configuracao(), c));
     EXPECT_EQ(semToken().back().method, "PATCH");
     EXPECT_EQ(semToken().back().body, R"({"status":"REMOVIDA_PELO_USUARIO_RECEBEDOR"})");
 }
 
 TEST_F(Funcoes, AnActiveImmediateChargeIsReusedNotAskedForTwice) {
-    peer.setDefault(Answer{201, kCobCriada});
-    const std::string consulta = std::string(kProd) + "/cob/TX1";
+    peer.setDefault(doPedido(201, kCobCriada));
+    const std::string consulta = std::string(kProd) + "/cob/TXUM000000000000000000000001";
     TCobranca c = cobranca();
-    c.QR_TXID = QStringLiteral("TX1");
+    c.QR_TXID = QStringLiteral("TXUM000000000000000000000001");
     c.QR_LOCATION = QStringLiteral("pix.exemplo.test/qr/v2/77");
     c.QR_IDLOCATION = QStringLiteral("77");
 
@@ -164,9 +194,9 @@ TEST_F(Funcoes, AnActiveImmediateChargeIsReusedNotAskedForTwice) {
     const TDadosQrCode r = CriarCobrancaImediataPix(configuracao(), c);
     ASSERT_EQ(semToken().size(), 1u);
     EXPECT_EQ(semToken()[0].method, "GET");
-    EXPECT_EQ(r.IdTX, QStringLiteral("TX1"));
+    EXPECT_EQ(r.IdTX, QStringLiteral("TXUM000000000000000000000001"));
     EXPECT_EQ(r.idLocation, QStringLiteral("77"));
-    EXPECT_TRUE(r.QrCode.contains(QStringLiteral("0503TX1")));
+    EXPECT_TRUE(r.QrCode.contains(QStringLiteral("0528TXUM000000000000000000000001")));
 
     for (const char* status : {"CONCLUIDA", "REMOVIDA_PELO_PSP"}) {
         peer.clear();
@@ -176,7 +206,7 @@ TEST_F(Funcoes, AnActiveImmediateChargeIsReusedNotAskedForTwice) {
         ASSERT_EQ(rs.size(), 2u) << status;
         EXPECT_EQ(rs[1].method, "PUT");
         EXPECT_EQ(n.IdTX.size(), 32) << status;
-        EXPECT_NE(n.IdTX, QStringLiteral("TX1"));
+        EXPECT_NE(n.IdTX, QStringLiteral("TXUM000000000000000000000001"));
         EXPECT_EQ(n.QrCode.left(6), QStringLiteral("000201"));
         const auto j = corpo(rs[1]);
         EXPECT_EQ(j["calendario"]["expiracao"], 3600);
@@ -185,9 +215,9 @@ TEST_F(Funcoes, AnActiveImmediateChargeIsReusedNotAskedForTwice) {
 }
 
 TEST_F(Funcoes, AConsultationReportsThePayment) {
-    const std::string consulta = std::string(kProd) + "/cob/TX1";
+    const std::string consulta = std::string(kProd) + "/cob/TXUM000000000000000000000001";
     TCobranca c = cobranca();
-    c.QR_TXID = QStringLiteral("TX1");
+    c.QR_TXID = QStringLiteral("TXUM000000000000000000000001");
     struct Caso {
         std::string resposta;
         TPIXStatusCobranca status;
@@ -200,8 +230,8 @@ TEST_F(Funcoes, AConsultationReportsThePayment) {
          Caso{
              cobStatus(
                  "CONCLUIDA",
-                 R"([{"endToEndId":"E1","txid":"TX1","valor":"1500.50","horario":"2026-12-16T11:30:00.000Z"},
-                                          {"endToEndId":"E2","txid":"TX1","valor":"1.00","horario":"2026-12-16T12:00:00Z"}])"),
+                 R"([{"endToEndId":"E1","txid":"TXUM000000000000000000000001","valor":"1500.50","horario":"2026-12-16T11:30:00.000Z"},
+                                          {"endToEndId":"E2","txid":"TXUM000000000000000000000001","valor":"1.00","horario":"2026-12-16T12:00:00Z"}])"),
              TPIXStatusCobranca::stcCONCLUIDA, 1500.5, "E1"}}) {
         peer.script(consulta, Answer{200, k.resposta});
         TDadosPagamento pg;
@@ -211,7 +241,7 @@ TEST_F(Funcoes, AConsultationReportsThePayment) {
         EXPECT_DOUBLE_EQ(pg.Valor, k.valor);
         EXPECT_EQ(pg.endToEndId, QString::fromLatin1(k.e2e));
         EXPECT_EQ(pg.DataHora.isValid(), k.valor > 0);
-        EXPECT_EQ(cob.txid, QStringLiteral("TX1"));
+        EXPECT_EQ(cob.txid, QStringLiteral("TXUM000000000000000000000001"));
         EXPECT_TRUE(pg.Retorno.contains("\"status\""));
     }
 }
@@ -225,19 +255,21 @@ TEST_F(Funcoes, LocationsAndRebuiltCodes) {
     EXPECT_TRUE(r.QrCode.contains(QStringLiteral("62070503***")));
     EXPECT_EQ(semToken().back().body, R"({"tipoCob" : "cob"})");
 
-    peer.script(std::string(kProd) + "/loc/91", Answer{200, locAnswer(91, "TXLOC")});
+    peer.script(std::string(kProd) + "/loc/91",
+                Answer{200, locAnswer(91, "TXLOC0000000000000000000001")});
     TCobranca c = cobranca();
     c.QR_IDLOCATION = QStringLiteral("91");
     const TDadosQrCode q = ConsultarLocationPix(configuracao(), c);
-    EXPECT_EQ(q.IdTX, QStringLiteral("TXLOC"));
+    EXPECT_EQ(q.IdTX, QStringLiteral("TXLOC0000000000000000000001"));
     EXPECT_TRUE(q.QrCode.contains(QStringLiteral("62070503***")));
 
     const size_t antes = peer.count();
     c.QR_LOCATION = QStringLiteral("pix.exemplo.test/qr/v2/91");
     EXPECT_TRUE(
         RecuperarQrCodePix(configuracao(), c).QrCode.contains(QStringLiteral("62070503***")));
-    c.QR_TXID = QStringLiteral("TXLOC");
-    EXPECT_TRUE(RecuperarQrCodePix(configuracao(), c).QrCode.contains(QStringLiteral("0505TXLOC")));
+    c.QR_TXID = QStringLiteral("TXLOC0000000000000000000001");
+    EXPECT_TRUE(RecuperarQrCodePix(configuracao(), c)
+                    .QrCode.contains(QStringLiteral("0527TXLOC0000000000000000000001")));
     c.QR_IDLOCATION.clear();
     EXPECT_TRUE(RecuperarQrCodePix(configuracao(), c).IsEmpty());
     EXPECT_EQ(peer.count(), antes);
@@ -256,7 +288,7 @@ TEST_F(Funcoes, BadAnswersGiveTheEmptyResultOrAClearError) {
     const Caso casos[] = {
         {"JSON malformado", Answer{201, R"({"txid": "A", "loc": )"},
          "Resposta do PSP inválida em /cob", 0, "", R"({"txid": "A", "loc": )"},
-        {"sem cópia e cola e sem Location", Answer{201, R"({"txid":"A","status":"ATIVA"})"},
+        {"sem cópia e cola e sem Location", doPedido(201, R"({"txid":"X","status":"ATIVA"})"),
          "Resposta do PSP inválida: a cobrança veio sem pixCopiaECola", 0, "",
          R"("status":"ATIVA")"},
         {"status desconhecido", Answer{201, R"({"txid":"A","status":"PENDURADA"})"},
