@@ -3,9 +3,15 @@
 #include "platform/db/Dataset.h"
 #include "platform/report/Generator.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace korva::report {
+
+QString TextoPaginaDe(int pagina, int total) {
+    return QCoreApplication::translate("Report", "Página %1 de %2").arg(pagina).arg(total);
+}
 
 // ---------------------------------------------------------------- Band
 

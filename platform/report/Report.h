@@ -31,6 +31,10 @@ namespace korva::report {
 
 class Report;
 
+// "Página 1 de 3" in the module's language, as the preview's status line and the page
+// counters of the reports show it.
+QString TextoPaginaDe(int pagina, int total);
+
 enum class BandType {
     Title,         // once, at the top of the first page (under the page header)
     PageHeader,    // top of every page

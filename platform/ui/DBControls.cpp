@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -298,7 +299,12 @@ void CxDBSpinEdit::wheelEvent(QWheelEvent* e) {
 DateEditBase::DateEditBase(QWidget* parent) : DataLineEdit(parent) {
     m_drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     connect(m_drop, &QAction::triggered, this, [this] { DropDown(); });
-    setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    // The placeholder names day, month and year in the module's language, also after a change.
+    auto placeholder = [this] {
+        setPlaceholderText(QCoreApplication::translate("DateEditBase", "dd/mm/aaaa"));
+    };
+    placeholder();
+    connect(&LangDispatcher::Main(), &LangDispatcher::languageChanged, this, placeholder);
 }
 
 QDate DateEditBase::Date() const {
