@@ -86,6 +86,8 @@ DataLineEdit::DataLineEdit(QWidget* parent) : ControlBase(parent) {
     m_link = new FieldLink(this);
     m_link->OnDataChange = [this] { load(); };
     m_link->OnUpdateData = [this] {
+        if (const QString recusa = RecusaDataDigitada(inputMask(), text()); !recusa.isEmpty())
+            throw db::Error(recusa);
         if (db::Field* f = Field())
             writeText(*f, m_editMask.isEmpty() ? text() : unmasked(displayText()));
     };
