@@ -31,9 +31,10 @@ Qt::Alignment qtAlign(Align a) {
 void setupPageLayout(QPagedPaintDevice& dev, const Report& r) {
     const bool landscape = r.pageCount() > 0 ? r.page(0).width > r.page(0).height
                                              : r.orientation() == Orientation::Landscape;
-    dev.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                  landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    dev.setPageLayout(
+        QPageLayout(QPageSize(r.paper() == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
+                    landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
 }  // namespace
