@@ -83,10 +83,6 @@
             <translation>Connect with the user and password</translation>
         </message>
         <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Cancel</translation>
-        </message>
-        <message>
             <source>Fechar sem conectar</source>
             <translation>Close without connecting</translation>
         </message>
@@ -101,6 +97,10 @@
         <message>
             <source>Senha</source>
             <translation>Password</translation>
+        </message>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancel</translation>
         </message>
     </context>
     <context>
@@ -982,6 +982,38 @@
         <message>
             <source>Cancelar</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Imprime</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Ir para página ...</source>
+            <translation>Go to page ...</translation>
+        </message>
+        <message>
+            <source>Sair</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>Gerando página %1...</source>
+            <translation>Generating page %1...</translation>
+        </message>
+        <message>
+            <source>Geração cancelada: %1 página(s)</source>
+            <translation>Generation cancelled: %1 page(s)</translation>
+        </message>
+        <message>
+            <source>Salvar PDF</source>
+            <translation>Save PDF</translation>
+        </message>
+        <message>
+            <source>Arquivos PDF (*.pdf)</source>
+            <translation>PDF files (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Relatório exportado com sucesso</source>
+            <translation>Report exported successfully</translation>
         </message>
     </context>
     <context>
@@ -2134,6 +2166,14 @@
             <source>Modifica Título</source>
             <translation>Change Title</translation>
         </message>
+        <message>
+            <source>Sim</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraContasBancarias</name>
@@ -2551,6 +2591,18 @@
         <message>
             <source>&amp;Idêntico</source>
             <translation>&amp;Exact</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Containing</translation>
+        </message>
+        <message>
+            <source>Iniciado</source>
+            <translation>Starting with</translation>
+        </message>
+        <message>
+            <source>Finalizado</source>
+            <translation>Ending with</translation>
         </message>
     </context>
     <context>
@@ -3487,7 +3539,7 @@
             <translation>&amp;Ok</translation>
         </message>
         <message>
-            <source>&amp;Cancel</source>
+            <source>&amp;Cancelar</source>
             <translation>&amp;Cancel</translation>
         </message>
     </context>
@@ -6734,4 +6786,73 @@ This lot has already been closed.</translation>
         <translation>Payment Date</translation>
     </message>
 </context>
+    <context>
+        <name>DateEditBase</name>
+        <message>
+            <source>dd/mm/aaaa</source>
+            <translation>dd/mm/yyyy</translation>
+        </message>
+    </context>
+    <context>
+        <name>Report</name>
+        <message>
+            <source>Nome do arquivo PDF não informado</source>
+            <translation>PDF file name not given</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1</source>
+            <translation>The file %1 could not be written</translation>
+        </message>
+        <message>
+            <source>Não foi possível gerar o PDF</source>
+            <translation>The PDF could not be made</translation>
+        </message>
+        <message>
+            <source>Não há impressora instalada neste computador.</source>
+            <translation>There is no printer installed on this computer.</translation>
+        </message>
+        <message>
+            <source>Não foi possível iniciar a impressão em %1</source>
+            <translation>Printing on %1 could not be started</translation>
+        </message>
+        <message>
+            <source>Página %1 de %2</source>
+            <translation>Page %1 of %2</translation>
+        </message>
+        <message>
+            <source>Nenhuma página</source>
+            <translation>No page</translation>
+        </message>
+    </context>
+    <context>
+        <name>TRDprint</name>
+        <message>
+            <source>Impressão em texto: %1 sem Abrir</source>
+            <translation>Text printing: %1 without Abrir</translation>
+        </message>
+        <message>
+            <source>Nenhuma impressora foi encontrada no sistema de impressão deste computador.</source>
+            <translation>No printer was found in this computer's print system.</translation>
+        </message>
+        <message>
+            <source>Não há sistema de impressão neste computador (o comando lp não foi encontrado). O relatório não foi impresso.</source>
+            <translation>There is no print system on this computer (the lp command was not found). The report was not printed.</translation>
+        </message>
+        <message>
+            <source>Não foi possível preparar o trabalho de impressão: %1</source>
+            <translation>The print job could not be prepared: %1</translation>
+        </message>
+        <message>
+            <source>O sistema de impressão não respondeu: %1</source>
+            <translation>The print system did not answer: %1</translation>
+        </message>
+        <message>
+            <source>A impressão foi recusada: %1</source>
+            <translation>The print was refused: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>The file %1 could not be written: %2</translation>
+        </message>
+    </context>
 </TS>

@@ -83,10 +83,6 @@
             <translation>Conectar con el usuario y la contraseña</translation>
         </message>
         <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Cancelar</translation>
-        </message>
-        <message>
             <source>Fechar sem conectar</source>
             <translation>Cerrar sin conectar</translation>
         </message>
@@ -101,6 +97,10 @@
         <message>
             <source>Senha</source>
             <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>&amp;Cancelar</source>
+            <translation>&amp;Cancelar</translation>
         </message>
     </context>
     <context>
@@ -982,6 +982,38 @@
         <message>
             <source>Cancelar</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Imprime</source>
+            <translation>Imprime</translation>
+        </message>
+        <message>
+            <source>Ir para página ...</source>
+            <translation>Ir a la página ...</translation>
+        </message>
+        <message>
+            <source>Sair</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Gerando página %1...</source>
+            <translation>Generando página %1...</translation>
+        </message>
+        <message>
+            <source>Geração cancelada: %1 página(s)</source>
+            <translation>Generación cancelada: %1 página(s)</translation>
+        </message>
+        <message>
+            <source>Salvar PDF</source>
+            <translation>Guardar PDF</translation>
+        </message>
+        <message>
+            <source>Arquivos PDF (*.pdf)</source>
+            <translation>Archivos PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Relatório exportado com sucesso</source>
+            <translation>Informe exportado con éxito</translation>
         </message>
     </context>
     <context>
@@ -2134,6 +2166,14 @@
             <source>Modifica Título</source>
             <translation>Modifica Título</translation>
         </message>
+        <message>
+            <source>Sim</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraContasBancarias</name>
@@ -2551,6 +2591,18 @@
         <message>
             <source>&amp;Idêntico</source>
             <translation>&amp;Idéntico</translation>
+        </message>
+        <message>
+            <source>Contendo</source>
+            <translation>Conteniendo</translation>
+        </message>
+        <message>
+            <source>Iniciado</source>
+            <translation>Iniciado</translation>
+        </message>
+        <message>
+            <source>Finalizado</source>
+            <translation>Finalizado</translation>
         </message>
     </context>
     <context>
@@ -3487,7 +3539,7 @@
             <translation>&amp;Ok</translation>
         </message>
         <message>
-            <source>&amp;Cancel</source>
+            <source>&amp;Cancelar</source>
             <translation>&amp;Cancelar</translation>
         </message>
     </context>
@@ -6734,4 +6786,73 @@ Este Lote ya fue cerrado.</translation>
         <translation>Fecha de Pago</translation>
     </message>
 </context>
+    <context>
+        <name>DateEditBase</name>
+        <message>
+            <source>dd/mm/aaaa</source>
+            <translation>dd/mm/aaaa</translation>
+        </message>
+    </context>
+    <context>
+        <name>Report</name>
+        <message>
+            <source>Nome do arquivo PDF não informado</source>
+            <translation>Nombre del archivo PDF no informado</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1</source>
+            <translation>No fue posible grabar el archivo %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível gerar o PDF</source>
+            <translation>No fue posible generar el PDF</translation>
+        </message>
+        <message>
+            <source>Não há impressora instalada neste computador.</source>
+            <translation>No hay impresora instalada en esta computadora.</translation>
+        </message>
+        <message>
+            <source>Não foi possível iniciar a impressão em %1</source>
+            <translation>No fue posible iniciar la impresión en %1</translation>
+        </message>
+        <message>
+            <source>Página %1 de %2</source>
+            <translation>Página %1 de %2</translation>
+        </message>
+        <message>
+            <source>Nenhuma página</source>
+            <translation>Ninguna página</translation>
+        </message>
+    </context>
+    <context>
+        <name>TRDprint</name>
+        <message>
+            <source>Impressão em texto: %1 sem Abrir</source>
+            <translation>Impresión en texto: %1 sin Abrir</translation>
+        </message>
+        <message>
+            <source>Nenhuma impressora foi encontrada no sistema de impressão deste computador.</source>
+            <translation>No se encontró ninguna impresora en el sistema de impresión de esta computadora.</translation>
+        </message>
+        <message>
+            <source>Não há sistema de impressão neste computador (o comando lp não foi encontrado). O relatório não foi impresso.</source>
+            <translation>No hay sistema de impresión en esta computadora (no se encontró el comando lp). El informe no fue impreso.</translation>
+        </message>
+        <message>
+            <source>Não foi possível preparar o trabalho de impressão: %1</source>
+            <translation>No fue posible preparar el trabajo de impresión: %1</translation>
+        </message>
+        <message>
+            <source>O sistema de impressão não respondeu: %1</source>
+            <translation>El sistema de impresión no respondió: %1</translation>
+        </message>
+        <message>
+            <source>A impressão foi recusada: %1</source>
+            <translation>La impresión fue rechazada: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>No fue posible grabar el archivo %1: %2</translation>
+        </message>
+    </context>
 </TS>

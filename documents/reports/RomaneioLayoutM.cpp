@@ -97,6 +97,7 @@ void RomaneioLayoutM::monta() {
     Report& r = *m_report;
     r.Name = QStringLiteral("ppLayout_M");
     r.ReportTitle = QStringLiteral("Romaneio de Abate");
+    r.setPaper(report::Paper::Letter);
     r.setMargins(8, 8, 8, 8);
     r.setDataSet(&Q_LayoutM);
     r.TwoPass = true;

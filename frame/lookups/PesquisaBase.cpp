@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/grid/DBGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
@@ -21,6 +22,22 @@ void AjustaColunas(ui::DBGrid& grade) {
     h->setSectionResizeMode(QHeaderView::Interactive);
     t->resizeColumnsToContents();
     h->setStretchLastSection(grade.VisibleColumnCount() <= 3);
+}
+
+// The captions of the LIKE operators; the search itself keeps the operator of the list
+// (LookupSql.h), whatever the language shows.
+constexpr const char* kContextoOperadores = "TCF_PesquisaColunas";
+constexpr const char* kOperadoresTraduzidos[] = {
+    QT_TRANSLATE_NOOP("TCF_PesquisaColunas", "Contendo"),
+    QT_TRANSLATE_NOOP("TCF_PesquisaColunas", "Iniciado"),
+    QT_TRANSLATE_NOOP("TCF_PesquisaColunas", "Finalizado"),
+};
+
+QString LegendaOperador(const QString& operador) {
+    for (const char* o : kOperadoresTraduzidos)
+        if (operador == QLatin1String(o))
+            return QCoreApplication::translate(kContextoOperadores, o);
+    return operador;
 }
 
 }  // namespace
@@ -104,9 +121,22 @@ void PesquisaColunas::montaPainel(QWidget* lugar, ui::Button* botao) {
     setupLayout(static_cast<Ui::TCF_PesquisaColunas&>(*this), lugar);
     ComboBox1->SetStyle(ui::csDropDownList);
     ComboBox2->SetStyle(ui::csDropDownList);
-    ComboBox2->SetItems(m_operadores);
+    legendasOperadores();
+    onLanguageChange([this] { legendasOperadores(); });
     Word_Search->SetPopupMenu(PopupMenu2);
     botao->OnClick = [this] { Pesquisa(); };
+}
+
+void PesquisaColunas::legendasOperadores() {
+    const int escolhido = ComboBox2->ItemIndex();
+    QStringList legendas;
+    for (const QString& o : m_operadores) legendas << LegendaOperador(o);
+    ComboBox2->SetItems(legendas);
+    ComboBox2->SetItemIndex(escolhido);
+}
+
+QString PesquisaColunas::operadorEscolhido() const {
+    return m_operadores.value(ComboBox2->ItemIndex());
 }
 
 CasoPesquisa PesquisaColunas::caso() const {
@@ -133,7 +163,7 @@ BuscaPalavra PesquisaColunas::buscaDoPainel() const {
     if (!c)
         throw db::Error(
             QStringLiteral("Campo de pesquisa não encontrado: %1").arg(ComboBox1->Text()));
-    return MontaBusca(*c, ComboBox2->Text(), caso(), Word_Search->Text());
+    return MontaBusca(*c, operadorEscolhido(), caso(), Word_Search->Text());
 }
 
 void BuscaNaQuery(db::Query& query, const BuscaPalavra& busca, const QStringList& extras) {

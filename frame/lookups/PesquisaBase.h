@@ -93,7 +93,12 @@ class PesquisaColunas : public PesquisaBase, public Ui::TCF_PesquisaColunas {
     // Whether the panel names a column of the query.
     bool temColuna() const;
 
+    // The operator chosen in ComboBox2, as the search knows it (Portuguese in every language).
+    QString operadorEscolhido() const;
+
   private:
+    // ComboBox2's items: the operators' captions in the module's language.
+    void legendasOperadores();
     QStringList m_operadores;
 };
 

@@ -9,6 +9,8 @@
 #include "platform/db/Decimal.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace A = adiantamento;
@@ -145,6 +147,13 @@ void AdiantamentosOrdem::AfterOpen() {
         QStringLiteral("##,###,##0.00");
     Q_Adiantamento.FieldByName(QStringLiteral("Data Pagamento")).DisplayFormat =
         QStringLiteral("dd/mm/yyyy");
+    // "Sim"/"Não" as the row holds it, shown in the module's language.
+    Q_Adiantamento.FieldByName(QStringLiteral("Deduzir")).OnGetText = [](const Field& f, bool) {
+        const QString v = f.AsString();
+        if (v == u"Sim") return QCoreApplication::translate("TF_OrdemCompraAdiantamentos", "Sim");
+        if (v == u"Não") return QCoreApplication::translate("TF_OrdemCompraAdiantamentos", "Não");
+        return v;
+    };
 }
 
 void AdiantamentosOrdem::AfterInsert() {

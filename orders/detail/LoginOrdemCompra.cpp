@@ -82,7 +82,7 @@ TF_LoginOrdemCompra::TF_LoginOrdemCompra(QWidget* owner)
                       QT_TRANSLATE_NOOP("TF_LoginOrdemCompra", "&Ok"), QKeySequence(Qt::Key_Return),
                       [this] { B_OkClick(); });
     addTranslatedItem(PopupMenu1, QStringLiteral("Cancel1"), "TF_LoginOrdemCompra",
-                      QT_TRANSLATE_NOOP("TF_LoginOrdemCompra", "&Cancel"),
+                      QT_TRANSLATE_NOOP("TF_LoginOrdemCompra", "&Cancelar"),
                       QKeySequence(Qt::Key_Escape), [this] { B_CancelClick(); });
     SetPopupMenu(PopupMenu1);
 }

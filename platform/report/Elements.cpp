@@ -64,7 +64,7 @@ QString SysVar::text(const GenContext& ctx) const {
             value = QString::number(ctx.pageCount);
             break;
         case SysVarKind::PageNofM:
-            value = QStringLiteral("Página %1 de %2").arg(ctx.pageNumber).arg(ctx.pageCount);
+            value = TextoPaginaDe(ctx.pageNumber, ctx.pageCount);
             break;
         case SysVarKind::RecordNumber:
             value = QString::number(ctx.recordNumber);

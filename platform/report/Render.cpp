@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/TF_Preview.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QBuffer>
@@ -30,9 +31,10 @@ Qt::Alignment qtAlign(Align a) {
 void setupPageLayout(QPagedPaintDevice& dev, const Report& r) {
     const bool landscape = r.pageCount() > 0 ? r.page(0).width > r.page(0).height
                                              : r.orientation() == Orientation::Landscape;
-    dev.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                  landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    dev.setPageLayout(
+        QPageLayout(QPageSize(r.paper() == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
+                    landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
 }  // namespace
@@ -106,8 +108,7 @@ void Report::drawPage(QPainter& p, int index, double dpi, QPointF origin) const 
                 }
                 QString text = it.text;
                 if (it.late == 1) text += QString::number(pageCount());
-                if (it.late == 2)
-                    text += QStringLiteral("Página %1 de %2").arg(index + 1).arg(pageCount());
+                if (it.late == 2) text += TextoPaginaDe(index + 1, pageCount());
                 p.setFont(font);
                 p.setPen(it.font.color);
                 p.drawText(
@@ -154,9 +155,10 @@ void writePdf(Report& r, QPdfWriter& writer, const QString& cannot) {
 
 void Report::exportPdf(const QString& fileName, bool regenerate) {
     if (fileName.trimmed().isEmpty())
-        throw db::Error(QStringLiteral("Nome do arquivo PDF não informado"));
+        throw db::Error(QCoreApplication::translate("Report", "Nome do arquivo PDF não informado"));
     if (regenerate || !m_prepared) prepare();
-    const QString cannot = QStringLiteral("Não foi possível gravar o arquivo %1").arg(fileName);
+    const QString cannot =
+        QCoreApplication::translate("Report", "Não foi possível gravar o arquivo %1").arg(fileName);
     {
         QPdfWriter writer(fileName);
         writePdf(*this, writer, cannot);
@@ -171,7 +173,8 @@ QByteArray Report::pdfBytes(bool regenerate) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writePdf(*this, writer, QStringLiteral("Não foi possível gerar o PDF"));
+        writePdf(*this, writer,
+                 QCoreApplication::translate("Report", "Não foi possível gerar o PDF"));
     }
     return bytes;
 }
@@ -190,12 +193,14 @@ bool Report::printTo(QPrinter& printer, bool regenerate) {
     }
     if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty() &&
         QPrinterInfo::availablePrinterNames().isEmpty())
-        throw db::Error(QStringLiteral("Não há impressora instalada neste computador."));
+        throw db::Error(
+            QCoreApplication::translate("Report", "Não há impressora instalada neste computador."));
     QPainter p;
     if (!p.begin(&printer))
-        throw db::Error(QStringLiteral("Não foi possível iniciar a impressão em %1")
-                            .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                 : printer.printerName()));
+        throw db::Error(
+            QCoreApplication::translate("Report", "Não foi possível iniciar a impressão em %1")
+                .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                     : printer.printerName()));
     for (int i = from; i <= to; ++i) {
         if (i > from) printer.newPage();
         drawPage(p, i - 1, printer.resolution());

@@ -3,9 +3,15 @@
 #include "platform/db/Dataset.h"
 #include "platform/report/Generator.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace korva::report {
+
+QString TextoPaginaDe(int pagina, int total) {
+    return QCoreApplication::translate("Report", "Página %1 de %2").arg(pagina).arg(total);
+}
 
 // ---------------------------------------------------------------- Band
 
@@ -165,14 +171,25 @@ void Report::setMargins(double left, double top, double right, double bottom) {
     m_margins = {left, top, right, bottom};
 }
 
+namespace {
+
+// The sheet's short and long sides in millimetres.
+std::pair<double, double> ladosDoPapel(Paper p) {
+    return p == Paper::Letter ? std::pair(215.9, 279.4) : std::pair(210.0, 297.0);
+}
+
+}  // namespace
+
 double Report::pageWidth() const {
     if (m_parent) return m_parent->pageWidth();
-    return m_orientation == Orientation::Portrait ? 210.0 : 297.0;
+    const auto [curto, longo] = ladosDoPapel(m_paper);
+    return m_orientation == Orientation::Portrait ? curto : longo;
 }
 
 double Report::pageHeight() const {
     if (m_parent) return m_parent->pageHeight();
-    return m_orientation == Orientation::Portrait ? 297.0 : 210.0;
+    const auto [curto, longo] = ladosDoPapel(m_paper);
+    return m_orientation == Orientation::Portrait ? longo : curto;
 }
 
 double Report::bandWidth() const {

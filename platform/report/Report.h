@@ -1,6 +1,6 @@
 #pragma once
-// The banded report: an A4 page in millimetres, bands that print once, per page, per group
-// or per row of a dataset, and the pages they produce. One layout draws through QPainter to
+// The banded report: an A4 or Letter page in millimetres, bands that print once, per page, per
+// group or per row of a dataset, and the pages they produce. One layout draws through QPainter to
 // the preview, a printer or a PDF file.
 //
 //     Report r;
@@ -31,6 +31,10 @@ namespace korva::report {
 
 class Report;
 
+// "Página 1 de 3" in the module's language, as the preview's status line and the page
+// counters of the reports show it.
+QString TextoPaginaDe(int pagina, int total);
+
 enum class BandType {
     Title,         // once, at the top of the first page (under the page header)
     PageHeader,    // top of every page
@@ -44,6 +48,8 @@ enum class BandType {
 };
 
 enum class Orientation { Portrait, Landscape };
+// The sheet a report is laid out on and printed on.
+enum class Paper { A4, Letter };
 
 struct Margins {
     double left = 10, top = 10, right = 10, bottom = 10;  // mm
@@ -186,9 +192,12 @@ class Report {
     QString Name;
     QString ReportTitle;  // window caption of the preview, PDF title
 
-    // Page. A4; the orientation may change while the layout is being built.
+    // Page. A4 unless set otherwise; the paper and the orientation may change while the
+    // layout is being built (a sub-report takes its parent's).
     void setOrientation(Orientation o) { m_orientation = o; }
     Orientation orientation() const { return m_orientation; }
+    void setPaper(Paper p) { m_paper = p; }
+    Paper paper() const { return m_parent ? m_parent->paper() : m_paper; }
     void setMargins(double left, double top, double right, double bottom);
     Margins margins() const { return m_margins; }
     double pageWidth() const;   // mm
@@ -270,6 +279,7 @@ class Report {
     void unregisterCalc(Calc* c);
 
     Orientation m_orientation = Orientation::Portrait;
+    Paper m_paper = Paper::A4;
     Margins m_margins;
     db::Dataset* m_dataSet = nullptr;
     std::map<BandType, std::unique_ptr<Band>> m_bands;

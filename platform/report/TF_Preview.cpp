@@ -2,6 +2,7 @@
 
 #include "platform/report/Dialogs.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/Language.h"
 #include "ui_TF_Preview.h"
 
 #include <QAction>
@@ -40,23 +41,48 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     connect(ui->ppViewer1, &Viewer::statusChanged, this, &TF_Preview::ppViewer1StatusChange);
 
     // Context menu and its shortcuts.
-    auto addAction = [this](const QString& text, const QKeySequence& key, auto fn) {
-        auto* a = new QAction(text, this);
+    auto addAction = [this](const char* text, const QKeySequence& key, auto fn) {
+        auto* a = new QAction(this);
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, [fn] { guarded(fn); });
         QWidget::addAction(a);
+        m_acoes.push_back({a, text});
         return a;
     };
-    addAction(QStringLiteral("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    addAction(QT_TRANSLATE_NOOP("TF_Preview", "Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
               [this] { B_ImprimeClick(); });
-    addAction(QStringLiteral("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+    addAction(QT_TRANSLATE_NOOP("TF_Preview", "Ir para página ..."),
+              QKeySequence(Qt::CTRL | Qt::Key_G),
               [this] { ui->NumEdit1->setFocus(Qt::ShortcutFocusReason); });
-    addAction(QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+    addAction(QT_TRANSLATE_NOOP("TF_Preview", "Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z),
               [this] { ui->MerlokComboBox1->setFocus(Qt::ShortcutFocusReason); });
-    addAction(QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape), [this] { B_SairClick(); });
+    addAction(QT_TRANSLATE_NOOP("TF_Preview", "Sair"), QKeySequence(Qt::Key_Escape),
+              [this] { B_SairClick(); });
+    traduzAcoes();
+    // The preview follows a change of the module's language while it is open.
+    connect(&ui::LangDispatcher::Main(), &ui::LangDispatcher::languageChanged, this,
+            &TF_Preview::idiomaMudou);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TF_Preview::traduzAcoes() {
+    for (const auto& [acao, texto] : m_acoes)
+        acao->setText(QCoreApplication::translate("TF_Preview", texto));
+}
+
+void TF_Preview::idiomaMudou() {
+    const int zoom = ui->MerlokComboBox1->currentIndex();
+    {
+        QSignalBlocker block(ui->MerlokComboBox1);
+        ui->retranslateUi(this);
+        ui->MerlokComboBox1->setCurrentIndex(zoom);
+    }
+    if (m_report && !m_report->ReportTitle.isEmpty()) setWindowTitle(m_report->ReportTitle);
+    traduzAcoes();
+    if (!m_generating) ui->ppViewer1->pageStatus();
+    ui->L_Status->setText(ui->ppViewer1->Status());  // the layout's translation cleared it
 }
 
 TF_Preview::~TF_Preview() {
@@ -131,12 +157,14 @@ void TF_Preview::generate() {
             w->ui->B_Cancelar->hide();
         }
     } done{this};
-    ui->ppViewer1->setStatus(QStringLiteral("Gerando página 1..."));
+    ui->ppViewer1->setStatus(
+        QCoreApplication::translate("TF_Preview", "Gerando página %1...").arg(1));
     bool complete = false;
     try {
         complete = m_report->prepare([this](int pages) {
             ui->ppViewer1->pagesChanged();
-            ui->ppViewer1->setStatus(QStringLiteral("Gerando página %1...").arg(pages + 1));
+            ui->ppViewer1->setStatus(
+                QCoreApplication::translate("TF_Preview", "Gerando página %1...").arg(pages + 1));
             QCoreApplication::processEvents();
             return !m_cancel;
         });
@@ -149,7 +177,8 @@ void TF_Preview::generate() {
         m_executed = true;
     else
         ui->ppViewer1->setStatus(
-            QStringLiteral("Geração cancelada: %1 página(s)").arg(m_report->pageCount()));
+            QCoreApplication::translate("TF_Preview", "Geração cancelada: %1 página(s)")
+                .arg(m_report->pageCount()));
 }
 
 void TF_Preview::B_SairClick() {
@@ -164,13 +193,14 @@ void TF_Preview::B_ImprimeClick() {
 
 void TF_Preview::B_SalvaPDFClick() {
     if (!m_report || m_generating) return;
-    const QString name =
-        dialogs().getSaveFileName(this, QStringLiteral("Salvar PDF"), QString(),
-                                  QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString name = dialogs().getSaveFileName(
+        this, QCoreApplication::translate("TF_Preview", "Salvar PDF"), QString(),
+        QCoreApplication::translate("TF_Preview", "Arquivos PDF (*.pdf)"), QStringLiteral("pdf"));
     if (name.isEmpty()) return;
     m_report->exportPdf(name, !m_report->complete());
-    dialogs().showMessage(this, QStringLiteral("Relatório exportado com sucesso"),
-                          MessageKind::Information, windowTitle());
+    dialogs().showMessage(
+        this, QCoreApplication::translate("TF_Preview", "Relatório exportado com sucesso"),
+        MessageKind::Information, windowTitle());
 }
 
 void TF_Preview::NumEdit1Enter() {

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -70,8 +72,11 @@ class TF_Preview : public QDialog {
     void generate();
     bool NumEdit1KeyDown(int key, Qt::KeyboardModifiers mods);
     void gotoTypedPage();
+    void traduzAcoes();
+    void idiomaMudou();
 
     std::unique_ptr<Ui::TF_Preview> ui;
+    std::vector<std::pair<QAction*, const char*>> m_acoes;  // context-menu items, source texts
     Report* m_report = nullptr;
     Report::Zoom m_initialZoom = Report::Zoom::PageWidth;
     bool m_executed = false;

@@ -2,6 +2,7 @@
 
 #include "platform/report/Report.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -133,9 +134,9 @@ void Viewer::setStatus(const QString& text) {
 void Viewer::pageStatus() {
     if (!m_report || m_report->generating()) return;
     if (pageCount() == 0)
-        setStatus(QStringLiteral("Nenhuma página"));
+        setStatus(QCoreApplication::translate("Report", "Nenhuma página"));
     else
-        setStatus(QStringLiteral("Página %1 de %2").arg(AbsolutePageNo()).arg(pageCount()));
+        setStatus(TextoPaginaDe(AbsolutePageNo(), pageCount()));
 }
 
 void Viewer::pagesChanged() {

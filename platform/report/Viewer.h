@@ -43,6 +43,8 @@ class Viewer : public QAbstractScrollArea {
 
     QString Status() const { return m_status; }
     void setStatus(const QString& text);
+    // The status line of the page shown ("Página 1 de 3"), in the module's language.
+    void pageStatus();
     // The report made or dropped pages (while it is being generated).
     void pagesChanged();
 
@@ -58,7 +60,6 @@ class Viewer : public QAbstractScrollArea {
     double pixelsPerMm() const;
     QSize pagePixels() const;
     void updateBars();
-    void pageStatus();
 
     Report* m_report = nullptr;
     int m_page = -1;

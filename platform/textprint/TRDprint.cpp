@@ -3,6 +3,7 @@
 #include "ui_TF_RDprintPreview.h"
 #include "ui_TF_RDprintSetup.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
@@ -36,7 +37,8 @@ QString rtrim(const QString& s) {
 
 void TRDprint::requireOpen(const char* op) const {
     if (!m_open)
-        throw PrintError(QStringLiteral("Impressão em texto: %1 sem Abrir").arg(QLatin1String(op)));
+        throw PrintError(QCoreApplication::translate("TRDprint", "Impressão em texto: %1 sem Abrir")
+                             .arg(QLatin1String(op)));
 }
 
 void TRDprint::Abrir() {
@@ -197,6 +199,11 @@ QByteArray TRDprint::dadosImpressora() const {
     return out;
 }
 
+QString TRDprint::AvisoSemImpressora() {
+    return QCoreApplication::translate(
+        "TRDprint", "Nenhuma impressora foi encontrada no sistema de impressão deste computador.");
+}
+
 QStringList TRDprint::filas() {
     return QPrinterInfo::availablePrinterNames();
 }
@@ -213,9 +220,7 @@ bool TRDprint::Setup() {
         const QStringList queues = filas();
         ui.CB_Impressora->addItems(queues);
         if (!Impressora.isEmpty()) ui.CB_Impressora->setCurrentText(Impressora);
-        if (queues.isEmpty())
-            ui.L_Aviso->setText(QStringLiteral(
-                "Nenhuma impressora foi encontrada no sistema de impressão deste computador."));
+        if (queues.isEmpty()) ui.L_Aviso->setText(AvisoSemImpressora());
         ui.SE_Copias->setValue(std::max(1, NumerodeCopias));
         ui.CK_Preview->setChecked(OpcoesPreview.Preview);
         accepted = dlg.exec() == QDialog::Accepted;
@@ -268,12 +273,14 @@ void TRDprint::Fechar() {
 void TRDprint::imprime() {
     const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
     if (lp.isEmpty())
-        throw PrintError(QStringLiteral(
+        throw PrintError(QCoreApplication::translate(
+            "TRDprint",
             "Não há sistema de impressão neste computador (o comando lp não foi encontrado). "
             "O relatório não foi impresso."));
     QTemporaryFile file;
     if (!file.open() || file.write(dadosImpressora()) < 0 || !file.flush())
-        throw PrintError(QStringLiteral("Não foi possível preparar o trabalho de impressão: %1")
+        throw PrintError(QCoreApplication::translate(
+                             "TRDprint", "Não foi possível preparar o trabalho de impressão: %1")
                              .arg(file.errorString()));
     QStringList args;
     if (!Impressora.isEmpty()) args << QStringLiteral("-d") << Impressora;
@@ -284,21 +291,25 @@ void TRDprint::imprime() {
     if (!proc.waitForFinished(60000)) {
         proc.kill();
         throw PrintError(
-            QStringLiteral("O sistema de impressão não respondeu: %1").arg(proc.errorString()));
+            QCoreApplication::translate("TRDprint", "O sistema de impressão não respondeu: %1")
+                .arg(proc.errorString()));
     }
     if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
-        throw PrintError(QStringLiteral("A impressão foi recusada: %1")
+        throw PrintError(QCoreApplication::translate("TRDprint", "A impressão foi recusada: %1")
                              .arg(QString::fromLocal8Bit(proc.readAllStandardError()).trimmed()));
 }
 
 void TRDprint::gerarTXT(const QString& nomeArquivo) {
-    if (m_pages.empty()) throw PrintError(QStringLiteral("Impressão em texto: gerarTXT sem Abrir"));
+    if (m_pages.empty())
+        throw PrintError(QCoreApplication::translate("TRDprint", "Impressão em texto: %1 sem Abrir")
+                             .arg(QLatin1String("gerarTXT")));
     const QString name = nomeArquivo.isEmpty() ? QStringLiteral("RDprint.TXT") : nomeArquivo;
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(paraWindows1252(textoArquivo())) < 0 ||
         !file.commit())
-        throw PrintError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                             .arg(name, file.errorString()));
+        throw PrintError(
+            QCoreApplication::translate("TRDprint", "Não foi possível gravar o arquivo %1: %2")
+                .arg(name, file.errorString()));
     m_wroteFile = true;
 }
 

@@ -132,6 +132,8 @@ class TRDprint {
 
     // The print queues of the print system (empty when there is none).
     static QStringList filas();
+    // What the print dialog says when the print system has no queue, in the module's language.
+    static QString AvisoSemImpressora();
     // Accented letters as their plain letters ("Ação" -> "Acao"); other characters outside
     // ASCII become "?".
     static QString semAcentos(const QString& text);

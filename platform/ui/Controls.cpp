@@ -1,5 +1,7 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/db/Errors.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 
@@ -69,6 +71,11 @@ void CustomEdit::SetPasswordChar(QChar c) {
 void CustomEdit::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) fireClick();
+}
+
+void CustomEdit::writePending() {
+    if (const QString recusa = RecusaDataDigitada(inputMask(), text()); !recusa.isEmpty())
+        throw db::Error(recusa);
 }
 
 void CustomEdit::focusEntered() {

@@ -86,6 +86,8 @@ class CustomEdit : public detail::ControlBase<QLineEdit> {
     void setCaption(const QString& c) override { SetText(c); }
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusEntered() override;
+    // Leaving: a date mask refuses a text that is no real date (the text stays).
+    void writePending() override;
     // The text as the user typed it, case applied.
     void applyCharCase();
     bool m_loading = false;  // text set by the control itself: no OnChange

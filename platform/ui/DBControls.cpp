@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -85,6 +86,8 @@ DataLineEdit::DataLineEdit(QWidget* parent) : ControlBase(parent) {
     m_link = new FieldLink(this);
     m_link->OnDataChange = [this] { load(); };
     m_link->OnUpdateData = [this] {
+        if (const QString recusa = RecusaDataDigitada(inputMask(), text()); !recusa.isEmpty())
+            throw db::Error(recusa);
         if (db::Field* f = Field())
             writeText(*f, m_editMask.isEmpty() ? text() : unmasked(displayText()));
     };
@@ -298,7 +301,12 @@ void CxDBSpinEdit::wheelEvent(QWheelEvent* e) {
 DateEditBase::DateEditBase(QWidget* parent) : DataLineEdit(parent) {
     m_drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     connect(m_drop, &QAction::triggered, this, [this] { DropDown(); });
-    setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    // The placeholder names day, month and year in the module's language, also after a change.
+    auto placeholder = [this] {
+        setPlaceholderText(QCoreApplication::translate("DateEditBase", "dd/mm/aaaa"));
+    };
+    placeholder();
+    connect(&LangDispatcher::Main(), &LangDispatcher::languageChanged, this, placeholder);
 }
 
 QDate DateEditBase::Date() const {

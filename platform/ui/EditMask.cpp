@@ -1,6 +1,11 @@
 #include "platform/ui/EditMask.h"
 
+#include "platform/db/Format.h"
+#include "platform/ui/Language.h"
+
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace korva::ui {
 
@@ -77,6 +82,21 @@ QString EditMask::unmasked(const QString& shown) const {
         if (places[size_t(i)] ? c != blank : keepsLiterals) r += c;
     }
     return algo ? r : QString();
+}
+
+QString RecusaDataDigitada(const QString& inputMask, const QString& typed) {
+    QString forma = inputMask;
+    if (const qsizetype fim = forma.lastIndexOf(u';'); fim >= 0) forma.truncate(fim);
+    forma.remove(u'!').remove(u'>').remove(u'<');
+    static const QRegularExpression kData(QStringLiteral("^[09]{2}/[09]{2}/([09]{2}|[09]{4})$"));
+    const QRegularExpressionMatch m = kData.match(forma);
+    if (!m.hasMatch()) return {};
+    const QString t = typed.trimmed();
+    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return {};
+    const QStringList partes = t.split(u'/');
+    const bool anoInteiro = partes.size() == 3 && partes.at(2).size() == m.capturedLength(1);
+    if (anoInteiro && db::strToDateTime(t)) return {};
+    return kitText("Message.InvalidDate").arg(t);
 }
 
 }  // namespace korva::ui

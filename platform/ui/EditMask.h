@@ -21,4 +21,11 @@ struct EditMask {
     QString unmasked(const QString& shown) const;
 };
 
+// A date typed in an edit whose mask (in the toolkit's notation, as QLineEdit::inputMask gives
+// it) is a day, month and year: "99/99/9999" or "99/99/99", digits required or optional. The
+// refusal's message when the typed text is no real date (31/02/2026, 00/01/2026, a year
+// shorter than the mask's); empty when it is one, when nothing was typed or when the mask is
+// not a date's.
+QString RecusaDataDigitada(const QString& inputMask, const QString& typed);
+
 }  // namespace korva::ui

@@ -18,6 +18,7 @@
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "tests/orders/lista_fixture.h"
 #include "tests/orders/lotes_fixture.h"
@@ -101,6 +102,32 @@ TEST_F(Adiantamentos, ANewAdvanceTakesTheServerDayAndTheRanchersData) {
     a.Q_Adiantamento.Insert();
     EXPECT_EQ(f("TIPO_CONTA").AsInteger(), 1) << "no active supplier record";
     EXPECT_TRUE(f("Banco").IsNull());
+}
+
+// Whether an advance is deducted reads "Sim"/"Não" in the row and in the module's language in
+// the grid.
+TEST_F(Adiantamentos, DeduzirIsShownInTheModulesLanguage) {
+    abre(15226);  // one advance deducted, one not
+    ASSERT_EQ(a.Q_Adiantamento.RecordCount(), 2);
+    const struct {
+        int idioma;
+        QStringList vistos;
+    } casos[] = {{ui::langPortuguese, {"Não", "Sim"}},
+                 {ui::langEnglish, {"No", "Yes"}},
+                 {ui::langSpanish, {"No", "Sí"}},
+                 {ui::langPortuguese, {"Não", "Sim"}}};
+    for (const auto& c : casos) {
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        QStringList vistos, guardados;
+        for (a.Q_Adiantamento.First(); !a.Q_Adiantamento.Eof(); a.Q_Adiantamento.Next()) {
+            vistos << f("Deduzir").DisplayText();
+            guardados << f("Deduzir").AsString();
+        }
+        vistos.sort();
+        guardados.sort();
+        EXPECT_EQ(vistos, c.vistos) << c.idioma;
+        EXPECT_EQ(guardados, QStringList({"Não", "Sim"})) << c.idioma;
+    }
 }
 
 TEST_F(Adiantamentos, BoletoIcmsWithoutFavouredIsSavedTheSameAsAnAccountIsRefused) {

@@ -6,6 +6,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
+#include "platform/ui/Menus.h"
 #include "tests/support/testdb.h"
 
 #include <QApplication>
@@ -75,6 +77,33 @@ TEST_F(Relogin, ASecondConnectionAsTheTypedUser) {
     EXPECT_EQ(f->current_user, "carlos_mendes");
     EXPECT_GT(f->codigo_user, 0);
     EXPECT_FALSE(f->Database_Login.Connected()) << "closed right after the check";
+    f->Free();
+}
+
+// The dialog's buttons and menu read in the module's language, and follow a change while it
+// is open.
+TEST_F(Relogin, ButtonsFollowTheLanguage) {
+    auto* f = ui::Form::make<TF_LoginOrdemCompra>(nullptr);
+    f->Show();
+    QCoreApplication::processEvents();
+    auto* cancela = f->findChild<ui::MenuItem*>(QStringLiteral("Cancel1"));
+    ASSERT_NE(cancela, nullptr);
+    const struct {
+        int idioma;
+        const char* botao;
+    } casos[] = {{ui::langPortuguese, "&Cancelar"},
+                 {ui::langEnglish, "&Cancel"},
+                 {ui::langSpanish, "&Cancelar"},
+                 {ui::langPortuguese, "&Cancelar"}};
+    for (const auto& c : casos) {
+        ui::LangDispatcher::Main().SetActiveLanguage(c.idioma);
+        EXPECT_EQ(f->B_Cancel->Caption(), c.botao) << c.idioma;
+        EXPECT_EQ(cancela->Caption(), c.botao) << c.idioma;
+    }
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    EXPECT_EQ(f->B_Cancel->Hint(), "Close without connecting");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+    EXPECT_EQ(f->B_Cancel->Hint(), "Fechar sem conectar");
     f->Free();
 }
 

@@ -267,3 +267,27 @@ UPDATE korva_pec.ordem_compra_gado SET peso_morto = 1 WHERE id_ordem_compra_gado
         EXPECT_TRUE(texto.contains(s)) << s.toStdString();
     EXPECT_FALSE(m.Abre(999999)) << "a lot without carcasses";
 }
+
+// Report M is laid out and printed on Letter paper (215.9 × 279.4 mm, 612 × 792 points), the
+// other reports on A4.
+TEST_F(Romaneio, ReportMIsOnLetterPaper) {
+    RomaneioLayoutM m;
+    ASSERT_TRUE(m.Abre(60065));
+    report::Report& r = m.ppLayout_M();
+    EXPECT_EQ(r.paper(), report::Paper::Letter);
+    const QByteArray pdf = r.pdfBytes();
+    ASSERT_GT(r.pageCount(), 0);
+    for (int i = 0; i < r.pageCount(); ++i) {
+        EXPECT_DOUBLE_EQ(r.page(i).width, 215.9) << i;
+        EXPECT_DOUBLE_EQ(r.page(i).height, 279.4) << i;
+    }
+    const QRegularExpression caixa(QStringLiteral(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])"));
+    int paginas = 0;
+    for (auto it = caixa.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); ++paginas) {
+        const QRegularExpressionMatch c = it.next();
+        EXPECT_NEAR(c.captured(1).toDouble(), 612, 0.5);
+        EXPECT_NEAR(c.captured(2).toDouble(), 792, 0.5);
+    }
+    EXPECT_EQ(paginas, r.pageCount());
+    EXPECT_EQ(report::Report().paper(), report::Paper::A4);
+}

@@ -7,6 +7,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,34 @@ TEST_F(LookupDialogs, EnterOnTheGridAnswersTheCurrentRow) {
         tecla(Qt::Key_Return);  // OK
     });
     EXPECT_EQ(p2->Open(kBancos, 2, 2, 3, pgWordSearch).toString(), "O'NEIL BANK");
+    delete p2;
+}
+
+// The operators read in the module's language, also after a change while the dialog is open;
+// the search still knows which one was chosen.
+TEST_F(LookupDialogs, OperatorsFollowTheLanguageAndStillSearch) {
+    auto* p2 = Form::make<TF_PesquisaGlobal2>();
+    const auto primeiros = [p2] { return p2->ComboBox2->Items().mid(0, 4); };
+    int linhas = -1;
+    noModal(p2, [&] {
+        EXPECT_EQ(primeiros(), QStringList({"Contendo", "Iniciado", "Finalizado", "="}));
+        p2->ComboBox2->SetItemIndex(1);
+        LangDispatcher::Main().SetActiveLanguage(langEnglish);
+        EXPECT_EQ(primeiros(), QStringList({"Containing", "Starting with", "Ending with", "="}));
+        EXPECT_EQ(p2->ComboBox2->Text(), "Starting with");  // the choice stays
+        LangDispatcher::Main().SetActiveLanguage(langSpanish);
+        EXPECT_EQ(primeiros(), QStringList({"Conteniendo", "Iniciado", "Finalizado", "="}));
+        LangDispatcher::Main().SetActiveLanguage(langEnglish);
+        digita("banco");
+        tecla(Qt::Key_Return);
+        linhas = p2->Query.RecordCount();  // BANCO DO BRASIL, BANCO SANTANDER
+        p2->SetModalResult(mrCancel);
+    });
+    p2->Open(kBancos, 2, 2, 1, pgWordSearch);
+    LangDispatcher::Main().SetActiveLanguage(langPortuguese);
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(primeiros(), QStringList({"Contendo", "Iniciado", "Finalizado", "="}));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
     delete p2;
 }
 

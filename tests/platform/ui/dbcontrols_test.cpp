@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/EditMask.h"
 
 #include <QVBoxLayout>
 
@@ -186,6 +187,57 @@ TEST_F(DBControlsTest, AnInvalidDateKeepsTheFocusWithTheMessage) {
     type("01/03/2026");
     key(Qt::Key_Tab);
     EXPECT_EQ(f->MainTable.FieldByName("DATA").AsDate(), QDate(2026, 3, 1));
+}
+
+// A date typed through a day/month/year mask is a real date, in a plain edit (the occurrence's
+// complement) as in a bound one; an impossible one keeps the focus and the text, with the
+// message.
+TEST_F(DBControlsTest, ADateMaskRefusesAnImpossibleDate) {
+    f->Edit1->setInputMask(EditMask::parse("!99/99/0000;0;").inputMask);
+    f->DBEdit1->SetEditMask("99/99/9999;1;_");
+    const struct {
+        const char* digitos;
+        const char* mostrado;
+        bool aceita;
+    } casos[] = {
+        {"31022026", "31/02/2026", false},
+        {"29022025", "29/02/2025", false},
+        {"00012026", "00/01/2026", false},
+        {"32012026", "32/01/2026", false},
+        {"290226", "29/02/26", false},  // the year is typed whole
+        {"29022028", "29/02/2028", true},
+        {"31122026", "31/12/2026", true},
+        {"", "//", true},  // nothing typed
+    };
+    for (QLineEdit* editor :
+         {static_cast<QLineEdit*>(f->Edit1), static_cast<QLineEdit*>(f->DBEdit1)}) {
+        for (const auto& c : casos) {
+            errors.clear();
+            f->SetActiveControl(dynamic_cast<Control*>(editor));
+            editor->selectAll();
+            key(Qt::Key_Delete);
+            type(c.digitos);
+            click(f->DBEdit2);
+            const std::string nome = editor->objectName().toStdString() + " " + c.mostrado;
+            EXPECT_EQ(editor->text(), c.mostrado) << nome << ": the typed text stays";
+            if (c.aceita) {
+                EXPECT_TRUE(errors.isEmpty()) << nome;
+                EXPECT_EQ(focused(), f->DBEdit2) << nome;
+            } else {
+                EXPECT_EQ(
+                    errors,
+                    QStringList({QStringLiteral("'%1' não é uma data válida").arg(c.mostrado)}))
+                    << nome;
+                EXPECT_EQ(focused(), editor) << nome;
+            }
+        }
+    }
+    // Accepted and written as the mask keeps it.
+    f->SetActiveControl(f->DBEdit1);
+    f->DBEdit1->selectAll();
+    type("29022028");
+    click(f->DBEdit2);
+    EXPECT_EQ(f->MainTable.FieldByName("NOME").AsString(), "29/02/2028");
 }
 
 // A post that BeforePost refuses fails; the row stays in edit with what the user typed.
