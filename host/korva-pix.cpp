@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
                                  QStringLiteral("arquivo"), QStringLiteral("boleto-pix.pdf"));
     opcoes.addOptions({config, vencimento, valor, pdf});
     opcoes.process(app);
+    QString motivo;
+    const std::optional<Money> v = Money::parseLocal(opcoes.value(valor), &motivo);
+    if (!v) return falhar(QStringLiteral("valor inválido: ") + motivo);
+    if (*v <= Money()) return falhar(QStringLiteral("valor inválido: ") + opcoes.value(valor));
     if (!opcoes.isSet(config)) return falhar(QStringLiteral("--config é obrigatório"));
     if (!QFile::exists(opcoes.value(config)))
         return falhar(QStringLiteral("arquivo de configuração não encontrado: ") +
@@ -87,9 +91,6 @@ int main(int argc, char** argv) {
                                       s.value(QStringLiteral("HostToken")).toString(),
                                       s.value(QStringLiteral("HostPortal")).toString(),
                                       s.value(QStringLiteral("ArquivoCA")).toString()};
-    const std::optional<Money> v = Money::parseLocal(opcoes.value(valor));
-    if (!v || *v <= Money())
-        return falhar(QStringLiteral("valor inválido: ") + opcoes.value(valor));
 
     TBolTitulo t;
     const QDate venc = QDate::currentDate().addDays(10);

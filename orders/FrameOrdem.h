@@ -28,6 +28,12 @@ class FrameOrdem {
     // The same, with `naTransacao` run in the saving transaction after the row was written:
     // the row and that work are written together, or neither.
     virtual void GravaOrdem(const std::function<void()>& naTransacao) = 0;
+    // Runs `escreve`, which writes into the row figures a page computed as it was shown: they
+    // are written with the user's changes, and alone they ask nothing on closing.
+    virtual void EscreveSemAlterar(const std::function<void()>& escreve) = 0;
+    // Whether the order has something to save: new, or changed by the user (the row, its
+    // items or installments); what the show computed alone is not.
+    virtual bool OrdemAlterada() = 0;
     // The signature-card panel follows the rancher and the origin.
     virtual void AtualizaCartaoAssinatura() = 0;
     // Whether items may still be added to an approved or received order.

@@ -171,6 +171,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
         Favorecido->ui().btnFavorecido->SetEnabled(on);
     };
     servicos.codigoFornecedor = [this] { return f("CODIGO_FORNECEDOR").Value(); };
+    servicos.escreveExibido = [this](const std::function<void()>& e) { EscreveExibido(e); };
     Modalidade = new PaginaModalidade(u.TabSheet4, *this, std::move(servicos));
     pagina(u.TabSheet4, Modalidade);
     ServicosOcorrencia servicosOcorrencia;
@@ -691,7 +692,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
     db::Query& t = Titulo();
     if (MainTable && !NO_Update && t.CachedUpdates) {
         if (Editando()) ExecutaOnExit();
-        if (t.UpdatesPending() || frame::VerificaDadosAlterados(&t)) {
+        if (MainTable == &t ? AlteradoPeloUsuario()
+                            : t.UpdatesPending() || frame::VerificaDadosAlterados(&t)) {
             switch (ui::MessageDlg(db::kMsgDadosAlterados, ui::mtConfirmation, ui::mbYesNoCancel)) {
                 case ui::mrYes:
                     try {
@@ -830,7 +832,9 @@ bool TF_Titulo_Pagar_Detalhe::PrazoVencimentoAceito() {
              {"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}});
         if (!porEmpenho.isNull() && porEmpenho.toInt() >= 0) minimo = porEmpenho.toInt();
     }
-    if (minimo <= 0 || dias >= minimo || t.Modified()) return true;
+    // A figure the window computed into the row (the portfolio) is no change of the user's.
+    const bool modificado = t.Modified() && (MainTable != &t || AlteradoPeloUsuario());
+    if (minimo <= 0 || dias >= minimo || modificado) return true;
     if (Registro(QStringLiteral("SELECT 1 FROM korva_fin.item_conversao_pagar WHERE "
                                 "sequencial_titulo_destino = :CHAVE"),
                  {{"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}}))

@@ -1198,6 +1198,18 @@
     <context>
         <name>korva_db</name>
         <message>
+            <source>&quot;%1&quot; não é um número.</source>
+            <translation>&quot;%1&quot; is not a number.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; não é um número válido: o ponto separa os milhares em grupos de três algarismos e a vírgula separa os decimais (1.500,25).</source>
+            <translation>&quot;%1&quot; is not a valid number: the dot separates the thousands in groups of three digits and the comma separates the decimals (1.500,25).</translation>
+        </message>
+        <message>
+            <source>O número &quot;%1&quot; está fora do limite.</source>
+            <translation>The number &quot;%1&quot; is out of range.</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
         </message>

@@ -294,6 +294,8 @@ CREATE TABLE korva_fin.adiantamento_fornecedor (
     codigo_fornecedor          numeric(10),
     valor_adiantamento         numeric(15,2)  NOT NULL DEFAULT 0
 );
+-- Read with an advance's title; an order's advance deleted with its unpaid title takes it along.
+GRANT SELECT, DELETE ON korva_fin.adiantamento_fornecedor TO korva_user;
 
 -- Due-date rows of an entry invoice: which titles pay it, with how much.
 CREATE TABLE korva_mat.vencimentos_nota (

@@ -3,6 +3,8 @@
 #include "frame/routines/ControlRoutines.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QShowEvent>
+
 namespace korva::frame {
 
 namespace {
@@ -132,6 +134,7 @@ void RecordWindow::ExecutaOnShow() {
         auto show = OnShow;  // the handler may replace itself
         show();
     }
+    MarcaExibido();
 }
 
 void RecordWindow::MostraECancelaPendente() {
@@ -148,10 +151,62 @@ void RecordWindow::AlteraRegistro(db::Query& MTable) {
     MostraECancelaPendente();
 }
 
+void RecordWindow::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    if (!e->spontaneous()) MarcaExibido();
+}
+
+std::vector<std::optional<QString>> RecordWindow::valoresAtuais() const {
+    std::vector<std::optional<QString>> v;
+    v.reserve(size_t(MainTable->FieldCount()));
+    for (int i = 0; i < MainTable->FieldCount(); ++i) {
+        const db::Field& f = MainTable->Fields(i);
+        if (f.Kind() != db::FieldKind::Data || f.IsNull())
+            v.emplace_back();
+        else
+            v.emplace_back(f.DataType() == db::FieldType::Blob
+                               ? QString::fromLatin1(f.Value().toByteArray().toHex())
+                               : f.Value().toString());
+    }
+    return v;
+}
+
+bool RecordWindow::exibidoValido() const {
+    return MainTable && m_exibido.tabela == MainTable && Editando() && MainTable->Active() &&
+           m_exibido.valores.size() == size_t(MainTable->FieldCount());
+}
+
+void RecordWindow::MarcaExibido() {
+    m_exibido = {};
+    if (!MainTable || !Editando() || !MainTable->Active()) return;
+    m_exibido.tabela = MainTable;
+    m_exibido.valores = valoresAtuais();
+}
+
+void RecordWindow::EscreveExibido(const std::function<void()>& escreve) {
+    if (!exibidoValido()) {
+        escreve();
+        return;
+    }
+    const auto antes = valoresAtuais();
+    escreve();
+    if (!exibidoValido()) return;
+    const auto depois = valoresAtuais();
+    for (size_t i = 0; i < depois.size(); ++i)
+        if (antes[i] == m_exibido.valores[i]) m_exibido.valores[i] = depois[i];
+}
+
+bool RecordWindow::AlteradoPeloUsuario() const {
+    if (!MainTable) return false;
+    if (MainTable->UpdatesPending()) return true;
+    if (!exibidoValido()) return VerificaDadosAlterados(MainTable);
+    return valoresAtuais() != m_exibido.valores;
+}
+
 void RecordWindow::PerguntaAoFechar(ui::CloseAction& action, const QString& pergunta,
                                     const std::function<void()>& grava) {
     if (!MainTable->CachedUpdates) return;
-    if (!MainTable->UpdatesPending() && !VerificaDadosAlterados(MainTable)) return;
+    if (!AlteradoPeloUsuario()) return;
     switch (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNoCancel)) {
         case ui::mrYes:
             try {

@@ -16,6 +16,7 @@
 
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace korva::frame {
@@ -140,6 +141,16 @@ class RecordWindow : public ui::Form, public FaixaDaBarra {
     // `grava`, No cancels them, Cancel keeps the window open.
     void PerguntaAoFechar(ui::CloseAction& action, const QString& pergunta,
                           const std::function<void()>& grava);
+    // The row as the show left it. What a show or a page writes into the row by itself (a
+    // default, a computed figure, a description) is no change of the user's: it is written
+    // only with what the user changes, and alone it asks nothing on closing.
+    void MarcaExibido();
+    // Runs `escreve`, which writes figures the window computes into the row, without counting
+    // them as the user's: the fields the user had not changed take the new values as shown.
+    void EscreveExibido(const std::function<void()>& escreve);
+    // Whether the row has changes of the user's: cached updates, or a field that differs from
+    // the row as shown (from the stored row when nothing was marked).
+    bool AlteradoPeloUsuario() const;
 
     void FormActivate() override;
     void FormKeyPress(QChar& key) override;
@@ -147,8 +158,18 @@ class RecordWindow : public ui::Form, public FaixaDaBarra {
     bool SaveObjectsNow = false;
     QString LogKorva;  // audit text; the base does not use it
 
+    void showEvent(QShowEvent* e) override;
+
   private:
     void SalvaObjetos();
+    // The fields' texts (null apart) of the row as shown, for MainTable's row in edit.
+    struct Exibido {
+        const db::Query* tabela = nullptr;
+        std::vector<std::optional<QString>> valores;
+    };
+    std::vector<std::optional<QString>> valoresAtuais() const;
+    bool exibidoValido() const;
+    Exibido m_exibido;
     std::vector<TSavedObject> m_saved;
 };
 

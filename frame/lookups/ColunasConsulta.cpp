@@ -2,6 +2,7 @@
 
 #include "frame/routines/SortGlue.h"
 #include "frame/routines/SqlMarkers.h"
+#include "platform/db/Decimal.h"
 #include "platform/db/Format.h"
 
 #include <QDate>
@@ -21,9 +22,9 @@ QString LiteralNumero(double v) {
 }
 
 std::optional<double> NumeroDigitado(const QString& texto) {
-    auto v = db::strToFloat(SemNulos(texto));
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    return v;
+    const auto v = db::Decimal::parseLocal(SemNulos(texto));
+    if (!v) return std::nullopt;
+    return v->toDouble();
 }
 
 // A date typed as dd/mm/yyyy (no time).

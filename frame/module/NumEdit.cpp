@@ -1,6 +1,7 @@
 #include "frame/module/NumEdit.h"
 
 #include "platform/db/Format.h"
+#include "platform/ui/Form.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -212,6 +213,12 @@ void TNumEdit::mousePressEvent(QMouseEvent* e) {
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent* e) {
+    // The focus leaving with the window's destruction: the handlers would reach a window that
+    // is no longer whole, and a range message would be asked of nobody.
+    if (ui::Form::dying(this)) {
+        QLineEdit::focusOutEvent(e);
+        return;
+    }
     double v = Value();
     if (!inRange(v) && !m_refocusing) {
         if (OnOutOfRange)

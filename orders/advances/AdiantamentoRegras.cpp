@@ -167,4 +167,21 @@ std::optional<QString> RecusaExclusao(const QString& tituloPagar, bool tituloBai
     return motivo + u'\r' + QStringLiteral("Titulo a Pagar Chave: ") + tituloPagar;
 }
 
+QString PerguntaExclusaoComTitulo(const QString& tituloPagar) {
+    return QStringLiteral(
+               "Este adiantamento está vinculado ao Título a Pagar Chave: %1, que não "
+               "tem pagamentos.\rDeseja excluir o título junto com o adiantamento?")
+        .arg(tituloPagar);
+}
+
+std::optional<QString> RecusaExclusaoTitulo(const QString& tituloPagar, bool tituloBaixado,
+                                            const QStringList& pagamentos) {
+    if (tituloBaixado) return RecusaExclusao(tituloPagar, true);
+    if (pagamentos.isEmpty()) return std::nullopt;
+    return QStringLiteral(
+               "Este adiantamento não pode ser excluído, pois o Título a Pagar Chave: "
+               "%1 tem pagamentos (%2).")
+        .arg(tituloPagar, pagamentos.join(QStringLiteral(", ")));
+}
+
 }  // namespace korva::orders::adiantamento

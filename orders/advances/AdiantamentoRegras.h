@@ -4,6 +4,7 @@
 // payment form; the PIX key rules; whether a looked-up payment account is complete; and the
 // states of the advance page's buttons.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace korva::orders::adiantamento {
@@ -96,5 +97,11 @@ BotoesAdiantamento EstadoBotoes(bool aprovacaoOrdemCompra, const QString& situac
 
 // The refusal of a delete whose advance has a payable title, open or paid; nullopt without one.
 std::optional<QString> RecusaExclusao(const QString& tituloPagar, bool tituloBaixado);
+// The question before an advance goes together with its title, still unpaid.
+QString PerguntaExclusaoComTitulo(const QString& tituloPagar);
+// Why the title of an advance cannot go with it: settled, or with payments of the kinds named
+// (`pagamentos`, in the order they were found); nullopt when nothing paid it.
+std::optional<QString> RecusaExclusaoTitulo(const QString& tituloPagar, bool tituloBaixado,
+                                            const QStringList& pagamentos);
 
 }  // namespace korva::orders::adiantamento

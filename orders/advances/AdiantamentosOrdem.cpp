@@ -306,6 +306,7 @@ void AdiantamentosOrdem::BeforeDelete() {
     if (titulo == 0)
         titulo = Q_Adiantamento.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
     if (titulo == 0) return;
+    if (titulo == TituloAExcluir) return ExcluiTitulo(titulo);
     const QString chave = QString::number(titulo);
     const bool baixado = !Consulta(m_db, QStringLiteral("SELECT 1 FROM korva_fin.titulo_pagar "
                                                         "WHERE sequencial_titulo_pagar = :CHAVE "
@@ -318,6 +319,75 @@ void AdiantamentosOrdem::BeforeDelete() {
         ui::AtencaoBox(*msg);
         db::abortSilently();
     }
+}
+
+namespace {
+
+// What pays or settles a title, each with the name the refusal gives it.
+struct Pagamento {
+    const char* tabela;
+    const char* condicao;
+    const char* nome;
+};
+constexpr Pagamento kPagamentos[] = {
+    {"korva_fin.pagamento_titulo", "sequencial_titulo_pagar = :CHAVE", "pagamento bancário"},
+    {"korva_fin.pagamento_fatura", "sequencial_titulo_pagar = :CHAVE", "baixa por fatura"},
+    {"korva_ger.pagamento_fatura_wf", "sequencial_titulo_pagar = :CHAVE",
+     "baixa por fatura em aprovação"},
+    {"korva_fin.pagamento_tit_com_adiantamento",
+     "sequencial_titulo_pagar = :CHAVE OR sequencial_titulo_adiantamento = :CHAVE",
+     "compensação com adiantamento"},
+    {"korva_fin.transacao_titulo_pagar", "sequencial_titulo_pagar = :CHAVE", "transação de baixa"},
+    {"korva_fin.estorno_pagamento_titulo", "sequencial_titulo_pagar = :CHAVE",
+     "pagamento estornado"},
+    {"korva_fin.item_pagamento_eletronico", "sequencial_titulo_pagar = :CHAVE",
+     "pagamento eletrônico"},
+    {"korva_fin.adiantamento_resarcimento r JOIN korva_fin.adiantamento_fornecedor af USING "
+     "(id_adiantamento_fornecedor)",
+     "af.sequencial_titulo_pagar = :CHAVE", "ressarcimento do adiantamento"},
+    {"korva_ven.adiantamento_viagem v JOIN korva_fin.adiantamento_fornecedor af USING "
+     "(id_adiantamento_fornecedor)",
+     "af.sequencial_titulo_pagar = :CHAVE", "adiantamento de viagem"},
+};
+
+}  // namespace
+
+void AdiantamentosOrdem::ExcluiTitulo(qint64 titulo) {
+    const QString chave = QString::number(titulo);
+    // The title's row is locked first: a payment written by someone else waits for this
+    // transaction, and one written before is seen.
+    Consulta titular(m_db, QStringLiteral("SELECT data_baixa FROM korva_fin.titulo_pagar "
+                                          "WHERE sequencial_titulo_pagar = :CHAVE FOR UPDATE"));
+    titular.p("CHAVE", titulo);
+    const bool existe = !titular.abre().IsEmpty();
+    const bool baixado = existe && !titular["DATA_BAIXA"].IsNull();
+    QStringList pagamentos;
+    if (existe) {
+        QStringList partes;
+        for (const Pagamento& p : kPagamentos)
+            partes << QStringLiteral("SELECT %1 AS n WHERE EXISTS (SELECT 1 FROM %2 WHERE %3)")
+                          .arg(QString::number(&p - kPagamentos), QLatin1String(p.tabela),
+                               QLatin1String(p.condicao));
+        Consulta achados(
+            m_db, partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY n"));
+        achados.p("CHAVE", titulo);
+        db::Query& q = achados.abre();
+        for (q.First(); !q.Eof(); q.Next())
+            pagamentos << QString::fromUtf8(kPagamentos[q.FieldByName("N").AsInteger()].nome);
+    }
+    if (const auto msg = A::RecusaExclusaoTitulo(chave, baixado, pagamentos)) {
+        ui::AtencaoBox(*msg);
+        db::abortSilently();
+    }
+    if (!existe) return;  // gone already: the advance goes alone
+    Consulta(m_db, QStringLiteral("DELETE FROM korva_fin.adiantamento_fornecedor "
+                                  "WHERE sequencial_titulo_pagar = :CHAVE"))
+        .p("CHAVE", titulo)
+        .executa();
+    Consulta(m_db, QStringLiteral("DELETE FROM korva_fin.titulo_pagar "
+                                  "WHERE sequencial_titulo_pagar = :CHAVE"))
+        .p("CHAVE", titulo)
+        .executa();
 }
 
 }  // namespace korva::orders

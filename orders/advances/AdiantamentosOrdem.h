@@ -52,6 +52,10 @@ class AdiantamentosOrdem {
     // when the list is not open) and whether commitments are ledger accounts.
     std::function<std::optional<qint64>()> EspecieEscolhida;
     bool planoContasUnificado = false;
+    // The title the user agreed to delete together with the advance being deleted (0: none).
+    // The delete takes it along, in its transaction, when nothing paid it; any other title
+    // refuses the delete.
+    qint64 TituloAExcluir = 0;
 
     // Reopens the advances and their totals for the order.
     void Abre();
@@ -67,6 +71,9 @@ class AdiantamentosOrdem {
     void BeforePost();
     void AfterPost();
     void BeforeDelete();
+    // Deletes the advance's title `titulo` and its supplier-advance link, under the title's
+    // lock; refuses with the reason when the title is settled or has payments.
+    void ExcluiTitulo(qint64 titulo);
 
     db::Database& m_db;
 };

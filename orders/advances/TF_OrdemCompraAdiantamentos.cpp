@@ -10,6 +10,7 @@
 #include "payables/TituloAdiantamento.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "platform/ui/grid/GridColumn.h"
@@ -185,7 +186,7 @@ void TF_OrdemCompraAdiantamentos::SpeedButton18Click(Operacao operacao) {
                 if (!q.IsEmpty()) F_OrdemCompraAdiantamento->AlteraRegistro(q);
                 break;
             case Operacao::Exclui:
-                if (!q.IsEmpty()) F_OrdemCompraAdiantamento->ExcluiRegistro(q, true);
+                if (!q.IsEmpty()) ExcluiAdiantamento();
                 break;
         }
     } catch (...) {
@@ -193,6 +194,23 @@ void TF_OrdemCompraAdiantamentos::SpeedButton18Click(Operacao operacao) {
         throw;
     }
     Ativa_Adiantamento();
+}
+
+// An advance with a title goes together with its title, in one transaction, when the user
+// agrees and nothing paid the title; the delete refuses with the reason otherwise.
+void TF_OrdemCompraAdiantamentos::ExcluiAdiantamento() {
+    db::Query& q = Adiantamentos.Q_Adiantamento;
+    const qint64 titulo = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+    if (titulo <= 0) return F_OrdemCompraAdiantamento->ExcluiRegistro(q, true);
+    if (ui::MessageDlg(adiantamento::PerguntaExclusaoComTitulo(QString::number(titulo)),
+                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    struct Autoriza {
+        qint64& titulo;
+        ~Autoriza() { titulo = 0; }
+    } autoriza{Adiantamentos.TituloAExcluir};
+    Adiantamentos.TituloAExcluir = titulo;
+    F_OrdemCompraAdiantamento->ExcluiRegistro(q, false, ui::mrYes);
 }
 
 void TF_OrdemCompraAdiantamentos::SpeedButton7Click() {

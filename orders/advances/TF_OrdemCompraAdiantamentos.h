@@ -51,6 +51,7 @@ class TF_OrdemCompraAdiantamentos : public QWidget {
 
   private:
     void leOrdem();
+    void ExcluiAdiantamento();
     FrameOrdem& m_frame;
     std::unique_ptr<Ui::TCF_OrdemCompraAdiantamentos> m_ui;
     QPointer<TF_OrdemCompraAdiantamento> m_dialogo;  // owned by the detail window

@@ -262,7 +262,7 @@ bool TF_OrdemCompraPrecoContratual::abreIndicadores(const contratos::ContratoVig
     return true;
 }
 
-void TF_OrdemCompraPrecoContratual::atualizaPrecosContratos() {
+void TF_OrdemCompraPrecoContratual::atualizaPrecosContratos(bool doUsuario) {
     const int uso = utilizaContratoMp();
     if (uso != 1 && uso != 2) return;
     contratos::EntradaPrecoContratual e;
@@ -296,7 +296,12 @@ void TF_OrdemCompraPrecoContratual::atualizaPrecosContratos() {
     m_preco = contratos::CalculaPrecoContratual(e);
     if (m_preco.pesoIndicadoresLimitado)
         ui::MessageDlg(contratos::kMsgPesoHedgeExcedido, ui::mtWarning, ui::mbOK);
-    gravaNaOrdem();
+    // Figures computed as the page shows go into the row without counting as a change; a
+    // hedge the user added or removed changes the order.
+    if (doUsuario)
+        gravaNaOrdem();
+    else
+        m_frame.EscreveSemAlterar([this] { gravaNaOrdem(); });
     mostra();
 }
 
@@ -395,7 +400,7 @@ void TF_OrdemCompraPrecoContratual::btnAddContratoClick() {
     db::setField(Q_ContratoHedge.FieldByName(QStringLiteral("PESO_UTILIZADO")),
                  std::min(restante, saldo->saldo));
     Q_ContratoHedge.Post();
-    atualizaPrecosContratos();
+    atualizaPrecosContratos(true);
 }
 
 void TF_OrdemCompraPrecoContratual::Q_ContratoHedgeAfterInsert() {
@@ -427,7 +432,7 @@ void TF_OrdemCompraPrecoContratual::btnExcluirContratoClick() {
         return;
     Q_ContratoHedge.Delete();
     aplicaHedge();
-    atualizaPrecosContratos();
+    atualizaPrecosContratos(true);
 }
 
 // A contract's value shows in its currency's own number format.

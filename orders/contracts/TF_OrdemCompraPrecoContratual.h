@@ -53,7 +53,7 @@ class TF_OrdemCompraPrecoContratual : public QWidget {
     static void AntecipaAbertura(LeiturasAntecipadas& leituras, db::Query& o,
                                  int utilizaContratoMp);
     // Recomputes the contract price into the order row (only where the company uses contracts).
-    void atualizaPrecosContratos();
+    void atualizaPrecosContratos(bool doUsuario = false);
     // The last price computed (every figure 0 before the first).
     const contratos::PrecoContratual& Preco() const { return m_preco; }
     // The window of the quotations shown (null dates when none).

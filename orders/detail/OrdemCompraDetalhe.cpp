@@ -244,6 +244,14 @@ void TF_OrdemCompraDetalhe::AtualizaVinculoRecebimento() {
     VinculoRecebimento->AtualizaVinculoRecebimento(false);
 }
 
+bool TF_OrdemCompraDetalhe::OrdemAlterada() {
+    if (!MainTable || !Editando()) return false;
+    if (MainTable->State() == db::DatasetState::Insert || AlteradoPeloUsuario()) return true;
+    if (Itens->Pendentes()) return true;
+    auto* formas = FormaPagamento.Construida();
+    return formas && formas->Pendentes();
+}
+
 void TF_OrdemCompraDetalhe::GravaOrdem() {
     Grava();
     Altera();

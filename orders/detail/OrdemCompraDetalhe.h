@@ -139,6 +139,10 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     TF_OrdemCompra& Lista() override { return m_lista; }
     void GravaOrdem() override;
     void GravaOrdem(const std::function<void()>& naTransacao) override;
+    void EscreveSemAlterar(const std::function<void()>& escreve) override {
+        EscreveExibido(escreve);
+    }
+    bool OrdemAlterada() override;
     bool AtualizaComissaoItens(bool mudouAssessor) override;
     void AtualizaCartaoAssinatura() override { ConfiguraCartaoAssinatura(); }
     db::Decimal AliquotaFunrural() override;

@@ -184,7 +184,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change() {
         acerto.SetSQL(S::ExisteAcertoVivo());
         acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
         acerto.Open();
-        if (acerto.IsEmpty() && MainTable->State() == db::DatasetState::Edit) GravaOrdem();
+        if (acerto.IsEmpty() && MainTable->State() == db::DatasetState::Edit && OrdemAlterada())
+            GravaOrdem();
         LotesAbate->Abre();
     } else if (auto* p = LotesAbate.Construida()) {
         p->Sai();

@@ -20,9 +20,9 @@ QString ValidaPercentualParcela(const std::optional<Decimal>& percentual,
 
 PercentualDigitado LePercentualDigitado(const QString& texto) {
     if (texto.trimmed().isEmpty()) return {std::nullopt, {}};
-    auto v = Decimal::parseLocal(texto);
-    if (!v)
-        return {std::nullopt, QStringLiteral("Percentual inválido: \"%1\"").arg(texto.trimmed())};
+    QString erro;
+    auto v = Decimal::parseLocal(texto, &erro);
+    if (!v) return {std::nullopt, erro};
     if (v->isNegative())
         return {std::nullopt, QStringLiteral("Atenção, Percentual é um campo necessário")};
     if (v->normalized().scale() > kEscalaPercentual)

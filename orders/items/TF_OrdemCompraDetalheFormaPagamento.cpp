@@ -298,10 +298,14 @@ void TF_OrdemCompraDetalheFormaPagamento::GravaPendentes() {
     if (!m_valoresPendentes || !Formas.Q_Forma_Pagamento.Active()) return;
     Formas.valorTotal =
         Decimal::fromFieldOr0(m_frame.Ordem().FieldByName(QStringLiteral("Valor Total")));
-    Formas.GravaParcelasFormaPagamento();
+    // Written in the order's transaction with the versions read before it; the forms are read
+    // again only once it committed, so a transaction that did not commit leaves no version of
+    // its own behind for the retry.
+    Formas.EscreveValoresParcelas();
 }
 
 void TF_OrdemCompraDetalheFormaPagamento::Gravado() {
+    if (m_valoresPendentes && Formas.Q_Forma_Pagamento.Active()) Formas.Abre();
     m_valoresPendentes = false;
 }
 

@@ -185,7 +185,7 @@ bool TF_OrdemCompraDetalheItens::PodeAlterarNegociacao() {
 void TF_OrdemCompraDetalheItens::SpeedButton6Click() {
     if (!m_frame.Lista().VerificaSituacao(true)) return;
     if (!SpeedButton6->isEnabled() || !PodeAlterarNegociacao()) return;
-    if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
+    if (m_frame.OrdemAlterada()) m_frame.GravaOrdem();
     if (FaltamPrecosNegociados && FaltamPrecosNegociados()) return;
     Itens.AtualizaOrdem(OrdemAtual());
     if (!Itens.Q_Item_Ordem_Compra_Gado.Active()) Abre();
@@ -197,7 +197,7 @@ void TF_OrdemCompraDetalheItens::SpeedButton6Click() {
 void TF_OrdemCompraDetalheItens::SpeedButton11Click() {
     if (!SpeedButton11->isEnabled() || !PodeAlterarNegociacao()) return;
     if (Itens.Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
-    if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
+    if (m_frame.OrdemAlterada()) m_frame.GravaOrdem();
     ComDialogo([&](TF_OrdemCompraItens& d) {
         if (!SpeedButton6->isEnabled() || m_frame.habilitaBotaoInclui())
             m_frame.AutorizaAlteracaoNegociacao();
@@ -210,7 +210,7 @@ void TF_OrdemCompraDetalheItens::SpeedButton11Click() {
 void TF_OrdemCompraDetalheItens::SpeedButton13Click() {
     if (!m_frame.Lista().VerificaSituacao(true)) return;
     if (!SpeedButton13->isEnabled() || !PodeAlterarNegociacao()) return;
-    if (editando(m_frame.Ordem())) m_frame.GravaOrdem();
+    if (m_frame.OrdemAlterada()) m_frame.GravaOrdem();
     ComDialogo([&](TF_OrdemCompraItens& d) { d.ExcluiItem(Itens.Q_Item_Ordem_Compra_Gado); });
     if (AposItem) AposItem();
     CalculaTotais();
@@ -220,18 +220,24 @@ void TF_OrdemCompraDetalheItens::CalculaTotais() {
     db::Query& o = m_frame.Ordem();
     if (!o.Active() || !Itens.Q_Item_Ordem_Compra_Gado.Active()) return;
     const TotaisOrdem t = Itens.CalculaTotais();
-    if (!editando(o)) o.Edit();
-    auto define = [&](const char* nome, const Decimal& v) {
-        db::setField(o.FieldByName(QString::fromUtf8(nome)), v);
+    auto escreve = [&] {
+        if (!editando(o)) o.Edit();
+        auto define = [&](const char* nome, const Decimal& v) {
+            db::setField(o.FieldByName(QString::fromUtf8(nome)), v);
+        };
+        define("ALIQUOTA_FUNRURAL", Decimal());
+        define("VALOR_FUNRURAL", t.valorFunrural);
+        define("ALIQUOTA_ICMS", Decimal());
+        define("REDUCAO_ICMS", Decimal());
+        define("VALOR_ICMS", t.valorIcms);
+        define("Valor Total", t.valorTotal);
+        define("CABECA", t.cabecas.rescaled(0));
+        define("TOTAL_PAUTA", t.valorPauta);
     };
-    define("ALIQUOTA_FUNRURAL", Decimal());
-    define("VALOR_FUNRURAL", t.valorFunrural);
-    define("ALIQUOTA_ICMS", Decimal());
-    define("REDUCAO_ICMS", Decimal());
-    define("VALOR_ICMS", t.valorIcms);
-    define("Valor Total", t.valorTotal);
-    define("CABECA", t.cabecas.rescaled(0));
-    define("TOTAL_PAUTA", t.valorPauta);
+    // Items looked at and left as they were change no total of the user's: the figures are
+    // shown and go with the next change, and the installments are not rewritten for them.
+    if (!Itens.Pendentes()) return m_frame.EscreveSemAlterar(escreve);
+    escreve();
     if (AoMudarTotais) AoMudarTotais();
 }
 

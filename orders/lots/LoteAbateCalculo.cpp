@@ -270,8 +270,9 @@ CelulaNumerica leCelulaPreco(ColunaPreco coluna, const QString& texto) {
     const int casas = casasDaColuna(coluna);
     if (casas < 0) return {};
     if (texto.trimmed().isEmpty()) return {std::nullopt, QStringLiteral("Informe um valor!")};
-    const OptDecimal v = Decimal::parseLocal(texto);
-    if (!v) return {std::nullopt, QStringLiteral("Valor inválido: %1").arg(texto.trimmed())};
+    QString erro;
+    const OptDecimal v = Decimal::parseLocal(texto, &erro);
+    if (!v) return {std::nullopt, erro};
     if (v->isNegative()) return {std::nullopt, QStringLiteral("O valor não pode ser negativo!")};
     if (v->normalized().scale() > casas)
         return {std::nullopt, casas == 0 ? QStringLiteral("Informe um número inteiro!")

@@ -213,11 +213,17 @@ void PaginaModalidade::Q_Titulo_ModalidadeAfterOpen() {
     if (carteira.valorCarteira) {
         mostrado = *carteira.valorCarteira;
         // A title shown read-only is never put in edit here: its portfolio is shown, not
-        // stored. An editable one stores it, and a title being changed is saved with it.
+        // stored. An editable one takes it into its row, saved with the user's next change:
+        // looking at a title writes nothing.
         if (m_frame.Editando() && Decimal::fromField(valorCarteira) != *carteira.valorCarteira) {
-            db::setField(valorCarteira, *carteira.valorCarteira);
-            if (m_servicos.calculaValorLiquido) m_servicos.calculaValorLiquido();
-            if (t.State() == DatasetState::Edit && m_servicos.grava) m_servicos.grava();
+            const auto escreve = [&] {
+                db::setField(valorCarteira, *carteira.valorCarteira);
+                if (m_servicos.calculaValorLiquido) m_servicos.calculaValorLiquido();
+            };
+            if (m_servicos.escreveExibido)
+                m_servicos.escreveExibido(escreve);
+            else
+                escreve();
         }
     }
     m_ui->lblValorCarteira->SetCaption(db::formatMoney(mostrado));

@@ -53,6 +53,9 @@ struct ServicosTitulo {
     std::function<db::Decimal()> pagamentosSemModalidade;  // history restored afterwards
     std::function<void(bool)> habilitaFavorecido;          // the favoured-party field and button
     std::function<QVariant()> codigoFornecedor;            // the supplier field of the window
+    // Writes figures the page computed into the title without counting them as the user's
+    // change: they are saved with the next one (the window's EscreveExibido).
+    std::function<void(const std::function<void()>&)> escreveExibido;
 };
 
 class PaginaModalidade : public QWidget {

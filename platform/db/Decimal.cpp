@@ -2,6 +2,8 @@
 
 #include "platform/db/Dataset.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -90,13 +92,58 @@ std::optional<Decimal> Decimal::parse(std::string_view t) {
     return Decimal(static_cast<std::int64_t>(neg ? -units : units), scale, 0);
 }
 
-std::optional<Decimal> Decimal::parseLocal(const QString& text) {
-    QString t = text.trimmed();
-    if (t.contains(u',')) {
-        t.remove(u'.');
-        t.replace(u',', u'.');
+std::optional<Decimal> Decimal::parseLocal(const QString& text, QString* erro) {
+    const QString t = text.trimmed();
+    const auto recusa = [&](const char* motivo) -> std::optional<Decimal> {
+        if (erro) *erro = QCoreApplication::translate("korva_db", motivo).arg(t);
+        return std::nullopt;
+    };
+    constexpr const char* kNaoNumero = QT_TRANSLATE_NOOP("korva_db", "\"%1\" não é um número.");
+    constexpr const char* kAgrupamento = QT_TRANSLATE_NOOP(
+        "korva_db",
+        "\"%1\" não é um número válido: o ponto separa os milhares em grupos de três "
+        "algarismos e a vírgula separa os decimais (1.500,25).");
+    // Sign, integer part (plain digits, or 1 to 3 digits and groups of ".ddd"), then an
+    // optional ",decimals". A dot after the comma or a group of another width is refused:
+    // such a text was written in another convention, and reading it as ours would change it.
+    std::string plain;
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        if (t[i] == u'-') plain += '-';
+        ++i;
     }
-    return parse(t.toStdString());
+    const qsizetype virgula = t.indexOf(u',', i);
+    const qsizetype fimInteiro = virgula < 0 ? t.size() : virgula;
+    int naFaixa = 0, grupos = 0, algarismos = 0;
+    for (qsizetype k = i; k < fimInteiro; ++k) {
+        const QChar c = t[k];
+        if (c == u'.') {
+            if (algarismos == 0 || (grupos == 0 ? naFaixa > 3 : naFaixa != 3))
+                return recusa(kAgrupamento);
+            ++grupos;
+            naFaixa = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return recusa(c == u',' ? kAgrupamento : kNaoNumero);
+        plain += char(c.unicode());
+        ++naFaixa;
+        ++algarismos;
+    }
+    if (grupos > 0 && naFaixa != 3) return recusa(kAgrupamento);
+    if (virgula >= 0) {
+        plain += '.';
+        for (qsizetype k = virgula + 1; k < t.size(); ++k) {
+            const QChar c = t[k];
+            if (c == u'.' || c == u',') return recusa(kAgrupamento);
+            if (c < u'0' || c > u'9') return recusa(kNaoNumero);
+            plain += char(c.unicode());
+            ++algarismos;
+        }
+    }
+    if (algarismos == 0) return recusa(kNaoNumero);
+    auto d = parse(plain);
+    if (!d) return recusa(QT_TRANSLATE_NOOP("korva_db", "O número \"%1\" está fora do limite."));
+    return d;
 }
 
 std::optional<Decimal> Decimal::fromField(const Field& f) {

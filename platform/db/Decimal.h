@@ -41,9 +41,12 @@ class Decimal {
     // Server or C text: "-1234.50", "+7", ".5", "12." Nothing else: no blanks, no exponent,
     // no "nan"/"inf". nullopt when malformed or beyond 64 bits.
     static std::optional<Decimal> parse(std::string_view text);
-    // Text typed in the module's format: "1.234,50", "1234,5", "-3"; a text without a comma
-    // may use the dot as decimal point ("12.5"). Surrounding blanks are ignored.
-    static std::optional<Decimal> parseLocal(const QString& text);
+    // A number typed in the module's format, whatever the language of the windows: "." groups
+    // thousands and "," is the decimal mark ("1.500" is 1500, "1.500,25", "1234,5", "-3").
+    // Surrounding blanks are ignored. A text whose grouping is impossible ("1.5.00",
+    // "1,234.56", "12.34") is refused, never guessed: nullopt, and `erro` (when given) gets
+    // the reason in the user's language. Every typed number goes through here.
+    static std::optional<Decimal> parseLocal(const QString& text, QString* erro = nullptr);
     // The value of a field from its exact server text; a null field gives nullopt. Throws
     // DecimalError naming the field when its text is not a decimal.
     static std::optional<Decimal> fromField(const Field& f);

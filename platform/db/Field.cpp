@@ -1,6 +1,7 @@
 // The fields of a dataset: reading the stored text as numbers, dates and text, and writing
 // typed values back with their checks.
 #include "platform/db/Dataset.h"
+#include "platform/db/Decimal.h"
 
 #include "platform/db/Format.h"
 
@@ -462,6 +463,14 @@ void Field::Clear() {
 
 void Field::SetText(const QString& text) {
     if (OnSetText) return OnSetText(*this, text);
+    // What the user typed into a number is read in the module's format, strictly; the
+    // program's own texts go through SetAsString.
+    if (isNumericType(m_type) && !text.trimmed().isEmpty()) {
+        QString erro;
+        const auto d = Decimal::parseLocal(text, &erro);
+        if (!d) throw Error(erro);
+        return SetAsString(d->toQString());
+    }
     SetAsString(text);
 }
 

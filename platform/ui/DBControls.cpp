@@ -1,5 +1,6 @@
 #include "platform/ui/DBControls.h"
 
+#include "platform/db/Decimal.h"
 #include "platform/db/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditMask.h"
@@ -242,8 +243,8 @@ CxDBCalcEdit::CxDBCalcEdit(QWidget* parent, bool spin) : DataLineEdit(parent) {
 }
 
 double CxDBCalcEdit::Value() const {
-    auto v = db::strToFloat(text());
-    return v ? *v : 0.0;
+    auto v = db::Decimal::parseLocal(text());
+    return v ? v->toDouble() : 0.0;
 }
 
 QString CxDBCalcEdit::fieldText(db::Field& f, bool editing) const {
@@ -255,9 +256,10 @@ QString CxDBCalcEdit::fieldText(db::Field& f, bool editing) const {
 void CxDBCalcEdit::writeText(db::Field& f, const QString& text) {
     QString t = text.trimmed();
     if (t.isEmpty()) return f.Clear();
-    auto v = db::strToFloat(t);
-    if (!v) throw db::Error(kitText("Message.InvalidNumber").arg(t));
-    f.SetAsFloat(*v);
+    QString erro;
+    const auto v = db::Decimal::parseLocal(t, &erro);
+    if (!v) throw db::Error(erro);
+    db::setField(f, *v);
 }
 
 bool CxDBCalcEdit::acceptChar(QChar c) const {

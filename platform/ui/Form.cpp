@@ -171,7 +171,7 @@ class KitFilter : public QObject {
         Control* nc = nf ? Control::enclosing(nf) : nullptr;
         if (nc == c) return;                       // moving inside the control
         if (nf && nf->window() != window) return;  // another window: no exit
-        if (auto* f = dynamic_cast<Form*>(window); f && f->closing()) {
+        if (auto* f = dynamic_cast<Form*>(window); (f && f->closing()) || Form::dying(w)) {
             clearEntered(window);
             return;
         }
@@ -319,8 +319,21 @@ void Form::languageChanged() {
 }
 
 Form::~Form() {
+    beginDying();
     destroyOwned();
     detail::forgetControl(this);
+}
+
+void Form::beginDying() {
+    m_dying = true;
+    QWidget* f = QApplication::focusWidget();
+    if (f && (f == this || isAncestorOf(f))) f->clearFocus();
+}
+
+bool Form::dying(const QWidget* w) {
+    for (const QWidget* x = w; x; x = x->parentWidget())
+        if (auto* f = dynamic_cast<const Form*>(x); f && f->m_dying) return true;
+    return false;
 }
 
 void Form::setClassName(const QString& name) {
@@ -426,6 +439,7 @@ void Form::Free() {
 void Form::runDestroy() {
     if (m_destroyed) return;
     m_destroyed = true;
+    beginDying();
     if (OnDestroy) guarded(OnDestroy);
     destroyOwned();
 }

@@ -162,6 +162,9 @@ class Form : public QDialog, public Control {
     // For the kit's event filter: handles a key pressed in this window; true when consumed.
     bool dispatchKeyPress(QKeyEvent* e, QWidget* target);
     bool closing() const { return m_closing; }
+    // Whether the window of `w` is being destroyed: its controls then run no exit, range or
+    // validation handler, since the window they would reach is no longer whole.
+    static bool dying(const QWidget* w);
 
   protected:
     // Each class of the hierarchy names itself: setClassName("TF_OrdemCompra").
@@ -201,6 +204,9 @@ class Form : public QDialog, public Control {
     bool tryClose(int modalResult);
     void destroyOwned();
     void runDestroy();
+    // Marks the window as being destroyed and takes the focus out of it while it is still
+    // whole, so no focus change of its destruction reaches a handler.
+    void beginDying();
     bool holds(const QObject* o) const;
     void buildIndex() const;
 
@@ -214,6 +220,7 @@ class Form : public QDialog, public Control {
     bool m_closing = false;
     bool m_inShow = false;
     bool m_destroyed = false;
+    bool m_dying = false;
     bool m_allowHide = false;
     int m_modalResult = mrNone;
 };

@@ -86,10 +86,6 @@ const LangTable g_kitTable(
          QStringLiteral("Actualizar datos"), QStringLiteral("Refresh data")},
         {QStringLiteral("Message.InvalidDate"), QStringLiteral("'%1' não é uma data válida"),
          QStringLiteral("'%1' no es una fecha válida"), QStringLiteral("'%1' is not a valid date")},
-        {QStringLiteral("Message.InvalidNumber"),
-         QStringLiteral("'%1' não é um valor numérico válido"),
-         QStringLiteral("'%1' no es un valor numérico válido"),
-         QStringLiteral("'%1' is not a valid number")},
     });
 
 }  // namespace

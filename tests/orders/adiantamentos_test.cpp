@@ -273,6 +273,67 @@ TEST_F(Adiantamentos, DeletingAnAdvanceWithAnOpenOrAPaidTitleIsRefused) {
               0);
 }
 
+// Agreed to, an advance goes together with its unpaid title and the title's supplier-advance
+// link, in the delete's transaction; a title with a payment, or settled, refuses the delete
+// with the reason and nothing goes.
+TEST_F(Adiantamentos, AnAdvanceGoesWithItsUnpaidTitleAndStaysWhenTheTitleWasPaid) {
+    const QString titulo880101 = "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 880101";
+    const QString vinculo880101 =
+        "korva_fin.adiantamento_fornecedor WHERE sequencial_titulo_pagar = 880101";
+    ASSERT_EQ(conta(titulo880101), 1);
+    ASSERT_EQ(conta(vinculo880101), 1);
+    auto exclui = [&](qint64 ordem, qint64 adiantamento, qint64 titulo) {
+        abre(ordem);
+        EXPECT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", adiantamento));
+        a.TituloAExcluir = titulo;
+        const bool ok = ui::guarded([&] { frame::ExcluiRegistroAtual(a.Q_Adiantamento, {}); });
+        a.TituloAExcluir = 0;
+        return ok;
+    };
+    auto adiantamentos = [&](qint64 id) {
+        return conta("korva_pec.adiantamento_compra_gado WHERE id_adiantamento_compra_gado = " +
+                     QString::number(id));
+    };
+
+    // The advance's reimbursement receivable, a payment of the title, a settled title: each
+    // refused with its reason.
+    EXPECT_FALSE(exclui(15241, 856, 880101));
+    EXPECT_EQ(ultima(),
+              "Este adiantamento não pode ser excluído, pois o Título a Pagar Chave: "
+              "880101 tem pagamentos (ressarcimento do adiantamento).");
+    b.sql(
+        "DELETE FROM korva_fin.adiantamento_resarcimento WHERE id_adiantamento_fornecedor IN "
+        "(SELECT id_adiantamento_fornecedor FROM korva_fin.adiantamento_fornecedor WHERE "
+        "sequencial_titulo_pagar = 880101)");
+    b.sql(
+        "INSERT INTO korva_fin.pagamento_titulo (sequencial_pagamento_titulo, "
+        "sequencial_titulo_pagar, data, usuario, valor_bruto, valor_liquido) "
+        "VALUES (990001, 880101, localtimestamp(0), 'teste', 10, 10)");
+    EXPECT_FALSE(exclui(15241, 856, 880101));
+    EXPECT_EQ(ultima(),
+              "Este adiantamento não pode ser excluído, pois o Título a Pagar Chave: "
+              "880101 tem pagamentos (pagamento bancário).");
+    EXPECT_EQ(adiantamentos(856), 1);
+    EXPECT_EQ(conta(titulo880101), 1);
+    EXPECT_EQ(conta(vinculo880101), 1);
+    EXPECT_FALSE(exclui(15226, 857, 880102));
+    EXPECT_EQ(ultima(),
+              "Este adiantamento não pode ser excluído, pois está vinculado a um "
+              "Título a Pagar Baixado(Liquidado).\rTitulo a Pagar Chave: 880102");
+    EXPECT_EQ(adiantamentos(857), 1);
+
+    // Another title than the one agreed to is refused as before.
+    b.sql("DELETE FROM korva_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = 990001");
+    EXPECT_FALSE(exclui(15241, 856, 880102));
+    EXPECT_EQ(adiantamentos(856), 1);
+
+    // Unpaid: the advance, its title and the link go together.
+    EXPECT_TRUE(exclui(15241, 856, 880101)) << ui::Dialogs::texts().join(" | ").toStdString();
+    EXPECT_EQ(adiantamentos(856), 0);
+    EXPECT_EQ(conta(titulo880101), 0);
+    EXPECT_EQ(conta(vinculo880101), 0);
+}
+
 TEST_F(Adiantamentos, ATitleLocksAmountDateAndFavoured) {
     abre(15241);
     ASSERT_TRUE(a.Q_Adiantamento.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 856));
@@ -889,6 +950,42 @@ TEST_F(Pagina, GeraTituloStoresTheAdvancesTitleAndModificaTituloReopensIt) {
         });
         ui::guarded([&] { p.SpeedButton7Click(); });
         EXPECT_TRUE(reabriu);
+    });
+}
+
+// "Exclui" on an advance with an unpaid title asks once whether the title goes too: No leaves
+// both, Yes deletes both.
+TEST_F(Pagina, ExcluiAsksWhetherTheUnpaidTitleGoesWithTheAdvance) {
+    auto conta = [&](const std::string& sql) {
+        return std::stoi(valor("SELECT count(*) FROM " + sql));
+    };
+    // The demo's reimbursement of the advance would refuse the delete.
+    sql("DELETE FROM korva_fin.adiantamento_resarcimento WHERE id_adiantamento_fornecedor IN "
+        "(SELECT id_adiantamento_fornecedor FROM korva_fin.adiantamento_fornecedor WHERE "
+        "sequencial_titulo_pagar = 880101)");
+    comJanela(15241, [&](TF_OrdemCompraDetalhe& d) {
+        d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>("TabSheet5"));
+        d.PageControl2Change();
+        TF_OrdemCompraAdiantamentos& p = *d.Adiantamentos;
+        db::Query& q = p.Adiantamentos.Q_Adiantamento;
+        for (int resposta : {ui::mrNo, ui::mrYes}) {
+            ASSERT_TRUE(q.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 856));
+            ui::Dialogs::clearLog();
+            ui::Dialogs::queueAnswer(resposta);
+            ui::guarded([&] { p.SpeedButton20->click(); });
+            ASSERT_TRUE(ui::Dialogs::last());
+            EXPECT_EQ(ui::Dialogs::texts().value(0),
+                      "Este adiantamento está vinculado ao Título a Pagar Chave: 880101, que não "
+                      "tem pagamentos.\rDeseja excluir o título junto com o adiantamento?");
+            EXPECT_EQ(ui::Dialogs::texts().size(), 1) << "one question";
+            const int esperado = resposta == ui::mrYes ? 0 : 1;
+            EXPECT_EQ(conta("korva_pec.adiantamento_compra_gado WHERE "
+                            "id_adiantamento_compra_gado = 856"),
+                      esperado);
+            EXPECT_EQ(conta("korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 880101"),
+                      esperado);
+        }
+        EXPECT_FALSE(q.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 856));
     });
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/grid/DBGrid.h"
 #include "tests/orders/detalhe_fixture.h"
 #include "tests/orders/lista_fixture.h"
+#include "tests/support/pgproxy.h"
 
 #include <QApplication>
 #include <QTest>
@@ -35,6 +36,9 @@ namespace {
 struct PaginaItens : test::ListaFixture {
     void SetUp() override {
         ListaFixture::SetUp();
+        preparaEAbre();
+    }
+    void preparaEAbre() {
         sql("update korva_pec.item_ordem_compra_gado set quantidade = 10, peso_medio = 15.3333, "
             "valor_arroba = 311.1111 where id_ordem_compra_gado = 15229 and id_especie_gado = 1;"
             "update korva_pec.item_ordem_compra_gado set quantidade = 7, peso_medio = 14.2500, "
@@ -107,6 +111,15 @@ void digita(ui::DBEdit* e, const QString& texto) {
     e->DoExit();
 }
 
+// A new item typed into the item dialog: species 2, 12 head of 15,5 at 289,9.
+void digitaItemNovo(TF_OrdemCompraItens& f) {
+    digita(f.findChild<ui::DBEdit*>("DBEdit5"), "NEL");
+    digita(f.findChild<ui::DBEdit*>("DBEdit1"), "2");
+    digita(f.findChild<ui::DBEdit*>("DBEdit2"), "12");
+    digita(f.findChild<ui::DBEdit*>("DBEdit3"), "15,5");
+    digita(f.findChild<ui::DBEdit*>("DBEditValorUnitario"), "289,9");
+}
+
 }  // namespace
 
 TEST_F(PaginaItens, AnItemThroughTheDialogIsSavedWithTheOrderAndTotalsAgreeToTheCent) {
@@ -121,12 +134,7 @@ TEST_F(PaginaItens, AnItemThroughTheDialogIsSavedWithTheOrderAndTotalsAgreeToThe
                       "Valor Unitário");
             comDialogo([&] { d.Itens->SpeedButton6->click(); },
                        [&](TF_OrdemCompraItens& f) {
-                           auto* raca = f.findChild<ui::DBEdit*>("DBEdit5");
-                           digita(raca, "NEL");
-                           digita(f.findChild<ui::DBEdit*>("DBEdit1"), "2");
-                           digita(f.findChild<ui::DBEdit*>("DBEdit2"), "12");
-                           digita(f.findChild<ui::DBEdit*>("DBEdit3"), "15,5");
-                           digita(f.findChild<ui::DBEdit*>("DBEditValorUnitario"), "289,9");
+                           digitaItemNovo(f);
                            f.B_GravaClick();
                            EXPECT_FALSE(f.Showing())
                                << ui::Dialogs::texts().join(" | ").toStdString();
@@ -249,11 +257,7 @@ TEST_F(PaginaItens, ItemAuditRowsNameTheirOperationAndFollowOnlyASavedWrite) {
         [&](TF_OrdemCompraDetalhe& d) {
             comDialogo([&] { d.Itens->SpeedButton6->click(); },
                        [&](TF_OrdemCompraItens& f) {
-                           digita(f.findChild<ui::DBEdit*>("DBEdit5"), "NEL");
-                           digita(f.findChild<ui::DBEdit*>("DBEdit1"), "2");
-                           digita(f.findChild<ui::DBEdit*>("DBEdit2"), "12");
-                           digita(f.findChild<ui::DBEdit*>("DBEdit3"), "15,5");
-                           digita(f.findChild<ui::DBEdit*>("DBEditValorUnitario"), "289,9");
+                           digitaItemNovo(f);
                            f.B_GravaClick();
                            EXPECT_FALSE(f.Showing())
                                << ui::Dialogs::texts().join(" | ").toStdString();
@@ -323,7 +327,10 @@ TEST_F(PaginaItens, MalformedNumbersKeepTheRowInEdit) {
         struct CasoPercentual {
             const char *texto, *mensagem;
         } percentuais[] = {
-            {"abc", "Percentual inválido: \"abc\""},
+            {"abc", "\"abc\" não é um número."},
+            {"12.34",
+             "\"12.34\" não é um número válido: o ponto separa os milhares em grupos de "
+             "três algarismos e a vírgula separa os decimais (1.500,25)."},
             {"-5", "Atenção, Percentual é um campo necessário"},
             {"12,34567", "Percentual com mais de 4 casas decimais: \"12,34567\""},
         };
@@ -642,4 +649,116 @@ TEST_F(PrecosNegociados, TheFirstItemAfterTheReloadIsNotRefused) {
                   "Atenção! Não é possível alterar a negociação existem itens lançados!");
         q.Cancel();
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// A save whose COMMIT is lost on the way: the server rolls the transaction back, the user is
+// told nothing was written and every change stays pending; saving again writes each change
+// once. One case for each dataset the order's save writes: the order row, an item changed, a
+// new item with its species' discount rows, a deleted item with its discount rows, and the
+// installments of the payment forms, which every one of those saves rewrites.
+
+namespace {
+
+struct PerdaDoCommit : PaginaItens {
+    test::PgProxy proxy;
+    void SetUp() override {
+        ListaFixture::SetUp();
+        // The module's connection goes through the proxy, which can lose a COMMIT.
+        db.Close();
+        db.Params.clear();
+        for (const std::string& p : proxy.parametros(name, ""))
+            if (p != "user=") db.Params << QString::fromStdString(p);
+        db.Open();
+        preparaEAbre();
+    }
+    std::string estado() {
+        return valor(
+            "select concat(o.valor_total, '/', o.cabeca, '/', o.observacao, '/', (select "
+            "string_agg(i.id_especie_gado || ':' || i.quantidade, ' ' order by i.id_especie_gado) "
+            "from korva_pec.item_ordem_compra_gado i where i.id_ordem_compra_gado = "
+            "o.id_ordem_compra_gado), '/', (select string_agg(f.valor_parcela::text, ' ' order by "
+            "f.data) from korva_pec.forma_pagamento_ordem_compra f where f.id_ordem_compra_gado = "
+            "o.id_ordem_compra_gado), '/', (select count(*) from "
+            "korva_pec.ordem_compra_tabela_desconto d where d.id_ordem_compra_gado = "
+            "o.id_ordem_compra_gado), '/', (select count(*) from korva.log_korva where form = "
+            "'F_OrdemCompraItens')) from korva_pec.ordem_compra_gado o where "
+            "o.id_ordem_compra_gado = 15229");
+    }
+};
+
+}  // namespace
+
+TEST_F(PerdaDoCommit, TheRetryWritesEveryPendingChangeOnce) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TF_OrdemCompraDetalhe&)> muda;
+    };
+    const Caso casos[] = {
+        {"the order row",
+         [](TF_OrdemCompraDetalhe& d) {
+             d.MainTable->FieldByName("Observação").SetAsString("perdido e regravado");
+         }},
+        {"an item changed",
+         [&](TF_OrdemCompraDetalhe& d) {
+             auto& itens = d.Itens->Itens.Q_Item_Ordem_Compra_Gado;
+             ASSERT_TRUE(itens.Locate("Código", 1));
+             comDialogo([&] { d.Itens->SpeedButton11->click(); },
+                        [&](TF_OrdemCompraItens& f) {
+                            digita(f.findChild<ui::DBEdit*>("DBEdit2"), "11");
+                            f.B_GravaClick();
+                            EXPECT_FALSE(f.Showing());
+                        });
+         }},
+        {"a new item and its discount rows",
+         [&](TF_OrdemCompraDetalhe& d) {
+             comDialogo([&] { d.Itens->SpeedButton6->click(); },
+                        [&](TF_OrdemCompraItens& f) {
+                            digitaItemNovo(f);
+                            f.B_GravaClick();
+                            EXPECT_FALSE(f.Showing());
+                        });
+         }},
+        {"a deleted item and its discount rows",
+         [](TF_OrdemCompraDetalhe& d) {
+             auto& itens = d.Itens->Itens.Q_Item_Ordem_Compra_Gado;
+             ASSERT_TRUE(itens.Locate("Código", 2));
+             ui::Dialogs::queueAnswer(ui::mrYes);  // "Deseja excluir registro?"
+             d.Itens->SpeedButton13->click();
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        posiciona(15229);
+        const std::string antes = estado();
+        std::string esperado;
+        comJanela([&](TF_OrdemCompraDetalhe& d) {
+            // The payment forms are on screen, so their installments are written by the save.
+            d.pageControlItens->SetActivePage(d.findChild<ui::TabSheet*>("tabFormaPagamento"));
+            ASSERT_TRUE(d.FormaPagamento.get());
+            c.muda(d);
+            ui::Dialogs::clearLog();
+            const int perdidos = proxy.commitsPerdidos();
+            proxy.arma(test::PgProxy::Falha::PerdeCommit);
+            EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+            EXPECT_EQ(proxy.commitsPerdidos(), perdidos + 1);
+            EXPECT_TRUE(d.Showing()) << "the window stays, with the changes";
+            EXPECT_TRUE(ui::Dialogs::texts().join(" | ").contains("nada foi gravado"))
+                << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_EQ(estado(), antes) << "the server rolled it back";
+            ui::Dialogs::clearLog();
+            EXPECT_TRUE(ui::guarded([&] { d.B_GravaClick(); }))
+                << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+        });
+        esperado = estado();
+        EXPECT_NE(esperado, antes) << "written";
+        // Opening the order again and saving it unchanged writes nothing more.
+        posiciona(15229);
+        comJanela([&](TF_OrdemCompraDetalhe& d) {
+            d.B_GravaClick();
+            EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+        });
+        EXPECT_EQ(estado(), esperado) << "once";
+    }
 }

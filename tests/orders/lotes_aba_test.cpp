@@ -188,7 +188,10 @@ TEST_F(AbaLotes, MalformedNumericCellsGetAMessageAndKeepTheLineInEdit) {
         };
         const Caso casos[] = {
             {"VALOR_UNITARIO", "", "Informe um valor!"},
-            {"VALOR_UNITARIO", "abc", "Valor inválido: abc"},
+            {"VALOR_UNITARIO", "abc", "\"abc\" não é um número."},
+            {"VALOR_UNITARIO", "1,234.56",
+             "\"1,234.56\" não é um número válido: o ponto separa os milhares em grupos de três "
+             "algarismos e a vírgula separa os decimais (1.500,25)."},
             {"VALOR_UNITARIO", "-5", "O valor não pode ser negativo!"},
             {"VALOR_UNITARIO", "12,345678", "O valor aceita no máximo 4 casas decimais!"},
             {"QUANTIDADE_ACERTO", "2,5", "Informe um número inteiro!"},

@@ -434,6 +434,9 @@ TEST(LoteCalculo, DeadCountChecksInOrder) {
 }
 
 TEST(LoteCalculo, MalformedNumericCellsOfThePriceGridGetAMessage) {
+    const char* kAgrupamentoImpossivel =
+        "\"1.2.3,4,5\" não é um número válido: o ponto separa os milhares em grupos de três "
+        "algarismos e a vírgula separa os decimais (1.500,25).";
     struct {
         ColunaPreco coluna;
         const char* texto;
@@ -442,15 +445,16 @@ TEST(LoteCalculo, MalformedNumericCellsOfThePriceGridGetAMessage) {
     } cases[] = {
         {C::PesoBruto, "", "Informe um valor!", nullptr},
         {C::PesoBruto, "   ", "Informe um valor!", nullptr},
-        {C::PesoBruto, "abc", "Valor inválido: abc", nullptr},
-        {C::PesoBruto, "12,5kg", "Valor inválido: 12,5kg", nullptr},
-        {C::PesoBruto, "1.2.3,4,5", "Valor inválido: 1.2.3,4,5", nullptr},
+        {C::PesoBruto, "abc", "\"abc\" não é um número.", nullptr},
+        {C::PesoBruto, "12,5kg", "\"12,5kg\" não é um número.", nullptr},
+        {C::PesoBruto, "1.2.3,4,5", kAgrupamentoImpossivel, nullptr},
+        {C::PesoBruto, "1.500", nullptr, "1500"},
         {C::PesoBruto, "-10", "O valor não pode ser negativo!", nullptr},
         {C::PesoBruto, "10,1234", "O valor aceita no máximo 3 casas decimais!", nullptr},
         {C::Quantidade, "2,5", "Informe um número inteiro!", nullptr},
-        {C::QuantidadeAcerto, "1e3", "Valor inválido: 1e3", nullptr},
-        {C::ValorFunrural, "99999999999999999999999", "Valor inválido: 99999999999999999999999",
-         nullptr},
+        {C::QuantidadeAcerto, "1e3", "\"1e3\" não é um número.", nullptr},
+        {C::ValorFunrural, "99999999999999999999999",
+         "O número \"99999999999999999999999\" está fora do limite.", nullptr},
         {C::DescontoEfetuado, "100,5", "O desconto não pode ser maior que o peso!", nullptr},
         {C::UnitarioAjustado, "318,12345", "O valor aceita no máximo 4 casas decimais!", nullptr},
         {C::DescontoEfetuado, "100", nullptr, "100"},

@@ -333,6 +333,46 @@ TEST_F(DetailGrid5Window, AFailingSaveKeepsTheWindowOpenWithTheTypedValues) {
     EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 961"), "96100000");
 }
 
+// What the window's show writes into the row (a default, a computed figure) is no change of the
+// user's: opening and leaving asks nothing and writes nothing; once something is typed, the
+// question comes and Yes writes the typed value with the shown one.
+TEST_F(DetailGrid5Window, WhatTheShowWritesAsksNothingAndGoesOnlyWithTypedChanges) {
+    f->OnShow = [this] {
+        ++f->shows;
+        q.FieldByName("ISPB").SetAsString("90100099");
+    };
+    const std::string ispb = sideValue("select ispb from korva_fin.banco where codigo_banco = 901");
+    const std::string versao =
+        sideValue("select xmin::text from korva_fin.banco where codigo_banco = 901");
+    for (bool digita : {false, true}) {
+        SCOPED_TRACE(digita);
+        ui::Dialogs::reset();
+        ASSERT_TRUE(q.Locate("CODIGO_BANCO", 901));
+        whenModal([&](QWidget*) {
+            EXPECT_EQ(f->E_Ispb->Text(), "90100099") << "shown";
+            if (digita) {
+                f->E_Nome->setFocus();
+                retype("Banco Cedro Olhado");
+                ui::Dialogs::queueAnswer(ui::mrYes);
+            }
+            key(Qt::Key_Escape);
+            EXPECT_FALSE(f->isVisible());
+        });
+        f->AlteraRegistro(q);
+        if (!digita) {
+            EXPECT_EQ(asked(), QStringList{});
+            EXPECT_EQ(sideValue("select xmin::text from korva_fin.banco where codigo_banco = 901"),
+                      versao);
+            EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 901"), ispb);
+        } else {
+            EXPECT_EQ(asked(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+            EXPECT_EQ(committedName(901), "Banco Cedro Olhado");
+            EXPECT_EQ(sideValue("select ispb from korva_fin.banco where codigo_banco = 901"),
+                      "90100099");
+        }
+    }
+}
+
 TEST_F(DetailGrid5Window, ClosingWithTypedChangesAsksAndEachAnswerDoesItsPart) {
     struct Case {
         int answer;
@@ -441,11 +481,10 @@ TEST_F(DetailGrid5Window, NewButtonSavesInsertsAnotherRowAndRunsTheShowHandler) 
         EXPECT_EQ(q.State(), db::DatasetState::Insert) << "a new row";
         EXPECT_EQ(f->shows, shows + 1) << "the window prepared itself as on opening";
         EXPECT_EQ(focused(), f->E_Codigo);
-        ui::Dialogs::queueAnswer(ui::mrNo);
-        key(Qt::Key_Escape);  // the new row holds its default: the question comes
+        key(Qt::Key_Escape);  // the new row holds only its default: nothing typed, nothing asked
     });
     f->NovoRegistro(q);
-    EXPECT_EQ(asked(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+    EXPECT_EQ(asked(), QStringList{});
     EXPECT_EQ(q.State(), db::DatasetState::Browse) << "the empty new row was cancelled";
     EXPECT_FALSE(q.Locate("CODIGO_BANCO", QVariant()));
 }

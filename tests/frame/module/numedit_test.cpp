@@ -1,4 +1,6 @@
 #include "frame/module/NumEdit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 
 #include <QKeySequence>
 #include <QTest>
@@ -129,4 +131,77 @@ TEST_F(Window, EnterAndEscGoOnToTheParent) {
     EXPECT_EQ(e->beeps(), beeps);
     EXPECT_EQ(pai.vistas, (QStringList{"Return", "Enter", "Esc"}));
     EXPECT_EQ(e->text(), antes) << "the value stays";
+}
+
+// ---------------------------------------------------------------- a window being destroyed
+
+namespace {
+
+// A window whose numeric edit's handlers reach the window's own members, as a window's handlers
+// do: run on a window being destroyed, they would reach members already gone.
+class TF_JanelaNumero : public korva::ui::Form {
+  public:
+    TF_JanelaNumero(int& chamadas) : m_chamadas(chamadas) {
+        setClassName(QStringLiteral("TF_JanelaNumero"));
+        auto* l = new QVBoxLayout(this);
+        NumEdit1 = new TNumEdit(this);
+        NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+        NumEdit1->MinValue = 0;
+        NumEdit1->MaxValue = 100;
+        Edit1 = new QLineEdit(this);
+        l->addWidget(NumEdit1);
+        l->addWidget(Edit1);
+        NumEdit1->OnExit = [this](TNumEdit& e) { m_saidas.push_back(e.Value()), ++m_chamadas; };
+        NumEdit1->OnOutOfRange = [this](TNumEdit&) {
+            ++m_chamadas;
+            korva::ui::MessageDlg(QStringLiteral("Valor acima do limite"), korva::ui::mtError,
+                                  korva::ui::mbOK);
+            throw std::runtime_error("acima do limite");
+        };
+    }
+    TNumEdit* NumEdit1;
+    QLineEdit* Edit1;
+
+  private:
+    std::vector<double> m_saidas;
+    int& m_chamadas;
+};
+
+// The window shown, with `valor` typed into its focused numeric edit.
+TF_JanelaNumero* digitada(int& chamadas, const char* valor) {
+    auto* w = korva::ui::Form::make<TF_JanelaNumero>(chamadas);
+    w->Show();
+    QApplication::setActiveWindow(w);
+    w->NumEdit1->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(w->NumEdit1, QString::fromLatin1(valor));
+    return w;
+}
+
+}  // namespace
+
+TEST(NumEditJanela, AWindowBeingDestroyedRunsNoHandlerOfItsFocusedEdit) {
+    korva::ui::Dialogs::reset();
+    korva::ui::Dialogs::setTestMode(true);
+    struct Caso {
+        const char* valor;
+        bool free;  // Free() (FormDestroy first) or a plain delete
+    } casos[] = {{"42", false}, {"42", true}, {"150", false}, {"150", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + (c.free ? " Free" : " delete"));
+        int chamadas = 0;
+        TF_JanelaNumero* w = digitada(chamadas, c.valor);
+        ASSERT_TRUE(w->NumEdit1->hasFocus());
+        korva::ui::Dialogs::clearLog();
+        EXPECT_NO_THROW(c.free ? w->Free() : delete w);
+        EXPECT_EQ(chamadas, 0);
+        EXPECT_TRUE(korva::ui::Dialogs::texts().isEmpty());
+    }
+    // Leaving the edit of a whole window runs its exit.
+    int chamadas = 0;
+    TF_JanelaNumero* w = digitada(chamadas, "42");
+    w->Edit1->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chamadas, 1);
+    delete w;
 }

@@ -50,7 +50,8 @@ TEST(Decimal, ParsesServerTextAndRefusesTheRest) {
         }
     }
     EXPECT_EQ(Decimal::parseLocal(" 1.234,50 ")->toString(), "1234.50");
-    EXPECT_EQ(Decimal::parseLocal("12.5")->toString(), "12.5");
+    EXPECT_EQ(Decimal::parseLocal("1.500")->toString(), "1500");
+    EXPECT_FALSE(Decimal::parseLocal("12.5"));
     EXPECT_FALSE(Decimal::parseLocal("abc"));
 }
 

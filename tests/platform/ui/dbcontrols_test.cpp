@@ -136,7 +136,9 @@ TEST_F(DBControlsTest, TypedValuesByFieldType) {
         {f->DBEdit1, "Touro", "Touro"},
         {f->DBEdit2, "1.234,56", "1234,56"},
         {f->DBEdit2, "-7", "-7"},
-        {f->DBEdit2, "12a3", "123"},  // a letter is not taken by a number field
+        {f->DBEdit2, "12a3", "123"},    // a letter is not taken by a number field
+        {f->DBEdit2, "1.500", "1500"},  // the dot groups thousands
+        {f->DBEdit2, "1.500,25", "1500,25"},
     };
     for (const Case& c : cases) {
         f->SetActiveControl(c.editor);
@@ -175,6 +177,20 @@ TEST_F(DBControlsTest, EditMaskShowsTheLiteralsAndStoresWhatWasTyped) {
     EXPECT_EQ(f->DBEdit1->displayText(), "467.365.326-20");
     f->DBEdit1->SetEditMask(QString());
     EXPECT_EQ(f->DBEdit1->displayText(), "46736532620");
+}
+
+// A number whose grouping cannot be the module's is refused with the reason, the focus and the
+// typed text stay, and the field keeps its value.
+TEST_F(DBControlsTest, AnImpossiblyGroupedNumberKeepsTheFocusWithTheReason) {
+    f->SetActiveControl(f->DBEdit2);
+    type("1,234.56");
+    click(f->Edit1);
+    EXPECT_EQ(f->ActiveControl(), f->DBEdit2);
+    EXPECT_EQ(f->DBEdit2->Text(), "1,234.56");
+    EXPECT_EQ(errors, QStringList({"\"1,234.56\" não é um número válido: o ponto separa os "
+                                   "milhares em grupos de três algarismos e a vírgula separa os "
+                                   "decimais (1.500,25)."}));
+    EXPECT_EQ(f->MainTable.FieldByName("VALOR").AsString(), "1234,5");
 }
 
 TEST_F(DBControlsTest, AnInvalidDateKeepsTheFocusWithTheMessage) {
