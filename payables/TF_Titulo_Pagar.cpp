@@ -595,16 +595,23 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
     e.editando = q.State() == db::DatasetState::Edit;
     if (e.editando) {
         const auto gravado = Registro(
-            QStringLiteral("SELECT codigo_favorecido, situacao_aprovacao FROM "
-                           "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :CHAVE"),
+            QStringLiteral("SELECT codigo_favorecido, situacao_aprovacao, CAST(valor AS text), "
+                           "codigo_fornecedor, origem FROM korva_fin.titulo_pagar WHERE "
+                           "sequencial_titulo_pagar = :CHAVE"),
             {{"CHAVE", chave}});
         if (gravado) {
             e.favorecidoMudou = gravado->at(0).toLongLong() != e.codigoFavorecido;
             e.situacaoAprovacaoGravada = gravado->at(1).toString();
+            e.adiantamentoAlterado =
+                gravado->at(4).toString() == Origem::Adiantamento &&
+                (db::Decimal::parse(gravado->at(2).toString().toStdString()) !=
+                     db::Decimal::fromField(f("VALOR")) ||
+                 gravado->at(3).toLongLong() != f("CODIGO_FORNECEDOR").AsInteger());
         }
     }
     e.aprovacaoPagamento =
         frame::BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
+    e.temVencimento = !f("DATA_VENCIMENTO").IsNull();
 
     const ResultadoChecagem r = ChecaTitulo(e);
     if (r.recusa) {
