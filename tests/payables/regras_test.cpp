@@ -253,6 +253,16 @@ TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
              e.especieNecessitaAprovacao = true;
          },
          15, Msg::FavorecidoAprovado, T::Erro},
+        {"sem vencimento", [](auto& e) { e.temVencimento = false; }, 16, Msg::InformeVencimento,
+         T::Informacao},
+        {"sem vencimento e desconto sem data: o desconto primeiro",
+         [](auto& e) {
+             e.temVencimento = false;
+             e.desconto = dec("5");
+         },
+         11, Msg::DescontoSemData, T::Erro},
+        {"valor do adiantamento mudado", [](auto& e) { e.adiantamentoAlterado = true; }, 17,
+         Msg::ValorAdiantamento, T::Erro},
     };
     for (const Caso& c : casos) {
         EntradaChecagem e = valida();
@@ -263,6 +273,17 @@ TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
         EXPECT_EQ(r.recusa->mensagem, c.mensagem) << c.nome;
         EXPECT_EQ(r.recusa->tipo, c.tipo) << c.nome;
     }
+}
+
+TEST(Checagem, AMissingDueDateFocusesTheDueDate) {
+    EntradaChecagem e = valida();
+    e.temVencimento = false;
+    const auto r = ChecaTitulo(e);
+    ASSERT_TRUE(r.recusa);
+    EXPECT_EQ(r.recusa->foco, FocoRecusa::Vencimento);
+    e.temVencimento = true;
+    e.adiantamentoAlterado = true;
+    EXPECT_EQ(ChecaTitulo(e).recusa->foco, FocoRecusa::Valor);
 }
 
 TEST(Checagem, ConditionsThatLetATitlePass) {

@@ -480,3 +480,63 @@ TEST_F(Titulos, PagForAndLiquidadosBoxesTieTogether) {
     lista->CheckBox2->SetChecked(true);
     EXPECT_FALSE(lista->CheckBox4->Checked());
 }
+
+namespace {
+
+// The control the window's focus is in (set also while the window is not the active one).
+bool temFoco(QWidget* w) {
+    QWidget* f = w->window()->focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
+}  // namespace
+
+// "Grava" of a new title refuses a missing number, then a missing due date, each with its
+// message and the focus in the refused field; the typed values stay and nothing is stored.
+TEST_F(Titulos, ATitleWithoutDueDateIsNotStored) {
+    const QString antes = valor("select count(*) from korva_fin.titulo_pagar");
+    lista->AbreTitulo(1, false);
+    comDetalhe([&] { lista->B_NovoClick(); },
+               [&](TF_Titulo_Pagar_Detalhe& d) {
+                   db::Query& t = d.Titulo();
+                   ASSERT_EQ(t.State(), db::DatasetState::Insert);
+                   t.FieldByName("CODIGO_FORNECEDOR").SetValue(105);
+                   d.DBEdit2Exit();
+                   t.FieldByName("VALOR").SetAsString("100,00");
+                   EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+                   EXPECT_EQ(ultima(), MsgNumeroTitulo);
+                   EXPECT_TRUE(temFoco(d.ui().DBEdit1));
+                   t.FieldByName("NUMERO_TITULO").SetAsString("T-77");
+                   ASSERT_TRUE(t.FieldByName("DATA_VENCIMENTO").IsNull());
+                   EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+                   EXPECT_EQ(ultima(), Msg::InformeVencimento);
+                   EXPECT_TRUE(d.Showing());
+                   EXPECT_EQ(d.PageControl1->ActivePage(), d.ui().TabSheet1);
+                   EXPECT_TRUE(temFoco(d.Documento->ui().DBDateEdit3));
+                   EXPECT_EQ(t.State(), db::DatasetState::Insert);
+                   EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "T-77");
+               });
+    EXPECT_EQ(valor("select count(*) from korva_fin.titulo_pagar"), antes);
+}
+
+// An advance's title keeps the advance's value and supplier: read-only in the window, and a
+// change made anyway is refused on save; the stored title and its advance stay at 12,000.00.
+TEST_F(Titulos, AnAdvancesTitleKeepsTheAdvancesValueAndSupplier) {
+    comDetalhe(880101, [&](TF_Titulo_Pagar_Detalhe& d) {
+        ASSERT_TRUE(d.Editando());
+        EXPECT_TRUE(d.Documento->ui().DBEdit7->ReadOnly());
+        EXPECT_FALSE(d.ui().DBEdit2->Enabled());
+        EXPECT_FALSE(d.ui().b_Fornecedor->Enabled());
+        d.Titulo().FieldByName("VALOR").SetAsString("1,00");
+        EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+        EXPECT_EQ(ultima(), Msg::ValorAdiantamento);
+        EXPECT_TRUE(d.Showing());
+    });
+    EXPECT_EQ(valor("select valor || ' ' || codigo_fornecedor from korva_fin.titulo_pagar where "
+                    "sequencial_titulo_pagar = 880101"),
+              "12000.00 107");
+    // A title of another origin opened next in the same window takes its value again.
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_FALSE(d.Documento->ui().DBEdit7->ReadOnly());
+    });
+}
