@@ -335,6 +335,36 @@ TEST(Checagem, ConditionsThatLetATitlePass) {
     }
 }
 
+// A converted value and a charge in percent are what their numeric(15,2) columns store: ties
+// away from zero. The routines the rules name keep ties to even.
+TEST(ValorLiquido, ConversionAndPercentagesRoundAsTheColumn) {
+    struct C {
+        const char *valor, *taxa, *esperado;
+    };
+    const C conversoes[] = {
+        {"100.00", "5.12345", "512.35"},  // ties to even would give 512.34
+        {"100.00", "5.12355", "512.36"}, {"10.00", "0.0125", "0.13"},
+        {"-10.00", "0.0125", "-0.13"},   {"3200.00", "1", "3200.00"},
+        {"1000.00", "5.2", "5200.00"},   {"0.01", "0.5", "0.01"},
+    };
+    for (const C& c : conversoes)
+        EXPECT_EQ(ValorConvertido(dec(c.valor), dec(c.taxa)), dec(c.esperado))
+            << c.valor << " x " << c.taxa;
+    const C percentuais[] = {
+        {"0.5", "1.00", "0.01"},    // 0.005
+        {"2.5", "100.10", "2.50"},  // 2.5025
+        {"1.5", "100.30", "1.50"},  // 1.5045
+        {"2", "3200.00", "64.00"},
+        {"0.25", "10.00", "0.03"},  // 0.025
+        {"0.0001", "99999999.99", "100.00"},
+    };
+    for (const C& c : percentuais)
+        EXPECT_EQ(PercentualDoValor(dec(c.valor), dec(c.taxa)), dec(c.esperado))
+            << c.valor << "% of " << c.taxa;
+    EXPECT_EQ(dec("512.345").redonda(2), dec("512.34")) << "Redonda keeps ties to even";
+    EXPECT_EQ(dec("512.345").comoColuna(2), dec("512.35"));
+}
+
 TEST(ValorLiquido, ThePartsCases) {
     // 2026-06-06 is a Saturday; 06-08 a Monday, 06-09 a Tuesday.
     auto titulo = [] {

@@ -540,3 +540,21 @@ TEST_F(Titulos, AnAdvancesTitleKeepsTheAdvancesValueAndSupplier) {
         EXPECT_FALSE(d.Documento->ui().DBEdit7->ReadOnly());
     });
 }
+
+// A new title in dollars at 5.12345 converts 100.00 to what the column stores: 512.35.
+TEST_F(Titulos, TheConversionOfANewTitleRoundsAsItsColumn) {
+    sql("delete from korva_fin.valor_indice_dia where codigo_indice = 2 and data >= current_date "
+        "- 1; insert into korva_fin.valor_indice_dia (codigo_indice, data, valor) values (2, "
+        "current_date - 1, 5.12345)");
+    lista->AbreTitulo(1, false);
+    comDetalhe([&] { lista->B_NovoClick(); },
+               [&](TF_Titulo_Pagar_Detalhe& d) {
+                   db::Query& t = d.Titulo();
+                   t.FieldByName("CODIGO_INDICE").SetValue(2);
+                   t.FieldByName("VALOR").SetAsString("100,00");
+                   d.Documento->DBEdit7Exit();
+                   EXPECT_EQ(t.FieldByName("VALOR_TITULO").AsServerText(), "512.35");
+                   EXPECT_EQ(t.FieldByName("VALOR_ATUALIZADO").AsServerText(), "512.35");
+                   EXPECT_EQ(t.FieldByName("VALOR_TOTAL").AsServerText(), "100.00");
+               });
+}
