@@ -271,8 +271,10 @@ void TF_Titulo_Pagar::AbreTitulo(qint64 chave, bool todosEstados) {
     Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetValue(s);
     Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetValue(qint64(0));
     Word_Search->SetText(QString());
-    PreparaConsulta();
-    Q_TituloPagar.Open();
+    LeReconectando([this] {
+        PreparaConsulta();
+        Q_TituloPagar.Open();
+    });
 }
 
 void TF_Titulo_Pagar::B_PesquisaClick() {
@@ -289,8 +291,10 @@ void TF_Titulo_Pagar::B_PesquisaClick() {
     Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetValue(sn(CheckBox3));
     Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR"))
         .SetValue(qint64(CheckBox4->Checked() ? 1 : 0));
-    PreparaConsulta();
-    Q_TituloPagar.Open();
+    LeReconectando([this] {
+        PreparaConsulta();
+        Q_TituloPagar.Open();
+    });
 }
 
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp() {

@@ -695,6 +695,8 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick() {
 
 void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
     db::Query& t = Titulo();
+    // A lost connection is taken up again before anything of the close reads the database.
+    TituloGravado();
     if (MainTable && !NO_Update && t.CachedUpdates) {
         if (Editando()) ExecutaOnExit();
         if (t.UpdatesPending() || frame::VerificaDadosAlterados(&t)) {
@@ -718,7 +720,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
             }
         }
     }
-    if (AtivaOuDesativa && t.Active() && !t.IsEmpty()) {
+    // A title no longer stored (another user deleted it, or it was never saved) or out of
+    // reach of the server has no distribution or due term left to check: the window closes.
+    const bool confere = AtivaOuDesativa && t.Active() && !t.IsEmpty() && TituloGravado();
+    if (confere) {
         try {
             Distribuicao->Verifica_Rateio();
         } catch (...) {
@@ -726,7 +731,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
             throw;
         }
     }
-    if (AtivaOuDesativa && t.Active() && !t.IsEmpty() && !PrazoVencimentoAceito()) {
+    if (confere && !PrazoVencimentoAceito()) {
         action = ui::caNone;
         db::abortSilently();
     }

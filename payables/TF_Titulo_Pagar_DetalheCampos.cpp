@@ -15,6 +15,7 @@
 #include "payables/detail/PaginaGrade.h"
 #include "payables/costs/PaginaCusto.h"
 #include "payables/installments/TF_GerarParcelasContasPagar.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Format.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -334,6 +335,23 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton6Click() {
         ui::Form::make<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(this));
     janela->pb_Sequencial_Nota_Entrada = nota;
     janela->ShowModal();
+}
+
+bool TF_Titulo_Pagar_Detalhe::TituloGravado() {
+    db::Query& t = Titulo();
+    if (!t.Active() || t.IsEmpty()) return false;
+    bool gravado = false;
+    try {
+        LeReconectando([&] {
+            gravado = Registro(QStringLiteral("SELECT 1 FROM korva_fin.titulo_pagar WHERE "
+                                              "sequencial_titulo_pagar = :CHAVE"),
+                               {{"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}})
+                          .has_value();
+        });
+    } catch (const db::ConnectionLost&) {
+        return false;
+    }
+    return gravado;
 }
 
 // --- Installments ----------------------------------------------------------------------

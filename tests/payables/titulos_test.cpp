@@ -558,3 +558,40 @@ TEST_F(Titulos, TheConversionOfANewTitleRoundsAsItsColumn) {
                    EXPECT_EQ(t.FieldByName("VALOR_TOTAL").AsServerText(), "100.00");
                });
 }
+
+// The server process of the title window's session is killed while the title is open: "Sair"
+// closes the window without a word of the distribution, and the list's next opening works on
+// a new session. A title another user deleted closes the same way, asking only about what was
+// typed.
+TEST_F(Titulos, AKilledBackendOrADeletedTitleDoesNotTrapTheWindow) {
+    sql("update korva_fin.especie_titulo set obrigatorio_rateio_custo_pagar = 1 where "
+        "sequencial_especie_titulo = 4");
+    PGconn* outra = korva::test::connect(nome);
+    const auto fecha = [&](TF_Titulo_Pagar_Detalhe& d) {
+        ui::Dialogs::reset();
+        ui::Dialogs::queueAnswer(ui::mrNo);
+        ui::guarded([&] { d.B_SairClick(); });
+        EXPECT_FALSE(d.Showing()) << ultima().toStdString();
+        for (const QString& m : ui::Dialogs::texts())
+            EXPECT_FALSE(m.contains("rateio")) << m.toStdString();
+    };
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        ASSERT_TRUE(d.Editando());
+        korva::test::exec(
+            outra, "select pg_terminate_backend(" + std::to_string(PQbackendPID(conn)) + ")");
+        fecha(d);
+        EXPECT_TRUE(ui::Dialogs::texts().isEmpty()) << "nothing typed: nothing asked";
+    });
+    lista->AbreTitulo(880113, true);
+    EXPECT_EQ(q().RecordCount(), 1) << "the next action connects again";
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        d.Titulo().FieldByName("OBSERVACAO").SetAsString("digitado");
+        korva::test::exec(outra,
+                          "delete from korva_fin.custo_titulo_pagar where sequencial_titulo_pagar "
+                          "= 880113; delete from korva_fin.titulo_pagar where "
+                          "sequencial_titulo_pagar = 880113");
+        fecha(d);
+        EXPECT_EQ(ui::Dialogs::texts(), QStringList{db::kMsgDadosAlterados});
+    });
+    PQfinish(outra);
+}
