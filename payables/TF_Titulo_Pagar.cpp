@@ -158,7 +158,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     TraduzListasPesquisa();
     b_solicitacao->SetVisible(false);
     B_Recibo->OnClick = [this] { B_ReciboClick(true); };
-    F_Titulo_Pagar_DataPagamento.reset(ui::Form::make<TF_Titulo_Pagar_DataPagamento>(this));
+    F_Titulo_Pagar_DataPagamento = ui::Form::make<TF_Titulo_Pagar_DataPagamento>(this);
     B_Print->SetEnabled(true);
     if (Permisses1) Permisses1->SetVisible(false), Permisses1->SetEnabled(false);
     if (N3) N3->SetVisible(false);
@@ -214,7 +214,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
 }
 
 TF_Titulo_Pagar::~TF_Titulo_Pagar() {
-    delete F_Titulo_Pagar_Detalhe;  // it reads this window's query: it goes first
+    delete F_Titulo_Pagar_Detalhe.data();  // it reads this window's query: it goes first
+    delete F_Titulo_Pagar_DataPagamento.data();
     DBGrid1->SetDataSource(nullptr);
     Q_TituloPagar.AfterOpen.remove(this);
     Q_TituloPagar.AfterInsert.remove(this);
