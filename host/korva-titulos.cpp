@@ -2,7 +2,7 @@
 // shows the payable titles list, so this program opens it directly on a connection of its own,
 // for trying its browse commands (search, new, change, delete, print).
 //
-//   korva-titulos [--empresa N] [--sair-apos MS [--imagem ARQUIVO]] [conninfo]
+//   korva-titulos [--idioma N] [--empresa N] [--sair-apos MS [--imagem ARQUIVO]] [conninfo]
 //
 // The connection string is libpq's; what it leaves out comes from the environment.
 #include "frame/routines/U_KORVA.h"
@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     QCommandLineParser opcoes;
     opcoes.setApplicationDescription(QStringLiteral("Abre a lista de títulos a pagar."));
     opcoes.addHelpOption();
+    const QCommandLineOption idioma(QStringLiteral("idioma"),
+                                    QStringLiteral("Idioma: 1 português, 2 espanhol, 3 inglês."),
+                                    QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption empresa(QStringLiteral("empresa"),
                                      QStringLiteral("Empresa da sessão."), QStringLiteral("n"),
                                      QStringLiteral("1"));
@@ -33,9 +36,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption imagem(QStringLiteral("imagem"),
                                     QStringLiteral("Antes de fechar, grava a janela neste PNG."),
                                     QStringLiteral("arquivo"));
-    opcoes.addOptions({empresa, sairApos, imagem});
+    opcoes.addOptions({idioma, empresa, sairApos, imagem});
     opcoes.addPositionalArgument(QStringLiteral("conninfo"), QStringLiteral("Conexão (libpq)."));
     opcoes.process(app);
+    bool numero = false;
+    const int codigoIdioma = opcoes.value(idioma).toInt(&numero);
+    if (!numero) {
+        std::fprintf(stderr, "korva-titulos: --idioma espera um número\n");
+        return 2;
+    }
     const QStringList posicionais = opcoes.positionalArguments();
     const QByteArray conninfo = posicionais.isEmpty() ? QByteArray() : posicionais.first().toUtf8();
     std::unique_ptr<PGconn, decltype(&PQfinish)> conexao(PQconnectdb(conninfo.constData()),
@@ -49,6 +58,13 @@ int main(int argc, char** argv) {
     PQclear(PQexec(conexao.get(), "CALL korva.set_nls_parameters()"));
     PQclear(PQexecParams(conexao.get(), "CALL korva.pkg_korva__set_empresa($1::numeric)", 1,
                          nullptr, valores, nullptr, nullptr, 0));
+    // The language goes as the host gives it: a session parameter row that DBSync reads.
+    const std::string textoIdioma = std::to_string(codigoIdioma);
+    const char* linha[] = {textoIdioma.c_str()};
+    PQclear(PQexecParams(conexao.get(),
+                         "INSERT INTO korva.korva_session (name, n_value, c_value) VALUES "
+                         "('*BDE*LANGUAGE', 1, $1)",
+                         1, nullptr, linha, nullptr, nullptr, 0));
     int status = 0;
     const bool ok = korva::ui::guarded([&] {
         korva::host::CarregaModulo();

@@ -1,5 +1,7 @@
 #include "payables/Banco.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 
 namespace korva::payables {
@@ -36,6 +38,17 @@ int Executa(const QString& sql, const Valores& valores) {
     prepara(q, sql, valores);
     q.ExecSQL();
     return q.RowsAffected();
+}
+
+void LeReconectando(const std::function<void()>& leitura) {
+    try {
+        leitura();
+    } catch (const db::CommitUnknown&) {
+        throw;
+    } catch (const db::ConnectionLost&) {
+        db::Database::byAlias(QStringLiteral("Data_Base")).Reconnect();
+        leitura();
+    }
 }
 
 }  // namespace korva::payables

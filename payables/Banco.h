@@ -3,6 +3,7 @@
 // (a null value travels as NULL), one value, one row, or none.
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,5 +18,10 @@ QVariant Consulta(const QString& sql, const Valores& valores);
 std::optional<QVariantList> Registro(const QString& sql, const Valores& valores);
 // A statement that returns no rows; the rows it touched.
 int Executa(const QString& sql, const Valores& valores);
+
+// Runs `leitura`, statements that only read; when the module's connection turns out lost (its
+// server process killed, the network gone), connects again and runs it once more, so the
+// user's next action works on a new session. A second failure reaches the caller.
+void LeReconectando(const std::function<void()>& leitura);
 
 }  // namespace korva::payables

@@ -158,7 +158,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     TraduzListasPesquisa();
     b_solicitacao->SetVisible(false);
     B_Recibo->OnClick = [this] { B_ReciboClick(true); };
-    F_Titulo_Pagar_DataPagamento.reset(ui::Form::make<TF_Titulo_Pagar_DataPagamento>(this));
+    F_Titulo_Pagar_DataPagamento = ui::Form::make<TF_Titulo_Pagar_DataPagamento>(this);
     B_Print->SetEnabled(true);
     if (Permisses1) Permisses1->SetVisible(false), Permisses1->SetEnabled(false);
     if (N3) N3->SetVisible(false);
@@ -214,7 +214,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
 }
 
 TF_Titulo_Pagar::~TF_Titulo_Pagar() {
-    delete F_Titulo_Pagar_Detalhe;  // it reads this window's query: it goes first
+    delete F_Titulo_Pagar_Detalhe.data();  // it reads this window's query: it goes first
+    delete F_Titulo_Pagar_DataPagamento.data();
     DBGrid1->SetDataSource(nullptr);
     Q_TituloPagar.AfterOpen.remove(this);
     Q_TituloPagar.AfterInsert.remove(this);
@@ -271,8 +272,10 @@ void TF_Titulo_Pagar::AbreTitulo(qint64 chave, bool todosEstados) {
     Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetValue(s);
     Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetValue(qint64(0));
     Word_Search->SetText(QString());
-    PreparaConsulta();
-    Q_TituloPagar.Open();
+    LeReconectando([this] {
+        PreparaConsulta();
+        Q_TituloPagar.Open();
+    });
 }
 
 void TF_Titulo_Pagar::B_PesquisaClick() {
@@ -289,8 +292,10 @@ void TF_Titulo_Pagar::B_PesquisaClick() {
     Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetValue(sn(CheckBox3));
     Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR"))
         .SetValue(qint64(CheckBox4->Checked() ? 1 : 0));
-    PreparaConsulta();
-    Q_TituloPagar.Open();
+    LeReconectando([this] {
+        PreparaConsulta();
+        Q_TituloPagar.Open();
+    });
 }
 
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp() {
@@ -595,16 +600,23 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
     e.editando = q.State() == db::DatasetState::Edit;
     if (e.editando) {
         const auto gravado = Registro(
-            QStringLiteral("SELECT codigo_favorecido, situacao_aprovacao FROM "
-                           "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :CHAVE"),
+            QStringLiteral("SELECT codigo_favorecido, situacao_aprovacao, CAST(valor AS text), "
+                           "codigo_fornecedor, origem FROM korva_fin.titulo_pagar WHERE "
+                           "sequencial_titulo_pagar = :CHAVE"),
             {{"CHAVE", chave}});
         if (gravado) {
             e.favorecidoMudou = gravado->at(0).toLongLong() != e.codigoFavorecido;
             e.situacaoAprovacaoGravada = gravado->at(1).toString();
+            e.adiantamentoAlterado =
+                gravado->at(4).toString() == Origem::Adiantamento &&
+                (db::Decimal::parse(gravado->at(2).toString().toStdString()) !=
+                     db::Decimal::fromField(f("VALOR")) ||
+                 gravado->at(3).toLongLong() != f("CODIGO_FORNECEDOR").AsInteger());
         }
     }
     e.aprovacaoPagamento =
         frame::BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
+    e.temVencimento = !f("DATA_VENCIMENTO").IsNull();
 
     const ResultadoChecagem r = ChecaTitulo(e);
     if (r.recusa) {

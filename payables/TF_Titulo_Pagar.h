@@ -55,9 +55,11 @@ class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
     ui::SpeedButton *B_Pesquisa, *B_Recibo, *b_solicitacao;
     ui::DBGrid* DBGrid1;
 
-    TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
+    // Both windows are owned by this one: its release (Free) frees them first, its destructor
+    // frees what is still there.
+    QPointer<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
     // The receipts' payment-date window, which owns the receipt reports.
-    std::unique_ptr<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;
+    QPointer<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;
 
     // Opens the list on one title (chave > 0) or on the titles of the state parameters, as the
     // advance page does: company "all", the session user, the states given.

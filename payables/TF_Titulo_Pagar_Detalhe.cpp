@@ -27,7 +27,6 @@
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace korva::payables {
@@ -645,7 +644,11 @@ void TF_Titulo_Pagar_Detalhe::aplica(const ResultadoControles& r) {
         B_Novo->SetCaption(QString());
         Novo1->SetVisible(false);
     }
-    if (Travas.valor) Documento->ui().DBEdit7->SetReadOnly(true);
+    // An advance's title carries the advance's value and supplier: they change with the
+    // advance only, whoever opened the title.
+    const bool adiantamento = f("ORIGEM").AsString() == Origem::Adiantamento;
+    Documento->ui().DBEdit7->SetReadOnly(Travas.valor || adiantamento);
+    if (adiantamento) u.DBEdit2->SetEnabled(false), u.b_Fornecedor->SetEnabled(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
@@ -661,12 +664,15 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick() {
     ExecutaOnExit();
+    // The first field refused takes the focus; the checks of the row follow at the post.
     if (f("NUMERO_TITULO").AsString().trimmed().isEmpty()) {
         ui::MessageDlg(MsgNumeroTitulo, ui::mtError, ui::mbOK);
+        if (m_ui->DBEdit1->CanFocus()) m_ui->DBEdit1->SetFocus();
         db::abortSilently();
     }
     if (f("CODIGO_ESPECIE").AsString().trimmed().isEmpty()) {
         ui::MessageDlg(Msg::EspecieNaoPermitida, ui::mtError, ui::mbOK);
+        Foca(FocoRecusa::Especie);
         db::abortSilently();
     }
     if (Titulo().State() == DatasetState::Browse) Titulo().Edit();
@@ -690,6 +696,8 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick() {
 
 void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
     db::Query& t = Titulo();
+    // A lost connection is taken up again before anything of the close reads the database.
+    TituloGravado();
     if (MainTable && !NO_Update && t.CachedUpdates) {
         if (Editando()) ExecutaOnExit();
         if (MainTable == &t ? AlteradoPeloUsuario()
@@ -714,7 +722,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
             }
         }
     }
-    if (AtivaOuDesativa && t.Active() && !t.IsEmpty()) {
+    // A title no longer stored (another user deleted it, or it was never saved) or out of
+    // reach of the server has no distribution or due term left to check: the window closes.
+    const bool confere = AtivaOuDesativa && t.Active() && !t.IsEmpty() && TituloGravado();
+    if (confere) {
         try {
             Distribuicao->Verifica_Rateio();
         } catch (...) {
@@ -722,7 +733,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
             throw;
         }
     }
-    if (AtivaOuDesativa && t.Active() && !t.IsEmpty() && !PrazoVencimentoAceito()) {
+    if (confere && !PrazoVencimentoAceito()) {
         action = ui::caNone;
         db::abortSilently();
     }
@@ -843,36 +854,6 @@ bool TF_Titulo_Pagar_Detalhe::PrazoVencimentoAceito() {
     PageControl1->SetActivePage(m_ui->TabSheet1);
     if (Documento->ui().DBDateEdit2->CanFocus()) Documento->ui().DBDateEdit2->SetFocus();
     return false;
-}
-
-// --- Installments ----------------------------------------------------------------------
-
-void TF_Titulo_Pagar_Detalhe::b_parcelaClick() {
-    Ui::TCF_TituloDocumento& d = Documento->ui();
-    if (f("VALOR").IsNull()) {
-        ui::MessageDlg(MsgParcelas::ValorVazio, ui::mtError, ui::mbOK);
-        if (d.DBEdit4->CanFocus()) d.DBEdit4->SetFocus();
-        return;
-    }
-    Distribuicao->GeraCustoTituloPagar();
-    if (AtivaOuDesativa && f("DATA_BAIXA").IsNull() && Editando()) Grava();
-    const QString numeroTitulo = f("NUMERO_TITULO").AsString();
-    // Made at its first use: its creation lets pending window messages run.
-    if (!F_GerarParcelasContasPagar)
-        F_GerarParcelasContasPagar = ui::Form::make<TF_GerarParcelasContasPagar>(*this, this);
-    TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
-    g.Prepara();
-    g.ShowModal();
-    const qint64 chave =
-        g.v_new_sequencial != 0 ? g.v_new_sequencial : f("SEQUENCIAL_TITULO_PAGAR").AsInteger();
-    m_lista.AbreTitulo(chave, true);
-    if (Titulo().State() == DatasetState::Browse && !Titulo().IsEmpty()) Titulo().Edit();
-    Distribuicao->Abre();
-    PageControl1->SetActivePage(m_ui->TabSheet1);
-    if (d.DBDateEdit2->Enabled() && d.DBDateEdit2->CanFocus()) d.DBDateEdit2->SetFocus();
-    gerou_parcela = 1;
-    // The list searches the number's stem afterwards, so the title and its installments show.
-    numero = numeroTitulo.section(QRegularExpression(QStringLiteral("[-/]")), 0, 0);
 }
 
 }  // namespace korva::payables

@@ -148,6 +148,9 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void desvinculaNotas();
     // The due-term check of the close: false (the message shown) when the title is due too soon.
     bool PrazoVencimentoAceito();
+    // The title is stored under its key, read on a working connection (a lost one is connected
+    // again first); false when it is gone or the server cannot be reached.
+    bool TituloGravado();
     // The collection place the user's parameter gives for the title's company.
     std::optional<QVariantList> LocalCobrancaDoUsuario();
 

@@ -13,6 +13,9 @@
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/detail/PaginaFavorecido.h"
 #include "payables/detail/PaginaGrade.h"
+#include "payables/costs/PaginaCusto.h"
+#include "payables/installments/TF_GerarParcelasContasPagar.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Format.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -21,6 +24,7 @@
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace korva::payables {
 
@@ -240,9 +244,14 @@ void TF_Titulo_Pagar_Detalhe::Foca(FocoRecusa foco) {
     ui::Control* c = foco == FocoRecusa::DataDesconto  ? static_cast<ui::Control*>(d.DBDateEdit4)
                      : foco == FocoRecusa::Especie     ? static_cast<ui::Control*>(m_ui->DBEdit15)
                      : foco == FocoRecusa::DataEmissao ? static_cast<ui::Control*>(d.DBDateEdit1)
+                     : foco == FocoRecusa::Vencimento  ? static_cast<ui::Control*>(d.DBDateEdit3)
+                     : foco == FocoRecusa::Valor       ? static_cast<ui::Control*>(d.DBEdit7)
                      : foco == FocoRecusa::Documento
                          ? static_cast<ui::Control*>(m_ui->dbdtDocumento)
                          : nullptr;
+    // A field of the Documento tab takes the focus only with its tab shown.
+    if (c && c != m_ui->DBEdit15 && c != m_ui->dbdtDocumento)
+        PageControl1->SetActivePage(m_ui->TabSheet1);
     if (c && c->CanFocus()) c->SetFocus();
 }
 
@@ -326,6 +335,63 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton6Click() {
         ui::Form::make<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(this));
     janela->pb_Sequencial_Nota_Entrada = nota;
     janela->ShowModal();
+}
+
+bool TF_Titulo_Pagar_Detalhe::TituloGravado() {
+    db::Query& t = Titulo();
+    if (!t.Active() || t.IsEmpty()) return false;
+    bool gravado = false;
+    try {
+        LeReconectando([&] {
+            gravado = Registro(QStringLiteral("SELECT 1 FROM korva_fin.titulo_pagar WHERE "
+                                              "sequencial_titulo_pagar = :CHAVE"),
+                               {{"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}})
+                          .has_value();
+        });
+    } catch (const db::ConnectionLost&) {
+        return false;
+    }
+    return gravado;
+}
+
+// --- Installments ----------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick() {
+    Ui::TCF_TituloDocumento& d = Documento->ui();
+    if (f("VALOR").IsNull()) {
+        ui::MessageDlg(MsgParcelas::ValorVazio, ui::mtError, ui::mbOK);
+        if (d.DBEdit4->CanFocus()) d.DBEdit4->SetFocus();
+        return;
+    }
+    // A settled or cancelled title has nothing left to split; the run refuses it again under
+    // the title's lock.
+    if (!f("DATA_BAIXA").IsNull()) {
+        ui::MessageDlg(MsgParcelas::TituloLiquidado, ui::mtWarning, ui::mbOK);
+        return;
+    }
+    Distribuicao->GeraCustoTituloPagar();
+    if (AtivaOuDesativa && f("DATA_BAIXA").IsNull() && Editando()) Grava();
+    const QString numeroTitulo = f("NUMERO_TITULO").AsString();
+    // Made at its first use: its creation lets pending window messages run.
+    if (!F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar = ui::Form::make<TF_GerarParcelasContasPagar>(*this, this);
+    TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
+    g.Prepara();
+    g.ShowModal();
+    if (g.v_new_sequencial == 0) {
+        // Nothing was made: the list and the title stay as they were.
+        if (AtivaOuDesativa && Titulo().State() == DatasetState::Browse && !Titulo().IsEmpty())
+            Titulo().Edit();
+        return;
+    }
+    m_lista.AbreTitulo(g.v_new_sequencial, true);
+    if (Titulo().State() == DatasetState::Browse && !Titulo().IsEmpty()) Titulo().Edit();
+    Distribuicao->Abre();
+    PageControl1->SetActivePage(m_ui->TabSheet1);
+    if (d.DBDateEdit2->Enabled() && d.DBDateEdit2->CanFocus()) d.DBDateEdit2->SetFocus();
+    gerou_parcela = 1;
+    // The list searches the number's stem afterwards, so the title and its installments show.
+    numero = numeroTitulo.section(QRegularExpression(QStringLiteral("[-/]")), 0, 0);
 }
 
 }  // namespace korva::payables

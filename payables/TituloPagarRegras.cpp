@@ -274,6 +274,10 @@ ResultadoChecagem ChecaTitulo(const EntradaChecagem& e) {
             e.situacaoAprovacaoGravada == u"A" && e.especieNecessitaAprovacao)
             return recusa(15, Msg::FavorecidoAprovado, TipoMensagem::Erro);
     }
+    if (!e.temVencimento)  // 16
+        return recusa(16, Msg::InformeVencimento, TipoMensagem::Informacao, FocoRecusa::Vencimento);
+    if (e.adiantamentoAlterado)  // 17
+        return recusa(17, Msg::ValorAdiantamento, TipoMensagem::Erro, FocoRecusa::Valor);
     return r;
 }
 

@@ -107,9 +107,9 @@ std::optional<QString> ValidaDataEmissao(const QDate& emissao, const QDate& hoje
 // --- The checks before a title is stored -------------------------------------------------
 
 enum class TipoMensagem { Erro, Informacao, Aviso, Atencao };
-enum class FocoRecusa { Nenhum, DataDesconto, Especie, DataEmissao, Documento };
+enum class FocoRecusa { Nenhum, DataDesconto, Especie, DataEmissao, Documento, Vencimento, Valor };
 struct Recusa {
-    int passo = 0;  // 1 to 15, in the order of the checks
+    int passo = 0;  // 1 to 17, in the order of the checks
     QString mensagem;
     TipoMensagem tipo = TipoMensagem::Erro;
     FocoRecusa foco = FocoRecusa::Nenhum;
@@ -152,6 +152,10 @@ struct EntradaChecagem {
     bool aprovacaoPagamento = false;
     QString situacaoAprovacaoGravada;
     bool especieNecessitaAprovacao = false;
+    bool temVencimento = true;  // DATA_VENCIMENTO set
+    // An advance's title (origin "A") in edit whose value or supplier differs from the stored
+    // one: the advance carries them, and it does not change with the title.
+    bool adiantamentoAlterado = false;
 };
 
 // What a passed check writes into the row.
@@ -170,7 +174,9 @@ struct ResultadoChecagem {
     SaidaChecagem saida;
 };
 
-// Runs the checks in order; the first refusal ends them. Messages are the system's own.
+// Runs the checks in order; the first refusal ends them. Messages are the system's own. After
+// the fifteen checks of the row, a title without a due date is refused (it would never fall
+// due), and so is a changed value or supplier of an advance's title.
 ResultadoChecagem ChecaTitulo(const EntradaChecagem& e);
 
 // Messages of the checks, for callers and tests.
@@ -204,6 +210,10 @@ inline const QString FavorecidoAprovado = QStringLiteral(
     "desfaça o processo de aprovação!");
 inline const QString DataEmissao =
     QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre %1 e %2");
+inline const QString InformeVencimento = QStringLiteral("Atenção! Informe a data de vencimento! ");
+inline const QString ValorAdiantamento = QStringLiteral(
+    "Atenção! O valor e o fornecedor do título de um adiantamento são os do adiantamento e só "
+    "mudam com ele!");
 }  // namespace Msg
 
 }  // namespace korva::payables

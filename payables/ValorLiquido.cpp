@@ -2,6 +2,8 @@
 
 #include "platform/db/Dataset.h"
 
+#include <algorithm>
+
 namespace korva::payables {
 
 db::Decimal ValorLiquidoTitulo(const ValoresTitulo& t, const QDate& hoje) {
@@ -43,6 +45,17 @@ db::Decimal ValorLiquidoTitulo(const ValoresTitulo& t, const QDate& hoje) {
     else
         liquido = bruto - descontoDiario;
     return t.taxaBoleto + liquido;
+}
+
+db::Decimal ValorConvertido(const db::Decimal& valor, const db::Decimal& taxa) {
+    return (valor * taxa).comoColuna(2);
+}
+
+db::Decimal PercentualDoValor(const db::Decimal& percentual, const db::Decimal& valor) {
+    // Dividing by 100 is exact two decimals further on; only the column's rounding is left.
+    const db::Decimal produto = percentual * valor;
+    return produto.divided(100, std::min(db::Decimal::kMaxScale, produto.scale() + 2))
+        .comoColuna(2);
 }
 
 ValoresTitulo ValoresDaLinha(const db::Dataset& titulo) {

@@ -25,6 +25,12 @@ struct ValoresTitulo {
 
 db::Decimal ValorLiquidoTitulo(const ValoresTitulo& t, const QDate& hoje);
 
+// A title's value in another currency, and a charge given as a percentage of the value, as
+// their numeric(15,2) columns store them (ties away from zero): the rules leave them
+// unrounded, the column rounds.
+db::Decimal ValorConvertido(const db::Decimal& valor, const db::Decimal& taxa);
+db::Decimal PercentualDoValor(const db::Decimal& percentual, const db::Decimal& valor);
+
 // The values of the current row of a title dataset (the list query's columns).
 ValoresTitulo ValoresDaLinha(const db::Dataset& titulo);
 

@@ -13,7 +13,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <QStringDecoder>
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
 #include <cstring>
 #include <libpq-fe.h>
 #include <sys/stat.h>
@@ -78,8 +82,57 @@ QString NomeArquivoTemporario(const QString& nomeArquivo) {
     return nome;
 }
 
+QByteArray CaminhoNativo(const QString& caminho) {
+    const QByteArray direto = QFile::encodeName(caminho);
+    struct stat st {};
+    if (::stat(direto.constData(), &st) == 0 || !caminho.contains(QChar::ReplacementCharacter))
+        return direto;
+    const QFileInfo info(caminho);
+    const QByteArray pasta = QFile::encodeName(info.path());
+    QByteArray achado;
+    if (DIR* d = ::opendir(pasta.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (QFile::decodeName(QByteArray(e->d_name)) == info.fileName()) {
+                achado = pasta + '/' + QByteArray(e->d_name);
+                break;
+            }
+        ::closedir(d);
+    }
+    return achado.isEmpty() ? direto : achado;
+}
+
+QString NomeArquivoLegivel(const QString& caminho) {
+    const QByteArray nativo = CaminhoNativo(caminho);
+    const QByteArray nome = nativo.mid(nativo.lastIndexOf('/') + 1);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8.decode(nome);
+    return utf8.hasError() ? QString::fromLatin1(nome) : texto;
+}
+
+QByteArray LeArquivoLocal(const QString& caminho) {
+    const QByteArray nativo = CaminhoNativo(caminho);
+    const int fd = ::open(nativo.constData(), O_RDONLY | O_CLOEXEC);
+    QFile arquivo;
+    if (fd < 0 || !arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString motivo = QString::fromLocal8Bit(strerror(errno));
+        if (fd >= 0) ::close(fd);
+        throw db::Error(t("Não foi possível ler o arquivo %1: %2").arg(caminho, motivo));
+    }
+    const QByteArray conteudo = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError)
+        throw db::Error(
+            t("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    return conteudo;
+}
+
 QString PastaAnexos() {
-    const QString pasta = QDir(QDir::tempPath()).filePath(QStringLiteral("TOLVAREN"));
+    // The user's own folder, by login (the account's, not what the environment claims).
+    const passwd* conta = ::getpwuid(::geteuid());
+    const QString usuario = conta && conta->pw_name && *conta->pw_name
+                                ? QFile::decodeName(conta->pw_name)
+                                : QString::number(::geteuid());
+    const QString pasta =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("TOLVAREN-") + NomeArquivoValido(usuario));
     const QByteArray nativo = QFile::encodeName(pasta);
     if (::mkdir(nativo.constData(), 0700) != 0 && errno != EEXIST)
         throw db::Error(t("Não foi possível criar a pasta %1: %2")

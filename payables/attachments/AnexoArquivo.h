@@ -18,6 +18,11 @@ inline const QString SemArquivo =
     QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.");
 inline const QString SemDescricao = QStringLiteral(
     "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.");
+inline const QString NomeLongo = QStringLiteral(
+    "O nome do arquivo pode ter no máximo %1 caracteres. Renomeie o arquivo e "
+    "anexe-o novamente.");
+inline const QString DescricaoLonga =
+    QStringLiteral("A descrição do arquivo pode ter no máximo %1 caracteres.");
 inline const QString NotaSemAnexos =
     QStringLiteral("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.");
 }  // namespace MsgAnexo
@@ -31,9 +36,23 @@ QString ExtensaoArquivo(const QString& nomeArquivo);
 // result never holds a folder separator, so it names a file inside the folder it is put in.
 QString NomeArquivoTemporario(const QString& nomeArquivo);
 
-// The folder the attachments are written into: "TOLVAREN" under the temporary folder, made
-// for the user alone (owner-only rights). A folder of that name that is not the user's own
-// plain folder is refused with db::Error.
+// What the attachment columns hold (NOME_ARQUIVO, DESCRICAO): longer texts are refused with
+// MsgAnexo's messages before the row goes to the server.
+inline constexpr int kTamanhoNomeAnexo = 250, kTamanhoDescricaoAnexo = 250;
+
+// A file chosen on the workstation is read by the bytes of its name: a name that is not
+// valid UTF-8 (written by another system) reaches the dialog with replacement characters, and
+// is found again among its folder's entries by the name shown. The name kept for it is
+// readable: the bytes as UTF-8 when they are, else as Latin-1.
+QByteArray CaminhoNativo(const QString& caminho);
+QString NomeArquivoLegivel(const QString& caminho);
+// The whole content of the chosen file; db::Error naming it when it cannot be read.
+QByteArray LeArquivoLocal(const QString& caminho);
+
+// The folder the attachments are written into: "TOLVAREN-" and the user's login under the
+// temporary folder, made for the user alone (owner-only rights), so users of one machine do
+// not share it. A folder of that name that is not the user's own plain folder is refused
+// with db::Error.
 QString PastaAnexos();
 // Writes `conteudo` under PastaAnexos() as NomeArquivoTemporario(nome), replacing a file of
 // that name; the full path. Errors (the folder, the write) raise db::Error with the reason.

@@ -198,6 +198,10 @@ void PaginaAnexos::Q_TituloPagarAnexosBeforePost() {
         recusa(MsgAnexo::SemArquivo);
     if (q.FieldByName(QStringLiteral("DESCRICAO")).AsString().isEmpty())
         recusa(MsgAnexo::SemDescricao);
+    if (q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().size() > kTamanhoNomeAnexo)
+        recusa(MsgAnexo::NomeLongo.arg(kTamanhoNomeAnexo));
+    if (q.FieldByName(QStringLiteral("DESCRICAO")).AsString().size() > kTamanhoDescricaoAnexo)
+        recusa(MsgAnexo::DescricaoLonga.arg(kTamanhoDescricaoAnexo));
 }
 
 // Inside the dialog's save transaction, after the row was written: the chosen file's bytes.
@@ -205,14 +209,7 @@ void PaginaAnexos::Q_TituloPagarAnexosBeforePost() {
 void PaginaAnexos::gravaConteudo(bool exclusao) {
     const QString caminho = F_Titulo_Pagar_Detalhe_Anexos->arquivoAnexado;
     if (exclusao || caminho.isEmpty()) return;
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw db::Error(
-            t("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    const QByteArray conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        throw db::Error(
-            t("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    const QByteArray conteudo = LeArquivoLocal(caminho);
     GravaConteudoAnexo(
         Q_TituloPagarAnexos.FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).AsInteger(),
         conteudo);

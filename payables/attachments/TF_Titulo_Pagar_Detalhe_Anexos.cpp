@@ -1,5 +1,6 @@
 #include "payables/attachments/TF_Titulo_Pagar_Detalhe_Anexos.h"
 
+#include "payables/attachments/AnexoArquivo.h"
 #include "payables/banks/LigaCampos.h"
 #include "platform/ui/Component.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Anexos.h"
@@ -57,7 +58,7 @@ void TF_Titulo_Pagar_Detalhe_Anexos::B_AnexoClick() {
     if (caminho.isEmpty()) return;
     arquivoAnexado = caminho;
     if (m_ui->edtDescricao->CanFocus()) m_ui->edtDescricao->SetFocus();
-    q->FieldByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(QFileInfo(caminho).fileName());
+    q->FieldByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(NomeArquivoLegivel(caminho));
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos::B_NovoClick() {

@@ -6,6 +6,8 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 
+#include <QRegularExpression>
+
 namespace korva::payables {
 
 namespace {
@@ -117,6 +119,18 @@ SELECT nextval('korva_fin.sq_config_boleto'), :DESTINO, c.ordem, c.nome_campo, c
         },
         {});
     return copiadas;
+}
+
+std::optional<QString> RecusaBanco(const DadosBanco& b) {
+    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,5}$"));
+    const QString codigo = b.codigo.trimmed();
+    if (!inteiro.match(codigo).hasMatch() || codigo.toInt() <= 0) return MsgBanco::CodigoInvalido;
+    if (b.codigoDeOutroBanco) return MsgBanco::CodigoRepetido.arg(codigo.toInt());
+    if (b.nome.trimmed().isEmpty()) return MsgBanco::InformeNome;
+    if (b.nome.size() > kTamanhoNomeBanco) return MsgBanco::NomeLongo.arg(kTamanhoNomeBanco);
+    if (b.paginaWeb.size() > kTamanhoPaginaBanco)
+        return MsgBanco::PaginaLonga.arg(kTamanhoPaginaBanco);
+    return std::nullopt;
 }
 
 }  // namespace korva::payables

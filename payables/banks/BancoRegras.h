@@ -30,6 +30,14 @@ inline const QString DestinoJaPossui =
 inline const QString CopiaEfetuada = QStringLiteral("Copia Efetuada!");
 inline const QString NenhumTipo =
     QStringLiteral("Marque ao menos um tipo de origem (Código de Barras ou Linha Digitável)!");
+inline const QString CodigoInvalido =
+    QStringLiteral("O código do banco deve ser um número inteiro entre 1 e 99999!");
+inline const QString CodigoRepetido = QStringLiteral("Já existe um banco com o código %1!");
+inline const QString InformeNome = QStringLiteral("Informe o nome do banco!");
+inline const QString NomeLongo =
+    QStringLiteral("O nome do banco pode ter no máximo %1 caracteres!");
+inline const QString PaginaLonga =
+    QStringLiteral("A página web do banco pode ter no máximo %1 caracteres!");
 }  // namespace MsgBanco
 
 // Slip field types.
@@ -40,6 +48,17 @@ enum TipoConfigBoleto { CodigoBarra = 0, LinhaDigitavel = 1 };
 std::optional<qint64> ContaPadraoDoBanco(const QString& numeroConta, qint64 codigoBanco);
 // The name of that account (empty when none): the account field's exit.
 QString NomeContaPadrao(const QString& numeroConta, qint64 codigoBanco);
+
+// The refusal of a bank row before it is stored, in the order of the record's fields: a code
+// that is not a whole number from 1 to 99999 or that another bank has, an empty name, a name
+// or web page longer than its column. nullopt when the row passes.
+struct DadosBanco {
+    QString codigo;  // as the field holds it; empty when null
+    bool codigoDeOutroBanco = false;
+    QString nome, paginaWeb;
+};
+std::optional<QString> RecusaBanco(const DadosBanco& b);
+inline constexpr int kTamanhoNomeBanco = 100, kTamanhoPaginaBanco = 100;
 
 // A new bank row's empty cheque positions: 0 for every line, column, QUANTIDADE_LINHAS,
 // LARGURA and IMPRESSAO_OITAVOS, 1 for QUANTIDADE_CHEQUES.

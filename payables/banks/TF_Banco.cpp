@@ -1,8 +1,11 @@
 #include "payables/banks/TF_Banco.h"
 
+#include "payables/Banco.h"
 #include "payables/banks/BancoRegras.h"
 #include "payables/banks/BancoSql.h"
 #include "payables/banks/TF_BancoDetalhe.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Dialogs.h"
 #include "ui_TF_Banco.h"
 
 #include <QCoreApplication>
@@ -84,6 +87,24 @@ void TF_Banco::B_LocalizaClick() {
 
 void TF_Banco::MainTableBeforePost() {
     db::Query& q = *MainTable;
+    // The row's own refusals come before the server's: a repeated or impossible code and a name
+    // the column cannot hold get the register's message, and the typed row stays in edit.
+    const db::Field& codigo = q.FieldByName(QStringLiteral("CODIGO_BANCO"));
+    DadosBanco dados;
+    dados.codigo = codigo.IsNull() ? QString() : codigo.AsServerText();
+    dados.nome = q.FieldByName(QStringLiteral("NOME")).AsString();
+    dados.paginaWeb = q.FieldByName(QStringLiteral("HOME_PAGE")).AsString();
+    const bool mesmoCodigo = q.State() == db::DatasetState::Edit &&
+                             codigo.OldValue().toString() == codigo.Value().toString();
+    if (!mesmoCodigo && RecusaBanco(dados) == std::nullopt)
+        dados.codigoDeOutroBanco = Registro(QStringLiteral("SELECT 1 FROM korva_fin.banco WHERE "
+                                                           "codigo_banco = :CODIGO"),
+                                            {{"CODIGO", codigo.Value()}})
+                                       .has_value();
+    if (const auto recusa = RecusaBanco(dados)) {
+        ui::MessageDlg(*recusa, ui::mtError, ui::mbOK);
+        db::abortSilently();
+    }
     if (q.State() == db::DatasetState::Insert) PadroesNovoBanco(q);
     const auto conta =
         ContaPadraoDoBanco(q.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString(),

@@ -224,6 +224,14 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick() {
     frame::TF_DetailGrid2::B_GravaClick();
 }
 
+void TF_Titulo_Pagar_Detalhe_Custo::B_SairClick() {
+    db::Dataset& q = linha();
+    if (q.State() != DatasetState::Browse) q.Cancel();
+    // The edits show the row again: nothing typed is left waiting for its field.
+    for (ui::DBEdit* e : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4}) e->Reset();
+    frame::TF_DetailGrid2::B_SairClick();
+}
+
 void TF_Titulo_Pagar_Detalhe_Custo::FormClose(ui::CloseAction& action) {
     frame::TF_DetailGrid2::FormClose(action);
     m_pagina.AbreTotais();

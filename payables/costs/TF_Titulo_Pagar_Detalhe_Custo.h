@@ -37,6 +37,9 @@ class TF_Titulo_Pagar_Detalhe_Custo : public frame::TF_DetailGrid2 {
     void MostraTotais();
 
     void B_GravaClick() override;
+    // "Sair" and Esc leave the line as it was: what was typed is dropped without running the
+    // exit of the field left, so a commitment the user may not use does not hold the window.
+    void B_SairClick() override;
     void DBEdit3Exit();
     void DBEdit2Exit();
     void DBEdit4Exit();

@@ -113,7 +113,7 @@ void PaginaDocumento::dbMultaPercExit() {
     if (!m_frame.Editando()) return;
     const Decimal perc = Decimal::fromFieldOr0(f("JUROS_MULTA"));
     if (perc > Decimal(0))
-        db::setField(f("MULTA"), (perc * Decimal::fromFieldOr0(f("VALOR"))).divided(100, 2));
+        db::setField(f("MULTA"), PercentualDoValor(perc, Decimal::fromFieldOr0(f("VALOR"))));
     Calcula_Valor_Liquido();
 }
 
@@ -132,7 +132,7 @@ void PaginaDocumento::dbMoraPercExit() {
     if (!m_frame.Editando()) return;
     const Decimal perc = Decimal::fromFieldOr0(f("JUROS_MORA"));
     if (perc > Decimal(0))
-        db::setField(f("MORA_DIARIA"), (perc * Decimal::fromFieldOr0(f("VALOR"))).divided(100, 2));
+        db::setField(f("MORA_DIARIA"), PercentualDoValor(perc, Decimal::fromFieldOr0(f("VALOR"))));
     if (!Decimal::fromFieldOr0(f("MORA_DIARIA")).isZero() &&
         !Decimal::fromFieldOr0(f("VALOR_JUROS")).isZero())
         f("VALOR_JUROS").SetAsInteger(0);
@@ -214,7 +214,7 @@ void PaginaDocumento::DBEdit7Exit() {
                            .toStdString())
             .value_or(1);
     const Decimal valor = Decimal::fromFieldOr0(f("VALOR"));
-    const Decimal convertido = (valor * taxa).redonda(2);
+    const Decimal convertido = ValorConvertido(valor, taxa);
     if (indice.toLongLong() == 1) {
         db::setField(f("VALOR_TOTAL"), convertido);
         db::setField(f("VALOR_TITULO"), valor);

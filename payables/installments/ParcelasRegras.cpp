@@ -1,6 +1,7 @@
 #include "payables/installments/ParcelasRegras.h"
 
 #include "frame/bases/GravacaoRegistro.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 
 #include <QRegularExpression>
@@ -102,6 +103,85 @@ void prepara(db::Query& q, db::Database& banco, const QString& sql) {
 
 std::optional<Decimal> decimal(const db::Field& f) {
     return Decimal::fromField(f);
+}
+
+const QString kTituloTravado = QStringLiteral(
+    "/*PRG#6123*/ SELECT numero_titulo, codigo_empresa, sequencial_especie_titulo, "
+    "codigo_fornecedor, origem, valor, sequencial_nota_entrada, data_baixa FROM "
+    "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :TITULO FOR UPDATE");
+
+const QString kDuplicados = QStringLiteral(
+    "/*PRG#6123*/ SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE numero_titulo = ANY "
+    "(CAST(:NUMEROS AS varchar[])) AND codigo_empresa = :EMPRESA AND sequencial_especie_titulo "
+    "= :ESPECIE AND codigo_fornecedor = :FORNECEDOR");
+
+// Inserts the installments of a checked run, each with its copy of the title's distribution.
+void insereParcelas(db::Database& banco, const PedidoParcelas& p, int n, const Decimal& valor,
+                    const QString& origem, const std::optional<qint64>& nota,
+                    const std::optional<qint64>& local, const std::vector<QDate>& vencimentos,
+                    ResultadoParcelas& r) {
+    db::Query linhas;
+    prepara(linhas, banco,
+            QStringLiteral("/*PRG#6123*/ SELECT id_custo_titulo_pagar, "
+                           "CAST(valor AS text) FROM korva_fin.custo_titulo_pagar "
+                           "WHERE sequencial_titulo_pagar = :TITULO ORDER BY "
+                           "id_custo_titulo_pagar"));
+    linhas.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
+    linhas.Open();
+    QStringList ids;
+    std::vector<Decimal> valores;
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        ids << linhas.Fields(0).AsServerText();
+        valores.push_back(Decimal::parse(linhas.Fields(1).AsString().toStdString()).value_or(0));
+    }
+    Decimal ultimo = valor;
+    if (!p.previsao && nota) {
+        db::Query q;
+        prepara(q, banco,
+                QStringLiteral("/*PRG#6123*/ SELECT CAST(n.valor_total AS text), "
+                               "CAST((SELECT coalesce(sum(x.valor), 0) FROM "
+                               "korva_fin.titulo_pagar x WHERE "
+                               "x.sequencial_nota_entrada = n.sequencial_nota_entrada) "
+                               "AS text) FROM korva_mat.nota_entrada n WHERE "
+                               "n.sequencial_nota_entrada = :NOTA FOR UPDATE"));
+        q.ParamByName(QStringLiteral("NOTA")).SetValue(*nota);
+        q.Open();
+        if (!q.IsEmpty() && !q.Fields(0).IsNull())
+            ultimo = ValorUltimaParcela(
+                Decimal::parse(q.Fields(0).AsString().toStdString()),
+                Decimal::parse(q.Fields(1).AsString().toStdString()).value_or(0), valor, n);
+    }
+    db::Query insere;
+    prepara(insere, banco, insereParcela());
+    db::Query custo;
+    prepara(custo, banco, kCopiaCusto);
+    for (int i = 0; i < n; ++i) {
+        const Decimal v = i == n - 1 ? ultimo : valor;
+        insere.Close();
+        insere.ParamByName(QStringLiteral("NUMERO")).SetAsString(r.numeros[i]);
+        insere.ParamByName(QStringLiteral("VENCIMENTO"))
+            .SetValue(QDateTime(vencimentos[size_t(i)], QTime(0, 0)));
+        insere.ParamByName(QStringLiteral("VALOR")).SetAsString(v.toQString());
+        insere.ParamByName(QStringLiteral("ORIGEM")).SetAsString(origem);
+        insere.ParamByName(QStringLiteral("EMISSAO"))
+            .SetValue(p.previsao ? QVariant(QDateTime(p.emissao, QTime(0, 0))) : QVariant());
+        insere.ParamByName(QStringLiteral("LOCAL"))
+            .SetValue(local ? QVariant::fromValue<qint64>(*local) : QVariant());
+        insere.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
+        insere.Open();
+        const qint64 parcela = insere.Fields(0).AsInteger();
+        if (!ids.isEmpty()) {
+            QStringList partes;
+            for (const Decimal& d : DivideCusto(valores, v)) partes << d.toQString();
+            custo.ParamByName(QStringLiteral("PARCELA")).SetValue(parcela);
+            custo.ParamByName(QStringLiteral("IDS")).SetAsString(u'{' + ids.join(u',') + u'}');
+            custo.ParamByName(QStringLiteral("VALORES"))
+                .SetAsString(u'{' + partes.join(u',') + u'}');
+            custo.ExecSQL();
+        }
+        r.ultima = parcela;
+        r.valorUltima = v;
+    }
 }
 
 }  // namespace
@@ -213,106 +293,60 @@ ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
         if (!p.emissao.isValid()) return recusa(MsgParcelas::DataEmissao);
     }
 
-    db::Query t;
-    prepara(t, banco,
-            QStringLiteral("/*PRG#6123*/ SELECT numero_titulo, codigo_empresa, "
-                           "sequencial_especie_titulo, codigo_fornecedor, origem, "
-                           "valor, sequencial_nota_entrada FROM korva_fin.titulo_pagar "
-                           "WHERE sequencial_titulo_pagar = :TITULO"));
-    t.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
-    t.Open();
-    if (t.IsEmpty()) throw db::Error(QStringLiteral("Título %1 não encontrado!").arg(p.titulo));
-    const Decimal valor = decimal(t.Fields(5)).value_or(Decimal());
-    const QString origem = p.previsao ? QStringLiteral("P") : t.Fields(4).AsString();
-    const std::optional<qint64> nota =
-        t.Fields(6).IsNull() ? std::nullopt : std::optional<qint64>(t.Fields(6).AsInteger());
-    r.numeros = NumerosParcelas(t.Fields(0).AsString(), *n);
-    const std::vector<QDate> vencimentos = Vencimentos(p.modo, p.base, *n, prazo);
-
-    db::Query dup;
-    prepara(dup, banco,
-            QStringLiteral("/*PRG#6123*/ SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE "
-                           "numero_titulo = ANY (CAST(:NUMEROS AS varchar[])) AND "
-                           "codigo_empresa = :EMPRESA AND sequencial_especie_titulo = :ESPECIE "
-                           "AND codigo_fornecedor = :FORNECEDOR"));
-    dup.ParamByName(QStringLiteral("NUMEROS")).SetAsString(literalTexto(r.numeros));
-    dup.ParamByName(QStringLiteral("EMPRESA")).SetValue(t.Fields(1).Value());
-    dup.ParamByName(QStringLiteral("ESPECIE")).SetValue(t.Fields(2).Value());
-    dup.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(t.Fields(3).Value());
-    dup.Open();
-    if (!dup.IsEmpty()) return recusa(MsgParcelas::Duplicado, true);
-
-    db::Query linhas;
-    prepara(linhas, banco,
-            QStringLiteral("/*PRG#6123*/ SELECT id_custo_titulo_pagar, "
-                           "CAST(valor AS text) FROM korva_fin.custo_titulo_pagar "
-                           "WHERE sequencial_titulo_pagar = :TITULO ORDER BY "
-                           "id_custo_titulo_pagar"));
-    linhas.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
-    linhas.Open();
-    QStringList ids;
-    std::vector<Decimal> valores;
-    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-        ids << linhas.Fields(0).AsServerText();
-        valores.push_back(Decimal::parse(linhas.Fields(1).AsString().toStdString()).value_or(0));
-    }
-
-    frame::ExecutaEmTransacao(
-        banco,
-        [&] {
-            Decimal ultimo = valor;
-            if (!p.previsao && nota) {
-                db::Query q;
-                prepara(q, banco,
-                        QStringLiteral("/*PRG#6123*/ SELECT CAST(n.valor_total AS text), "
-                                       "CAST((SELECT coalesce(sum(x.valor), 0) FROM "
-                                       "korva_fin.titulo_pagar x WHERE "
-                                       "x.sequencial_nota_entrada = n.sequencial_nota_entrada) "
-                                       "AS text) FROM korva_mat.nota_entrada n WHERE "
-                                       "n.sequencial_nota_entrada = :NOTA FOR UPDATE"));
-                q.ParamByName(QStringLiteral("NOTA")).SetValue(*nota);
-                q.Open();
-                if (!q.IsEmpty() && !q.Fields(0).IsNull())
-                    ultimo = ValorUltimaParcela(
-                        Decimal::parse(q.Fields(0).AsString().toStdString()),
-                        Decimal::parse(q.Fields(1).AsString().toStdString()).value_or(0), valor,
-                        *n);
-            }
-            db::Query insere;
-            prepara(insere, banco, insereParcela());
-            db::Query custo;
-            prepara(custo, banco, kCopiaCusto);
-            for (int i = 0; i < *n; ++i) {
-                const Decimal v = i == *n - 1 ? ultimo : valor;
-                insere.Close();
-                insere.ParamByName(QStringLiteral("NUMERO")).SetAsString(r.numeros[i]);
-                insere.ParamByName(QStringLiteral("VENCIMENTO"))
-                    .SetValue(QDateTime(vencimentos[size_t(i)], QTime(0, 0)));
-                insere.ParamByName(QStringLiteral("VALOR")).SetAsString(v.toQString());
-                insere.ParamByName(QStringLiteral("ORIGEM")).SetAsString(origem);
-                insere.ParamByName(QStringLiteral("EMISSAO"))
-                    .SetValue(p.previsao ? QVariant(QDateTime(p.emissao, QTime(0, 0)))
-                                         : QVariant());
-                insere.ParamByName(QStringLiteral("LOCAL"))
-                    .SetValue(local ? QVariant::fromValue<qint64>(*local) : QVariant());
-                insere.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
-                insere.Open();
-                const qint64 parcela = insere.Fields(0).AsInteger();
-                if (!ids.isEmpty()) {
-                    QStringList partes;
-                    for (const Decimal& d : DivideCusto(valores, v)) partes << d.toQString();
-                    custo.ParamByName(QStringLiteral("PARCELA")).SetValue(parcela);
-                    custo.ParamByName(QStringLiteral("IDS"))
-                        .SetAsString(u'{' + ids.join(u',') + u'}');
-                    custo.ParamByName(QStringLiteral("VALORES"))
-                        .SetAsString(u'{' + partes.join(u',') + u'}');
-                    custo.ExecSQL();
+    // The source title is read and locked inside the run's transaction, and the duplicate
+    // check made there: a second run on the same title waits for the first and then finds its
+    // numbers. The unique index on the number refuses what a run from elsewhere might still
+    // store in between.
+    bool recusada = false;
+    try {
+        frame::ExecutaEmTransacao(
+            banco,
+            [&] {
+                db::Query t;
+                prepara(t, banco, kTituloTravado);
+                t.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
+                t.Open();
+                if (t.IsEmpty())
+                    throw db::Error(QStringLiteral("Título %1 não encontrado!").arg(p.titulo));
+                if (!t.Fields(7).IsNull()) {
+                    recusada = true;
+                    recusa(MsgParcelas::TituloLiquidado);
+                    return;
                 }
-                r.ultima = parcela;
-                r.valorUltima = v;
-            }
-        },
-        [&r] { r.ultima = 0; });
+                const Decimal valor = decimal(t.Fields(5)).value_or(Decimal());
+                const QString origem = p.previsao ? QStringLiteral("P") : t.Fields(4).AsString();
+                const std::optional<qint64> nota =
+                    t.Fields(6).IsNull() ? std::nullopt
+                                         : std::optional<qint64>(t.Fields(6).AsInteger());
+                r.numeros = NumerosParcelas(t.Fields(0).AsString(), *n);
+                const std::vector<QDate> vencimentos = Vencimentos(p.modo, p.base, *n, prazo);
+
+                db::Query dup;
+                prepara(dup, banco, kDuplicados);
+                dup.ParamByName(QStringLiteral("NUMEROS")).SetAsString(literalTexto(r.numeros));
+                dup.ParamByName(QStringLiteral("EMPRESA")).SetValue(t.Fields(1).Value());
+                dup.ParamByName(QStringLiteral("ESPECIE")).SetValue(t.Fields(2).Value());
+                dup.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(t.Fields(3).Value());
+                dup.Open();
+                if (!dup.IsEmpty()) {
+                    recusada = true;
+                    recusa(MsgParcelas::Duplicado, true);
+                    return;
+                }
+                insereParcelas(banco, p, *n, valor, origem, nota, local, vencimentos, r);
+            },
+            [&r] { r.ultima = 0; });
+    } catch (const db::ServerError& e) {
+        if (e.sqlState() != u"23505") throw;
+        // Another run stored one of the numbers after this run's check: nothing of this one
+        // stays, and it is refused as a duplicate.
+        r.ultima = 0;
+        return recusa(MsgParcelas::Duplicado, true);
+    }
+    if (recusada) {
+        r.ultima = 0;
+        return r;
+    }
     r.criadas = *n;
     return r;
 }

@@ -28,6 +28,9 @@ inline const QString Duplicado = QStringLiteral(
 inline const QString Confirma = QStringLiteral("Confirma a criação das parcelas?");
 inline const QString Sucesso = QStringLiteral("Parcelas geradas com sucesso !");
 inline const QString ValorVazio = QStringLiteral("Valor deve ser digitado !");
+inline const QString TituloLiquidado = QStringLiteral(
+    "Operação não permitida! Não é possível gerar parcelas de um título liquidado ou "
+    "cancelado!");
 }  // namespace MsgParcelas
 
 enum class ModoVencimento { DataFixa = 0, DiaFixo = 1, ProjecaoDias = 2 };
@@ -75,8 +78,9 @@ struct ResultadoParcelas {
     QStringList numeros;
 };
 
-// Makes the installments of the title stored under `pedido.titulo`: every check first, then
-// one transaction.
+// Makes the installments of the title stored under `pedido.titulo`: the typed values checked
+// first, then one transaction that locks the title, refuses a settled one and numbers already
+// stored, and writes them all. A number another run stored meanwhile refuses the run whole.
 ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& pedido);
 
 }  // namespace korva::payables

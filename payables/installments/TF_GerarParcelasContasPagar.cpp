@@ -202,7 +202,8 @@ void TF_GerarParcelasContasPagar::B_OKClick() {
     v_numero_titulo = r.numeros.isEmpty() ? QString() : r.numeros.last();
     u.Label7->SetCaption(db::formatMoney(r.valorUltima));
     ui::MessageDlg(MsgParcelas::Sucesso, ui::mtInformation, ui::mbOK);
-    foca();
+    // The installments are made: the window closes and the detail window moves to the last.
+    Close();
 }
 
 }  // namespace korva::payables

@@ -35,9 +35,11 @@ void ReciboLayoutA::detalheBeforePrint(Band& b) {
         return db::formatMoney(
             db::Decimal::fromFieldOr0(m_recibos.FieldByName(QString::fromUtf8(n))));
     };
-    // Each receipt spells its own value, also when the number repeats the previous one's.
-    const db::Decimal valor =
-        db::Decimal::fromFieldOr0(m_recibos.FieldByName(QStringLiteral("VALOR")));
+    // Each receipt spells its own amount, also when the number repeats the previous one's: what
+    // was paid for a title with payments, its value otherwise.
+    const bool pago = !m_recibos.FieldByName(QStringLiteral("PAGO")).IsNull();
+    const db::Decimal valor = db::Decimal::fromFieldOr0(
+        m_recibos.FieldByName(pago ? QStringLiteral("VALOR_LIQUIDO") : QStringLiteral("VALOR")));
     extenso = frame::ValorPorExtenso(valor < db::Decimal() ? db::Decimal() : valor);
     const double w = bandWidth();
     b.addShape(0, 1, w, kAltura - 4);

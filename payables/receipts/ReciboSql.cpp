@@ -131,9 +131,14 @@ namespace korva::payables::sql {
 
 QString ReciboLayoutA() {
     return QString::fromUtf8(R"__(
-SELECT x.*, coalesce(x.multa, 0) + coalesce(x.mora_diaria, 0) + coalesce(x.valor_juros, 0) AS acrescimos,
-       coalesce(x.desconto, 0) + coalesce(x.abatimento, 0) + coalesce(x.desconto_diario, 0) AS descontos
-  FROM (SELECT t.valor, t.numero_titulo, t.valor_liquido, t.data_vencimento, t.valor_juros, t.abatimento,
+SELECT x.*,
+       CASE WHEN x.pago IS NOT NULL THEN x.acrescimos_pagos
+            ELSE coalesce(x.multa, 0) + coalesce(x.mora_diaria, 0) + coalesce(x.valor_juros, 0) END AS acrescimos,
+       CASE WHEN x.pago IS NOT NULL THEN x.descontos_pagos
+            ELSE coalesce(x.desconto, 0) + coalesce(x.abatimento, 0) + coalesce(x.desconto_diario, 0) END AS descontos
+  FROM (SELECT coalesce(pg.bruto, t.valor) AS valor, t.numero_titulo, coalesce(pg.pago, t.valor_liquido) AS valor_liquido,
+               t.data_vencimento, t.valor_juros, t.abatimento, pg.pago, pg.acrescimos AS acrescimos_pagos,
+               pg.descontos AS descontos_pagos, coalesce(pg.data, t.data_vencimento) AS data_recibo,
                CASE WHEN current_date > CAST(t.data_vencimento_original AS date)
                     THEN (current_date - CAST(t.data_vencimento_original AS date)) * coalesce(t.mora_diaria, 0)
                     ELSE 0 END AS mora_diaria,
@@ -147,10 +152,10 @@ SELECT x.*, coalesce(x.multa, 0) + coalesce(x.mora_diaria, 0) + coalesce(x.valor
                     THEN (CAST(t.data_vencimento_original AS date) - current_date) * coalesce(t.desconto_diario, 0)
                     ELSE 0 END AS desconto_diario,
                'Recebemos de ' || upper(e.razao_social) AS recebemos_de,
-               upper(e.cidade) || ', ' || to_char(t.data_vencimento, 'DD') || ' de ' ||
+               upper(e.cidade) || ', ' || to_char(coalesce(pg.data, t.data_vencimento), 'DD') || ' de ' ||
                    (ARRAY['JANEIRO  ', 'FEVEREIRO', 'MARÇO    ', 'ABRIL    ', 'MAIO     ', 'JUNHO    ', 'JULHO    ',
-                          'AGOSTO   ', 'SETEMBRO ', 'OUTUBRO  ', 'NOVEMBRO ', 'DEZEMBRO '])[extract(month FROM t.data_vencimento)] ||
-                   ' de ' || to_char(t.data_vencimento, 'YYYY') AS data_vencimento_desc,
+                          'AGOSTO   ', 'SETEMBRO ', 'OUTUBRO  ', 'NOVEMBRO ', 'DEZEMBRO '])[extract(month FROM coalesce(pg.data, t.data_vencimento))] ||
+                   ' de ' || to_char(coalesce(pg.data, t.data_vencimento), 'YYYY') AS data_vencimento_desc,
                CASE WHEN coalesce(c.tipo_pessoa, f.tipo_pessoa) = 'J'
                     THEN korva.formata_cnpj(coalesce(c.cgc, f.cgc))
                     ELSE korva.formata_cpf(coalesce(c.cgc, f.cgc)) END AS cgc,
@@ -160,6 +165,13 @@ SELECT x.*, coalesce(x.multa, 0) + coalesce(x.mora_diaria, 0) + coalesce(x.valor
                CASE WHEN f.codigo_fornecedor IS NOT NULL THEN f.agencia || '-' || f.digito_agencia END AS codigo_agencia,
                CASE WHEN f.codigo_fornecedor IS NOT NULL THEN f.conta_corrente || '-' || f.digito_conta END AS conta_corrente_fornecedor
           FROM korva_fin.v_titulo_pagar t
+          -- What the title's bank payments paid: the value they settled, their surcharges and
+          -- discounts, the net paid and the last payment's day.
+          LEFT JOIN LATERAL (SELECT sum(p.valor_bruto) AS bruto, sum(p.acrescimo1 + p.acrescimo2) AS acrescimos,
+                                    sum(p.desconto1 + p.desconto2) AS descontos, sum(p.valor_liquido) AS pago,
+                                    max(p.data) AS data
+                               FROM korva_fin.pagamento_titulo p
+                              WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar) pg ON true
           JOIN korva_fis.empresa e ON e.codigo_empresa = t.codigo_empresa
           LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
           LEFT JOIN korva_mat.fornecedor f ON t.codigo_cliente IS NULL AND f.codigo_fornecedor = t.codigo_fornecedor

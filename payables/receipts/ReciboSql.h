@@ -20,7 +20,9 @@ QString Pagamento();
 
 namespace korva::payables::sql {
 
-// Q_Recibo_layoutA: one row per listed title with its values, its company and its payee.
+// Q_Recibo_layoutA: one row per listed title with its values, its company and its payee. A
+// title with bank payments shows what they paid: the value they settled, their surcharges and
+// discounts, the net paid (PAGO set), dated with the last payment's day; so the lines add up.
 QString ReciboLayoutA();
 
 }  // namespace korva::payables::sql

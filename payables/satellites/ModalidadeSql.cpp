@@ -1,6 +1,8 @@
 #include "payables/satellites/ModalidadeSql.h"
 
 #include "payables/Banco.h"
+#include "payables/ValorLiquido.h"
+#include "payables/satellites/ModalidadeRegras.h"
 
 #include <QStringList>
 
@@ -212,6 +214,28 @@ SELECT CAST(coalesce(sum(m.valor), 0) - coalesce(sum(m.valor) FILTER (WHERE EXIS
     t.valorModalidadeBaixada =
         db::Decimal::parse(linha->at(1).toString().toStdString()).value_or(0);
     return t;
+}
+
+std::optional<TituloParaModalidade> LeTituloTravado(qint64 titulo, const QDate& hoje) {
+    db::Query q;
+    q.SetSQL(QStringLiteral(R"(/*PRG #4044*/
+SELECT t.data_baixa, t.valor, t.abatimento, t.multa, t.mora_diaria, t.valor_juros, t.desconto,
+       t.desconto_diario, t.taxa_boleto, t.data_vencimento_original, t.data_desconto,
+       CASE t.tipo_desconto WHEN 'P' THEN '%' WHEN 'V' THEN '$' END AS desc_tipo_desconto,
+       korva_fin.pkg_titulo_pagar__valor_aberto(t.sequencial_titulo_pagar, :HOJE) AS valor_aberto,
+       korva_fin.pkg_titulo_pagar__valor_atualizado(t.sequencial_titulo_pagar, :HOJE) AS valor_atualizado
+  FROM korva_fin.titulo_pagar t
+ WHERE t.sequencial_titulo_pagar = :TITULO
+   FOR UPDATE OF t)"));
+    q.ParamByName(QStringLiteral("TITULO")).SetValue(titulo);
+    q.ParamByName(QStringLiteral("HOJE")).SetValue(QDateTime(hoje, QTime(0, 0)));
+    q.Open();
+    if (q.IsEmpty()) return std::nullopt;
+    const auto d = [&](const char* n) {
+        return db::Decimal::fromFieldOr0(q.FieldByName(QString::fromLatin1(n)));
+    };
+    return TituloParaModalidade{ValorLiquidoTitulo(ValoresDaLinha(q), hoje), d("VALOR"),
+                                d("VALOR_ABERTO"), d("VALOR_ATUALIZADO")};
 }
 
 }  // namespace korva::payables

@@ -5,7 +5,9 @@
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
 
+#include <QDate>
 #include <QString>
+#include <optional>
 
 namespace korva::payables::sql {
 
@@ -26,5 +28,13 @@ struct TotaisModalidade {
     db::Decimal aberto() const { return valorTotal - valorModalidadeBaixada; }
 };
 TotaisModalidade LeTotaisModalidade(qint64 titulo);
+
+// The title as the database holds it, its row locked until the transaction ends: what a record
+// is checked against when it is stored, whatever another session did to the title since the
+// window read it. Inside the record's save the lock keeps a second session's record of the
+// same title waiting until this one is stored, so both totals count. nullopt when the title
+// is gone.
+struct TituloParaModalidade;
+std::optional<TituloParaModalidade> LeTituloTravado(qint64 titulo, const QDate& hoje);
 
 }  // namespace korva::payables

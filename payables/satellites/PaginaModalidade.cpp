@@ -4,7 +4,9 @@
 #include "frame/bases/RecordWindow.h"
 #include "frame/routines/U_KORVA.h"
 #include "payables/Banco.h"
+#include "payables/TituloPagarSql.h"
 #include "payables/ValorLiquido.h"
+#include "payables/satellites/ModalidadeSql.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -261,14 +263,6 @@ void PaginaModalidade::Q_Titulo_ModalidadeAfterInsert() {
     f("TIPO_CONTA").SetAsString(p.tipoConta);
 }
 
-TituloParaModalidade PaginaModalidade::valoresTitulo() const {
-    const db::Query& t = m_frame.Titulo();
-    const auto d = [&](const char* n) {
-        return Decimal::fromFieldOr0(t.FieldByName(QString::fromLatin1(n)));
-    };
-    return {d("VALOR_LIQUIDO"), d("VALOR"), d("VALOR_ABERTO"), d("VALOR_ATUALIZADO")};
-}
-
 void PaginaModalidade::Q_Titulo_ModalidadeBeforePost() {
     db::Query& q = Q_Titulo_Modalidade;
     ContextoModalidade c;
@@ -293,10 +287,15 @@ void PaginaModalidade::Q_Titulo_ModalidadeBeforePost() {
     a.GravaAlteracoes(q);
     if (fa) recusa(*fa);
     if (m_janela) m_janela->SetaValorCampoBoleto(true);
-    Q_Total_Modalidade = LeTotaisModalidade(
-        m_frame.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger());
+    // The title as another session may have left it, locked: its totals are read after the
+    // lock, so a record another session stores meanwhile of the same title counts.
+    const qint64 chave =
+        m_frame.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+    const std::optional<TituloParaModalidade> titulo = LeTituloTravado(chave, m_frame.Hoje());
+    if (!titulo) recusa({sql::MsgTituloAlterado, true, FocoModalidade::Nenhum});
+    Q_Total_Modalidade = LeTotaisModalidade(chave);
     RegistroModalidade b = RegistroModalidade::DaLinha(q);
-    const auto fb = ValidaModalidadeTitulo(b, valoresTitulo(), Q_Total_Modalidade, c);
+    const auto fb = ValidaModalidadeTitulo(b, *titulo, Q_Total_Modalidade, c);
     b.GravaAlteracoes(q);
     if (fb) recusa(*fb);
 }

@@ -94,7 +94,6 @@ class PaginaModalidade : public QWidget {
   private:
     void reabre();
     void ajustaBotoes();
-    TituloParaModalidade valoresTitulo() const;
     FrameTitulo& m_frame;
     ServicosTitulo m_servicos;
     std::unique_ptr<Ui::TCF_TituloModalidade> m_ui;

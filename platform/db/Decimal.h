@@ -63,8 +63,13 @@ class Decimal {
 
     // The same value at another scale; digits dropped are rounded by `r`.
     Decimal rescaled(int scale, Rounding r = Rounding::HalfEven) const;
-    // Cents (or `places` decimals), ties to even: the module's rounding of money.
+    // Cents (or `places` decimals), ties to even: the module's rounding of money, where a rule
+    // names its routine (Redonda, ArredondaValor).
     Decimal redonda(int places = 2) const { return rescaled(places, Rounding::HalfEven); }
+    // What a numeric column of `places` decimals stores of the value: the server rounds ties
+    // away from zero (100.00 x 5.12345 is stored as 512.35). Where a rule leaves a value
+    // unrounded and a column keeps it, the code rounds so and shows what the row will hold.
+    Decimal comoColuna(int places = 2) const { return rescaled(places, Rounding::HalfUp); }
     // SQL's ROUND(x, places), ties away from zero (0.125 -> 0.13): where a rule is a
     // statement's ROUND, the code rounds so, and its quotient the same way in one step.
     Decimal roundSql(int places) const { return rescaled(places, Rounding::HalfUp); }

@@ -339,4 +339,29 @@ TEST(HostProgram, TheModulesSessionsAreTheErpUsersRole) {
     PQfinish(dono);
 }
 
+// The stand-in payables menu opens the title list and, once its windows are closed, frees it
+// and ends with 0, in any language.
+TEST(HostProgram, ThePayablesProgramEndsCleanly) {
+    const std::string banco = korva::test::freshDatabase();
+    QProcess titulos;
+    titulos.setProgram(QStringLiteral(KORVA_TITULOS_PATH));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    titulos.setProcessEnvironment(env);
+    for (const QStringList& idioma : {QStringList{}, QStringList{"--idioma", "3"}}) {
+        titulos.setArguments(
+            idioma + QStringList{"--sair-apos", "2000",
+                                 QString::fromStdString("dbname=" + banco + " user=korva_user")});
+        titulos.start();
+        ASSERT_TRUE(titulos.waitForFinished(60000));
+        EXPECT_EQ(titulos.exitStatus(), QProcess::NormalExit) << idioma.join(' ').toStdString();
+        EXPECT_EQ(titulos.exitCode(), 0) << titulos.readAllStandardError().toStdString();
+    }
+    titulos.setArguments({"--idioma", "x", QString::fromStdString("dbname=" + banco)});
+    titulos.start();
+    ASSERT_TRUE(titulos.waitForFinished(60000));
+    EXPECT_EQ(titulos.exitCode(), 2);
+    EXPECT_TRUE(titulos.readAllStandardError().contains("--idioma espera um número"));
+}
+
 }  // namespace

@@ -17,7 +17,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace korva;
 using namespace korva::payables;
@@ -57,7 +60,11 @@ struct PastaTemporaria {
         else
             qputenv("TMPDIR", antes);
     }
-    QString anexos() const { return dir.filePath("TOLVAREN"); }
+    // The user's own folder: "TOLVAREN-" and the login.
+    static QString nomePasta() {
+        return QStringLiteral("TOLVAREN-") + QFile::decodeName(::getpwuid(::geteuid())->pw_name);
+    }
+    QString anexos() const { return dir.filePath(nomePasta()); }
 };
 
 QByteArray le(const QString& caminho) {
@@ -75,7 +82,7 @@ TEST(PastaAnexos, AStoredNameIsWrittenInsideThePrivateFolder) {
     EXPECT_EQ(QFileInfo(caminho).fileName(), "______x");
     EXPECT_EQ(le(caminho), "conteúdo");
     EXPECT_EQ(QDir(tmp.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"TOLVAREN"});
+              QStringList{PastaTemporaria::nomePasta()});
     EXPECT_EQ(QDir(tmp.anexos()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"______x"});
     EXPECT_EQ(QFile::permissions(tmp.anexos()) & 0x0077, QFileDevice::Permissions())
@@ -290,4 +297,48 @@ TEST_F(Anexos, AnInvoiceWithoutAttachmentsGivesTheWarning) {
         d.Anexos->B_AnexosNotaEntradaClick(9002);
         EXPECT_EQ(ultima(), MsgAnexo::NotaSemAnexos);
     });
+}
+
+// A name longer than the column is refused with the window's message before the row goes to
+// the server; a file whose name is not UTF-8 (written by another system) is read by the bytes
+// of its name and kept under a readable one.
+TEST_F(Anexos, ALongNameIsRefusedAndANameThatIsNotUtf8IsReadByItsBytes) {
+    const QByteArray bruto = QFile::encodeName(tmp.dir.path()) + "/relat\xf3rio de campo.txt";
+    {
+        const int fd = ::open(bruto.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "laudo em latin-1", 16), 16);
+        ::close(fd);
+    }
+    const QString mostrado = QFile::decodeName(bruto);
+    ASSERT_FALSE(QFile::exists(mostrado)) << "the name shown does not open the file";
+    const QString longo = arquivo(QString(251 - 4, u'a') + ".txt", "x");
+    const QString antes = valor("select count(*) from korva_fin.titulo_pagar_anexos");
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        PaginaAnexos& p = aba(d);
+        noDialogo(
+            [&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
+                db::Query& q = p.Q_TituloPagarAnexos;
+                a.OpenDialogAnexo = [&](QWidget*) { return longo; };
+                a.B_AnexoClick();
+                q.FieldByName("DESCRICAO").SetAsString("Nome comprido");
+                EXPECT_FALSE(ui::guarded([&] { a.B_GravaClick(); }));
+                EXPECT_EQ(ultima(), MsgAnexo::NomeLongo.arg(250));
+                EXPECT_EQ(valor("select count(*) from korva_fin.titulo_pagar_anexos"), antes);
+                a.OpenDialogAnexo = [&](QWidget*) { return mostrado; };
+                a.B_AnexoClick();
+                EXPECT_EQ(q.FieldByName("NOME_ARQUIVO").AsString(), "relatório de campo.txt");
+                q.FieldByName("DESCRICAO").SetAsString("Laudo de outro sistema");
+                a.B_GravaClick();
+            },
+            [&] { p.B_AdicionaAnexosClick(); });
+        ASSERT_TRUE(p.Q_TituloPagarAnexos.Locate("NOME_ARQUIVO", "relatório de campo.txt"));
+        p.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
+    });
+    EXPECT_EQ(valor("select encode(arquivo, 'escape') from korva_fin.titulo_pagar_anexos where "
+                    "nome_arquivo = 'relatório de campo.txt'"),
+              "laudo em latin-1");
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_EQ(abertos[0], QDir(tmp.anexos()).filePath("relatório_de_campo.txt"));
+    EXPECT_EQ(le(abertos[0]), "laudo em latin-1");
 }

@@ -110,6 +110,69 @@ TEST_F(Bancos, ANewBankStoresEmptyPositionsAndKeepsAnUnknownAccountOut) {
         "3");
 }
 
+TEST(BancoRegras, TheRefusalsOfABankRow) {
+    const QString longo(101, u'X');
+    struct Caso {
+        DadosBanco dados;
+        std::optional<QString> recusa;
+    };
+    const Caso casos[] = {
+        {{"999", false, "BANCO DE TESTE", ""}, std::nullopt},
+        {{"99999", false, QString(100, u'X'), QString(100, u'w')}, std::nullopt},
+        {{"", false, "BANCO", ""}, MsgBanco::CodigoInvalido},
+        {{"0", false, "BANCO", ""}, MsgBanco::CodigoInvalido},
+        {{"-5", false, "BANCO", ""}, MsgBanco::CodigoInvalido},
+        {{"100000", false, "BANCO", ""}, MsgBanco::CodigoInvalido},
+        {{"12.5", false, "BANCO", ""}, MsgBanco::CodigoInvalido},
+        {{"756", true, "BANCO", ""}, "Já existe um banco com o código 756!"},
+        {{"999", false, "   ", ""}, MsgBanco::InformeNome},
+        {{"999", false, longo, ""}, "O nome do banco pode ter no máximo 100 caracteres!"},
+        {{"999", false, "BANCO", longo},
+         "A página web do banco pode ter no máximo 100 caracteres!"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(RecusaBanco(c.dados), c.recusa) << c.dados.codigo.toStdString();
+}
+
+// The register refuses before the insert, with its own message; the typed row stays in edit
+// and nothing is stored.
+TEST_F(Bancos, ARepeatedOrImpossibleCodeAndABadNameAreRefusedBeforeTheInsert) {
+    std::unique_ptr<TF_Banco> lista(ui::Form::make<TF_Banco>());
+    db::Query& q = *lista->MainTable;
+    q.Open();
+    const QString antes = valor("select count(*) from korva_fin.banco");
+    struct Caso {
+        QVariant codigo;
+        QString nome, mensagem;
+    };
+    const Caso casos[] = {
+        {756, "OUTRO SICOOB", "Já existe um banco com o código 756!"},
+        {0, "BANCO ZERO", MsgBanco::CodigoInvalido},
+        {-5, "BANCO NEGATIVO", MsgBanco::CodigoInvalido},
+        {998, "", MsgBanco::InformeNome},
+        {998, QString(101, u'N'), "O nome do banco pode ter no máximo 100 caracteres!"},
+    };
+    for (const Caso& c : casos) {
+        ui::Dialogs::reset();
+        q.Append();
+        q.FieldByName("CODIGO_BANCO").SetValue(c.codigo);
+        q.FieldByName("NOME").SetAsString(c.nome);
+        EXPECT_THROW(frame::GravaRegistro(q, {}), db::Abort) << c.codigo.toString().toStdString();
+        EXPECT_EQ(ultima(), c.mensagem);
+        EXPECT_EQ(q.State(), db::DatasetState::Insert);
+        q.Cancel();
+        q.CancelUpdates();
+    }
+    EXPECT_EQ(valor("select count(*) from korva_fin.banco"), antes);
+    // A bank keeps its own code when its name changes.
+    ASSERT_TRUE(q.Locate("CODIGO_BANCO", 756));
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("SICOOB RENOMEADO");
+    frame::GravaRegistro(q, {});
+    EXPECT_EQ(valor("select nome from korva_fin.banco where codigo_banco = 756"),
+              "SICOOB RENOMEADO");
+}
+
 TEST_F(Bancos, FieldRowsTakeTheNextOrderAndOnlyColumnsOfTheModalityRecord) {
     EXPECT_EQ(ProximaOrdemConfigBoleto(), 4);
     sql("delete from korva_fin.config_boleto");

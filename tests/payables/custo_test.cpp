@@ -424,6 +424,37 @@ TEST_F(Distribuicao, ARefusedLineStaysInTheOpenEditorWithWhatWasTyped) {
               "0");
 }
 
+// A commitment the user may not use, typed into a line: "Sair" and Esc leave the editor with
+// the line as it was, without the commitment's exit refusing them.
+TEST_F(Distribuicao, SairAndEscDiscardTheLineWithoutTheCommitmentsCheck) {
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        PaginaCusto& p = abreAba(d);
+        ASSERT_EQ(p.Q_Custo_Titulo_Pagar.RecordCount(), 2);
+        for (const bool esc : {false, true}) {
+            SCOPED_TRACE(esc ? "Esc" : "Sair");
+            ui::Dialogs::reset();
+            bool fechou = false;
+            comEditor([&] { p.b_modificaClick(); },
+                      [&](TF_Titulo_Pagar_Detalhe_Custo& e) {
+                          digita(e.ui().DBEdit3, "204");
+                          if (esc)
+                              QTest::keyClick(e.ui().DBEdit3, Qt::Key_Escape);
+                          else
+                              e.B_SairClick();
+                          fechou = !e.Showing();
+                      });
+            EXPECT_TRUE(fechou);
+            EXPECT_TRUE(ui::Dialogs::texts().isEmpty())
+                << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_EQ(p.Q_Custo_Titulo_Pagar.RecordCount(), 2);
+        }
+    });
+    EXPECT_EQ(valor("select string_agg(codigo_empenho || '/' || codigo_objeto_custo, ' ' order by "
+                    "codigo_objeto_custo) from korva_fin.custo_titulo_pagar where "
+                    "sequencial_titulo_pagar = 880113"),
+              "201/10 201/20");
+}
+
 TEST_F(Distribuicao, RemovingWarnsOfWhatIsLeftEvenWhenTheAnswerIsNo) {
     comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
         PaginaCusto& p = abreAba(d);

@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace korva;
 using namespace korva::payables;
@@ -418,4 +420,72 @@ TEST_F(Modalidades, ExcluiDeletesTheCurrentRecordAfterTheQuestion) {
     EXPECT_EQ(valor("select string_agg(id_titulo_pagar_modalidade::text, ',') from "
                     "korva_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 880113"),
               "9506");
+}
+
+// Another user cut the title from 3,200.00 to 1,000.00 after this window read it: a record of
+// 3,040.00 is checked against the title as it is stored now, and refused.
+TEST_F(Modalidades, ARecordIsCheckedAgainstTheTitleAnotherSessionChanged) {
+    PGconn* outra = korva::test::connect(nome);
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_EQ(d.Titulo().FieldByName("VALOR").AsServerText(), "3200.00");
+        korva::test::exec(outra,
+                          "update korva_fin.titulo_pagar set valor = 1000 where "
+                          "sequencial_titulo_pagar = 880113");
+        db::Query& q = d.Modalidade->Q_Titulo_Modalidade;
+        q.Append();
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(1);
+        q.FieldByName("VALOR").SetAsString("3040,00");
+        EXPECT_THROW(frame::GravaRegistro(q, {}), db::Abort);
+        EXPECT_EQ(ultima(), MsgModalidade::ValorMaiorTitulo);
+        EXPECT_EQ(q.FieldByName("VALOR").AsServerText(), "3040.00") << "the typed value stays";
+        q.Cancel();
+        q.CancelUpdates();
+    });
+    EXPECT_EQ(valor("select count(*) from korva_fin.titulo_pagar_modalidade where "
+                    "sequencial_titulo_pagar = 880113"),
+              "0");
+    PQfinish(outra);
+}
+
+// Two users each add 2,000.00 to the 3,200.00 title at once: the second save waits for the
+// first's lock on the title, then counts its record and is refused; only one is stored.
+TEST_F(Modalidades, TwoSessionsAddingToOneTitleCannotBothPass) {
+    PGconn* outra = korva::test::connect(nome);
+    const int pid = PQbackendPID(conn);
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        db::Query& q = d.Modalidade->Q_Titulo_Modalidade;
+        q.Append();
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(1);
+        q.FieldByName("VALOR").SetAsString("2000,00");
+        // The other user's save holds the title and has written its record, not yet committed.
+        korva::test::exec(outra,
+                          "begin; select 1 from korva_fin.titulo_pagar where "
+                          "sequencial_titulo_pagar = 880113 for update; insert into "
+                          "korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                          "sequencial_titulo_pagar, valor, modalidade_pagamento, "
+                          "descricao_modalidade, codigo_banco_modalidade) values (9510, 880113, "
+                          "2000, '01', 'Crédito Conta Corrente', 1)");
+        bool esperou = false;
+        std::thread outroUsuario([&] {
+            const std::string esperando =
+                "select count(*) from pg_locks where not granted and pid = " + std::to_string(pid);
+            for (int i = 0; i < 100 && !esperou; ++i) {
+                PGresult* r = PQexec(outra, esperando.c_str());
+                esperou = PQntuples(r) == 1 && std::string(PQgetvalue(r, 0, 0)) != "0";
+                PQclear(r);
+                if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
+            PQclear(PQexec(outra, "commit"));
+        });
+        EXPECT_THROW(frame::GravaRegistro(q, {}), db::Abort);
+        outroUsuario.join();
+        EXPECT_TRUE(esperou) << "this save waited for the other's lock";
+        EXPECT_EQ(ultima(), MsgModalidade::ValorMaiorTitulo);
+        q.Cancel();
+        q.CancelUpdates();
+    });
+    EXPECT_EQ(valor("select string_agg(id_titulo_pagar_modalidade || '=' || valor, ',') from "
+                    "korva_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 880113"),
+              "9510=2000.00");
+    PQfinish(outra);
 }

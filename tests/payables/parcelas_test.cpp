@@ -12,6 +12,10 @@
 #include "tests/payables/planta_titulos.h"
 #include "ui_TF_GerarParcelasContasPagar.h"
 
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
 using namespace korva;
 using namespace korva::payables;
 using db::Decimal;
@@ -209,51 +213,175 @@ TEST_F(Parcelas, AForecastTakesTheTypedPlaceAndIssueAndKeepsTheValue) {
               "5521-2 P 2 05/01/2025 28/02/2025, 5521-3 P 2 05/01/2025 31/03/2025");
 }
 
-TEST_F(Parcelas, TheWindowMakesThemAndTheDetailEndsOnTheLast) {
+// Two users press "Gerar Parcelas" on one title at once: the second run waits for the first's
+// lock on the title, then finds its numbers and is refused whole; no number is stored twice.
+TEST_F(Parcelas, TwoRunsAtOnceOneWinsAndNoNumberIsStoredTwice) {
+    PGconn* outraConexao = korva::test::connect(nome);
+    db::Database outra{"Outra_Sessao"};
+    outra.attach(outraConexao);
+    const int pidOutra = PQbackendPID(outraConexao);
+    banco.StartTransaction();
+    const ResultadoParcelas primeira = GeraParcelas(banco, pedido("3"));
+    ASSERT_TRUE(primeira.recusa.isEmpty()) << primeira.recusa.toStdString();
+    ResultadoParcelas segunda;
+    std::thread outroUsuario([&] {
+        try {
+            segunda = GeraParcelas(outra, pedido("3"));
+        } catch (const std::exception& e) {
+            segunda.recusa = QString::fromUtf8(e.what());
+        }
+    });
+    // The first run commits once the second waits for the title's lock.
+    const std::string esperando =
+        "select count(*) from pg_locks where not granted and pid = " + std::to_string(pidOutra);
+    bool esperou = false;
+    for (int i = 0; i < 100 && !esperou; ++i) {
+        esperou = valor(QString::fromStdString(esperando)) != "0";
+        if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    banco.Commit();
+    outroUsuario.join();
+    EXPECT_TRUE(esperou) << "the second run waited for the first";
+    EXPECT_EQ(segunda.recusa, MsgParcelas::Duplicado);
+    EXPECT_EQ(segunda.ultima, 0);
+    EXPECT_EQ(valor("select string_agg(numero_titulo || ':' || n, ',' order by numero_titulo) "
+                    "from (select numero_titulo, count(*) n from korva_fin.titulo_pagar where "
+                    "numero_titulo like '5521-%' group by 1) x"),
+              "5521-2:1,5521-3:1,5521-4:1");
+    outra.Close();
+    PQfinish(outraConexao);
+}
+
+// A title another program stores with one of the run's numbers while the run writes: the
+// index refuses the run's copy, and the run is refused whole with the duplicate message.
+TEST_F(Parcelas, TheIndexRefusesANumberStoredBetweenTheCheckAndTheInsert) {
+    PGconn* outra = korva::test::connect(nome);
+    korva::test::exec(outra,
+                      "begin; insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, "
+                      "codigo_empresa, codigo_fornecedor, numero_titulo, "
+                      "sequencial_especie_titulo, valor, origem) values (880192, 1, 105, "
+                      "'5521-3', 4, 10, 'D')");
+    ResultadoParcelas r;
+    std::thread roda([&] { r = GeraParcelas(banco, pedido("3")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    korva::test::exec(outra, "commit");
+    roda.join();
+    EXPECT_EQ(r.recusa, MsgParcelas::Duplicado);
+    EXPECT_EQ(contagem("5521-%"), "1") << "only the other program's title";
+    PQfinish(outra);
+}
+
+// The migration keeps titles that already repeat a number: it names them, leaves them all in
+// place, and the index refuses any further one.
+TEST_F(Parcelas, TheMigrationReportsStoredDuplicatesAndKeepsThem) {
+    sql("drop index korva_fin.uk_titulo_pagar_numero;"
+        "insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+        "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor, origem) values "
+        "(880193, 1, 105, '9000-1', 4, 10, 'D'), (880194, 1, 105, '9000-1', 4, 20, 'D');"
+        "call korva_fin.cria_indice_numero_titulo()");
+    EXPECT_EQ(valor("select chaves::text from korva_fin.v_titulo_pagar_numero_repetido"),
+              "{880193,880194}");
+    EXPECT_EQ(contagem("9000-1"), "2") << "nothing deleted";
+    EXPECT_ANY_THROW(
+        sql("insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, "
+            "codigo_empresa, codigo_fornecedor, numero_titulo, "
+            "sequencial_especie_titulo, valor, origem) values (880195, 1, 105, "
+            "'9000-1', 4, 30, 'D')"));
+    EXPECT_NO_THROW(
+        sql("insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, "
+            "codigo_empresa, codigo_fornecedor, numero_titulo, "
+            "sequencial_especie_titulo, valor, origem) values (880196, 1, 105, "
+            "'15241', 4, 30, 'A'), (880197, 1, 105, '15241', 4, 30, 'A')"))
+        << "the titles of an order's advances share the order's number";
+}
+
+TEST_F(Parcelas, ASettledTitleMakesNoInstallments) {
+    sql("update korva_fin.titulo_pagar set data_baixa = current_date where "
+        "sequencial_titulo_pagar = 880113");
+    const ResultadoParcelas r = GeraParcelas(banco, pedido("2"));
+    EXPECT_EQ(r.recusa, MsgParcelas::TituloLiquidado);
+    EXPECT_EQ(contagem("5521-%"), "0");
+}
+
+namespace {
+
+// Runs `passos` on the installment window once `abre` (which shows it modally) made it.
+void comJanelaParcelas(const std::function<void()>& abre,
+                       const std::function<void(TF_GerarParcelasContasPagar&)>& passos) {
+    bool rodou = false;
+    QTimer espera;
+    espera.setInterval(5);
+    int voltas = 0;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* g = qobject_cast<TF_GerarParcelasContasPagar*>(QApplication::activeModalWidget());
+        if (!g) {
+            if (++voltas > 400) espera.stop();
+            return;
+        }
+        espera.stop();
+        rodou = true;
+        passos(*g);
+        if (g->isVisible()) g->Close();
+    });
+    espera.start();
+    abre();
+    EXPECT_TRUE(rodou);
+}
+
+}  // namespace
+
+TEST_F(Parcelas, TheWindowMakesThemClosesAndTheDetailEndsOnTheLast) {
     comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
         ASSERT_TRUE(d.b_parcela->OnClick);
-        bool rodou = false;
-        // The window is made at its first use, which lets pending events run: wait for it.
-        QTimer espera;
-        espera.setInterval(5);
-        int voltas = 0;
-        QObject::connect(&espera, &QTimer::timeout, [&] {
-            auto* g = qobject_cast<TF_GerarParcelasContasPagar*>(QApplication::activeModalWidget());
-            if (!g) {
-                if (++voltas > 400) espera.stop();
-                return;
-            }
-            espera.stop();
-            rodou = true;
-            auto& u = g->ui();
-            EXPECT_EQ(u.Edit1->Text(), "1");
-            EXPECT_EQ(u.Label7->Caption(), "3.200,00");
-            EXPECT_EQ(u.MerlokRadioGroup1->ItemIndex(), 2);
-            u.Edit1->SetText(QStringLiteral("2,5"));
-            ui::Dialogs::queueAnswer(ui::mrYes);
-            ui::guarded([&] { g->B_OKClick(); });
-            EXPECT_EQ(ultima(), "'2,5' não é um valor inteiro válido.");
-            EXPECT_EQ(g->v_new_sequencial, 0);
-            u.Edit1->SetText(QStringLiteral("3"));
-            ui::Dialogs::queueAnswer(ui::mrYes);
-            ui::guarded([&] { g->B_OKClick(); });
-            EXPECT_EQ(ultima(), MsgParcelas::Sucesso);
-            EXPECT_NE(g->v_new_sequencial, 0);
-            // Again on the same title: the same numbers, refused whole.
-            ui::Dialogs::queueAnswer(ui::mrYes);
-            const qint64 antes = g->v_new_sequencial;
-            ui::guarded([&] { g->B_OKClick(); });
-            EXPECT_EQ(ultima(), MsgParcelas::Duplicado);
-            EXPECT_EQ(g->v_new_sequencial, 0);
-            EXPECT_NE(antes, 0);
-            g->Close();
-        });
-        espera.start();
-        d.b_parcelaClick();
-        EXPECT_TRUE(rodou);
-        EXPECT_EQ(d.Titulo().FieldByName("NUMERO_TITULO").AsString(), "5521")
-            << "the last run was refused: the detail window ends on the title itself";
+        comJanelaParcelas([&] { d.b_parcelaClick(); },
+                          [&](TF_GerarParcelasContasPagar& g) {
+                              auto& u = g.ui();
+                              EXPECT_EQ(u.Edit1->Text(), "1");
+                              EXPECT_EQ(u.Label7->Caption(), "3.200,00");
+                              EXPECT_EQ(u.MerlokRadioGroup1->ItemIndex(), 2);
+                              u.Edit1->SetText(QStringLiteral("2,5"));
+                              ui::Dialogs::queueAnswer(ui::mrYes);
+                              ui::guarded([&] { g.B_OKClick(); });
+                              EXPECT_EQ(ultima(), "'2,5' não é um valor inteiro válido.");
+                              EXPECT_EQ(g.v_new_sequencial, 0);
+                              EXPECT_TRUE(g.isVisible()) << "a refusal keeps the window";
+                              u.Edit1->SetText(QStringLiteral("3"));
+                              ui::Dialogs::queueAnswer(ui::mrYes);
+                              ui::guarded([&] { g.B_OKClick(); });
+                              EXPECT_EQ(ultima(), MsgParcelas::Sucesso);
+                              EXPECT_NE(g.v_new_sequencial, 0);
+                              EXPECT_FALSE(g.isVisible()) << "done: the window closes";
+                          });
+        EXPECT_EQ(d.Titulo().FieldByName("NUMERO_TITULO").AsString(), "5521-4")
+            << "the detail window ends on the last installment";
         EXPECT_EQ(d.gerou_parcela, 1);
     });
     EXPECT_EQ(contagem("5521-%"), "3");
+}
+
+// Leaving the window without making anything leaves the list as the user searched it; a
+// settled title does not open the window at all.
+TEST_F(Parcelas, LeavingTheWindowKeepsTheListAndASettledTitleIsRefused) {
+    lista->AbreTitulo(0, true);
+    const int linhas = lista->Q_TituloPagar.RecordCount();
+    ASSERT_GT(linhas, 1);
+    ASSERT_TRUE(lista->Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", 880113));
+    comDetalhe([&] { lista->B_AlteraClick(); },
+               [&](TF_Titulo_Pagar_Detalhe& d) {
+                   comJanelaParcelas([&] { d.b_parcelaClick(); },
+                                     [](TF_GerarParcelasContasPagar& g) { g.Close(); });
+                   EXPECT_EQ(d.Titulo().RecordCount(), linhas);
+                   EXPECT_EQ(d.Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 880113);
+                   EXPECT_EQ(d.gerou_parcela, 0);
+               });
+    EXPECT_EQ(lista->Q_TituloPagar.RecordCount(), linhas);
+    sql("update korva_fin.titulo_pagar set data_baixa = current_date where "
+        "sequencial_titulo_pagar = 880113");
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        ui::Dialogs::reset();
+        d.b_parcelaClick();
+        EXPECT_EQ(ultima(), MsgParcelas::TituloLiquidado);
+        EXPECT_FALSE(d.F_GerarParcelasContasPagar && d.F_GerarParcelasContasPagar->isVisible());
+    });
+    EXPECT_EQ(contagem("5521-%"), "0");
 }

@@ -198,12 +198,39 @@ TEST_F(Recibos, LayoutASpellsEachTitlesOwnValue) {
     ASSERT_EQ(paginas.size(), 1);
     const QString& p = paginas[0];
     EXPECT_EQ(p.count(QRegularExpression("R\\s*E\\s*C\\s*I\\s*B\\s*O\\n")), 2) << p.toStdString();
-    EXPECT_EQ(p.count(QString::fromUtf8("(TRÊS MIL E DUZENTOS REAIS)")), 1) << p.toStdString();
+    EXPECT_EQ(p.count(QString::fromUtf8("(MIL E DUZENTOS REAIS)")), 1)
+        << "5521 received its partial payment: " << p.toStdString();
     EXPECT_FALSE(p.contains(QRegularExpression("R\\$\\s+-")))
         << "no negative fine before the due date";
     EXPECT_EQ(p.count("(MIL OITOCENTOS E CINQUENTA REAIS)"), 1);
     EXPECT_TRUE(p.contains("Recebemos de FRIGOR"));
     EXPECT_FALSE(p.contains(QString::fromUtf8("1ª Via")));
+}
+
+// A title of 3.040,00 paid 3.193,51 with 153,51 of surcharges: layout A's lines add up to what
+// was paid, the words spell it and the place line carries the payment's day.
+TEST_F(Recibos, LayoutAShowsWhatWasPaidOnThePaymentsDay) {
+    sql("update korva_fin.pagamento_titulo set valor_bruto = 3040.00, acrescimo1 = 153.51, "
+        "valor_liquido = 3193.51, data = date '2026-11-20' where sequencial_pagamento_titulo = "
+        "60101");
+    layout("OUTRO");
+    seleciona({880113});
+    ui::guarded([&] { lista->B_ReciboClick(true); });
+    ASSERT_EQ(paginas.size(), 1);
+    const QString& p = paginas[0];
+    const auto linha = [&](const char* rotulo, const char* valor) {
+        return p.contains(QRegularExpression(QRegularExpression::escape(QString::fromUtf8(rotulo)) +
+                                             "\\s*R\\$\\s*" +
+                                             QRegularExpression::escape(QString::fromUtf8(valor))));
+    };
+    EXPECT_TRUE(linha("VALOR .....................", "3.040,00")) << p.toStdString();
+    EXPECT_TRUE(linha("ACRÉSCIMOS..........", "153,51")) << p.toStdString();
+    EXPECT_TRUE(linha("DESCONTOS...........", "0,00")) << p.toStdString();
+    EXPECT_TRUE(linha("LÍQUIDO...................", "3.193,51")) << p.toStdString();
+    EXPECT_TRUE(p.contains(QString::fromUtf8("TRÊS MIL, CENTO E NOVENTA E TRÊS REAIS")) ||
+                p.contains(QString::fromUtf8("TRÊS MIL CENTO E NOVENTA E TRÊS REAIS")))
+        << p.toStdString();
+    EXPECT_TRUE(p.contains(QRegularExpression("20 de NOVEMBRO\\s+de 2026"))) << p.toStdString();
 }
 
 TEST_F(Recibos, LayoutDAsksTheDateAndListsEveryPaymentOfTheDayInOneCopy) {

@@ -253,6 +253,16 @@ TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
              e.especieNecessitaAprovacao = true;
          },
          15, Msg::FavorecidoAprovado, T::Erro},
+        {"sem vencimento", [](auto& e) { e.temVencimento = false; }, 16, Msg::InformeVencimento,
+         T::Informacao},
+        {"sem vencimento e desconto sem data: o desconto primeiro",
+         [](auto& e) {
+             e.temVencimento = false;
+             e.desconto = dec("5");
+         },
+         11, Msg::DescontoSemData, T::Erro},
+        {"valor do adiantamento mudado", [](auto& e) { e.adiantamentoAlterado = true; }, 17,
+         Msg::ValorAdiantamento, T::Erro},
     };
     for (const Caso& c : casos) {
         EntradaChecagem e = valida();
@@ -263,6 +273,17 @@ TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
         EXPECT_EQ(r.recusa->mensagem, c.mensagem) << c.nome;
         EXPECT_EQ(r.recusa->tipo, c.tipo) << c.nome;
     }
+}
+
+TEST(Checagem, AMissingDueDateFocusesTheDueDate) {
+    EntradaChecagem e = valida();
+    e.temVencimento = false;
+    const auto r = ChecaTitulo(e);
+    ASSERT_TRUE(r.recusa);
+    EXPECT_EQ(r.recusa->foco, FocoRecusa::Vencimento);
+    e.temVencimento = true;
+    e.adiantamentoAlterado = true;
+    EXPECT_EQ(ChecaTitulo(e).recusa->foco, FocoRecusa::Valor);
 }
 
 TEST(Checagem, ConditionsThatLetATitlePass) {
@@ -312,6 +333,36 @@ TEST(Checagem, ConditionsThatLetATitlePass) {
         c.muda(e);
         EXPECT_FALSE(ChecaTitulo(e).recusa) << c.nome;
     }
+}
+
+// A converted value and a charge in percent are what their numeric(15,2) columns store: ties
+// away from zero. The routines the rules name keep ties to even.
+TEST(ValorLiquido, ConversionAndPercentagesRoundAsTheColumn) {
+    struct C {
+        const char *valor, *taxa, *esperado;
+    };
+    const C conversoes[] = {
+        {"100.00", "5.12345", "512.35"},  // ties to even would give 512.34
+        {"100.00", "5.12355", "512.36"}, {"10.00", "0.0125", "0.13"},
+        {"-10.00", "0.0125", "-0.13"},   {"3200.00", "1", "3200.00"},
+        {"1000.00", "5.2", "5200.00"},   {"0.01", "0.5", "0.01"},
+    };
+    for (const C& c : conversoes)
+        EXPECT_EQ(ValorConvertido(dec(c.valor), dec(c.taxa)), dec(c.esperado))
+            << c.valor << " x " << c.taxa;
+    const C percentuais[] = {
+        {"0.5", "1.00", "0.01"},    // 0.005
+        {"2.5", "100.10", "2.50"},  // 2.5025
+        {"1.5", "100.30", "1.50"},  // 1.5045
+        {"2", "3200.00", "64.00"},
+        {"0.25", "10.00", "0.03"},  // 0.025
+        {"0.0001", "99999999.99", "100.00"},
+    };
+    for (const C& c : percentuais)
+        EXPECT_EQ(PercentualDoValor(dec(c.valor), dec(c.taxa)), dec(c.esperado))
+            << c.valor << "% of " << c.taxa;
+    EXPECT_EQ(dec("512.345").redonda(2), dec("512.34")) << "Redonda keeps ties to even";
+    EXPECT_EQ(dec("512.345").comoColuna(2), dec("512.35"));
 }
 
 TEST(ValorLiquido, ThePartsCases) {

@@ -480,3 +480,118 @@ TEST_F(Titulos, PagForAndLiquidadosBoxesTieTogether) {
     lista->CheckBox2->SetChecked(true);
     EXPECT_FALSE(lista->CheckBox4->Checked());
 }
+
+namespace {
+
+// The control the window's focus is in (set also while the window is not the active one).
+bool temFoco(QWidget* w) {
+    QWidget* f = w->window()->focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
+}  // namespace
+
+// "Grava" of a new title refuses a missing number, then a missing due date, each with its
+// message and the focus in the refused field; the typed values stay and nothing is stored.
+TEST_F(Titulos, ATitleWithoutDueDateIsNotStored) {
+    const QString antes = valor("select count(*) from korva_fin.titulo_pagar");
+    lista->AbreTitulo(1, false);
+    comDetalhe([&] { lista->B_NovoClick(); },
+               [&](TF_Titulo_Pagar_Detalhe& d) {
+                   db::Query& t = d.Titulo();
+                   ASSERT_EQ(t.State(), db::DatasetState::Insert);
+                   t.FieldByName("CODIGO_FORNECEDOR").SetValue(105);
+                   d.DBEdit2Exit();
+                   t.FieldByName("VALOR").SetAsString("100,00");
+                   EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+                   EXPECT_EQ(ultima(), MsgNumeroTitulo);
+                   EXPECT_TRUE(temFoco(d.ui().DBEdit1));
+                   t.FieldByName("NUMERO_TITULO").SetAsString("T-77");
+                   ASSERT_TRUE(t.FieldByName("DATA_VENCIMENTO").IsNull());
+                   EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+                   EXPECT_EQ(ultima(), Msg::InformeVencimento);
+                   EXPECT_TRUE(d.Showing());
+                   EXPECT_EQ(d.PageControl1->ActivePage(), d.ui().TabSheet1);
+                   EXPECT_TRUE(temFoco(d.Documento->ui().DBDateEdit3));
+                   EXPECT_EQ(t.State(), db::DatasetState::Insert);
+                   EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "T-77");
+               });
+    EXPECT_EQ(valor("select count(*) from korva_fin.titulo_pagar"), antes);
+}
+
+// An advance's title keeps the advance's value and supplier: read-only in the window, and a
+// change made anyway is refused on save; the stored title and its advance stay at 12,000.00.
+TEST_F(Titulos, AnAdvancesTitleKeepsTheAdvancesValueAndSupplier) {
+    comDetalhe(880101, [&](TF_Titulo_Pagar_Detalhe& d) {
+        ASSERT_TRUE(d.Editando());
+        EXPECT_TRUE(d.Documento->ui().DBEdit7->ReadOnly());
+        EXPECT_FALSE(d.ui().DBEdit2->Enabled());
+        EXPECT_FALSE(d.ui().b_Fornecedor->Enabled());
+        d.Titulo().FieldByName("VALOR").SetAsString("1,00");
+        EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+        EXPECT_EQ(ultima(), Msg::ValorAdiantamento);
+        EXPECT_TRUE(d.Showing());
+    });
+    EXPECT_EQ(valor("select valor || ' ' || codigo_fornecedor from korva_fin.titulo_pagar where "
+                    "sequencial_titulo_pagar = 880101"),
+              "12000.00 107");
+    // A title of another origin opened next in the same window takes its value again.
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_FALSE(d.Documento->ui().DBEdit7->ReadOnly());
+    });
+}
+
+// A new title in dollars at 5.12345 converts 100.00 to what the column stores: 512.35.
+TEST_F(Titulos, TheConversionOfANewTitleRoundsAsItsColumn) {
+    sql("delete from korva_fin.valor_indice_dia where codigo_indice = 2 and data >= current_date "
+        "- 1; insert into korva_fin.valor_indice_dia (codigo_indice, data, valor) values (2, "
+        "current_date - 1, 5.12345)");
+    lista->AbreTitulo(1, false);
+    comDetalhe([&] { lista->B_NovoClick(); },
+               [&](TF_Titulo_Pagar_Detalhe& d) {
+                   db::Query& t = d.Titulo();
+                   t.FieldByName("CODIGO_INDICE").SetValue(2);
+                   t.FieldByName("VALOR").SetAsString("100,00");
+                   d.Documento->DBEdit7Exit();
+                   EXPECT_EQ(t.FieldByName("VALOR_TITULO").AsServerText(), "512.35");
+                   EXPECT_EQ(t.FieldByName("VALOR_ATUALIZADO").AsServerText(), "512.35");
+                   EXPECT_EQ(t.FieldByName("VALOR_TOTAL").AsServerText(), "100.00");
+               });
+}
+
+// The server process of the title window's session is killed while the title is open: "Sair"
+// closes the window without a word of the distribution, and the list's next opening works on
+// a new session. A title another user deleted closes the same way, asking only about what was
+// typed.
+TEST_F(Titulos, AKilledBackendOrADeletedTitleDoesNotTrapTheWindow) {
+    sql("update korva_fin.especie_titulo set obrigatorio_rateio_custo_pagar = 1 where "
+        "sequencial_especie_titulo = 4");
+    PGconn* outra = korva::test::connect(nome);
+    const auto fecha = [&](TF_Titulo_Pagar_Detalhe& d) {
+        ui::Dialogs::reset();
+        ui::Dialogs::queueAnswer(ui::mrNo);
+        ui::guarded([&] { d.B_SairClick(); });
+        EXPECT_FALSE(d.Showing()) << ultima().toStdString();
+        for (const QString& m : ui::Dialogs::texts())
+            EXPECT_FALSE(m.contains("rateio")) << m.toStdString();
+    };
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        ASSERT_TRUE(d.Editando());
+        korva::test::exec(
+            outra, "select pg_terminate_backend(" + std::to_string(PQbackendPID(conn)) + ")");
+        fecha(d);
+        EXPECT_TRUE(ui::Dialogs::texts().isEmpty()) << "nothing typed: nothing asked";
+    });
+    lista->AbreTitulo(880113, true);
+    EXPECT_EQ(q().RecordCount(), 1) << "the next action connects again";
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        d.Titulo().FieldByName("OBSERVACAO").SetAsString("digitado");
+        korva::test::exec(outra,
+                          "delete from korva_fin.custo_titulo_pagar where sequencial_titulo_pagar "
+                          "= 880113; delete from korva_fin.titulo_pagar where "
+                          "sequencial_titulo_pagar = 880113");
+        fecha(d);
+        EXPECT_EQ(ui::Dialogs::texts(), QStringList{db::kMsgDadosAlterados});
+    });
+    PQfinish(outra);
+}

@@ -73,6 +73,10 @@ TEST(Decimal, RoundsAtAScaleByTheRule) {
     for (auto& c : cases)
         EXPECT_EQ(d(c.value).rescaled(c.scale, c.rule).toString(), c.expected) << c.value;
     EXPECT_EQ(d("0.125").redonda().toString(), "0.12");
+    // A numeric column's rounding: ties away from zero, as the server stores the value.
+    EXPECT_EQ(d("512.345").comoColuna().toString(), "512.35");
+    EXPECT_EQ(d("-0.125").comoColuna().toString(), "-0.13");
+    EXPECT_EQ(d("0.1249").comoColuna().toString(), "0.12");
     EXPECT_EQ(d("1.2500").normalized().toString(), "1.25");
 }
 
