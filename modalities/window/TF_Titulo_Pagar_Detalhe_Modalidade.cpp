@@ -112,6 +112,14 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
+    // The title tab's query may already be gone (the window is its page's child): from here
+    // on nothing reads or writes a record, no code read reaches the window, and the filters
+    // that write through the record's accessor go before it does.
+    MainTable = nullptr;
+    disconnect(&ComPortLeitor, nullptr, this, nullptr);
+    ComPortLeitor.fecha();
+    for (const QPointer<QObject>& f : std::as_const(m_antesDaSaida)) delete f.data();
+    if (QWidget* foco = focusWidget()) foco->clearFocus();
     LigaCamposModalidade(ClientArea(), nullptr, nullptr);
     desligaGradeBoleto();
     for (const PaginaBanco& p : paginas)
@@ -334,7 +342,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::instalaEntradaCodigos() {
     // Installed after the exits, so it runs before them.
     for (const PaginaContas& p : PaginasContas())
         if (auto* e = controle<QLineEdit>(p.editCodBar))
-            new CodigoAntesDaSaida(e, *m_registroCodigos);
+            m_antesDaSaida.append(new CodigoAntesDaSaida(e, *m_registroCodigos));
 }
 
 // --- The record ---------------------------------------------------------------------------
@@ -461,7 +469,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& pacote) {
-    if (!MainTable) return;
+    // The port stays open between showings: a code read while no modality is shown has no
+    // record to go to and is dropped, without a word.
+    if (!MainTable || !Showing()) return;
     const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
     const auto destino = DestinoDoCodigoLido(
         banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),

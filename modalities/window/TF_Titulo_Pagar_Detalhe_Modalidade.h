@@ -18,6 +18,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -209,6 +210,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     // The current modality record as the code entry reads and writes it; it follows the
     // query the title tab binds.
     std::unique_ptr<RegistroBoleto> m_registroCodigos;
+    // The bills edits' filters that write through m_registroCodigos: they go before it does.
+    QList<QPointer<QObject>> m_antesDaSaida;
 };
 
 // Installs the window for the title tabs (called when the module starts).
