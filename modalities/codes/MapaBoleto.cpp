@@ -163,6 +163,12 @@ QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor) {
 
 std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBoleto& mapa,
                                            RegistroBoleto& registro) {
+    return SeparaCodBarraBoleto(texto, mapa, registro, std::nullopt);
+}
+
+std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBoleto& mapa,
+                                           RegistroBoleto& registro,
+                                           const std::optional<DadosCodBarraBoleto>& dados) {
     if (texto.isEmpty() || texto == u"!" || mapa.linhas.empty()) return std::nullopt;
     const int maxima = mapa.posicaoMaxima();
     if (maxima > texto.size()) return Recusa{MensagemCodigoCurto(maxima, int(texto.size()))};
@@ -196,6 +202,19 @@ std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBolet
             e.texto = e.preenchida ? e.texto + peca : peca;
         }
         e.preenchida = true;
+    }
+    // The slip's own bank, value and due date, where the map cuts none of them.
+    if (dados) {
+        auto poe = [&](const QString& coluna, std::optional<Decimal> numero, const QString& txt) {
+            const auto tipo = registro.tipo(coluna);
+            if (!tipo || indice.count(coluna.toUpper())) return;
+            escritas.push_back(Escrita{coluna, *tipo, numero, txt, true});
+        };
+        poe(QStringLiteral("CODIGO_BANCO"), Decimal::fromInt(dados->banco), QString());
+        poe(kValorDocumento, dados->valor, QString());
+        poe(QStringLiteral("DATA_VENCIMENTO_BOLETO"), std::nullopt,
+            dados->vencimento.isValid() ? dados->vencimento.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : QString());
     }
     return escreveTodas(escritas, registro);
 }
@@ -332,12 +351,20 @@ std::optional<Recusa> GradeBoleto::recarrega(const MapaBoleto& mapa,
     return std::nullopt;
 }
 
-std::optional<Recusa> GradeBoleto::SetarCodBarraBoleto(const QString& texto, LayoutBoleto layout,
+std::optional<Recusa> GradeBoleto::SetarCodBarraBoleto(const QString& entrada, LayoutBoleto layout,
                                                        RegistroBoleto& registro) {
+    const QString texto = NormalizaCodigoBoleto(entrada, layout);
     if (texto.isEmpty() || texto == u"!") return std::nullopt;
+    // A whole code whose check digits fail is never cut into the record.
+    if (auto r = ConfereCodigoASeparar(texto, layout)) return r;
     const auto tipo = tipoCodBarDoRegistro(registro);
     const MapaBoleto mapa = m_fonte.mapa(tipo.value_or(0), layout);
-    const auto recusa = SeparaCodBarraBoleto(texto, mapa, registro);
+    const QString codBarra = layout == LayoutBoleto::LinhaDigitavel && texto.size() == 47
+                                 ? CodBarraDoCodigoBoleto(texto, layout)
+                                 : texto;
+    const auto recusa = SeparaCodBarraBoleto(
+        texto, mapa, registro,
+        DadosDoCodBarraBoleto(codBarra, m_dataReferencia ? m_dataReferencia() : QDate()));
     // The grid shows the record as it now stands, refused or not; without a type it stays.
     if (tipo) {
         const auto recusaGrade = recarrega(mapa, registro);

@@ -202,10 +202,12 @@ TEST_F(MapaBoletoBanco, RefusedMapsLeaveTheRecordAsItWas) {
 
 TEST_F(MapaBoletoBanco, LaterPiecesOfANumberJoinItsDigits) {
     registroQuery.FieldByName("ID_TIPO_CODBAR").SetAsInteger(10);
-    ASSERT_EQ(grade.SetarCodBarraBoleto("00012345" + QString(36, u'0'), LayoutBoleto::CodigoBarra,
-                                        *registro),
+    // A whole bar code, its general digit (position 5) right: "0001" and that digit, then "345".
+    const QString resto = QStringLiteral("345") + QString(36, u'0');
+    const QString dv = QString::number(exemplos::geralBoleto("0001" + resto));
+    ASSERT_EQ(grade.SetarCodBarraBoleto("0001" + dv + resto, LayoutBoleto::CodigoBarra, *registro),
               std::nullopt);
-    EXPECT_EQ(coluna("CODIGO_BANCO"), "12345");
+    EXPECT_EQ(coluna("CODIGO_BANCO"), "1" + dv + "345");
 }
 
 TEST_F(MapaBoletoBanco, NothingToSplitNoMapNoType) {
