@@ -451,7 +451,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     if (m_titulo.v_nota_entrada_fechado) trava(true);
     if (titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() > 0) travaFavorecido(true);
     NovoCodBanco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toDouble();
+    m_bancoMostrado = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    m_mostrado = valoresDoRegistro();
     AbreLeitorCodBar();
+}
+
+QList<QVariant> TF_Titulo_Pagar_Detalhe_Modalidade::valoresDoRegistro() const {
+    QList<QVariant> v;
+    if (!MainTable || !MainTable->Active()) return v;
+    v.reserve(MainTable->FieldCount());
+    for (int i = 0; i < MainTable->FieldCount(); ++i) v << MainTable->Fields(i).Value();
+    return v;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
@@ -497,6 +507,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(ui::CloseAction& action) {
     // Nothing of a read-only showing is to be saved: no question.
     if (SomenteLeitura()) return;
+    // A record changed only by its own showing (a PIX record's bank data emptied, a default
+    // written) has nothing of the user's to save: it is left as it is stored, unasked.
+    if (MainTable && MainTable->State() == DatasetState::Edit && !NO_Update) {
+        if (Editando()) ExecutaOnExit();
+        if (MainTable->State() == DatasetState::Edit && !MainTable->UpdatesPending() &&
+            valoresDoRegistro() == m_mostrado) {
+            Cancela();
+            return;
+        }
+    }
     frame::TF_DetailGrid2::FormClose(action);
 }
 
@@ -624,6 +644,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaPagamentoChange(const PaginaBanco&
               ItensFormaLancamentoBB().at(posicao).descricao);
         Aplica(SetaModalidadeBB(Entrada()));
         ConfiguraTelaModalidade();
+        LimpaForaDaForma();
         return;
     }
     const regras::EntradaRegra entrada{Entrada(), true};
@@ -634,6 +655,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaPagamentoChange(const PaginaBanco&
             p.pagina, entrada, posicao, db::Database::byAlias(QStringLiteral("Data_Base"))));
         subPaginasPagForHsbc();
     }
+    LimpaForaDaForma();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PagamentoFgtsChange() {
