@@ -35,7 +35,7 @@ struct FormaPix : ::testing::Test {
         }
         l->addWidget(outro);
         EXPECT_EQ(InstalaEntradaPix(&janela, [this](const Recusa& r) { mostradas << r.mensagem; }),
-                  4);
+                  6);
         janela.show();
         janela.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));

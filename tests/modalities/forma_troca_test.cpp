@@ -109,7 +109,9 @@ TEST_F(FormaTroca, ASavedPixRecordReopenedShowsItsPixPageAndLeavesUnaskedAndUnwr
     };
     for (const Caso& c : {Caso{9741, 341, "45", "pgFormaLancItau", "tbPIX"},
                           Caso{9742, 237, "45", "pgFormaLancBradesco", "TabPix"},
-                          Caso{9743, 341, "47", "pgFormaLancItau", "tbPIX"}}) {
+                          Caso{9743, 341, "47", "pgFormaLancItau", "tbPIX"},
+                          Caso{9744, 756, "45", "PgCSicoob", "TbSPixSicoob"},
+                          Caso{9745, 748, "45", "PgCSicredi", "TbSPixSicredi"}}) {
         SCOPED_TRACE(c.id);
         sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
             "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
@@ -123,6 +125,16 @@ TEST_F(FormaTroca, ASavedPixRecordReopenedShowsItsPixPageAndLeavesUnaskedAndUnwr
             ASSERT_TRUE(sub->ActivePage());
             EXPECT_EQ(sub->ActivePage()->controlWidget()->objectName(), c.pix);
             EXPECT_TRUE(sub->ActivePage()->controlWidget()->isVisibleTo(&j));
+            // The key and its type are there to be seen.
+            for (QWidget* w : sub->ActivePage()->controlWidget()->findChildren<QWidget*>()) {
+                const QString campo = w->property("DataField").toString();
+                if (campo == "TIPO_CHAVE" || campo == "CHAVE_PIX") {
+                    EXPECT_TRUE(w->isVisibleTo(&j)) << w->objectName().toStdString();
+                }
+            }
+            // A QR-code payment shows no key: the showing empties it.
+            EXPECT_EQ(j.MainTable->FieldByName("CHAVE_PIX").AsString(),
+                      QString(c.forma) == "45" ? "A@B.COM.BR" : "");
             // The focus leaves the paying bank, then the window is left.
             QApplication::processEvents();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

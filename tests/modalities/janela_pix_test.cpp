@@ -34,7 +34,7 @@ using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
 namespace {
 
 // The paying bank of each PIX page, in the order of PaginasPix().
-constexpr int kBancosPix[] = {341, 237, 637, 41};
+constexpr int kBancosPix[] = {341, 237, 637, 41, 756, 748};
 
 struct JanelaPix : test_support::PlantaModalidade {
     // A new modality of title 880113 in the window, shown modally; `passos` act inside and the
