@@ -339,7 +339,9 @@ class Dataset {
     void readRow(int change);  // makes change `change` of the running apply the row read
     // Takes the values a write returned (RETURNING) into the row of change `change`.
     void setAppliedValues(int change, const std::vector<std::pair<int, Cell>>& values);
-    QString rowKeyText(int change) const;  // "FIELD=value" of the first field, for messages
+    // "FIELD=value" of the row's key, for messages: the fields named (as stored; a new row's
+    // as typed), joined by ", "; with none, or none the dataset has, the first field.
+    QString rowKeyText(int change, const QStringList& keyFields = {}) const;
 
   private:
     struct Row {
