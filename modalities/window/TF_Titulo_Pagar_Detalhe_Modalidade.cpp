@@ -453,6 +453,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     NovoCodBanco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toDouble();
     m_bancoMostrado = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
     m_mostrado = valoresDoRegistro();
+    // The supplier row as it stands now: "&Atualizar Fornecedor" writes it only while it does.
+    try {
+        m_versaoFornecedor =
+            regras::LeVersaoFornecedor(db::Database::byAlias(QStringLiteral("Data_Base")),
+                                       titulo(QStringLiteral("CODIGO_FORNECEDOR")));
+    } catch (const db::Error&) {
+        m_versaoFornecedor.clear();
+    }
     AbreLeitorCodBar();
 }
 
@@ -668,8 +676,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
     if (ui::MessageBox(regras::kPerguntaAtualizaFornecedor, t("Atenção"),
                        ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
         return;
-    AplicaResposta(regras::AtualizaFornecedor(db::Database::byAlias(QStringLiteral("Data_Base")),
-                                              {Entrada(), true}));
+    db::Database& base = db::Database::byAlias(QStringLiteral("Data_Base"));
+    const QVariant fornecedor = titulo(QStringLiteral("CODIGO_FORNECEDOR"));
+    const regras::RespostaRegra r =
+        regras::AtualizaFornecedor(base, {Entrada(), true}, m_versaoFornecedor);
+    // What this window wrote is the version it holds from now on; a row another session
+    // changed stays refused until the window shows the record again.
+    const regras::Mensagem alterado{regras::kMsgFornecedorAlterado.arg(fornecedor.toString()),
+                                    regras::TipoCaixa::Aviso, QString()};
+    if (!r.aborta && !r.mensagens.contains(alterado))
+        m_versaoFornecedor = regras::LeVersaoFornecedor(base, fornecedor);
+    AplicaResposta(r);
 }
 
 // --- The layout pass ----------------------------------------------------------------------

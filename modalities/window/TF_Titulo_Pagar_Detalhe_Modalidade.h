@@ -209,6 +209,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     // nothing and writes nothing.
     QList<QVariant> m_mostrado;
     QVariant m_bancoMostrado;
+    QString m_versaoFornecedor;  // the supplier row's version when the record was shown
     QList<QVariant> valoresDoRegistro() const;
     bool m_travada = false;
     bool m_mostrandoForma = false;
