@@ -156,6 +156,16 @@ QString MensagemPosicaoInvalida(const QString& nomeCampo, int posicao, int taman
         .arg(tamanho);
 }
 
+QString MensagemCampoExcede(const QString& nomeCampo, int tamanho, int largura) {
+    return QStringLiteral(
+               "Atenção! O campo \"%1\" da parametrização do Código de Barra deste banco recebe "
+               "%2 caracteres e a modalidade de pagamento aceita no máximo %3. Verifique o "
+               "cadastro de Bancos!")
+        .arg(nomeCampo)
+        .arg(tamanho)
+        .arg(largura);
+}
+
 QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor) {
     return QStringLiteral("Atenção! O valor \"%1\" do campo %2 não é um número válido.")
         .arg(valor, nomeCampo);
@@ -203,6 +213,13 @@ std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBolet
         }
         e.preenchida = true;
     }
+    // A map that gives a column more than it takes is the bank register's fault: named, and
+    // nothing is cut.
+    for (const Escrita& e : escritas)
+        if (e.tipo != RegistroBoleto::Tipo::Numero)
+            if (const auto largura = registro.largura(e.coluna);
+                largura && e.texto.size() > *largura)
+                return Recusa{MensagemCampoExcede(e.coluna, int(e.texto.size()), *largura)};
     // The slip's own bank, value and due date, where the map cuts none of them.
     if (dados) {
         auto poe = [&](const QString& coluna, std::optional<Decimal> numero, const QString& txt) {

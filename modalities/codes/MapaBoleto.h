@@ -81,13 +81,15 @@ QString MensagemCodigoCurto(int posicaoMaxima, int tamanhoTexto);
 QString MensagemCampoInexistente(const QString& nomeCampo);
 // The message of a map row that starts before the code or takes no character.
 QString MensagemPosicaoInvalida(const QString& nomeCampo, int posicao, int tamanho);
+// The message of a map whose pieces give a text column more characters than it takes.
+QString MensagemCampoExcede(const QString& nomeCampo, int tamanho, int largura);
 // The message of a piece or grid value that is not a number for a number column.
 QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor);
 
 // Cuts `texto` into the record's mapped columns. Refused, with nothing written: a text
 // shorter than the map's last position, a column the record lacks, a piece or value a
-// column cannot take. VALOR_DOCUMENTO is read in hundredths; a later piece of a number column
-// is joined to the digits of its value so far.
+// column cannot take, pieces that together overflow a text column's width. VALOR_DOCUMENTO is read
+// in hundredths; a later piece of a number column is joined to the digits of its value so far.
 std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBoleto& mapa,
                                            RegistroBoleto& registro);
 // The same, with the slip's bank (CODIGO_BANCO), value (VALOR_DOCUMENTO) and due date

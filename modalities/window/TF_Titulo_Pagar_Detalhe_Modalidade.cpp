@@ -260,6 +260,10 @@ class RegistroDaJanela : public RegistroBoleto {
         db::Dataset* ds = m_atual(false);
         return ds ? RegistroDataset(*ds).texto(c) : QString();
     }
+    std::optional<int> largura(const QString& c) const override {
+        db::Dataset* ds = m_atual(false);
+        return ds ? RegistroDataset(*ds).largura(c) : std::nullopt;
+    }
     void limpa(const QString& c) override {
         if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).limpa(c);
     }

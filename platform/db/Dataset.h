@@ -122,6 +122,8 @@ class Field {
     bool Required = false;
     int DisplayWidth = 0;
     int Size = 0;
+    // A text column's declared width (varchar(n), char(n)) from the result; 0 = unbounded.
+    int MaxLength = 0;
     // The column's range, from the result: digits in all and after the point of a numeric
     // column (0 = unconstrained), bytes of an integer column (2, 4 or 8).
     int Precision = 0;
@@ -315,6 +317,7 @@ class Dataset {
         FieldType type;
         QString origin;  // as the server returned it
         int precision = 0, scale = 0, integerBytes = 8;
+        int maxLength = 0;  // varchar(n) / char(n): n; 0 unbounded
     };
     virtual void doOpen() = 0;  // calls setResultColumns and setSourceRows
     virtual void doClose() {}

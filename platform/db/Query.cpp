@@ -325,6 +325,7 @@ void Query::doOpen() {
             col.precision = ((mod - 4) >> 16) & 0xffff;
             col.scale = (mod - 4) & 0xffff;
         }
+        if ((oid == 1043 || oid == 1042) && mod >= 4) col.maxLength = mod - 4;  // varchar, char
         columns.push_back(std::move(col));
     }
     int rows = PQntuples(r.get());
