@@ -4,6 +4,7 @@
 // and writes nothing.
 #include "exemplos.h"
 #include "janela_planta.h"
+#include "modalities/pages/DescritorBanco.h"
 #include "modalities/window/RegrasJanela.h"
 #include "payables/satellites/PaginaModalidade.h"
 #include "platform/ui/Controls.h"
@@ -59,6 +60,22 @@ TEST(ColunasForaDaForma, WhatEachKindOfSubPageLeavesBehind) {
     const QStringList boleto = ColunasForaDaForma(true, false, false);
     EXPECT_EQ(boleto, QStringList({"TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE"}));
     EXPECT_TRUE(ColunasForaDaForma(true, true, true).isEmpty());
+}
+
+TEST(DescritorBanco, SicoobAndSicrediHaveAPixSubPageAndTheSicrediSlipItsCaption) {
+    for (int banco : {756, 748}) {
+        const DescritorBanco* d = DescritorDoBanco(banco, QString());
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(std::any_of(d->subs.cbegin(), d->subs.cend(), [](const SubPagina& s) {
+            return s.partes.contains(TipoParte::Pix);
+        })) << banco;
+    }
+    const DescritorBanco* sicredi = DescritorDoBanco(748, QString());
+    const auto slip = std::find_if(sicredi->subs.cbegin(), sicredi->subs.cend(), [](const auto& s) {
+        return s.nome == QLatin1String("TbSDupBancariaSicredi");
+    });
+    ASSERT_NE(slip, sicredi->subs.cend());
+    EXPECT_EQ(slip->legenda, "Liquidação de Títulos Sicredi");
 }
 
 TEST_F(FormaTroca, ASlipLeftForAPixTransferOnAnotherBankIsEmptiedAndTheSaveTakesIt) {
