@@ -1,6 +1,8 @@
 -- Bar-code types of the demo banks and the field maps of the Itaú and Santander slips. Bradesco
--- has two layouts: its standard map (written by the bank register, without a type) serves both,
--- and the "Carteira 09" layout adds the portfolio and bank reference of its free field.
+-- has two layouts: its standard map (written by the bank register, without a type) serves both.
+-- It already cuts the portfolio (24, 2) and our number (26, 11) of the free field, so the
+-- "Carteira 09" layout adds no rows of its own: cut twice, each column would take both pieces
+-- and overflow.
 INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) VALUES
   (1, 1, 'Banco do Brasil - Padrão FEBRABAN', 1),
   (2, 33, 'Santander - Padrão FEBRABAN', 1),
@@ -13,8 +15,6 @@ INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codi
 SELECT setval('korva_fin.sq_tipo_codbar', 8);
 
 INSERT INTO korva_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo, id_tipo_codbar) VALUES
-  (10, 237, 'CARTEIRA', 24, 2, 'CARTEIRA', 0, 4),
-  (11, 237, 'NOSSO_NUMERO', 26, 11, 'NOSSO NÚMERO', 0, 4),
   -- Itaú, bar code
   (1, 341, 'DIGITO_CODIGO_BARRA', 5, 1, 'DÍGITO GERAL', 0, NULL),
   (2, 341, 'FATOR_VENCIMENTO', 6, 4, 'FATOR DE VENCIMENTO', 0, NULL),

@@ -1,5 +1,7 @@
 #include "modalities/codes/ChavePix.h"
 
+#include "platform/db/CpfCnpj.h"
+
 #include <QStringList>
 
 namespace korva::modalidades {
@@ -38,8 +40,10 @@ int TamanhoMaximoChavePix(int tipo) {
 TeclaChavePix TeclaChavePixPressionada(int tipo, const QString& texto, QChar tecla) {
     TeclaChavePix r;
     r.texto = texto;
-    const bool soDigitos = tipo == tipo_chave::kTelefone || tipo == tipo_chave::kCpfCnpj;
-    if (soDigitos && !ehDigito(tecla) && tecla != kBackspace) r.aceita = false;
+    const bool letra = (tecla >= u'A' && tecla <= u'Z') || (tecla >= u'a' && tecla <= u'z');
+    if (tipo == tipo_chave::kTelefone && !ehDigito(tecla) && tecla != kBackspace) r.aceita = false;
+    if (tipo == tipo_chave::kCpfCnpj && !ehDigito(tecla) && !letra && tecla != kBackspace)
+        r.aceita = false;
     if (tipo == tipo_chave::kTelefone && texto.size() == 1 && ehDigito(texto[0])) {
         r.texto = QStringLiteral("+55") + texto;
         r.cursorNoFim = true;
@@ -56,7 +60,12 @@ std::optional<Recusa> ConfereChavePixNaSaida(int tipo, const QString& chave) {
             break;
         case tipo_chave::kCpfCnpj:
             if (aparada.size() != 11 && aparada.size() != 14) return Recusa{kMsgChaveCpfCnpj};
-            if (!somenteDigitos(aparada)) return Recusa{kMsgChaveCpfCnpjDigitos};
+            if (aparada.size() == 11) {
+                if (!somenteDigitos(aparada)) return Recusa{kMsgChaveCpfCnpjDigitos};
+                if (!db::ValidaCPF(aparada)) return Recusa{kMsgChaveCpfCnpjInvalida};
+            } else if (!db::ValidaCNPJ(aparada)) {
+                return Recusa{kMsgChaveCpfCnpjInvalida};
+            }
             break;
         case tipo_chave::kTelefone: {
             const QStringView numeros = QStringView(chave).mid(3);

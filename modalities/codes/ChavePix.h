@@ -27,6 +27,8 @@ inline const QString kMsgChaveCpfCnpj =
     QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\nFavor verificar.");
 inline const QString kMsgChaveCpfCnpjDigitos =
     QStringLiteral("Tipo Chave CPF/CNPJ deve conter somente números!\nFavor verificar.");
+inline const QString kMsgChaveCpfCnpjInvalida =
+    QStringLiteral("Tipo Chave CPF/CNPJ com dígito verificador inválido!\nFavor verificar.");
 inline const QString kMsgChaveTelefone = QStringLiteral(
     "O padrão do Tipo Chave Telefone está incorreto: +55 seguido de até 11 números\nFavor "
     "verificar.");
@@ -39,7 +41,8 @@ int PosicaoTipoChave(const QString& codigo);
 int TamanhoMaximoChavePix(int tipo);
 
 // What a key press in the key field does, before the key is applied: whether the key goes on
-// (a phone or CPF/CNPJ key takes only digits and Backspace), and the text the key then
+// (a phone key takes only digits and Backspace; a CPF/CNPJ key also the letters of an
+// alphanumeric CNPJ), and the text the key then
 // applies to. A phone key of one digit becomes "+55" and that digit, with the caret at its
 // end, on any key press (Backspace too), so 6, 7, 9 typed read +55679.
 struct TeclaChavePix {
@@ -50,8 +53,10 @@ struct TeclaChavePix {
 TeclaChavePix TeclaChavePixPressionada(int tipo, const QString& texto, QChar tecla);
 
 // The checks of leaving the key field; nullopt when the key may stay. An e-mail key needs an
-// "@"; a CPF/CNPJ key 11 or 14 characters, digits only; a phone key "+55" and at most 11
-// digits, so a pasted text cannot pass where typing could not. An empty key passes.
+// "@"; a CPF/CNPJ key 11 or 14 characters: a CPF of digits, or a CNPJ, numeric or
+// alphanumeric (twelve digits or letters and two check digits), with its check digits right;
+// a phone key "+55" and at most 11 digits, so a pasted text cannot pass where typing could
+// not. An empty key passes.
 std::optional<Recusa> ConfereChavePixNaSaida(int tipo, const QString& chave);
 
 // The key as stored: in upper case.

@@ -18,7 +18,7 @@ class SaidaBoleto : public SaidaCampoCodigo {
   public:
     SaidaBoleto(QLineEdit* edit, QWidget* janela, const PaginaBoleto& p, ContextoBoleto& c)
         : SaidaCampoCodigo(edit), m_edit(edit), m_janela(janela), m_pagina(p), m_contexto(c) {
-        edit->setMaxLength(47);
+        edit->setMaxLength(kTamanhoLinhaImpressa);
         edit->installEventFilter(this);
         // On a window of the kit the window sees keys first (Enter would move the focus on):
         // the edit's own key handler takes Enter there.
@@ -31,6 +31,7 @@ class SaidaBoleto : public SaidaCampoCodigo {
     bool sai() override {
         if (!m_contexto.registro || !m_contexto.grade) return true;
         const LayoutBoleto layout = m_contexto.layout(m_pagina);
+        normaliza(layout);
         const QString forma =
             m_contexto.modalidadePagamento ? m_contexto.modalidadePagamento() : QString();
         const SaidaCodBar s =
@@ -55,9 +56,9 @@ class SaidaBoleto : public SaidaCampoCodigo {
 
     // Enter splits the code; false when it does nothing with it.
     bool enter() {
-        if (!m_contexto.grade || !m_contexto.registro ||
-            !EnterSeparaCodigo(m_pagina, m_edit->text()))
-            return false;
+        if (!m_contexto.grade || !m_contexto.registro) return false;
+        normaliza(m_contexto.layout(m_pagina));
+        if (!EnterSeparaCodigo(m_pagina, m_edit->text())) return false;
         if (auto r = m_contexto.grade->SetarCodBarraBoleto(
                 m_edit->text(), m_contexto.layout(m_pagina), *m_contexto.registro))
             if (m_contexto.mostra) m_contexto.mostra(*r);
@@ -79,6 +80,12 @@ class SaidaBoleto : public SaidaCampoCodigo {
     }
 
   private:
+    // A typed line pasted as printed shows, and is checked, by its digits.
+    void normaliza(LayoutBoleto layout) {
+        const QString digitos = NormalizaCodigoBoleto(m_edit->text(), layout);
+        if (digitos != m_edit->text()) m_edit->setText(digitos);
+    }
+
     bool recusa(const Recusa& r, const QString& foco) {
         m_refocando = true;
         if (m_contexto.mostra) m_contexto.mostra(r);

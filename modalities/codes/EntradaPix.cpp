@@ -26,13 +26,15 @@ void mostraChave(QPlainTextEdit& chave, const QString& texto) {
 
 }  // namespace
 
-const PaginaPix (&PaginasPix())[4] {
-    static const PaginaPix paginas[4] = {
+const PaginaPix (&PaginasPix())[6] {
+    static const PaginaPix paginas[6] = {
         {QStringLiteral("cxTipoChave"), QStringLiteral("memoChave"), true},
         {QStringLiteral("cxDBRG_tipo_chave_pix"), QStringLiteral("DBM_chave_pix"), false},
         {QStringLiteral("ckb_Sofisa_tipo_chave_pix"), QStringLiteral("edt_Sofisa_chave_pix"),
          false},
         {kTipoChaveBanrisul, QStringLiteral("edt_Banrisul_chave_pix"), false},
+        {QStringLiteral("RGTipoChavePixSicoob"), QStringLiteral("MemChavePixSicoob"), false},
+        {QStringLiteral("RGTipoChavePixSicredi"), QStringLiteral("MemChavePixSicredi"), false},
     };
     return paginas;
 }

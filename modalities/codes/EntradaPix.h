@@ -1,5 +1,5 @@
 #pragma once
-// PIX key entry on the four bank pages that carry it, attached to the window in one call, and
+// PIX key entry on the six bank pages that carry it, attached to the window in one call, and
 // the Banrisul account rules. The window's own message box shows a refusal.
 #include "modalities/codes/Recusa.h"
 
@@ -22,8 +22,8 @@ struct PaginaPix {
     QString chave;      // the multi-line key field
     bool tipoEsvaziaChave = false;  // choosing a type empties the key (Itaú)
 };
-// Itaú, Bradesco CNAB 240, Sofisa, Banrisul.
-const PaginaPix (&PaginasPix())[4];
+// Itaú, Bradesco CNAB 240, Sofisa, Banrisul, Sicoob, Sicredi.
+const PaginaPix (&PaginasPix())[6];
 inline constexpr int kPaginaPixBradescoCnab240 = 1;
 
 // Finds each page's type choice and key field in `janela` by object name and installs the key

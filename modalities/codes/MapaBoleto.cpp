@@ -156,6 +156,16 @@ QString MensagemPosicaoInvalida(const QString& nomeCampo, int posicao, int taman
         .arg(tamanho);
 }
 
+QString MensagemCampoExcede(const QString& nomeCampo, int tamanho, int largura) {
+    return QStringLiteral(
+               "Atenção! O campo \"%1\" da parametrização do Código de Barra deste banco recebe "
+               "%2 caracteres e a modalidade de pagamento aceita no máximo %3. Verifique o "
+               "cadastro de Bancos!")
+        .arg(nomeCampo)
+        .arg(tamanho)
+        .arg(largura);
+}
+
 QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor) {
     return QStringLiteral("Atenção! O valor \"%1\" do campo %2 não é um número válido.")
         .arg(valor, nomeCampo);
@@ -163,6 +173,12 @@ QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor) {
 
 std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBoleto& mapa,
                                            RegistroBoleto& registro) {
+    return SeparaCodBarraBoleto(texto, mapa, registro, std::nullopt);
+}
+
+std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBoleto& mapa,
+                                           RegistroBoleto& registro,
+                                           const std::optional<DadosCodBarraBoleto>& dados) {
     if (texto.isEmpty() || texto == u"!" || mapa.linhas.empty()) return std::nullopt;
     const int maxima = mapa.posicaoMaxima();
     if (maxima > texto.size()) return Recusa{MensagemCodigoCurto(maxima, int(texto.size()))};
@@ -196,6 +212,26 @@ std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBolet
             e.texto = e.preenchida ? e.texto + peca : peca;
         }
         e.preenchida = true;
+    }
+    // A map that gives a column more than it takes is the bank register's fault: named, and
+    // nothing is cut.
+    for (const Escrita& e : escritas)
+        if (e.tipo != RegistroBoleto::Tipo::Numero)
+            if (const auto largura = registro.largura(e.coluna);
+                largura && e.texto.size() > *largura)
+                return Recusa{MensagemCampoExcede(e.coluna, int(e.texto.size()), *largura)};
+    // The slip's own bank, value and due date, where the map cuts none of them.
+    if (dados) {
+        auto poe = [&](const QString& coluna, std::optional<Decimal> numero, const QString& txt) {
+            const auto tipo = registro.tipo(coluna);
+            if (!tipo || indice.count(coluna.toUpper())) return;
+            escritas.push_back(Escrita{coluna, *tipo, numero, txt, true});
+        };
+        poe(QStringLiteral("CODIGO_BANCO"), Decimal::fromInt(dados->banco), QString());
+        poe(kValorDocumento, dados->valor, QString());
+        poe(QStringLiteral("DATA_VENCIMENTO_BOLETO"), std::nullopt,
+            dados->vencimento.isValid() ? dados->vencimento.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : QString());
     }
     return escreveTodas(escritas, registro);
 }
@@ -332,12 +368,20 @@ std::optional<Recusa> GradeBoleto::recarrega(const MapaBoleto& mapa,
     return std::nullopt;
 }
 
-std::optional<Recusa> GradeBoleto::SetarCodBarraBoleto(const QString& texto, LayoutBoleto layout,
+std::optional<Recusa> GradeBoleto::SetarCodBarraBoleto(const QString& entrada, LayoutBoleto layout,
                                                        RegistroBoleto& registro) {
+    const QString texto = NormalizaCodigoBoleto(entrada, layout);
     if (texto.isEmpty() || texto == u"!") return std::nullopt;
+    // A whole code whose check digits fail is never cut into the record.
+    if (auto r = ConfereCodigoASeparar(texto, layout)) return r;
     const auto tipo = tipoCodBarDoRegistro(registro);
     const MapaBoleto mapa = m_fonte.mapa(tipo.value_or(0), layout);
-    const auto recusa = SeparaCodBarraBoleto(texto, mapa, registro);
+    const QString codBarra = layout == LayoutBoleto::LinhaDigitavel && texto.size() == 47
+                                 ? CodBarraDoCodigoBoleto(texto, layout)
+                                 : texto;
+    const auto recusa = SeparaCodBarraBoleto(
+        texto, mapa, registro,
+        DadosDoCodBarraBoleto(codBarra, m_dataReferencia ? m_dataReferencia() : QDate()));
     // The grid shows the record as it now stands, refused or not; without a type it stays.
     if (tipo) {
         const auto recusaGrade = recarrega(mapa, registro);

@@ -12,6 +12,8 @@
 #include "modalities/codes/RegistroBoleto.h"
 
 #include <QAbstractTableModel>
+#include <QDate>
+#include <functional>
 #include <QString>
 #include <optional>
 #include <variant>
@@ -79,15 +81,23 @@ QString MensagemCodigoCurto(int posicaoMaxima, int tamanhoTexto);
 QString MensagemCampoInexistente(const QString& nomeCampo);
 // The message of a map row that starts before the code or takes no character.
 QString MensagemPosicaoInvalida(const QString& nomeCampo, int posicao, int tamanho);
+// The message of a map whose pieces give a text column more characters than it takes.
+QString MensagemCampoExcede(const QString& nomeCampo, int tamanho, int largura);
 // The message of a piece or grid value that is not a number for a number column.
 QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor);
 
 // Cuts `texto` into the record's mapped columns. Refused, with nothing written: a text
 // shorter than the map's last position, a column the record lacks, a piece or value a
-// column cannot take. VALOR_DOCUMENTO is read in hundredths; a later piece of a number column
-// is joined to the digits of its value so far.
+// column cannot take, pieces that together overflow a text column's width. VALOR_DOCUMENTO is read
+// in hundredths; a later piece of a number column is joined to the digits of its value so far.
 std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBoleto& mapa,
                                            RegistroBoleto& registro);
+// The same, with the slip's bank (CODIGO_BANCO), value (VALOR_DOCUMENTO) and due date
+// (DATA_VENCIMENTO_BOLETO, emptied when the code names none) written from `dados` in the same
+// group, for the columns the record has and the map does not cut itself.
+std::optional<Recusa> SeparaCodBarraBoleto(const QString& texto, const MapaBoleto& mapa,
+                                           RegistroBoleto& registro,
+                                           const std::optional<DadosCodBarraBoleto>& dados);
 
 // One line of the grid.
 struct CampoBoleto {
@@ -140,11 +150,15 @@ class ModeloCamposBoleto : public QAbstractTableModel {
 class GradeBoleto {
   public:
     explicit GradeBoleto(FonteMapaBoleto& fonte) : m_fonte(fonte) {}
+    void setDataReferencia(std::function<QDate()> data) { m_dataReferencia = std::move(data); }
     ModeloCamposBoleto& modelo() { return m_modelo; }
 
     // Splits the entered code by the map of the record's bar-code type (0 when it has none)
     // and the layout, then rebuilds the grid from that same map; an empty text or "!" does
-    // nothing at all. The grid is rebuilt after a refusal too.
+    // nothing at all. The grid is rebuilt after a refusal too. A typed line as printed is
+    // taken by its digits; a whole code whose check digits fail is refused before anything is
+    // written; the slip's bank, value and due date come from the code itself (the due date's
+    // factor read near the reference date, the title's issue date).
     std::optional<Recusa> SetarCodBarraBoleto(const QString& texto, LayoutBoleto layout,
                                               RegistroBoleto& registro);
     // Rebuilds the grid for the record's type and the layout; a record without a type leaves
@@ -158,6 +172,7 @@ class GradeBoleto {
     std::optional<Recusa> recarrega(const MapaBoleto& mapa, const RegistroBoleto& registro);
     FonteMapaBoleto& m_fonte;
     ModeloCamposBoleto m_modelo;
+    std::function<QDate()> m_dataReferencia;
 };
 
 }  // namespace korva::modalidades

@@ -35,6 +35,12 @@ QString RegistroDataset::texto(const QString& coluna) const {
     return m_ds.FieldByName(coluna).AsString();
 }
 
+std::optional<int> RegistroDataset::largura(const QString& coluna) const {
+    const db::Field* f = m_ds.FindField(coluna);
+    if (!f || f->MaxLength <= 0) return std::nullopt;
+    return f->MaxLength;
+}
+
 void RegistroDataset::limpa(const QString& coluna) {
     m_ds.FieldByName(coluna).Clear();
 }

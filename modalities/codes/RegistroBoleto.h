@@ -30,6 +30,12 @@ class RegistroBoleto {
     // dd/mm/yyyy); empty when null.
     virtual QString texto(const QString& coluna) const = 0;
 
+    // The most characters a text column takes; nullopt when it has no limit.
+    virtual std::optional<int> largura(const QString& coluna) const {
+        Q_UNUSED(coluna);
+        return std::nullopt;
+    }
+
     virtual void limpa(const QString& coluna) = 0;
     virtual void atribuiNumero(const QString& coluna, const db::Decimal& valor) = 0;
     // Through the column's own text conversion; throws db::Error when the column refuses it.
@@ -55,6 +61,7 @@ class RegistroDataset : public RegistroBoleto {
     bool nulo(const QString& coluna) const override;
     std::optional<db::Decimal> numero(const QString& coluna) const override;
     QString texto(const QString& coluna) const override;
+    std::optional<int> largura(const QString& coluna) const override;
     void limpa(const QString& coluna) override;
     void atribuiNumero(const QString& coluna, const db::Decimal& valor) override;
     void atribuiTexto(const QString& coluna, const QString& valor) override;

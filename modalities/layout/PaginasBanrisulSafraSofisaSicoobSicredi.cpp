@@ -136,6 +136,12 @@ PaginaLista sicoob() {
     d.abaBoleto = "TbSDupBancariaSicoob";
     d.abaContas = "TbSContasTributosComCodigoBarrasSicoob";
     d.abaTributo = "TbSTributoSicoob";
+    d.abaPix = "TbSPixSicoob";
+    d.tipoChave = "RGTipoChavePixSicoob";
+    d.chave = "MemChavePixSicoob";
+    d.qrCode = "MemPixQRCodeSicoob";
+    d.telaPix = "45, 47";
+    d.padraoPix = "45, 47";
     d.favorecido = "PnlFavorecidoCPF_CNPJSicoob";
     d.compensacao = "cxDBRadioGroup28";
     d.bancoCredito = "DBEdit156";
@@ -176,6 +182,12 @@ PaginaLista sicredi() {
     d.abaBoleto = "TbSDupBancariaSicredi";
     d.abaContas = "TbSContasTributosComCodigoBarrasSicredi";
     d.abaTributo = "TbSTributoSicredi";
+    d.abaPix = "TbSPixSicredi";
+    d.tipoChave = "RGTipoChavePixSicredi";
+    d.chave = "MemChavePixSicredi";
+    d.qrCode = "MemPixQRCodeSicredi";
+    d.telaPix = "45, 47";
+    d.padraoPix = "45, 47";
     d.favorecido = "Pnl_FavorecidoCPF_CNPJSicredi";
     d.compensacao = "RGCompensacaoSicredi";
     d.bancoCredito = "Edt_CredioBancoFornecedorSicredi";

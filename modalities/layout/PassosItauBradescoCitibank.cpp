@@ -64,6 +64,7 @@ PassoBanco itau() {
     b.legendaExercicio = "lblExercicioItau";
     b.tributos = tributosItauBradesco();
     const Acao boleto = chama(kCarregaCamposBoleto);
+    // A PIX form shows its own sub-page, also when a saved record is opened again.
     b.ramos = {
         ramo({"01", "02", "03", "05", "06", "07", "10", "41", "43", "60"}, P::Credito, {P::Credito},
              true, true),
@@ -73,11 +74,11 @@ PassoBanco itau() {
         mantendo(comTributos(ramo({"16", "17", "18", "22"}, P::Tributo, {P::Tributo}, true, false)),
                  {P::Credito}),
         ramo({"25", "27"}, P::Ipva, {P::Ipva}, true, false),
-        mantendo(ramo({"45"}, std::nullopt, {P::Pix}, std::nullopt, std::nullopt,
+        mantendo(ramo({"45"}, P::Pix, {P::Pix}, std::nullopt, std::nullopt,
                       {desabilita("memoQRCode"), habilita("cxTipoChave"), habilita("memoChave"),
                        grava("FINALIDADE_DOC", "20")}),
                  {P::Credito}),
-        mantendo(ramo({"47"}, std::nullopt, {P::Pix}, std::nullopt, std::nullopt,
+        mantendo(ramo({"47"}, P::Pix, {P::Pix}, std::nullopt, std::nullopt,
                       {habilita("memoQRCode"), desabilita("cxTipoChave"), desabilita("memoChave"),
                        grava("FINALIDADE_DOC", "20")}),
                  {P::Credito}),
@@ -167,10 +168,10 @@ PassoBanco bradescoCnab240() {
         ramo({"19", "30", "31"}, P::Boleto, {P::Boleto}, true, true, {chama(kCarregaCamposBoleto)}),
         comTributos(ramo({"16", "17", "18", "22"}, P::Tributo, {P::Tributo}, true, false)),
         ramo({"25", "27"}, P::Ipva, {P::Ipva}, true, false),
-        ramo({"45"}, std::nullopt, {P::Pix}, std::nullopt, std::nullopt,
+        ramo({"45"}, P::Pix, {P::Pix}, std::nullopt, std::nullopt,
              {habilita("cxDBRG_tipo_chave_pix"), habilita("DBM_chave_pix"),
               desabilita("DBM_pix_qrcode"), grava("FINALIDADE_DOC", "01")}),
-        ramo({"47"}, std::nullopt, {P::Pix}, std::nullopt, std::nullopt,
+        ramo({"47"}, P::Pix, {P::Pix}, std::nullopt, std::nullopt,
              {desabilita("cxDBRG_tipo_chave_pix"), desabilita("DBM_chave_pix"),
               habilita("DBM_pix_qrcode"), grava("FINALIDADE_DOC", "01")}),
     };

@@ -40,6 +40,20 @@ const NomesPix kNomesPix[] = {
      "rgTipoServicoPix_tabSofisaPIX",
      "ckb_sofisa_tipo_do_pagamento"},
     {"TabItau", "tbPIX", {{"rgTipoContaPix", "rgTipoConta"}}},
+    {"TbSSicoob",
+     "TbSPixSicoob",
+     {{"rgTipoChave", "RGTipoChavePixSicoob"},
+      {"memoChave", "MemChavePixSicoob"},
+      {"memoQRCode", "MemPixQRCodeSicoob"},
+      {"rgTipoContaPix", "RGTipoContaPixSicoob"},
+      {"rgTipoServicoPix", "RGTipoServicoPixSicoob"}}},
+    {"TabSicredi",
+     "TbSPixSicredi",
+     {{"rgTipoChave", "RGTipoChavePixSicredi"},
+      {"memoChave", "MemChavePixSicredi"},
+      {"memoQRCode", "MemPixQRCodeSicredi"},
+      {"rgTipoContaPix", "RGTipoContaPixSicredi"},
+      {"rgTipoServicoPix", "RGTipoServicoPixSicredi"}}},
 };
 
 // The Banrisul PIX strip has the key type, the key and the account type only.

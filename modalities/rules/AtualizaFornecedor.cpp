@@ -26,8 +26,13 @@ int tipoChaveDoCodigo(const QString& codigo) {
 
 // Runs the update; whether a supplier row was written. A failure or no matching supplier
 // leaves its message in `r`.
-bool executa(db::Database& db, Regra& r, const QStringList& sql,
-             const QList<QPair<QString, QVariant>>& parametros) {
+bool executa(db::Database& db, Regra& r, QStringList sql,
+             QList<QPair<QString, QVariant>> parametros, const QString& versao,
+             const QVariant& fornecedor) {
+    if (!versao.isEmpty()) {
+        sql << QStringLiteral("   AND xmin::text = :versao_registro ");
+        parametros.append({QStringLiteral("versao_registro"), versao});
+    }
     db::Query q;
     q.setDatabase(&db);
     q.SetSQL(sql);
@@ -39,13 +44,17 @@ bool executa(db::Database& db, Regra& r, const QStringList& sql,
         return false;
     }
     if (q.RowsAffected() == 0) {
-        r.mostra(kMsgFornecedorNaoAtualizado, TipoCaixa::Aviso);
+        // Still there with another version: someone changed it since the window read it.
+        if (!versao.isEmpty() && !LeVersaoFornecedor(db, fornecedor).isEmpty())
+            r.mostra(kMsgFornecedorAlterado.arg(fornecedor.toString()), TipoCaixa::Aviso);
+        else
+            r.mostra(kMsgFornecedorNaoAtualizado, TipoCaixa::Aviso);
         return false;
     }
     return true;
 }
 
-void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor) {
+void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor, const QString& versao) {
     const RegistroModalidade& reg = r.registro();
     QString agencia, conta;
     try {
@@ -77,12 +86,12 @@ void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor) {
     p.append(
         {QStringLiteral("digito_conta"), reg.texto(QStringLiteral("DIGITO_CONTA_FORNECEDOR"))});
     p.append({QStringLiteral("fornecedor"), fornecedor});
-    if (!executa(db, r, sql, p)) return;
+    if (!executa(db, r, sql, p, versao, fornecedor)) return;
     if (semBanco) r.mostra(kMsgCamposNaoGravados.arg(QStringLiteral("Banco")), TipoCaixa::Aviso);
     r.mostra(kMsgDadosAtualizados, TipoCaixa::Aviso);
 }
 
-void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor) {
+void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor, const QString& versao) {
     const RegistroModalidade& reg = r.registro();
     const QString tipo = reg.texto(QStringLiteral("TIPO_CHAVE"));
     const QString chaveDigitada = reg.texto(QStringLiteral("CHAVE_PIX"));
@@ -119,7 +128,7 @@ void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor) {
                        (i + 1 < sets.size() ? QStringLiteral(", ") : QStringLiteral(" "));
         sql << QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ");
         p.append({QStringLiteral("fornecedor"), fornecedor});
-        if (!executa(db, r, sql, p)) return;
+        if (!executa(db, r, sql, p, versao, fornecedor)) return;
     }
     if (!faltam.isEmpty())
         r.mostra(kMsgCamposNaoGravados.arg(faltam.join(QStringLiteral(", "))), TipoCaixa::Aviso);
@@ -133,15 +142,28 @@ bool AtualizaChavePix(qlonglong bancoModalidade, const QString& formaPagamento) 
     return bancoPix && (formaPagamento == u"45" || formaPagamento == u"47");
 }
 
-RespostaRegra AtualizaFornecedor(db::Database& db, const EntradaRegra& entrada) {
+QString LeVersaoFornecedor(db::Database& db, const QVariant& codigoFornecedor) {
+    if (codigoFornecedor.isNull()) return {};
+    db::Query q;
+    q.setDatabase(&db);
+    q.SetSQL(
+        QStringLiteral("SELECT /*PRG #6018 */ xmin::text FROM korva_mat.fornecedor WHERE "
+                       "codigo_fornecedor = :fornecedor"));
+    q.ParamByName(QStringLiteral("fornecedor")).SetValue(codigoFornecedor);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+RespostaRegra AtualizaFornecedor(db::Database& db, const EntradaRegra& entrada,
+                                 const QString& versao) {
     Regra r(entrada);
     const RegistroModalidade& reg = r.registro();
     const QVariant fornecedor = r.titulo(QStringLiteral("CODIGO_FORNECEDOR"));
     if (AtualizaChavePix(reg.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")),
                          reg.texto(QStringLiteral("MODALIDADE_PAGAMENTO"))))
-        chavePix(db, r, fornecedor);
+        chavePix(db, r, fornecedor, versao);
     else
-        contaBancaria(db, r, fornecedor);
+        contaBancaria(db, r, fornecedor, versao);
     return r.resultado();
 }
 

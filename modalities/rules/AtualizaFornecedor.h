@@ -19,6 +19,9 @@ inline const QString kMsgCamposNaoGravados = QStringLiteral(
     "Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.");
 inline const QString kMsgFornecedorNaoAtualizado = QStringLiteral(
     "Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.");
+inline const QString kMsgFornecedorAlterado = QStringLiteral(
+    "ATENÇÃO! Operação Cancelada, o registro CODIGO_FORNECEDOR=%1 foi alterado ou excluído por "
+    "outro usuário!");
 inline const QString kMsgNumeroInvalido = QStringLiteral("'%1' não é um número inteiro válido");
 
 // Whether the update writes the PIX key (paying banks 341, 237, 41 and 637 with the PIX forms
@@ -30,6 +33,15 @@ bool AtualizaChavePix(qlonglong bancoModalidade, const QString& formaPagamento);
 // key type stays as the supplier had it, and the messages say which were left out. The PIX
 // key is checked first and comes back upper-cased as a record write. Database errors come back
 // as the error message; nothing is thrown.
-RespostaRegra AtualizaFornecedor(db::Database& db, const EntradaRegra& entrada);
+//
+// `versao` is the supplier row's version as the window read it when it showed the record
+// (LeVersaoFornecedor): the row is written only while it still has it, so a change another
+// session made in between is refused (kMsgFornecedorAlterado), never overwritten. Empty: no
+// comparison.
+RespostaRegra AtualizaFornecedor(db::Database& db, const EntradaRegra& entrada,
+                                 const QString& versao = {});
+
+// The supplier row's version (its xmin as text); empty when there is no such supplier.
+QString LeVersaoFornecedor(db::Database& db, const QVariant& codigoFornecedor);
 
 }  // namespace korva::modalidades::regras

@@ -20,6 +20,25 @@ QStringList ColunasLimpasPix(const QString& forma, bool inserindo) {
     return {};
 }
 
+QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix) {
+    QStringList c;
+    if (!boleto) {
+        c << QStringLiteral("VALOR_DOCUMENTO") << QStringLiteral("FATOR_VENCIMENTO")
+          << QStringLiteral("CODIGO_BANCO") << QStringLiteral("MOEDA")
+          << QStringLiteral("DIGITO_CODIGO_BARRA") << QStringLiteral("CAMPO_LIVRE")
+          << QStringLiteral("CARTEIRA") << QStringLiteral("NOSSO_NUMERO")
+          << QStringLiteral("ID_TIPO_CODBAR");
+        if (!contas)
+            c << QStringLiteral("CODIGO_BARRA_BOLETO") << QStringLiteral("LINHA_DIGITAVEL_BOLETO")
+              << QStringLiteral("DATA_VENCIMENTO_BOLETO")
+              << QStringLiteral("DATA_PAGAMENTO_BOLETO");
+    }
+    if (!pix)
+        c << QStringLiteral("TIPO_CHAVE") << QStringLiteral("CHAVE_PIX")
+          << QStringLiteral("PIX_QRCODE");
+    return c;
+}
+
 std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r) {
     if (r.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")) != 41) return std::nullopt;
     const auto recusa =

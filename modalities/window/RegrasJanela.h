@@ -42,6 +42,13 @@ inline const QString kDadosBancarios = QStringLiteral("05");
 // (only when the record is changed, not inserted) the bank data, the key type and the key.
 QStringList ColunasLimpasPix(const QString& forma, bool inserindo);
 
+// What a payment form leaves behind when another is chosen: the slip's columns (its code
+// pieces, value, bank and type) unless the sub-page now shown has the slip; the code and dates
+// of a slip or bill unless it has a slip, bill or tax part; the PIX key, type and QR code
+// unless it has the PIX part. Columns a control of that sub-page is bound to are the
+// caller's to keep.
+QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix);
+
 // The Banrisul rules of a save; the refusal's text, shown in an information box captioned
 // ".:: Opção Não Disponível ::.".
 std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r);

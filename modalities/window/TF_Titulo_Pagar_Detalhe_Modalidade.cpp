@@ -112,6 +112,14 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
+    // The title tab's query may already be gone (the window is its page's child): from here
+    // on nothing reads or writes a record, no code read reaches the window, and the filters
+    // that write through the record's accessor go before it does.
+    MainTable = nullptr;
+    disconnect(&ComPortLeitor, nullptr, this, nullptr);
+    ComPortLeitor.fecha();
+    for (const QPointer<QObject>& f : std::as_const(m_antesDaSaida)) delete f.data();
+    if (QWidget* foco = focusWidget()) foco->clearFocus();
     LigaCamposModalidade(ClientArea(), nullptr, nullptr);
     desligaGradeBoleto();
     for (const PaginaBanco& p : paginas)
@@ -252,6 +260,10 @@ class RegistroDaJanela : public RegistroBoleto {
         db::Dataset* ds = m_atual(false);
         return ds ? RegistroDataset(*ds).texto(c) : QString();
     }
+    std::optional<int> largura(const QString& c) const override {
+        db::Dataset* ds = m_atual(false);
+        return ds ? RegistroDataset(*ds).largura(c) : std::nullopt;
+    }
     void limpa(const QString& c) override {
         if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).limpa(c);
     }
@@ -334,7 +346,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::instalaEntradaCodigos() {
     // Installed after the exits, so it runs before them.
     for (const PaginaContas& p : PaginasContas())
         if (auto* e = controle<QLineEdit>(p.editCodBar))
-            new CodigoAntesDaSaida(e, *m_registroCodigos);
+            m_antesDaSaida.append(new CodigoAntesDaSaida(e, *m_registroCodigos));
 }
 
 // --- The record ---------------------------------------------------------------------------
@@ -443,7 +455,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     if (m_titulo.v_nota_entrada_fechado) trava(true);
     if (titulo(QStringLiteral("CODIGO_FAVORECIDO")).toLongLong() > 0) travaFavorecido(true);
     NovoCodBanco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toDouble();
+    m_bancoMostrado = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    m_mostrado = valoresDoRegistro();
+    // The supplier row as it stands now: "&Atualizar Fornecedor" writes it only while it does.
+    try {
+        m_versaoFornecedor =
+            regras::LeVersaoFornecedor(db::Database::byAlias(QStringLiteral("Data_Base")),
+                                       titulo(QStringLiteral("CODIGO_FORNECEDOR")));
+    } catch (const db::Error&) {
+        m_versaoFornecedor.clear();
+    }
     AbreLeitorCodBar();
+}
+
+QList<QVariant> TF_Titulo_Pagar_Detalhe_Modalidade::valoresDoRegistro() const {
+    QList<QVariant> v;
+    if (!MainTable || !MainTable->Active()) return v;
+    v.reserve(MainTable->FieldCount());
+    for (int i = 0; i < MainTable->FieldCount(); ++i) v << MainTable->Fields(i).Value();
+    return v;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
@@ -461,7 +491,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& pacote) {
-    if (!MainTable) return;
+    // The port stays open between showings: a code read while no modality is shown has no
+    // record to go to and is dropped, without a word.
+    if (!MainTable || !Showing()) return;
     const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
     const auto destino = DestinoDoCodigoLido(
         banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),
@@ -487,6 +519,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(ui::CloseAction& action) {
     // Nothing of a read-only showing is to be saved: no question.
     if (SomenteLeitura()) return;
+    // A record changed only by its own showing (a PIX record's bank data emptied, a default
+    // written) has nothing of the user's to save: it is left as it is stored, unasked.
+    if (MainTable && MainTable->State() == DatasetState::Edit && !NO_Update) {
+        if (Editando()) ExecutaOnExit();
+        if (MainTable->State() == DatasetState::Edit && !MainTable->UpdatesPending() &&
+            valoresDoRegistro() == m_mostrado) {
+            Cancela();
+            return;
+        }
+    }
     frame::TF_DetailGrid2::FormClose(action);
 }
 
@@ -614,6 +656,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaPagamentoChange(const PaginaBanco&
               ItensFormaLancamentoBB().at(posicao).descricao);
         Aplica(SetaModalidadeBB(Entrada()));
         ConfiguraTelaModalidade();
+        LimpaForaDaForma();
         return;
     }
     const regras::EntradaRegra entrada{Entrada(), true};
@@ -624,6 +667,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaPagamentoChange(const PaginaBanco&
             p.pagina, entrada, posicao, db::Database::byAlias(QStringLiteral("Data_Base"))));
         subPaginasPagForHsbc();
     }
+    LimpaForaDaForma();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PagamentoFgtsChange() {
@@ -636,8 +680,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
     if (ui::MessageBox(regras::kPerguntaAtualizaFornecedor, t("Atenção"),
                        ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
         return;
-    AplicaResposta(regras::AtualizaFornecedor(db::Database::byAlias(QStringLiteral("Data_Base")),
-                                              {Entrada(), true}));
+    db::Database& base = db::Database::byAlias(QStringLiteral("Data_Base"));
+    const QVariant fornecedor = titulo(QStringLiteral("CODIGO_FORNECEDOR"));
+    const regras::RespostaRegra r =
+        regras::AtualizaFornecedor(base, {Entrada(), true}, m_versaoFornecedor);
+    // What this window wrote is the version it holds from now on; a row another session
+    // changed stays refused until the window shows the record again.
+    const regras::Mensagem alterado{regras::kMsgFornecedorAlterado.arg(fornecedor.toString()),
+                                    regras::TipoCaixa::Aviso, QString()};
+    if (!r.aborta && !r.mensagens.contains(alterado))
+        m_versaoFornecedor = regras::LeVersaoFornecedor(base, fornecedor);
+    AplicaResposta(r);
 }
 
 // --- The layout pass ----------------------------------------------------------------------

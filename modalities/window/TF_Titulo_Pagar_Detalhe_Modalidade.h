@@ -18,6 +18,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void SpeedButton5Click();
     void PageControl1Change();
     void FormaPagamentoChange(const PaginaBanco& p);
+    // Empties the slip, bill and PIX columns the sub-page now shown has no place for (after a
+    // change of payment form or of paying bank).
+    void LimpaForaDaForma();
     // The supplier-bank exits of the credit and slip sub-pages.
     void BancoFornecedorCreditoExit(const PaginaBanco& p, const QString& edit);
     void BancoFornecedorBoletoExit(const PaginaBanco& p, const QString& edit,
@@ -201,6 +205,12 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     payables::FrameTitulo& m_titulo;
     std::unique_ptr<Ui::TCF_Titulo_Pagar_Detalhe_Modalidade> m_ui;
     bool m_alterando = false;
+    // The record as the showing left it, and its paying bank: leaving without a change asks
+    // nothing and writes nothing.
+    QList<QVariant> m_mostrado;
+    QVariant m_bancoMostrado;
+    QString m_versaoFornecedor;  // the supplier row's version when the record was shown
+    QList<QVariant> valoresDoRegistro() const;
     bool m_travada = false;
     bool m_mostrandoForma = false;
     QList<QWidget*> m_travadosFavorecido;
@@ -209,6 +219,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     // The current modality record as the code entry reads and writes it; it follows the
     // query the title tab binds.
     std::unique_ptr<RegistroBoleto> m_registroCodigos;
+    // The bills edits' filters that write through m_registroCodigos: they go before it does.
+    QList<QPointer<QObject>> m_antesDaSaida;
 };
 
 // Installs the window for the title tabs (called when the module starts).

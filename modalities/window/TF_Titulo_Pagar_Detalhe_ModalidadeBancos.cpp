@@ -28,6 +28,7 @@
 #include "ui_TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -43,8 +44,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     if (!MainTable || SomenteLeitura()) return;
     const qlonglong banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong();
     if (banco != 0) {
-        if (MainTable->State() == DatasetState::Edit ||
-            MainTable->State() == DatasetState::Insert) {
+        // The PIX forms carry no favoured bank data (the showing empties it): the supplier's
+        // bank is not put back into them.
+        const QString forma = texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
+        const bool pix = forma == kPixTransferencia || forma == kPixQrCode;
+        if (!pix && (MainTable->State() == DatasetState::Edit ||
+                     MainTable->State() == DatasetState::Insert)) {
             const auto linha = payables::Registro(
                 sql::BancoFornecedorDoRegistro(),
                 {{"TITULO_MODALIDADE", texto(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))},
@@ -70,6 +75,45 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
         }
     }
     MostraTabBanco();
+    const QVariant agora = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    if (agora != m_bancoMostrado) {
+        m_bancoMostrado = agora;
+        LimpaForaDaForma();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaForaDaForma() {
+    if (!MainTable || SomenteLeitura()) return;
+    if (MainTable->State() != DatasetState::Edit && MainTable->State() != DatasetState::Insert)
+        return;
+    const PaginaBanco* p = PaginaAtual();
+    if (!p || !p->subPaginas) return;
+    auto* ativa = p->subPaginas->ActivePage();
+    QWidget* sub = ativa ? ativa->controlWidget() : nullptr;
+    QList<TipoParte> partes;
+    if (sub)
+        for (const SubPagina& s : p->descritor->subs)
+            if (s.nome == sub->objectName()) partes = s.partes;
+    const bool boleto = partes.contains(TipoParte::Boleto);
+    const bool contas = partes.contains(TipoParte::Contas) || partes.contains(TipoParte::Tributo) ||
+                        partes.contains(TipoParte::Ipva);
+    const bool pix = partes.contains(TipoParte::Pix);
+    // What a control of the sub-page shown is bound to stays.
+    QSet<QString> ligadas;
+    if (sub)
+        for (QWidget* w : sub->findChildren<QWidget*>()) {
+            const QString c = w->property("DataField").toString().toUpper();
+            if (!c.isEmpty()) ligadas.insert(c);
+        }
+    if (ligadas.contains(QStringLiteral("LINHA_DIGITAVEL_BLOCO1")))
+        ligadas.insert(QStringLiteral("LINHA_DIGITAVEL_BOLETO"));
+    // Nor does the slip's field grid copy its values back at the save.
+    if (!boleto) FechaGradeBoleto();
+    for (const QString& c : ColunasForaDaForma(boleto, contas, pix)) {
+        if (ligadas.contains(c)) continue;
+        db::Field* f = MainTable->FindField(c);
+        if (f && !f->IsNull()) grava(c, QVariant());
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click() {

@@ -72,6 +72,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::instalaGradeBoleto() {
 
     m_fonteMapa = std::make_unique<FonteMapaBanco>();
     m_gradeBoleto = std::make_unique<GradeBoleto>(*m_fonteMapa);
+    m_gradeBoleto->setDataReferencia(
+        [this] { return titulo(QStringLiteral("DATA_EMISSAO")).toDate(); });
     connect(&m_gradeBoleto->modelo(), &QAbstractItemModel::modelReset, this,
             [this] { preencheGradeBoleto(); });
 

@@ -88,6 +88,7 @@ void Dataset::setResultColumns(const std::vector<Column>& columns) {
             f->Precision = c.precision;
             f->Scale = c.scale;
             f->IntegerBytes = c.integerBytes;
+            f->MaxLength = c.maxLength;
             m_fields.push_back(std::move(f));
         }
         for (auto& f : calc) m_fields.push_back(std::move(f));
@@ -115,6 +116,7 @@ void Dataset::setResultColumns(const std::vector<Column>& columns) {
             f.Precision = columns[col].precision;
             f.Scale = columns[col].scale;
             f.IntegerBytes = columns[col].integerBytes;
+            f.MaxLength = columns[col].maxLength;
         }
         m_fieldToColumn[i] = col;
     }

@@ -122,6 +122,8 @@ class Field {
     bool Required = false;
     int DisplayWidth = 0;
     int Size = 0;
+    // A text column's declared width (varchar(n), char(n)) from the result; 0 = unbounded.
+    int MaxLength = 0;
     // The column's range, from the result: digits in all and after the point of a numeric
     // column (0 = unconstrained), bytes of an integer column (2, 4 or 8).
     int Precision = 0;
@@ -315,6 +317,7 @@ class Dataset {
         FieldType type;
         QString origin;  // as the server returned it
         int precision = 0, scale = 0, integerBytes = 8;
+        int maxLength = 0;  // varchar(n) / char(n): n; 0 unbounded
     };
     virtual void doOpen() = 0;  // calls setResultColumns and setSourceRows
     virtual void doClose() {}
@@ -339,7 +342,9 @@ class Dataset {
     void readRow(int change);  // makes change `change` of the running apply the row read
     // Takes the values a write returned (RETURNING) into the row of change `change`.
     void setAppliedValues(int change, const std::vector<std::pair<int, Cell>>& values);
-    QString rowKeyText(int change) const;  // "FIELD=value" of the first field, for messages
+    // "FIELD=value" of the row's key, for messages: the fields named (as stored; a new row's
+    // as typed), joined by ", "; with none, or none the dataset has, the first field.
+    QString rowKeyText(int change, const QStringList& keyFields = {}) const;
 
   private:
     struct Row {

@@ -115,17 +115,23 @@ void Dataset::setAppliedValues(int change, const std::vector<std::pair<int, Cell
     r.calc.reset();
 }
 
-QString Dataset::rowKeyText(int change) const {
+QString Dataset::rowKeyText(int change, const QStringList& keyFields) const {
     const Row* r = m_applying.at(change);
-    for (auto& f : m_fields) {
-        if (f->Kind() != FieldKind::Data) continue;
-        const int i = f->Index();
-        // The key as it is stored; a new row has only the values typed.
+    // The key as it is stored; a new row has only the values typed.
+    auto texto = [&](const Field& f) {
+        const int i = f.Index();
         CellView c = r->status == UpdateStatus::Inserted && r->cur
                          ? CellView{(*r->cur)[i].null, (*r->cur)[i].text}
                          : storedCell(*r, i);
-        return f->FieldName() + u'=' + (c.null ? QStringLiteral("null") : fromView(c.text));
-    }
+        return f.FieldName() + u'=' + (c.null ? QStringLiteral("null") : fromView(c.text));
+    };
+    QStringList partes;
+    for (const QString& nome : keyFields)
+        if (const Field* f = FindField(nome); f && f->Kind() == FieldKind::Data)
+            partes << texto(*f);
+    if (!partes.isEmpty()) return partes.join(QStringLiteral(", "));
+    for (auto& f : m_fields)
+        if (f->Kind() == FieldKind::Data) return texto(*f);
     return {};
 }
 

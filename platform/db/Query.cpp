@@ -213,10 +213,36 @@ void UpdateSQL::checkAffected(UpdateKind kind, PGresult* r, const QString& key) 
     throw StaleRow(msg);
 }
 
+QStringList UpdateSQL::KeyFields(UpdateKind kind) const {
+    if (kind == UpdateKind::Insert) return {};
+    const QString text = kind == UpdateKind::Delete ? DeleteSQL.join(u'\n') : ModifySQL.join(u'\n');
+    static const QRegularExpression old(QStringLiteral("(?<![:\\w]):OLD_(\\w+)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList campos;
+    for (auto it = old.globalMatch(text); it.hasNext();) {
+        const QString nome = it.next().captured(1);
+        if (nome.compare(VersionField, Qt::CaseInsensitive) == 0) continue;
+        if (!campos.contains(nome, Qt::CaseInsensitive)) campos << nome;
+    }
+    return campos;
+}
+
 void UpdateSQL::Apply(Dataset& ds, Database& db, UpdateKind kind) {
     BatchItem item = statement(ds, kind);
     Result r = db.exec(*item.sql, item.params, true);
-    checkAffected(kind, r.get(), QString());
+    QString key;
+    if (kind != UpdateKind::Insert) {
+        if (!StaleKeyField.isEmpty()) {
+            key = ds.FieldByName(StaleKeyField).AsString();
+        } else {
+            QStringList partes;
+            for (const QString& nome : KeyFields(kind))
+                if (const Field* f = ds.FindField(nome))
+                    partes << f->FieldName() + u'=' + f->AsString();
+            key = partes.join(QStringLiteral(", "));
+        }
+    }
+    checkAffected(kind, r.get(), key);
 }
 
 // ---------------------------------------------------------------- Query
@@ -299,6 +325,7 @@ void Query::doOpen() {
             col.precision = ((mod - 4) >> 16) & 0xffff;
             col.scale = (mod - 4) & 0xffff;
         }
+        if ((oid == 1043 || oid == 1042) && mod >= 4) col.maxLength = mod - 4;  // varchar, char
         columns.push_back(std::move(col));
     }
     int rows = PQntuples(r.get());
@@ -439,12 +466,15 @@ void Query::writeUpdates(const std::vector<UpdateKind>& kinds) {
     }
     // Values the statements returned (a new row version) go into the rows once all passed.
     std::vector<std::vector<std::pair<int, Cell>>> returned(kinds.size());
+    // Each row is named by its own key, the fields its statement finds it by.
+    std::vector<QStringList> chaves(kinds.size());
+    for (int i = 0; i < int(kinds.size()); ++i) chaves[i] = UpdateObject->KeyFields(kinds[i]);
     db.execBatch(
-        items, [this](int i) { return rowKeyText(i) + u':'; },
+        items, [&](int i) { return rowKeyText(i, chaves[i]) + u':'; },
         [&](int i, PGresult* r) {
             const char* touched = PQcmdTuples(r);
             if (kinds[i] != UpdateKind::Insert && !(touched && std::atoi(touched) > 0)) {
-                QString key = rowKeyText(i);
+                QString key = rowKeyText(i, chaves[i]);
                 if (!UpdateObject->StaleKeyField.isEmpty()) {
                     readRow(i);
                     key = FieldByName(UpdateObject->StaleKeyField).AsString();

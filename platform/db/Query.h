@@ -94,6 +94,9 @@ class UpdateSQL {
     BatchItem statement(Dataset& ds, UpdateKind kind);
     // Refuses a result of a modify or delete that touched no row; `key` names the row.
     void checkAffected(UpdateKind kind, PGresult* result, const QString& key) const;
+    // The fields the statement of `kind` finds its row by: those it compares as OLD_ + name,
+    // the row version left out, in the order they first appear. Empty for an insert.
+    QStringList KeyFields(UpdateKind kind) const;
 
   private:
     struct Prepared {

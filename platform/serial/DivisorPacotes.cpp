@@ -4,16 +4,23 @@ namespace korva::serial {
 
 std::vector<QByteArray> DivisorPacotes::recebe(const QByteArray& bytes) {
     std::vector<QByteArray> pacotes;
+    if (m_fim.isEmpty()) {
+        m_espera += bytes;
+        if (m_espera.size() > kEsperaMaxima) m_espera.clear();
+        return pacotes;
+    }
+    // What waited holds no stop string: the search starts where one could end in the new bytes.
+    qsizetype busca = qMax<qsizetype>(0, m_espera.size() - (m_fim.size() - 1));
     m_espera += bytes;
-    if (m_fim.isEmpty()) return pacotes;
     qsizetype inicio = 0;
     for (;;) {
-        const qsizetype fim = m_espera.indexOf(m_fim, inicio);
+        const qsizetype fim = m_espera.indexOf(m_fim, qMax(inicio, busca));
         if (fim < 0) break;
         pacotes.push_back(m_espera.mid(inicio, fim - inicio));
         inicio = fim + m_fim.size();
     }
     m_espera.remove(0, inicio);
+    if (m_espera.size() > kEsperaMaxima) m_espera.clear();
     return pacotes;
 }
 

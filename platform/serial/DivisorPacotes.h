@@ -11,8 +11,14 @@ namespace korva::serial {
 
 class DivisorPacotes {
   public:
+    // What may wait for its stop string: a reader's code is at most a few dozen characters,
+    // so a longer run without one is line noise or a wrong speed, and is dropped.
+    static constexpr qsizetype kEsperaMaxima = 4096;
+
     explicit DivisorPacotes(QByteArray fim = QByteArrayLiteral("\r\n")) : m_fim(std::move(fim)) {}
-    // The packets the bytes complete, in order; what follows the last stop string waits.
+    // The packets the bytes complete, in order; what follows the last stop string waits, at
+    // most kEsperaMaxima bytes (beyond that it is dropped whole). Only the new bytes are
+    // searched for the stop string (with the few before them a stop string may straddle).
     std::vector<QByteArray> recebe(const QByteArray& bytes);
     // Drops what waits (the port was closed or reopened).
     void descarta() { m_espera.clear(); }

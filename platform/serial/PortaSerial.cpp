@@ -75,15 +75,46 @@ QSerialPort::FlowControl fluxo(ControleFluxo f) {
 PortaSerial::PortaSerial(QObject* parent) : QObject(parent) {
     m_leitor.setDispositivo(&m_porta);
     connect(&m_leitor, &LeitorPacotes::pacote, this, &PortaSerial::pacote);
+    connect(&m_porta, &QSerialPort::errorOccurred, this, &PortaSerial::PortaFalhou);
+    m_religa.setInterval(1000);
+    connect(&m_religa, &QTimer::timeout, this, &PortaSerial::TentaReligar);
 }
 
 PortaSerial::~PortaSerial() {
+    m_religa.stop();
+    disconnect(&m_porta, nullptr, this, nullptr);
     m_leitor.setDispositivo(nullptr);
     if (m_porta.isOpen()) m_porta.close();
 }
 
+// A device that goes away (a reader unplugged) is a resource or read error on the open port
+// (a hung-up terminal reads as an I/O error); the port is closed as if by the user, and
+// reopened with its settings once the device is back.
+void PortaSerial::PortaFalhou(QSerialPort::SerialPortError erro) {
+    if ((erro != QSerialPort::ResourceError && erro != QSerialPort::ReadError) || !m_porta.isOpen())
+        return;
+    const QString motivo = m_porta.errorString();
+    // Closing from inside the port's own signal: on the next turn of the loop.
+    QTimer::singleShot(0, this, [this, motivo] {
+        if (!m_porta.isOpen()) return;
+        fecha();
+        emit desligada(motivo);
+        m_religa.start();
+    });
+}
+
+void PortaSerial::TentaReligar() {
+    try {
+        abre();
+    } catch (const ErroPorta&) {
+        return;  // not back yet
+    }
+}
+
 void PortaSerial::abre() {
+    const bool religando = m_religa.isActive();
     fecha();
+    if (religando) m_religa.start();
     const QString dispositivo = NomePortaSistema(m_config.porta);
     if (dispositivo.isEmpty())
         throw ErroPorta(QStringLiteral("Porta desconhecida: %1").arg(m_config.porta));
@@ -102,10 +133,12 @@ void PortaSerial::abre() {
     }
     m_porta.setDataTerminalReady(false);
     m_leitor.divisor().descarta();
+    m_religa.stop();
     emit estadoMudou(true);
 }
 
 void PortaSerial::fecha() {
+    m_religa.stop();
     if (!m_porta.isOpen()) return;
     m_porta.close();
     m_leitor.divisor().descarta();

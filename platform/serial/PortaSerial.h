@@ -5,6 +5,7 @@
 
 #include <QSerialPort>
 #include <QString>
+#include <QTimer>
 #include <optional>
 #include <stdexcept>
 
@@ -53,17 +54,27 @@ class PortaSerial : public QObject {
     void abre();
     void fecha();
     bool aberta() const { return m_porta.isOpen(); }
+    // The device went away while open (unplugged; the port's error signal): the port is
+    // closed, says so (estadoMudou, desligada), and tries the
+    // same settings again every `religaMs` until the device is back; closing stops it.
+    bool aguardaReligar() const { return m_religa.isActive(); }
+    void setIntervaloReligar(int religaMs) { m_religa.setInterval(religaMs); }
     QSerialPort& porta() { return m_porta; }
     LeitorPacotes& leitor() { return m_leitor; }
 
   signals:
     void pacote(const QByteArray& texto);
     void estadoMudou(bool aberta);
+    // The device was lost while open (the port's error signal).
+    void desligada(const QString& motivo);
 
   private:
+    void PortaFalhou(QSerialPort::SerialPortError erro);
+    void TentaReligar();
     ConfigPorta m_config;
     QSerialPort m_porta;
     LeitorPacotes m_leitor;
+    QTimer m_religa;
 };
 
 }  // namespace korva::serial

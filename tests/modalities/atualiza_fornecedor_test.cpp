@@ -194,3 +194,37 @@ TEST_F(AtualizaFornecedorBanco, HostileTextIsStoredAsTypedAndRunsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two sessions: the window's reads the supplier row's version, another changes the row, and
+// the window's update is refused, leaving the other session's data; a version read afresh
+// writes.
+TEST_F(AtualizaFornecedorBanco, ASupplierChangedByAnotherSessionMeanwhileIsRefusedNotOverwritten) {
+    PGconn* outra = korva::test::connect(nome);
+    for (auto [bancoModalidade, forma] :
+         std::vector<std::pair<qlonglong, const char*>>{{237, "01"}, {341, "45"}}) {
+        SCOPED_TRACE(forma);
+        const QString versao = LeVersaoFornecedor(banco, 103);
+        ASSERT_FALSE(versao.isEmpty());
+        korva::test::exec(outra,
+                          "UPDATE korva_mat.fornecedor SET codigo_agencia = 4444, chave_pix = "
+                          "'OUTRA@SESSAO.COM' WHERE codigo_fornecedor = 103");
+        const QString daOutra = fornecedor();
+        const auto r = AtualizaFornecedor(
+            banco, entrada(registro(bancoModalidade, forma), false, {{"CODIGO_FORNECEDOR", 103}}),
+            versao);
+        EXPECT_EQ(textos(r), QStringList{kMsgFornecedorAlterado.arg("103")});
+        EXPECT_EQ(fornecedor(), daOutra) << "the other session's change stays";
+        // Read again, the version lets the update through.
+        const auto depois = AtualizaFornecedor(
+            banco, entrada(registro(bancoModalidade, forma), false, {{"CODIGO_FORNECEDOR", 103}}),
+            LeVersaoFornecedor(banco, 103));
+        EXPECT_FALSE(textos(depois).contains(kMsgFornecedorAlterado.arg("103")));
+        EXPECT_NE(fornecedor(), daOutra);
+    }
+    EXPECT_EQ(LeVersaoFornecedor(banco, 999999), QString());
+    PQfinish(outra);
+}
+
+}  // namespace

@@ -325,6 +325,8 @@ TEST(ChavePix, KeyPressesByType) {
         {kCpfCnpj, "123.456.789-01", "", "12345678901"},
         {kCpfCnpj, "1" + bs + "2", "", "2"},
         {kCpfCnpj, "123456789012345", "", "12345678901234"},
+        {kCpfCnpj, "12abc34501de35", "", "12abc34501de35"},  // an alphanumeric CNPJ
+        {kCpfCnpj, "12#AB-C", "", "12ABC"},
         {kEmail, "ana@x.com", "", "ana@x.com"},
         {kAleatoria, "abc-123", "", "abc-123"},
         {kAleatoria, QString(45, u'a'), "", QString(40, u'a')},
@@ -364,6 +366,15 @@ TEST(ChavePix, ExitChecksAndTheStoredKey) {
         {kCpfCnpj, "529982247251", kMsgChaveCpfCnpj},        // 12 characters
         {kCpfCnpj, "529.982.247", kMsgChaveCpfCnpjDigitos},  // pasted: 11 but not digits
         {kCpfCnpj, "11.222.333/0001-81", kMsgChaveCpfCnpj},
+        // The check digits: a CPF, a numeric CNPJ, the alphanumeric CNPJ of 2026.
+        {kCpfCnpj, "52998224726", kMsgChaveCpfCnpjInvalida},
+        {kCpfCnpj, "11111111111", kMsgChaveCpfCnpjInvalida},
+        {kCpfCnpj, "11222333000182", kMsgChaveCpfCnpjInvalida},
+        {kCpfCnpj, "12ABC34501DE35", std::nullopt},
+        {kCpfCnpj, "12abc34501de35", std::nullopt},
+        {kCpfCnpj, "12ABC34501DE36", kMsgChaveCpfCnpjInvalida},
+        {kCpfCnpj, "12ABC34501DEX5", kMsgChaveCpfCnpjInvalida},
+        {kCpfCnpj, "5299822472A", kMsgChaveCpfCnpjDigitos},
         {kTelefone, "+5567999998888", std::nullopt},
         {kTelefone, "+556798", std::nullopt},
         {kTelefone, "+55(67)99999", kMsgChaveTelefone},  // pasted

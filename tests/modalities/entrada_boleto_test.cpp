@@ -95,8 +95,9 @@ INSERT INTO modalidade_fixture (id, id_tipo_codbar) VALUES (1, 5);
 
 TEST_F(FormaBoleto, ATypedLineIsCheckedAndSplitOnLeavingABarCodeOnEnter) {
     layout = LayoutBoleto::LinhaDigitavel;
-    digita("edtCodBarItau", kLinha + "999");
-    EXPECT_EQ(edit("edtCodBarItau")->text(), kLinha);  // 47 characters at most
+    // A line as printed is taken whole (54 characters at most), then read by its digits.
+    EXPECT_EQ(edit("edtCodBarItau")->maxLength(), kTamanhoLinhaImpressa);
+    digita("edtCodBarItau", kLinha);
     sai();
     EXPECT_TRUE(mostradas.isEmpty());
     EXPECT_EQ(c("CAMPO_LIVRE"), kLivre);

@@ -35,7 +35,7 @@ struct FormaPix : ::testing::Test {
         }
         l->addWidget(outro);
         EXPECT_EQ(InstalaEntradaPix(&janela, [this](const Recusa& r) { mostradas << r.mensagem; }),
-                  4);
+                  6);
         janela.show();
         janela.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
@@ -73,11 +73,11 @@ TEST_F(FormaPix, APhoneKeyTakesThePrefixOnEveryPage) {
 
 TEST_F(FormaPix, ATwelveCharacterCpfCnpjKeyKeepsTheFocus) {
     tipo(1)->SetItemIndex(tipo_chave::kCpfCnpj);
-    digita(1, "123456789012");
+    digita(1, "112223330001");
     sai();
     EXPECT_EQ(mostradas, QStringList{kMsgChaveCpfCnpj});
     EXPECT_TRUE(chave(1)->hasFocus());
-    QTest::keyClicks(chave(1), "34");
+    QTest::keyClicks(chave(1), "81");  // the CNPJ 11.222.333/0001-81
     sai();
     EXPECT_EQ(mostradas.size(), 1);
     EXPECT_TRUE(outro->hasFocus());

@@ -61,10 +61,6 @@ struct JanelaBoleto : test_support::PlantaModalidade {
         EXPECT_TRUE(c) << nome.toStdString();
         return c;
     }
-    static void foca(QWidget* c) {
-        c->setFocus();
-        QApplication::processEvents();
-    }
     // The grid's rows as "DESCRIPTION=value".
     static QStringList grade(Janela& j) {
         QStringList r;
@@ -83,12 +79,6 @@ struct JanelaBoleto : test_support::PlantaModalidade {
         edit->selectAll();
         QTest::keyClicks(edit, banco);
         foca(w(j, p.editCodBar));
-    }
-    static void cola(QLineEdit* edit, const QString& codigo) {
-        foca(edit);
-        edit->selectAll();
-        QApplication::clipboard()->setText(codigo);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
 };
 

@@ -34,7 +34,7 @@ using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
 namespace {
 
 // The paying bank of each PIX page, in the order of PaginasPix().
-constexpr int kBancosPix[] = {341, 237, 637, 41};
+constexpr int kBancosPix[] = {341, 237, 637, 41, 756, 748};
 
 struct JanelaPix : test_support::PlantaModalidade {
     // A new modality of title 880113 in the window, shown modally; `passos` act inside and the
@@ -128,12 +128,19 @@ TEST_F(JanelaPix, ACpfCnpjKeyOfTwelveCharactersKeepsTheFocusWithItsMessage) {
         sai(j);
         EXPECT_EQ(ultima(), kMsgChaveCpfCnpj);
         EXPECT_EQ(QApplication::focusWidget(), c) << "the refusal keeps the focus";
+        // Fourteen characters that are no CNPJ: refused by the check digits.
         QTest::keyClicks(c, "23");
+        ui::Dialogs::reset();
+        sai(j);
+        EXPECT_EQ(ultima(), kMsgChaveCpfCnpjInvalida);
+        EXPECT_EQ(QApplication::focusWidget(), c);
+        // The CPF 529.982.247-25 passes.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(c, Qt::Key_Backspace);
         ui::Dialogs::reset();
         sai(j);
         EXPECT_EQ(ultima(), QString());
         EXPECT_NE(QApplication::focusWidget(), c);
-        EXPECT_EQ(campo(j, "CHAVE_PIX"), "52998224725123");
+        EXPECT_EQ(campo(j, "CHAVE_PIX"), "52998224725");
     });
 }
 

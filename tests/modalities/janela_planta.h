@@ -7,6 +7,8 @@
 #include "tests/payables/planta_titulos.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,18 @@ struct PlantaModalidade : payables::test_support::PlantaTitulos {
     void TearDown() override {
         PlantaTitulos::TearDown();
         payables::InstalaJanelaModalidade({});
+    }
+
+    static void foca(QWidget* c) {
+        c->setFocus();
+        QApplication::processEvents();
+    }
+    // Pastes `codigo` over the edit's text, as Ctrl+V does.
+    static void cola(QLineEdit* edit, const QString& codigo) {
+        foca(edit);
+        edit->selectAll();
+        QApplication::clipboard()->setText(codigo);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
 
     // Runs `passos` in the window that `abre` opens modally; the window is then left unsaved

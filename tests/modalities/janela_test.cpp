@@ -347,6 +347,11 @@ TEST_F(JanelaModalidade, AStaleSaveIsReportedAndKeepsTheWindowOpenWithTheTypedVa
                 EXPECT_TRUE(j.Showing()) << "a refused save keeps the window open";
                 EXPECT_TRUE(ultima().contains("foi alterado ou excluído por outro usuário"))
                     << ultima().toStdString();
+                // The refusal names the record by its own key, not the query's first column.
+                EXPECT_TRUE(ultima().contains("ID_TITULO_PAGAR_MODALIDADE=9605"))
+                    << ultima().toStdString();
+                EXPECT_FALSE(ultima().contains("CODIGO_BANCO_FORNECEDOR"))
+                    << ultima().toStdString();
                 EXPECT_EQ(j.MainTable->FieldByName("VALOR").AsServerText(), "90.00");
             });
     });

@@ -185,14 +185,15 @@ const Caso kCasos[] = {
     {"Itau_47_DepoisDeUmCredito",
      341,
      "47",
-     "@pgFormaLancItau=TabCreditoCCItau; +tbPIX; +TabCreditoCCItau; -TabDupBancariaItau;"
+     "@pgFormaLancItau=tbPIX; +tbPIX; +TabCreditoCCItau; -TabDupBancariaItau;"
      "-TabTributoItau; ~memoQRCode; !cxTipoChave; !memoChave; FINALIDADE_DOC=20;"
      "+pnlFavorecidoItau; +pnlDadosFavorecidoItau",
      {},
      false,
      "",
      "01"},
-    {"Itau_45", 341, "45", "!memoQRCode; ~cxTipoChave; ~memoChave; FINALIDADE_DOC=20; +tbPIX"},
+    {"Itau_45", 341, "45",
+     "@pgFormaLancItau=tbPIX; !memoQRCode; ~cxTipoChave; ~memoChave; FINALIDADE_DOC=20; +tbPIX"},
     {"Itau_16", 341, "16",
      "@pgFormaLancItau=TabTributoItau; +pnlCodigoPagamento; +pnlNumReferenciaItau;"
      "-pnlHonorarioItau; lblExercicioItau:Exercício (DDMMAAAA); +pnlFavorecidoItau;"
@@ -279,7 +280,7 @@ const Caso kCasos[] = {
     {"Cnab240_45",
      237,
      "45",
-     "@pgFormaLancBradesco=TabCreditoCCBradesco; +TabPix; -TabCreditoCCBradesco;"
+     "@pgFormaLancBradesco=TabPix; +TabPix; -TabCreditoCCBradesco;"
      "-TabDupBancariaBradesco; ~cxDBRG_tipo_chave_pix; ~DBM_chave_pix; !DBM_pix_qrcode;"
      "FINALIDADE_DOC=01",
      {},

@@ -18,7 +18,8 @@ using namespace korva::modalidades;
 namespace {
 
 // Map rows: type 7 is a bank's slip (bar code and typed line), 8 names a column the record
-// lacks, 9 ends in a column that refuses its piece, 10 joins two pieces of a number.
+// lacks, 9 ends in a column that refuses its piece, 10 joins two pieces of a number, 12 cuts
+// one text column twice, past its width.
 const char* kFixture = R"SQL(
 CREATE TABLE mapa_fixture (
     id_tipo_codbar numeric(10), tipo numeric(1), ordem numeric(5), nome_campo varchar(30),
@@ -47,6 +48,8 @@ INSERT INTO mapa_fixture VALUES
     (10, 0, 2, 'CODIGO_BANCO', 'Banco', 6, 3),
     (11, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 3),
     (11, 0, 2, 'MOEDA', 'Moeda', 0, 1),
+    (12, 0, 1, 'FATOR_VENCIMENTO', 'Fator', 6, 4),
+    (12, 0, 2, 'FATOR_VENCIMENTO', 'Fator', 6, 4),
     (NULL, 0, 1, 'CAMPO_LIVRE', 'Sem tipo', 1, 44);
 CREATE TABLE modalidade_fixture (
     id numeric(10) PRIMARY KEY, id_tipo_codbar numeric(10), codigo_banco numeric(5),
@@ -95,6 +98,12 @@ struct MapaBoletoBanco : ::testing::Test {
         return r;
     }
     std::vector<CampoBoleto> grid() { return grade.modelo().campos(); }
+    QString valor(const char* sql) {
+        db::Query q;
+        q.SetSQL(QString::fromUtf8(sql));
+        q.Open();
+        return q.Fields(0).AsString();
+    }
 };
 
 TEST_F(MapaBoletoBanco, TheTwoThousandTwentyFiveSlipsLandInTheirColumnsFromBothLayouts) {
@@ -202,10 +211,12 @@ TEST_F(MapaBoletoBanco, RefusedMapsLeaveTheRecordAsItWas) {
 
 TEST_F(MapaBoletoBanco, LaterPiecesOfANumberJoinItsDigits) {
     registroQuery.FieldByName("ID_TIPO_CODBAR").SetAsInteger(10);
-    ASSERT_EQ(grade.SetarCodBarraBoleto("00012345" + QString(36, u'0'), LayoutBoleto::CodigoBarra,
-                                        *registro),
+    // A whole bar code, its general digit (position 5) right: "0001" and that digit, then "345".
+    const QString resto = QStringLiteral("345") + QString(36, u'0');
+    const QString dv = QString::number(exemplos::geralBoleto("0001" + resto));
+    ASSERT_EQ(grade.SetarCodBarraBoleto("0001" + dv + resto, LayoutBoleto::CodigoBarra, *registro),
               std::nullopt);
-    EXPECT_EQ(coluna("CODIGO_BANCO"), "12345");
+    EXPECT_EQ(coluna("CODIGO_BANCO"), "1" + dv + "345");
 }
 
 TEST_F(MapaBoletoBanco, NothingToSplitNoMapNoType) {
@@ -322,6 +333,34 @@ TEST_F(MapaBoletoBanco, TheMapOfAPlainRowListIsTheSameAsTheOneRead) {
     // The relation read is a plain name, never text that changes the statement.
     EXPECT_THROW(FonteMapaBanco("mapa_fixture; DROP TABLE modalidade_fixture"), db::Error);
     EXPECT_THROW(FonteMapaBanco("x WHERE 1=1"), db::Error);
+}
+
+TEST_F(MapaBoletoBanco, AMapThatOverflowsATextColumnIsRefusedNamingItAndCutsNothing) {
+    const QString cb = exemplos::codBarraBoleto("341", "5589", "0000027222", kLivre);
+    registroQuery.FieldByName("ID_TIPO_CODBAR").SetAsInteger(12);
+    ASSERT_EQ(registro->largura("FATOR_VENCIMENTO"), 4);
+    EXPECT_EQ(registro->largura("VALOR_DOCUMENTO"), std::nullopt) << "a number has no width";
+    const QStringList antes = retrato();
+    const auto r = grade.SetarCodBarraBoleto(cb, LayoutBoleto::CodigoBarra, *registro);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->mensagem, MensagemCampoExcede("FATOR_VENCIMENTO", 8, 4));
+    EXPECT_EQ(retrato(), antes);
+}
+
+// Every map of the demo plant fits the modality's columns: no column is given more characters
+// than it takes (the "Carteira 09" type cut the portfolio and our number twice).
+TEST_F(MapaBoletoBanco, TheDemoMapsFitTheirColumns) {
+    const QString excede = valor(
+        "SELECT count(*) FROM (SELECT v.id_tipo_codbar, v.tipo, v.nome_campo "
+        "  FROM korva_fin.v_config_boleto v "
+        "  JOIN information_schema.columns c ON c.table_schema = 'korva_fin' "
+        "   AND c.table_name = 'titulo_pagar_modalidade' AND c.column_name = lower(v.nome_campo) "
+        " WHERE c.character_maximum_length IS NOT NULL "
+        " GROUP BY v.id_tipo_codbar, v.tipo, v.nome_campo, c.character_maximum_length "
+        "HAVING sum(v.tamanho) > c.character_maximum_length) x");
+    EXPECT_EQ(excede, "0");
+    EXPECT_NE(valor("SELECT count(*) FROM korva_fin.v_config_boleto WHERE id_tipo_codbar = 4"), "0")
+        << "the Carteira 09 type still has its map";
 }
 
 }  // namespace

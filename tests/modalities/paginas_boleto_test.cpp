@@ -232,7 +232,8 @@ TEST_F(TiposDemo, TheDefaultTypeOfABank) {
 TEST_F(TiposDemo, AMapRowWithoutATypeReachesEveryTypeOfItsBank) {
     FonteMapaBanco fonte;
     EXPECT_EQ(fonte.mapa(3, LayoutBoleto::CodigoBarra).linhas.size(), 6u);
-    EXPECT_EQ(fonte.mapa(4, LayoutBoleto::CodigoBarra).linhas.size(), 8u);
+    // "Carteira 09" has no rows of its own: the bank's untyped rows are its whole map.
+    EXPECT_EQ(fonte.mapa(4, LayoutBoleto::CodigoBarra).linhas.size(), 6u);
     EXPECT_EQ(fonte.mapa(5, LayoutBoleto::LinhaDigitavel).linhas.size(), 6u);
     EXPECT_EQ(fonte.mapa(5, LayoutBoleto::CodigoBarra).posicaoMaxima(), 44);
 }

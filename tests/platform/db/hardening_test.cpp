@@ -517,6 +517,29 @@ TEST_F(Hardening, TheUpdateObjectComparesTheRowVersionUnlessToldNot) {
     }
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "terceira");
     EXPECT_EQ(count("id = 1 and nome = 'minha de novo' and valor = 7"), "1");
+
+    // With no field asked, the row is named by the key its statement finds it by, wherever
+    // the query reads that key, not by the query's first column.
+    q.CancelUpdates();
+    q.Close();
+    upd.StaleKeyField.clear();
+    EXPECT_EQ(upd.KeyFields(UpdateKind::Modify), QStringList{"ID"});
+    EXPECT_TRUE(upd.KeyFields(UpdateKind::Insert).isEmpty());
+    q.SetSQL("select nome, valor, id, " + versao + " from tst_h order by id");
+    q.Open();
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("quarta");
+    q.Post();
+    kt::exec(side, "update tst_h set valor = 8 where id = 1");
+    try {
+        saveOnce();
+        ADD_FAILURE() << "the stale row was written";
+    } catch (const StaleRow& e) {
+        EXPECT_EQ(e.message().toStdString(),
+                  "ATENÇÃO! Operação Cancelada, o registro ID=1 foi alterado ou excluído por "
+                  "outro usuário!");
+    }
+    q.CancelUpdates();
     PGconn* conn = db.handle();
     q.Close();
     db.Close();

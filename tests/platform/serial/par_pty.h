@@ -35,10 +35,15 @@ class ParPty {
             tcsetattr(m_fd, TCSANOW, &tio);
         }
     }
-    ~ParPty() {
+    ~ParPty() { desliga(); }
+    // Pulls the cable: both ends of the pair go away.
+    void desliga() {
         if (m_fd >= 0) ::close(m_fd);
-        m_socat.terminate();
-        m_socat.waitForFinished(5000);
+        m_fd = -1;
+        if (m_socat.state() != QProcess::NotRunning) {
+            m_socat.terminate();
+            m_socat.waitForFinished(5000);
+        }
     }
     bool pronto() const { return !leitor.isEmpty() && m_fd >= 0; }
     // Writes on the other end, as the reader would send it.

@@ -158,4 +158,67 @@ TEST(PortaSerial, APortThatCannotOpenSaysWhyAndStaysClosed) {
     }
 }
 
+TEST(DivisorPacotes, ALongRunWithoutAStopStringIsDroppedAndTheNextCodeStillArrives) {
+    DivisorPacotes d;
+    const QByteArray ruido(1024, 'x');
+    for (int i = 0; i < 1024; ++i) {  // 1 MB without a line end, in reads of 1 KB
+        EXPECT_TRUE(d.recebe(ruido).empty());
+        ASSERT_LE(d.espera().size(), DivisorPacotes::kEsperaMaxima);
+    }
+    d.descarta();
+    // A stop string split between two reads is still found by the scan of the new bytes.
+    EXPECT_TRUE(d.recebe("0019\r").empty());
+    EXPECT_EQ(d.recebe("\n"), std::vector<QByteArray>{"0019"});
+    EXPECT_EQ(d.recebe(ruido.left(100) + "\r\n12\r\n"),
+              (std::vector<QByteArray>{ruido.left(100), "12"}));
+    // What waits just under the bound is kept; one byte over, dropped.
+    DivisorPacotes limite;
+    EXPECT_TRUE(limite.recebe(QByteArray(DivisorPacotes::kEsperaMaxima, '1')).empty());
+    EXPECT_EQ(limite.espera().size(), DivisorPacotes::kEsperaMaxima);
+    EXPECT_TRUE(limite.recebe("1").empty());
+    EXPECT_TRUE(limite.espera().isEmpty());
+}
+
+TEST(PortaSerial, AnUnpluggedReaderIsNoticedAndAReplugResumesIt) {
+    auto par = std::make_unique<ParPty>();
+    ASSERT_TRUE(par->pronto());
+    PortaSerial porta;
+    porta.setIntervaloReligar(100);
+    ConfigPorta c;
+    c.porta = par->leitor;
+    c.fluxo = ControleFluxo::Nenhum;
+    porta.setConfiguracao(c);
+    porta.abre();
+    ASSERT_TRUE(porta.aberta());
+    QSignalSpy estados(&porta, &PortaSerial::estadoMudou);
+    QSignalSpy desligadas(&porta, &PortaSerial::desligada);
+    QSignalSpy pacotes(&porta, &PortaSerial::pacote);
+
+    par->desliga();
+    ASSERT_TRUE(desligadas.wait(5000)) << "the port's error signal reports the lost device";
+    EXPECT_FALSE(porta.aberta());
+    ASSERT_GE(estados.count(), 1);
+    EXPECT_EQ(estados.last().at(0).toBool(), false);
+    EXPECT_TRUE(porta.aguardaReligar());
+
+    // Plugged in again (the device comes back under the port's name): the port reopens by
+    // itself and reads.
+    par = std::make_unique<ParPty>();
+    ASSERT_TRUE(par->pronto());
+    c.porta = par->leitor;
+    porta.setConfiguracao(c);
+    QTRY_VERIFY_WITH_TIMEOUT(porta.aberta(), 5000);
+    EXPECT_EQ(estados.last().at(0).toBool(), true);
+    EXPECT_FALSE(porta.aguardaReligar());
+    ASSERT_TRUE(par->escreve("8362\r\n"));
+    ASSERT_TRUE(pacotes.wait(3000));
+    EXPECT_EQ(pacotes.last().at(0).toByteArray(), "8362");
+
+    // Closed by the user, it does not come back.
+    par->desliga();
+    QTRY_VERIFY_WITH_TIMEOUT(!porta.aberta(), 5000);
+    porta.fecha();
+    EXPECT_FALSE(porta.aguardaReligar());
+}
+
 }  // namespace
