@@ -1166,6 +1166,14 @@
     <context>
         <name>korva_db</name>
         <message>
+            <source>O campo %1 aceita no máximo %2 caracteres (o texto informado tem %3).</source>
+            <translation>The field %1 takes at most %2 characters (the text typed has %3).</translation>
+        </message>
+        <message>
+            <source>O registro está sendo alterado por outro usuário. Tente novamente!</source>
+            <translation>The record is being changed by another user. Try again!</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
         </message>

@@ -62,6 +62,11 @@ inline QString fromView(std::string_view v) {
     return QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
 
+// Characters (code points) of a UTF-8 text, as the server counts a varchar's length.
+qsizetype utf8Length(std::string_view text);
+// The refusal of a text longer than its column, naming the field.
+QString textTooLongMessage(const QString& field, qsizetype maxLength, qsizetype length);
+
 inline bool isNumericType(FieldType t) {
     return t == FieldType::Integer || t == FieldType::Numeric || t == FieldType::Float;
 }
@@ -127,6 +132,9 @@ class Field {
     int Precision = 0;
     int Scale = 0;
     int IntegerBytes = 8;
+    // The declared length in characters of a varchar or char column, from the result (0 =
+    // unconstrained). A longer text is refused when the row is posted, naming the field.
+    int MaxLength = 0;
     Qt::Alignment Alignment = Qt::AlignLeft;
     int Tag = 0;
 
@@ -315,6 +323,7 @@ class Dataset {
         FieldType type;
         QString origin;  // as the server returned it
         int precision = 0, scale = 0, integerBytes = 8;
+        int maxLength = 0;
     };
     virtual void doOpen() = 0;  // calls setResultColumns and setSourceRows
     virtual void doClose() {}
@@ -373,6 +382,7 @@ class Dataset {
     void endEdit();
     void markChanged(Row& row, UpdateStatus st);
     void checkRequired();
+    void checkTextLengths();
     int rowIndexOf(Bookmark b) const;
     void clearRows();
 
