@@ -197,7 +197,7 @@ TEST(LeitorCodBar, TheWorkstationsRowFromTheTableOpensThePort) {
     PGconn* conn = korva::test::connect(nome);
     korva::db::Database banco{"Data_Base"};
     banco.attach(conn);
-    korva::test::exec(conn,
+    korva::test::ownerExec(nome,
                       "INSERT INTO korva_pcp.parametro_balanca VALUES "
                       "(1, 'CAIXA-01', '" +
                           par.leitor.toStdString() +

@@ -1,4 +1,7 @@
-// The main of every test binary: widgets on the offscreen platform, Brazilian locale, then gtest.
+// The main of every test binary: the ERP role as the libpq user, widgets on the offscreen
+// platform, Brazilian locale, then gtest.
+#include "tests/support/testdb.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
         mkdir(dir.c_str(), 0700);
         qputenv("XDG_RUNTIME_DIR", dir.c_str());
     }
+    // The module's own connections are the ERP role's, as a workstation's are.
+    korva::test::useErpRoleByDefault();
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // After QApplication, which sets the C locale from the environment.
