@@ -231,8 +231,9 @@ TEST_F(JanelaPix, EveryReaderIndicatorStandsBesideItsBarCodeFieldAndFollowsThePo
     ASSERT_TRUE(par.pronto());
     const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
     korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
-        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao + "', '" +
-        par.leitor.toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+                                     std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+                                     "', '" + par.leitor.toStdString() +
+                                     "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     novaModalidade([&](Janela& j) {
         ASSERT_TRUE(j.ComPortLeitor.aberta());
         const auto estados = [&](bool aberta) {
@@ -282,8 +283,8 @@ TEST_F(JanelaPix, EveryReaderIndicatorStandsBesideItsBarCodeFieldAndFollowsThePo
 TEST_F(JanelaPix, APortThatCannotOpenLeavesEveryIndicatorOff) {
     const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
     korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
-        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
-        "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+                                     std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+                                     "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     novaModalidade([&](Janela& j) {
         EXPECT_FALSE(j.ComPortLeitor.aberta());
         EXPECT_EQ(ultima(), kMsgLeitorNaoAbriu);

@@ -474,8 +474,9 @@ TEST_F(JanelaModalidade, TheWorkstationsReaderOpensAtTheShowingAndItsCodeFillsTh
                                                          "2027011500000000000000001");
     const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
     korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
-        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao + "', '" +
-        par.leitor.toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+                                     std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+                                     "', '" + par.leitor.toStdString() +
+                                     "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     registro(9608, 880113, "11", 748);
     comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
         payables::PaginaModalidade& m = *d.Modalidade;
@@ -505,8 +506,8 @@ TEST_F(JanelaModalidade, TheWorkstationsReaderOpensAtTheShowingAndItsCodeFillsTh
 TEST_F(JanelaModalidade, AReaderPortThatCannotOpenIsReportedAndTheWindowStillOpens) {
     const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
     korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
-        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
-        "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+                                     std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+                                     "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     registro(9609, 880113, "01", 1);
     comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
         payables::PaginaModalidade& m = *d.Modalidade;

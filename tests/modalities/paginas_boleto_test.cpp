@@ -221,8 +221,8 @@ TEST_F(TiposDemo, TheDefaultTypeOfABank) {
     EXPECT_EQ(RetornaTipoCodBarPadrao(237), 3.0);
     EXPECT_EQ(RetornaTipoCodBarPadrao(756), 7.0);
     EXPECT_EQ(RetornaTipoCodBarPadrao(104), 0.0);
-    test::ownerExec(nome,
-                    "UPDATE korva_fin.tipo_codbar SET codigo_barra_padrao = 0 WHERE codigo_banco = 341");
+    test::ownerExec(
+        nome, "UPDATE korva_fin.tipo_codbar SET codigo_barra_padrao = 0 WHERE codigo_banco = 341");
     EXPECT_EQ(RetornaTipoCodBarPadrao(341), 0.0);
     EXPECT_EQ(DescricaoTipoCodBar(4, 237), "Bradesco - Carteira 09");
     EXPECT_EQ(DescricaoTipoCodBar(4, 341), "");

@@ -22,6 +22,11 @@ extern "C" const char* __asan_default_options() {
 }
 #endif
 
+// The role a test binary's CMake ROLE names (its own source defines it), or none.
+extern "C" {
+extern const char* const korva_test_role __attribute__((weak));
+}
+
 int main(int argc, char** argv) {
     // No test ever opens a window on a screen or waits for one; QT_QPA_PLATFORM=xcb shows them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,7 +37,7 @@ int main(int argc, char** argv) {
         qputenv("XDG_RUNTIME_DIR", dir.c_str());
     }
     // The module's own connections are the ERP role's, as a workstation's are.
-    korva::test::useErpRoleByDefault();
+    korva::test::useErpRoleByDefault(&korva_test_role != nullptr ? korva_test_role : nullptr);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // After QApplication, which sets the C locale from the environment.

@@ -224,9 +224,10 @@ std::string freshDatabase() {
     return name;
 }
 
-void useErpRoleByDefault() {
+void useErpRoleByDefault(const char* binaryRole) {
     loadEnvironment();
     const char* role = std::getenv("KORVA_TEST_ROLE");
+    if (role == nullptr || *role == '\0') role = binaryRole;
     setenv("PGUSER", role != nullptr && *role != '\0' ? role : kErpRole.c_str(), 1);
 }
 

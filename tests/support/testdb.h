@@ -19,9 +19,10 @@ inline const std::string kOwnerRole = "korva_owner";
 
 // Makes the ERP role the process's libpq user (PGUSER), so that the module's own connections
 // (a data module that connects by itself, a re-login) are the ERP role's too. The test main
-// calls it before any test runs. KORVA_TEST_ROLE names another role for a test binary whose
-// fixtures still load through the module's own connection (its CMake ROLE).
-void useErpRoleByDefault();
+// calls it before any test runs. A test binary whose fixtures still load through the module's
+// own connection names another role (its CMake ROLE, handed in as `binaryRole`);
+// KORVA_TEST_ROLE overrides both.
+void useErpRoleByDefault(const char* binaryRole = nullptr);
 
 // A fresh database cloned from the loaded template (CREATE DATABASE x TEMPLATE korva_template,
 // issued from the maintenance database `postgres`), named korva_t_<pid>_<n>, with the template's

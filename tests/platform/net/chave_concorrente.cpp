@@ -4,21 +4,24 @@
 // back; otherwise the error on stderr and exit 1.
 #include "platform/net/Cifra.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <thread>
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     const QString partida = QString::fromLocal8Bit(argv[1]);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!QFileInfo::exists(partida)) {
+    // Spins rather than sleeps, so the processes reach the key within microseconds of each
+    // other.
+    const QByteArray caminho = QFile::encodeName(partida);
+    struct stat st;
+    while (::stat(caminho.constData(), &st) != 0)
         if (std::chrono::steady_clock::now() > limite) return 3;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
     try {
         const QString segredo = QStringLiteral("senha-smtp");
         const auto aberto = korva::net::Cifra::Decrypt(korva::net::Cifra::Encrypt(segredo));

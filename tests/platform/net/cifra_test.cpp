@@ -7,7 +7,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,6 +55,39 @@ TEST(Cifra, ManyProcessesMakeTheFirstKeyAtOnce) {
         EXPECT_EQ(Cifra::Decrypt(Cifra::Encrypt("x")), "x");
         qunsetenv("KORVA_CHAVE_SEGREDOS");
     }
+}
+
+// The key file appears under its name already whole: it is never created empty there and
+// written afterwards (what a reader racing the first key would find half made). The folder's
+// events show it: the name is only ever linked in, never opened for writing.
+TEST(Cifra, TheKeyFileAppearsWhole) {
+    QTemporaryDir pasta;
+    const QString chave = pasta.path() + "/chave-segredos";
+    const int fd = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ASSERT_GE(inotify_add_watch(fd, QFile::encodeName(pasta.path()).constData(),
+                                IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO),
+              0);
+    qputenv("KORVA_CHAVE_SEGREDOS", chave.toLocal8Bit());
+    EXPECT_EQ(Cifra::Decrypt(Cifra::Encrypt("x")), "x");
+    qunsetenv("KORVA_CHAVE_SEGREDOS");
+    std::vector<uint32_t> eventos;
+    alignas(inotify_event) char buf[8192];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0 && std::string(e->name) == "chave-segredos") eventos.push_back(e->mask);
+            p += sizeof(inotify_event) + e->len;
+        }
+    close(fd);
+    ASSERT_FALSE(eventos.empty());
+    for (const uint32_t m : eventos) {
+        EXPECT_FALSE(m & IN_MODIFY) << "written under its own name";
+        EXPECT_FALSE(m & IN_CLOSE_WRITE) << "opened for writing under its own name";
+    }
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden) ==
+                QStringList{"chave-segredos"})
+        << "no temporary file stays";
 }
 
 // An empty or cut key file (left by an older version, say) is refused, never used as a key.
