@@ -1210,6 +1210,14 @@
             <translation>The number &quot;%1&quot; is out of range.</translation>
         </message>
         <message>
+            <source>O campo %1 aceita no máximo %2 caracteres (o texto informado tem %3).</source>
+            <translation>The field %1 takes at most %2 characters (the text typed has %3).</translation>
+        </message>
+        <message>
+            <source>O registro está sendo alterado por outro usuário. Tente novamente!</source>
+            <translation>The record is being changed by another user. Try again!</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
         </message>

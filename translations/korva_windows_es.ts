@@ -1210,6 +1210,14 @@
             <translation>El número &quot;%1&quot; está fuera del límite.</translation>
         </message>
         <message>
+            <source>O campo %1 aceita no máximo %2 caracteres (o texto informado tem %3).</source>
+            <translation>El campo %1 admite como máximo %2 caracteres (el texto informado tiene %3).</translation>
+        </message>
+        <message>
+            <source>O registro está sendo alterado por outro usuário. Tente novamente!</source>
+            <translation>El registro está siendo modificado por otro usuario. ¡Intente nuevamente!</translation>
+        </message>
+        <message>
             <source>%1: %2</source>
             <translation>%1: %2</translation>
         </message>

@@ -16,6 +16,7 @@ BEGIN
     RETURN (SELECT u.codigo_empresa_padrao FROM korva.usuario u WHERE u.login = current_user);
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_empresa TO korva_user;
 
 CREATE PROCEDURE korva.pkg_korva__set_empresa(p_empresa numeric)
 LANGUAGE plpgsql AS $$
@@ -29,6 +30,7 @@ BEGIN
     PERFORM set_config('korva.empresa', p_empresa::text, false);
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__set_empresa TO korva_user;
 
 -- The program whose rights apply (the screen number of its "/*PRG# n*/" tags); 0 clears it.
 CREATE PROCEDURE korva.pkg_korva__set_programa(p_programa numeric)
@@ -37,6 +39,9 @@ BEGIN
     PERFORM set_config('korva.programa', coalesce(nullif(p_programa, 0)::text, ''), false);
 END;
 $$;
+-- The host names the program of its session; which rights a program has stays the
+-- administrator's (korva.usuario_programa is read only).
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__set_programa TO korva_user;
 
 -- One forbidden-operation flag of the connected user: 1 forbidden, 0 or null allowed.
 -- An inactive user may do nothing; a program row overrides the user's general flags.
@@ -71,21 +76,26 @@ BEGIN
                            ELSE v_usuario.no_delete END;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__flag_usuario TO korva_user;
 
 CREATE FUNCTION korva.pkg_korva__get_no_insert() RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT korva.pkg_korva__flag_usuario('I') $$;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_insert TO korva_user;
 
 CREATE FUNCTION korva.pkg_korva__get_no_update() RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT korva.pkg_korva__flag_usuario('U') $$;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_update TO korva_user;
 
 CREATE FUNCTION korva.pkg_korva__get_no_delete() RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT korva.pkg_korva__flag_usuario('D') $$;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_delete TO korva_user;
 
 -- Numeric id of the connected user (the role's id; korva.all_users gives the same number).
 CREATE FUNCTION korva.codigo_usuario() RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT r.oid::bigint::numeric FROM pg_roles r WHERE r.rolname = current_user
 $$;
+GRANT EXECUTE ON ROUTINE korva.codigo_usuario TO korva_user;
 
 -- 1 when the connected user may work with the company, else 0.
 CREATE FUNCTION korva.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric
@@ -98,6 +108,7 @@ LANGUAGE sql STABLE AS $$
                                 AND ue.codigo_empresa = p_codigo_empresa)
                 THEN 1 ELSE 0 END::numeric
 $$;
+GRANT EXECUTE ON ROUTINE korva.permissao_empresa TO korva_user;
 
 -- National-language settings of a session: day-month-year dates with times.
 CREATE PROCEDURE korva.set_nls_parameters()
@@ -107,6 +118,7 @@ BEGIN
     PERFORM set_config('orafce.nls_date_format', 'DD/MM/YYYY HH24:MI:SS', false);
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva.set_nls_parameters TO korva_user;
 
 -- Audit row that never fails its caller.
 CREATE PROCEDURE korva.grava_log_korva(p_form text, p_action text, p_observacao text)
@@ -177,6 +189,7 @@ BEGIN
     RETURN v_texto;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva.pkg_erro__mensagem_erro TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_fis.pkg_inconsistencia_contabil: inconsistencies found by the on-line posting.
@@ -191,6 +204,8 @@ BEGIN
             left(p_descricao_erro, 4000));
 END;
 $$;
+-- The on-line posting records the inconsistencies of the ERP session it runs in.
+GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__adiciona TO korva_user;
 
 -- Copies the session's pending inconsistencies into korva_fis.inconsistencia_contabilizacao.
 CREATE PROCEDURE korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia()
@@ -204,6 +219,7 @@ BEGIN
     DELETE FROM korva_fis.inconsistencia_contabil_pendente p WHERE p.sessao = korva.sessao_atual();
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia TO korva_user;
 
 CREATE PROCEDURE korva_fis.pkg_inconsistencia_contabil__zera_inconsistencia()
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = korva, pg_catalog AS $$
@@ -211,6 +227,7 @@ BEGIN
     DELETE FROM korva_fis.inconsistencia_contabil_pendente p WHERE p.sessao = korva.sessao_atual();
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__zera_inconsistencia TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- Documents. A CNPJ has 14 characters: 12 letters or digits, then two check digits.
@@ -229,6 +246,7 @@ BEGIN
            substr(v, 9, 4) || '-' || substr(v, 13, 2);
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva.formata_cnpj TO korva_user;
 
 -- CPF "999.999.999-99" (up to 11 digits, zero-padded on the left).
 CREATE FUNCTION korva.formata_cpf(p_cpf text) RETURNS varchar
@@ -246,6 +264,7 @@ BEGIN
     RETURN substr(v, 1, 3) || '.' || substr(v, 4, 3) || '.' || substr(v, 7, 3) || '-' || substr(v, 10, 2);
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva.formata_cpf TO korva_user;
 
 -- A person's document as the lists show it: CPF up to 11 digits, otherwise CNPJ.
 CREATE FUNCTION korva.formata_cpf_cnpj(p_documento text) RETURNS varchar
@@ -255,6 +274,7 @@ LANGUAGE sql IMMUTABLE AS $$
                      THEN korva.formata_cpf(p_documento)
                 ELSE korva.formata_cnpj(p_documento) END
 $$;
+GRANT EXECUTE ON ROUTINE korva.formata_cpf_cnpj TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- Business days: Monday to Friday, less the holidays of korva_fin.feriado (rows without a
@@ -267,6 +287,7 @@ LANGUAGE sql STABLE AS $$
                         WHERE f.data >= p_data AND f.data < p_data + 1
                           AND (f.codigo_empresa IS NULL OR f.codigo_empresa = p_codigo_empresa))
 $$;
+GRANT EXECUTE ON ROUTINE korva.e_dia_util TO korva_user;
 
 -- The business day used for a date: the date itself when it is one, else the next one.
 CREATE FUNCTION korva_fin.pkg_financeiro__dia_util(p_codigo_empresa numeric, p_data timestamp)
@@ -285,6 +306,7 @@ BEGIN
     RETURN v_dia::timestamp;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_financeiro__dia_util TO korva_user;
 
 -- Number of business days from p_inicio to p_fim, both included (0 when the end comes first).
 CREATE FUNCTION korva.dias_uteis(p_codigo_empresa numeric, p_inicio timestamp, p_fim timestamp)
@@ -294,6 +316,7 @@ LANGUAGE sql STABLE AS $$
       FROM generate_series(p_inicio::date, p_fim::date, interval '1 day') d
      WHERE korva.e_dia_util(p_codigo_empresa, d::date)
 $$;
+GRANT EXECUTE ON ROUTINE korva.dias_uteis TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_fin.pkg_titulo_pagar: 1 when the user was released to give the title that due date.
@@ -311,18 +334,6 @@ LANGUAGE sql STABLE AS $$
                                 AND l.data_vencimento::date = p_data_vencimento::date)
                 THEN 1 ELSE 0 END::numeric
 $$;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__liberacaovencimentopagar TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
-GRANT EXECUTE ON FUNCTION korva.pkg_korva__get_empresa(), korva.pkg_korva__flag_usuario(text),
-    korva.pkg_korva__get_no_insert(), korva.pkg_korva__get_no_update(), korva.pkg_korva__get_no_delete(),
-    korva.codigo_usuario(), korva.permissao_empresa(numeric), korva.limpa_sessoes_encerradas(),
-    korva.pkg_erro__mensagem_erro(text), korva.formata_cnpj(text), korva.formata_cpf(text),
-    korva.formata_cpf_cnpj(text), korva.e_dia_util(numeric, date),
-    korva_fin.pkg_financeiro__dia_util(numeric, timestamp), korva.dias_uteis(numeric, timestamp, timestamp),
-    korva_fin.pkg_titulo_pagar__liberacaovencimentopagar(numeric, numeric, text, text, timestamp)
-    TO korva_user;
-GRANT EXECUTE ON PROCEDURE korva.pkg_korva__set_empresa(numeric), korva.pkg_korva__set_programa(numeric),
-    korva.set_nls_parameters(), korva.grava_log_korva(text, text, text),
-    korva_fis.pkg_inconsistencia_contabil__adiciona(numeric, timestamp, text, text, text, text),
-    korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia(),
-    korva_fis.pkg_inconsistencia_contabil__zera_inconsistencia() TO korva_user;

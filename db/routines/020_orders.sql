@@ -16,6 +16,7 @@ LANGUAGE sql IMMUTABLE AS $$
                WHEN 'CA' THEN 'Cancelada'
            END::varchar
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__descricao_situacao TO korva_user;
 
 -- The order row, locked for the transition; refuses an unknown order.
 CREATE FUNCTION korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado numeric)
@@ -34,6 +35,7 @@ BEGIN
     RETURN v_ordem;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__le_ordem TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__fechar(p_id_ordem_compra_gado numeric)
 LANGUAGE plpgsql AS $$
@@ -58,6 +60,7 @@ BEGIN
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__fechar TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_fechar(p_id_ordem_compra_gado numeric)
 LANGUAGE plpgsql AS $$
@@ -77,6 +80,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_fechar TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__cancelar(p_id_ordem_compra_gado numeric)
 LANGUAGE plpgsql AS $$
@@ -95,6 +99,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__cancelar TO korva_user;
 
 -- Back to the situation the order had when it was cancelled (pending when unknown).
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_cancelar(p_id_ordem_compra_gado numeric)
@@ -111,6 +116,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_cancelar TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__calcular(p_id_ordem_compra_gado numeric, p_codigo_empresa numeric)
 LANGUAGE plpgsql AS $$
@@ -127,6 +133,7 @@ BEGIN
     UPDATE korva_pec.ordem_compra_gado SET situacao = 'AC' WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__calcular TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_calcular(p_id_ordem_compra_gado numeric)
 LANGUAGE plpgsql AS $$
@@ -143,6 +150,7 @@ BEGIN
     UPDATE korva_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_calcular TO korva_user;
 
 -- Only a closed order, and only by a user with approval permission for its company.
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__aprovar(p_id_ordem_compra_gado numeric)
@@ -163,6 +171,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__aprovar TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_aprovar(p_id_ordem_compra_gado numeric)
 LANGUAGE plpgsql AS $$
@@ -185,6 +194,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_aprovar TO korva_user;
 
 -- Opens a modification of an approved order: keeps its items and payment terms as they were and
 -- names the modification in the order (ID_MODIFICA_OC). An open modification is reused.
@@ -225,6 +235,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gera_log_modificao_oc TO korva_user;
 
 -- Approves the open modification of an order and closes it (the order no longer names it).
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc(p_id_ordem_compra_gado numeric)
@@ -242,6 +253,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc TO korva_user;
 
 -- Links an order to a free reception record (TIPO_REGISTRO R), or undoes the link.
 -- Both lock the order row first, so a release to invoicing or a second link of the same
@@ -284,6 +296,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__vincular_ordem_recebimento TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento(p_id_ordem_compra_gado numeric)
 LANGUAGE plpgsql AS $$
@@ -302,6 +315,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento TO korva_user;
 
 -- Moves an order to a new slaughter and shipping date (its lots follow the slaughter date).
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__atualiza_ordem_compra_reproc(
@@ -330,6 +344,7 @@ BEGIN
     END IF;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__atualiza_ordem_compra_reproc TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- Values of the order list
@@ -348,6 +363,7 @@ LANGUAGE sql STABLE AS $$
                WHERE p.id_propriedade_rural = p_id_propriedade_rural),
              0)
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_propriedade_rural_distanc__distancia_propriedade_rural TO korva_user;
 
 -- Monitoring status of the order's newest request: "Não Solicitado" without one.
 CREATE FUNCTION korva_pec.pkg_ordem_compra_monitoramento__status_monitoramento(p_id_ordem_compra_gado numeric)
@@ -371,6 +387,7 @@ LANGUAGE sql STABLE AS $$
                LIMIT 1),
              'Não Solicitado')::varchar
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_monitoramento__status_monitoramento TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_escala_ordem_compra: the slaughter forecast of a line and day, P open, F closed.
@@ -383,6 +400,7 @@ LANGUAGE sql STABLE AS $$
                       WHERE p.id_linha_producao = p_id_linha_producao
                         AND p.data_abate = date_trunc('day', p_data_abate)), 'P')::varchar
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__situacao_previsao_empresa TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_escala_ordem_compra__fechar_previsao_escala(
     p_id_linha_producao numeric, p_data_abate timestamp)
@@ -412,6 +430,7 @@ BEGIN
     DO UPDATE SET situacao = 'F', usuario = current_user, data = localtimestamp(0);
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__fechar_previsao_escala TO korva_user;
 
 CREATE PROCEDURE korva_pec.pkg_escala_ordem_compra__reabrir_previsao_escala(
     p_id_linha_producao numeric, p_data_abate timestamp)
@@ -434,6 +453,7 @@ BEGIN
      WHERE id_linha_producao = p_id_linha_producao AND data_abate = v_dia;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__reabrir_previsao_escala TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_lote_abate_preco.g_gerar_registros: 1 while an order detail window is open in
@@ -444,6 +464,7 @@ BEGIN
     PERFORM set_config('korva.g_gerar_registros', coalesce(p_valor, 0)::text, false);
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate_preco__set_gerar_registros TO korva_user;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate_preco__get_gerar_registros() RETURNS numeric
 LANGUAGE sql STABLE AS $$
@@ -475,6 +496,7 @@ BEGIN
     DO UPDATE SET valor_tabela = excluded.valor_tabela;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_preco_originacao__carregar_precos_negociacao TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_alcada_compra_diaria: per company and day, the installments of the live orders
@@ -506,29 +528,6 @@ BEGIN
        AND a.data = s.data;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
-GRANT EXECUTE ON FUNCTION korva_pec.pkg_ordem_compra_gado__descricao_situacao(text),
-    korva_pec.pkg_ordem_compra_gado__le_ordem(numeric),
-    korva_pec.pkg_propriedade_rural_distanc__distancia_propriedade_rural(numeric, numeric, text),
-    korva_pec.pkg_ordem_compra_monitoramento__status_monitoramento(numeric),
-    korva_pec.pkg_escala_ordem_compra__situacao_previsao_empresa(numeric, timestamp),
-    korva_pec.pkg_lote_abate_preco__get_gerar_registros() TO korva_user;
-GRANT EXECUTE ON PROCEDURE korva_pec.pkg_ordem_compra_gado__fechar(numeric),
-    korva_pec.pkg_ordem_compra_gado__desfazer_fechar(numeric),
-    korva_pec.pkg_ordem_compra_gado__cancelar(numeric),
-    korva_pec.pkg_ordem_compra_gado__desfazer_cancelar(numeric),
-    korva_pec.pkg_ordem_compra_gado__calcular(numeric, numeric),
-    korva_pec.pkg_ordem_compra_gado__desfazer_calcular(numeric),
-    korva_pec.pkg_ordem_compra_gado__aprovar(numeric),
-    korva_pec.pkg_ordem_compra_gado__desfazer_aprovar(numeric),
-    korva_pec.pkg_ordem_compra_gado__gera_log_modificao_oc(numeric),
-    korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc(numeric),
-    korva_pec.pkg_ordem_compra_gado__vincular_ordem_recebimento(numeric, numeric),
-    korva_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento(numeric),
-    korva_pec.pkg_ordem_compra_gado__atualiza_ordem_compra_reproc(numeric, timestamp, timestamp, numeric),
-    korva_pec.pkg_escala_ordem_compra__fechar_previsao_escala(numeric, timestamp),
-    korva_pec.pkg_escala_ordem_compra__reabrir_previsao_escala(numeric, timestamp),
-    korva_pec.pkg_lote_abate_preco__set_gerar_registros(numeric),
-    korva_pec.pkg_preco_originacao__carregar_precos_negociacao(numeric),
-    korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc(numeric, numeric) TO korva_user;

@@ -12,6 +12,7 @@ LANGUAGE sql IMMUTABLE AS $$
                       ELSE round(x) END / power(10::numeric, p_casas), p_casas)
       FROM (SELECT p_valor * power(10::numeric, p_casas) AS x) s
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.redonda_par TO korva_user;
 
 -- Net weight of a lot price line:
 --   (PESO - PESO * DESCONTO / 100) * PERCENTUAL_APROVEITAMENTO / 100 - DESCONTO_PESO
@@ -24,6 +25,7 @@ LANGUAGE sql IMMUTABLE AS $$
                                  * coalesce(p_percentual_aproveitamento, 100) / 100, 3)
            - coalesce(p_desconto_peso, 0)
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.peso_liquido_lote TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_lote_abate: what the lot grid shows of a lot
@@ -35,6 +37,7 @@ LANGUAGE sql STABLE AS $$
       FROM korva_pec.lote_abate_curral c
      WHERE c.id_lote_abate = p_id_lote_abate
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__currais TO korva_user;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate__nome_pecuarista_lote(p_id_lote_abate numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -43,6 +46,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_ven.entidade e ON e.id_entidade = l.id_entidade_proprietario
      WHERE l.id_lote_abate = p_id_lote_abate
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__nome_pecuarista_lote TO korva_user;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate__nome_pecuarista(p_id_ordem_compra_gado numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -51,6 +55,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_ven.entidade e ON e.id_entidade = o.id_entidade_proprietario
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__nome_pecuarista TO korva_user;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate__propriedade_rural_lote(p_id_lote_abate numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -59,6 +64,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.propriedade_rural p ON p.id_propriedade_rural = l.id_propriedade_rural
      WHERE l.id_lote_abate = p_id_lote_abate
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__propriedade_rural_lote TO korva_user;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate__propriedade_rural(p_id_ordem_compra_gado numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -67,6 +73,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.propriedade_rural p ON p.id_propriedade_rural = o.id_propriedade_rural
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__propriedade_rural TO korva_user;
 
 -- Heads of the lot sent to rendering: carcasses whose typification goes there.
 CREATE FUNCTION korva_pec.pkg_lote_abate__quantidade_graxaria(p_id_lote_abate numeric) RETURNS numeric
@@ -77,6 +84,7 @@ LANGUAGE sql STABLE AS $$
      WHERE c.id_lote_abate = p_id_lote_abate
        AND t.graxaria = 1
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__quantidade_graxaria TO korva_user;
 
 -- Slaughtered kilograms of a lot; a half not weighed counts as 0.
 CREATE FUNCTION korva_pec.pkg_lote_abate__peso_abate(p_id_lote_abate numeric) RETURNS numeric
@@ -94,6 +102,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.carcaca_pesagem c ON c.id_lote_abate = l.id_lote_abate
      WHERE l.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__peso_abate_ordem TO korva_user;
 
 -- Kilograms the occurrences of the lot's slaughter records take off; null when none.
 CREATE FUNCTION korva_pec.pkg_lote_abate__desconto_quilos(p_id_lote_abate numeric) RETURNS numeric
@@ -103,6 +112,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.registro_abate_ocorrencia o ON o.id_registro_abate = r.id_registro_abate
      WHERE r.id_lote_abate = p_id_lote_abate
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__desconto_quilos TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_especie_gado.especie_gado: the species of a lot (those weighed, else those
@@ -123,6 +133,7 @@ LANGUAGE sql STABLE AS $$
                                        WHERE i.id_ordem_compra_gado = p_id_ordem_compra_gado
                                          AND (p_id_item IS NULL OR i.id_item_ordem_compra_gado = p_id_item))))
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_especie_gado__especie_gado TO korva_user;
 
 -- korva_pec.pkg_param_ordem_compra_gado.unidade_compra: "A" (arroba) unless the company says else.
 CREATE FUNCTION korva_pec.pkg_param_ordem_compra_gado__unidade_compra(p_codigo_empresa numeric) RETURNS varchar
@@ -130,6 +141,7 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT p.unidade_compra FROM korva_pec.parametro_ordem_compra_gado p
                       WHERE p.codigo_empresa = p_codigo_empresa), 'A')
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_param_ordem_compra_gado__unidade_compra TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_ordem_compra_gado.gerar_lote_abate_preco_lote: rebuilds the price lines of a
@@ -277,23 +289,9 @@ BEGIN
        AND l.quantidade <> 0;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
-GRANT EXECUTE ON FUNCTION korva_pec.redonda_par(numeric, integer),
-    korva_pec.peso_liquido_lote(numeric, numeric, numeric, numeric),
-    korva_pec.pkg_lote_abate__currais(numeric),
-    korva_pec.pkg_lote_abate__nome_pecuarista_lote(numeric),
-    korva_pec.pkg_lote_abate__nome_pecuarista(numeric),
-    korva_pec.pkg_lote_abate__propriedade_rural_lote(numeric),
-    korva_pec.pkg_lote_abate__propriedade_rural(numeric),
-    korva_pec.pkg_lote_abate__quantidade_graxaria(numeric),
-    korva_pec.pkg_lote_abate__peso_abate(numeric),
-    korva_pec.pkg_lote_abate__peso_abate_ordem(numeric),
-    korva_pec.pkg_lote_abate__desconto_quilos(numeric),
-    korva_pec.pkg_especie_gado__especie_gado(numeric, numeric, numeric),
-    korva_pec.pkg_param_ordem_compra_gado__unidade_compra(numeric) TO korva_user;
-GRANT EXECUTE ON PROCEDURE korva_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(numeric)
-    TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- What the price grid shows beside a line: the currency symbol of an index
@@ -305,6 +303,7 @@ CREATE FUNCTION korva_fin.pkg_indice__cifra_moeda(p_codigo_indice numeric) RETUR
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(i.simbolo, i.sigla) FROM korva_fin.indice i WHERE i.codigo_indice = p_codigo_indice
 $$;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_indice__cifra_moeda TO korva_user;
 
 CREATE FUNCTION korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice(
     p_id_classificacao_pesagem numeric, p_codigo_indice numeric) RETURNS numeric
@@ -313,5 +312,4 @@ LANGUAGE sql STABLE AS $$
      WHERE c.id_classificacao_pesagem = p_id_classificacao_pesagem
        AND EXISTS (SELECT 1 FROM korva_fin.indice i WHERE i.codigo_indice = p_codigo_indice)
 $$;
-GRANT EXECUTE ON FUNCTION korva_fin.pkg_indice__cifra_moeda(numeric),
-    korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice(numeric, numeric) TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice TO korva_user;

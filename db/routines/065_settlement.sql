@@ -17,6 +17,7 @@ BEGIN
     RETURN v_liberacao;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__trava_liberacao TO korva_user;
 
 -- Sets the lot's release date and user. A lot already released is refused, so that two windows
 -- cannot release it twice.
@@ -31,6 +32,7 @@ BEGIN
      WHERE id_lote_abate = p_id_lote_abate;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__liberar_faturamento TO korva_user;
 
 -- Clears the release. A lot held by a settlement that is not cancelled keeps it.
 CREATE PROCEDURE korva_pec.pkg_lote_abate__desfazer_liberacao_faturamento(p_id_lote_abate numeric)
@@ -49,6 +51,7 @@ BEGIN
      WHERE id_lote_abate = p_id_lote_abate;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__desfazer_liberacao_faturamento TO korva_user;
 
 -- The numbers of the lot's producer invoices, in their order.
 CREATE FUNCTION korva_pec.pkg_lote_abate__notas_fiscais(p_id_lote_abate numeric) RETURNS varchar
@@ -57,8 +60,4 @@ LANGUAGE sql STABLE AS $$
       FROM korva_pec.nota_fiscal_produtor n
      WHERE n.id_lote_abate = p_id_lote_abate
 $$;
-
-GRANT EXECUTE ON PROCEDURE korva_pec.pkg_lote_abate__liberar_faturamento(numeric),
-    korva_pec.pkg_lote_abate__desfazer_liberacao_faturamento(numeric) TO korva_user;
-GRANT EXECUTE ON FUNCTION korva_pec.pkg_lote_abate__notas_fiscais(numeric),
-    korva_pec.pkg_lote_abate__trava_liberacao(numeric) TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__notas_fiscais TO korva_user;

@@ -20,6 +20,7 @@ BEGIN
                 THEN 1 ELSE 0 END;
 END;
 $$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_adiantamento_compra_gado__acerto_com_adiantamento TO korva_user;
 
 -- A settlement changed to deduct advances or taken back from cancellation holds the order row
 -- as its creation does, so it waits for an advance being saved, and the advance's check waits
@@ -38,5 +39,3 @@ CREATE TRIGGER tg_acerto_trava_ordem
     WHEN (NEW.valor_adiantamento > 0 AND NEW.cancelado = 0
           AND (OLD.cancelado <> 0 OR coalesce(OLD.valor_adiantamento, 0) <= 0))
     EXECUTE FUNCTION korva_pec.acerto_trava_ordem();
-
-GRANT EXECUTE ON FUNCTION korva_pec.pkg_adiantamento_compra_gado__acerto_com_adiantamento(numeric) TO korva_user;

@@ -1,6 +1,10 @@
--- The module's schemas, one per schema of the plant's database, and what the ERP user role may do
--- in them. Runs as korva_owner, who therefore owns the schemas and everything created in them by
--- the later files; orafce (schema oracle, dual, nvl, decode ...) is already installed.
+-- The module's schemas, one per schema of the plant's database. Runs as korva_owner, who
+-- therefore owns the schemas and everything created in them by the later files; orafce (schema
+-- oracle, dual, nvl, decode ...) is already installed.
+--
+-- What the ERP user role (korva_user, and the ERP users' roles that are its members) may do is
+-- granted object by object, beside each table, view, sequence and routine: only what the
+-- module does with it. Nothing here grants rights on a schema's contents as a whole.
 
 CREATE SCHEMA IF NOT EXISTS korva;
 CREATE SCHEMA IF NOT EXISTS korva_pec;
@@ -15,24 +19,5 @@ CREATE SCHEMA IF NOT EXISTS korva_pcp;
 GRANT USAGE ON SCHEMA korva, korva_pec, korva_fin, korva_mat, korva_ven, korva_fis, korva_ger,
     korva_rh, korva_pcp TO korva_user;
 
--- What exists now ...
-GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA korva, korva_pec, korva_fin,
-    korva_mat, korva_ven, korva_fis, korva_ger, korva_rh, korva_pcp TO korva_user;
-GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA korva, korva_pec, korva_fin, korva_mat,
-    korva_ven, korva_fis, korva_ger, korva_rh, korva_pcp TO korva_user;
-GRANT EXECUTE ON ALL ROUTINES IN SCHEMA korva, korva_pec, korva_fin, korva_mat, korva_ven,
-    korva_fis, korva_ger, korva_rh, korva_pcp TO korva_user;
-
--- ... and whatever korva_owner creates in these schemas later.
-ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner IN SCHEMA korva, korva_pec, korva_fin, korva_mat,
-    korva_ven, korva_fis, korva_ger, korva_rh, korva_pcp
-    GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO korva_user;
-ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner IN SCHEMA korva, korva_pec, korva_fin, korva_mat,
-    korva_ven, korva_fis, korva_ger, korva_rh, korva_pcp
-    GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO korva_user;
-ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner IN SCHEMA korva, korva_pec, korva_fin, korva_mat,
-    korva_ven, korva_fis, korva_ger, korva_rh, korva_pcp
-    GRANT EXECUTE ON ROUTINES TO korva_user;
-ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner IN SCHEMA korva, korva_pec, korva_fin, korva_mat,
-    korva_ven, korva_fis, korva_ger, korva_rh, korva_pcp
-    GRANT USAGE ON TYPES TO korva_user;
+-- A routine is callable by the roles its own grant names, not by every role of the cluster.
+ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner REVOKE EXECUTE ON ROUTINES FROM PUBLIC;

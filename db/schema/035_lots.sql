@@ -23,6 +23,7 @@ CREATE TABLE korva_pec.registro_abate_ocorrencia (
     descricao                    varchar(200),
     desconto_quilos              numeric(15,3)  NOT NULL DEFAULT 0
 );
+GRANT SELECT ON korva_pec.registro_abate_ocorrencia TO korva_user;
 CREATE INDEX ix_registro_abate_ocorrencia ON korva_pec.registro_abate_ocorrencia (id_registro_abate);
 
 -- Why the unit value of a lot price line was changed
@@ -30,6 +31,7 @@ CREATE TABLE korva_pec.motivo_reclassificacao (
     id_motivo_reclassificacao numeric(10)   NOT NULL PRIMARY KEY,
     descricao                 varchar(100)  NOT NULL
 );
+GRANT SELECT ON korva_pec.motivo_reclassificacao TO korva_user;
 ALTER TABLE korva_pec.lote_abate_preco
     ADD COLUMN id_motivo_reclassificacao numeric(10) REFERENCES korva_pec.motivo_reclassificacao;
 
@@ -53,18 +55,14 @@ CREATE TABLE korva_pec.bonus_pecuarista (
     bonus_acabamento    numeric(15,4),
     bonus_idade         numeric(15,4)
 );
+GRANT SELECT ON korva_pec.bonus_pecuarista TO korva_user;
 CREATE TABLE korva_pec.bonus_pecuarista_lote (
     id_bonus_pecuarista numeric(10)  NOT NULL REFERENCES korva_pec.bonus_pecuarista ON DELETE CASCADE,
     id_lote_abate       numeric(10)  NOT NULL REFERENCES korva_pec.lote_abate ON DELETE CASCADE,
     PRIMARY KEY (id_bonus_pecuarista, id_lote_abate)
 );
+GRANT SELECT ON korva_pec.bonus_pecuarista_lote TO korva_user;
 CREATE INDEX ix_bonus_pecuarista_lote_lote ON korva_pec.bonus_pecuarista_lote (id_lote_abate);
-
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.registro_abate_ocorrencia,
-    korva_pec.motivo_reclassificacao, korva_pec.bonus_pecuarista, korva_pec.bonus_pecuarista_lote
-    TO korva_user;
-GRANT USAGE ON SEQUENCE korva_pec.sq_registro_abate_ocorrencia, korva_pec.sq_bonus_pecuarista
-    TO korva_user;
 
 -- Taxes withheld on an entry invoice (IRRF: type 5, CSLL: type 11 of tax kind 1), which the
 -- settlement of a lot takes off the net value
@@ -76,6 +74,5 @@ CREATE TABLE korva_mat.tributacao_entrada (
     codigo_tipo_imposto     numeric(3)     NOT NULL,
     imposto_creditado       numeric(15,2)  NOT NULL DEFAULT 0
 );
+GRANT SELECT ON korva_mat.tributacao_entrada TO korva_user;
 CREATE INDEX ix_tributacao_entrada_nota ON korva_mat.tributacao_entrada (sequencial_nota_entrada);
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_mat.tributacao_entrada TO korva_user;
-GRANT USAGE ON SEQUENCE korva_mat.sq_tributacao_entrada TO korva_user;

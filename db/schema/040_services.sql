@@ -16,6 +16,8 @@ ALTER TABLE korva_mat.integracao_recurso
     ADD COLUMN IF NOT EXISTS frequencia          numeric(10),
     ADD COLUMN IF NOT EXISTS id_job              numeric(10),
     ADD COLUMN IF NOT EXISTS resolve_automatico  numeric(1) DEFAULT 0;
+-- A resource's last outcome; its settings stay read only.
+GRANT UPDATE (ponteiro_integracao, ultima_mensagem) ON korva_mat.integracao_recurso TO korva_user;
 
 -- One row per exchange. A pending failure (resolve_integracao 1) is settled by the next
 -- exchange of the same resource, operation and key, whose id goes to id_resolve_integracao.
@@ -28,11 +30,10 @@ ALTER TABLE korva_mat.integracao_log
     ADD COLUMN IF NOT EXISTS resolve_integracao          numeric(1),
     ADD COLUMN IF NOT EXISTS id_resolve_integracao       numeric(15),
     ADD COLUMN IF NOT EXISTS id_tolvarenapi_contingencia numeric(15);
+-- The next exchange settles an earlier failure: only these two flags of a log row change.
+GRANT UPDATE (resolve_integracao, id_resolve_integracao) ON korva_mat.integracao_log TO korva_user;
 CREATE INDEX ix_integracao_log_pendente ON korva_mat.integracao_log
     (id_integracao_recurso, identificador, chave) WHERE resolve_integracao = 1;
-
-GRANT UPDATE ON korva_mat.integracao_log TO korva_user;
-GRANT UPDATE (ponteiro_integracao, ultima_mensagem) ON korva_mat.integracao_recurso TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- NF-e settings of a company: the manager server (host, port, group, user, password), the road
@@ -51,6 +52,7 @@ CREATE TABLE korva_nfe.parametros (
     senha_certificado   varchar(200)
 );
 GRANT USAGE ON SCHEMA korva_nfe TO korva_user;
+-- Service settings, read only.
 GRANT SELECT ON korva_nfe.parametros TO korva_user;
 
 -- Registry answers of the last days by CNPJ and state; DATA is the time of storing.
@@ -60,14 +62,13 @@ CREATE TABLE korva.cache_cadastro (
     xml  varchar(4000) NOT NULL,
     data timestamp(0)  NOT NULL DEFAULT localtimestamp(0)
 );
-CREATE INDEX ix_cache_cadastro ON korva.cache_cadastro (cnpj, uf, data);
 GRANT SELECT, INSERT, DELETE ON korva.cache_cadastro TO korva_user;
+CREATE INDEX ix_cache_cadastro ON korva.cache_cadastro (cnpj, uf, data);
 
 -- ---------------------------------------------------------------------------------------------
 -- Cities and postal codes the postal-code lookup adds.
 CREATE SEQUENCE korva_fin.sq_cidade START 9000001;
 GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_user;
-GRANT INSERT ON korva_fin.cidade, korva_fin.cep TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- Ids of ranchers, properties and their links at the monitoring service.

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -342,6 +343,34 @@ Database& Database::byAlias(const QString& alias) {
     return *d;
 }
 
+namespace {
+std::atomic<int>& lockTimeoutSetting() {
+    static std::atomic<int> ms{[] {
+        bool ok = false;
+        const int v = qEnvironmentVariableIntValue("KORVA_LOCK_TIMEOUT_MS", &ok);
+        return ok && v >= 0 ? v : 5000;
+    }()};
+    return ms;
+}
+}  // namespace
+
+int Database::lockTimeoutMs() {
+    return lockTimeoutSetting().load();
+}
+
+void Database::setLockTimeoutMs(int ms) {
+    lockTimeoutSetting() = ms < 0 ? 0 : ms;
+}
+
+void Database::applyLockTimeout() {
+    const int ms = lockTimeoutMs();
+    const PGTransactionStatusType st = m_conn ? PQtransactionStatus(m_conn) : PQTRANS_UNKNOWN;
+    if (ms <= 0 || (st != PQTRANS_IDLE && st != PQTRANS_INTRANS)) return;
+    const std::string sql = "SELECT set_config('lock_timeout', '" + std::to_string(ms) +
+                            "ms', false) WHERE current_setting('lock_timeout') = '0'";
+    PQclear(PQexec(m_conn, sql.c_str()));
+}
+
 void Database::attach(PGconn* handle) {
     if (!handle)
         throw Error(
@@ -357,6 +386,7 @@ void Database::attach(PGconn* handle) {
     m_owns = false;
     m_inTransaction = PQtransactionStatus(handle) == PQTRANS_INTRANS;
     dropStatementSavepoints();
+    applyLockTimeout();
 }
 
 void Database::dropConnection() {
@@ -404,6 +434,7 @@ void Database::Reconnect() {
             QCoreApplication::translate("korva_db",
                                         "Não foi possível conectar de novo ao banco de dados: %1")
                 .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()));
+    applyLockTimeout();
     if (m_owns && AfterConnect) AfterConnect(*this);
 }
 
@@ -449,6 +480,7 @@ void Database::Open() {
     m_conn = c;
     m_owns = true;
     m_inTransaction = false;
+    applyLockTimeout();
     if (AfterConnect) {
         try {
             AfterConnect(*this);
@@ -533,6 +565,12 @@ void Database::raise(PGresult* r, const QString& context) {
         QRegularExpression::DotMatchesEverythingOption);
     msg.remove(linhasTecnicas);
     msg.remove(QRegularExpression(QStringLiteral("^(ERROR|ERRO|FATAL|PANIC):\\s*")));
+    // A row another session held past the lock timeout: the user reads what happened and
+    // tries again; the server's text stays the technical one.
+    if (state == QLatin1String("55P03"))
+        msg = QCoreApplication::translate("korva_db",
+                                          "O registro está sendo alterado por outro usuário. "
+                                          "Tente novamente!");
     if (!context.isEmpty()) msg = context + u' ' + msg;
     if (PQstatus(m_conn) != CONNECTION_OK) {
         m_inTransaction = false;

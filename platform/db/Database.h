@@ -80,6 +80,15 @@ class Database {
     PGconn* handle() const { return m_conn; }
     bool ownsHandle() const { return m_owns; }
 
+    // How long a statement of the module's sessions waits for a row another session holds
+    // (the server's lock_timeout, in ms), set on every session this object opens or is handed
+    // unless the session has a timeout of its own. A statement that waits longer is refused
+    // with "O registro está sendo alterado por outro usuário. Tente novamente!", never left
+    // waiting without end on the window's thread. KORVA_LOCK_TIMEOUT_MS sets it at start;
+    // 5000 by default; 0 leaves the sessions as they are.
+    static int lockTimeoutMs();
+    static void setLockTimeoutMs(int ms);
+
     // Datasets open on this database.
     void registerDataset(Dataset* ds);
     void unregisterDataset(Dataset* ds);
@@ -143,6 +152,7 @@ class Database {
     static constexpr int kMaxPrepared = 400;
 
   private:
+    void applyLockTimeout();
     void dropConnection();
     void resolveLostCommit(const std::string& xid);
     void settlePendingCaches(bool committed, bool keepApplied = false);

@@ -629,6 +629,35 @@ void Dataset::checkRequired() {
                             .arg(f->DisplayLabel));
 }
 
+qsizetype utf8Length(std::string_view text) {
+    qsizetype n = 0;
+    for (const char ch : text) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+}
+
+QString textTooLongMessage(const QString& field, qsizetype maxLength, qsizetype length) {
+    return QCoreApplication::translate(
+               "korva_db", "O campo %1 aceita no máximo %2 caracteres (o texto informado tem %3).")
+        .arg(field)
+        .arg(maxLength)
+        .arg(length);
+}
+
+// A text longer than its column is refused here, naming the field, before anything is sent:
+// the row stays in edit with what was typed, and the user reads which field to shorten
+// instead of the server's "value too long for type character varying(n)".
+void Dataset::checkTextLengths() {
+    for (auto& f : m_fields) {
+        if (f->MaxLength <= 0 || f->Kind() != FieldKind::Data) continue;
+        const Cell& c = m_edit[f->Index()];
+        if (c.null || qsizetype(c.text.size()) <= f->MaxLength) continue;  // bytes >= chars
+        const qsizetype chars = utf8Length(c.text);
+        if (chars > f->MaxLength)
+            throw Error(textTooLongMessage(
+                f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel, f->MaxLength, chars));
+    }
+}
+
 void Dataset::markChanged(Row& row, UpdateStatus st) {
     if (row.status == UpdateStatus::Unmodified) {
         row.status = st;
@@ -642,6 +671,7 @@ void Dataset::Post() {
     notify(DatasetEvent::BeforePost, m_cur);
     checkRequired();
     if (BeforePost) BeforePost(*this);
+    checkTextLengths();
     Row& row = *m_rows[m_cur];
     bool inserting = m_state == DatasetState::Insert;
     if (CachedUpdates) {

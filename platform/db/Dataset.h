@@ -62,6 +62,11 @@ inline QString fromView(std::string_view v) {
     return QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
 
+// Characters (code points) of a UTF-8 text, as the server counts a varchar's length.
+qsizetype utf8Length(std::string_view text);
+// The refusal of a text longer than its column, naming the field.
+QString textTooLongMessage(const QString& field, qsizetype maxLength, qsizetype length);
+
 inline bool isNumericType(FieldType t) {
     return t == FieldType::Integer || t == FieldType::Numeric || t == FieldType::Float;
 }
@@ -122,13 +127,14 @@ class Field {
     bool Required = false;
     int DisplayWidth = 0;
     int Size = 0;
-    // A text column's declared width (varchar(n), char(n)) from the result; 0 = unbounded.
-    int MaxLength = 0;
     // The column's range, from the result: digits in all and after the point of a numeric
     // column (0 = unconstrained), bytes of an integer column (2, 4 or 8).
     int Precision = 0;
     int Scale = 0;
     int IntegerBytes = 8;
+    // The declared length in characters of a varchar or char column, from the result (0 =
+    // unconstrained). A longer text is refused when the row is posted, naming the field.
+    int MaxLength = 0;
     Qt::Alignment Alignment = Qt::AlignLeft;
     int Tag = 0;
 
@@ -378,6 +384,7 @@ class Dataset {
     void endEdit();
     void markChanged(Row& row, UpdateStatus st);
     void checkRequired();
+    void checkTextLengths();
     int rowIndexOf(Bookmark b) const;
     void clearRows();
 

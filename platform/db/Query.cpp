@@ -4,12 +4,40 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <functional>
 
 #include <libpq-fe.h>
 
 namespace korva::db {
 
 namespace {
+
+// The server refuses a text longer than its column naming only the type ("value too long for
+// type character varying(4000)"). The parameter whose text is too long for that length names
+// the field; the refusal is raised again with it. `label` gives a parameter's field label.
+void nomeiaTextoLongo(const ServerError& e, const QStringList& names,
+                      const std::vector<ParamValue>& values,
+                      const std::function<QString(const QString&)>& label, const QString& prefix) {
+    if (e.sqlState() != QLatin1String("22001")) return;
+    // "character varying(4000)" or "character(2)", in the server's language or not.
+    const QString& texto = e.message();
+    const qsizetype tipo = texto.lastIndexOf(QLatin1String("character"));
+    const qsizetype abre = tipo < 0 ? -1 : texto.indexOf(QLatin1Char('('), tipo);
+    const qsizetype fecha = abre < 0 ? -1 : texto.indexOf(QLatin1Char(')'), abre);
+    bool ok = false;
+    const qsizetype max = fecha < 0 ? 0 : texto.mid(abre + 1, fecha - abre - 1).toLongLong(&ok);
+    if (!ok || max <= 0) return;
+    for (int i = 0; i < int(values.size()) && i < int(names.size()); ++i) {
+        if (values[i].null || qsizetype(values[i].text.size()) <= max) continue;
+        const qsizetype chars = utf8Length(values[i].text);
+        if (chars <= max) continue;
+        QString nome = names[i];
+        if (nome.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) continue;
+        if (label) nome = label(nome);
+        throw ServerError(prefix + textTooLongMessage(nome, max, chars), e.sqlState(),
+                          e.technical());
+    }
+}
 bool sameValues(const std::vector<ParamValue>& a, const std::vector<ParamValue>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -297,15 +325,20 @@ void Query::doOpen() {
     Database* db = database();
     if (!m_boundValid) SetSQL(m_sql);
     Result r;
+    const std::vector<ParamValue> values = paramValues(m_boundNames);
     if (m_fetched) {
         // What OpenTogether fetched, when it is still this statement with these values.
         Result fetched = std::move(m_fetched);
-        std::vector<ParamValue> values = paramValues(m_boundNames);
         if (m_fetchedSql == m_bound && sameValues(m_fetchedParams, values)) r = std::move(fetched);
         m_fetchedParams.clear();
-        if (!r) r = db->exec(m_bound, values);
-    } else {
-        r = db->exec(m_bound, paramValues(m_boundNames));
+    }
+    if (!r) {
+        try {
+            r = db->exec(m_bound, values);
+        } catch (const ServerError& e) {
+            nomeiaTextoLongo(e, m_boundNames, values, nullptr, QString());
+            throw;
+        }
     }
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
         QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
@@ -469,34 +502,53 @@ void Query::writeUpdates(const std::vector<UpdateKind>& kinds) {
     // Each row is named by its own key, the fields its statement finds it by.
     std::vector<QStringList> chaves(kinds.size());
     for (int i = 0; i < int(kinds.size()); ++i) chaves[i] = UpdateObject->KeyFields(kinds[i]);
-    db.execBatch(
-        items, [&](int i) { return rowKeyText(i, chaves[i]) + u':'; },
-        [&](int i, PGresult* r) {
-            const char* touched = PQcmdTuples(r);
-            if (kinds[i] != UpdateKind::Insert && !(touched && std::atoi(touched) > 0)) {
-                QString key = rowKeyText(i, chaves[i]);
-                if (!UpdateObject->StaleKeyField.isEmpty()) {
-                    readRow(i);
-                    key = FieldByName(UpdateObject->StaleKeyField).AsString();
+    try {
+        db.execBatch(
+            items, [&](int i) { return rowKeyText(i, chaves[i]) + u':'; },
+            [&](int i, PGresult* r) {
+                const char* touched = PQcmdTuples(r);
+                if (kinds[i] != UpdateKind::Insert && !(touched && std::atoi(touched) > 0)) {
+                    QString key = rowKeyText(i, chaves[i]);
+                    if (!UpdateObject->StaleKeyField.isEmpty()) {
+                        readRow(i);
+                        key = FieldByName(UpdateObject->StaleKeyField).AsString();
+                    }
+                    UpdateObject->checkAffected(kinds[i], r, key);
                 }
-                UpdateObject->checkAffected(kinds[i], r, key);
-            }
-            if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1) return;
-            for (int c = 0; c < PQnfields(r); ++c)
-                if (Field* f = FindField(columnName(PQfname(r, c))))
-                    returned[i].push_back(
-                        {f->Index(), PQgetisnull(r, 0, c)
-                                         ? Cell{}
-                                         : Cell{false, std::string(PQgetvalue(r, 0, c),
-                                                                   size_t(PQgetlength(r, 0, c)))}});
-        });
+                if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1) return;
+                for (int c = 0; c < PQnfields(r); ++c)
+                    if (Field* f = FindField(columnName(PQfname(r, c))))
+                        returned[i].push_back(
+                            {f->Index(),
+                             PQgetisnull(r, 0, c)
+                                 ? Cell{}
+                                 : Cell{false, std::string(PQgetvalue(r, 0, c),
+                                                           size_t(PQgetlength(r, 0, c)))}});
+            });
+    } catch (const ServerError& e) {
+        const auto rotulo = [this](const QString& nome) {
+            const Field* f = FindField(nome);
+            return f && !f->DisplayLabel.isEmpty() ? f->DisplayLabel : nome;
+        };
+        for (int i = 0; i < int(kinds.size()); ++i)
+            nomeiaTextoLongo(e, UpdateObject->ParameterNames(kinds[i]), items[i].params, rotulo,
+                             rowKeyText(i, chaves[i]) + QStringLiteral(": "));
+        throw;
+    }
     for (int i = 0; i < int(kinds.size()); ++i) setAppliedValues(i, returned[i]);
 }
 
 void Query::ExecSQL() {
     Database* db = database();
     if (!m_boundValid) SetSQL(m_sql);
-    Result r = db->exec(m_bound, paramValues(m_boundNames));
+    const std::vector<ParamValue> values = paramValues(m_boundNames);
+    Result r;
+    try {
+        r = db->exec(m_bound, values);
+    } catch (const ServerError& e) {
+        nomeiaTextoLongo(e, m_boundNames, values, nullptr, QString());
+        throw;
+    }
     const char* n = PQcmdTuples(r.get());
     m_rowsAffected = (n && *n) ? std::atoi(n) : 0;
 }

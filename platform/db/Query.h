@@ -92,6 +92,9 @@ class UpdateSQL {
     // The statement for `kind` with the values of the current row of `ds`; its text lives as
     // long as this object keeps the same SQL.
     BatchItem statement(Dataset& ds, UpdateKind kind);
+    // The field names of the parameters of the statement for `kind`, in order, as the last
+    // statement() for it bound them.
+    const QStringList& ParameterNames(UpdateKind kind) const { return m_cache[int(kind)].names; }
     // Refuses a result of a modify or delete that touched no row; `key` names the row.
     void checkAffected(UpdateKind kind, PGresult* result, const QString& key) const;
     // The fields the statement of `kind` finds its row by: those it compares as OLD_ + name,

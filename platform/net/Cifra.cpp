@@ -8,6 +8,9 @@
 #include <openssl/rand.h>
 #include <stdexcept>
 
+#include <cerrno>
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,36 +26,66 @@ const QString kPrefixo = QStringLiteral("GCM1:");
     throw std::runtime_error(m.toStdString());
 }
 
-// Reads the key, or makes it with owner-only rights when the file does not exist yet.
+QByteArray lerChave(const QString& caminho) {
+    if (QFileInfo(caminho).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteGroup | QFileDevice::WriteOther))
+        falha(QStringLiteral("O arquivo de chave %1 pode ser lido por outros usuários.")
+                  .arg(caminho));
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) falha(f.errorString());
+    QByteArray k = QByteArray::fromBase64(f.readAll().trimmed());
+    if (k.size() != kChave) falha(QStringLiteral("Arquivo de chave inválido: ") + caminho);
+    return k;
+}
+
+bool gravaTudo(int fd, const QByteArray& texto) {
+    qsizetype feito = 0;
+    while (feito < texto.size()) {
+        const ssize_t n = ::write(fd, texto.constData() + feito, size_t(texto.size() - feito));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        feito += n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Puts the finished file `temporario` at `destino` unless a file is there already: a hard
+// link (or, where the file system has none, a rename that never replaces). False with errno
+// EEXIST when another process made the key first.
+bool publica(const QByteArray& temporario, const QByteArray& destino) {
+    if (::link(temporario.constData(), destino.constData()) == 0) return true;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV) return false;
+    return ::renameat2(AT_FDCWD, temporario.constData(), AT_FDCWD, destino.constData(),
+                       RENAME_NOREPLACE) == 0;
+}
+
+// Reads the key, or makes it with owner-only rights when the file does not exist yet. The new
+// key is written whole into a private temporary file of the same folder and only then linked
+// into place, so a reader finds either no file or the finished one; when several processes
+// make the first key at once, one link wins and the others read its key.
 QByteArray chave() {
     const QString caminho = Cifra::ArquivoChave();
-    QFile f(caminho);
-    if (f.exists()) {
-        if (QFileInfo(caminho).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                                QFileDevice::WriteGroup | QFileDevice::WriteOther))
-            falha(QStringLiteral("O arquivo de chave %1 pode ser lido por outros usuários.")
-                      .arg(caminho));
-        if (!f.open(QIODevice::ReadOnly)) falha(f.errorString());
-        QByteArray k = QByteArray::fromBase64(f.readAll().trimmed());
-        if (k.size() != kChave) falha(QStringLiteral("Arquivo de chave inválido: ") + caminho);
-        return k;
-    }
+    if (QFileInfo::exists(caminho)) return lerChave(caminho);
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QByteArray k(kChave, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), kChave) != 1)
         falha(QStringLiteral("Não foi possível gerar a chave."));
-    const QByteArray nome = QFile::encodeName(caminho);
-    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) {
-        // Made by another process meanwhile: use that one.
-        if (QFile::exists(caminho)) return chave();
-        falha(QStringLiteral("Não foi possível criar o arquivo de chave ") + caminho);
+    const QByteArray destino = QFile::encodeName(caminho);
+    QByteArray temporario = destino + ".XXXXXX";
+    const int fd = ::mkstemp(temporario.data());  // 0600, a name of its own
+    if (fd < 0) falha(QStringLiteral("Não foi possível criar o arquivo de chave ") + caminho);
+    const bool gravou = ::fchmod(fd, 0600) == 0 && gravaTudo(fd, k.toBase64() + '\n');
+    const bool fechou = ::close(fd) == 0;
+    if (!gravou || !fechou) {
+        ::unlink(temporario.constData());
+        falha(QStringLiteral("Não foi possível gravar o arquivo de chave ") + caminho);
     }
-    const QByteArray texto = k.toBase64() + '\n';
-    const bool ok = ::write(fd, texto.constData(), size_t(texto.size())) == texto.size();
-    ::close(fd);
-    if (!ok) falha(QStringLiteral("Não foi possível gravar o arquivo de chave ") + caminho);
-    return k;
+    const bool publicou = publica(temporario, destino);
+    const int erro = errno;
+    ::unlink(temporario.constData());  // after a link, the key stays under its own name
+    if (publicou) return k;
+    if (erro == EEXIST) return lerChave(caminho);
+    falha(QStringLiteral("Não foi possível criar o arquivo de chave ") + caminho);
 }
 
 struct Ctx {

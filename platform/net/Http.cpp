@@ -243,6 +243,53 @@ QString destino(const QString& url) {
     }
 }
 
+// A request's method and header names are tokens; a header value holds no control character
+// but the tab. A value taken from an answer (a token, an id) that carries CR LF would otherwise
+// end its header line and add lines of its own choosing to the request.
+bool caractereDeToken(QChar c) {
+    static const QLatin1String kSimbolos("!#$%&'*+-.^_`|~");
+    return c.unicode() < 0x80 && (c.isLetterOrNumber() || kSimbolos.contains(c));
+}
+
+bool ehToken(const QString& texto) {
+    return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), caractereDeToken);
+}
+
+bool temControle(const QString& texto) {
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) {
+        return c != u'\t' && (c.unicode() < 0x20 || c.category() == QChar::Other_Control);
+    });
+}
+
+[[noreturn]] void recusaRequisicao(const QString& motivo) {
+    throw HttpFailure(FalhaTransporte::Outra,
+                      motivo + QStringLiteral(" A requisição não foi enviada."));
+}
+
+// Every line the request will carry, checked before anything is sent. The texts name the
+// header, never its value (which may be a credential).
+void confereRequisicao(const HttpRequest& request) {
+    if (!ehToken(request.method))
+        recusaRequisicao(QStringLiteral("O método HTTP da requisição é inválido."));
+    for (const HttpHeader& h : request.headers) {
+        if (!ehToken(h.name))
+            recusaRequisicao(QStringLiteral("Um nome de cabeçalho HTTP da requisição é inválido."));
+        if (temControle(h.value))
+            recusaRequisicao(
+                QStringLiteral("O cabeçalho HTTP %1 contém um caractere de controle (CR, LF ou "
+                               "outro).")
+                    .arg(h.name));
+    }
+    for (const MultipartPart& p : request.multipart)
+        if (temControle(p.name) || temControle(p.contentType) || temControle(p.filePath))
+            recusaRequisicao(
+                QStringLiteral("Uma parte do formulário da requisição contém um caractere de "
+                               "controle (CR, LF ou outro)."));
+    if (temControle(request.url))
+        recusaRequisicao(
+            QStringLiteral("O endereço da requisição contém um caractere de controle."));
+}
+
 }  // namespace
 
 QString HttpResponse::header(const QString& name) const {
@@ -278,6 +325,7 @@ long HttpClient::exchanges() {
 }
 
 HttpResponse HttpClient::send(const HttpRequest& request) {
+    confereRequisicao(request);
     globalInit();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy)

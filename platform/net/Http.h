@@ -110,7 +110,10 @@ struct HttpSettings {
 
 class HttpClient {
   public:
-    // Sends the request and waits for the whole answer. Throws HttpFailure.
+    // Sends the request and waits for the whole answer. Throws HttpFailure. A method or header
+    // name that is no token, or a header value (or multipart name, type or file, or the URL)
+    // with CR, LF or another control character but the tab, is refused before anything is
+    // sent, whatever road the value came by.
     static HttpResponse send(const HttpRequest& request);
     // How many exchanges were made in this process (for benchmarks).
     static long exchanges();

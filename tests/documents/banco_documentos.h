@@ -35,7 +35,8 @@ UPDATE korva_pec.parametros SET agrupar_itens_valor_unitario = 1 WHERE codigo_em
         db.Close();
         PQfinish(conn);
     }
-    void sql(const std::string& s) { korva::test::exec(conn, s); }
+    // Fixtures load as the owner; the module works on `conn` as the ERP role.
+    void sql(const std::string& s) { korva::test::ownerExec(name, s); }
     QString valor(const QString& select) {
         korva::db::Query q;
         q.setDatabase(&db);

@@ -19,6 +19,7 @@
 using namespace korva;
 using korva::test::connect;
 using korva::test::exec;
+using korva::test::kOwnerRole;
 
 namespace {
 
@@ -239,7 +240,7 @@ TEST_F(Biblioteca, AFailingSessionReadKeepsTheEarlierParameters) {
          "INSERT INTO korva.korva_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 1, "
          "'2')");
     host::DBSync(usuario);
-    PGconn* dono = connect(nome);
+    PGconn* dono = connect(nome, kOwnerRole);
     exec(dono, "REVOKE SELECT ON korva.korva_session FROM korva_user");
     EXPECT_THROW(host::DBSync(usuario), db::ServerError);
     EXPECT_EQ(frame::DataModule_Library->Database1.Params, QStringList{"LANGUAGE=2"});

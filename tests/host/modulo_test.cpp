@@ -20,6 +20,7 @@
 
 using korva::test::connect;
 using korva::test::exec;
+using korva::test::kOwnerRole;
 
 namespace {
 
@@ -101,7 +102,7 @@ class ModuloCarregado : public ::testing::Test {
   protected:
     void SetUp() override {
         nome = korva::test::freshDatabase();
-        dono = connect(nome);
+        dono = connect(nome, kOwnerRole);
         usuario = connect(nome, "korva_user");
         qunsetenv("KORVA_TEST_LOCAL_CLOCK_SKEW");
         janelasAntes = QApplication::topLevelWidgets().size();
@@ -283,7 +284,7 @@ TEST(HostProgram, RunsTheModuleAsTheErpDoes) {
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     EXPECT_EQ(saida, "DBSync: 0\nEx_F_OrdemCompra: 0\nLibExit: 0\n");
 
-    PGconn* dono = connect(banco);
+    PGconn* dono = connect(banco, kOwnerRole);
     EXPECT_EQ(valor(dono, "SELECT count(*) FROM korva.korva_session_dados"), "0");
     PQfinish(dono);
 
@@ -312,7 +313,7 @@ TEST(HostProgram, RunsTheModuleAsTheErpDoes) {
 // session of its database but the one watching is korva_user's.
 TEST(HostProgram, TheModulesSessionsAreTheErpUsersRole) {
     const std::string banco = korva::test::freshDatabase();
-    PGconn* dono = connect(banco);
+    PGconn* dono = connect(banco, kOwnerRole);
     QProcess host;
     host.setProgram(QStringLiteral(KORVA_HOST_PATH));
     host.setArguments({"--modulo", QStringLiteral(KORVA_MODULE_PATH), "--empresa", "1",

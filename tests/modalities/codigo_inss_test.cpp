@@ -65,8 +65,8 @@ TEST_F(CodigoInss, LeavingTheCodeEditFoundNotFoundAndNothingToDo) {
 }
 
 TEST_F(CodigoInss, ADatabaseErrorReachesTheErrorWindowAndIsNeverNotFound) {
-    korva::test::exec(
-        conn, "ALTER TABLE korva_rh.parametro_pagamento_inss RENAME TO parametro_pagamento_inss_x");
+    korva::test::ownerExec(
+        nome, "ALTER TABLE korva_rh.parametro_pagamento_inss RENAME TO parametro_pagamento_inss_x");
     for (SaidaCodigoInss s : {SaidaCodigoInss::A, SaidaCodigoInss::B})
         EXPECT_THROW(sai(2100, s), db::ServerError);
 }

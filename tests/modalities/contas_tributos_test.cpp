@@ -43,7 +43,7 @@ struct ContasTributos : ::testing::Test {
 
     void SetUp() override {
         banco.attach(conn);
-        test::exec(conn, R"SQL(
+        test::ownerExec(nome, R"SQL(
 CREATE TABLE contas_fixture (
     id numeric(10) PRIMARY KEY, codigo_barra_boleto varchar(48), linha_digitavel_bloco1 varchar(12),
     linha_digitavel_bloco2 varchar(12), linha_digitavel_bloco3 varchar(12),

@@ -39,7 +39,7 @@ struct FormaBoleto : ::testing::Test {
 
     void SetUp() override {
         banco.attach(conn);
-        test::exec(conn, R"SQL(
+        test::ownerExec(nome, R"SQL(
 CREATE TABLE modalidade_fixture (
     id numeric(10) PRIMARY KEY, id_tipo_codbar numeric(5), codigo_banco_fornecedor numeric(5),
     digito_codigo_barra varchar(1), fator_vencimento varchar(4), valor_documento numeric(15,2),

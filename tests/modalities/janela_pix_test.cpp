@@ -237,9 +237,10 @@ TEST_F(JanelaPix, EveryReaderIndicatorStandsBesideItsBarCodeFieldAndFollowsThePo
     ParPty par;
     ASSERT_TRUE(par.pronto());
     const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
-    sql("insert into korva_pcp.parametro_balanca values (" +
-        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao + "', '" +
-        par.leitor.toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+    korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
+                                     std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+                                     "', '" + par.leitor.toStdString() +
+                                     "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     novaModalidade([&](Janela& j) {
         ASSERT_TRUE(j.ComPortLeitor.aberta());
         const auto estados = [&](bool aberta) {
@@ -288,9 +289,9 @@ TEST_F(JanelaPix, EveryReaderIndicatorStandsBesideItsBarCodeFieldAndFollowsThePo
 
 TEST_F(JanelaPix, APortThatCannotOpenLeavesEveryIndicatorOff) {
     const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
-    sql("insert into korva_pcp.parametro_balanca values (" +
-        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
-        "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+    korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
+                                     std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+                                     "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     novaModalidade([&](Janela& j) {
         EXPECT_FALSE(j.ComPortLeitor.aberta());
         EXPECT_EQ(ultima(), kMsgLeitorNaoAbriu);

@@ -478,9 +478,10 @@ TEST_F(JanelaModalidade, TheWorkstationsReaderOpensAtTheShowingAndItsCodeFillsTh
     const QString codigo = exemplos::codBarraArrecadacao(u'1', u'8', "00000012345", "0123",
                                                          "2027011500000000000000001");
     const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
-    sql("insert into korva_pcp.parametro_balanca values (" +
-        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao + "', '" +
-        par.leitor.toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+    korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
+                                     std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+                                     "', '" + par.leitor.toStdString() +
+                                     "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     registro(9608, 880113, "11", 748);
     comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
         payables::PaginaModalidade& m = *d.Modalidade;
@@ -509,9 +510,9 @@ TEST_F(JanelaModalidade, TheWorkstationsReaderOpensAtTheShowingAndItsCodeFillsTh
 
 TEST_F(JanelaModalidade, AReaderPortThatCannotOpenIsReportedAndTheWindowStillOpens) {
     const std::string estacao = frame::RetornaNomeEstacao().toUpper().toStdString();
-    sql("insert into korva_pcp.parametro_balanca values (" +
-        std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
-        "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+    korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
+                                     std::to_string(frame::RetornaEmpresa()) + ", '" + estacao +
+                                     "', 'COM200', 9600, 8, 1, 'Nenhum', 'Nenhum')");
     registro(9609, 880113, "01", 1);
     comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
         payables::PaginaModalidade& m = *d.Modalidade;

@@ -44,7 +44,7 @@ struct Listas : ::testing::Test {
 
     void SetUp() override {
         banco.attach(conn);
-        test::exec(conn, kFixture);
+        test::ownerExec(nome, kFixture);
         const char* origens[] = {"formas_fixture", "finalidade_doc_fixture", "comp_fixture",
                                  "ted_fixture"};
         for (int i = 0; i < 4; ++i) consultas[i]->SetSQL(ListasModalidade()[i].sql(origens[i]));

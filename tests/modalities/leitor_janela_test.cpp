@@ -20,7 +20,7 @@ namespace {
 struct LeitorJanela : test_support::PlantaModalidade {
     // A bills modality of Sicredi on the title, and the workstation's reader on `porta`.
     void prepara(qint64 id, const QString& porta) {
-        sql("insert into korva_pcp.parametro_balanca values (" +
+        korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
             std::to_string(frame::RetornaEmpresa()) + ", '" +
             frame::RetornaNomeEstacao().toUpper().toStdString() + "', '" + porta.toStdString() +
             "', 9600, 8, 1, 'Nenhum', 'Nenhum')");

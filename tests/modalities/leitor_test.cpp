@@ -197,13 +197,13 @@ TEST(LeitorCodBar, TheWorkstationsRowFromTheTableOpensThePort) {
     PGconn* conn = korva::test::connect(nome);
     korva::db::Database banco{"Data_Base"};
     banco.attach(conn);
-    korva::test::exec(conn,
-                      "INSERT INTO korva_pcp.parametro_balanca VALUES "
-                      "(1, 'CAIXA-01', '" +
-                          par.leitor.toStdString() +
-                          "', 115200, 8, 3, 'Qualquer', 'Nenhum'),"
-                          "(1, 'CAIXA-02', 'COM200', 9600, 8, 1.5, 'Ímpar', 'Hardware'),"
-                          "(2, 'CAIXA-01', NULL, NULL, NULL, NULL, NULL, NULL)");
+    korva::test::ownerExec(nome,
+                           "INSERT INTO korva_pcp.parametro_balanca VALUES "
+                           "(1, 'CAIXA-01', '" +
+                               par.leitor.toStdString() +
+                               "', 115200, 8, 3, 'Qualquer', 'Nenhum'),"
+                               "(1, 'CAIXA-02', 'COM200', 9600, 8, 1.5, 'Ímpar', 'Hardware'),"
+                               "(2, 'CAIXA-01', NULL, NULL, NULL, NULL, NULL, NULL)");
 
     // The workstation's name is compared in upper case; another company has its own row.
     const auto p = LeParametrosLeitor(1, "caixa-01");

@@ -72,7 +72,7 @@ struct MapaBoletoBanco : ::testing::Test {
 
     void SetUp() override {
         banco.attach(conn);
-        test::exec(conn, kFixture);
+        test::ownerExec(nome, kFixture);
         registroQuery.SetSQL(QStringLiteral("SELECT * FROM modalidade_fixture WHERE id = 1"));
         registroQuery.Open();
         registroQuery.Edit();

@@ -195,7 +195,7 @@ struct TiposDemo : ::testing::Test {
 
     void SetUp() override {
         banco.attach(conn);
-        test::exec(conn, R"SQL(
+        test::ownerExec(nome, R"SQL(
 CREATE TABLE modalidade_fixture (
     id numeric(10) PRIMARY KEY, id_tipo_codbar numeric(5), codigo_banco_fornecedor numeric(5),
     digito_codigo_barra varchar(1), fator_vencimento varchar(4), valor_documento numeric(15,2),
@@ -221,8 +221,8 @@ TEST_F(TiposDemo, TheDefaultTypeOfABank) {
     EXPECT_EQ(RetornaTipoCodBarPadrao(237), 3.0);
     EXPECT_EQ(RetornaTipoCodBarPadrao(756), 7.0);
     EXPECT_EQ(RetornaTipoCodBarPadrao(104), 0.0);
-    test::exec(conn,
-               "UPDATE korva_fin.tipo_codbar SET codigo_barra_padrao = 0 WHERE codigo_banco = 341");
+    test::ownerExec(
+        nome, "UPDATE korva_fin.tipo_codbar SET codigo_barra_padrao = 0 WHERE codigo_banco = 341");
     EXPECT_EQ(RetornaTipoCodBarPadrao(341), 0.0);
     EXPECT_EQ(DescricaoTipoCodBar(4, 237), "Bradesco - Carteira 09");
     EXPECT_EQ(DescricaoTipoCodBar(4, 341), "");

@@ -13,6 +13,7 @@ namespace korva::test {
 struct ListaFixture : ::testing::Test {
     std::string name = freshDatabase();
     PGconn* conn = connect(name);
+    PGconn* dono = connect(name, kOwnerRole);  // loads the fixtures
     db::Database db{"Data_Base"};
     orders::TF_OrdemCompra* w = nullptr;
     QDate hoje = QDate::currentDate();
@@ -27,8 +28,9 @@ struct ListaFixture : ::testing::Test {
         delete w;
         db.Close();
         PQfinish(conn);
+        PQfinish(dono);
     }
-    void sql(const std::string& s) { exec(conn, s); }
+    void sql(const std::string& s) { exec(dono, s); }
     // The first column of the first row ("" when none).
     std::string valor(const std::string& s) {
         PGresult* r = PQexec(conn, s.c_str());

@@ -64,7 +64,7 @@ inline Janelas::Passo Login(const QString& usuario, const QString& senha) {
 
 struct TransicoesFixture : ::testing::Test {
     std::string name = freshDatabase();
-    PGconn* dono = connect(name);
+    PGconn* dono = connect(name, kOwnerRole);
     PGconn* conn = nullptr;
     db::Database db{"Data_Base"};
     orders::TF_OrdemCompra* w = nullptr;

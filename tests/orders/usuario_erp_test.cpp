@@ -27,7 +27,7 @@ namespace {
 
 struct UsuarioErp : test::DetalheFixture {
     // The owner's connection: the fixtures' rows and what the tests read back.
-    PGconn* dono = test::connect(name);
+    PGconn* dono = test::connect(name, test::kOwnerRole);
 
     void SetUp() override {
         PQfinish(conn);

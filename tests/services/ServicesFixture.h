@@ -18,7 +18,7 @@ class ServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         nome = freshDatabase();
-        dono = connect(nome);
+        dono = connect(nome, kOwnerRole);
         usuario = connect(nome, "korva_user");
         dm = std::make_unique<frame::TDataModule_Library>();
         frame::DataModule_Library = dm.get();

@@ -465,3 +465,17 @@ TEST_F(NicePlanet, AFailedLinkLookupIsLoggedAsFailedAndRaisedWithItsText) {
         }
     }
 }
+
+// A login answer whose X-Token carries CR LF cannot add a header to the next request: the
+// lookup is refused before it is sent, with the HTTP layer's reason, and only the login reached
+// the service.
+TEST_F(NicePlanet, AnXTokenWithCrLfAddsNoHeaderToTheNextRequest) {
+    peer.script("/api/login", Answer(200, R"({"X-Token":"tok-1\r\nX-Admin: 1"})"));
+    peer.script("/api/pecuarista/listar", Answer(200, R"([{"id":41,"status":"Ativo"}])"));
+    tNicePlanetAPI api(&host());
+    const TPecuarista p = api.listarPecuarista("1", "900002");
+    EXPECT_EQ(p.idPecuarista, "");
+    ASSERT_EQ(peer.count(), 1u);
+    EXPECT_EQ(peer.requests().front().path, "/api/login");
+    EXPECT_TRUE(p.status.contains("contém um caractere de controle")) << p.status.toStdString();
+}

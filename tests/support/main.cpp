@@ -1,4 +1,7 @@
-// The main of every test binary: widgets on the offscreen platform, Brazilian locale, then gtest.
+// The main of every test binary: the ERP role as the libpq user, widgets on the offscreen
+// platform, Brazilian locale, then gtest.
+#include "tests/support/testdb.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +22,11 @@ extern "C" const char* __asan_default_options() {
 }
 #endif
 
+// The role a test binary's CMake ROLE names (its own source defines it), or none.
+extern "C" {
+extern const char* const korva_test_role __attribute__((weak));
+}
+
 int main(int argc, char** argv) {
     // No test ever opens a window on a screen or waits for one; QT_QPA_PLATFORM=xcb shows them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,6 +36,8 @@ int main(int argc, char** argv) {
         mkdir(dir.c_str(), 0700);
         qputenv("XDG_RUNTIME_DIR", dir.c_str());
     }
+    // The module's own connections are the ERP role's, as a workstation's are.
+    korva::test::useErpRoleByDefault(&korva_test_role != nullptr ? korva_test_role : nullptr);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // After QApplication, which sets the C locale from the environment.

@@ -141,12 +141,27 @@ void copyDatabaseSettings(PGconn* c, const std::string& from, const std::string&
     }
 }
 
+// Tables, sequences and routines a test makes for itself (as the owner: the ERP role creates
+// nothing) are the ERP role's to use, so a test of the record engine over a table of its own
+// runs as the ERP role. The module's own objects keep exactly the grants the schema gives them.
+void grantTestObjects(const std::string& dbname) {
+    Conn c = open(conninfo(dbname, kOwnerRole));
+    const std::string schemas =
+        "korva, korva_pec, korva_fin, korva_mat, korva_ven, korva_fis, korva_ger, korva_rh, "
+        "korva_pcp";
+    const std::string prefix =
+        "ALTER DEFAULT PRIVILEGES FOR ROLE " + kOwnerRole + " IN SCHEMA " + schemas + " GRANT ";
+    exec(c.get(), prefix + "SELECT, INSERT, UPDATE, DELETE ON TABLES TO " + kErpRole + ";" +
+                      prefix + "USAGE, SELECT ON SEQUENCES TO " + kErpRole + ";" + prefix +
+                      "EXECUTE ON ROUTINES TO " + kErpRole);
+}
+
 void dropCreated() {
     State& s = state();
     std::lock_guard lock(s.mutex);
     if (s.owner != getpid() || s.created.empty()) return;
     try {
-        Conn c = open(conninfo("postgres"));
+        Conn c = open(conninfo("postgres", kOwnerRole));
         for (const std::string& name : s.created) {
             Result r(
                 PQexec(
@@ -177,7 +192,8 @@ std::string freshDatabase() {
         }
         name = "korva_t_" + std::to_string(getpid()) + "_" + std::to_string(++s.counter);
     }
-    Conn c = open(conninfo("postgres"));
+    // Cloning and dropping take the owner's CREATEDB right.
+    Conn c = open(conninfo("postgres", kOwnerRole));
     const std::string tmpl = templateName();
     // FILE_COPY copies the template's files whole: faster than WAL_LOG for a small template on
     // a cluster that does not fsync.
@@ -204,16 +220,24 @@ std::string freshDatabase() {
         }
     }
     copyDatabaseSettings(c.get(), tmpl, name);
+    grantTestObjects(name);
     return name;
+}
+
+void useErpRoleByDefault(const char* binaryRole) {
+    loadEnvironment();
+    const char* role = std::getenv("KORVA_TEST_ROLE");
+    if (role == nullptr || *role == '\0') role = binaryRole;
+    setenv("PGUSER", role != nullptr && *role != '\0' ? role : kErpRole.c_str(), 1);
 }
 
 std::string conninfo(const std::string& dbname, const std::string& role) {
     loadEnvironment();
-    std::string info = "dbname=" + quoteValue(dbname);
     const char* envUser = std::getenv("PGUSER");
-    const std::string user = !role.empty() ? role : envUser != nullptr ? envUser : "";
-    if (!user.empty()) info += " user=" + quoteValue(user);
-    return info;
+    const std::string user = !role.empty()                            ? role
+                             : envUser != nullptr && *envUser != '\0' ? envUser
+                                                                      : kErpRole;
+    return "dbname=" + quoteValue(dbname) + " user=" + quoteValue(user);
 }
 
 PGconn* connect(const std::string& dbname, const std::string& role) {
@@ -228,6 +252,11 @@ void exec(PGconn* c, const std::string& sql) {
         const char* msg = r ? PQresultErrorMessage(r.get()) : PQerrorMessage(c);
         throw std::runtime_error(std::string(msg) + "in: " + sql.substr(0, 300));
     }
+}
+
+void ownerExec(const std::string& dbname, const std::string& sql) {
+    Conn c = open(conninfo(dbname, kOwnerRole));
+    exec(c.get(), sql);
 }
 
 int roundTrips(PGconn* c, const std::function<void()>& fn) {

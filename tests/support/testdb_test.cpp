@@ -74,8 +74,8 @@ TEST(TestDb, ClonesAreIndependent) {
     const std::string a = freshDatabase();
     const std::string b = freshDatabase();
     ASSERT_NE(a, b);
-    Conn ca = open(a);
-    Conn cb = open(b);
+    Conn ca = open(a, kOwnerRole);
+    Conn cb = open(b, kOwnerRole);
     exec(ca.get(),
          "CREATE TABLE korva_pec.so_em_a (n integer); INSERT INTO korva_pec.so_em_a VALUES (7)");
     EXPECT_EQ("7", value(ca.get(), "SELECT n FROM so_em_a"));
@@ -128,24 +128,29 @@ TEST(TestDb, UserRoleLogsInWithItsPassword) {
     EXPECT_THAT(PQerrorMessage(wrong.get()), HasSubstr("password authentication failed"));
 }
 
-TEST(TestDb, UserRoleMayUseWhatTheOwnerCreatesLater) {
+// The ERP role holds the schema's grants and nothing more: it changes no schema, and of the
+// module's tables it may do only what each one's grant says. What a test makes for itself (as
+// the owner) is the ERP role's to use, so engine tests over their own tables run as that role.
+TEST(TestDb, UserRoleHoldsTheSchemasGrantsAndUsesWhatATestMakes) {
     const std::string db = freshDatabase();
-    Conn owner = open(db);
+    Conn owner = open(db, kOwnerRole);
     exec(owner.get(),
          "CREATE SEQUENCE korva_pec.sq_teste;"
          "CREATE TABLE korva_pec.teste (id integer PRIMARY KEY, nome varchar(40));"
          "CREATE FUNCTION korva_pec.dobro(n integer) RETURNS integer LANGUAGE sql AS 'SELECT 2 * "
          "n'");
-    Conn user = open(db, "korva_user");
+    Conn user = open(db);
+    EXPECT_EQ("korva_user", value(user.get(), "SELECT current_user"));
     exec(user.get(),
          "INSERT INTO korva_pec.teste VALUES (nextval('korva_pec.sq_teste'), 'Boi');"
          "UPDATE korva_pec.teste SET nome = 'Vaca'");
     EXPECT_EQ("Vaca", value(user.get(), "SELECT nome FROM teste"));
     EXPECT_EQ("4", value(user.get(), "SELECT dobro(2)"));
     exec(user.get(), "DELETE FROM korva_pec.teste");
-
-    EXPECT_THROW(exec(user.get(), "DROP TABLE korva_pec.teste"), std::runtime_error);
-    EXPECT_THROW(exec(user.get(), "CREATE TABLE korva_pec.dele (n integer)"), std::runtime_error);
+    for (const char* sql :
+         {"DROP TABLE korva_pec.teste", "CREATE TABLE korva_pec.dele (n integer)",
+          "SELECT count(*) FROM korva.log_korva", "DELETE FROM korva_pec.permissao_aprovacao"})
+        EXPECT_THROW(exec(user.get(), sql), std::runtime_error) << sql;
 }
 
 TEST(TestDb, ConninfoQuotesItsValues) {
@@ -160,10 +165,8 @@ TEST(TestDb, ConninfoQuotesItsValues) {
         {"c:\\x", "r", "dbname='c:\\\\x' user='r'"},
     };
     for (const Case& k : cases) EXPECT_EQ(k.expected, conninfo(k.db, k.role));
-    const char* user = std::getenv("PGUSER");
-    EXPECT_EQ(
-        user != nullptr ? std::string("dbname='korva' user='") + user + "'" : "dbname='korva'",
-        conninfo("korva"));
+    EXPECT_EQ("dbname='korva' user='korva_user'", conninfo("korva")) << "the ERP role by default";
+    EXPECT_STREQ("korva_user", std::getenv("PGUSER")) << "the module's own connections too";
 }
 
 TEST(TestDb, FailuresCarryTheServerMessage) {

@@ -40,7 +40,8 @@ INSERT INTO korva_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebi
         db.Close();
         PQfinish(conn);
     }
-    void sql(const std::string& s) { korva::test::exec(conn, s); }
+    // Fixtures load as the owner; the module works on `conn` as the ERP role.
+    void sql(const std::string& s) { korva::test::ownerExec(name, s); }
 
     // A lot of order 15209 (number 501, sequence 3, started 10/03/2026 06:30, ended 11:45,
     // destination "CD - Compra Direta do Produtor") with the 12 heads of reception 3901 penned.

@@ -152,16 +152,17 @@ inline void click(QWidget* w) {
 struct BankDb {
     std::string dbname = kt::freshDatabase();
     PGconn* conn = kt::connect(dbname);
-    PGconn* side = kt::connect(dbname);  // sees only what was committed
+    PGconn* side = kt::connect(dbname, kt::kOwnerRole);  // sees only what was committed
     db::Database banco{"Data_Base"};
 
     BankDb() {
-        kt::exec(conn,
-                 "insert into korva_fin.banco (codigo_banco, nome, ispb, ativo) values"
-                 " (901, 'Banco Cedro', '90100000', 1), (902, 'Banco Aroeira', null, 1),"
-                 " (903, 'Banco Baru', '90300000', 1);"
-                 "create table tst_ref_banco (codigo_banco numeric(5) references korva_fin.banco);"
-                 "insert into tst_ref_banco values (903);");
+        kt::ownerExec(
+            dbname,
+            "insert into korva_fin.banco (codigo_banco, nome, ispb, ativo) values"
+            " (901, 'Banco Cedro', '90100000', 1), (902, 'Banco Aroeira', null, 1),"
+            " (903, 'Banco Baru', '90300000', 1);"
+            "create table tst_ref_banco (codigo_banco numeric(5) references korva_fin.banco);"
+            "insert into tst_ref_banco values (903);");
         banco.attach(conn);
     }
     ~BankDb() {
@@ -189,9 +190,9 @@ struct BankDb {
     }
     // The user's forbidden-operation flags ("null", "0", "1").
     void setRights(const char* ins, const char* upd, const char* del) {
-        kt::exec(conn, std::string("update korva.usuario set no_insert = ") + ins +
-                           ", no_update = " + upd + ", no_delete = " + del +
-                           " where login = current_user");
+        kt::ownerExec(dbname, std::string("update korva.usuario set no_insert = ") + ins +
+                                  ", no_update = " + upd + ", no_delete = " + del +
+                                  " where login = '" + kt::kErpRole + "'");
     }
 };
 

@@ -54,9 +54,9 @@ TEST_F(UserRights, ReadFromTheServerForTheConnectedUser) {
     }
     // A program's row overrides the user's flags; 2 allows as null does.
     setRights("1", "1", "1");
-    kt::exec(conn,
-             "insert into korva.usuario_programa values (current_user, 7346, 2, null, 1);"
-             "call korva.pkg_korva__set_programa(7346)");
+    kt::ownerExec(dbname,
+                  "insert into korva.usuario_programa values ('korva_user', 7346, 2, null, 1)");
+    kt::exec(conn, "call korva.pkg_korva__set_programa(7346)");
     const Direitos d = LeDireitos();
     EXPECT_FALSE(d.NO_Insert) << "2 allows";
     EXPECT_TRUE(d.NO_Update) << "null on the program row: the user's flag counts";
@@ -720,11 +720,14 @@ TEST_F(DetailGrid5Window, RightsOfNullAndTwoAllowEditing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setRights("0", c.upd, "0");
-        kt::exec(conn, "delete from korva.usuario_programa; call korva.pkg_korva__set_programa(0)");
-        if (c.programa)
-            kt::exec(conn, std::string("insert into korva.usuario_programa values (current_user,"
-                                       " 3362, null, ") +
-                               c.programa + ", null); call korva.pkg_korva__set_programa(3362)");
+        kt::ownerExec(dbname, "delete from korva.usuario_programa");
+        kt::exec(conn, "call korva.pkg_korva__set_programa(0)");
+        if (c.programa) {
+            kt::ownerExec(dbname, std::string("insert into korva.usuario_programa values "
+                                              "('korva_user', 3362, null, ") +
+                                      c.programa + ", null)");
+            kt::exec(conn, "call korva.pkg_korva__set_programa(3362)");
+        }
         bool gravaEnabled = false;
         whenModal([&](QWidget*) {
             gravaEnabled = f->B_Grava->Enabled();

@@ -527,9 +527,10 @@ class ConsultaBancos : public DialogBasesTest {
   protected:
     void SetUp() override {
         DialogBasesTest::SetUp();
-        kt::exec(conn,
-                 "insert into korva_fin.banco (codigo_banco, nome, ativo) values"
-                 " (901, 'Banco Cedro', 1), (933, 'Banco Aroeira', 1), (904, 'Banco Baru', 1)");
+        kt::ownerExec(
+            dbname,
+            "insert into korva_fin.banco (codigo_banco, nome, ativo) values"
+            " (901, 'Banco Cedro', 1), (933, 'Banco Aroeira', 1), (904, 'Banco Baru', 1)");
         banco.attach(conn);
         Q_Banco.SetSQL({
             "SELECT b.codigo_banco AS \"Código\", b.nome AS \"Nome do Banco\"",

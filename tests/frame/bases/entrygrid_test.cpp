@@ -216,9 +216,9 @@ TEST_F(EntryGrid5Window, NoDeleteKeepsDeleteDisabledAfterEveryOpenPostAndDelete)
 
 TEST_F(EntryGrid5Window, RightsOfTwoAllowAndInvisibleButtonsAreLeftAlone) {
     setRights("1", "1", "1");
-    kt::exec(conn,
-             "insert into korva.usuario_programa values (current_user, 3356, 2, 2, 2);"
-             "call korva.pkg_korva__set_programa(3356)");
+    kt::ownerExec(dbname,
+                  "insert into korva.usuario_programa values ('korva_user', 3356, 2, 2, 2)");
+    kt::exec(conn, "call korva.pkg_korva__set_programa(3356)");
     f->B_Print->Hide();
     f->B_Print->SetEnabled(false);
     show();
@@ -540,12 +540,12 @@ TEST_F(EntryGrid2Window, AtualizaValueFieldsRefreshesTheRowWithoutWritingAnythin
     kt::exec(side,
              "update korva_fin.banco set nome = 'Banco Aroeira Novo', ispb = '90299999'"
              " where codigo_banco = 902");
-    kt::exec(conn,
-             "create table tst_conta (n int); insert into tst_conta values (0);"
-             "create function tst_conta_update() returns trigger language plpgsql as"
-             " $$ begin update tst_conta set n = n + 1; return new; end $$;"
-             "create trigger tst_banco_upd before update on korva_fin.banco"
-             " for each row execute function tst_conta_update()");
+    kt::ownerExec(dbname,
+                  "create table tst_conta (n int); insert into tst_conta values (0);"
+                  "create function tst_conta_update() returns trigger language plpgsql as"
+                  " $$ begin update tst_conta set n = n + 1; return new; end $$;"
+                  "create trigger tst_banco_upd before update on korva_fin.banco"
+                  " for each row execute function tst_conta_update()");
     f->AtualizaValueFields("CODIGO_BANCO");
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "Banco Aroeira Novo");
     EXPECT_EQ(q.FieldByName("ISPB").AsString(), "90299999");

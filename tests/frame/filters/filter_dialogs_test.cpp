@@ -90,7 +90,7 @@ struct FilterDialogs : ::testing::Test {
     db::Query MainTable;
 
     void SetUp() override {
-        kt::exec(conn, kFixture);
+        kt::ownerExec(dbname, kFixture);
         db.attach(conn);
         Dialogs::setTestMode(true);
         Dialogs::reset();

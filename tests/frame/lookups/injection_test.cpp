@@ -199,7 +199,7 @@ struct Injection : ::testing::Test {
     std::string antes;
 
     void SetUp() override {
-        kt::exec(conn, kFixture);
+        kt::ownerExec(dbname, kFixture);
         db.attach(conn);
         Dialogs::setTestMode(true);
         Dialogs::reset();

@@ -77,7 +77,7 @@ struct LookupDialogs : ::testing::Test {
     QStringList erros;
 
     void SetUp() override {
-        kt::exec(conn, kFixture);
+        kt::ownerExec(dbname, kFixture);
         db.attach(conn);
         Dialogs::setTestMode(true);
         Dialogs::reset();

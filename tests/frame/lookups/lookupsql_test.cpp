@@ -188,10 +188,10 @@ TEST_F(Server, ActiveFlagLineOfTheMultiSelectLookup) {
 // the prefix search still gets a plan of its own for every word (it can use an index on the
 // column), where one shared text would have settled on the full scan.
 TEST_F(Server, APrefixSearchKeepsItsOwnPlanAfterManyContainsSearches) {
-    kt::exec(conn,
-             "insert into tst_pessoa (codigo, nome) select 100 + g, 'PESSOA ' || g from "
-             "generate_series(1, 20000) g; create index tst_pessoa_nome on tst_pessoa "
-             "(upper(nome) text_pattern_ops); analyze tst_pessoa");
+    kt::ownerExec(dbname,
+                  "insert into tst_pessoa (codigo, nome) select 100 + g, 'PESSOA ' || g from "
+                  "generate_series(1, 20000) g; create index tst_pessoa_nome on tst_pessoa "
+                  "(upper(nome) text_pattern_ops); analyze tst_pessoa");
     Query q;
     abrePesquisa(q);
     const QList<ColunaConsulta> colunas = ColunasDaQuery(q);

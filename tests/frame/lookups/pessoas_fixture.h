@@ -38,7 +38,7 @@ struct Server : ::testing::Test {
     Database db{"Data_Base"};
 
     void SetUp() override {
-        kt::exec(conn, kPessoas);
+        kt::ownerExec(dbname, kPessoas);
         db.attach(conn);
     }
     void TearDown() override {

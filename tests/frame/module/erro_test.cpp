@@ -23,6 +23,7 @@ using namespace korva;
 using namespace korva::frame;
 using korva::test::connect;
 using korva::test::exec;
+using korva::test::kOwnerRole;
 
 namespace {
 
@@ -66,7 +67,7 @@ class Erro : public ::testing::Test {
     void SetUp() override {
         ui::Dialogs::reset();
         nome = test::freshDatabase();
-        dono = connect(nome);
+        dono = connect(nome, kOwnerRole);
         usuario = connect(nome, "korva_user");
         dm = std::make_unique<TDataModule_Library>();
         DataModule_Library = dm.get();

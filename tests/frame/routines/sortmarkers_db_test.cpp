@@ -28,10 +28,10 @@ struct TitleSortOnServer : ::testing::Test {
     db::Query q;
 
     void SetUp() override {
-        kt::exec(conn,
-                 "insert into korva_fin.banco (codigo_banco, nome, ativo) values"
-                 " (901, 'Banco Cedro', 1), (933, 'Banco Aroeira', 1), (904, 'Banco Baru', 1),"
-                 " (937, 'Banco Dendê', 0)");
+        kt::ownerExec(dbname,
+                      "insert into korva_fin.banco (codigo_banco, nome, ativo) values"
+                      " (901, 'Banco Cedro', 1), (933, 'Banco Aroeira', 1), (904, 'Banco Baru', 1),"
+                      " (937, 'Banco Dendê', 0)");
         banco.attach(conn);
         q.Name = "MainTable";
     }

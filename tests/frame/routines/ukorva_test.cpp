@@ -19,6 +19,7 @@ using namespace korva;
 using namespace korva::frame;
 using korva::test::connect;
 using korva::test::exec;
+using korva::test::kOwnerRole;
 
 namespace {
 
@@ -50,7 +51,7 @@ class UKorva : public ::testing::Test {
   protected:
     void SetUp() override {
         nome = test::freshDatabase();
-        dono = connect(nome);
+        dono = connect(nome, kOwnerRole);
         usuario = connect(nome, "korva_user");
         dm = std::make_unique<TDataModule_Library>();
         DataModule_Library = dm.get();

@@ -16,11 +16,11 @@ struct Server : ::testing::Test {
     Database db{"Data_Base"};
 
     void SetUp() override {
-        kt::exec(conn,
-                 "create table tst_item (id numeric(10) primary key, nome varchar(40),"
-                 " valor numeric(15,2) check (valor >= 0), data timestamp(0));"
-                 "insert into tst_item values (1,'um',10.50,'2026-12-01 08:00:00'),"
-                 "(2,'dois',20,null),(3,'três',30.25,null)");
+        kt::ownerExec(dbname,
+                      "create table tst_item (id numeric(10) primary key, nome varchar(40),"
+                      " valor numeric(15,2) check (valor >= 0), data timestamp(0));"
+                      "insert into tst_item values (1,'um',10.50,'2026-12-01 08:00:00'),"
+                      "(2,'dois',20,null),(3,'três',30.25,null)");
         db.attach(conn);
     }
     void TearDown() override {

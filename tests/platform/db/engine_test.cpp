@@ -27,15 +27,15 @@ const QByteArray g_tzAntes = qgetenv("TZ");
 struct Engine : ::testing::Test {
     std::string dbname = kt::freshDatabase();
     PGconn* conn = kt::connect(dbname);
-    PGconn* side = kt::connect(dbname);
+    PGconn* side = kt::connect(dbname, kt::kOwnerRole);  // fixtures; sees what is committed
     Database db{"Data_Base"};
 
     void SetUp() override {
-        kt::exec(conn,
-                 "create table tst_linha (id numeric(10) primary key, nome varchar(40),"
-                 " valor numeric(15,2) check (valor >= 0), data timestamp(0));"
-                 "insert into tst_linha select g, 'linha ' || g, g, timestamp '2026-03-01 "
-                 "10:30:00' + g * interval '1 day' from generate_series(1, 100) g");
+        kt::ownerExec(dbname,
+                      "create table tst_linha (id numeric(10) primary key, nome varchar(40),"
+                      " valor numeric(15,2) check (valor >= 0), data timestamp(0));"
+                      "insert into tst_linha select g, 'linha ' || g, g, timestamp '2026-03-01 "
+                      "10:30:00' + g * interval '1 day' from generate_series(1, 100) g");
         db.attach(conn);
     }
     void TearDown() override {

@@ -21,7 +21,7 @@ namespace {
 
 struct Hardening : ::testing::Test {
     std::string dbname = kt::freshDatabase();
-    PGconn* side = kt::connect(dbname);  // sees what is committed
+    PGconn* side = kt::connect(dbname, kt::kOwnerRole);  // fixtures; sees what is committed
     Database db{"Data_Base"};
     Query q;
     UpdateSQL u;

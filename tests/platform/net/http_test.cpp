@@ -135,3 +135,56 @@ TEST(Http, QueryValuesAreEncoded) {
     HttpClient::send(r);
     EXPECT_EQ(peer.requests().front().query, "cnpj=1&x=2");
 }
+
+// A header made of a value from an answer (a token with CR LF) must not add lines of its own to
+// the request: every control character but the tab, in a name or a value, refuses the request
+// before anything is sent, and the message names the header, never its value.
+TEST(Http, ControlCharactersInHeadersRefuseTheRequest) {
+    TestPeer peer;
+    struct Caso {
+        const char* nome;
+        QString cabecalho, valor, mensagem;
+    };
+    const QString controle =
+        "O cabeçalho HTTP Authorization contém um caractere de controle (CR, LF ou outro). A "
+        "requisição não foi enviada.";
+    const QString nome =
+        "Um nome de cabeçalho HTTP da requisição é inválido. A requisição não foi enviada.";
+    const Caso casos[] = {
+        {"CR LF", "Authorization", "Bearer abc\r\nX-Admin: 1", controle},
+        {"LF só", "Authorization", "Bearer abc\nX-Admin: 1", controle},
+        {"CR só", "Authorization", "Bearer abc\r", controle},
+        {"NUL", "Authorization", QString("Bearer a") + QChar(0) + "b", controle},
+        {"ESC", "Authorization", "Bearer \x1b[0m", controle},
+        {"DEL", "Authorization", "Bearer \x7f", controle},
+        {"C1 (NEL)", "Authorization", QString("Bearer ") + QChar(0x85), controle},
+        {"nome com CR LF", "X-A\r\nX-B", "1", nome},
+        {"nome com espaço", "X Token", "1", nome},
+        {"nome com dois-pontos", "X-Token:", "1", nome},
+        {"nome vazio", "", "1", nome},
+    };
+    for (const Caso& c : casos) {
+        HttpRequest r = post(peer.url() + "/x", "{}");
+        r.headers = {{"Content-Type", "application/json"}, {c.cabecalho, c.valor}};
+        QString msg;
+        EXPECT_EQ(kindOf(r, &msg), FalhaTransporte::Outra) << c.nome;
+        EXPECT_EQ(msg, c.mensagem) << c.nome;
+        EXPECT_FALSE(msg.contains("abc") || msg.contains("Bearer")) << c.nome;
+    }
+    HttpRequest metodo = post(peer.url() + "/x", "{}");
+    metodo.method = "POST /y HTTP/1.1\r\nX-Admin: 1\r\n\r\nGET";
+    QString msg;
+    EXPECT_EQ(kindOf(metodo, &msg), FalhaTransporte::Outra);
+    EXPECT_EQ(msg, "O método HTTP da requisição é inválido. A requisição não foi enviada.");
+    HttpRequest parte = post(peer.url() + "/x", {});
+    parte.multipart = {{"campo\r\nContent-Type: text/html", "v", {}, {}}};
+    EXPECT_EQ(kindOf(parte), FalhaTransporte::Outra);
+    EXPECT_EQ(peer.count(), 0u) << "nothing reached the peer";
+
+    // A tab and text beyond ASCII are a value's own.
+    HttpRequest bom = post(peer.url() + "/x", "{}");
+    bom.headers = {{"X-Obs", "a\tb"}, {"X-Nome", "João"}};
+    EXPECT_EQ(HttpClient::send(bom).status, 200);
+    ASSERT_EQ(peer.count(), 1u);
+    EXPECT_EQ(peer.requests().back().header("X-Obs"), "a\tb");
+}

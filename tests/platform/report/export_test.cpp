@@ -77,14 +77,15 @@ struct Export : ::testing::Test {
     QTemporaryDir dir;
 
     void SetUp() override {
-        kt::exec(conn,
-                 "create table tst_exp (id numeric(10), nome varchar(40), codigo varchar(10),"
-                 " qtde integer, valor numeric(15,2), abate date, abertura timestamp(0),"
-                 " obs varchar(20));"
-                 "insert into tst_exp values"
-                 " (1, 'Fazenda Ação', '00123', 12, 1234.5, '2026-12-15', '2026-12-15 08:30:00',"
-                 " null),"
-                 " (2, 'Sítio', '7', 3, 0.25, null, null, 'ok')");
+        kt::ownerExec(
+            dbname,
+            "create table tst_exp (id numeric(10), nome varchar(40), codigo varchar(10),"
+            " qtde integer, valor numeric(15,2), abate date, abertura timestamp(0),"
+            " obs varchar(20));"
+            "insert into tst_exp values"
+            " (1, 'Fazenda Ação', '00123', 12, 1234.5, '2026-12-15', '2026-12-15 08:30:00',"
+            " null),"
+            " (2, 'Sítio', '7', 3, 0.25, null, null, 'ok')");
         db.attach(conn);
         q.setDatabase(&db);
         q.SetSQL(

@@ -25,15 +25,16 @@ struct Listing : ::testing::Test {
     QTemporaryDir dir;
 
     void SetUp() override {
-        kt::exec(conn,
-                 "create table tst_gado (id numeric(10) primary key, pecuarista varchar(60),"
-                 " fazenda varchar(60), cidade varchar(40), quantidade integer,"
-                 " peso numeric(15,2), valor numeric(15,2), abate date, abertura timestamp(0),"
-                 " observacao varchar(200));"
-                 "insert into tst_gado select i, 'Pecuarista ' || lpad(i::text, 3, '0'),"
-                 " 'Fazenda Boa Vista ' || i, 'Campo Grande', i % 7 + 10, 450.5 * i, 1234.5 * i,"
-                 " date '2026-12-01' + (i % 20), timestamp '2026-12-01 08:30:00',"
-                 " 'observação longa do lote ' || i from generate_series(1, 50) i");
+        kt::ownerExec(
+            dbname,
+            "create table tst_gado (id numeric(10) primary key, pecuarista varchar(60),"
+            " fazenda varchar(60), cidade varchar(40), quantidade integer,"
+            " peso numeric(15,2), valor numeric(15,2), abate date, abertura timestamp(0),"
+            " observacao varchar(200));"
+            "insert into tst_gado select i, 'Pecuarista ' || lpad(i::text, 3, '0'),"
+            " 'Fazenda Boa Vista ' || i, 'Campo Grande', i % 7 + 10, 450.5 * i, 1234.5 * i,"
+            " date '2026-12-01' + (i % 20), timestamp '2026-12-01 08:30:00',"
+            " 'observação longa do lote ' || i from generate_series(1, 50) i");
         db.attach(conn);
         q.setDatabase(&db);
         q.SetSQL(

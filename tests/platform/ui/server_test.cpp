@@ -20,16 +20,17 @@ class ServerUiTest : public UiTest {
   protected:
     std::string dbname = kt::freshDatabase();
     PGconn* conn = kt::connect(dbname);
-    PGconn* side = kt::connect(dbname);
+    PGconn* side = kt::connect(dbname, kt::kOwnerRole);  // fixtures; sees what is committed
     Database db{"Data_Base"};
 
     void SetUp() override {
         UiTest::SetUp();
-        kt::exec(conn,
-                 "create table tst_lote (id numeric(10) primary key, especie varchar(20),"
-                 " peso numeric(15,2) check (peso >= 0));"
-                 "insert into tst_lote select g, case when g % 2 = 0 then 'Vaca' else 'Boi' end,"
-                 " g * 1.5 from generate_series(1, 100000) g");
+        kt::ownerExec(
+            dbname,
+            "create table tst_lote (id numeric(10) primary key, especie varchar(20),"
+            " peso numeric(15,2) check (peso >= 0));"
+            "insert into tst_lote select g, case when g % 2 = 0 then 'Vaca' else 'Boi' end,"
+            " g * 1.5 from generate_series(1, 100000) g");
         db.attach(conn);
     }
     void TearDown() override {

@@ -442,3 +442,23 @@ TEST_F(Pix, TheLogCarriesNoSecret) {
     for (const char* s : {kClientSecret, kToken, kRefresh, TestPki::kSenhaPfx, "Segredo%2BCliente"})
         EXPECT_FALSE(texto.contains(QString::fromLatin1(s))) << s;
 }
+
+// A token answer whose token carries CR LF cannot add a header to the next request: the request
+// is refused before it is sent and nothing but the token request reaches the provider.
+TEST_F(Pix, ATokenWithCrLfAddsNoHeaderToTheNextRequest) {
+    peer.script("/as/token.oauth2",
+                Answer{200, R"({"access_token":"tok-1\r\nX-Admin: 1","expires_in":300})"});
+    peer.script(loc("/5"), Answer{200, locAnswer(5)});
+    bool consultou = true;
+    const QString erro =
+        erroDe([&] { consultou = psp.epLoc().ConsultarLocation(QStringLiteral("5")); });
+    EXPECT_FALSE(consultou && erro.isEmpty()) << "the refusal is reported";
+    EXPECT_EQ(tokens(), 1);
+    EXPECT_TRUE(semToken().empty()) << "the Location request was sent";
+    for (const Recorded& r : peer.requests()) EXPECT_EQ(r.header("X-Admin"), "");
+    // The token is refused where it arrives; the HTTP layer would refuse the header as well.
+    EXPECT_TRUE(log().contains("caracteres de controle") ||
+                log().contains("contém um caractere de controle"))
+        << log().toStdString();
+    EXPECT_FALSE(log().contains("tok-1")) << "the token never reaches the log";
+}
