@@ -367,11 +367,14 @@ struct Resultado {
 class SqlMarkersPg : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        s_con = korva::test::connect();
-        korva::test::exec(s_con,
-                          "CREATE TABLE gado (nome text, \"Número Ordem\" int, peso numeric);"
-                          "INSERT INTO gado VALUES ('Boi B', 3, 480), ('Boi A', 1, 510),"
-                          " ('Boi C', 2, 450);");
+        // A database of its own, its table loaded by the owner; the statements run as the ERP
+        // role.
+        const std::string nome = korva::test::freshDatabase();
+        korva::test::ownerExec(nome,
+                               "CREATE TABLE gado (nome text, \"Número Ordem\" int, peso numeric);"
+                               "INSERT INTO gado VALUES ('Boi B', 3, 480), ('Boi A', 1, 510),"
+                               " ('Boi C', 2, 450);");
+        s_con = korva::test::connect(nome);
     }
     static void TearDownTestSuite() {
         PQfinish(s_con);
