@@ -6304,7 +6304,7 @@ This lot has already been closed.</translation>
             <translation>E-mail</translation>
         </message>
         <message>
-            <source>Pix QR-CODE</source>
+            <source>Pix QRCode</source>
             <translation>PIX QR code</translation>
         </message>
         <message>

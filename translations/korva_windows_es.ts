@@ -6304,8 +6304,8 @@ Este Lote ya fue cerrado.</translation>
             <translation>E-mail</translation>
         </message>
         <message>
-            <source>Pix QR-CODE</source>
-            <translation>Pix QR-CODE</translation>
+            <source>Pix QRCode</source>
+            <translation>Pix QRCode</translation>
         </message>
         <message>
             <source>Telefone</source>

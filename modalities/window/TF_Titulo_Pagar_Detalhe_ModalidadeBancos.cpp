@@ -271,4 +271,11 @@ void InstalaJanelaModalidade() {
         });
 }
 
+bool TF_Titulo_Pagar_Detalhe_Modalidade::Manipula(const QString& nome) {
+    const auto m = m_manipuladores.constFind(nome);
+    if (m == m_manipuladores.constEnd()) return false;
+    (*m)();
+    return true;
+}
+
 }  // namespace korva::modalidades
