@@ -169,6 +169,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorCreditoExit(const Pagina
     const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
     const bool estrito = std::find(std::begin(kBancosEstritos), std::end(kBancosEstritos),
                                    codigo) != std::end(kBancosEstritos);
+    // The DDA page's bar-code parts are for another bank's slip only.
+    if (edit == QLatin1String("DBEdit115"))
+        if (auto* painel = controle(QStringLiteral("Panel14")))
+            painel->setVisible(!vazio(banco) && banco.toLongLong() != 237);
     if (vazio(banco)) {
         if (!estrito && codigo != 1) grava(QStringLiteral("BANCO_CREDITO"), QString());
         return;
@@ -190,9 +194,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorCreditoExit(const Pagina
         ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);
         if (auto* e = controle<ui::DBEdit>(edit)) e->setFocus();
     }
-    if (edit == QLatin1String("DBEdit115"))
-        if (auto* painel = controle(QStringLiteral("Panel14")))
-            painel->setVisible(banco.toLongLong() != 237);
 }
 
 // The slip exits: the bank's name in the page's label. On the slip pages the name never goes

@@ -1,13 +1,15 @@
 // The layout routines and change handlers by the names the window knows them by: each lookup
 // page's layout and defaults routines are what the pass runs for its bank, each bank page's
-// payment-form list and FGTS box run their handler by name, and the PIX QR-code caption reads
-// "Pix QRCode" on screen, and again after a round trip through English.
+// payment-form list and FGTS box run their handler by name, the PIX QR-code caption reads
+// "Pix QRCode" on screen, and again after a round trip through English, and the Bradesco
+// PagFor DDA page holds the tracked slip's bar-code parts.
 #include "janela_planta.h"
 #include "modalities/codes/EntradaPix.h"
 #include "modalities/layout/LayoutModalidade.h"
 #include "modalities/layout/PaginaLista.h"
 #include "modalities/pages/DescritorBanco.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Language.h"
 
 #include <QLabel>
@@ -182,6 +184,52 @@ TEST_F(NomesJanela, TheQrCodeCaptionReadsPixQrCodeOnScreenAndAfterALanguageChang
         ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
         EXPECT_EQ(legendasQrCode(j, true), QStringList{"Pix QRCode"});
         for (const QString& t : legendasQrCode(j, false)) EXPECT_EQ(t, "Pix QRCode");
+    });
+}
+
+// The Bradesco PagFor DDA sub-page holds the tracked slip's bar-code parts in Panel14, each
+// edit on its column; the panel shows for another bank's slip only.
+TEST_F(NomesJanela, ThePagForDdaPageShowsTheTrackedSlipPartsForAnotherBank) {
+    novaModalidade([&](Janela& j) {
+        entraBanco(j, 237);
+        j.m_leiaute_pagfor = QStringLiteral("PagFor");
+        ui::guarded([&] { j.MostraTabBanco(); });
+        const PaginaBanco* p = j.PaginaAtual();
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->descritor->pagina, "TabBradesco");
+        p->formas->setCurrentIndex(7);  // "Rastreamento de Titulo (DDA)"
+        ui::guarded([&] { j.Manipula(QStringLiteral("DBComboBox1Change")); });
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "30");
+
+        auto* painel = j.findChild<QWidget*>(QStringLiteral("Panel14"));
+        ASSERT_TRUE(painel);
+        const std::pair<const char*, const char*> campos[] = {
+            {"Moeda", "MOEDA"},
+            {"Campo Livre", "CAMPO_LIVRE"},
+            {"Dígito Código Barra", "DIGITO_CODIGO_BARRA"},
+            {"Reconhecimento Dívida", "RECONHECIMENTO_DIVIDA"},
+            {"Código Motivo Alegação", "CODIGO_MOTIVO_ALEGACAO"}};
+        QStringList legendas;
+        for (QLabel* l : painel->findChildren<QLabel*>()) legendas << l->text();
+        for (const auto& [legenda, coluna] : campos) {
+            SCOPED_TRACE(coluna);
+            EXPECT_TRUE(legendas.contains(QString::fromUtf8(legenda)));
+            ui::DBEdit* edit = nullptr;
+            for (ui::DBEdit* e : painel->findChildren<ui::DBEdit*>())
+                if (e->property("DataField").toString() == QLatin1String(coluna)) edit = e;
+            ASSERT_TRUE(edit);
+            j.MainTable->FieldByName(coluna).SetValue("1");
+            QApplication::processEvents();
+            EXPECT_EQ(edit->text(), "1");
+        }
+
+        const std::pair<QVariant, bool> bancos[] = {{341, true}, {237, false}, {QVariant(), false}};
+        for (const auto& [banco, visivel] : bancos) {
+            SCOPED_TRACE(banco.toString().toStdString());
+            j.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(banco);
+            ui::guarded([&] { j.BancoFornecedorCreditoExit(*p, QStringLiteral("DBEdit115")); });
+            EXPECT_EQ(painel->isVisibleTo(&j), visivel);
+        }
     });
 }
 
