@@ -6157,6 +6157,29 @@ This lot has already been closed.</translation>
         </message>
     </context>
     <context>
+        <name>TCF_ParteDda</name>
+        <message>
+            <source>Moeda</source>
+            <translation>Currency</translation>
+        </message>
+        <message>
+            <source>Campo Livre</source>
+            <translation>Free Field</translation>
+        </message>
+        <message>
+            <source>Dígito Código Barra</source>
+            <translation>Bar Code Check Digit</translation>
+        </message>
+        <message>
+            <source>Reconhecimento Dívida</source>
+            <translation>Debt Acknowledgement</translation>
+        </message>
+        <message>
+            <source>Código Motivo Alegação</source>
+            <translation>Allegation Reason Code</translation>
+        </message>
+    </context>
+    <context>
         <name>TCF_ParteFavorecido</name>
         <message>
             <source>CNPJ/CPF</source>
@@ -6304,7 +6327,7 @@ This lot has already been closed.</translation>
             <translation>E-mail</translation>
         </message>
         <message>
-            <source>Pix QR-CODE</source>
+            <source>Pix QRCode</source>
             <translation>PIX QR code</translation>
         </message>
         <message>

@@ -6157,6 +6157,29 @@ Este Lote ya fue cerrado.</translation>
         </message>
     </context>
     <context>
+        <name>TCF_ParteDda</name>
+        <message>
+            <source>Moeda</source>
+            <translation>Moneda</translation>
+        </message>
+        <message>
+            <source>Campo Livre</source>
+            <translation>Campo Libre</translation>
+        </message>
+        <message>
+            <source>Dígito Código Barra</source>
+            <translation>Dígito Código de Barras</translation>
+        </message>
+        <message>
+            <source>Reconhecimento Dívida</source>
+            <translation>Reconocimiento de Deuda</translation>
+        </message>
+        <message>
+            <source>Código Motivo Alegação</source>
+            <translation>Código Motivo de Alegación</translation>
+        </message>
+    </context>
+    <context>
         <name>TCF_ParteFavorecido</name>
         <message>
             <source>CNPJ/CPF</source>
@@ -6304,8 +6327,8 @@ Este Lote ya fue cerrado.</translation>
             <translation>E-mail</translation>
         </message>
         <message>
-            <source>Pix QR-CODE</source>
-            <translation>Pix QR-CODE</translation>
+            <source>Pix QRCode</source>
+            <translation>Pix QRCode</translation>
         </message>
         <message>
             <source>Telefone</source>

@@ -24,10 +24,12 @@ std::function<void(PassoLayout&)> tabela(const PassoBanco& (*banco)()) {
     return [banco](PassoLayout& p) { AplicaPasso(p, banco()); };
 }
 
-std::function<void(PassoLayout&)> lista(const PaginaLista& (*pagina)()) {
-    return [pagina](PassoLayout& p) {
-        ConfiguraTelaLista(p, pagina());
-        InicializaCamposLista(p, pagina());
+// A lookup-list page: the bank's layout routine, then its defaults routine.
+std::function<void(PassoLayout&)> lista(void (*configuraTela)(PassoLayout&),
+                                        void (*inicializaCampos)(PassoLayout&)) {
+    return [configuraTela, inicializaCampos](PassoLayout& p) {
+        configuraTela(p);
+        inicializaCampos(p);
     };
 }
 
@@ -41,12 +43,12 @@ const std::vector<Despacho>& despachos() {
         {409, std::nullopt, "Unibanco", tabela(&PassoUnibanco)},
         {237, false, "Bradesco PagFor", tabela(&PassoBradescoPagfor)},
         {237, true, "Bradesco CNAB 240", tabela(&PassoBradescoCnab240)},
-        {41, std::nullopt, "Banrisul", lista(&PaginaBanrisul)},
-        {422, std::nullopt, "Safra", lista(&PaginaSafra)},
-        {637, std::nullopt, "Sofisa", lista(&PaginaSofisa)},
+        {41, std::nullopt, "Banrisul", lista(&ConfiguraTelaBanrisul, &InicializaCamposBanrisul)},
+        {422, std::nullopt, "Safra", lista(&ConfiguraTelaSafra, &InicializaCamposSafra)},
+        {637, std::nullopt, "Sofisa", lista(&ConfiguraTelaSofisa, &InicializaCamposSofisa)},
         {745, std::nullopt, "Citibank", tabela(&PassoCitibank)},
-        {756, std::nullopt, "Sicoob", lista(&PaginaSicoob)},
-        {748, std::nullopt, "Sicredi", lista(&PaginaSicredi)},
+        {756, std::nullopt, "Sicoob", lista(&ConfiguraTelaSicoob, &InicializaCamposSicoob)},
+        {748, std::nullopt, "Sicredi", lista(&ConfiguraTelaSicredi, &InicializaCamposSicredi)},
     };
     return d;
 }

@@ -239,4 +239,35 @@ const PaginaLista& PaginaSicredi() {
     return d;
 }
 
+void ConfiguraTelaBanrisul(PassoLayout& p) {
+    ConfiguraTelaLista(p, PaginaBanrisul());
+}
+void InicializaCamposBanrisul(PassoLayout& p) {
+    InicializaCamposLista(p, PaginaBanrisul());
+}
+void ConfiguraTelaSafra(PassoLayout& p) {
+    ConfiguraTelaLista(p, PaginaSafra());
+}
+void InicializaCamposSafra(PassoLayout& p) {
+    InicializaCamposLista(p, PaginaSafra());
+}
+void ConfiguraTelaSofisa(PassoLayout& p) {
+    ConfiguraTelaLista(p, PaginaSofisa());
+}
+void InicializaCamposSofisa(PassoLayout& p) {
+    InicializaCamposLista(p, PaginaSofisa());
+}
+void ConfiguraTelaSicoob(PassoLayout& p) {
+    ConfiguraTelaLista(p, PaginaSicoob());
+}
+void InicializaCamposSicoob(PassoLayout& p) {
+    InicializaCamposLista(p, PaginaSicoob());
+}
+void ConfiguraTelaSicredi(PassoLayout& p) {
+    ConfiguraTelaLista(p, PaginaSicredi());
+}
+void InicializaCamposSicredi(PassoLayout& p) {
+    InicializaCamposLista(p, PaginaSicredi());
+}
+
 }  // namespace korva::modalidades

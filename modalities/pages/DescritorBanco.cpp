@@ -141,6 +141,38 @@ QHash<QString, QString> une(std::initializer_list<QHash<QString, QString>> parte
 }
 
 // Each descriptor lists only what its page has; the members after it keep their defaults.
+// The handlers of each page's payment-form list and FGTS box.
+void AcrescentaManipuladores(QList<DescritorBanco>& d) {
+    struct Manipuladores {
+        int codigo;
+        std::optional<bool> cnab240;
+        const char* forma;
+        const char* fgts;
+    };
+    static const Manipuladores tabela[] = {
+        {1, std::nullopt, "dbFormaLancamentoChange", "cxDBCheckBox1PropertiesChange"},
+        {33, std::nullopt, "dbFormaLancamentoSantanderChange", nullptr},
+        {41, std::nullopt, "cmbBanrisulModalidadeChange", "CkBPgtoFGTSSicoobPropertiesChange"},
+        {237, false, "DBComboBox1Change", nullptr},
+        {237, true, "DBCBFormaLancamentoBradescoChange", nullptr},
+        {341, std::nullopt, "dbFormaLancamentoItauChange", nullptr},
+        {356, std::nullopt, "dbFormaLancamentoRealChange", "ckPagFGTSRealPropertiesChange"},
+        {399, std::nullopt, "DBComboBox2Change", nullptr},
+        {409, std::nullopt, "dbFormaLancamentoUnbChange", nullptr},
+        {422, std::nullopt, "cmbSafraModalidadeChange", nullptr},
+        {637, std::nullopt, "cmbSofisaModalidadeChange", "CkBPgtoFGTSSicoobPropertiesChange"},
+        {745, std::nullopt, "dbFormaLancamentoCtbChange", nullptr},
+        {748, std::nullopt, "LkCSicrediModalidadeChange", "CkBPgtoFGTSSicrediPropertiesChange"},
+        {756, std::nullopt, "DBLkC_ModalidadeSicoobChange", "CkBPgtoFGTSSicoobPropertiesChange"},
+    };
+    for (DescritorBanco& b : d)
+        for (const Manipuladores& m : tabela)
+            if (m.codigo == b.codigo && m.cnab240 == b.cnab240) {
+                b.mudaForma = QLatin1String(m.forma);
+                if (m.fgts) b.mudaFgts = QLatin1String(m.fgts);
+            }
+}
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 QList<DescritorBanco> monta() {
@@ -276,7 +308,7 @@ QList<DescritorBanco> monta() {
                {"TabSheet_doc", "DOC - Documento de Ordem de Crédito", {T::Credito}},
                {"TabSheet_terceiro", "Título de Terceiro", {T::Boleto}},
                {"TabSheet_ChequeOp", "Cheque OP", {T::Cheque}},
-               {"TabDDA", "Rastreamento de Títulos (DDA)", {T::Credito}}},
+               {"TabDDA", "Rastreamento de Títulos (DDA)", {T::Credito, T::Dda}}},
               {{"edtFavorecido", "DBEdit32"},
                {"TabSheet_cc/dbeCodBancoForn", "DBEdit19"},
                {"TabSheet_cc/psqBancoForn", "SpeedButton2"},
@@ -284,7 +316,7 @@ QList<DescritorBanco> monta() {
                {"TabSheet_doc/psqBancoForn", "SpeedButton3"},
                {"TabDDA/dbeCodBancoForn", "DBEdit115"},
                {"TabDDA/psqBancoForn", "SpeedButton4"},
-               {"TabDDA/pnlTipoServPag", "Panel14"},
+               {"TabDDA/pnlDda", "Panel14"},
                {"dbtCodBancoForn", "edBanco"},
                {"psqBancoBoleto", "B_Banco_Pagfor"},
                {"lblBancoForn", "lbbanco"},
@@ -677,6 +709,7 @@ QList<DescritorBanco> monta() {
     }
     AcrescentaNomesPix(d);
     AcrescentaDetalhesPaginas(d);
+    AcrescentaManipuladores(d);
     return d;
 }
 #pragma GCC diagnostic pop

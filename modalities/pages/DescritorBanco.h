@@ -47,6 +47,10 @@ struct DescritorBanco {
     QString pagador;
     // The page shows the title's electronic-payment observation (pnlObservacao).
     QString observacao;
+    // The window's handlers of the page's payment-form list and of its "Pagamento de FGTS"
+    // box (empty: the page has none), by the names the window runs them under.
+    QString mudaForma;
+    QString mudaFgts;
 };
 
 // The fourteen bank pages in the order of the window's tabs.

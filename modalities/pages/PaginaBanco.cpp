@@ -43,6 +43,8 @@ QString nomeDaParte(TipoParte tipo) {
             return QStringLiteral("parteCheque");
         case TipoParte::Pagador:
             return QStringLiteral("partePagador");
+        case TipoParte::Dda:
+            return QStringLiteral("parteDda");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "ui_TCF_ParteCheque.h"
 #include "ui_TCF_ParteContas.h"
 #include "ui_TCF_ParteCredito.h"
+#include "ui_TCF_ParteDda.h"
 #include "ui_TCF_ParteFavorecido.h"
 #include "ui_TCF_ParteIpva.h"
 #include "ui_TCF_PartePagador.h"
@@ -45,6 +46,8 @@ QWidget* CriaParte(TipoParte tipo, QWidget* pai) {
             return monta<Ui::TCF_ParteCheque>(pai);
         case TipoParte::Pagador:
             return monta<Ui::TCF_PartePagador>(pai);
+        case TipoParte::Dda:
+            return monta<Ui::TCF_ParteDda>(pai);
     }
     return nullptr;
 }

@@ -97,7 +97,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
     u.DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     u.SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
     u.SpeedButton7->OnClick = [this] { SpeedButton5Click(); };
-    PageControl1->OnChange = [this] { PageControl1Change(); };
+    m_manipuladores.insert(QStringLiteral("PageControl1Change"), [this] { PageControl1Change(); });
+    PageControl1->OnChange = [this] { Manipula(QStringLiteral("PageControl1Change")); };
     m_pesquisaF3.insert(QStringLiteral("DBEdit2"), QStringLiteral("SpeedButton6"));
     bindKey(QKeyCombination(Qt::Key_F3), [this] {
         if (f3TipoCodBar()) return;
@@ -138,13 +139,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
     if (p.formasLista) p.formasLista->SetListSource(&DS_ModalidadePagFor);
     if (p.descritor->formasSoMouse) p.formas->installEventFilter(new SoMouse(p.formas));
     const int indice = int(&p - paginas.constData());
+    const QString forma = p.descritor->mudaForma, fgts = p.descritor->mudaFgts;
+    m_manipuladores.insert(forma, [this, indice] { FormaPagamentoChange(paginas.at(indice)); });
     if (auto* c = ui::Control::of(p.formas))
-        c->OnChange = [this, indice] {
-            if (!m_mostrandoForma) FormaPagamentoChange(paginas.at(indice));
+        c->OnChange = [this, forma] {
+            if (!m_mostrandoForma) Manipula(forma);
         };
-    for (auto* fgts : p.aba->findChildren<ui::detail::DataCheckBox*>())
-        if (fgts->property("DataField").toString() == QLatin1String("PAGAMENTO_FGTS"))
-            fgts->OnClick = [this] { PagamentoFgtsChange(); };
+    if (!fgts.isEmpty()) m_manipuladores.insert(fgts, [this] { PagamentoFgtsChange(); });
+    for (auto* box : p.aba->findChildren<ui::detail::DataCheckBox*>())
+        if (box->property("DataField").toString() == QLatin1String("PAGAMENTO_FGTS"))
+            box->OnClick = [this, fgts] { Manipula(fgts); };
     // The supplier-bank edits of the credit and slip parts, with the lookup, the register
     // button and the bank-name label of the same part.
     for (ui::DBEdit* e : p.subPaginas->findChildren<ui::DBEdit*>()) {

@@ -80,6 +80,11 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void SpeedButton5Click();
     void PageControl1Change();
     void FormaPagamentoChange(const PaginaBanco& p);
+    // The window's change handlers by name: the bank tab's (PageControl1Change) and each
+    // page's payment-form list and FGTS box (its descriptor's mudaForma and mudaFgts); the
+    // controls run them through here. Runs the one named; false when there is none.
+    bool Manipula(const QString& nome);
+    QStringList Manipuladores() const { return m_manipuladores.keys(); }
     // Empties the slip, bill and PIX columns the sub-page now shown has no place for (after a
     // change of payment form or of paying bank).
     void LimpaForaDaForma();
@@ -213,6 +218,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     QList<QVariant> valoresDoRegistro() const;
     bool m_travada = false;
     bool m_mostrandoForma = false;
+    QHash<QString, std::function<void()>> m_manipuladores;
     QList<QWidget*> m_travadosFavorecido;
     // F3 in an edit presses the lookup button beside it.
     QHash<QString, QString> m_pesquisaF3;

@@ -169,6 +169,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorCreditoExit(const Pagina
     const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
     const bool estrito = std::find(std::begin(kBancosEstritos), std::end(kBancosEstritos),
                                    codigo) != std::end(kBancosEstritos);
+    // The DDA page's bar-code parts are for another bank's slip only.
+    if (edit == QLatin1String("DBEdit115"))
+        if (auto* painel = controle(QStringLiteral("Panel14")))
+            painel->setVisible(!vazio(banco) && banco.toLongLong() != 237);
     if (vazio(banco)) {
         if (!estrito && codigo != 1) grava(QStringLiteral("BANCO_CREDITO"), QString());
         return;
@@ -190,9 +194,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorCreditoExit(const Pagina
         ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);
         if (auto* e = controle<ui::DBEdit>(edit)) e->setFocus();
     }
-    if (edit == QLatin1String("DBEdit115"))
-        if (auto* painel = controle(QStringLiteral("Panel14")))
-            painel->setVisible(banco.toLongLong() != 237);
 }
 
 // The slip exits: the bank's name in the page's label. On the slip pages the name never goes
@@ -269,6 +270,13 @@ void InstalaJanelaModalidade() {
         [](QWidget* dono, payables::FrameTitulo& titulo) -> payables::JanelaModalidade* {
             return ui::Form::make<TF_Titulo_Pagar_Detalhe_Modalidade>(titulo, dono);
         });
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::Manipula(const QString& nome) {
+    const auto m = m_manipuladores.constFind(nome);
+    if (m == m_manipuladores.constEnd()) return false;
+    (*m)();
+    return true;
 }
 
 }  // namespace korva::modalidades
