@@ -21,9 +21,10 @@ struct LeitorJanela : test_support::PlantaModalidade {
     // A bills modality of Sicredi on the title, and the workstation's reader on `porta`.
     void prepara(qint64 id, const QString& porta) {
         korva::test::ownerExec(nome, "insert into korva_pcp.parametro_balanca values (" +
-            std::to_string(frame::RetornaEmpresa()) + ", '" +
-            frame::RetornaNomeEstacao().toUpper().toStdString() + "', '" + porta.toStdString() +
-            "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
+                                         std::to_string(frame::RetornaEmpresa()) + ", '" +
+                                         frame::RetornaNomeEstacao().toUpper().toStdString() +
+                                         "', '" + porta.toStdString() +
+                                         "', 9600, 8, 1, 'Nenhum', 'Nenhum')");
         sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
             "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
             "codigo_banco_modalidade) values (" +
