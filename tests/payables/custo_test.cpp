@@ -210,6 +210,45 @@ TEST_F(Planta, TheNineLineChecksRunInOrderAsATable) {
     }
 }
 
+// The clerk the demo's run opens as (the ERP role) may use the commitments the advances'
+// titles were distributed to; the raw-material group then refuses them as no expense.
+TEST(CustoDemo, TheDemoClerkOwnsTheAdvancesCommitments) {
+    const std::string nome = korva::test::freshDatabase();
+    PGconn* conn = korva::test::connect(nome, korva::test::kErpRole);
+    db::Database banco{"Data_Base"};
+    banco.attach(conn);
+    db::Query linhas;
+    linhas.SetSQL(QStringLiteral(
+        "SELECT c.sequencial_titulo_pagar, c.codigo_empenho FROM korva_fin.custo_titulo_pagar c "
+        "JOIN korva_fin.titulo_pagar t USING (sequencial_titulo_pagar) WHERE t.origem = 'A' "
+        "ORDER BY 1"));
+    linhas.Open();
+    int vistas = 0;
+    for (; !linhas.Eof(); linhas.Next(), ++vistas) {
+        db::Query q;
+        q.SetSQL(
+            QStringLiteral("SELECT * FROM korva_fin.titulo_pagar WHERE "
+                           "sequencial_titulo_pagar = :C"));
+        q.ParamByName("C").SetValue(linhas.Fields(0).AsInteger());
+        q.Open();
+        const TituloCusto t = TituloDaLinha(q);
+        LinhaCusto l;
+        l.empenho = linhas.Fields(1).AsInteger();
+        l.objeto = 10;
+        l.valor = dec("100.00");
+        ContextoCusto ctx;
+        ctx.usuario = QStringLiteral("KORVA_USER");
+        ctx.inicioCustoNE = QDate::currentDate().addDays(-365);
+        ctx.conta = LeEstadoConta(l.empenho, t.empresa);
+        const auto r = VerificaLinhaCusto(l, t, ctx);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->mensagem, MsgCusto::GrupoEmpenho) << "title " << t.chave;
+    }
+    EXPECT_GE(vistas, 2);
+    banco.Close();
+    PQfinish(conn);
+}
+
 TEST_F(Planta, TheTermBoundYieldsToARelease) {
     sql("insert into korva_fin.parametros_empenho values (1, 202, 16)");
     const TituloCusto t = titulo(880113);
