@@ -28,18 +28,18 @@ std::vector<std::unique_ptr<TBolTitulo>> slips(int n) {
     std::vector<std::unique_ptr<TBolTitulo>> r;
     for (int i = 0; i < n; ++i) {
         auto t = std::make_unique<TBolTitulo>();
-        t->Cedente.ContaBancaria.Banco.setCodigo("341");
-        t->Cedente.ContaBancaria.CodigoAgencia = "0057";
-        t->Cedente.ContaBancaria.NumeroConta = "12345";
+        t->Cedente().ContaBancaria.Banco.setCodigo("341");
+        t->Cedente().ContaBancaria.CodigoAgencia = "0057";
+        t->Cedente().ContaBancaria.NumeroConta = "12345";
         t->Carteira = "109";
         t->NossoNumero = QString::number(10000000 + i);
         t->DataVencimento = QDate(2026, 1, 5).addDays(i % 60);
         t->ValorDocumento = Money::fromUnits(15000 + i, 2);
         t->NumeroDocumento = QStringLiteral("OC-%1").arg(i);
-        t->Cedente.Nome = QStringLiteral("Frigorífico Vale do Guaporé Ltda");
-        t->Sacado.Nome = QStringLiteral("Pecuarista %1").arg(i);
-        t->Sacado.NumeroCPFCGC = "12345678909";
-        t->Instrucoes = {QStringLiteral("Não receber após 30 dias do vencimento.")};
+        t->Cedente().Nome = QStringLiteral("Frigorífico Vale do Guaporé Ltda");
+        t->Sacado().Nome = QStringLiteral("Pecuarista %1").arg(i);
+        t->Sacado().NumeroCPFCGC = "12345678909";
+        t->Instrucoes() = {QStringLiteral("Não receber após 30 dias do vencimento.")};
         r.push_back(std::move(t));
     }
     return r;

@@ -25,23 +25,23 @@ using namespace korva::slips;
 namespace {
 
 void beneficiario(TBolTitulo& t, const char* banco) {
-    t.Cedente.ContaBancaria.Banco.setCodigo(banco);
-    t.Cedente.Nome = QStringLiteral("Frigorífico Vale do Guaporé Ltda");
-    t.Cedente.RazaoSocial = t.Cedente.Nome;
-    t.Cedente.TipoInscricao = TTipoInscricao::tiPessoaJuridica;
-    t.Cedente.NumeroCPFCGC = QStringLiteral("11222333000181");
-    t.Cedente.EnderecoCedente =
+    t.Cedente().ContaBancaria.Banco.setCodigo(banco);
+    t.Cedente().Nome = QStringLiteral("Frigorífico Vale do Guaporé Ltda");
+    t.Cedente().RazaoSocial = t.Cedente().Nome;
+    t.Cedente().TipoInscricao = TTipoInscricao::tiPessoaJuridica;
+    t.Cedente().NumeroCPFCGC = QStringLiteral("11222333000181");
+    t.Cedente().EnderecoCedente =
         QStringLiteral("Rod. BR-364, km 412 - Distrito Industrial - Cáceres/MT");
-    t.Sacado.Nome = QStringLiteral("Agropecuária Três Lagoas S.A.");
-    t.Sacado.TipoInscricao = TTipoInscricao::tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = QStringLiteral("60701190000104");
-    t.Sacado.Endereco.Rua = QStringLiteral("Estrada do Pantanal");
-    t.Sacado.Endereco.Numero = QStringLiteral("s/n");
-    t.Sacado.Endereco.Complemento = QStringLiteral("Fazenda Santa Rita");
-    t.Sacado.Endereco.Bairro = QStringLiteral("Zona Rural");
-    t.Sacado.Endereco.Cidade = QStringLiteral("Poconé");
-    t.Sacado.Endereco.Estado = QStringLiteral("MT");
-    t.Sacado.Endereco.CEP = QStringLiteral("78175000");
+    t.Sacado().Nome = QStringLiteral("Agropecuária Três Lagoas S.A.");
+    t.Sacado().TipoInscricao = TTipoInscricao::tiPessoaJuridica;
+    t.Sacado().NumeroCPFCGC = QStringLiteral("60701190000104");
+    t.Sacado().Endereco.Rua = QStringLiteral("Estrada do Pantanal");
+    t.Sacado().Endereco.Numero = QStringLiteral("s/n");
+    t.Sacado().Endereco.Complemento = QStringLiteral("Fazenda Santa Rita");
+    t.Sacado().Endereco.Bairro = QStringLiteral("Zona Rural");
+    t.Sacado().Endereco.Cidade = QStringLiteral("Poconé");
+    t.Sacado().Endereco.Estado = QStringLiteral("MT");
+    t.Sacado().Endereco.CEP = QStringLiteral("78175000");
     t.DataDocumento = QDate::currentDate();
     t.DataVencimento = QDate::currentDate().addDays(20);
     t.ValorDocumento = Money::fromUnits(4872350, 2);
@@ -50,8 +50,8 @@ void beneficiario(TBolTitulo& t, const char* banco) {
     t.GeraObsevacaoPadraoVariaveis = 1;
     t.ValorMoraJuros = Money::fromUnits(162, 2);
     t.DataMoraJuros = t.DataVencimento.addDays(1);
-    t.Instrucoes = {QStringLiteral("Referente à venda de couro e subprodutos, lote 2291."),
-                    QStringLiteral("Não receber após 30 dias do vencimento.")};
+    t.Instrucoes() = {QStringLiteral("Referente à venda de couro e subprodutos, lote 2291."),
+                      QStringLiteral("Não receber após 30 dias do vencimento.")};
 }
 
 // One slip of each bank whose layout codes the bar code in full (399 in both its forms).
@@ -66,97 +66,97 @@ std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> boletos() {
     };
     {
         TBolTitulo& t = novo("001");
-        t.Cedente.CodigoConvenio = QStringLiteral("2456781");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("3421");
-        t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("5");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("100200");
-        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("1");
+        t.Cedente().CodigoConvenio = QStringLiteral("2456781");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("3421");
+        t.Cedente().ContaBancaria.DigitoAgencia = QStringLiteral("5");
+        t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("100200");
+        t.Cedente().ContaBancaria.DigitoConta = QStringLiteral("1");
         t.Carteira = QStringLiteral("17");
         t.NossoNumero = QStringLiteral("2291");
     }
     {
         TBolTitulo& t = novo("004");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0016");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("0001193");
-        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("2");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("0016");
+        t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("0001193");
+        t.Cedente().ContaBancaria.DigitoConta = QStringLiteral("2");
         t.Carteira = QStringLiteral("4");
         t.NossoNumero = QStringLiteral("2291");
-        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+        t.Cedente().ContaBancaria.ImprimirDigitoBoleto = 1;
     }
     {
         TBolTitulo& t = novo("021");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0101");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("2291045");
-        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("3");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("0101");
+        t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("2291045");
+        t.Cedente().ContaBancaria.DigitoConta = QStringLiteral("3");
         t.NossoNumero = QStringLiteral("22910001");
     }
     {
         TBolTitulo& t = novo("033");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("4042");
-        t.Cedente.CodigoCedente = QStringLiteral("5821437");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("4042");
+        t.Cedente().CodigoCedente = QStringLiteral("5821437");
         t.Carteira = QStringLiteral("101");
         t.NossoNumero = QStringLiteral("2291");
     }
     {
         TBolTitulo& t = novo("104");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1679");
-        t.Cedente.CodigoCedente = QStringLiteral("582143");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("1679");
+        t.Cedente().CodigoCedente = QStringLiteral("582143");
         t.NossoNumero = QStringLiteral("2291");
-        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+        t.Cedente().ContaBancaria.ImprimirDigitoBoleto = 1;
     }
     {
         TBolTitulo& t = novo("237");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("2381");
-        t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("4");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("45120");
-        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("7");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("2381");
+        t.Cedente().ContaBancaria.DigitoAgencia = QStringLiteral("4");
+        t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("45120");
+        t.Cedente().ContaBancaria.DigitoConta = QStringLiteral("7");
         t.Carteira = QStringLiteral("09");
         t.NossoNumero = QStringLiteral("2291");
-        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+        t.Cedente().ContaBancaria.ImprimirDigitoBoleto = 1;
     }
     {
         TBolTitulo& t = novo("341");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0057");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("72192");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("0057");
+        t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("72192");
         t.Carteira = QStringLiteral("109");
         t.NossoNumero = QStringLiteral("22910001");
-        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+        t.Cedente().ContaBancaria.ImprimirDigitoBoleto = 1;
     }
     {
         TBolTitulo& t = novo("399", "399-CNR");
         t.CobrancaRegistrada = 0;
         t.Carteira = QStringLiteral("CNR");
-        t.Cedente.CodigoCedente = QStringLiteral("8351202");
+        t.Cedente().CodigoCedente = QStringLiteral("8351202");
         t.NossoNumero = QStringLiteral("22910001");
     }
     {
         TBolTitulo& t = novo("399", "399-CSB");
         t.Carteira = QStringLiteral("CSB");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0054");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("5821401");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("0054");
+        t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("5821401");
         t.NossoNumero = QStringLiteral("1111102291");
     }
     {
         TBolTitulo& t = novo("422");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0040");
-        t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("0");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("27824");
-        t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("7");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("0040");
+        t.Cedente().ContaBancaria.DigitoAgencia = QStringLiteral("0");
+        t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("27824");
+        t.Cedente().ContaBancaria.DigitoConta = QStringLiteral("7");
         t.NossoNumero = QStringLiteral("22910001");
     }
     {
         TBolTitulo& t = novo("748");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0710");
-        t.Cedente.ContaBancaria.PostoAgencia = QStringLiteral("02");
-        t.Cedente.CodigoCedente = QStringLiteral("58214");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("0710");
+        t.Cedente().ContaBancaria.PostoAgencia = QStringLiteral("02");
+        t.Cedente().CodigoCedente = QStringLiteral("58214");
         t.Carteira = QStringLiteral("A");
         t.NossoNumero =
             QString::number(QDate::currentDate().year() % 100) + QStringLiteral("202291");
     }
     {
         TBolTitulo& t = novo("756");
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("3069");
-        t.Cedente.CodigoCedente = QStringLiteral("582143");
+        t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("3069");
+        t.Cedente().CodigoCedente = QStringLiteral("582143");
         t.Carteira = QStringLiteral("1");
         t.NossoNumero = QStringLiteral("2291");
     }

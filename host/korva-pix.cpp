@@ -26,27 +26,27 @@ int falhar(const QString& texto) {
 }
 
 void preencherBoleto(TBolTitulo& t, const Money& valor, const QDate& vencimento) {
-    t.Cedente.ContaBancaria.Banco.setCodigo(QStringLiteral("341"));
-    t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0057");
-    t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("12345");
-    t.Cedente.Nome = QStringLiteral("Frigorífico Boa Vista Ltda");
-    t.Cedente.TipoInscricao = TTipoInscricao::tiPessoaJuridica;
-    t.Cedente.NumeroCPFCGC = QStringLiteral("11222333000181");
+    t.Cedente().ContaBancaria.Banco.setCodigo(QStringLiteral("341"));
+    t.Cedente().ContaBancaria.CodigoAgencia = QStringLiteral("0057");
+    t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("12345");
+    t.Cedente().Nome = QStringLiteral("Frigorífico Boa Vista Ltda");
+    t.Cedente().TipoInscricao = TTipoInscricao::tiPessoaJuridica;
+    t.Cedente().NumeroCPFCGC = QStringLiteral("11222333000181");
     t.Carteira = QStringLiteral("109");
     t.NossoNumero = QStringLiteral("12345678");
     t.NumeroDocumento = QStringLiteral("NF-4521/1");
     t.DataDocumento = QDate::currentDate();
     t.DataVencimento = vencimento;
     t.ValorDocumento = valor;
-    t.Sacado.Nome = QStringLiteral("Pecuária São José");
-    t.Sacado.NumeroCPFCGC = QStringLiteral("12345678909");
-    t.Sacado.Endereco.Rua = QStringLiteral("Rodovia MT-010");
-    t.Sacado.Endereco.Numero = QStringLiteral("km 12");
-    t.Sacado.Endereco.Bairro = QStringLiteral("Zona Rural");
-    t.Sacado.Endereco.Cidade = QStringLiteral("Cuiabá");
-    t.Sacado.Endereco.Estado = QStringLiteral("MT");
-    t.Sacado.Endereco.CEP = QStringLiteral("78000000");
-    t.Instrucoes = {QStringLiteral("Pagável também por PIX: leia o QR Code ao lado.")};
+    t.Sacado().Nome = QStringLiteral("Pecuária São José");
+    t.Sacado().NumeroCPFCGC = QStringLiteral("12345678909");
+    t.Sacado().Endereco.Rua = QStringLiteral("Rodovia MT-010");
+    t.Sacado().Endereco.Numero = QStringLiteral("km 12");
+    t.Sacado().Endereco.Bairro = QStringLiteral("Zona Rural");
+    t.Sacado().Endereco.Cidade = QStringLiteral("Cuiabá");
+    t.Sacado().Endereco.Estado = QStringLiteral("MT");
+    t.Sacado().Endereco.CEP = QStringLiteral("78000000");
+    t.Instrucoes() = {QStringLiteral("Pagável também por PIX: leia o QR Code ao lado.")};
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     TBolTitulo t;
     const QDate venc = QDate::currentDate().addDays(10);
     preencherBoleto(t, *v, venc);
-    TEmissaoQrCode& e = t.EmissaoQrCode;
+    TEmissaoQrCode& e = t.EmissaoQrCode();
     e.Gerar = 1;
     e.CodigoBanco = 341;
     e.Ambiente = s.value(QStringLiteral("Ambiente"), 0).toInt();
@@ -110,12 +110,12 @@ int main(int argc, char** argv) {
     } catch (const pix::EPixException& ex) {
         return falhar(ex.message());
     }
-    e.RecebedorNome = t.Cedente.Nome;
+    e.RecebedorNome = t.Cedente().Nome;
     e.RecebedorCidade = QStringLiteral("Cuiabá");
     e.RecebedorCEP = QStringLiteral("78000-000");
     e.RecebedorUF = QStringLiteral("MT");
-    e.CompradorNome = t.Sacado.Nome;
-    e.CompradorDocumento = t.Sacado.NumeroCPFCGC;
+    e.CompradorNome = t.Sacado().Nome;
+    e.CompradorDocumento = t.Sacado().NumeroCPFCGC;
     e.Vencimento = venc;
     e.ValorOriginal = v->toDouble();
     e.TempoExpiracao = 86400;

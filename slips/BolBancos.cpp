@@ -22,7 +22,7 @@ void TBolBancoLayout::FormatarBoleto(const TBolTitulo&, QString&, QString&, QStr
 bool TBolBancoLayout::GerarRemessa(TBolCobranca&, QStringList&) const {
     throw OperacaoAusente{};
 }
-bool TBolBancoLayout::LerRetorno(TBolCobranca&, const QStringList&) const {
+bool TBolBancoLayout::LerRetorno(TBolCobranca&, const LinhasRetorno&) const {
     throw OperacaoAusente{};
 }
 

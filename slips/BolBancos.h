@@ -15,6 +15,7 @@ namespace korva::slips {
 
 class TBolTitulo;
 class TBolCobranca;
+class LinhasRetorno;
 
 // Thrown by an operation a layout lacks; the engine turns it into its caller's message.
 struct OperacaoAusente {};
@@ -43,7 +44,7 @@ class TBolBancoLayout {
     // Fills `Remessa` with the remittance lines; true when they are to be saved.
     virtual bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const;
     // Adds one slip per return record to the batch (TBolTituloList::Add).
-    virtual bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const;
+    virtual bool LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) const;
     // The bank's own printed texts; none unless the layout has them.
     virtual TextosBanco TextosBoleto(const TBolTitulo&) const { return {}; }
     // True when this slip may go without a due date: its bar code then carries the factor

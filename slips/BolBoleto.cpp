@@ -52,13 +52,13 @@ void verificarNossoNumero(const TBolTitulo& t) {
 
 Trabalho textosTrabalho(const TBolTitulo& t, FormBoleto form) {
     Trabalho w;
-    const TBolContaBancaria& c = t.Cedente.ContaBancaria;
+    const TBolContaBancaria& c = t.Cedente().ContaBancaria;
     w.banco = c.Banco.Codigo();
     w.correspondente = c.BancoCorrespondente.trimmed();
     const bool soCedente = w.banco == QStringLiteral("399") && form != FormBoleto::Boleto104 &&
                            form != FormBoleto::Boleto021;
     w.agCod =
-        soCedente ? t.Cedente.CodigoCedente : c.CodigoAgencia + u'/' + t.Cedente.CodigoCedente;
+        soCedente ? t.Cedente().CodigoCedente : c.CodigoAgencia + u'/' + t.Cedente().CodigoCedente;
     w.nosso = t.NossoNumero;
     if (c.ImprimirDigitoBoleto == 1 && form != FormBoleto::SemRegistro)
         w.nosso += u'-' + t.CalcularDigitoNossoNumero();
@@ -80,7 +80,7 @@ Trabalho textosTrabalho(const TBolTitulo& t, FormBoleto form) {
 QStringList listaInstrucoes(const TBolTitulo& t, const Trabalho& w, FormBoleto form) {
     QStringList r;
     const bool ordem329 = w.banco == QStringLiteral("329") && form == FormBoleto::Geral;
-    if (ordem329) r << t.Instrucoes;
+    if (ordem329) r << t.Instrucoes();
     if (t.GeraObsevacaoPadraoVariaveis == 1) {
         if (t.DataProtesto.isValid())
             r << QStringLiteral("Protestar em ") + dataTxt(t.DataProtesto);
@@ -102,9 +102,9 @@ QStringList listaInstrucoes(const TBolTitulo& t, const Trabalho& w, FormBoleto f
             r << l;
         }
     }
-    if (!ordem329) r << t.Instrucoes;
+    if (!ordem329) r << t.Instrucoes();
     if (w.correspondente == QStringLiteral("320") && form != FormBoleto::Boleto021) {
-        const TBolCedente& c = t.Cedente;
+        const TBolCedente& c = t.Cedente();
         const TBolEndereco& e = c.Endereco;
         if (form != FormBoleto::SemRegistro)
             r << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") +
@@ -178,7 +178,7 @@ QString legendaLocal(const Secao& s, const Trabalho& w) {
 // The place of payment: the bank's own lines (one box, a line break between them) in place of
 // the default text, else the slip's text, in capitals but for bank 409.
 QString localPagamento(const TBolTitulo& t, const Trabalho& w, bool comoEscrito) {
-    const QString& local = t.LocalPagamento;
+    const QString& local = t.LocalPagamento();
     if (!w.textos.localPagamento.isEmpty() &&
         (local.trimmed().isEmpty() || local == TBolTitulo::kLocalPagamentoPadrao))
         return w.textos.localPagamento.join(u'\n');
@@ -200,17 +200,17 @@ QString caixaCodigo(const TBolTitulo& t, const Trabalho& w) {
         return QStringLiteral("237-4");
     if (b == QStringLiteral("748")) return QStringLiteral("748-X");
     if (b == QStringLiteral("329")) return QStringLiteral("329-8");
-    return b + u'-' + t.Cedente.ContaBancaria.Banco.Digito();
+    return b + u'-' + t.Cedente().ContaBancaria.Banco.Digito();
 }
 
 QString nomeCedente(const TBolTitulo& t, const Trabalho& w, bool com637) {
-    const QString nome = t.Cedente.Nome.toUpper();
+    const QString nome = t.Cedente().Nome.toUpper();
     if (w.correspondente == QStringLiteral("707"))
         return nome + QStringLiteral(" / BANCO DAYCOVAL S.A");
     if (com637 && w.correspondente == QStringLiteral("637"))
-        return t.Cedente.NumeroCPFCGC.isEmpty()
+        return t.Cedente().NumeroCPFCGC.isEmpty()
                    ? nome
-                   : nome + QStringLiteral("      CNPJ: ") + t.Cedente.NumeroCPFCGC;
+                   : nome + QStringLiteral("      CNPJ: ") + t.Cedente().NumeroCPFCGC;
     return nome;
 }
 
@@ -223,8 +223,8 @@ void enderecoCedente(Secao& s, SecaoBoleto qual, const TBolTitulo& t, bool mostr
     const P p = qual == SecaoBoleto::Recibo  ? P{61, 74, 48, 63, 71, 8, 61}
                 : qual == SecaoBoleto::Ficha ? P{59, 72, 48, 61, 68, 8, 59}
                                              : P{63, 76, 48, 65, 72, 8, 61};
-    if (mostrar && !t.Cedente.EnderecoCedente.isEmpty()) {
-        s.texto[QStringLiteral("txtEnderecoCedente")] = t.Cedente.EnderecoCedente;
+    if (mostrar && !t.Cedente().EnderecoCedente.isEmpty()) {
+        s.texto[QStringLiteral("txtEnderecoCedente")] = t.Cedente().EnderecoCedente;
         s.posicao[QStringLiteral("txtNomeCedente")] = QPoint(p.nomeEsq, p.nomeTopo);
         s.posicao[QStringLiteral("txtEnderecoCedente")] = QPoint(p.nomeEsq, p.endTopo);
         s.posicao[QStringLiteral("lblBeneficiario")] = QPoint(-1, p.legTopo);
@@ -280,13 +280,13 @@ void preencherEntrega(Secao& s, const TBolTitulo& t, const Trabalho& w, FormBole
     }
     s.texto[QStringLiteral("txtCodigoBanco")] =
         form == FormBoleto::Geral ? caixaCodigo(t, w)
-                                  : w.banco + u'-' + t.Cedente.ContaBancaria.Banco.Digito();
+                                  : w.banco + u'-' + t.Cedente().ContaBancaria.Banco.Digito();
     s.texto[QStringLiteral("txtLocalPagamento")] =
         localPagamento(t, w, w.banco == QStringLiteral("409"));
     s.texto[QStringLiteral("txtDataVencimento")] = dataTxt(t.DataVencimento);
     s.texto[QStringLiteral("txtNomeCedente")] = w.correspondente == QStringLiteral("707")
                                                     ? nomeCedente(t, w, false)
-                                                    : t.Cedente.Nome.toUpper();
+                                                    : t.Cedente().Nome.toUpper();
     s.texto[QStringLiteral("txtAgenciaCodigoCedente")] = w.agCod;
     s.texto[QStringLiteral("txtNumeroDocumento")] = t.NumeroDocumento;
     s.texto[QStringLiteral("txtDataProcessamento")] =
@@ -295,7 +295,7 @@ void preencherEntrega(Secao& s, const TBolTitulo& t, const Trabalho& w, FormBole
     s.texto[QStringLiteral("txtEspecieMoeda")] =
         hsbc || form == FormBoleto::SemRegistro ? QStringLiteral("REAL") : QStringLiteral("R$");
     s.texto[QStringLiteral("txtValorDocumento")] = dinheiro(t.ValorDocumento);
-    s.texto[QStringLiteral("txtSacadoNome")] = t.Sacado.Nome.toUpper();
+    s.texto[QStringLiteral("txtSacadoNome")] = t.Sacado().Nome.toUpper();
 }
 
 void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Trabalho& w,
@@ -304,7 +304,7 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
     const bool geral = form == FormBoleto::Geral;
     const bool semRegistro = form == FormBoleto::SemRegistro;
     const bool hsbc = b == QStringLiteral("399");
-    const TBolContaBancaria& c = t.Cedente.ContaBancaria;
+    const TBolContaBancaria& c = t.Cedente().ContaBancaria;
 
     // Logo, bank name and place-of-payment caption.
     switch (form) {
@@ -343,7 +343,7 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
     // Beneficiary.
     QString nome;
     if (form == FormBoleto::Boleto021)
-        nome = qual == SecaoBoleto::Ficha ? nomeCedente(t, w, true) : t.Cedente.Nome.toUpper();
+        nome = qual == SecaoBoleto::Ficha ? nomeCedente(t, w, true) : t.Cedente().Nome.toUpper();
     else if (semRegistro)
         nome = nomeCedente(t, w, false);
     else
@@ -353,8 +353,8 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
         s.oculto << QStringLiteral("txtEnderecoCedente");
         if (qual == SecaoBoleto::Recibo) {
             s.texto[QStringLiteral("txtCedenteRuaNumeroComplementoBairro")] =
-                t.Cedente.Endereco.Rua;
-            s.texto[QStringLiteral("txtCedenteCEPEstado")] = t.Cedente.Endereco.Complemento;
+                t.Cedente().Endereco.Rua;
+            s.texto[QStringLiteral("txtCedenteCEPEstado")] = t.Cedente().Endereco.Complemento;
         }
     } else if (form == FormBoleto::Boleto021 && qual == SecaoBoleto::Compensacao) {
         s.texto[QStringLiteral("txtEnderecoCedente")].clear();
@@ -401,8 +401,8 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
     }
     s.instrucoes = instrucoes;
     // PIX QR code, on the general form only.
-    const bool qr = geral && t.EmissaoQrCode.Gerar == 1 && !t.QRCodePix.QrCode.isEmpty();
-    s.qrCode = qr ? t.QRCodePix.QrCode : QString();
+    const bool qr = geral && t.EmissaoQrCode().Gerar == 1 && !t.QRCodePix().QrCode.isEmpty();
+    s.qrCode = qr ? t.QRCodePix().QrCode : QString();
     s.larguraInstrucoes = qr ? 368 : 502;
     s.fonte[QStringLiteral("txtInstrucoes")] = qr ? 6 : 7;
 
@@ -427,9 +427,9 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
     }
 
     // Payer.
-    const TBolEndereco& e = t.Sacado.Endereco;
-    s.texto[QStringLiteral("txtSacadoNome")] = t.Sacado.Nome.toUpper();
-    s.texto[QStringLiteral("txtSacadoCPFCGC")] = documento(t.Sacado);
+    const TBolEndereco& e = t.Sacado().Endereco;
+    s.texto[QStringLiteral("txtSacadoNome")] = t.Sacado().Nome.toUpper();
+    s.texto[QStringLiteral("txtSacadoCPFCGC")] = documento(t.Sacado());
     s.texto[QStringLiteral("txtSacadoRuaNumeroComplemento")] =
         (e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral("   ") + e.Complemento).toUpper();
     s.texto[QStringLiteral("txtSacadoCEPBairroCidadeEstado")] =
@@ -441,10 +441,10 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
 
     // Guarantor, on the payer receipt and the compensation form.
     if (qual != SecaoBoleto::Ficha) {
-        if (!t.SacadoAvalista.Nome.isEmpty()) {
+        if (!t.SacadoAvalista().Nome.isEmpty()) {
             s.texto[QStringLiteral("lblSacadoAvalista")] = QStringLiteral("Sacador / Avalista ");
-            s.texto[QStringLiteral("txtSacadoAvalistaNome")] = t.SacadoAvalista.Nome.toUpper();
-            s.texto[QStringLiteral("txtSacadoAvalistaCPFCGC")] = documento(t.SacadoAvalista);
+            s.texto[QStringLiteral("txtSacadoAvalistaNome")] = t.SacadoAvalista().Nome.toUpper();
+            s.texto[QStringLiteral("txtSacadoAvalistaCPFCGC")] = documento(t.SacadoAvalista());
         } else {
             s.texto[QStringLiteral("lblSacadoAvalista")].clear();
             s.texto[QStringLiteral("txtSacadoAvalistaNome")].clear();
@@ -453,9 +453,10 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
     }
     if (form == FormBoleto::Boleto021)
         s.texto[QStringLiteral("txtChaveASBACE")] =
-            QStringLiteral("CHAVE ASBACE: ") + chaveEmGrupos(t.ChaveASBACE);
+            QStringLiteral("CHAVE ASBACE: ") + chaveEmGrupos(t.ChaveASBACE());
     if (semRegistro)
-        s.texto[QStringLiteral("txtParcela")] = t.Parcela.isEmpty() ? w.textos.parcela : t.Parcela;
+        s.texto[QStringLiteral("txtParcela")] =
+            t.Parcela().isEmpty() ? w.textos.parcela : t.Parcela();
 }
 
 }  // namespace
@@ -473,7 +474,7 @@ QString arquivoLogo(const QString& codigo3) {
 }
 
 FormBoleto escolherForm(const TBolTitulo& t) {
-    const QString& b = t.Cedente.ContaBancaria.Banco.Codigo();
+    const QString& b = t.Cedente().ContaBancaria.Banco.Codigo();
     if (b == QStringLiteral("399") && t.CobrancaRegistrada == 0) return FormBoleto::SemRegistro;
     if (b == QStringLiteral("104")) return FormBoleto::Boleto104;
     if (b == QStringLiteral("021")) return FormBoleto::Boleto021;
@@ -496,9 +497,9 @@ Boleto preencherBoleto(TBolTitulo& t, FormBoleto form, const QDate& hoje) {
     r.tituloRelatorio =
         form == FormBoleto::SemRegistro
             ? QStringLiteral("Cobrança - ") + t.NumeroDocumento + QStringLiteral(" - ") +
-                  w.nomeBanco + QStringLiteral(" - Sacado: ") + t.Sacado.Nome
+                  w.nomeBanco + QStringLiteral(" - Sacado: ") + t.Sacado().Nome
             : QStringLiteral(" Cobrança - ") + t.NumeroDocumento + QStringLiteral("  ") +
-                  w.nomeBanco + QStringLiteral(" - Sacado: ") + t.Sacado.Nome;
+                  w.nomeBanco + QStringLiteral(" - Sacado: ") + t.Sacado().Nome;
     const Desenho d = desenhoForm(form);
     for (int i = 0; i < 4; ++i) {
         r.secoes[std::size_t(i)].topo = d.topo[i];
@@ -519,7 +520,7 @@ Boleto preencherBoleto(TBolTitulo& t, FormBoleto form, const QDate& hoje) {
             recibo.texto[QStringLiteral("lblReciboSacado")] = QStringLiteral("Recibo do Sacado");
             break;
         default:
-            if (t.Cedente.LinhaDigitavelRecibPagador == QStringLiteral("1")) {
+            if (t.Cedente().LinhaDigitavelRecibPagador == QStringLiteral("1")) {
                 recibo.texto[QStringLiteral("txtLinhaDigitavel")] = r.linhaDigitavel;
                 recibo.texto[QStringLiteral("lblReciboPagador")] = QStringLiteral("Recibo Pagador");
                 recibo.oculto << QStringLiteral("lblReciboSacado");

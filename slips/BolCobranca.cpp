@@ -33,12 +33,11 @@ QByteArray para1252(const QString& s) {
     return r;
 }
 
-QString de1252(const QByteArray& b) {
-    QString r;
-    r.reserve(b.size());
-    for (char ch : b) {
-        const auto u = static_cast<unsigned char>(ch);
-        r += (u >= 0x80 && u < 0xA0) ? QChar(k1252[u - 0x80]) : QChar(char16_t(u));
+QString de1252(QByteArrayView b) {
+    QString r = QString::fromLatin1(b);
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const auto u = static_cast<unsigned char>(b[i]);
+        if (u >= 0x80 && u < 0xA0) r[i] = QChar(k1252[u - 0x80]);
     }
     return r;
 }
@@ -132,10 +131,10 @@ bool TBolCobranca::GerarRemessa() {
     if (TipoMovimento != TTipoMovimento::tmRemessa &&
         TipoMovimento != TTipoMovimento::tmRemessaTeste)
         TipoMovimento = TTipoMovimento::tmRemessa;
-    const QString banco = codigoLayout(m_titulos[0].Cedente.ContaBancaria.Banco.Codigo());
+    const QString banco = codigoLayout(m_titulos[0].Cedente().ContaBancaria.Banco.Codigo());
     // A remittance goes to one bank: a slip of another would be written in this bank's records.
     for (int i = 1; i < m_titulos.Count(); ++i) {
-        const QString outro = codigoLayout(m_titulos[i].Cedente.ContaBancaria.Banco.Codigo());
+        const QString outro = codigoLayout(m_titulos[i].Cedente().ContaBancaria.Banco.Codigo());
         if (outro != banco)
             throw ErroBoleto(
                 QStringLiteral("Título %1 da remessa: é do banco %2, e a remessa é do "
@@ -152,26 +151,33 @@ bool TBolCobranca::GerarRemessa() {
     return gravar;
 }
 
-QStringList lerLinhasRetorno(const QString& caminho) {
+LinhasRetorno::LinhasRetorno(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroBoleto(QStringLiteral("Não foi possível ler o arquivo %1").arg(caminho));
+    m_bytes = f.readAll();
     // The banks write Windows-1252, one byte a position: each byte is decoded to one character,
     // so a line's length is its length in bytes. A text in another encoding is refused, never
     // read with its fields shifted.
-    QStringList linhas;
-    for (int n = 1; !f.atEnd(); ++n) {
-        QByteArray b = f.readLine();
-        if (n == 1 &&
-            (b.startsWith("\xEF\xBB\xBF") || b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF")))
-            throw ErroBoleto(QStringLiteral("Linha 1 do arquivo retorno %1: o arquivo não está em "
-                                            "Windows-1252 (começa com uma marca de UTF)")
-                                 .arg(caminho));
-        if (b.endsWith('\n')) b.chop(1);
-        if (b.endsWith('\r')) b.chop(1);
-        linhas << de1252(b);
+    if (m_bytes.startsWith("\xEF\xBB\xBF") || m_bytes.startsWith("\xFF\xFE") ||
+        m_bytes.startsWith("\xFE\xFF"))
+        throw ErroBoleto(QStringLiteral("Linha 1 do arquivo retorno %1: o arquivo não está em "
+                                        "Windows-1252 (começa com uma marca de UTF)")
+                             .arg(caminho));
+    m_linhas.reserve(std::size_t(m_bytes.count('\n')) + 1);
+    for (qsizetype inicio = 0; inicio < m_bytes.size();) {
+        qsizetype fim = m_bytes.indexOf('\n', inicio);
+        const qsizetype proxima = fim < 0 ? m_bytes.size() : fim + 1;
+        if (fim < 0) fim = m_bytes.size();
+        if (fim > inicio && m_bytes[fim - 1] == '\r') --fim;
+        m_linhas.emplace_back(inicio, int(fim - inicio));
+        inicio = proxima;
     }
-    return linhas;
+}
+
+QString LinhasRetorno::operator[](int i) const {
+    const auto& [inicio, tamanho] = m_linhas[std::size_t(i)];
+    return de1252(QByteArrayView(m_bytes).sliced(inicio, tamanho));
 }
 
 bool TBolCobranca::LerRetorno() {
@@ -179,9 +185,9 @@ bool TBolCobranca::LerRetorno() {
     // slips, the layout and the file data as they were.
     if (!QFileInfo(NomeArquivo).isFile())
         throw ErroBoleto(QStringLiteral("O arquivo %1 não foi localizado").arg(NomeArquivo));
-    const QStringList linhas = lerLinhasRetorno(NomeArquivo);
+    const LinhasRetorno linhas(NomeArquivo);
     if (linhas.size() < 3) return false;
-    const QString& h = linhas.front();
+    const QString h = linhas.front();
     TBolCobranca lido;
     lido.NomeArquivo = NomeArquivo;
     QString banco;
@@ -266,7 +272,7 @@ QStringList TBolCobranca::GerarRelatorio() const {
         if (!branco(t.SeuNumero)) r << QStringLiteral("Seu número       : ") + t.SeuNumero;
         if (!branco(t.NossoNumero)) {
             QString n = t.NossoNumero;
-            if (t.Cedente.ContaBancaria.ImprimirDigitoBoleto == 1)
+            if (t.Cedente().ContaBancaria.ImprimirDigitoBoleto == 1)
                 n += u'-' + t.DigitoNossoNumero();
             r << QStringLiteral("Nosso número     : ") + n;
         }
@@ -319,16 +325,16 @@ QStringList TBolCobranca::GerarRelatorio() const {
             r << QStringLiteral("Protestar em     : ") + data(t.DataProtesto);
         if (t.DataBaixa.isValid()) r << QStringLiteral("Baixar em        : ") + data(t.DataBaixa);
         r << QStringLiteral("CEDENTE");
-        linhasParte(r, t.Cedente);
-        if (!branco(t.Cedente.CodigoCedente + t.Cedente.DigitoCodigoCedente))
-            r << QStringLiteral(" Código cedente  : ") + t.Cedente.CodigoCedente.trimmed() + u'-' +
-                     t.Cedente.DigitoCodigoCedente.trimmed();
+        linhasParte(r, t.Cedente());
+        if (!branco(t.Cedente().CodigoCedente + t.Cedente().DigitoCodigoCedente))
+            r << QStringLiteral(" Código cedente  : ") + t.Cedente().CodigoCedente.trimmed() +
+                     u'-' + t.Cedente().DigitoCodigoCedente.trimmed();
         r << QStringLiteral("SACADO");
-        linhasParte(r, t.Sacado);
-        if (!branco(t.Instrucoes.join(QString()))) {
+        linhasParte(r, t.Sacado());
+        if (!branco(t.Instrucoes().join(QString()))) {
             r << QStringLiteral("<INSTRUÇÕES>     :");
             QString todas;
-            for (const QString& l : t.Instrucoes) todas += l + QStringLiteral("\r\n");
+            for (const QString& l : t.Instrucoes()) todas += l + QStringLiteral("\r\n");
             r << todas;
         }
         r << QString() << QString(80, u'-');

@@ -5,6 +5,8 @@
 #include "slips/BolTitulo.h"
 
 #include <QDateTime>
+#include <utility>
+#include <vector>
 
 namespace korva::slips {
 
@@ -44,7 +46,21 @@ QString textoOcorrencia(TTipoOcorrencia o);
 QStringList lerLinhasArquivo(const QString& caminho);
 void gravarLinhasArquivo(const QString& caminho, const QStringList& linhas);
 // A return file's lines, each byte one character (Windows-1252); a file with a byte-order
-// mark is refused.
-QStringList lerLinhasRetorno(const QString& caminho);
+// mark is refused. The file's bytes are held once and a line is decoded when asked for, so
+// a large return costs its size and no more.
+class LinhasRetorno {
+  public:
+    explicit LinhasRetorno(const QString& caminho);
+    int size() const { return int(m_linhas.size()); }
+    // Line i (from 0), decoded.
+    QString operator[](int i) const;
+    QString front() const { return (*this)[0]; }
+    // Line i's length in bytes of the file, its end of line left out.
+    int tamanho(int i) const { return m_linhas[std::size_t(i)].second; }
+
+  private:
+    QByteArray m_bytes;
+    std::vector<std::pair<qsizetype, int>> m_linhas;  // where each line starts, its length
+};
 
 }  // namespace korva::slips

@@ -67,17 +67,110 @@ void TBolCedente::Assign(const TBolCedente& ACedente) {
     Cedente7posicoes = ACedente.Cedente7posicoes;
 }
 
+struct TBolTitulo::Partes {
+    TBolPessoa Sacado, SacadoAvalista;
+    QString LocalPagamento = kLocalPagamentoPadrao;
+    QStringList Instrucoes;
+    QString Parcela, DataJuliana, ChaveASBACE;
+    TEmissaoQrCode EmissaoQrCode;
+    TQrCodePIX QRCodePix;
+};
+
 TBolTitulo::TBolTitulo() = default;
 TBolTitulo::~TBolTitulo() = default;
+
+TBolTitulo::Partes& TBolTitulo::partes() {
+    if (!m_partes) m_partes = std::make_unique<Partes>();
+    return *m_partes;
+}
+
+const TBolTitulo::Partes& TBolTitulo::partes() const {
+    static const Partes vazias;
+    return m_partes ? *m_partes : vazias;
+}
+
+TBolCedente& TBolTitulo::Cedente() {
+    // A beneficiary shared with another slip is copied before it changes.
+    if (!m_cedente)
+        m_cedente = std::make_shared<TBolCedente>();
+    else if (m_cedente.use_count() > 1)
+        m_cedente = std::make_shared<TBolCedente>(*m_cedente);
+    return *m_cedente;
+}
+
+const TBolCedente& TBolTitulo::Cedente() const {
+    static const TBolCedente vazio;
+    return m_cedente ? *m_cedente : vazio;
+}
+
+TBolPessoa& TBolTitulo::Sacado() {
+    return partes().Sacado;
+}
+const TBolPessoa& TBolTitulo::Sacado() const {
+    return partes().Sacado;
+}
+TBolPessoa& TBolTitulo::SacadoAvalista() {
+    return partes().SacadoAvalista;
+}
+const TBolPessoa& TBolTitulo::SacadoAvalista() const {
+    return partes().SacadoAvalista;
+}
+TEmissaoQrCode& TBolTitulo::EmissaoQrCode() {
+    return partes().EmissaoQrCode;
+}
+const TEmissaoQrCode& TBolTitulo::EmissaoQrCode() const {
+    return partes().EmissaoQrCode;
+}
+TQrCodePIX& TBolTitulo::QRCodePix() {
+    return partes().QRCodePix;
+}
+const TQrCodePIX& TBolTitulo::QRCodePix() const {
+    return partes().QRCodePix;
+}
+QString& TBolTitulo::LocalPagamento() {
+    return partes().LocalPagamento;
+}
+const QString& TBolTitulo::LocalPagamento() const {
+    return partes().LocalPagamento;
+}
+QStringList& TBolTitulo::Instrucoes() {
+    return partes().Instrucoes;
+}
+const QStringList& TBolTitulo::Instrucoes() const {
+    return partes().Instrucoes;
+}
+QString& TBolTitulo::Parcela() {
+    return partes().Parcela;
+}
+const QString& TBolTitulo::Parcela() const {
+    return partes().Parcela;
+}
+QString& TBolTitulo::DataJuliana() {
+    return partes().DataJuliana;
+}
+const QString& TBolTitulo::DataJuliana() const {
+    return partes().DataJuliana;
+}
+QString& TBolTitulo::ChaveASBACE() {
+    return partes().ChaveASBACE;
+}
+const QString& TBolTitulo::ChaveASBACE() const {
+    return partes().ChaveASBACE;
+}
 
 void TBolTitulo::Assign(const TBolTitulo& ATitulo) {
     OcorrenciaOriginal = ATitulo.OcorrenciaOriginal;
     TipoOcorrencia = ATitulo.TipoOcorrencia;
     MotivoRejeicaoComando = ATitulo.MotivoRejeicaoComando;
-    Cedente.Assign(ATitulo.Cedente);
-    Sacado.Assign(ATitulo.Sacado);
-    SacadoAvalista.Assign(ATitulo.SacadoAvalista);
-    LocalPagamento = ATitulo.LocalPagamento;
+    // Parties neither slip has stay unmade.
+    if (m_cedente || ATitulo.m_cedente) Cedente().Assign(ATitulo.Cedente());
+    if (m_partes || ATitulo.m_partes) {
+        Sacado().Assign(ATitulo.Sacado());
+        SacadoAvalista().Assign(ATitulo.SacadoAvalista());
+        LocalPagamento() = ATitulo.LocalPagamento();
+        Instrucoes() = ATitulo.Instrucoes();
+        Parcela() = ATitulo.Parcela();
+    }
     SeuNumero = ATitulo.SeuNumero;
     NossoNumero = ATitulo.NossoNumero;
     NumeroDocumento = ATitulo.NumeroDocumento;
@@ -104,18 +197,16 @@ void TBolTitulo::Assign(const TBolTitulo& ATitulo) {
     ValorIOF = ATitulo.ValorIOF;
     ValorOutrasDespesas = ATitulo.ValorOutrasDespesas;
     ValorOutrosCreditos = ATitulo.ValorOutrosCreditos;
-    Instrucoes = ATitulo.Instrucoes;
     EmissaoBoleto = ATitulo.EmissaoBoleto;
     DescontoAbatimento = ATitulo.DescontoAbatimento;
     ValorCobrado = ATitulo.ValorCobrado;
-    Parcela = ATitulo.Parcela;
     TipoIdentificadorBoleto = ATitulo.TipoIdentificadorBoleto;
     CobrancaRegistrada = ATitulo.CobrancaRegistrada;
     GeraObsevacaoPadraoVariaveis = ATitulo.GeraObsevacaoPadraoVariaveis;
 }
 
 QString TBolTitulo::CalcularDigitoNossoNumero() const {
-    const QString& banco = Cedente.ContaBancaria.Banco.Codigo();
+    const QString& banco = Cedente().ContaBancaria.Banco.Codigo();
     if (banco.isEmpty())
         throw ErroBoleto(QStringLiteral("Banco da conta do beneficiário não informado"));
     return chamarLayout(
@@ -125,7 +216,7 @@ QString TBolTitulo::CalcularDigitoNossoNumero() const {
 }
 
 std::unique_ptr<TBolCobCodBar> TBolTitulo::CodigoBarra() {
-    const QString banco = codigoLayout(Cedente.ContaBancaria.Banco.Codigo());
+    const QString banco = codigoLayout(std::as_const(*this).Cedente().ContaBancaria.Banco.Codigo());
     if (banco.isEmpty())
         throw ErroBoleto(QStringLiteral("Banco da conta do beneficiário não informado"));
     // Everything is checked before the free field is asked for, so a refused slip leaves
@@ -160,7 +251,7 @@ std::unique_ptr<TBolCobCodBar> TBolTitulo::CodigoBarra() {
     const QString base = banco + u'9' + fator + valor + livre;
     int dv = 11 - DigitoModulo11(base, 9, true).toInt();
     if (dv == 0 || dv == 10 || dv == 11) dv = 1;
-    ChaveASBACE = banco == QStringLiteral("021") ? livre : QString();
+    ChaveASBACE() = banco == QStringLiteral("021") ? livre : QString();
     return std::make_unique<TBolCobCodBar>(base.left(4) + QString::number(dv) + base.mid(4));
 }
 

@@ -4,8 +4,13 @@
 // exactly the members a copy is meant to carry (an account's correspondent bank, a slip's PIX
 // data and its computed keys stay behind), so they are spelled out member by member.
 //
+// A slip read from a return file fills only its own fields, so the parties, the print texts
+// and the PIX data are kept apart and made on first change: reading one of them from a slip
+// that has none gives the empty one (the default place of payment for LocalPagamento). The slips of
+// one return share their beneficiary until one of them changes it.
+//
 //     TBolTitulo t;
-//     t.Cedente.ContaBancaria.Banco.setCodigo("341");
+//     t.Cedente().ContaBancaria.Banco.setCodigo("341");
 //     t.NossoNumero = "12345678";
 //     t.DataVencimento = QDate(2026, 1, 5);
 //     t.ValorDocumento = Money::fromUnits(15000, 2);
@@ -101,11 +106,17 @@ class TBolTitulo {
     TTipoOcorrencia TipoOcorrencia = TTipoOcorrencia::toRemessaRegistrar;
     QString OcorrenciaOriginal;
     QString MotivoRejeicaoComando;
-    TBolCedente Cedente;
-    TBolPessoa Sacado;
+    TBolCedente& Cedente();
+    const TBolCedente& Cedente() const;
+    TBolPessoa& Sacado();
+    const TBolPessoa& Sacado() const;
+    // From now on this slip's beneficiary is the one of `modelo`, shared until either slip
+    // changes it (the records of one return file all name the same beneficiary).
+    void PartilharCedente(const TBolTitulo& modelo) { m_cedente = modelo.m_cedente; }
     static inline const QString kLocalPagamentoPadrao =
         QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
-    QString LocalPagamento = kLocalPagamentoPadrao;
+    QString& LocalPagamento();
+    const QString& LocalPagamento() const;
     QString SeuNumero, NossoNumero, NumeroDocumento, Carteira;
     TAceiteDocumento AceiteDocumento = TAceiteDocumento::adNao;
     TImprimeComprovanteEntrega ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aNao;
@@ -116,17 +127,25 @@ class TBolTitulo {
         DataAbatimento, DataDesconto, DataMoraJuros, DataProtesto, DataBaixa;
     Money ValorDocumento, DescontoAbatimento, ValorCobrado, ValorDespesaCobranca, ValorAbatimento,
         ValorDesconto, ValorMoraJuros, ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos;
-    QStringList Instrucoes;
+    QStringList& Instrucoes();
+    const QStringList& Instrucoes() const;
     int TipoIdentificadorBoleto = 4;
     int CobrancaRegistrada = 1;  // 1 registered collection, 0 unregistered
-    QString Parcela;
-    QString DataJuliana;
-    QString ChaveASBACE;  // the free field of a bank-021 slip, set by CodigoBarra
+    QString& Parcela();
+    const QString& Parcela() const;
+    QString& DataJuliana();
+    const QString& DataJuliana() const;
+    // The free field of a bank-021 slip, set by CodigoBarra.
+    QString& ChaveASBACE();
+    const QString& ChaveASBACE() const;
     TEmissaoBoleto EmissaoBoleto = TEmissaoBoleto::ebClienteEmite;
-    TBolPessoa SacadoAvalista;
+    TBolPessoa& SacadoAvalista();
+    const TBolPessoa& SacadoAvalista() const;
     int GeraObsevacaoPadraoVariaveis = 0;  // 1: the standard instruction lines are added
-    TEmissaoQrCode EmissaoQrCode;
-    TQrCodePIX QRCodePix;
+    TEmissaoQrCode& EmissaoQrCode();
+    const TEmissaoQrCode& EmissaoQrCode() const;
+    TQrCodePIX& QRCodePix();
+    const TQrCodePIX& QRCodePix() const;
     int TipoImpressaoBoleto = 0;
 
     // Copies the slip's data; DataJuliana, ChaveASBACE, the PIX data and TipoImpressaoBoleto
@@ -151,6 +170,13 @@ class TBolTitulo {
     QImage ImagemBoleto();
     QImage ImagemFichaCompensacao();
     static QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3);
+
+  private:
+    struct Partes;
+    Partes& partes();
+    const Partes& partes() const;
+    std::shared_ptr<TBolCedente> m_cedente;  // null: the empty beneficiary
+    std::unique_ptr<Partes> m_partes;        // null: no payer, guarantor, print texts or PIX
 };
 
 // An ordered list that owns its slips.

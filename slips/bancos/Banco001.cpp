@@ -14,7 +14,7 @@ struct Dados001 {
     QString convenio, nosso, carteira;
     const TBolTitulo& t;
     explicit Dados001(const TBolTitulo& titulo) : t(titulo) {
-        convenio = titulo.Cedente.CodigoConvenio.trimmed();
+        convenio = titulo.Cedente().CodigoConvenio.trimmed();
         if (convenio.size() != 4 && convenio.size() != 6 && convenio.size() != 7)
             throw ErroBoleto(QStringLiteral("Convênio inválido para o banco 001 (%1): são 4, 6 "
                                             "ou 7 dígitos")

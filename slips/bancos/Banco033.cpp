@@ -21,7 +21,7 @@ class Banco033 : public TBolBancoLayout {
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const QString n = nosso12(t);
         return u'9' +
-               obrigatorio(t.Cedente.CodigoCedente, 7, QStringLiteral("Código do beneficiário"),
+               obrigatorio(t.Cedente().CodigoCedente, 7, QStringLiteral("Código do beneficiário"),
                            kBanco) +
                n + dvMod11Zero(n) + u'0' +
                obrigatorio(t.Carteira, 3, QStringLiteral("Carteira"), kBanco);
@@ -29,7 +29,7 @@ class Banco033 : public TBolBancoLayout {
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {
         const QString n = nosso12(t);
-        agenciaCodigo = conta(t).CodigoAgencia + QStringLiteral(" / ") + t.Cedente.CodigoCedente;
+        agenciaCodigo = conta(t).CodigoAgencia + QStringLiteral(" / ") + t.Cedente().CodigoCedente;
         nossoNumero = n + u'-' + dvMod11Zero(n);
         carteira = t.Carteira;
     }

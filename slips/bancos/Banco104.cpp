@@ -13,7 +13,7 @@ const QString kBanco = QStringLiteral("104");
 struct Dados104 {
     QString beneficiario, sequencia, registro, emissao;
     explicit Dados104(const TBolTitulo& t)
-        : beneficiario(obrigatorio(t.Cedente.CodigoCedente, 6,
+        : beneficiario(obrigatorio(t.Cedente().CodigoCedente, 6,
                                    QStringLiteral("Código do beneficiário"), kBanco)),
           sequencia(numerico(t.NossoNumero, 15, QStringLiteral("Nosso Número"), kBanco)),
           registro(t.CobrancaRegistrada == 1 ? QStringLiteral("1") : QStringLiteral("2")),
@@ -61,7 +61,7 @@ class Banco104 : public Cnab240 {
     // The return's segment T of the beneficiary-issued layout: modality at 40 and 41, the
     // 15 digits of the nosso número at 42 to 56, the document number at 59 to 69.
     QString lerNossoNumero(const Registro& t) const override { return t.ler(42, 15); }
-    QString lerNumeroDocumento(const Registro& t) const override { return t.ler(59, 11).trimmed(); }
+    QString lerNumeroDocumento(const Registro& t) const override { return t.lerTexto(59, 11); }
     QString versaoArquivo() const override { return QStringLiteral("107"); }
     QString versaoLote() const override { return QStringLiteral("067"); }
 };

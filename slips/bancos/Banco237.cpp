@@ -55,7 +55,7 @@ class Banco237 : public Cnab400 {
   protected:
     QString contaHeader(const TBolTitulo& t) const override {
         // The company's code at the bank, 20 digits.
-        return numerico(t.Cedente.CodigoCedente, 20, QStringLiteral("Código da empresa"), kBanco);
+        return numerico(t.Cedente().CodigoCedente, 20, QStringLiteral("Código da empresa"), kBanco);
     }
     QString nossoNumeroArquivo(const TBolTitulo& t) const override {
         const Dados237 d(t);

@@ -50,7 +50,7 @@ QString dvCnr(const QString& numero) {
 struct Cnr {
     QString beneficiario, documento, dv1, tipo, dv2, juliana;
     explicit Cnr(const TBolTitulo& t)
-        : beneficiario(obrigatorio(t.Cedente.CodigoCedente, 7,
+        : beneficiario(obrigatorio(t.Cedente().CodigoCedente, 7,
                                    QStringLiteral("Código do beneficiário"), kBanco)),
           documento(obrigatorio(t.NossoNumero, 13, QStringLiteral("Nosso Número"), kBanco)) {
         const QDate& v = t.DataVencimento;

@@ -19,8 +19,8 @@ struct Dados748 {
     explicit Dados748(const TBolTitulo& t)
         : agencia(obrigatorio(conta(t).CodigoAgencia, 4, QStringLiteral("Cooperativa"), kBanco)),
           posto(obrigatorio(conta(t).PostoAgencia, 2, QStringLiteral("Posto"), kBanco)),
-          cedente(obrigatorio(t.Cedente.CodigoCedente, 5, QStringLiteral("Código do beneficiário"),
-                              kBanco)),
+          cedente(obrigatorio(t.Cedente().CodigoCedente, 5,
+                              QStringLiteral("Código do beneficiário"), kBanco)),
           nosso8(numerico(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco)) {}
     QString dvNosso() const { return dvMod11Zero(agencia + posto + cedente + nosso8); }
 };

@@ -21,7 +21,7 @@ QString inscricao(const TBolPessoa& p) {
 
 bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
     const TBolTitulo& p = ACobranca.Titulos().GetItem(0);
-    const TBolCedente& c = p.Cedente;
+    const TBolCedente& c = p.Cedente();
     const QDateTime quando = ACobranca.DataArquivo.isValid() ? ACobranca.DataArquivo : QDateTime();
     QStringList linhas;
 
@@ -72,8 +72,8 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
             sp.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
             sp.alfa(14, 1, QStringLiteral("P"));
             sp.alfa(16, 2, movimento);
-            sp.num(18, 5, t.Cedente.ContaBancaria.CodigoAgencia, QStringLiteral("Agência"));
-            sp.alfa(23, 1, t.Cedente.ContaBancaria.DigitoAgencia);
+            sp.num(18, 5, t.Cedente().ContaBancaria.CodigoAgencia, QStringLiteral("Agência"));
+            sp.alfa(23, 1, t.Cedente().ContaBancaria.DigitoAgencia);
             const QString contaNosso = contaNossoNumero(t);
             sp.alfa(24, 34, contaNosso);
             sp.alfa(58, 1, QStringLiteral("1"));  // simple collection
@@ -127,10 +127,10 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
             sq.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
             sq.alfa(14, 1, QStringLiteral("Q"));
             sq.alfa(16, 2, movimento);
-            sq.alfa(18, 1, inscricao(t.Sacado));
-            sq.num(19, 15, t.Sacado.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
-            sq.alfa(34, 40, t.Sacado.Nome);
-            const TBolEndereco& e = t.Sacado.Endereco;
+            sq.alfa(18, 1, inscricao(t.Sacado()));
+            sq.num(19, 15, t.Sacado().NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
+            sq.alfa(34, 40, t.Sacado().Nome);
+            const TBolEndereco& e = t.Sacado().Endereco;
             sq.alfa(74, 40,
                     e.Rua + (e.Numero.isEmpty() ? QString() : QStringLiteral(", ") + e.Numero));
             sq.alfa(114, 15, e.Bairro);
@@ -138,10 +138,11 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
             sq.alfa(137, 15, e.Cidade);
             sq.alfa(152, 2, e.Estado);
             sq.alfa(154, 1,
-                    t.SacadoAvalista.Nome.isEmpty() ? QStringLiteral("0")
-                                                    : inscricao(t.SacadoAvalista));
-            sq.num(155, 15, t.SacadoAvalista.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do avalista"));
-            sq.alfa(170, 40, t.SacadoAvalista.Nome);
+                    t.SacadoAvalista().Nome.isEmpty() ? QStringLiteral("0")
+                                                      : inscricao(t.SacadoAvalista()));
+            sq.num(155, 15, t.SacadoAvalista().NumeroCPFCGC,
+                   QStringLiteral("CPF/CNPJ do avalista"));
+            sq.alfa(170, 40, t.SacadoAvalista().Nome);
             sq.num(210, 3, QString(), QStringLiteral("Banco correspondente"));
             linhas << sq.texto();
         });
@@ -177,7 +178,7 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
 // The frame of a return: file header, batches (header "1", details "3", trailer "5" counting
 // its records), file trailer "9" counting batches and records, every record of this bank.
 // Segment T is followed by its U.
-void Cnab240::verificarEstrutura(const QStringList& linhas) const {
+void Cnab240::verificarEstrutura(const LinhasRetorno& linhas) const {
     verificarTamanhos(linhas, 240);
     int lotes = 0, noLote = 0;
     bool aberto = false;
@@ -233,28 +234,33 @@ void Cnab240::verificarEstrutura(const QStringList& linhas) const {
     }
 }
 
-bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) const {
     verificarEstrutura(Retorno);
     const Registro h(Retorno.front(), 1);
     ACobranca.NumeroArquivo = int(h.lerNumero(158, 6, QStringLiteral("Número do arquivo")));
     const QDate d = h.lerData8(144);
     ACobranca.DataArquivo = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    // Every slip of the file shares one beneficiary: the bank's.
+    TBolTitulo modelo;
+    modelo.Cedente().ContaBancaria.Banco.setCodigo(m_banco);
+    TextosRepetidos repetidos;
     for (int i = 1; i < Retorno.size(); ++i) {
         const Registro r(Retorno[i], i + 1);
         if (r.ler(8, 1) != QStringLiteral("3") || r.ler(14, 1) != QStringLiteral("T")) continue;
         const Registro u(Retorno[i + 1], i + 2);
-        TBolTitulo atual;
-        atual.Cedente.ContaBancaria.Banco.setCodigo(m_banco);
-        atual.OcorrenciaOriginal = r.ler(16, 2);
+        auto titulo = std::make_unique<TBolTitulo>();
+        TBolTitulo& atual = *titulo;
+        atual.PartilharCedente(modelo);
+        atual.OcorrenciaOriginal = repetidos(r.ler(16, 2));
         atual.TipoOcorrencia = ocorrenciaRetorno(atual.OcorrenciaOriginal);
         atual.NossoNumero = lerNossoNumero(r);
-        atual.Carteira = r.ler(58, 1);
+        atual.Carteira = repetidos(r.ler(58, 1));
         atual.NumeroDocumento = lerNumeroDocumento(r);
         atual.DataVencimento = r.lerData8(74);
         atual.ValorDocumento = r.lerValor(82, 15);
-        atual.SeuNumero = r.ler(106, 25).trimmed();
+        atual.SeuNumero = r.lerTexto(106, 25);
         atual.ValorDespesaCobranca = r.lerValor(199, 15);
-        atual.MotivoRejeicaoComando = r.ler(214, 10).trimmed();
+        atual.MotivoRejeicaoComando = repetidos(r.lerTexto(214, 10));
         atual.ValorMoraJuros = u.lerValor(18, 15);
         atual.ValorDesconto = u.lerValor(33, 15);
         atual.ValorAbatimento = u.lerValor(48, 15);
@@ -264,17 +270,17 @@ bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) co
         atual.ValorOutrosCreditos = u.lerValor(123, 15);
         atual.DataOcorrencia = u.lerData8(138);
         atual.DataCredito = u.lerData8(146);
-        ACobranca.Titulos().Add(atual);
+        ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(titulo));
     }
     return true;
 }
 
 QString Cnab240::lerNossoNumero(const Registro& t) const {
-    return t.ler(38, 20).trimmed();
+    return t.lerTexto(38, 20);
 }
 
 QString Cnab240::lerNumeroDocumento(const Registro& t) const {
-    return t.ler(59, 15).trimmed();
+    return t.lerTexto(59, 15);
 }
 
 }  // namespace korva::slips::bancos

@@ -9,7 +9,7 @@ namespace korva::slips::bancos {
 class Cnab240 : public TBolBancoLayout {
   public:
     bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
-    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+    bool LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) const override;
 
   protected:
     explicit Cnab240(QString banco) : m_banco(std::move(banco)) {}
@@ -26,7 +26,7 @@ class Cnab240 : public TBolBancoLayout {
     virtual QString versaoLote() const = 0;
 
   private:
-    void verificarEstrutura(const QStringList& linhas) const;
+    void verificarEstrutura(const LinhasRetorno& linhas) const;
     QString m_banco;
 };
 

@@ -74,12 +74,19 @@ db::Decimal Registro::lerValor(int pos, int tam) const {
     return db::Decimal::fromUnits(lerNumero(pos, tam, QStringLiteral("Valor")), 2);
 }
 
-void verificarTamanhos(const QStringList& linhas, int tamanho) {
+void verificarTamanhos(const LinhasRetorno& linhas, int tamanho) {
     for (int i = 0; i < linhas.size(); ++i)
-        if (linhas[i].size() != tamanho)
+        if (linhas.tamanho(i) != tamanho)
             Registro(linhas[i], i + 1)
                 .recusar(
-                    QStringLiteral("%1 posições em vez de %2").arg(linhas[i].size()).arg(tamanho));
+                    QStringLiteral("%1 posições em vez de %2").arg(linhas.tamanho(i)).arg(tamanho));
+}
+
+QString TextosRepetidos::operator()(const QString& s) {
+    const auto i = m_textos.constFind(s);
+    if (i != m_textos.cend()) return *i;
+    m_textos.insert(s);
+    return s;
 }
 
 QString codigoOcorrenciaRemessa(TTipoOcorrencia o) {
@@ -153,11 +160,11 @@ QString enderecoLinha(const TBolEndereco& e) {
 
 void Cnab400::detalhe(Registro& r, const TBolTitulo& t, int sequencia) const {
     const bool itau = m_banco == QStringLiteral("341");
-    const TBolContaBancaria& c = t.Cedente.ContaBancaria;
+    const TBolContaBancaria& c = t.Cedente().ContaBancaria;
     r.alfa(1, 1, QStringLiteral("1"));
     if (itau) {
-        r.num(2, 2, tipoInscricao(t.Cedente), QStringLiteral("Tipo de inscrição"));
-        r.num(4, 14, t.Cedente.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do beneficiário"));
+        r.num(2, 2, tipoInscricao(t.Cedente()), QStringLiteral("Tipo de inscrição"));
+        r.num(4, 14, t.Cedente().NumeroCPFCGC, QStringLiteral("CPF/CNPJ do beneficiário"));
         const QString contaHdr = contaHeader(t);  // agência 00 conta DAC
         r.alfa(18, 12, contaHdr);
         r.num(34, 4, QString(), QStringLiteral("Instrução"));
@@ -198,24 +205,24 @@ void Cnab400::detalhe(Registro& r, const TBolTitulo& t, int sequencia) const {
     r.valor(180, 13, t.ValorDesconto, QStringLiteral("Desconto"));
     r.valor(193, 13, t.ValorIOF, QStringLiteral("IOF"));
     r.valor(206, 13, t.ValorAbatimento, QStringLiteral("Abatimento"));
-    r.num(219, 2, tipoInscricao(t.Sacado), QStringLiteral("Tipo de inscrição do pagador"));
-    r.num(221, 14, t.Sacado.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
-    const TBolEndereco& e = t.Sacado.Endereco;
+    r.num(219, 2, tipoInscricao(t.Sacado()), QStringLiteral("Tipo de inscrição do pagador"));
+    r.num(221, 14, t.Sacado().NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
+    const TBolEndereco& e = t.Sacado().Endereco;
     if (itau) {
-        r.alfa(235, 30, t.Sacado.Nome);
+        r.alfa(235, 30, t.Sacado().Nome);
         r.alfa(275, 40, enderecoLinha(e));
         r.alfa(315, 12, e.Bairro);
         r.num(327, 8, e.CEP, QStringLiteral("CEP do pagador"));
         r.alfa(335, 15, e.Cidade);
         r.alfa(350, 2, e.Estado);
-        r.alfa(352, 30, t.SacadoAvalista.Nome);
+        r.alfa(352, 30, t.SacadoAvalista().Nome);
         r.data(386, t.DataMoraJuros);
         r.num(392, 2, QString(), QStringLiteral("Prazo"));
     } else {
-        r.alfa(235, 40, t.Sacado.Nome);
+        r.alfa(235, 40, t.Sacado().Nome);
         r.alfa(275, 40, enderecoLinha(e));
         r.num(327, 8, e.CEP, QStringLiteral("CEP do pagador"));
-        r.alfa(335, 60, t.SacadoAvalista.Nome);
+        r.alfa(335, 60, t.SacadoAvalista().Nome);
     }
     r.num(395, 6, QString::number(sequencia), QStringLiteral("Sequencial"));
 }
@@ -225,7 +232,7 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     Registro h(400);
     h.alfa(1, 19, QStringLiteral("01REMESSA01COBRANCA"));
     h.alfa(27, 20, naPosicao(1, [&] { return contaHeader(primeiro); }));
-    h.alfa(47, 30, primeiro.Cedente.Nome);
+    h.alfa(47, 30, primeiro.Cedente().Nome);
     h.alfa(77, 3, m_banco);
     h.alfa(80, 15, m_nome);
     h.data(95, ACobranca.DataArquivo.isValid() ? ACobranca.DataArquivo.date() : QDate());
@@ -250,23 +257,22 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     return true;
 }
 
-void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t) const {
+void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t, TextosRepetidos& repetidos) const {
     const bool itau = m_banco == QStringLiteral("341");
-    t.Cedente.ContaBancaria.Banco.setCodigo(m_banco);
-    t.SeuNumero = r.ler(38, 25).trimmed();
+    t.SeuNumero = r.lerTexto(38, 25);
     if (itau) {
         t.NossoNumero = r.ler(63, 8);
-        t.Carteira = r.ler(83, 3);
-        t.MotivoRejeicaoComando = r.ler(378, 8).trimmed();
+        t.Carteira = repetidos(r.ler(83, 3));
+        t.MotivoRejeicaoComando = repetidos(r.lerTexto(378, 8));
     } else {
-        t.Carteira = r.ler(22, 3);
+        t.Carteira = repetidos(r.ler(22, 3));
         t.NossoNumero = r.ler(71, 11);
-        t.MotivoRejeicaoComando = r.ler(319, 10).trimmed();
+        t.MotivoRejeicaoComando = repetidos(r.lerTexto(319, 10));
     }
-    t.OcorrenciaOriginal = r.ler(109, 2);
+    t.OcorrenciaOriginal = repetidos(r.ler(109, 2));
     t.TipoOcorrencia = ocorrenciaRetorno(t.OcorrenciaOriginal);
     t.DataOcorrencia = r.lerData(111);
-    t.NumeroDocumento = r.ler(117, 10).trimmed();
+    t.NumeroDocumento = r.lerTexto(117, 10);
     t.DataVencimento = r.lerData(147);
     t.ValorDocumento = r.lerValor(153, 13);
     t.ValorDespesaCobranca = r.lerValor(176, 13);
@@ -281,7 +287,7 @@ void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t) const {
 
 // Header first, trailer last, details between; each record's sequence number (395 to 400) is
 // its line, so a lost record anywhere shows.
-void Cnab400::verificarEstrutura(const QStringList& linhas) const {
+void Cnab400::verificarEstrutura(const LinhasRetorno& linhas) const {
     verificarTamanhos(linhas, 400);
     for (int i = 0; i < linhas.size(); ++i) {
         const Registro r(linhas[i], i + 1);
@@ -299,16 +305,21 @@ void Cnab400::verificarEstrutura(const QStringList& linhas) const {
     }
 }
 
-bool Cnab400::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+bool Cnab400::LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) const {
     verificarEstrutura(Retorno);
     const Registro h(Retorno.front(), 1);
     ACobranca.NumeroArquivo = int(h.lerNumero(109, 5, QStringLiteral("Número do arquivo")));
     const QDate d = h.lerData(95);
     ACobranca.DataArquivo = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    // Every slip of the file shares one beneficiary: the bank's.
+    TBolTitulo modelo;
+    modelo.Cedente().ContaBancaria.Banco.setCodigo(m_banco);
+    TextosRepetidos repetidos;
     for (int i = 1; i + 1 < Retorno.size(); ++i) {
-        TBolTitulo t;
-        lerDetalhe(Registro(Retorno[i], i + 1), t);
-        ACobranca.Titulos().Add(t);
+        auto t = std::make_unique<TBolTitulo>();
+        t->PartilharCedente(modelo);
+        lerDetalhe(Registro(Retorno[i], i + 1), *t, repetidos);
+        ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(t));
     }
     return true;
 }

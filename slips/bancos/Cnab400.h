@@ -7,6 +7,7 @@
 #include "slips/BolTipos.h"
 
 #include <QDate>
+#include <QSet>
 
 namespace korva::slips {
 class TBolTitulo;
@@ -27,6 +28,10 @@ class Registro {
     void data(int pos, const QDate& d);  // DDMMAA, zeros when not set
     void valor(int pos, int tam, const korva::db::Decimal& v, const QString& campo);
     QString ler(int pos, int tam) const { return m_texto.mid(pos - 1, tam); }
+    // The field without its surrounding blanks.
+    QString lerTexto(int pos, int tam) const {
+        return QStringView(m_texto).mid(pos - 1, tam).trimmed().toString();
+    }
     // The fields of a return record, read strictly: a date that is no date, a sign or any
     // other character than a digit in a number is refused naming the line and position.
     QDate lerData(int pos) const;                         // DDMMAA; null for zeros or blanks
@@ -43,7 +48,17 @@ class Registro {
 };
 
 // Every line of a return file is `tamanho` positions long (counted in bytes of the file).
-void verificarTamanhos(const QStringList& linhas, int tamanho);
+void verificarTamanhos(const LinhasRetorno& linhas, int tamanho);
+
+// The texts that recur from record to record of a return (a wallet, an occurrence or refusal
+// code), kept once for the whole file: each slip shares the first copy read.
+class TextosRepetidos {
+  public:
+    QString operator()(const QString& s);
+
+  private:
+    QSet<QString> m_textos;
+};
 
 // The occurrence codes both file standards share: the instruction sent, the event read.
 QString codigoOcorrenciaRemessa(TTipoOcorrencia o);
@@ -52,7 +67,7 @@ TTipoOcorrencia ocorrenciaRetorno(const QString& codigo);
 class Cnab400 : public TBolBancoLayout {
   public:
     bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
-    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+    bool LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) const override;
 
   protected:
     Cnab400(QString banco, QString nomeArquivo)
@@ -64,8 +79,8 @@ class Cnab400 : public TBolBancoLayout {
 
   private:
     void detalhe(Registro& r, const TBolTitulo& t, int sequencia) const;
-    void lerDetalhe(const Registro& r, TBolTitulo& t) const;
-    void verificarEstrutura(const QStringList& linhas) const;
+    void lerDetalhe(const Registro& r, TBolTitulo& t, TextosRepetidos& repetidos) const;
+    void verificarEstrutura(const LinhasRetorno& linhas) const;
     QString m_banco;
     QString m_nome;
 };

@@ -15,7 +15,7 @@ QString numerico(const QString& valor, int tamanho, const QString& campo, const 
 QString obrigatorio(const QString& valor, int tamanho, const QString& campo, const QString& banco);
 // The conta/agência of the beneficiary's account, as digits.
 inline const TBolContaBancaria& conta(const TBolTitulo& t) {
-    return t.Cedente.ContaBancaria;
+    return t.Cedente().ContaBancaria;
 }
 // The acceptance as the banks that print it in words write it: "SIM" or "NÃO".
 QString aceiteExtenso(const TBolTitulo& t);

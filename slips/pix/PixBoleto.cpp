@@ -31,7 +31,7 @@ qint64 idLocationNumerico(const QString& id) {
 }  // namespace
 
 TConfiguracaoPix ConfiguracaoDoBoleto(const TBolTitulo& t) {
-    const TEmissaoQrCode& e = t.EmissaoQrCode;
+    const TEmissaoQrCode& e = t.EmissaoQrCode();
     TConfiguracaoPix c;
     c.ChavePIX = e.ChavePIX;
     c.RecebedorNome = e.RecebedorNome;
@@ -49,7 +49,7 @@ TConfiguracaoPix ConfiguracaoDoBoleto(const TBolTitulo& t) {
 }
 
 TCobranca CobrancaDoBoleto(const TBolTitulo& t) {
-    const TEmissaoQrCode& e = t.EmissaoQrCode;
+    const TEmissaoQrCode& e = t.EmissaoQrCode();
     TCobranca c;
     c.CompradorDocumento = e.CompradorDocumento;
     c.CompradorNome = e.CompradorNome;
@@ -71,9 +71,9 @@ TCobranca CobrancaDoBoleto(const TBolTitulo& t) {
 }
 
 TQrCodePIX& GerarCobrancaPix(TBolTitulo& t, TPIXProblema* problema) {
-    if (t.EmissaoQrCode.Gerar != 1) {
-        t.QRCodePix.clear();
-        return t.QRCodePix;
+    if (t.EmissaoQrCode().Gerar != 1) {
+        t.QRCodePix().clear();
+        return t.QRCodePix();
     }
     const TConfiguracaoPix cfg = ConfiguracaoDoBoleto(t);
     TCobranca cob = CobrancaDoBoleto(t);
@@ -82,86 +82,86 @@ TQrCodePIX& GerarCobrancaPix(TBolTitulo& t, TPIXProblema* problema) {
     cob.AlterarValor = false;
     cob.QR_IDLOCATION.clear();
     cob.QR_LOCATION.clear();
-    if (!t.EmissaoQrCode.TXID.isEmpty()) {
+    if (!t.EmissaoQrCode().TXID.isEmpty()) {
         // The earlier charge is withdrawn first; its failure does not stop the new one.
         try {
             RemoverCobrancaVencimentoPix(cfg, cob);
         } catch (const std::exception&) {
         }
     }
-    t.EmissaoQrCode.TXID.clear();
+    t.EmissaoQrCode().TXID.clear();
     cob.QR_TXID.clear();
-    escrever(t.QRCodePix, CriarCobrancaVencimentoPix(cfg, cob, problema));
-    return t.QRCodePix;
+    escrever(t.QRCodePix(), CriarCobrancaVencimentoPix(cfg, cob, problema));
+    return t.QRCodePix();
 }
 
 TQrCodePIX& GerarCobrancaImediataPix(TBolTitulo& t, TPIXProblema* problema) {
-    if (t.EmissaoQrCode.Gerar != 1) {
-        t.QRCodePix.clear();
-        return t.QRCodePix;
+    if (t.EmissaoQrCode().Gerar != 1) {
+        t.QRCodePix().clear();
+        return t.QRCodePix();
     }
     const TConfiguracaoPix cfg = ConfiguracaoDoBoleto(t);
     const TCobranca cob = CobrancaDoBoleto(t);  // still holds the earlier id, for its reuse
-    t.QRCodePix.QrCode.clear();
-    t.EmissaoQrCode.TXID.clear();
-    escrever(t.QRCodePix, CriarCobrancaImediataPix(cfg, cob, problema));
-    return t.QRCodePix;
+    t.QRCodePix().QrCode.clear();
+    t.EmissaoQrCode().TXID.clear();
+    escrever(t.QRCodePix(), CriarCobrancaImediataPix(cfg, cob, problema));
+    return t.QRCodePix();
 }
 
 TQrCodePIX& GerarLocationPix(TBolTitulo& t, TPIXProblema* problema) {
-    if (t.EmissaoQrCode.Gerar != 1) {
-        t.QRCodePix.clear();
-        return t.QRCodePix;
+    if (t.EmissaoQrCode().Gerar != 1) {
+        t.QRCodePix().clear();
+        return t.QRCodePix();
     }
     const TConfiguracaoPix cfg = ConfiguracaoDoBoleto(t);
     const TCobranca cob = CobrancaDoBoleto(t);
-    t.QRCodePix.IdTX = t.EmissaoQrCode.TXID;
-    if (t.EmissaoQrCode.idLocation.trimmed().isEmpty()) {
-        t.EmissaoQrCode.TXID.clear();
-        escrever(t.QRCodePix, CriarLocationPix(cfg, cob, problema));
+    t.QRCodePix().IdTX = t.EmissaoQrCode().TXID;
+    if (t.EmissaoQrCode().idLocation.trimmed().isEmpty()) {
+        t.EmissaoQrCode().TXID.clear();
+        escrever(t.QRCodePix(), CriarLocationPix(cfg, cob, problema));
     } else {
         const TDadosQrCode r = RecuperarQrCodePix(cfg, cob);
-        t.QRCodePix.QrCode = r.QrCode;
-        t.QRCodePix.idLocation = r.idLocation;
-        t.QRCodePix.Location = r.Location;
-        if (!r.IdTX.trimmed().isEmpty()) t.QRCodePix.IdTX = r.IdTX;
+        t.QRCodePix().QrCode = r.QrCode;
+        t.QRCodePix().idLocation = r.idLocation;
+        t.QRCodePix().Location = r.Location;
+        if (!r.IdTX.trimmed().isEmpty()) t.QRCodePix().IdTX = r.IdTX;
     }
-    return t.QRCodePix;
+    return t.QRCodePix();
 }
 
 TQrCodePIX& ConsultarLocation(TBolTitulo& t, TPIXProblema* problema) {
-    if (t.EmissaoQrCode.Gerar != 1) return t.QRCodePix;
+    if (t.EmissaoQrCode().Gerar != 1) return t.QRCodePix();
     try {
         const TConfiguracaoPix cfg = ConfiguracaoDoBoleto(t);
         const TCobranca cob = CobrancaDoBoleto(t);
-        t.QRCodePix.QrCode.clear();
-        if (idLocationNumerico(t.EmissaoQrCode.idLocation) > 0) {
-            t.EmissaoQrCode.TXID.clear();
-            escrever(t.QRCodePix, ConsultarLocationPix(cfg, cob, problema));
+        t.QRCodePix().QrCode.clear();
+        if (idLocationNumerico(t.EmissaoQrCode().idLocation) > 0) {
+            t.EmissaoQrCode().TXID.clear();
+            escrever(t.QRCodePix(), ConsultarLocationPix(cfg, cob, problema));
         }
     } catch (const std::exception& e) {
         guardarFalha(problema, e);
     }
-    return t.QRCodePix;
+    return t.QRCodePix();
 }
 
 std::unique_ptr<TConsultaImediata> ConsultarCobrancaImediataTXId(TBolTitulo& t,
                                                                  TPIXProblema* problema) {
     auto r = std::make_unique<TConsultaImediata>();
-    if (t.EmissaoQrCode.Gerar != 1) return r;
+    if (t.EmissaoQrCode().Gerar != 1) return r;
     try {
         const TConfiguracaoPix cfg = ConfiguracaoDoBoleto(t);
         TCobranca cob = CobrancaDoBoleto(t);
-        t.QRCodePix.QrCode.clear();
-        if (idLocationNumerico(t.EmissaoQrCode.idLocation) <= 0) return r;
-        t.EmissaoQrCode.TXID.clear();
+        t.QRCodePix().QrCode.clear();
+        if (idLocationNumerico(t.EmissaoQrCode().idLocation) <= 0) return r;
+        t.EmissaoQrCode().TXID.clear();
         const TDadosQrCode loc = ConsultarLocationPix(cfg, cob, problema);
-        escrever(t.QRCodePix, loc);
-        r->QrCodePIX = t.QRCodePix;
+        escrever(t.QRCodePix(), loc);
+        r->QrCodePIX = t.QRCodePix();
         r->ConsultaJson = loc.IdTX;
-        if (!t.QRCodePix.IdTX.isEmpty()) {
-            cob.QR_TXID = t.QRCodePix.IdTX;
-            t.EmissaoQrCode.TXID = t.QRCodePix.IdTX;
+        if (!t.QRCodePix().IdTX.isEmpty()) {
+            cob.QR_TXID = t.QRCodePix().IdTX;
+            t.EmissaoQrCode().TXID = t.QRCodePix().IdTX;
             ConsultarCobrancaImediataPix(cfg, cob, r->DadosPagamento, &r->CobCompleta, problema);
             r->RetornoJson = r->CobCompleta.AsJSON();
         }

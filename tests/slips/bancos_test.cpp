@@ -93,7 +93,7 @@ TEST(LayoutsCompletos, BarCodeTypedLineAndDigit) {
         EXPECT_EQ(cb->Codigo, e.codigo) << e.banco;
         EXPECT_EQ(cb->LinhaDigitavel(), e.linha) << e.banco;
         EXPECT_EQ(t.DigitoNossoNumero(), e.digitoNosso) << e.banco;
-        EXPECT_EQ(t.ChaveASBACE, QString(e.banco) == "021" ? cb->Codigo.mid(19) : QString())
+        EXPECT_EQ(t.ChaveASBACE(), QString(e.banco) == "021" ? cb->Codigo.mid(19) : QString())
             << e.banco;
     }
 }
@@ -104,7 +104,7 @@ TEST(LayoutsCompletos, BankOneDigitOfShorterAgreements) {
     // 1*9 0*8 0*7 0*6 0*5 6*4 5*3 4*2 3*9 2*8 1*7 = 106, remainder 7.
     TBolTitulo t;
     exemplos::preencher(t, "001");
-    t.Cedente.CodigoConvenio = "123456";
+    t.Cedente().CodigoConvenio = "123456";
     const auto cb = t.CodigoBarra();
     EXPECT_EQ(cb->Codigo.mid(19), "1234560000134210010020018");
     EXPECT_EQ(t.DigitoNossoNumero(), "7");
@@ -119,23 +119,23 @@ TEST(LayoutsCompletos, BadInputIsRefusedNamingTheField) {
         {"341", [](TBolTitulo& t) { t.NossoNumero = "12A45678"; }, "Nosso Número inválido"},
         {"341", [](TBolTitulo& t) { t.NossoNumero = "123456789"; }, "Nosso Número longo demais"},
         {"237", [](TBolTitulo& t) { t.NossoNumero = "123456789012"; }, "no máximo 11 dígitos"},
-        {"033", [](TBolTitulo& t) { t.Cedente.CodigoCedente = "12345678"; },
+        {"033", [](TBolTitulo& t) { t.Cedente().CodigoCedente = "12345678"; },
          "Código do beneficiário"},
         {"341", [](TBolTitulo& t) { t.ValorDocumento = Money::fromUnits(10000000000LL, 2); },
          "o máximo é 99.999.999,99"},
         {"341", [](TBolTitulo& t) { t.ValorDocumento = Money::fromUnits(-100, 2); }, "negativo"},
         {"341", [](TBolTitulo& t) { t.DataVencimento = QDate(1997, 10, 6); }, "07/10/1997"},
         {"341", [](TBolTitulo& t) { t.DataVencimento = QDate(); }, "não informada"},
-        {"341", [](TBolTitulo& t) { t.Cedente.ContaBancaria.Banco.setCodigo(""); },
+        {"341", [](TBolTitulo& t) { t.Cedente().ContaBancaria.Banco.setCodigo(""); },
          "Banco da conta do beneficiário não informado"},
-        {"001", [](TBolTitulo& t) { t.Cedente.CodigoConvenio = "12345"; }, "Convênio inválido"},
-        {"748", [](TBolTitulo& t) { t.Cedente.ContaBancaria.PostoAgencia = "1x"; },
+        {"001", [](TBolTitulo& t) { t.Cedente().CodigoConvenio = "12345"; }, "Convênio inválido"},
+        {"748", [](TBolTitulo& t) { t.Cedente().ContaBancaria.PostoAgencia = "1x"; },
          "Posto inválido"},
     };
     for (const Caso& c : casos) {
         TBolTitulo t;
         exemplos::preencher(t, c.banco);
-        t.ChaveASBACE = "antes";
+        t.ChaveASBACE() = "antes";
         c.estraga(t);
         try {
             t.CodigoBarra();
@@ -144,7 +144,7 @@ TEST(LayoutsCompletos, BadInputIsRefusedNamingTheField) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.trecho)))
                 << e.message().toStdString();
         }
-        EXPECT_EQ(t.ChaveASBACE, "antes");
+        EXPECT_EQ(t.ChaveASBACE(), "antes");
     }
     // The largest value the field holds is accepted.
     TBolTitulo t;
@@ -172,7 +172,7 @@ TEST(LayoutsCompletos, AFreeFieldThatIsNot25DigitsIsRefused) {
                                      [livre] { return std::make_unique<LayoutTorto>(livre); });
         TBolTitulo t;
         exemplos::preencher(t, "341");
-        t.Cedente.ContaBancaria.Banco.setCodigo("998");
+        t.Cedente().ContaBancaria.Banco.setCodigo("998");
         try {
             t.CodigoBarra();
             ADD_FAILURE() << livre;
@@ -185,19 +185,19 @@ TEST(LayoutsCompletos, AFreeFieldThatIsNot25DigitsIsRefused) {
 
 TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
     using Limpar = std::function<void(TBolTitulo&)>;
-    auto agencia = [](TBolTitulo& t) { t.Cedente.ContaBancaria.CodigoAgencia = " "; };
-    auto contaN = [](TBolTitulo& t) { t.Cedente.ContaBancaria.NumeroConta.clear(); };
+    auto agencia = [](TBolTitulo& t) { t.Cedente().ContaBancaria.CodigoAgencia = " "; };
+    auto contaN = [](TBolTitulo& t) { t.Cedente().ContaBancaria.NumeroConta.clear(); };
     auto carteira = [](TBolTitulo& t) { t.Carteira.clear(); };
-    auto cedente = [](TBolTitulo& t) { t.Cedente.CodigoCedente.clear(); };
+    auto cedente = [](TBolTitulo& t) { t.Cedente().CodigoCedente.clear(); };
     struct Caso {
         const char* banco;
         Limpar limpar;
         const char* campo;
     } casos[] = {
-        {"001", [](TBolTitulo& t) { t.Cedente.CodigoConvenio.clear(); }, "Convênio"},
+        {"001", [](TBolTitulo& t) { t.Cedente().CodigoConvenio.clear(); }, "Convênio"},
         {"001", carteira, "Carteira"},
         {"021", contaN, "Conta"},
-        {"021", [](TBolTitulo& t) { t.Cedente.ContaBancaria.DigitoConta.clear(); },
+        {"021", [](TBolTitulo& t) { t.Cedente().ContaBancaria.DigitoConta.clear(); },
          "Dígito da conta"},
         {"033", cedente, "Código do beneficiário"},
         {"033", carteira, "Carteira"},
@@ -209,7 +209,7 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
         {"341", contaN, "Conta"},
         {"341", carteira, "Carteira"},
         {"748", agencia, "Cooperativa"},
-        {"748", [](TBolTitulo& t) { t.Cedente.ContaBancaria.PostoAgencia.clear(); }, "Posto"},
+        {"748", [](TBolTitulo& t) { t.Cedente().ContaBancaria.PostoAgencia.clear(); }, "Posto"},
         {"748", cedente, "Código do beneficiário"},
         {"756", agencia, "Cooperativa"},
         {"756", cedente, "Código do cliente"},
@@ -232,8 +232,8 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
     // The 4-digit agreement of bank 001 puts agência and conta into the free field too.
     TBolTitulo t;
     exemplos::preencher(t, "001");
-    t.Cedente.CodigoConvenio = "1234";
-    t.Cedente.ContaBancaria.CodigoAgencia.clear();
+    t.Cedente().CodigoConvenio = "1234";
+    t.Cedente().ContaBancaria.CodigoAgencia.clear();
     EXPECT_THROW(t.CodigoBarra(), ErroBoleto);
 }
 

@@ -57,7 +57,7 @@ class PreencherBoleto : public ::testing::Test {
 TEST_F(PreencherBoleto, NossoNumeroWithDigitInEveryBox) {
     TBolTitulo t;
     titulo(t, "997");
-    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    t.Cedente().ContaBancaria.ImprimirDigitoBoleto = 1;
     t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
     const Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
     for (SecaoBoleto s : kTres) {
@@ -105,15 +105,15 @@ TEST_F(PreencherBoleto, BankSpecificBoxes) {
          "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"},
         {"033", {}, "txtCarteira", "RCR"},
         {"033", [](TBolTitulo& t) { t.Carteira = "102"; }, "txtCarteira", "102"},
-        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "229"; },
+        {"237", [](TBolTitulo& t) { t.Cedente().ContaBancaria.BancoCorrespondente = "229"; },
          "txtCodigoBanco", "237-2"},
-        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "229"; },
+        {"237", [](TBolTitulo& t) { t.Cedente().ContaBancaria.BancoCorrespondente = "229"; },
          "lblLocalPagamento", "Local de Pagamento"},
-        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "707"; },
+        {"237", [](TBolTitulo& t) { t.Cedente().ContaBancaria.BancoCorrespondente = "707"; },
          "txtCodigoBanco", "237-4"},
-        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "707"; },
+        {"237", [](TBolTitulo& t) { t.Cedente().ContaBancaria.BancoCorrespondente = "707"; },
          "txtNomeCedente", "FRIGORÍFICO BOA VISTA LTDA / BANCO DAYCOVAL S.A"},
-        {"237", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "637"; },
+        {"237", [](TBolTitulo& t) { t.Cedente().ContaBancaria.BancoCorrespondente = "637"; },
          "txtNomeCedente", "FRIGORÍFICO BOA VISTA LTDA      CNPJ: 11222333000181"},
         {"748", {}, "txtCodigoBanco", "748-X"},
         {"329", {}, "txtCodigoBanco", "329-8"},
@@ -129,9 +129,9 @@ TEST_F(PreencherBoleto, BankSpecificBoxes) {
          {},
          "lblLocalPagamento",
          "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco Safra S.A)"},
-        {"409", [](TBolTitulo& t) { t.LocalPagamento = "Pagável em qualquer banco"; },
+        {"409", [](TBolTitulo& t) { t.LocalPagamento() = "Pagável em qualquer banco"; },
          "txtLocalPagamento", "Pagável em qualquer banco"},
-        {"341", [](TBolTitulo& t) { t.LocalPagamento = "Pagável em qualquer banco"; },
+        {"341", [](TBolTitulo& t) { t.LocalPagamento() = "Pagável em qualquer banco"; },
          "txtLocalPagamento", "PAGÁVEL EM QUALQUER BANCO"},
         {"341", [](TBolTitulo& t) { t.AceiteDocumento = TAceiteDocumento::adSim; }, "txtAceite",
          "S"},
@@ -141,12 +141,12 @@ TEST_F(PreencherBoleto, BankSpecificBoxes) {
          "txtValorDescontoAbatimento", ""},
         {"341", [](TBolTitulo& t) { t.ValorCobrado = Money::fromUnits(123456, 2); },
          "txtValorCobrado", "1.234,56"},
-        {"341", [](TBolTitulo& t) { t.Cedente.ContaBancaria.BoletoResponsabilidade = "S"; },
+        {"341", [](TBolTitulo& t) { t.Cedente().ContaBancaria.BoletoResponsabilidade = "S"; },
          "lblInstrucoes",
          "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do "
          "Sacador/Avalista.)"},
         {"341", {}, "txtSacadoCPFCGC", "CPF: 123.456.789-09"},
-        {"341", [](TBolTitulo& t) { t.Sacado.TipoInscricao = TTipoInscricao::tiOutro; },
+        {"341", [](TBolTitulo& t) { t.Sacado().TipoInscricao = TTipoInscricao::tiOutro; },
          "txtSacadoCPFCGC", "12345678909"},
         {"341", {}, "txtSacadoRuaNumeroComplemento", "RODOVIA MT-010, KM 12   "},
         {"341", {}, "txtSacadoCEPBairroCidadeEstado", "78000-000    ZONA RURAL    CUIABÁ    MT"},
@@ -207,14 +207,14 @@ TEST_F(PreencherBoleto, InstructionLines) {
          {"própria", "Protestar em 01/02/2026"}},
         {"341",
          [](TBolTitulo& t) {
-             t.Cedente.ContaBancaria.BancoCorrespondente = "320";
-             t.Cedente.RazaoSocial = "Boa Vista";
-             t.Cedente.Endereco.Rua = "Rua A";
-             t.Cedente.Endereco.Numero = "10";
-             t.Cedente.Endereco.CEP = QStringLiteral("78000000");
-             t.Cedente.Endereco.Bairro = "Centro";
-             t.Cedente.Endereco.Cidade = "Cuiabá";
-             t.Cedente.Endereco.Estado = QStringLiteral("MT");
+             t.Cedente().ContaBancaria.BancoCorrespondente = "320";
+             t.Cedente().RazaoSocial = "Boa Vista";
+             t.Cedente().Endereco.Rua = "Rua A";
+             t.Cedente().Endereco.Numero = "10";
+             t.Cedente().Endereco.CEP = QStringLiteral("78000000");
+             t.Cedente().Endereco.Bairro = "Centro";
+             t.Cedente().Endereco.Cidade = "Cuiabá";
+             t.Cedente().Endereco.Estado = QStringLiteral("MT");
          },
          {"própria", "Titulo cedido fiduciariamente, não pagar diretamente a Boa Vista",
           "Boa Vista CNPJ: 11222333000181", "Rua A, 10 - 78000000 Centro Cuiabá MT"}},
@@ -222,7 +222,7 @@ TEST_F(PreencherBoleto, InstructionLines) {
     for (const Caso& c : casos) {
         TBolTitulo t;
         titulo(t, c.banco);
-        t.Instrucoes = QStringList{"própria"};
+        t.Instrucoes() = QStringList{"própria"};
         c.ajuste(t);
         const Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
         EXPECT_EQ(b.instrucoes, c.linhas) << c.banco;
@@ -245,13 +245,13 @@ TEST_F(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
     EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("lblReciboSacado"), "Recibo do Pagador");
     EXPECT_FALSE(b.secao(SecaoBoleto::Recibo).visivel("txtLinhaDigitavel"));
 
-    t.EmissaoQrCode.Gerar = 1;
+    t.EmissaoQrCode().Gerar = 1;
     b = preencherBoleto(t, FormBoleto::Geral, kHoje);
     EXPECT_TRUE(b.secao(SecaoBoleto::Compensacao).qrCode.isEmpty());  // no charge text yet
-    t.QRCodePix.QrCode = "00020101021226";
-    t.SacadoAvalista.Nome = "Avalista";
-    t.SacadoAvalista.NumeroCPFCGC = "12345678909";  // a person: the CPF mask
-    t.Cedente.LinhaDigitavelRecibPagador = "1";
+    t.QRCodePix().QrCode = "00020101021226";
+    t.SacadoAvalista().Nome = "Avalista";
+    t.SacadoAvalista().NumeroCPFCGC = "12345678909";  // a person: the CPF mask
+    t.Cedente().LinhaDigitavelRecibPagador = "1";
     t.ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aSim;
     b = preencherBoleto(t, FormBoleto::Geral, kHoje);
     EXPECT_TRUE(b.secao(SecaoBoleto::Entrega).impressa);
@@ -300,7 +300,7 @@ TEST_F(PreencherBoleto, LogosFromThePictureFolder) {
 TEST_F(PreencherBoleto, Banestes) {
     TBolTitulo t;
     titulo(t, "021");
-    t.Cedente.EnderecoCedente = "Rua B, 1";
+    t.Cedente().EnderecoCedente = "Rua B, 1";
     t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
     const Boleto b = preencherBoleto(t, escolherForm(t), kHoje);
     EXPECT_EQ(b.form, FormBoleto::Boleto021);
@@ -320,8 +320,8 @@ TEST_F(PreencherBoleto, Banestes) {
 TEST_F(PreencherBoleto, HsbcUnregistered) {
     TBolTitulo t;
     titulo(t, "399-CNR");
-    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
-    t.Parcela = "2/3";
+    t.Cedente().ContaBancaria.ImprimirDigitoBoleto = 1;
+    t.Parcela() = "2/3";
     t.GeraObsevacaoPadraoVariaveis = 1;
     t.ValorDesconto = Money::fromUnits(10, 0);
     t.DataDesconto = QDate(2025, 12, 30);

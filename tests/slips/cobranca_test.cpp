@@ -122,7 +122,7 @@ TEST(GerarRemessa, MovementAndRefusals) {
     // A layout that says "do not save" leaves the file there as it was.
     const LayoutTemporario recusa("996", [] { return std::make_unique<LayoutRecusa>(); });
     gravar(cob.NomeArquivo, "anterior");
-    cob.Titulos()[0].Cedente.ContaBancaria.Banco.setCodigo("996");
+    cob.Titulos()[0].Cedente().ContaBancaria.Banco.setCodigo("996");
     EXPECT_FALSE(cob.GerarRemessa());
     QFile f(cob.NomeArquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -149,8 +149,8 @@ TEST(GerarRemessa, Cnab400FilesOfItauAndBradesco) {
         cob.NumeroArquivo = 7;
         TBolTitulo t;
         exemplos::preencher(t, c.banco);
-        t.Cedente.CodigoCedente = "4321";
-        t.Cedente.ContaBancaria.DigitoConta = "7";
+        t.Cedente().CodigoCedente = "4321";
+        t.Cedente().ContaBancaria.DigitoConta = "7";
         t.SeuNumero = "OC-2291";
         cob.Titulos().Add(t);
         t.NossoNumero = "2";
@@ -233,7 +233,7 @@ TEST(LerRetorno, Cnab400ReturnsOfItauAndBradesco) {
         EXPECT_EQ(s.DataCredito, QDate(2025, 12, 18));
         EXPECT_EQ(s.ValorDocumento, Money::fromUnits(15000, 2));
         EXPECT_EQ(s.ValorDespesaCobranca, Money::fromUnits(250, 2));
-        EXPECT_EQ(s.Cedente.ContaBancaria.Banco.Codigo(), banco);
+        EXPECT_EQ(s.Cedente().ContaBancaria.Banco.Codigo(), banco);
     }
 }
 
@@ -251,22 +251,22 @@ TEST(Relatorio, ExactText) {
     exemplos::preencher(t, "341");
     t.TipoOcorrencia = TTipoOcorrencia::toRetornoLiquidado;
     t.SeuNumero = "OC-2291";
-    t.Cedente.CodigoCedente = "4321";
-    t.Cedente.DigitoCodigoCedente = "0";
-    t.Cedente.Endereco.Rua = "Rua A";
-    t.Cedente.Endereco.Numero = "10";
-    t.Cedente.Endereco.Cidade = "Cuiabá";
-    t.Cedente.Endereco.Estado = QStringLiteral("MT");
-    t.Cedente.Endereco.CEP = QStringLiteral("78000000");
-    t.Cedente.ContaBancaria.DigitoConta = "7";
+    t.Cedente().CodigoCedente = "4321";
+    t.Cedente().DigitoCodigoCedente = "0";
+    t.Cedente().Endereco.Rua = "Rua A";
+    t.Cedente().Endereco.Numero = "10";
+    t.Cedente().Endereco.Cidade = "Cuiabá";
+    t.Cedente().Endereco.Estado = QStringLiteral("MT");
+    t.Cedente().Endereco.CEP = QStringLiteral("78000000");
+    t.Cedente().ContaBancaria.DigitoConta = "7";
     t.DataDesconto = QDate(2025, 12, 30);  // with no discount value: no discount lines
     t.DataCredito = QDate(2025, 12, 18);
     t.ValorDespesaCobranca = Money::fromUnits(250, 2);
     t.ValorMoraJuros = Money::fromUnits(1234567, 2);
-    t.Instrucoes = QStringList{"Linha 1", "Linha 2"};
+    t.Instrucoes() = QStringList{"Linha 1", "Linha 2"};
     cob.Titulos().Add(t);
     // The print switch of the account is not carried by a copy: set on the stored slip.
-    cob.Titulos()[0].Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    cob.Titulos()[0].Cedente().ContaBancaria.ImprimirDigitoBoleto = 1;
     // Credit: 150,00 - 2,50 + 12.345,67 = 12.493,17. Nosso número 12345678, DAC 0.
     const QStringList esperado = {
         QString(80, u'='),
@@ -329,7 +329,7 @@ TEST(GerarRemessa, Cnab240FilesOfBancoDoBrasilAndCaixa) {
         cob.NumeroArquivo = 3;
         TBolTitulo t;
         exemplos::preencher(t, c.banco);
-        t.Cedente.ContaBancaria.DigitoConta = "1";
+        t.Cedente().ContaBancaria.DigitoConta = "1";
         t.SeuNumero = "OC-2291";
         cob.Titulos().Add(t);
         ASSERT_TRUE(cob.GerarRemessa()) << c.banco;
@@ -436,9 +436,9 @@ TEST(GerarRemessa, OneBankPerRemittanceAndRefusalsNameThePosition) {
         {"001", "104", {}, "Título 2 da remessa: é do banco 104, e a remessa é do banco 001"},
         {"341", "341", [](TBolTitulo& t) { t.NossoNumero = "12A45678"; },
          "Título 2 da remessa: Nosso Número inválido para o banco 341"},
-        {"237", "237", [](TBolTitulo& t) { t.Sacado.NumeroCPFCGC = "123456789012345"; },
+        {"237", "237", [](TBolTitulo& t) { t.Sacado().NumeroCPFCGC = "123456789012345"; },
          "Título 2 da remessa: CPF/CNPJ do pagador longo demais"},
-        {"104", "104", [](TBolTitulo& t) { t.Cedente.ContaBancaria.CodigoAgencia = "123456"; },
+        {"104", "104", [](TBolTitulo& t) { t.Cedente().ContaBancaria.CodigoAgencia = "123456"; },
          "Título 2 da remessa: Agência longo demais para o banco do arquivo (123456)"},
     };
     for (const Caso& c : casos) {

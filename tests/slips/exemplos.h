@@ -11,26 +11,26 @@ using korva::slips::Money;
 using korva::slips::TBolTitulo;
 
 inline void base(TBolTitulo& t, const char* banco) {
-    t.Cedente.ContaBancaria.Banco.setCodigo(banco);
+    t.Cedente().ContaBancaria.Banco.setCodigo(banco);
     t.DataVencimento = QDate(2026, 1, 5);
     t.DataDocumento = QDate(2025, 12, 16);
     t.ValorDocumento = Money::fromUnits(15000, 2);
     t.NumeroDocumento = "NF-4521/1";
-    t.Cedente.Nome = QStringLiteral("Frigorífico Boa Vista Ltda");
-    t.Cedente.TipoInscricao = korva::slips::TTipoInscricao::tiPessoaJuridica;
-    t.Cedente.NumeroCPFCGC = "11222333000181";
-    t.Sacado.Nome = QStringLiteral("Pecuária São José");
-    t.Sacado.NumeroCPFCGC = "12345678909";
-    t.Sacado.Endereco.Rua = "Rodovia MT-010";
-    t.Sacado.Endereco.Numero = "km 12";
-    t.Sacado.Endereco.Bairro = "Zona Rural";
-    t.Sacado.Endereco.Cidade = QStringLiteral("Cuiabá");
-    t.Sacado.Endereco.Estado = QStringLiteral("MT");
-    t.Sacado.Endereco.CEP = QStringLiteral("78000000");
+    t.Cedente().Nome = QStringLiteral("Frigorífico Boa Vista Ltda");
+    t.Cedente().TipoInscricao = korva::slips::TTipoInscricao::tiPessoaJuridica;
+    t.Cedente().NumeroCPFCGC = "11222333000181";
+    t.Sacado().Nome = QStringLiteral("Pecuária São José");
+    t.Sacado().NumeroCPFCGC = "12345678909";
+    t.Sacado().Endereco.Rua = "Rodovia MT-010";
+    t.Sacado().Endereco.Numero = "km 12";
+    t.Sacado().Endereco.Bairro = "Zona Rural";
+    t.Sacado().Endereco.Cidade = QStringLiteral("Cuiabá");
+    t.Sacado().Endereco.Estado = QStringLiteral("MT");
+    t.Sacado().Endereco.CEP = QStringLiteral("78000000");
 }
 
 inline void preencher(TBolTitulo& t, const QString& banco) {
-    auto& c = t.Cedente.ContaBancaria;
+    auto& c = t.Cedente().ContaBancaria;
     if (banco == "341") {
         base(t, "341");
         c.CodigoAgencia = "0057";
@@ -45,7 +45,7 @@ inline void preencher(TBolTitulo& t, const QString& banco) {
         t.NossoNumero = "12345";
     } else if (banco == "001") {
         base(t, "001");
-        t.Cedente.CodigoConvenio = "1234567";
+        t.Cedente().CodigoConvenio = "1234567";
         c.CodigoAgencia = "3421";
         c.NumeroConta = "100200";
         t.Carteira = "18";
@@ -53,25 +53,25 @@ inline void preencher(TBolTitulo& t, const QString& banco) {
     } else if (banco == "104") {
         base(t, "104");
         c.CodigoAgencia = "1679";
-        t.Cedente.CodigoCedente = "123456";
+        t.Cedente().CodigoCedente = "123456";
         t.NossoNumero = "1";
     } else if (banco == "033") {
         base(t, "033");
         c.CodigoAgencia = "4042";
-        t.Cedente.CodigoCedente = "1234567";
+        t.Cedente().CodigoCedente = "1234567";
         t.Carteira = "101";
         t.NossoNumero = "1234";
     } else if (banco == "748") {
         base(t, "748");
         c.CodigoAgencia = "0710";
         c.PostoAgencia = "02";
-        t.Cedente.CodigoCedente = "12345";
+        t.Cedente().CodigoCedente = "12345";
         t.Carteira = "A";
         t.NossoNumero = "26200001";
     } else if (banco == "756") {
         base(t, "756");
         c.CodigoAgencia = "3069";
-        t.Cedente.CodigoCedente = "123456";
+        t.Cedente().CodigoCedente = "123456";
         t.Carteira = "1";
         t.NossoNumero = "1";
     } else if (banco == "004") {
@@ -90,7 +90,7 @@ inline void preencher(TBolTitulo& t, const QString& banco) {
     } else if (banco == "399-CNR") {
         base(t, "399");
         t.CobrancaRegistrada = 0;
-        t.Cedente.CodigoCedente = "8351202";
+        t.Cedente().CodigoCedente = "8351202";
         t.Carteira = "CNR";
         t.NossoNumero = "239104761";
     } else if (banco == "422") {

@@ -20,21 +20,21 @@ struct Exemplo {
 };
 
 inline void partes(TBolTitulo& t, const char* banco, qint64 centavos, const QDate& vencimento) {
-    t.Cedente.ContaBancaria.Banco.setCodigo(banco);
+    t.Cedente().ContaBancaria.Banco.setCodigo(banco);
     t.DataVencimento = vencimento;
     t.DataDocumento = QDate(2000, 7, 1);
     t.ValorDocumento = Money::fromUnits(centavos, 2);
     t.NumeroDocumento = "2291";
-    t.Cedente.Nome = QStringLiteral("Frigorífico Boa Vista Ltda");
-    t.Sacado.Nome = QStringLiteral("Pecuária São José");
-    t.Sacado.NumeroCPFCGC = "12345678909";
+    t.Cedente().Nome = QStringLiteral("Frigorífico Boa Vista Ltda");
+    t.Sacado().Nome = QStringLiteral("Pecuária São José");
+    t.Sacado().NumeroCPFCGC = "12345678909";
 }
 
 // 004: agência 0016, the account and its digit, the nosso número, wallet 4 (operation 21).
 inline void nordeste(TBolTitulo& t, const char* conta, const char* nosso, qint64 centavos,
                      const QDate& vencimento) {
     partes(t, "004", centavos, vencimento);
-    auto& c = t.Cedente.ContaBancaria;
+    auto& c = t.Cedente().ContaBancaria;
     c.CodigoAgencia = "0016";
     c.NumeroConta = conta;
     c.DigitoConta = "2";
@@ -47,7 +47,7 @@ inline void hsbcCnr(TBolTitulo& t, qint64 centavos, const QDate& vencimento) {
     partes(t, "399", centavos, vencimento);
     t.CobrancaRegistrada = 0;
     t.Carteira = "CNR";
-    t.Cedente.CodigoCedente = "8351202";
+    t.Cedente().CodigoCedente = "8351202";
     t.NossoNumero = "239104761";
 }
 
@@ -55,15 +55,15 @@ inline void hsbcCnr(TBolTitulo& t, qint64 centavos, const QDate& vencimento) {
 inline void hsbcCsb(TBolTitulo& t) {
     partes(t, "399", 31155, QDate(2000, 7, 4));
     t.Carteira = "CSB";
-    t.Cedente.ContaBancaria.CodigoAgencia = "0054";
-    t.Cedente.ContaBancaria.NumeroConta = "6666666";
+    t.Cedente().ContaBancaria.CodigoAgencia = "0054";
+    t.Cedente().ContaBancaria.NumeroConta = "6666666";
     t.NossoNumero = "1111122222";
 }
 
 // 422: agência 0040-0, account 00027824-7, nosso número 26173001, R$ 180,84, factor 1001.
 inline void safra(TBolTitulo& t, TEmissaoBoleto emissao) {
     partes(t, "422", 18084, QDate(2000, 7, 4));
-    auto& c = t.Cedente.ContaBancaria;
+    auto& c = t.Cedente().ContaBancaria;
     c.CodigoAgencia = "0040";
     c.DigitoAgencia = "0";
     c.NumeroConta = "00027824";
@@ -76,9 +76,9 @@ inline void safra(TBolTitulo& t, TEmissaoBoleto emissao) {
 inline void banestes(TBolTitulo& t, const char* nosso, const char* conta, const char* digito,
                      qint64 centavos, const QDate& vencimento) {
     partes(t, "021", centavos, vencimento);
-    t.Cedente.ContaBancaria.CodigoAgencia = "123";
-    t.Cedente.ContaBancaria.NumeroConta = conta;
-    t.Cedente.ContaBancaria.DigitoConta = digito;
+    t.Cedente().ContaBancaria.CodigoAgencia = "123";
+    t.Cedente().ContaBancaria.NumeroConta = conta;
+    t.Cedente().ContaBancaria.DigitoConta = digito;
     t.NossoNumero = nosso;
 }
 

@@ -103,7 +103,7 @@ TEST(Manual021, BarCodesTypedLinesAndBankReferenceDigits) {
     // account's print switch behind).
     TBolCobranca lote;
     lote.Titulos().Add(t);
-    lote.Titulos()[0].Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    lote.Titulos()[0].Cedente().ContaBancaria.ImprimirDigitoBoleto = 1;
     EXPECT_TRUE(lote.Relatorio().contains(QStringLiteral("Nosso número     : 21487805-81")));
 }
 
@@ -124,7 +124,7 @@ TEST(Manuais, WhatEachBankPrints) {
         // A place of payment the caller wrote stays.
         {[](TBolTitulo& t) {
              manuais::exemplos004()[0].dados(t);
-             t.LocalPagamento = "Pagável em qualquer banco";
+             t.LocalPagamento() = "Pagável em qualquer banco";
          },
          "txtLocalPagamento", "PAGÁVEL EM QUALQUER BANCO"},
         {manuais::exemplos399()[0].dados, "txtCodigoBanco", "399-9"},
@@ -169,7 +169,7 @@ TEST(Manuais, BadInputIsRefusedNamingTheFieldAndNothingIsPrinted) {
     const F nordeste = manuais::exemplos004()[0].dados, cnr = manuais::exemplos399()[0].dados,
             csb = manuais::exemplos399()[2].dados, safra = manuais::exemplos422()[0].dados,
             banestes = manuais::exemplos021()[0].dados;
-    auto conta = [](TBolTitulo& t) -> TBolContaBancaria& { return t.Cedente.ContaBancaria; };
+    auto conta = [](TBolTitulo& t) -> TBolContaBancaria& { return t.Cedente().ContaBancaria; };
     struct Caso {
         F dados, estraga;
         const char* trecho;
@@ -190,11 +190,11 @@ TEST(Manuais, BadInputIsRefusedNamingTheFieldAndNothingIsPrinted) {
         {nordeste, [](TBolTitulo& t) { t.Carteira = ""; }, "Carteira em branco para o banco 004"},
         {cnr, [](TBolTitulo& t) { t.NossoNumero = "12345678901234"; },
          "Nosso Número longo demais para o banco 399"},
-        {cnr, [](TBolTitulo& t) { t.Cedente.CodigoCedente = ""; },
+        {cnr, [](TBolTitulo& t) { t.Cedente().CodigoCedente = ""; },
          "Código do beneficiário em branco para o banco 399"},
-        {cnr, [](TBolTitulo& t) { t.Cedente.CodigoCedente = "83512O2"; },
+        {cnr, [](TBolTitulo& t) { t.Cedente().CodigoCedente = "83512O2"; },
          "Código do beneficiário inválido para o banco 399"},
-        {cnr, [](TBolTitulo& t) { t.Cedente.CodigoCedente = "83512021"; },
+        {cnr, [](TBolTitulo& t) { t.Cedente().CodigoCedente = "83512021"; },
          "Código do beneficiário longo demais para o banco 399"},
         {cnr, [](TBolTitulo& t) { t.Carteira = ""; }, "Carteira inválida para o banco 399"},
         {cnr, [](TBolTitulo& t) { t.CobrancaRegistrada = 1; }, "Carteira CNR do banco 399"},
@@ -228,7 +228,7 @@ TEST(Manuais, BadInputIsRefusedNamingTheFieldAndNothingIsPrinted) {
         TBolTitulo t;
         c.dados(t);
         c.estraga(t);
-        t.ChaveASBACE = "antes";
+        t.ChaveASBACE() = "antes";
         const QString trecho = QString::fromUtf8(c.trecho);
         try {
             t.CodigoBarra();
@@ -236,7 +236,7 @@ TEST(Manuais, BadInputIsRefusedNamingTheFieldAndNothingIsPrinted) {
         } catch (const ErroBoleto& e) {
             EXPECT_TRUE(e.message().contains(trecho)) << e.message().toStdString();
         }
-        EXPECT_EQ(t.ChaveASBACE, "antes") << c.trecho;
+        EXPECT_EQ(t.ChaveASBACE(), "antes") << c.trecho;
         QStringList instrucoes{"antiga"};
         EXPECT_THROW(t.GerarPDF(QString(), "A", instrucoes), ErroBoleto) << c.trecho;
         EXPECT_EQ(instrucoes, QStringList{"antiga"});

@@ -37,8 +37,8 @@ TEST(TBolTitulo, Defaults) {
     EXPECT_EQ(t.ImprimeFichaRegistro, TImprimeFichaRegistro::tNao);
     EXPECT_EQ(t.CobrancaRegistrada, 1);
     EXPECT_EQ(t.TipoIdentificadorBoleto, 4);
-    EXPECT_EQ(t.LocalPagamento, QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));
-    EXPECT_EQ(t.Cedente.TipoInscricao, TTipoInscricao::tiPessoaFisica);
+    EXPECT_EQ(t.LocalPagamento(), QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));
+    EXPECT_EQ(t.Cedente().TipoInscricao, TTipoInscricao::tiPessoaFisica);
     EXPECT_EQ(int(TEspecieDocumento::edWarrant), 30);
     EXPECT_EQ(int(TTipoOcorrencia::toRetornoOutrasOcorrencias), 70);
     EXPECT_EQ(int(TTipoOcorrencia::toRetornoDebitoEmConta), 50);
@@ -58,18 +58,18 @@ TEST(TBolTitulo, AssignCopiesWhatACopyCarries) {
     a.Carteira = "109";
     a.DataVencimento = QDate(2026, 1, 5);
     a.ValorDocumento = Money::fromUnits(15000, 2);
-    a.Instrucoes = QStringList{"linha 1", "linha 2"};
-    a.DataJuliana = "0056";
-    a.ChaveASBACE = "123";
+    a.Instrucoes() = QStringList{"linha 1", "linha 2"};
+    a.DataJuliana() = "0056";
+    a.ChaveASBACE() = "123";
     a.TipoImpressaoBoleto = 3;
-    a.EmissaoQrCode.Gerar = 1;
-    a.QRCodePix.QrCode = "000201";
-    a.Cedente.Nome = "Frigorífico";
-    a.Cedente.CodigoCedente = "12345";
-    a.Cedente.IdentificacaoEmpresa = "ID";
-    a.Cedente.CodigoEmpresaBanco = "99";
-    a.Cedente.Endereco.Cidade = "Cuiabá";
-    TBolContaBancaria& c = a.Cedente.ContaBancaria;
+    a.EmissaoQrCode().Gerar = 1;
+    a.QRCodePix().QrCode = "000201";
+    a.Cedente().Nome = "Frigorífico";
+    a.Cedente().CodigoCedente = "12345";
+    a.Cedente().IdentificacaoEmpresa = "ID";
+    a.Cedente().CodigoEmpresaBanco = "99";
+    a.Cedente().Endereco.Cidade = "Cuiabá";
+    TBolContaBancaria& c = a.Cedente().ContaBancaria;
     c.Banco.setCodigo("341");
     c.NumeroConta = "12345";
     c.BancoCorrespondente = "707";
@@ -86,25 +86,55 @@ TEST(TBolTitulo, AssignCopiesWhatACopyCarries) {
     EXPECT_EQ(b.Carteira, "109");
     EXPECT_EQ(b.DataVencimento, QDate(2026, 1, 5));
     EXPECT_EQ(b.ValorDocumento, Money::fromUnits(15000, 2));
-    EXPECT_EQ(b.Instrucoes, (QStringList{"linha 1", "linha 2"}));
-    EXPECT_EQ(b.Cedente.Nome, "Frigorífico");
-    EXPECT_EQ(b.Cedente.CodigoCedente, "12345");
-    EXPECT_EQ(b.Cedente.Endereco.Cidade, "Cuiabá");
-    EXPECT_EQ(b.Cedente.ContaBancaria.Banco.Codigo(), "341");
-    EXPECT_EQ(b.Cedente.ContaBancaria.NumeroConta, "12345");
+    EXPECT_EQ(b.Instrucoes(), (QStringList{"linha 1", "linha 2"}));
+    EXPECT_EQ(b.Cedente().Nome, "Frigorífico");
+    EXPECT_EQ(b.Cedente().CodigoCedente, "12345");
+    EXPECT_EQ(b.Cedente().Endereco.Cidade, "Cuiabá");
+    EXPECT_EQ(b.Cedente().ContaBancaria.Banco.Codigo(), "341");
+    EXPECT_EQ(b.Cedente().ContaBancaria.NumeroConta, "12345");
     // Left behind on purpose.
-    EXPECT_EQ(b.DataJuliana, "");
-    EXPECT_EQ(b.ChaveASBACE, "");
+    EXPECT_EQ(b.DataJuliana(), "");
+    EXPECT_EQ(b.ChaveASBACE(), "");
     EXPECT_EQ(b.TipoImpressaoBoleto, 0);
-    EXPECT_EQ(b.EmissaoQrCode.Gerar, 0);
-    EXPECT_EQ(b.QRCodePix.QrCode, "");
-    EXPECT_EQ(b.Cedente.IdentificacaoEmpresa, "");
-    EXPECT_EQ(b.Cedente.CodigoEmpresaBanco, "");
-    EXPECT_EQ(b.Cedente.ContaBancaria.BancoCorrespondente, "");
-    EXPECT_EQ(b.Cedente.ContaBancaria.CIP, "");
-    EXPECT_EQ(b.Cedente.ContaBancaria.BoletoResponsabilidade, "");
-    EXPECT_EQ(b.Cedente.ContaBancaria.ImprimirDigitoBoleto, 0);
-    EXPECT_EQ(b.Cedente.ContaBancaria.NossoNumeroRegraPadrao, 0);
+    EXPECT_EQ(b.EmissaoQrCode().Gerar, 0);
+    EXPECT_EQ(b.QRCodePix().QrCode, "");
+    EXPECT_EQ(b.Cedente().IdentificacaoEmpresa, "");
+    EXPECT_EQ(b.Cedente().CodigoEmpresaBanco, "");
+    EXPECT_EQ(b.Cedente().ContaBancaria.BancoCorrespondente, "");
+    EXPECT_EQ(b.Cedente().ContaBancaria.CIP, "");
+    EXPECT_EQ(b.Cedente().ContaBancaria.BoletoResponsabilidade, "");
+    EXPECT_EQ(b.Cedente().ContaBancaria.ImprimirDigitoBoleto, 0);
+    EXPECT_EQ(b.Cedente().ContaBancaria.NossoNumeroRegraPadrao, 0);
+}
+
+TEST(TBolTitulo, ASharedBeneficiaryIsCopiedBeforeEitherSlipChangesIt) {
+    TBolTitulo modelo, a, b;
+    modelo.Cedente().ContaBancaria.Banco.setCodigo("341");
+    a.PartilharCedente(modelo);
+    b.PartilharCedente(modelo);
+    a.Cedente().Nome = "Frigorífico A";
+    modelo.Cedente().ContaBancaria.NumeroConta = "12345";
+    EXPECT_EQ(a.Cedente().Nome, "Frigorífico A");
+    EXPECT_EQ(a.Cedente().ContaBancaria.Banco.Codigo(), "341");
+    EXPECT_EQ(a.Cedente().ContaBancaria.NumeroConta, "");
+    const TBolTitulo& lidoB = b;
+    EXPECT_EQ(lidoB.Cedente().Nome, "");
+    EXPECT_EQ(lidoB.Cedente().ContaBancaria.Banco.Codigo(), "341");
+    EXPECT_EQ(lidoB.Cedente().ContaBancaria.NumeroConta, "");
+
+    // A slip that never had a payer, guarantor or print texts reads the empty ones, and a
+    // copy of it has none either.
+    const TBolTitulo vazio;
+    EXPECT_EQ(vazio.Sacado().Nome, "");
+    EXPECT_EQ(vazio.SacadoAvalista().NumeroCPFCGC, "");
+    EXPECT_TRUE(vazio.Instrucoes().isEmpty());
+    EXPECT_EQ(vazio.QRCodePix().QrCode, "");
+    TBolTitulo copia;
+    copia.Sacado().Nome = "Pecuarista";
+    copia.LocalPagamento() = "Na agência";
+    copia.Assign(vazio);
+    EXPECT_EQ(copia.Sacado().Nome, "");
+    EXPECT_EQ(copia.LocalPagamento(), TBolTitulo::kLocalPagamentoPadrao);
 }
 
 TEST(TBolTitulo, BeneficiaryCopiedAsAPartyCopiesOnlyThePartyMembers) {
@@ -215,7 +245,7 @@ TEST(TBolBanco, MissingLayoutAndMissingOperationMessages) {
     EXPECT_EQ(mensagem([&] { b.Nome(); }), "O banco 999 não está disponível");
 
     TBolTitulo t;
-    t.Cedente.ContaBancaria.Banco.setCodigo("999");
+    t.Cedente().ContaBancaria.Banco.setCodigo("999");
     t.NossoNumero = "1";
     t.DataVencimento = QDate(2026, 1, 5);
     EXPECT_EQ(mensagem([&] { t.CodigoBarra(); }),
@@ -223,30 +253,30 @@ TEST(TBolBanco, MissingLayoutAndMissingOperationMessages) {
     EXPECT_EQ(mensagem([&] { t.DigitoNossoNumero(); }),
               "Os boletos para o banco 999 não estão disponíveis");
     // A registered bank without a full layout lacks the operations.
-    t.Cedente.ContaBancaria.Banco.setCodigo("745");
+    t.Cedente().ContaBancaria.Banco.setCodigo("745");
     EXPECT_EQ(mensagem([&] { t.CodigoBarra(); }),
               "A geração de código de barras para títulos do banco 745 não está disponível");
     EXPECT_EQ(mensagem([&] { t.DigitoNossoNumero(); }),
               "O cálculo do dígito do nosso número para o banco 745 não está disponível");
-    t.Cedente.ContaBancaria.Banco.setCodigo("745");
+    t.Cedente().ContaBancaria.Banco.setCodigo("745");
     TBolCobranca c;
     c.Titulos().Add(t);
     c.NomeArquivo = QDir::temp().filePath("nao_gravado.rem");
     EXPECT_EQ(mensagem([&] { c.GerarRemessa(); }),
               "A geração de arquivo remessa para o banco 745 não está disponível");
     EXPECT_FALSE(QFile::exists(c.NomeArquivo));
-    c.Titulos()[0].Cedente.ContaBancaria.Banco.setCodigo("999");
+    c.Titulos()[0].Cedente().ContaBancaria.Banco.setCodigo("999");
     EXPECT_EQ(mensagem([&] { c.GerarRemessa(); }),
               "Processamento de arquivos remessa / retorno para o banco 999 não está disponível");
 }
 
 TEST(TBolBanco, Bank229TakesTheLayoutOf237) {
     TBolTitulo t;
-    t.Cedente.ContaBancaria.Banco.setCodigo("229");
+    t.Cedente().ContaBancaria.Banco.setCodigo("229");
     t.Carteira = "09";
     t.NossoNumero = "12345";
     // Bradesco's digit of carteira 09 and number 00000012345: weights 2..7 sum 113,
     // remainder 3, 11 - 3 = 8.
     EXPECT_EQ(t.DigitoNossoNumero(), "8");
-    EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Nome(), "Banco Bradesco S.A.");
+    EXPECT_EQ(t.Cedente().ContaBancaria.Banco.Nome(), "Banco Bradesco S.A.");
 }

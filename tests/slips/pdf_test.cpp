@@ -42,7 +42,7 @@ TEST(BoletoPdf, EveryFullLayoutReadsBackFromThePage) {
     for (const QString& banco : exemplos::bancosCompletos()) {
         TBolTitulo t;
         exemplos::preencher(t, banco);
-        t.Instrucoes = QStringList{"Não receber após 30 dias do vencimento"};
+        t.Instrucoes() = QStringList{"Não receber após 30 dias do vencimento"};
         QStringList instrucoes{"antiga"};
         const QString pdf = t.GerarPDF(QString(), "A", instrucoes);
         ASSERT_TRUE(QFile::exists(pdf)) << banco;
@@ -64,8 +64,8 @@ TEST(BoletoPdf, EveryFullLayoutReadsBackFromThePage) {
 TEST(BoletoPdf, PixQrCodeReadsBackBesideTheBarCode) {
     TBolTitulo t;
     exemplos::preencher(t, "341");
-    t.EmissaoQrCode.Gerar = 1;
-    t.QRCodePix.QrCode = QStringLiteral(
+    t.EmissaoQrCode().Gerar = 1;
+    t.QRCodePix().QrCode = QStringLiteral(
         "00020101021226830014br.gov.bcb.pix2561qrpix.exemplo.com.br/cobv/"
         "9d36b84fc70b478fb95c12729b90ca255204000053039865802BR5925FRIGORIFICO "
         "BOA VISTA LTDA6007CUIABA62070503***6304ABCD");
@@ -76,7 +76,7 @@ TEST(BoletoPdf, PixQrCodeReadsBackBesideTheBarCode) {
     rodar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
     const QStringList lidos =
         rodar("zbarimg", {"--raw", "-q", png + ".png"}).split('\n', Qt::SkipEmptyParts);
-    EXPECT_TRUE(lidos.contains(t.QRCodePix.QrCode)) << lidos;
+    EXPECT_TRUE(lidos.contains(t.QRCodePix().QrCode)) << lidos;
     EXPECT_TRUE(lidos.contains(t.CodigoBarra()->Codigo)) << lidos;
     QFile::remove(pdf);
 }

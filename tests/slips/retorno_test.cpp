@@ -124,6 +124,28 @@ TEST(LerRetorno, ValidFilesOfBothFormatsRead) {
     EXPECT_FALSE(cob.Titulos()[0].DataCredito.isValid());
 }
 
+TEST(LerRetorno, LineEndsOfEveryKindAndSlipsSharingTheBankUntilOneChanges) {
+    QTemporaryDir dir;
+    const QString arq = QDir(dir.path()).filePath("ret.txt");
+    const QByteArray crlf = juntar(retorno400());
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    for (const QByteArray& bytes : {crlf, lf, crlf.chopped(2), lf.chopped(1)}) {
+        gravar(arq, bytes);
+        TBolCobranca cob;
+        cob.NomeArquivo = arq;
+        ASSERT_TRUE(cob.LerRetorno());
+        ASSERT_EQ(cob.Titulos().Count(), 2);
+        EXPECT_EQ(cob.Titulos()[0].SeuNumero, "OC-2291");
+        EXPECT_EQ(cob.Titulos()[1].NumeroDocumento, "NF-1");
+        cob.Titulos()[0].Cedente().Nome = "Frigorífico";
+        const TBolTitulo& outro = cob.Titulos()[1];
+        EXPECT_EQ(outro.Cedente().Nome, "");
+        EXPECT_EQ(outro.Cedente().ContaBancaria.Banco.Codigo(), "341");
+        EXPECT_EQ(cob.Titulos()[0].Cedente().ContaBancaria.Banco.Codigo(), "341");
+    }
+}
+
 TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
     struct Caso {
         const char* nome;

@@ -41,7 +41,7 @@ struct BoletoPix : ::testing::Test {
         const QString host = QString::fromStdString(provedor.host());
         EnderecosPSPItau::Atual() = {host, host, host, QString::fromStdString(TestPeer::caFile())};
         exemplos::preencher(t, QStringLiteral("341"));
-        TEmissaoQrCode& e = t.EmissaoQrCode;
+        TEmissaoQrCode& e = t.EmissaoQrCode();
         e.Gerar = 1;
         e.ChavePIX = QStringLiteral("11222333000181");
         e.RecebedorNome = QStringLiteral("Frigorífico Boa Vista Ltda");
@@ -65,9 +65,9 @@ struct BoletoPix : ::testing::Test {
 
     // The slip's own memory of its charge, as its owner keeps it between operations.
     void guardar() {
-        t.EmissaoQrCode.TXID = t.QRCodePix.IdTX;
-        t.EmissaoQrCode.idLocation = t.QRCodePix.idLocation;
-        t.EmissaoQrCode.Location = t.QRCodePix.Location;
+        t.EmissaoQrCode().TXID = t.QRCodePix().IdTX;
+        t.EmissaoQrCode().idLocation = t.QRCodePix().idLocation;
+        t.EmissaoQrCode().Location = t.QRCodePix().Location;
     }
 };
 
@@ -135,12 +135,12 @@ TEST_F(BoletoPix, AKeptChargeIsReusedPaidAndConsulted) {
     std::unique_ptr<TConsultaImediata> r = ConsultarCobrancaImediataTXId(t);
     EXPECT_EQ(r->DadosPagamento.Status, TPIXStatusCobranca::stcCONCLUIDA);
     EXPECT_DOUBLE_EQ(r->DadosPagamento.Valor, 150.0);
-    EXPECT_EQ(r->QrCodePIX.IdTX, t.QRCodePix.IdTX);
-    EXPECT_EQ(r->QrCodePIX.QrCode, t.QRCodePix.QrCode);
-    EXPECT_EQ(t.EmissaoQrCode.TXID, txid);
+    EXPECT_EQ(r->QrCodePIX.IdTX, t.QRCodePix().IdTX);
+    EXPECT_EQ(r->QrCodePIX.QrCode, t.QRCodePix().QrCode);
+    EXPECT_EQ(t.EmissaoQrCode().TXID, txid);
     EXPECT_TRUE(r->RetornoJson.contains(QStringLiteral("CONCLUIDA")));
     r.reset();
-    EXPECT_FALSE(t.QRCodePix.QrCode.isEmpty());  // the answer was a copy
+    EXPECT_FALSE(t.QRCodePix().QrCode.isEmpty());  // the answer was a copy
 
     // Paid: a new charge replaces it.
     EXPECT_NE(GerarCobrancaImediataPix(t).IdTX, txid);
@@ -148,55 +148,55 @@ TEST_F(BoletoPix, AKeptChargeIsReusedPaidAndConsulted) {
 
 TEST_F(BoletoPix, LocationsAreRebuiltWithoutARequestOrRefreshed) {
     GerarLocationPix(t);
-    ASSERT_EQ(t.QRCodePix.idLocation, QStringLiteral("1"));
+    ASSERT_EQ(t.QRCodePix().idLocation, QStringLiteral("1"));
     guardar();
-    t.EmissaoQrCode.TXID = QStringLiteral("TXGUARDADO");
+    t.EmissaoQrCode().TXID = QStringLiteral("TXGUARDADO");
     const int antes = provedor.requisicoes();
     GerarLocationPix(t);
     EXPECT_EQ(provedor.requisicoes(), antes);
-    EXPECT_EQ(t.QRCodePix.IdTX, QStringLiteral("TXGUARDADO"));
-    EXPECT_TRUE(t.QRCodePix.QrCode.contains(QStringLiteral("0510TXGUARDADO")));
-    t.EmissaoQrCode.Location.clear();
+    EXPECT_EQ(t.QRCodePix().IdTX, QStringLiteral("TXGUARDADO"));
+    EXPECT_TRUE(t.QRCodePix().QrCode.contains(QStringLiteral("0510TXGUARDADO")));
+    t.EmissaoQrCode().Location.clear();
     GerarLocationPix(t);
-    EXPECT_TRUE(t.QRCodePix.QrCode.isEmpty());
-    EXPECT_TRUE(t.QRCodePix.Location.isEmpty());
+    EXPECT_TRUE(t.QRCodePix().QrCode.isEmpty());
+    EXPECT_TRUE(t.QRCodePix().Location.isEmpty());
 
-    t.EmissaoQrCode.idLocation = QStringLiteral("1");
+    t.EmissaoQrCode().idLocation = QStringLiteral("1");
     ConsultarLocation(t);
-    EXPECT_TRUE(t.QRCodePix.QrCode.startsWith(QStringLiteral("000201")));
+    EXPECT_TRUE(t.QRCodePix().QrCode.startsWith(QStringLiteral("000201")));
     for (const char* id : {"0", "abc"}) {
         const int n = provedor.requisicoes();
-        t.EmissaoQrCode.idLocation = QString::fromLatin1(id);
+        t.EmissaoQrCode().idLocation = QString::fromLatin1(id);
         TPIXProblema p;
         EXPECT_NO_THROW(ConsultarLocation(t, &p)) << id;
-        EXPECT_TRUE(t.QRCodePix.QrCode.isEmpty()) << id;
+        EXPECT_TRUE(t.QRCodePix().QrCode.isEmpty()) << id;
         EXPECT_EQ(provedor.requisicoes(), n) << id;
         EXPECT_EQ(p.title.isEmpty(), std::string(id) == "0") << id;
     }
 }
 
 TEST_F(BoletoPix, ADueDateChargeReplacesTheEarlierOneEvenWhenItsRemovalFails) {
-    t.EmissaoQrCode.TXID =
+    t.EmissaoQrCode().TXID =
         QStringLiteral("DESCONHECIDO0000000000000000");  // the provider answers 404
     const TQrCodePIX& q = GerarCobrancaPix(t);
     EXPECT_FALSE(q.QrCode.isEmpty());
     EXPECT_EQ(q.IdTX.size(), 32);
-    EXPECT_TRUE(t.EmissaoQrCode.TXID.isEmpty());
+    EXPECT_TRUE(t.EmissaoQrCode().TXID.isEmpty());
 }
 
 TEST_F(BoletoPix, NoChargeForAnotherBankOrWhenTheSlipHasNone) {
-    t.QRCodePix = {QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("y"),
-                   QStringLiteral("z")};
-    t.EmissaoQrCode.CodigoBanco = 237;
+    t.QRCodePix() = {QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("y"),
+                     QStringLiteral("z")};
+    t.EmissaoQrCode().CodigoBanco = 237;
     TQrCodePIX q;
     EXPECT_NO_THROW(q = GerarCobrancaImediataPix(t));
     EXPECT_TRUE(q.QrCode.isEmpty() && q.IdTX.isEmpty() && q.Location.isEmpty() &&
                 q.idLocation.isEmpty());
-    t.EmissaoQrCode.CodigoBanco = 341;
-    t.EmissaoQrCode.Gerar = 0;
-    t.QRCodePix.QrCode = QStringLiteral("antigo");
+    t.EmissaoQrCode().CodigoBanco = 341;
+    t.EmissaoQrCode().Gerar = 0;
+    t.QRCodePix().QrCode = QStringLiteral("antigo");
     EXPECT_TRUE(GerarLocationPix(t).QrCode.isEmpty());
-    t.QRCodePix.QrCode = QStringLiteral("antigo");
+    t.QRCodePix().QrCode = QStringLiteral("antigo");
     EXPECT_EQ(ConsultarLocation(t).QrCode, QStringLiteral("antigo"));
     EXPECT_EQ(ConsultarCobrancaImediataTXId(t)->QrCodePIX.QrCode, QString());
     EXPECT_EQ(provedor.requisicoes(), 0);
