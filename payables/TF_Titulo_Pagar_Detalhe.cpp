@@ -344,21 +344,18 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     u.b_Matricula->OnClick = [this] { b_MatriculaClick(); };
     Favorecido->ui().btnFavorecido->OnClick = [this] { btnFavorecidoClick(); };
     d.btnOrdemVenda->OnClick = [this] { btnOrdemVendaClick(); };
-    // F3 in a field opens its lookup when the button is enabled.
-    const auto f3 = [](ui::SpeedButton* botao) {
-        return [botao](int& key, Qt::KeyboardModifiers) {
-            if (key == Qt::Key_F3 && botao->isEnabled() && botao->OnClick) botao->OnClick();
-        };
-    };
-    u.dbdtDocumento->OnKeyDown = f3(u.b_Matricula);
-    Favorecido->ui().edtFavorecido->OnKeyDown = f3(Favorecido->ui().btnFavorecido);
-    d.edtOrdemExp->OnKeyDown = f3(d.btnOrdemVenda);
+    LigaPesquisasF3();
+    CriaMenusDasGrades();
+    // One size in every language, wide enough for every tab on a 1280-pixel screen.
+    resize(1200, 740);
 
     u.DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     u.DBEdit15->OnExit = [this] { DBEdit15Exit(); };
     u.DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     u.DBEdit20->OnExit = [this] { DBEdit20Exit(); };
     u.DBEdit13->OnExit = [this] { DBEdit13Exit(); };
+    u.DBEdit18->OnExit = [this] { DBEdit18Exit(); };
+    u.RG_Origem->OnExit = [this] { RG_OrigemExit(); };
     u.RG_Origem->OnEnter = [this] { oldOrigem = RG_Origem->ItemIndex(); };
     u.RG_Origem->OnClick = [this] { RG_OrigemClick(); };
     u.PageControl1->OnChange = [this] { PageControl1Change(); };
