@@ -74,13 +74,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     b_parcela = frame::BotaoDaBarra(ToolBar1, QStringLiteral("b_parcela"), QString(), QString(), x);
     translated("TF_Titulo_Pagar_Detalhe",
                QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "G&erar Parcelas"),
-               [b = b_parcela](const QString& s) { b->SetCaption(s); });
+               [b = b_parcela, largura = b_parcela->width()](const QString& s) {
+                   b->SetCaption(s);
+                   // A caption longer than the bar's buttons, in any language, is read whole.
+                   b->resize(qMax(largura, b->sizeHint().width()), b->height());
+               });
     translated("TF_Titulo_Pagar_Detalhe",
                QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Gera as parcelas do Título"),
                [b = b_parcela](const QString& s) { b->SetHint(s); });
     b_parcela->OnClick = [this] { b_parcelaClick(); };
-    // The caption is longer than the bar's buttons: the button takes the caption's width.
-    b_parcela->resize(qMax(b_parcela->width(), b_parcela->sizeHint().width()), b_parcela->height());
 
     db::DataSource* ds = &m_lista.DS_TituloPagar;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {

@@ -3,6 +3,8 @@
 // every shown control lies on the window and the window on the screen, no tab bar scrolls its
 // tabs and no page scrolls sideways. With KORVA_SCREENSHOTS set, the title window, the
 // modality window and the slip preview are saved there in Portuguese and English.
+#include "documents/reports/TF_OrdemCompraDetalheRomaneioAbate.h"
+#include "documents/statement/TF_OrdemCompraDetalheRelAdiantamento.h"
 #include "janela_planta.h"
 #include "payables/TF_Titulo_Pagar.h"
 #include "payables/TF_Titulo_Pagar_Detalhe.h"
@@ -147,12 +149,27 @@ TEST_F(Telas, EachWindowFitsTheScreenInEveryLanguage) {
              confere(*bancos);
              naModal([&] { bancos->B_AlteraClick(); }, [&](QWidget& w) { confere(w); });
          }},
+        {"TF_OrdemCompraDetalheRomaneioAbate",
+         [&] {
+             std::unique_ptr<documents::TF_OrdemCompraDetalheRomaneioAbate> j(
+                 ui::Form::make<documents::TF_OrdemCompraDetalheRomaneioAbate>());
+             j->show();
+             confere(*j);
+         }},
+        {"TF_OrdemCompraDetalheRelAdiantamento",
+         [&] {
+             std::unique_ptr<documents::TF_OrdemCompraDetalheRelAdiantamento> j(
+                 ui::Form::make<documents::TF_OrdemCompraDetalheRelAdiantamento>());
+             j->show();
+             confere(*j);
+         }},
         {"F_Preview",
          [&] {
              slips::TBolTitulo t;
              exemplos::preencher(t, QStringLiteral("341"));
              report::TF_Preview::TestHook = [&](report::TF_Preview& p) {
-                 p.resize(kTela.size());
+                 // Maximised on the screen, frame included.
+                 p.resize(kTela.size() - (p.frameGeometry().size() - p.size()));
                  confere(p, QStringLiteral("boleto-previa-1280x800-%1.png"));
              };
              t.Visualizar();
