@@ -161,7 +161,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
         if (auto* c = find<ui::Control>(nome); c && c->CanFocus()) c->SetFocus();
     };
     m_lista.habilitaBotaoInclui = [this] { return habilitaBotaoInclui(); };
-    resize(1100, 700);
+    // Wide enough for every page in each language, on a 1280-pixel screen.
+    resize(1240, 720);
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {

@@ -103,6 +103,13 @@ struct Telas : test_support::PlantaModalidade {
         }
         idioma.SetActiveLanguage(ui::langPortuguese);
     }
+    // A window of its own, shown and checked.
+    template <class T>
+    void mostra() {
+        std::unique_ptr<T> j(ui::Form::make<T>());
+        j->show();
+        confere(*j);
+    }
     void TearDown() override {
         ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
         PlantaModalidade::TearDown();
@@ -150,19 +157,9 @@ TEST_F(Telas, EachWindowFitsTheScreenInEveryLanguage) {
              naModal([&] { bancos->B_AlteraClick(); }, [&](QWidget& w) { confere(w); });
          }},
         {"TF_OrdemCompraDetalheRomaneioAbate",
-         [&] {
-             std::unique_ptr<documents::TF_OrdemCompraDetalheRomaneioAbate> j(
-                 ui::Form::make<documents::TF_OrdemCompraDetalheRomaneioAbate>());
-             j->show();
-             confere(*j);
-         }},
+         [&] { mostra<documents::TF_OrdemCompraDetalheRomaneioAbate>(); }},
         {"TF_OrdemCompraDetalheRelAdiantamento",
-         [&] {
-             std::unique_ptr<documents::TF_OrdemCompraDetalheRelAdiantamento> j(
-                 ui::Form::make<documents::TF_OrdemCompraDetalheRelAdiantamento>());
-             j->show();
-             confere(*j);
-         }},
+         [&] { mostra<documents::TF_OrdemCompraDetalheRelAdiantamento>(); }},
         {"F_Preview",
          [&] {
              slips::TBolTitulo t;
