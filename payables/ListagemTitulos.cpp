@@ -1,9 +1,11 @@
 #include "payables/ListagemTitulos.h"
 
 #include "frame/routines/U_KORVA.h"
+#include "platform/db/Query.h"
 #include "platform/report/TF_Preview.h"
 
 #include <QCoreApplication>
+#include <QPrinter>
 
 namespace korva::payables {
 
@@ -129,6 +131,25 @@ ListagemTitulos::ListagemTitulos(db::Dataset& titulos, const QString& empresa,
 void ListagemTitulos::Mostra(QWidget* parent) {
     report::TF_Preview preview(parent);
     preview.Execute(*this);
+}
+
+void ImprimeSolicitacaoCheque(QPrinter& impressora, const QList<qint64>& chaves) {
+    QStringList lista;
+    for (qint64 c : chaves) lista << QString::number(c);
+    db::Query Q_Relatorio;
+    Q_Relatorio.Name = QStringLiteral("Q_Relatorio");
+    Q_Relatorio.SetSQL(QStringLiteral(
+        "SELECT t.*, t.mora_diaria * (CAST(localtimestamp AS date) - CAST(t.data_vencimento AS "
+        "date)) AS valor_mora, CASE t.tipo_desconto WHEN 'P' THEN t.valor * t.desconto / 100 "
+        "WHEN 'V' THEN t.desconto END AS valor_desconto FROM korva_fin.v_titulo_pagar t WHERE "
+        "t.sequencial_titulo_pagar = ANY (CAST(:CHAVES AS numeric[])) ORDER BY "
+        "t.sequencial_titulo_pagar"));
+    Q_Relatorio.ParamByName(QStringLiteral("CHAVES")).SetAsString(u'{' + lista.join(u',') + u'}');
+    Q_Relatorio.Open();
+    report::Report F_Relatorio_Solicitacao_Cheque;
+    F_Relatorio_Solicitacao_Cheque.Name = QStringLiteral("F_Relatorio_Solicitacao_Cheque");
+    F_Relatorio_Solicitacao_Cheque.setDataSet(&Q_Relatorio);
+    F_Relatorio_Solicitacao_Cheque.printTo(impressora);
 }
 
 }  // namespace korva::payables

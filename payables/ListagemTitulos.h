@@ -5,8 +5,10 @@
 #include "platform/db/Dataset.h"
 #include "platform/report/Report.h"
 
+#include <QList>
 #include <array>
 
+class QPrinter;
 class QWidget;
 
 namespace korva::payables {
@@ -21,5 +23,9 @@ class ListagemTitulos : public report::Report {
 
     report::SysVar* Emissao = nullptr;  // the footer's print date and time
 };
+
+// The cheque request page of the titles `chaves` on the chosen printer: the titles with their
+// day's interest and discount, a page without bands of its own. A failure throws.
+void ImprimeSolicitacaoCheque(QPrinter& impressora, const QList<qint64>& chaves);
 
 }  // namespace korva::payables

@@ -6,7 +6,9 @@
 #include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/TituloPagarRegras.h"
 #include "payables/TituloPagarSql.h"
+#include "platform/db/CpfCnpj.h"
 #include "payables/receipts/TF_Titulo_Pagar_DataPagamento.h"
+#include "platform/report/Dialogs.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Traduzido.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QPrinter>
 #include <QTableView>
 
 namespace korva::payables {
@@ -406,6 +409,9 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen() {
                           "DATA_EMISSAO", "DATA_DESCONTO"})
         if (Field* f = Q_TituloPagar.FindField(QString::fromLatin1(n)))
             f->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    for (const char* n : {"CGC_FORNECEDOR", "CNPJ_CPF_FAVORECIDO", "CGC_FAVORECIDO"})
+        if (Field* f = Q_TituloPagar.FindField(QString::fromLatin1(n)))
+            f->DisplayFormat = db::FormatoCpfCnpj;
     // The controls bound to the list drew the row when it opened, before these formats: they
     // draw it again with them.
     if (!Q_TituloPagar.IsEmpty())
@@ -548,11 +554,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
     e.idContrato = f("ID_CONTRATO").AsInteger();
     if (e.origem == Origem::Contrato && e.idContrato != 0)
         e.contratoDoFornecedor =
-            Registro(QStringLiteral("SELECT 1 FROM korva_fin.contrato c JOIN "
-                                    "korva_fin.tipo_contrato t ON t.id_tipo_contrato = "
-                                    "c.id_tipo_contrato WHERE c.id_contrato = :CONTRATO AND t.tipo "
-                                    "IN ('FO', 'DP', 'CG') AND (c.codigo_fornecedor IS NULL OR "
-                                    "c.codigo_fornecedor = :FORNECEDOR)"),
+            Registro(sql::ContratoDoFornecedor(),
                      {{"CONTRATO", e.idContrato}, {"FORNECEDOR", f("CODIGO_FORNECEDOR").Value()}})
                 .has_value();
     e.abatimento = db::Decimal::fromFieldOr0(f("ABATIMENTO"));
@@ -831,6 +833,8 @@ void TF_Titulo_Pagar::B_PrintClick() {
 void TF_Titulo_Pagar::b_solicitacaoClick() {
     db::Query& q = Q_TituloPagar;
     if (!q.Active() || q.IsEmpty()) return;
+    QPrinter impressora(QPrinter::HighResolution);
+    if (!report::dialogs().execPrintDialog(this, impressora)) return;
     QList<qint64> chaves;
     const QModelIndexList linhas = DBGrid1->table()->selectionModel()->selectedRows();
     for (const QModelIndex& i : linhas)
@@ -840,7 +844,7 @@ void TF_Titulo_Pagar::b_solicitacaoClick() {
     if (chaves.isEmpty()) return;
     std::sort(chaves.begin(), chaves.end());
     // The page first: a print that fails marks nothing, so the request can be made again.
-    if (ImprimeSolicitacaoCheque) ImprimeSolicitacaoCheque(chaves);
+    ImprimeSolicitacaoCheque(impressora, chaves);
     QStringList lista;
     for (qint64 c : chaves) lista << QString::number(c);
     Executa(QStringLiteral("UPDATE korva_fin.titulo_pagar SET pedido_cheque = 1 WHERE "

@@ -89,9 +89,6 @@ class TF_Titulo_Pagar : public frame::TF_EntryGrid2 {
     // The audit row; with auditing on the text is kept.
     void Registra_Log_Korva(QString& log, const QString& action, const QString& form);
 
-    // For the cheque request: prints the request page of the keys; a failure marks nothing.
-    std::function<void(const QList<qint64>& chaves)> ImprimeSolicitacaoCheque;
-
   protected:
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;

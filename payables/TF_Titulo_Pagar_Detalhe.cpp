@@ -74,13 +74,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     b_parcela = frame::BotaoDaBarra(ToolBar1, QStringLiteral("b_parcela"), QString(), QString(), x);
     translated("TF_Titulo_Pagar_Detalhe",
                QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "G&erar Parcelas"),
-               [b = b_parcela](const QString& s) { b->SetCaption(s); });
+               [b = b_parcela, largura = b_parcela->width()](const QString& s) {
+                   b->SetCaption(s);
+                   // A caption longer than the bar's buttons, in any language, is read whole.
+                   b->resize(qMax(largura, b->sizeHint().width()), b->height());
+               });
     translated("TF_Titulo_Pagar_Detalhe",
                QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Gera as parcelas do Título"),
                [b = b_parcela](const QString& s) { b->SetHint(s); });
     b_parcela->OnClick = [this] { b_parcelaClick(); };
-    // The caption is longer than the bar's buttons: the button takes the caption's width.
-    b_parcela->resize(qMax(b_parcela->width(), b_parcela->sizeHint().width()), b_parcela->height());
 
     db::DataSource* ds = &m_lista.DS_TituloPagar;
     const std::pair<ui::detail::DataAware*, const char*> campos[] = {
@@ -344,21 +346,18 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     u.b_Matricula->OnClick = [this] { b_MatriculaClick(); };
     Favorecido->ui().btnFavorecido->OnClick = [this] { btnFavorecidoClick(); };
     d.btnOrdemVenda->OnClick = [this] { btnOrdemVendaClick(); };
-    // F3 in a field opens its lookup when the button is enabled.
-    const auto f3 = [](ui::SpeedButton* botao) {
-        return [botao](int& key, Qt::KeyboardModifiers) {
-            if (key == Qt::Key_F3 && botao->isEnabled() && botao->OnClick) botao->OnClick();
-        };
-    };
-    u.dbdtDocumento->OnKeyDown = f3(u.b_Matricula);
-    Favorecido->ui().edtFavorecido->OnKeyDown = f3(Favorecido->ui().btnFavorecido);
-    d.edtOrdemExp->OnKeyDown = f3(d.btnOrdemVenda);
+    LigaPesquisasF3();
+    CriaMenusDasGrades();
+    // One size in every language, wide enough for every tab on a 1280-pixel screen.
+    resize(1200, 740);
 
     u.DBEdit1->OnExit = [this] { DBEdit1Exit(); };
     u.DBEdit15->OnExit = [this] { DBEdit15Exit(); };
     u.DBEdit2->OnExit = [this] { DBEdit2Exit(); };
     u.DBEdit20->OnExit = [this] { DBEdit20Exit(); };
     u.DBEdit13->OnExit = [this] { DBEdit13Exit(); };
+    u.DBEdit18->OnExit = [this] { DBEdit18Exit(); };
+    u.RG_Origem->OnExit = [this] { RG_OrigemExit(); };
     u.RG_Origem->OnEnter = [this] { oldOrigem = RG_Origem->ItemIndex(); };
     u.RG_Origem->OnClick = [this] { RG_OrigemClick(); };
     u.PageControl1->OnChange = [this] { PageControl1Change(); };

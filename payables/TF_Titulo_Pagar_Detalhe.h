@@ -122,6 +122,8 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void DBEdit2Exit();
     void DBEdit20Exit();
     void DBEdit13Exit();
+    void DBEdit18Exit();
+    void RG_OrigemExit();
     void PageControl1Change();
     // The due dates of the current entry invoice, in their own window.
     void SpeedButton6Click();
@@ -139,6 +141,10 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void FormLanguageChanged() override;
 
   private:
+    // F3 in a code field opens its lookup while the lookup's button is enabled.
+    void LigaPesquisasF3();
+    // The grids' pop-up items that stand for the buttons of their tabs.
+    void CriaMenusDasGrades();
     void LegendasDoTitulo();
     bool m_metodoC = false;  // the billing is METODO_C: the document label reads "Movimento"
     void aplica(const ResultadoControles& r);

@@ -19,12 +19,15 @@
 #include "platform/db/Format.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "ui_TCF_TituloDocumento.h"
 #include "ui_TCF_TituloFavorecido.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTimer>
+#include <tuple>
 
 namespace korva::payables {
 
@@ -153,6 +156,27 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit() {
     }
 }
 
+// The contract of a contracts title must be of the title's supplier, or of none.
+void TF_Titulo_Pagar_Detalhe::DBEdit18Exit() {
+    if (f("ORIGEM").AsString() != Origem::Contrato || f("ID_CONTRATO").IsNull()) return;
+    if (Registro(sql::ContratoDoFornecedor(), {{"CONTRATO", f("ID_CONTRATO").Value()},
+                                               {"FORNECEDOR", f("CODIGO_FORNECEDOR").Value()}}))
+        return;
+    ui::MessageDlg(Msg::ContratoFornecedor, ui::mtWarning, ui::mbOK);
+    if (m_ui->DBEdit18->CanFocus()) m_ui->DBEdit18->SetFocus();
+    db::abortSilently();
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemExit() {
+    if (f("ORIGEM").AsString() != Origem::Contrato || f("CONTRATO_CAMBIO").AsInteger() != 0) return;
+    // Once the focus change that ran this exit is over, the contract takes the focus.
+    QTimer::singleShot(0, this, [this] {
+        ui::guarded([this] {
+            if (m_ui->DBEdit18->CanFocus()) m_ui->DBEdit18->SetFocus();
+        });
+    });
+}
+
 // --- Origin --------------------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemClick() {
@@ -241,18 +265,26 @@ void TF_Titulo_Pagar_Detalhe::ExibeOrdemVenda() {
 
 void TF_Titulo_Pagar_Detalhe::Foca(FocoRecusa foco) {
     Ui::TCF_TituloDocumento& d = Documento->ui();
-    ui::Control* c = foco == FocoRecusa::DataDesconto  ? static_cast<ui::Control*>(d.DBDateEdit4)
-                     : foco == FocoRecusa::Especie     ? static_cast<ui::Control*>(m_ui->DBEdit15)
-                     : foco == FocoRecusa::DataEmissao ? static_cast<ui::Control*>(d.DBDateEdit1)
-                     : foco == FocoRecusa::Vencimento  ? static_cast<ui::Control*>(d.DBDateEdit3)
-                     : foco == FocoRecusa::Valor       ? static_cast<ui::Control*>(d.DBEdit7)
-                     : foco == FocoRecusa::Documento
-                         ? static_cast<ui::Control*>(m_ui->dbdtDocumento)
-                         : nullptr;
-    // A field of the Documento tab takes the focus only with its tab shown.
-    if (c && c != m_ui->DBEdit15 && c != m_ui->dbdtDocumento)
-        PageControl1->SetActivePage(m_ui->TabSheet1);
-    if (c && c->CanFocus()) c->SetFocus();
+    Ui::TCF_Titulo_Pagar_Detalhe& u = *m_ui;
+    // The field of each refusal, with the tab that holds it (none for the header).
+    const std::tuple<FocoRecusa, ui::Control*, ui::TabSheet*> campos[] = {
+        {FocoRecusa::DataDesconto, d.DBDateEdit4, u.TabSheet1},
+        {FocoRecusa::Especie, u.DBEdit15, nullptr},
+        {FocoRecusa::DataEmissao, d.DBDateEdit1, u.TabSheet1},
+        {FocoRecusa::Vencimento, d.DBDateEdit3, u.TabSheet1},
+        {FocoRecusa::Valor, d.DBEdit7, u.TabSheet1},
+        {FocoRecusa::Documento, u.dbdtDocumento, nullptr},
+        {FocoRecusa::Fornecedor, u.DBEdit2, nullptr},
+        {FocoRecusa::Contrato, u.DBEdit18, nullptr},
+        {FocoRecusa::Empresa, u.DBEdit20, nullptr},
+        {FocoRecusa::LocalCobranca, u.DBEdit13, nullptr},
+        {FocoRecusa::Favorecido, Favorecido->ui().edtFavorecido, u.tbFavorecido},
+    };
+    for (const auto& [qual, c, aba] : campos) {
+        if (qual != foco) continue;
+        if (aba) PageControl1->SetActivePage(aba);
+        if (c->CanFocus()) c->SetFocus();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::TravaDataEmissao() {

@@ -229,7 +229,7 @@ ResultadoChecagem ChecaTitulo(const EntradaChecagem& e) {
     s.modalidadePagamento =
         e.modalidadePagamento.isEmpty() ? QStringLiteral("00") : e.modalidadePagamento;  // 1
     if (e.razaoSocialFornecedor.trimmed().isEmpty())                                     // 2
-        return recusa(2, Msg::FornecedorInexistente, TipoMensagem::Erro);
+        return recusa(2, Msg::FornecedorInexistente, TipoMensagem::Erro, FocoRecusa::Fornecedor);
     // 3: a code that names no species is refused here, before any conversion of its key.
     if (!e.chaveEspecie)
         return recusa(3, Msg::EspecieInexistente, TipoMensagem::Erro, FocoRecusa::Especie);
@@ -244,20 +244,23 @@ ResultadoChecagem ChecaTitulo(const EntradaChecagem& e) {
     }
     if (e.temDistribuicao && e.diasVencimentoFuturo > 0 &&  // 6
         e.diasEmissaoAteVencimento > e.diasVencimentoFuturo)
-        return recusa(6, Msg::VencimentoMaior.arg(e.diasVencimentoFuturo),
-                      TipoMensagem::Informacao);
+        return recusa(6, Msg::VencimentoMaior.arg(e.diasVencimentoFuturo), TipoMensagem::Informacao,
+                      FocoRecusa::Vencimento);
     if (e.situacaoFornecedor == u"I")  // 7
-        return recusa(7, Msg::FornecedorInativo, TipoMensagem::Erro);
+        return recusa(7, Msg::FornecedorInativo, TipoMensagem::Erro, FocoRecusa::Fornecedor);
     if (e.entidadeAtiva && !*e.entidadeAtiva)
-        return recusa(7, Msg::EntidadeInativa, TipoMensagem::Erro);
+        return recusa(7, Msg::EntidadeInativa, TipoMensagem::Erro, FocoRecusa::Fornecedor);
     if (e.origem == Origem::Contrato && e.contratosCambio == 0 && e.idContratoCambio == 0) {  // 8
-        if (e.idContrato == 0) return recusa(8, Msg::InformeContrato, TipoMensagem::Aviso);
-        if (!e.contratoDoFornecedor) return recusa(8, Msg::ContratoFornecedor, TipoMensagem::Aviso);
+        if (e.idContrato == 0)
+            return recusa(8, Msg::InformeContrato, TipoMensagem::Aviso, FocoRecusa::Contrato);
+        if (!e.contratoDoFornecedor)
+            return recusa(8, Msg::ContratoFornecedor, TipoMensagem::Aviso, FocoRecusa::Contrato);
     }
     if (e.abatimentoOcorrencias != e.abatimento) s.abatimento = e.abatimentoOcorrencias;  // 9
     if (!e.empresaPermitida)                                                              // 10
-        return recusa(10, Msg::EmpresaNaoPermitida, TipoMensagem::Erro);
-    if (!e.localPermitido) return recusa(10, Msg::LocalNaoPermitido, TipoMensagem::Erro);
+        return recusa(10, Msg::EmpresaNaoPermitida, TipoMensagem::Erro, FocoRecusa::Empresa);
+    if (!e.localPermitido)
+        return recusa(10, Msg::LocalNaoPermitido, TipoMensagem::Erro, FocoRecusa::LocalCobranca);
     if (!e.desconto.isZero() && !e.temDataDesconto)  // 11
         return recusa(11, Msg::DescontoSemData, TipoMensagem::Erro, FocoRecusa::DataDesconto);
     if (!e.especiePermitida)  // 12
@@ -272,7 +275,7 @@ ResultadoChecagem ChecaTitulo(const EntradaChecagem& e) {
         s.idContaCorrenteEntidade = e.contaFavorecido;
         if (e.editando && e.favorecidoMudou && e.aprovacaoPagamento &&
             e.situacaoAprovacaoGravada == u"A" && e.especieNecessitaAprovacao)
-            return recusa(15, Msg::FavorecidoAprovado, TipoMensagem::Erro);
+            return recusa(15, Msg::FavorecidoAprovado, TipoMensagem::Erro, FocoRecusa::Favorecido);
     }
     if (!e.temVencimento)  // 16
         return recusa(16, Msg::InformeVencimento, TipoMensagem::Informacao, FocoRecusa::Vencimento);

@@ -107,7 +107,21 @@ std::optional<QString> ValidaDataEmissao(const QDate& emissao, const QDate& hoje
 // --- The checks before a title is stored -------------------------------------------------
 
 enum class TipoMensagem { Erro, Informacao, Aviso, Atencao };
-enum class FocoRecusa { Nenhum, DataDesconto, Especie, DataEmissao, Documento, Vencimento, Valor };
+// The field a refusal names, which takes the focus.
+enum class FocoRecusa {
+    Nenhum,
+    DataDesconto,
+    Especie,
+    DataEmissao,
+    Documento,
+    Vencimento,
+    Valor,
+    Fornecedor,
+    Contrato,
+    Empresa,
+    LocalCobranca,
+    Favorecido
+};
 struct Recusa {
     int passo = 0;  // 1 to 17, in the order of the checks
     QString mensagem;

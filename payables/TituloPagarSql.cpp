@@ -367,6 +367,13 @@ QString Empresas() {
         "ORDER BY empresa");
 }
 
+QString ContratoDoFornecedor() {
+    return QStringLiteral(
+        "SELECT 1 FROM korva_fin.contrato c JOIN korva_fin.tipo_contrato t ON t.id_tipo_contrato "
+        "= c.id_tipo_contrato WHERE c.id_contrato = :CONTRATO AND t.tipo IN ('FO', 'DP', 'CG') "
+        "AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = :FORNECEDOR)");
+}
+
 QString EspeciePadrao() {
     return QStringLiteral(
         "SELECT e.sequencial_especie_titulo, e.codigo_especie, e.descricao FROM "

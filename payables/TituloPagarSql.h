@@ -38,6 +38,9 @@ QStringList Lista();
 QString Empresas();
 // The species a new title takes: the user's, "DUP" first, then "TIT", then any other.
 QString EspeciePadrao();
+// A row when the contract :CONTRATO is of a type FO, DP or CG and of the supplier :FORNECEDOR
+// or of none.
+QString ContratoDoFornecedor();
 
 // The stored title read again whole (RecarregaTitulo), with the values of the day.
 QString RecarregaTitulo();

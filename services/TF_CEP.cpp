@@ -4,6 +4,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Menus.h"
 #include "ui_TF_CEP.h"
 
 #include <QCryptographicHash>
@@ -32,6 +33,20 @@ TF_CEP::TF_CEP(QWidget* owner) : frame::ToolBarWindow(owner), m_ui(std::make_uni
     connect(cxGrid1DBTableView1, &QTableWidget::cellDoubleClicked, this, [this] { B_OK->Click(); });
     bindKey(QKeyCombination(Qt::Key_F3), [this] { B_Localiza->Click(); });
     bindKey(QKeyCombination(Qt::Key_Escape), [this] { B_Cancela->Click(); });
+    // The grid's pop-up: Enter in the grid chooses its row, as "OK" does.
+    PopupMenu1 = new ui::PopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = addTranslatedItem(PopupMenu1, QStringLiteral("Pesquisar1"), "TF_CEP",
+                                   QT_TRANSLATE_NOOP("TF_CEP", "&Localizar"),
+                                   QKeySequence(Qt::Key_F3), [this] { B_Localiza->Click(); });
+    OK1 = addTranslatedItem(PopupMenu1, QStringLiteral("OK1"), "TF_CEP",
+                            QT_TRANSLATE_NOOP("TF_CEP", "OK"), QKeySequence(Qt::Key_Return),
+                            [this] { B_OK->Click(); });
+    Cancela1 = addTranslatedItem(PopupMenu1, QStringLiteral("Cancela1"), "TF_CEP",
+                                 QT_TRANSLATE_NOOP("TF_CEP", "Cancela"),
+                                 QKeySequence(Qt::Key_Escape), [this] { B_Cancela->Click(); });
+    (new ui::WidgetControl(cxGrid1DBTableView1, QStringLiteral("TcxGrid"), ui::ControlKind::CxGrid))
+        ->SetPopupMenu(PopupMenu1);
     resize(620, 420);
 }
 

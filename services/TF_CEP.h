@@ -44,6 +44,8 @@ class TF_CEP : public frame::ToolBarWindow {
     ui::SpeedButton* B_OK;
     ui::SpeedButton* B_Cancela;
     ui::SpeedButton* B_Localiza;
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem *Pesquisar1, *OK1, *Cancela1;
 
     void B_LocalizaClick();
     void B_OKClick();

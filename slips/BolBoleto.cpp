@@ -1,5 +1,6 @@
 #include "slips/BolBoleto.h"
 
+#include "platform/db/CpfCnpj.h"
 #include "slips/BolBancos.h"
 #include "slips/BolFuncoes.h"
 
@@ -119,12 +120,9 @@ QStringList listaInstrucoes(const TBolTitulo& t, const Trabalho& w, FormBoleto f
 QString documento(const TBolPessoa& p) {
     switch (p.TipoInscricao) {
         case TTipoInscricao::tiPessoaFisica:
-            return QStringLiteral("CPF: ") +
-                   AplicarMascara(QStringLiteral("!000\\.000\\.000\\-00;0; "), p.NumeroCPFCGC);
+            return QStringLiteral("CPF: ") + db::FormataCpf(p.NumeroCPFCGC);
         case TTipoInscricao::tiPessoaJuridica:
-            return QStringLiteral("CNPJ: ") +
-                   AplicarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "),
-                                  p.NumeroCPFCGC);
+            return QStringLiteral("CNPJ: ") + db::FormataCnpj(p.NumeroCPFCGC);
         case TTipoInscricao::tiOutro:
             break;
     }
@@ -433,8 +431,8 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
     s.texto[QStringLiteral("txtSacadoRuaNumeroComplemento")] =
         (e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral("   ") + e.Complemento).toUpper();
     s.texto[QStringLiteral("txtSacadoCEPBairroCidadeEstado")] =
-        (AplicarMascara(QStringLiteral("00000-000;0; "), e.CEP) + QStringLiteral("    ") +
-         e.Bairro + QStringLiteral("    ") + e.Cidade + QStringLiteral("    ") + e.Estado.text())
+        (db::FormataCep(e.CEP.text()) + QStringLiteral("    ") + e.Bairro + QStringLiteral("    ") +
+         e.Cidade + QStringLiteral("    ") + e.Estado.text())
             .toUpper();
     s.texto[QStringLiteral("txtCodigoBaixa")] =
         semRegistro || (hsbc && t.CobrancaRegistrada == 0) ? QString() : w.nosso;

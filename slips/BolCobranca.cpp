@@ -1,5 +1,6 @@
 #include "slips/BolCobranca.h"
 
+#include "platform/db/CpfCnpj.h"
 #include "slips/BolBancos.h"
 #include "slips/BolFuncoes.h"
 
@@ -61,12 +62,11 @@ void linhasParte(QStringList& r, const TBolPessoa& p) {
     switch (p.TipoInscricao) {
         case TTipoInscricao::tiPessoaFisica:
             r << QStringLiteral(" Nome / CPF      : ") + p.Nome + QStringLiteral(" / ") +
-                     AplicarMascara(QStringLiteral("!000\\.000\\.000\\-00;0; "), p.NumeroCPFCGC);
+                     db::FormataCpf(p.NumeroCPFCGC);
             break;
         case TTipoInscricao::tiPessoaJuridica:
             r << QStringLiteral(" Nome / CNPJ     : ") + p.Nome + QStringLiteral(" / ") +
-                     AplicarMascara(QStringLiteral("!##\\.###\\.###\\/####\\-##;0; "),
-                                    p.NumeroCPFCGC);
+                     db::FormataCnpj(p.NumeroCPFCGC);
             break;
         case TTipoInscricao::tiOutro:
             r << QStringLiteral(" Nome / Inscrição: ") + p.Nome + QStringLiteral(" / ") +
@@ -79,7 +79,7 @@ void linhasParte(QStringList& r, const TBolPessoa& p) {
         r << QStringLiteral(" Endereço        : ") + e.Rua + u' ' + e.Numero + u' ' +
                  e.Complemento + QStringLiteral(" - ") + e.Bairro + QStringLiteral(" - ") +
                  e.Cidade + QStringLiteral(" - ") + e.Estado.text() + QStringLiteral(" - ") +
-                 AplicarMascara(QStringLiteral("00000-000;0; "), e.CEP);
+                 db::FormataCep(e.CEP.text());
     const TBolContaBancaria& c = p.ContaBancaria;
     if (!branco(c.Banco.Codigo()))
         r << QStringLiteral(" Banco/Ag./Conta : ") + c.Banco.Codigo() + u'-' + c.Banco.Digito() +

@@ -81,11 +81,12 @@ QString SelecionarImpressoraPDF() {
     return {};
 }
 
+// The preview opens at the page's width, where the slip reads at the screen's size.
 void TBolTitulo::Visualizar(QWidget* parent) {
     auto r = relatorio(*this, escolherForm(*this));
-    r->PreviewZoom = report::Report::Zoom::WholePage;
+    r->PreviewZoom = report::Report::Zoom::PageWidth;
     report::TF_Preview preview(parent);
-    preview.setInitialZoom(report::Report::Zoom::WholePage);
+    preview.setInitialZoom(report::Report::Zoom::PageWidth);
     preview.Execute(*r);
 }
 
@@ -109,7 +110,7 @@ QString TBolTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGerac
             imprimir(*r, impressora);
         } else if (Operacao.startsWith(u'V')) {
             report::TF_Preview preview;
-            preview.setInitialZoom(report::Report::Zoom::WholePage);
+            preview.setInitialZoom(report::Report::Zoom::PageWidth);
             preview.Execute(*r);
         }
     } catch (...) {

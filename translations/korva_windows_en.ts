@@ -275,6 +275,10 @@
             <source>Guia Recolhimento ICMS</source>
             <translation>ICMS Collection Guide</translation>
         </message>
+        <message>
+            <source>Id Ordem Compra Integração</source>
+            <translation>Integration Purchase Order Id</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1846,6 +1850,14 @@
         <message>
             <source>&amp;Localizar</source>
             <translation>&amp;Find</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancela</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -5236,6 +5248,10 @@ This lot has already been closed.</translation>
         <message>
             <source>Gera as parcelas do Título</source>
             <translation>Generates the title's installments</translation>
+        </message>
+        <message>
+            <source>Imprime</source>
+            <translation>Print</translation>
         </message>
     </context>
     <context>

@@ -275,6 +275,10 @@
             <source>Guia Recolhimento ICMS</source>
             <translation>Guía Recaudación ICMS</translation>
         </message>
+        <message>
+            <source>Id Ordem Compra Integração</source>
+            <translation>Id Orden Compra Integración</translation>
+        </message>
     </context>
     <context>
         <name>TCF_OrdemCompraDetalheJustificativa</name>
@@ -1846,6 +1850,14 @@
         <message>
             <source>&amp;Localizar</source>
             <translation>&amp;Localizar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancela</source>
+            <translation>Cancela</translation>
         </message>
     </context>
     <context>
@@ -5236,6 +5248,10 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Gera as parcelas do Título</source>
             <translation>Genera las cuotas del Título</translation>
+        </message>
+        <message>
+            <source>Imprime</source>
+            <translation>Imprime</translation>
         </message>
     </context>
     <context>

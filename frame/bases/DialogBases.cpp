@@ -132,14 +132,9 @@ void ToolBarWindow::liberaTamanho() {
 }
 
 void ToolBarWindow::showEvent(QShowEvent* e) {
-    ui::Form::showEvent(e);  // the show handler may still size the window
+    // The show handler may still size the window; the base centres it on its owner.
+    ui::Form::showEvent(e);
     if (e->spontaneous()) return;
-    if (m_position == poScreenCenter) {
-        if (QScreen* tela = screen()) {
-            QRect area = tela->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
-    }
     if (m_borderStyle == bsSingle) setFixedSize(size());
 }
 

@@ -59,7 +59,7 @@ class ToolBarWindow : public ui::Form, public FaixaDaBarra {
     // the user change it.
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TFormBorderStyle s);
-    // poScreenCenter centres the window on its screen every time it is shown.
+    // The position the layout asks for; every window opens centred on its owner (Form).
     TPosition Position() const { return m_position; }
     void SetPosition(TPosition p) { m_position = p; }
 

@@ -1,5 +1,6 @@
 #include "frame/lookups/PesquisaBase.h"
 
+#include "platform/db/CpfCnpj.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/grid/DBGrid.h"
 
@@ -88,7 +89,13 @@ void PesquisaBase::preparaGrade(ui::DBGrid* grade) {
     grade->SetRowSelect(true);
     grade->SetPopupMenu(PopupMenu1);
     grade->OnDblClick = [this] { B_OKClick(); };
-    Query.AfterOpen.add(this, [grade](db::Dataset&) { AjustaColunas(*grade); });
+    Query.AfterOpen.add(this, [grade](db::Dataset& d) {
+        // CPF, CNPJ and CEP columns show with their masks.
+        for (int i = 0; i < d.FieldCount(); ++i)
+            if (QString formato = db::FormatoDaColuna(d.Fields(i).FieldName()); !formato.isEmpty())
+                d.Fields(i).DisplayFormat = formato;
+        AjustaColunas(*grade);
+    });
 }
 
 void PesquisaBase::showEvent(QShowEvent* e) {

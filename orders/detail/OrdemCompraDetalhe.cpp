@@ -84,6 +84,12 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
     u.DBMemo1->SetDataField(QStringLiteral("Observação"));
     u.DBMemo2->SetDataSource(DS_Ordem());
     u.DBMemo2->SetDataField(QStringLiteral("Observação Recebimento"));
+    // The integrated system's order id answers to the property field's enter, exit and keys.
+    u.edtIdOrdemCompraIntegracao->SetDataSource(DS_Ordem());
+    u.edtIdOrdemCompraIntegracao->SetDataField(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO"));
+    u.edtIdOrdemCompraIntegracao->OnEnter = Cabecalho->DBEdit3->OnEnter;
+    u.edtIdOrdemCompraIntegracao->OnExit = Cabecalho->DBEdit3->OnExit;
+    u.edtIdOrdemCompraIntegracao->OnKeyDown = Cabecalho->DBEdit3->OnKeyDown;
     PageControl2->OnChange = [this] { PageControl2Change(); };
     PageControl1->OnChange = [this] { PageControl1Change(); };
     pgContratos->OnChange = [this] { pgContratosChange(); };
@@ -155,7 +161,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
         if (auto* c = find<ui::Control>(nome); c && c->CanFocus()) c->SetFocus();
     };
     m_lista.habilitaBotaoInclui = [this] { return habilitaBotaoInclui(); };
-    resize(1100, 700);
+    // Wide enough for every page in each language, on a 1280-pixel screen.
+    resize(1240, 720);
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
@@ -173,6 +180,7 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
     DS_OrdemComprasGuia->SetDataSet(nullptr);
     m_ui->DBMemo1->SetDataSource(nullptr);
     m_ui->DBMemo2->SetDataSource(nullptr);
+    m_ui->edtIdOrdemCompraIntegracao->SetDataSource(nullptr);
 }
 
 db::DataSource* TF_OrdemCompraDetalhe::DS_Ordem() {

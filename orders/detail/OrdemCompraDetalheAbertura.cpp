@@ -52,7 +52,6 @@ namespace {
 
 // Pages whose features later work brings: shown, not usable yet.
 const char* const kPaginasFuturas[] = {
-    "tabApiIntegracao",
     "tabTransporte",
 };
 

@@ -24,7 +24,10 @@ void TF_TabelaDescontoDetalhe::Altera(db::Query& tabela, db::DataSource& ds, QWi
     auto f = std::unique_ptr<TF_TabelaDescontoDetalhe>(
         ui::Form::make<TF_TabelaDescontoDetalhe>(ds, owner));
     f->Grava1->SetVisible(false);
+    // The row is changed, never added: neither "Novo" nor Ins makes a new one.
     f->B_Novo->Hide();
+    f->B_Novo->SetEnabled(false);
+    f->Novo1->SetVisible(false);
     f->AlteraRegistro(tabela);
 }
 

@@ -34,6 +34,7 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco& lista, QWidget* owner)
     setObjectName(QStringLiteral("F_BancoDetalhe"));
     setupLayout(*m_ui, ClientArea());
     SetCaption(t("Banco Detalhe"));
+    resize(720, 460);  // the fields whole, as the layout draws them
     LigaCampos(ClientArea(), lista.DS_MainTable);
     m_ui->DBEdit2->SetCharCase(ui::ecUpperCase);
 

@@ -49,4 +49,63 @@ bool DocumentoValido(const QString& numero, TipoDocumento tipo) {
     return digito1 == s[base].unicode() - u'0' && digito2 == s[base + 1].unicode() - u'0';
 }
 
+QString FormataCpf(const QString& cpf) {
+    QString digitos, semMascara;
+    for (QChar c : cpf) {
+        if (ehDigito(c)) digitos += c;
+        if (c != u'.' && c != u'-' && !c.isSpace()) semMascara += c;
+    }
+    if (digitos.isEmpty() || digitos.size() > 11 || digitos != semMascara) return cpf;
+    const QString v = digitos.rightJustified(11, u'0');
+    return v.left(3) + u'.' + v.mid(3, 3) + u'.' + v.mid(6, 3) + u'-' + v.mid(9, 2);
+}
+
+QString FormataCnpj(const QString& cnpj) {
+    QString v;
+    for (QChar c : cnpj)
+        if (ehDigito(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) v += c.toUpper();
+    if (v.size() != 14 || !ehDigito(v[12]) || !ehDigito(v[13])) return cnpj;
+    return v.left(2) + u'.' + v.mid(2, 3) + u'.' + v.mid(5, 3) + u'/' + v.mid(8, 4) + u'-' +
+           v.mid(12, 2);
+}
+
+QString FormataCpfCnpj(const QString& documento) {
+    int alfanumericos = 0;
+    for (QChar c : documento)
+        alfanumericos += ehDigito(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return alfanumericos <= 11 ? FormataCpf(documento) : FormataCnpj(documento);
+}
+
+QString FormataCep(const QString& cep) {
+    QString digitos;
+    for (QChar c : cep) {
+        if (ehDigito(c))
+            digitos += c;
+        else if (c != u'-' && c != u'.' && !c.isSpace())
+            return cep;
+    }
+    if (digitos.size() != 8) return cep;
+    return digitos.left(5) + u'-' + digitos.mid(5);
+}
+
+std::optional<QString> FormataDocumento(const QString& formato, const QString& texto) {
+    if (formato == FormatoCpf) return FormataCpf(texto);
+    if (formato == FormatoCnpj) return FormataCnpj(texto);
+    if (formato == FormatoCpfCnpj) return FormataCpfCnpj(texto);
+    if (formato == FormatoCep) return FormataCep(texto);
+    return std::nullopt;
+}
+
+QString FormatoDaColuna(const QString& nome) {
+    QString n = nome.trimmed().toUpper();
+    n.replace(u'/', u'_');
+    n.remove(u' ');
+    if (n == u"CPF") return FormatoCpf;
+    if (n == u"CNPJ") return FormatoCnpj;
+    if (n == u"CGC" || n == u"CPF_CNPJ" || n == u"CNPJ_CPF" || n == u"CPFCNPJ" || n == u"CNPJCPF")
+        return FormatoCpfCnpj;
+    if (n == u"CEP") return FormatoCep;
+    return {};
+}
+
 }  // namespace korva::db

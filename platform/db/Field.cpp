@@ -1,5 +1,6 @@
 // The fields of a dataset: reading the stored text as numbers, dates and text, and writing
 // typed values back with their checks.
+#include "platform/db/CpfCnpj.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Decimal.h"
 
@@ -234,6 +235,7 @@ QString Field::AsServerText() const {
 QString Field::DisplayText() const {
     if (OnGetText) return OnGetText(*this, true);
     if (!DisplayFormat.isEmpty() && !IsNull()) {
+        if (auto documento = FormataDocumento(DisplayFormat, AsString())) return *documento;
         if (isNumericType(m_type)) return formatFloat(DisplayFormat, AsFloat());
         if (m_type == FieldType::Date || m_type == FieldType::DateTime) {
             CellView c = view();

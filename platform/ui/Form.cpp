@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -693,10 +694,28 @@ bool Form::event(QEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (e->spontaneous() || !OnShow) return;
-    m_inShow = true;
-    guarded(OnShow);
-    m_inShow = false;
+    if (e->spontaneous()) return;
+    if (OnShow) {
+        m_inShow = true;
+        guarded(OnShow);
+        m_inShow = false;
+    }
+    centraNoDono();
+}
+
+void Form::centraNoDono() {
+    if (isMaximized() || isFullScreen()) return;
+    QWidget* dono = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* tela = dono && dono->isVisible() ? dono->screen() : screen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    const QRect base = dono && dono->isVisible() ? dono->frameGeometry() : area;
+    const QRect moldura = frameGeometry();
+    QPoint canto = base.center() - QPoint(moldura.width() / 2, moldura.height() / 2);
+    // The whole window on the screen, its top left corner first when it is larger.
+    canto.setX(std::max(area.left(), std::min(canto.x(), area.right() + 1 - moldura.width())));
+    canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() + 1 - moldura.height())));
+    move(canto);
 }
 
 void Form::hideEvent(QHideEvent* e) {

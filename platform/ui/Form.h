@@ -199,6 +199,9 @@ class Form : public QDialog, public Control {
     void setCaption(const QString& c) override { setWindowTitle(c); }
 
   private:
+    // Every window opens centred on the window that owns it (on the screen when it has none
+    // shown), and whole on the screen as far as its size allows.
+    void centraNoDono();
     void adoptLayoutTitle(QWidget* area);
     void languageChanged();
     bool tryClose(int modalResult);

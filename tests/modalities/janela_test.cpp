@@ -146,6 +146,12 @@ TEST_F(JanelaModalidade, EachPayingBankShowsItsPageAloneAndAnUnknownBankNone) {
             [&](Janela& j) {
                 EXPECT_EQ(j.MainTable->State(), db::DatasetState::Insert);
                 EXPECT_TRUE(abasVisiveis(j).isEmpty()) << "no paying bank, no page";
+                // The buttons that open the bank register say so.
+                for (const char* nome : {"SpeedButton7", "cadBanco"}) {
+                    auto* b = j.findChild<ui::SpeedButton*>(nome);
+                    ASSERT_TRUE(b) << nome;
+                    EXPECT_EQ(b->Caption(), "Cadastrar Bancos") << nome;
+                }
                 const std::pair<int, const char*> casos[] = {
                     {1, "TabBrasil"},     {33, "TabSantander"},
                     {41, "tabBanrisul"},  {237, "TabBradescoCNAB240"},

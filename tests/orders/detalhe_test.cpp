@@ -1,5 +1,6 @@
 // The order detail window on the demo plant, driven from the list as a user would.
 #include "frame/bases/GravacaoRegistro.h"
+#include "frame/lookups/PesquisaGlobal5.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraSql.h"
 #include "orders/detail/Cabecalho.h"
@@ -435,4 +436,41 @@ TEST_F(Detalhe, AnAssessorChangeRatesTheItemsOfALockedOrder) {
             "id_ordem_compra_gado = " +
             std::to_string(c.ordem));
     }
+}
+
+// The integration page shows where the company works with the integration API: its editor
+// holds the integrated system's order id and answers to the property field's keys.
+TEST_F(Detalhe, TheIntegrationPageShowsTheIntegratedOrderIdWhereTheCompanyUsesIt) {
+    sql("update korva_fis.empresa set utiliza_integ_api_tolvaren = 1 where codigo_empresa = 1;"
+        "update korva_pec.ordem_compra_gado set id_ordem_compra_integracao = 'EXT-4411' where "
+        "id_ordem_compra_gado = 15227");
+    abre();
+    posiciona(15227);
+    comJanela(TF_OrdemCompra::Operacao::Altera, [&](TF_OrdemCompraDetalhe& d) {
+        auto* pagina = d.findChild<ui::TabSheet*>("tabApiIntegracao");
+        ASSERT_TRUE(pagina);
+        EXPECT_TRUE(pagina->TabVisible());
+        EXPECT_TRUE(
+            pagina->GetPageControl()->isTabEnabled(pagina->GetPageControl()->indexOf(pagina)));
+        auto* id = d.findChild<ui::DBEdit*>("edtIdOrdemCompraIntegracao");
+        ASSERT_TRUE(id);
+        EXPECT_EQ(id->text(), "EXT-4411");
+        pagina->GetPageControl()->SetActivePage(pagina);
+        id->SetFocus();
+        QString lista;
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal5*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(p);
+            lista = p->Query.Fields(0).FieldName();
+            p->SetModalResult(ui::mrCancel);
+        });
+        QTest::keyClick(id, Qt::Key_F3);
+        EXPECT_EQ(lista, "Propriedade Rural") << "F3 opens the property lookup";
+    });
+    sql("update korva_fis.empresa set utiliza_integ_api_tolvaren = 0 where codigo_empresa = 1");
+    abre();
+    posiciona(15227);
+    comJanela(TF_OrdemCompra::Operacao::Altera, [&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_FALSE(d.findChild<ui::TabSheet*>("tabApiIntegracao")->TabVisible());
+    });
 }

@@ -2,12 +2,15 @@
 // buttons, group and radio captions, page tabs, grid titles and bands) is in the language
 // chosen, whether the window was opened in it or the language changed while it was open. A
 // text counts as left in Portuguese when it still reads as a Portuguese source of the window
-// translation files whose translation differs.
+// translation files whose translation differs. Every page fits the window in each language.
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Language.h"
 #include "tests/orders/detalhe_fixture.h"
 #include "tests/support/textos_janela.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace korva;
 using namespace korva::orders;
@@ -139,5 +142,29 @@ TEST_F(IdiomaDetalhe, TheDetailOpenedInEnglishShowsNoPortugueseText) {
     ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
     comJanela([&](TF_OrdemCompraDetalhe& d) {
         EXPECT_EQ(emPortugues(d, ui::langEnglish, pt, en).join(u'\n').toStdString(), "");
+    });
+}
+
+// Every page of the detail fits its window in each language: the pages' scroll area never
+// scrolls sideways (the lots page in Spanish did).
+TEST_F(IdiomaDetalhe, EachPageFitsTheWindowWithoutScrollingSidewaysInEveryLanguage) {
+    abre();
+    posiciona(15227);
+    comJanela([&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_LE(d.frameGeometry().width(), 1280);
+        auto* rolagem = d.findChild<QScrollArea*>("scrollPaginas");
+        ASSERT_TRUE(rolagem);
+        for (int idioma : {ui::langPortuguese, ui::langSpanish, ui::langEnglish}) {
+            ui::LangDispatcher::Main().SetActiveLanguage(idioma);
+            QStringList rolam;
+            cadaPagina(d, [&] {
+                QApplication::processEvents();
+                if (rolagem->horizontalScrollBar()->isVisible())
+                    rolam << d.PageControl2->currentWidget()->objectName();
+            });
+            rolam.removeDuplicates();
+            EXPECT_EQ(rolam.join(u' ').toStdString(), "") << "language " << idioma;
+        }
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
     });
 }

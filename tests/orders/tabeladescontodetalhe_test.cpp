@@ -30,6 +30,11 @@ TEST_F(DescontoDetalhe, PercentageChangedWithItsAuditAndRefusedOutOfRange) {
         EXPECT_EQ(f->windowTitle(), "Tabela Desconto Detalhe");
         EXPECT_FALSE(f->B_Novo->isVisible());
         EXPECT_FALSE(f->Grava1->isVisible());
+        EXPECT_FALSE(f->Novo1->isVisible());
+        const int linhas = q.RecordCount();
+        QTest::keyClick(focused(), Qt::Key_Insert);
+        EXPECT_EQ(q.State(), db::DatasetState::Edit) << "Ins adds no row";
+        EXPECT_EQ(q.RecordCount(), linhas);
         for (const char* nome : {"edtEspecie", "btnEspecie", "edtClassificacao", "btnQualidade"})
             EXPECT_FALSE(f->findChild<QWidget*>(nome)->isEnabled()) << nome;
         EXPECT_EQ(focused(), f->findChild<QWidget*>("edtDesconto"));

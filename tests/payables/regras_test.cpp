@@ -188,55 +188,60 @@ TEST(Checagem, APassingTitleGetsItsWrittenValues) {
 
 TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
     using T = TipoMensagem;
+    using F = FocoRecusa;
+    // Each refusal also names the field that takes the focus.
     struct Caso {
         const char* nome;
         std::function<void(EntradaChecagem&)> muda;
         int passo;
         QString mensagem;
         T tipo;
+        F foco;
     };
     const Caso casos[] = {
         {"sem fornecedor", [](auto& e) { e.razaoSocialFornecedor = " "; }, 2,
-         Msg::FornecedorInexistente, T::Erro},
+         Msg::FornecedorInexistente, T::Erro, F::Fornecedor},
         {"espécie desconhecida", [](auto& e) { e.chaveEspecie.reset(); }, 3,
-         Msg::EspecieInexistente, T::Erro},
+         Msg::EspecieInexistente, T::Erro, F::Especie},
         {"matrícula não numérica",
          [](auto& e) {
              e.origem = "C";
              e.documento = "12A";
          },
-         5, Msg::MatriculaInvalida, T::Erro},
+         5, Msg::MatriculaInvalida, T::Erro, F::Documento},
         {"matrícula de outra empresa",
          [](auto& e) {
              e.origem = "C";
              e.documento = "77";
          },
-         5, Msg::MatriculaEmpresa, T::Erro},
+         5, Msg::MatriculaEmpresa, T::Erro, F::Documento},
         {"vencimento longe",
          [](auto& e) {
              e.temDistribuicao = true;
              e.diasVencimentoFuturo = 30;
              e.diasEmissaoAteVencimento = 31;
          },
-         6, "Data vencimento maior que 30 dias!", T::Informacao},
+         6, "Data vencimento maior que 30 dias!", T::Informacao, F::Vencimento},
         {"fornecedor inativo", [](auto& e) { e.situacaoFornecedor = "I"; }, 7,
-         Msg::FornecedorInativo, T::Erro},
+         Msg::FornecedorInativo, T::Erro, F::Fornecedor},
         {"entidade inativa", [](auto& e) { e.entidadeAtiva = false; }, 7, Msg::EntidadeInativa,
-         T::Erro},
-        {"contrato ausente", [](auto& e) { e.origem = "T"; }, 8, Msg::InformeContrato, T::Aviso},
+         T::Erro, F::Fornecedor},
+        {"contrato ausente", [](auto& e) { e.origem = "T"; }, 8, Msg::InformeContrato, T::Aviso,
+         F::Contrato},
         {"contrato de outro",
          [](auto& e) {
              e.origem = "T";
              e.idContrato = 3;
          },
-         8, Msg::ContratoFornecedor, T::Aviso},
+         8, Msg::ContratoFornecedor, T::Aviso, F::Contrato},
         {"empresa", [](auto& e) { e.empresaPermitida = false; }, 10, Msg::EmpresaNaoPermitida,
-         T::Erro},
-        {"local", [](auto& e) { e.localPermitido = false; }, 10, Msg::LocalNaoPermitido, T::Erro},
+         T::Erro, F::Empresa},
+        {"local", [](auto& e) { e.localPermitido = false; }, 10, Msg::LocalNaoPermitido, T::Erro,
+         F::LocalCobranca},
         {"desconto sem data", [](auto& e) { e.desconto = dec("5"); }, 11, Msg::DescontoSemData,
-         T::Erro},
+         T::Erro, F::DataDesconto},
         {"espécie do usuário", [](auto& e) { e.especiePermitida = false; }, 12,
-         Msg::EspecieNaoPermitida, T::Erro},
+         Msg::EspecieNaoPermitida, T::Erro, F::Especie},
         {"emissão fora da janela",
          [](auto& e) {
              e.emissaoHabilitada = true;
@@ -244,7 +249,7 @@ TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
              e.dataEmissao = QDate(2026, 6, 11);
          },
          14, "Data de Emissão não permitida!\r Informe uma data entre 05/06/2026 e 10/06/2026",
-         T::Atencao},
+         T::Atencao, F::DataEmissao},
         {"favorecido do aprovado",
          [](auto& e) {
              e.codigoFavorecido = 112;
@@ -252,17 +257,17 @@ TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
              e.situacaoAprovacaoGravada = "A";
              e.especieNecessitaAprovacao = true;
          },
-         15, Msg::FavorecidoAprovado, T::Erro},
+         15, Msg::FavorecidoAprovado, T::Erro, F::Favorecido},
         {"sem vencimento", [](auto& e) { e.temVencimento = false; }, 16, Msg::InformeVencimento,
-         T::Informacao},
+         T::Informacao, F::Vencimento},
         {"sem vencimento e desconto sem data: o desconto primeiro",
          [](auto& e) {
              e.temVencimento = false;
              e.desconto = dec("5");
          },
-         11, Msg::DescontoSemData, T::Erro},
+         11, Msg::DescontoSemData, T::Erro, F::DataDesconto},
         {"valor do adiantamento mudado", [](auto& e) { e.adiantamentoAlterado = true; }, 17,
-         Msg::ValorAdiantamento, T::Erro},
+         Msg::ValorAdiantamento, T::Erro, F::Valor},
     };
     for (const Caso& c : casos) {
         EntradaChecagem e = valida();
@@ -272,6 +277,7 @@ TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
         EXPECT_EQ(r.recusa->passo, c.passo) << c.nome;
         EXPECT_EQ(r.recusa->mensagem, c.mensagem) << c.nome;
         EXPECT_EQ(r.recusa->tipo, c.tipo) << c.nome;
+        EXPECT_EQ(r.recusa->foco, c.foco) << c.nome;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "payables/detail/PaginaHistoricoPagamento.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/report/Dialogs.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -25,6 +26,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -443,15 +447,26 @@ TEST_F(Titulos, TheChequeRequestMarksOnlyAfterItsPagePrinted) {
         return valor("select count(*) from korva_fin.titulo_pagar where pedido_cheque = 1");
     };
     seleciona({0, 2});
-    lista->ImprimeSolicitacaoCheque = [](const QList<qint64>&) {
-        throw db::Error("Impressora indisponível");
+    report::ScriptedDialogs impressao;
+    EXPECT_TRUE(ui::guarded([&] { lista->b_solicitacaoClick(); }));  // the dialog cancelled
+    EXPECT_EQ(impressao.printDialogs, 1);
+    EXPECT_EQ(marcados(), "0");
+    QTemporaryDir dir;
+    impressao.onPrintDialog = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(dir.filePath("falta/solicitacao.pdf"));  // a folder that is not there
+        return true;
     };
     EXPECT_FALSE(ui::guarded([&] { lista->b_solicitacaoClick(); }));
     EXPECT_EQ(marcados(), "0");
-    QList<qint64> impressos;
-    lista->ImprimeSolicitacaoCheque = [&](const QList<qint64>& c) { impressos = c; };
+    const QString pdf = dir.filePath("solicitacao.pdf");
+    impressao.onPrintDialog = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
     EXPECT_TRUE(ui::guarded([&] { lista->b_solicitacaoClick(); }));
-    EXPECT_EQ(impressos.size(), 2);
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
     EXPECT_EQ(marcados(), "2");
     seleciona({});
     EXPECT_TRUE(ui::guarded([&] { lista->b_solicitacaoClick(); }));

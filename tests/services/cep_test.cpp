@@ -3,7 +3,10 @@
 #include "services/TF_CEP.h"
 #include "tests/services/ServicesFixture.h"
 
+#include "platform/ui/Menus.h"
+
 #include <QCryptographicHash>
+#include <QTest>
 #include <QTimer>
 
 using namespace korva;
@@ -180,4 +183,29 @@ TEST_F(Cep, SearchWindowLooksTheChosenRowUpOrGivesMinusTwo) {
     EXPECT_EQ(peer.requests().back().header("SOAPAction"), "\"urn:U_SDM-ISDMCep#ConsultaCep\"");
     QTimer::singleShot(0, janela, [this] { janela->B_Cancela->Click(); });
     EXPECT_EQ(janela->Pesquisa(), -2);
+}
+
+TEST_F(Cep, EnterInTheGridChoosesItsRowThroughThePopUp) {
+    ASSERT_EQ(janela->cxGrid1DBTableView1->contextMenuPolicy(), Qt::CustomContextMenu);
+    QStringList itens;
+    for (ui::MenuItem* i : janela->PopupMenu1->Items())
+        itens << i->Caption() + u'=' + i->ShortCut().toString();
+    EXPECT_EQ(itens, (QStringList{"&Localizar=F3", "OK=Return", "Cancela=Esc"}));
+    peer.setDefault(
+        Answer(200,
+               envelope(item("78200123", "5102504", cidade) + item("78200456", "5102504", cidade),
+                        "ConsultaEndereco"),
+               "text/xml"));
+    QTimer::singleShot(0, janela, [this] {
+        janela->B_Localiza->Click();
+        janela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela));
+        janela->cxGrid1DBTableView1->setFocus();
+        janela->cxGrid1DBTableView1->selectRow(1);
+        peer.setDefault(Answer(200, envelope(item("78200456", "5102504", cidade)), "text/xml"));
+        QTest::keyClick(janela->cxGrid1DBTableView1, Qt::Key_Return);
+        if (janela->isVisible()) janela->B_Cancela->Click();
+    });
+    EXPECT_EQ(janela->Pesquisa(), 0);
+    EXPECT_EQ(janela->Dados.CEP, "78200-456");
 }

@@ -1,0 +1,180 @@
+// The windows of the payable titles, the payment modalities, the bank register and the slip
+// preview on a 1280×800 screen, in each language and after a change of language while open:
+// every shown control lies on the window and the window on the screen, no tab bar scrolls its
+// tabs and no page scrolls sideways. With KORVA_SCREENSHOTS set, the title window, the
+// modality window and the slip preview are saved there in Portuguese and English.
+#include "documents/reports/TF_OrdemCompraDetalheRomaneioAbate.h"
+#include "documents/statement/TF_OrdemCompraDetalheRelAdiantamento.h"
+#include "janela_planta.h"
+#include "payables/TF_Titulo_Pagar.h"
+#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/banks/TF_Banco.h"
+#include "payables/satellites/PaginaModalidade.h"
+#include "platform/report/TF_Preview.h"
+#include "platform/ui/Language.h"
+#include "slips/BolTitulo.h"
+#include "tests/slips/exemplos.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
+
+using namespace korva;
+using namespace korva::modalidades;
+
+namespace {
+
+const QRect kTela(0, 0, 1280, 800);
+
+// What does not fit: a window larger than the screen, a shown control off its window, a tab
+// bar with its scroll arrows, a page (not a grid) with a horizontal scroll bar.
+QStringList foraDaTela(QWidget& janela) {
+    QStringList r;
+    const QString nome = janela.objectName();
+    if (janela.frameGeometry().width() > kTela.width() ||
+        janela.frameGeometry().height() > kTela.height())
+        r << QStringLiteral("%1: %2x%3 on the screen")
+                 .arg(nome)
+                 .arg(janela.frameGeometry().width())
+                 .arg(janela.frameGeometry().height());
+    const QRect area = janela.rect();
+    for (QWidget* w : janela.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->width() <= 0) continue;
+        // What scrolls inside a grid or a page is the scroll area's, not the window's.
+        bool rolado = false;
+        for (QWidget* p = w->parentWidget(); p && p != &janela; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(p) && !qobject_cast<QScrollArea*>(w)) {
+                rolado = true;
+                break;
+            }
+        if (rolado) continue;
+        const QRect g(w->mapTo(&janela, QPoint(0, 0)), w->size());
+        if (!area.contains(g))
+            r << QStringLiteral("%1: %2 at %3,%4 %5x%6 off the window")
+                     .arg(nome, w->objectName())
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height());
+    }
+    for (QTabBar* t : janela.findChildren<QTabBar*>())
+        for (QToolButton* seta : t->findChildren<QToolButton*>())
+            if (t->isVisible() && seta->isVisible())
+                r << QStringLiteral("%1: tabs of %2 scroll")
+                         .arg(nome, t->parentWidget()->objectName());
+    for (QScrollArea* s : janela.findChildren<QScrollArea*>())
+        if (s->isVisible() && s->horizontalScrollBar()->isVisible())
+            r << QStringLiteral("%1: %2 scrolls sideways").arg(nome, s->objectName());
+    return r;
+}
+
+struct Telas : test_support::PlantaModalidade {
+    // Runs `abre`, and `olha` on the first modal window that it shows, which is then closed.
+    static void naModal(const std::function<void()>& abre,
+                        const std::function<void(QWidget&)>& olha) {
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!w) return;
+            vigia.stop();
+            olha(*w);
+            ui::Dialogs::queueAnswer(ui::mrNo);
+            if (auto* f = dynamic_cast<ui::Form*>(w)) f->Close();
+            if (w->isVisible()) w->done(0);
+        });
+        vigia.start();
+        ui::guarded(abre);
+    }
+    // Checks the window in each language, changed while it is open; saves it as `foto`.
+    void confere(QWidget& janela, const QString& foto = {}) {
+        auto& idioma = ui::LangDispatcher::Main();
+        for (int l : {ui::langPortuguese, ui::langEnglish, ui::langSpanish}) {
+            idioma.SetActiveLanguage(l);
+            QApplication::processEvents();
+            EXPECT_EQ(foraDaTela(janela).join(u'\n').toStdString(), "") << "language " << l;
+            const QString pasta = qEnvironmentVariable("KORVA_SCREENSHOTS");
+            if (!foto.isEmpty() && !pasta.isEmpty() && l != ui::langSpanish)
+                janela.grab().save(QDir(pasta).filePath(
+                    foto.arg(l == ui::langEnglish ? QStringLiteral("en") : QStringLiteral("pt"))));
+        }
+        idioma.SetActiveLanguage(ui::langPortuguese);
+    }
+    // A window of its own, shown and checked.
+    template <class T>
+    void mostra() {
+        std::unique_ptr<T> j(ui::Form::make<T>());
+        j->show();
+        confere(*j);
+    }
+    void TearDown() override {
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+        PlantaModalidade::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Telas, EachWindowFitsTheScreenInEveryLanguage) {
+    struct Caso {
+        const char* janela;
+        std::function<void()> abre;
+    };
+    const Caso casos[] = {
+        {"F_Titulo_Pagar",
+         [&] {
+             lista->show();
+             confere(*lista);
+             lista->hide();
+         }},
+        {"F_Titulo_Pagar_Detalhe",
+         [&] {
+             comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+                 confere(d, QStringLiteral("titulo-1280x800-%1.png"));
+             });
+         }},
+        {"F_Titulo_Pagar_Detalhe_Modalidade",
+         [&] {
+             comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+                 naJanelaAberta(
+                     [&] { d.Modalidade->SpeedButton1Click(); },
+                     [&](Janela& j) {
+                         j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(341);
+                         ui::guarded([&] { j.DBEdit2Exit(); });
+                         confere(j, QStringLiteral("modalidade-1280x800-%1.png"));
+                     },
+                     Ativa::Nao);
+             });
+         }},
+        {"F_Banco",
+         [&] {
+             std::unique_ptr<payables::TF_Banco> bancos(ui::Form::make<payables::TF_Banco>());
+             bancos->show();
+             confere(*bancos);
+             naModal([&] { bancos->B_AlteraClick(); }, [&](QWidget& w) { confere(w); });
+         }},
+        {"TF_OrdemCompraDetalheRomaneioAbate",
+         [&] { mostra<documents::TF_OrdemCompraDetalheRomaneioAbate>(); }},
+        {"TF_OrdemCompraDetalheRelAdiantamento",
+         [&] { mostra<documents::TF_OrdemCompraDetalheRelAdiantamento>(); }},
+        {"F_Preview",
+         [&] {
+             slips::TBolTitulo t;
+             exemplos::preencher(t, QStringLiteral("341"));
+             report::TF_Preview::TestHook = [&](report::TF_Preview& p) {
+                 // Maximised on the screen, frame included.
+                 p.resize(kTela.size() - (p.frameGeometry().size() - p.size()));
+                 confere(p, QStringLiteral("boleto-previa-1280x800-%1.png"));
+             };
+             t.Visualizar();
+             report::TF_Preview::TestHook = nullptr;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        c.abre();
+    }
+}
