@@ -123,8 +123,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
     if (QWidget* foco = focusWidget()) foco->clearFocus();
     LigaCamposModalidade(ClientArea(), nullptr, nullptr);
     desligaGradeBoleto();
-    for (const PaginaBanco& p : paginas)
+    for (const PaginaBanco& p : paginas) {
         if (p.formasLista) p.formasLista->SetListSource(nullptr);
+        ligaFinalidades(p, false);
+    }
     DS_Titulo_Modalidade.SetDataSet(nullptr);
     DS_ModalidadePagFor.SetDataSet(nullptr);
     DS_FinalidadeDocPagto.SetDataSet(nullptr);

@@ -187,6 +187,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void travaFavorecido(bool travar);
     void ligaPagina(const PaginaBanco& p);
     void ligaDetalhes(const PaginaBanco& p);
+    void ligaFinalidades(const PaginaBanco& p, bool ligar);
     // What a PagFor or HSBC sub-page choice shows of the transfer details and the INSS code.
     void detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s);
     // The shared lookup dialog over a statement, its parameters bound by `parametros`; null

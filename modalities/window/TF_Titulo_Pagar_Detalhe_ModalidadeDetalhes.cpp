@@ -58,7 +58,37 @@ regras::EntradaRegra entrada(const Janela& j) {
 
 }  // namespace
 
+// The bank's lookup lists of DOC purposes, service-type complements and TED purposes feed the
+// credit sub-page's choices of the pages that have them; nullptr unbinds them.
+void Janela::ligaFinalidades(const PaginaBanco& p, bool ligar) {
+    struct Lista {
+        const char* neutro;
+        db::DataSource* fonte;
+        const char* chave;
+        const char* descricao;
+    };
+    const Lista listas[] = {
+        {"lkcFinalidadeDoc", &DS_FinalidadeDocPagto, "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC"},
+        {"lkcCompTipoServico", &DS_CompTipoServicoPagto, "COMP_TIPO_SERVICO",
+         "DESCRICAO_COMP_TIPO_SERVICO"},
+        {"lkcFinalidadeTed", &DS_FinalidadeTedPagto, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED"}};
+    for (auto* c : p.subPaginas->findChildren<ui::detail::DataLookupCombo*>()) {
+        const QString neutro = c->property(kNeutro).toString();
+        for (const Lista& l : listas) {
+            if (neutro != QLatin1String(l.neutro)) continue;
+            if (!ligar) {
+                c->SetListSource(nullptr);
+                continue;
+            }
+            c->SetKeyField(QString::fromLatin1(l.chave));
+            c->SetListField(QString::fromLatin1(l.descricao));
+            c->SetListSource(l.fonte);
+        }
+    }
+}
+
 void Janela::ligaDetalhes(const PaginaBanco& p) {
+    ligaFinalidades(p, true);
     const auto de = [&p](const char* nome) {
         return ui::Control::of(p.aba->findChild<QWidget*>(QString::fromLatin1(nome)));
     };
