@@ -13,7 +13,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <libpq-fe.h>
 #include <memory>
 
@@ -112,8 +112,14 @@ void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
     Fixture& f = fx();
     const QList<DescritorBanco>& bancos = DescritoresBancos();
     constexpr int kVoltas = 1000, kAmostra = 100;
+    // The thread's own processor time: the machine's other load does not count in a round.
+    const auto agora = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
     const auto volta = [&] {
-        const auto inicio = std::chrono::steady_clock::now();
+        const double inicio = agora();
         for (const DescritorBanco& d : bancos) {
             if (d.cnab240)
                 test::exec(f.conn, *d.cnab240 ? "update korva_fin.banco set leiaute_pagfor = "
@@ -124,8 +130,7 @@ void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
             f.janela->DBEdit2Exit();
             if (!f.janela->PaginaAtual() || f.janela->PaginaAtual()->descritor != &d) return -1.0;
         }
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
-            .count();
+        return agora() - inicio;
     };
     for (auto _ : st) {
         st.counters["objects_before"] = double(f.janela->findChildren<QObject*>().size());
@@ -140,8 +145,8 @@ void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
             if (i >= kVoltas - kAmostra) ultimas += ms;
         }
         st.counters["objects_after"] = double(f.janela->findChildren<QObject*>().size());
-        st.counters["first100_ms_per_round"] = primeiras / kAmostra;
-        st.counters["last100_ms_per_round"] = ultimas / kAmostra;
+        st.counters["first100_cpu_ms_per_round"] = primeiras / kAmostra;
+        st.counters["last100_cpu_ms_per_round"] = ultimas / kAmostra;
         bench::figura("modality_pages_last100_over_first100", ultimas / primeiras);
     }
 }
