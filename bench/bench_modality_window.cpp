@@ -3,6 +3,7 @@
 // for every one of the fourteen pages; beside it, the bank-name statement run bare on libpq.
 // The statements per pass are the same for every bank: the pages are data, not queries.
 #include "ContagemFio.h"
+#include "Figuras.h"
 #include "modalities/pages/DescritorBanco.h"
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/satellites/ModalidadeSql.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <libpq-fe.h>
 #include <memory>
 
@@ -103,6 +105,52 @@ void BM_EntraBanco(benchmark::State& st) {
     st.counters["round_trips"] = n.second;
 }
 
+// The window entering each of the fourteen pages in turn, a thousand times: what the last
+// hundred rounds cost beside the first hundred, so a page's cost does not grow with the
+// rounds made before it.
+void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
+    Fixture& f = fx();
+    const QList<DescritorBanco>& bancos = DescritoresBancos();
+    constexpr int kVoltas = 1000, kAmostra = 100;
+    // The thread's own processor time: the machine's other load does not count in a round.
+    const auto agora = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    const auto volta = [&] {
+        const double inicio = agora();
+        for (const DescritorBanco& d : bancos) {
+            if (d.cnab240)
+                test::exec(f.conn, *d.cnab240 ? "update korva_fin.banco set leiaute_pagfor = "
+                                                "'CNAB 240' where codigo_banco = 237"
+                                              : "update korva_fin.banco set leiaute_pagfor = "
+                                                "'CNAB 500' where codigo_banco = 237");
+            f.registro.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(d.codigo);
+            f.janela->DBEdit2Exit();
+            if (!f.janela->PaginaAtual() || f.janela->PaginaAtual()->descritor != &d) return -1.0;
+        }
+        return agora() - inicio;
+    };
+    for (auto _ : st) {
+        st.counters["objects_before"] = double(f.janela->findChildren<QObject*>().size());
+        double primeiras = 0, ultimas = 0;
+        for (int i = 0; i < kVoltas; ++i) {
+            const double ms = volta();
+            if (ms < 0) {
+                st.SkipWithError("wrong page");
+                return;
+            }
+            if (i < kAmostra) primeiras += ms;
+            if (i >= kVoltas - kAmostra) ultimas += ms;
+        }
+        st.counters["objects_after"] = double(f.janela->findChildren<QObject*>().size());
+        st.counters["first100_cpu_ms_per_round"] = primeiras / kAmostra;
+        st.counters["last100_cpu_ms_per_round"] = ultimas / kAmostra;
+        bench::figura("modality_pages_last100_over_first100", ultimas / primeiras);
+    }
+}
+
 void BM_NomeBancoLibpq(benchmark::State& st) {
     Fixture& f = fx();
     for (auto _ : st) {
@@ -120,6 +168,7 @@ void BM_NomeBancoLibpq(benchmark::State& st) {
 }  // namespace
 
 BENCHMARK(BM_EntraBanco)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_EntraCadaBancoMilVezes)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_NomeBancoLibpq)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 int main(int argc, char** argv) {
@@ -130,5 +179,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     g_fixture.reset();
     benchmark::Shutdown();
+    bench::imprimeFiguras(3);
     return 0;
 }

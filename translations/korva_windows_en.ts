@@ -6003,6 +6003,14 @@ This lot has already been closed.</translation>
     <context>
         <name>TCF_ParteBoleto</name>
         <message>
+            <source>Tipo de Documento</source>
+            <translation>Document Type</translation>
+        </message>
+        <message>
+            <source>Código de Ocorrência</source>
+            <translation>Occurrence Code</translation>
+        </message>
+        <message>
             <source> Tipo Lay-Out </source>
             <translation> Layout Type </translation>
         </message>
@@ -6073,6 +6081,10 @@ This lot has already been closed.</translation>
     <context>
         <name>TCF_ParteContas</name>
         <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
             <source> Tipo Lay-Out </source>
             <translation> Layout Type </translation>
         </message>
@@ -6095,6 +6107,22 @@ This lot has already been closed.</translation>
     </context>
     <context>
         <name>TCF_ParteCredito</name>
+        <message>
+            <source>Finalidade DOC</source>
+            <translation>DOC Purpose</translation>
+        </message>
+        <message>
+            <source>Complemento Tipo Serviço</source>
+            <translation>Service Type Complement</translation>
+        </message>
+        <message>
+            <source>Finalidade TED</source>
+            <translation>TED Purpose</translation>
+        </message>
+        <message>
+            <source>Código de Ocorrência</source>
+            <translation>Occurrence Code</translation>
+        </message>
         <message>
             <source>1 - Conta Corrente</source>
             <translation>1 - Checking Account</translation>
@@ -6220,6 +6248,10 @@ This lot has already been closed.</translation>
     </context>
     <context>
         <name>TCF_ParteIpva</name>
+        <message>
+            <source>Parcela</source>
+            <translation>Instalment</translation>
+        </message>
         <message>
             <source>CEI</source>
             <translation>CEI</translation>
@@ -6547,6 +6579,998 @@ This lot has already been closed.</translation>
     <context>
         <name>TCF_PaginaBanco</name>
         <message>
+            <source>Pagamento Fornecedor</source>
+            <translation>Supplier Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Salários</source>
+            <translation>Salary Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Sinistros Segurados</source>
+            <translation>Insured Claims Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Despesas Viajante em Trânsito</source>
+            <translation>Travel Expenses Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Autorizado</source>
+            <translation>Authorised Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Credenciados</source>
+            <translation>Accredited Parties Payment</translation>
+        </message>
+        <message>
+            <source>Pagto Representantes/Vendedores Autorizados</source>
+            <translation>Authorised Agents/Sellers Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Benefícios</source>
+            <translation>Benefits Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Diversos</source>
+            <translation>Sundry Payments</translation>
+        </message>
+        <message>
+            <source>Pagamento de Contas, Tributos e Impostos</source>
+            <translation>Bills, Levies and Taxes Payment</translation>
+        </message>
+        <message>
+            <source>Bloqueto Eletrônico</source>
+            <translation>Electronic Bank Slip</translation>
+        </message>
+        <message>
+            <source>Pagamento Dividendos</source>
+            <translation>Dividends Payment</translation>
+        </message>
+        <message>
+            <source>Consulta de Tributos a pagar</source>
+            <translation>Taxes Due Inquiry</translation>
+        </message>
+        <message>
+            <source>Alegação do Sacado</source>
+            <translation>Drawee&apos;s Allegation</translation>
+        </message>
+        <message>
+            <source>Pagamento Representantes/Vendedores Autorizados</source>
+            <translation>Authorised Agents/Sellers Payment</translation>
+        </message>
+        <message>
+            <source>Pagamentos Diversos</source>
+            <translation>Sundry Payments</translation>
+        </message>
+        <message>
+            <source>Dividendos</source>
+            <translation>Dividends</translation>
+        </message>
+        <message>
+            <source>Debêntures</source>
+            <translation>Debentures</translation>
+        </message>
+        <message>
+            <source>Fornecedores</source>
+            <translation>Suppliers</translation>
+        </message>
+        <message>
+            <source>Tributos</source>
+            <translation>Taxes</translation>
+        </message>
+        <message>
+            <source>Salários</source>
+            <translation>Salaries</translation>
+        </message>
+        <message>
+            <source>Fundos De Investimentos</source>
+            <translation>Investment Funds</translation>
+        </message>
+        <message>
+            <source>Sinistros De Seguros</source>
+            <translation>Insurance Claims</translation>
+        </message>
+        <message>
+            <source>Despesas Viajante Em Trânsito</source>
+            <translation>Travel Expenses</translation>
+        </message>
+        <message>
+            <source>Representantes Autorizados</source>
+            <translation>Authorised Agents</translation>
+        </message>
+        <message>
+            <source>Benefícios</source>
+            <translation>Benefits</translation>
+        </message>
+        <message>
+            <source>Diversos</source>
+            <translation>Sundry</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta</source>
+            <translation>Account Credit</translation>
+        </message>
+        <message>
+            <source>Pagamento de Aluguel/Condomínio</source>
+            <translation>Rent/Condominium Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Duplicata/Títulos</source>
+            <translation>Trade Bill/Security Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Dividendos</source>
+            <translation>Dividends Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Mensalidade Escolar</source>
+            <translation>School Fee Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Salários</source>
+            <translation>Salary Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento a Fornecedores</source>
+            <translation>Payment to Suppliers</translation>
+        </message>
+        <message>
+            <source>Operações de Câmbios/Fundos/Bolsa de Valores</source>
+            <translation>Exchange/Funds/Stock Exchange Operations</translation>
+        </message>
+        <message>
+            <source>Repasse de Arrecadação/Pagamento de Tributos</source>
+            <translation>Collection Transfer/Tax Payment</translation>
+        </message>
+        <message>
+            <source>Transferência Internacional em Real</source>
+            <translation>International Transfer in Reais</translation>
+        </message>
+        <message>
+            <source>DOC para Poupança</source>
+            <translation>DOC to Savings</translation>
+        </message>
+        <message>
+            <source>DOC para Depósito Judicial</source>
+            <translation>DOC to Court Deposit</translation>
+        </message>
+        <message>
+            <source>Outros</source>
+            <translation>Others</translation>
+        </message>
+        <message>
+            <source>Pagamento de bolsa auxílio</source>
+            <translation>Grant Payment</translation>
+        </message>
+        <message>
+            <source>Remuneração à cooperado</source>
+            <translation>Cooperative Member Pay</translation>
+        </message>
+        <message>
+            <source>Pagamento de honorários</source>
+            <translation>Fees Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de prebenda (Remuneração a padres e sacerdotes)</source>
+            <translation>Prebend Payment (Pay of Priests and Clergy)</translation>
+        </message>
+        <message>
+            <source>Pagamento Fornecedores</source>
+            <translation>Supplier Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Tributos</source>
+            <translation>Tax Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Fornecedores</source>
+            <translation>Supplier Payment</translation>
+        </message>
+        <message>
+            <source>Paramento de Tributos de Impostos</source>
+            <translation>Levies and Taxes Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Empréstimos</source>
+            <translation>Loan Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Comissões</source>
+            <translation>Commission Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Lojistas</source>
+            <translation>Retailer Payment</translation>
+        </message>
+        <message>
+            <source>Pag. Adiantamento/Acerto despesa de Viagens</source>
+            <translation>Travel Advance/Expense Settlement</translation>
+        </message>
+        <message>
+            <source>Reembolso de Despesas</source>
+            <translation>Expense Refund</translation>
+        </message>
+        <message>
+            <source>Reembolso Autorizado</source>
+            <translation>Authorised Refund</translation>
+        </message>
+        <message>
+            <source>Pagamento de Benefícios (Complementação Aposentaria/Pensão)</source>
+            <translation>Benefits Payment (Retirement/Pension Supplement)</translation>
+        </message>
+        <message>
+            <source>Pagamento Assistência Médica/Odontológica</source>
+            <translation>Medical/Dental Care Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento PIS/PASEP</source>
+            <translation>PIS/PASEP Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento da Guia da Previdência Social</source>
+            <translation>Social Security Form Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Salário</source>
+            <translation>Salary Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Adiantamento Salário</source>
+            <translation>Salary Advance Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento Décimo Terceiro</source>
+            <translation>Thirteenth Salary Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Férias</source>
+            <translation>Holiday Pay</translation>
+        </message>
+        <message>
+            <source>Pagamento Aposentadoria/Outras</source>
+            <translation>Retirement/Other Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Terceiros</source>
+            <translation>Third-Party Payment</translation>
+        </message>
+        <message>
+            <source>Seviços</source>
+            <translation>Services</translation>
+        </message>
+        <message>
+            <source>Ordem de Pagamento</source>
+            <translation>Payment Order</translation>
+        </message>
+        <message>
+            <source>Cheque Administrativo</source>
+            <translation>Cashier&apos;s Cheque</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Conta Pagamento</source>
+            <translation>Payment Account</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Savings Account</translation>
+        </message>
+        <message>
+            <source>Banco do Brasil</source>
+            <translation>Banco do Brasil</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente</source>
+            <translation>Credit to Checking Account</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira de Cobrança</source>
+            <translation>Settlement of Collection Portfolio Bills</translation>
+        </message>
+        <message>
+            <source>Tributo</source>
+            <translation>Tax</translation>
+        </message>
+        <message>
+            <source>Santander</source>
+            <translation>Santander</translation>
+        </message>
+        <message>
+            <source>Ipva</source>
+            <translation>Vehicle Tax</translation>
+        </message>
+        <message>
+            <source>Contas e Tributos com Código de Barras</source>
+            <translation>Bills and Taxes with Bar Code</translation>
+        </message>
+        <message>
+            <source>1 - Conta Corrente</source>
+            <translation>1 - Checking Account</translation>
+        </message>
+        <message>
+            <source>2 - Poupança</source>
+            <translation>2 - Savings</translation>
+        </message>
+        <message>
+            <source>Banrisul</source>
+            <translation>Banrisul</translation>
+        </message>
+        <message>
+            <source>Títulos</source>
+            <translation>Bills</translation>
+        </message>
+        <message>
+            <source>Chave Aleatória</source>
+            <translation>Random Key</translation>
+        </message>
+        <message>
+            <source>Dados Bancários</source>
+            <translation>Bank Details</translation>
+        </message>
+        <message>
+            <source>DOC - Documento de Ordem de Crédito</source>
+            <translation>DOC - Credit Order Document</translation>
+        </message>
+        <message>
+            <source>Título de Terceiro</source>
+            <translation>Third-Party Bill</translation>
+        </message>
+        <message>
+            <source>Cheque OP</source>
+            <translation>Payment Order Cheque</translation>
+        </message>
+        <message>
+            <source>Rastreamento de Títulos (DDA)</source>
+            <translation>Bill Tracking (DDA)</translation>
+        </message>
+        <message>
+            <source>Conta Corrente Individual</source>
+            <translation>Individual Checking Account</translation>
+        </message>
+        <message>
+            <source>Conta Poupança Individual</source>
+            <translation>Individual Savings Account</translation>
+        </message>
+        <message>
+            <source>Cota Depósito judicial/Dep. consignação Individual</source>
+            <translation>Individual Court/Consignment Deposit Account</translation>
+        </message>
+        <message>
+            <source>Conta Corrente Conjunta</source>
+            <translation>Joint Checking Account</translation>
+        </message>
+        <message>
+            <source>Conta Poupança Conjunta</source>
+            <translation>Joint Savings Account</translation>
+        </message>
+        <message>
+            <source>Conta depósito judicial/Dep. consignação conjunta</source>
+            <translation>Joint Court/Consignment Deposit Account</translation>
+        </message>
+        <message>
+            <source>Bradesco CNAB 240</source>
+            <translation>Bradesco CNAB 240</translation>
+        </message>
+        <message>
+            <source>Bradesco</source>
+            <translation>Bradesco</translation>
+        </message>
+        <message>
+            <source>Pix</source>
+            <translation>Pix</translation>
+        </message>
+        <message>
+            <source>Itaú</source>
+            <translation>Itaú</translation>
+        </message>
+        <message>
+            <source>Banco Real</source>
+            <translation>Banco Real</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos</source>
+            <translation>Bill Settlement</translation>
+        </message>
+        <message>
+            <source>Unibanco</source>
+            <translation>Unibanco</translation>
+        </message>
+        <message>
+            <source>HSBC</source>
+            <translation>HSBC</translation>
+        </message>
+        <message>
+            <source>Safra</source>
+            <translation>Safra</translation>
+        </message>
+        <message>
+            <source>DOC / TED / Crédito em Conta</source>
+            <translation>DOC / TED / Account Credit</translation>
+        </message>
+        <message>
+            <source>Liquidação de cobrança</source>
+            <translation>Collection Settlement</translation>
+        </message>
+        <message>
+            <source>Sofisa</source>
+            <translation>Sofisa</translation>
+        </message>
+        <message>
+            <source>CitiBank</source>
+            <translation>CitiBank</translation>
+        </message>
+        <message>
+            <source>Sicredi</source>
+            <translation>Sicredi</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos Sicredi</source>
+            <translation>Sicredi Bill Settlement</translation>
+        </message>
+        <message>
+            <source>Pix Transferência</source>
+            <translation>Pix Transfer</translation>
+        </message>
+        <message>
+            <source>Sicoob</source>
+            <translation>Sicoob</translation>
+        </message>
+        <message>
+            <source>Parcela Única com Desconto</source>
+            <translation>Single Instalment with Discount</translation>
+        </message>
+        <message>
+            <source>Parcela Única sem Desconto</source>
+            <translation>Single Instalment without Discount</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 1</source>
+            <translation>Instalment No. 1</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 2</source>
+            <translation>Instalment No. 2</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 3</source>
+            <translation>Instalment No. 3</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 4</source>
+            <translation>Instalment No. 4</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 5</source>
+            <translation>Instalment No. 5</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 6</source>
+            <translation>Instalment No. 6</translation>
+        </message>
+        <message>
+            <source>TED Especial</source>
+            <translation>Special TED</translation>
+        </message>
+        <message>
+            <source>TED CIP ou STR</source>
+            <translation>TED CIP or STR</translation>
+        </message>
+        <message>
+            <source>Crédito Conta Corrente</source>
+            <translation>Checking Account Credit</translation>
+        </message>
+        <message>
+            <source>Cheque OP - Ordem Pagamento</source>
+            <translation>Cheque OP - Payment Order</translation>
+        </message>
+        <message>
+            <source>DOC - Documento Ordem de Crédito</source>
+            <translation>DOC - Credit Order Document</translation>
+        </message>
+        <message>
+            <source>Crédito Conta Corrente Real Time</source>
+            <translation>Checking Account Credit in Real Time</translation>
+        </message>
+        <message>
+            <source>Título de Terceiro (Boleto Bancário)</source>
+            <translation>Third-Party Bill (Bank Slip)</translation>
+        </message>
+        <message>
+            <source>Rastreamento de Titulo (DDA)</source>
+            <translation>Bill Tracking (DDA)</translation>
+        </message>
+        <message>
+            <source>Crédito Administrativo</source>
+            <translation>Administrative Credit</translation>
+        </message>
+        <message>
+            <source>DOC - Documento de Crédito</source>
+            <translation>DOC - Credit Document</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Poupança</source>
+            <translation>Credit to Savings Account</translation>
+        </message>
+        <message>
+            <source>Emissão de Cheque Salário</source>
+            <translation>Salary Cheque Issue</translation>
+        </message>
+        <message>
+            <source>Arrecadação de Tributos Federais</source>
+            <translation>Federal Tax Collection</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+            <translation>Settlement of HSBC Collection Portfolio Bills</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira em outros Bancos</source>
+            <translation>Settlement of Portfolio Bills at Other Banks</translation>
+        </message>
+        <message>
+            <source>Cheque Pagamento / Administrativo</source>
+            <translation>Payment / Cashier&apos;s Cheque</translation>
+        </message>
+        <message>
+            <source>DOC / TED</source>
+            <translation>DOC / TED</translation>
+        </message>
+        <message>
+            <source>Recibo (OP à Disposição)</source>
+            <translation>Receipt (Payment Order Available)</translation>
+        </message>
+        <message>
+            <source>Pagamento de Contas e Tributos com Código de Barras</source>
+            <translation>Bills and Taxes Payment with Bar Code</translation>
+        </message>
+        <message>
+            <source>Tributo - DARF Normal</source>
+            <translation>Tax - DARF Standard</translation>
+        </message>
+        <message>
+            <source>Tributo - GPS (Guia da Previdência Social)</source>
+            <translation>Tax - GPS (Social Security Form)</translation>
+        </message>
+        <message>
+            <source>Tributo - DARF Simples</source>
+            <translation>Tax - DARF Simples</translation>
+        </message>
+        <message>
+            <source>Pagamento com Autenticação</source>
+            <translation>Payment with Authentication</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE SP ICMS</source>
+            <translation>Tax - GARE SP ICMS</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE SP DR</source>
+            <translation>Tax - GARE SP DR</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE SP ITCMD</source>
+            <translation>Tax - GARE SP ITCMD</translation>
+        </message>
+        <message>
+            <source>Tributo - IPVA SP</source>
+            <translation>Tax - IPVA SP</translation>
+        </message>
+        <message>
+            <source>Tributo - Licenciamento SP</source>
+            <translation>Tax - Licensing SP</translation>
+        </message>
+        <message>
+            <source>Tributo - DPVAT SP</source>
+            <translation>Tax - DPVAT SP</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos do Próprio Banco</source>
+            <translation>Settlement of the Bank&apos;s Own Bills</translation>
+        </message>
+        <message>
+            <source>Pagamento de Títulos de Outros Bancos</source>
+            <translation>Payment of Other Banks&apos; Bills</translation>
+        </message>
+        <message>
+            <source>TED - Outra Titularidade</source>
+            <translation>TED - Another Holder</translation>
+        </message>
+        <message>
+            <source>TED - Mesma Titularidade</source>
+            <translation>TED - Same Holder</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente de Outros Bancos (DOC / TED)</source>
+            <translation>Credit to Checking Account at Other Banks (DOC / TED)</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente do Unibanco</source>
+            <translation>Credit to Unibanco Checking Account</translation>
+        </message>
+        <message>
+            <source>OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial</source>
+            <translation>OCT (Teleprocessing Credit Order)/Special Collection</translation>
+        </message>
+        <message>
+            <source>Ordem Pagamento/Cheque Administrativo</source>
+            <translation>Payment Order/Cashier&apos;s Cheque</translation>
+        </message>
+        <message>
+            <source>DOC COMPE</source>
+            <translation>DOC COMPE</translation>
+        </message>
+        <message>
+            <source>Transf. de fundos de uma conta Citibank para outra conta Citibank</source>
+            <translation>Funds Transfer between Citibank Accounts</translation>
+        </message>
+        <message>
+            <source>Cheque administrativo</source>
+            <translation>Cashier&apos;s cheque</translation>
+        </message>
+        <message>
+            <source>Pagamento de título bancário (Ficha de Compensação)</source>
+            <translation>Bank Bill Payment (Clearing Slip)</translation>
+        </message>
+        <message>
+            <source>TED (novo)</source>
+            <translation>TED (new)</translation>
+        </message>
+        <message>
+            <source>CRÉDITO EM CONTA CORRENTE NO ITAÚ</source>
+            <translation>CREDIT TO ITAÚ CHECKING ACCOUNT</translation>
+        </message>
+        <message>
+            <source>CHEQUE PAGAMENTO/ADMINISTRATIVO</source>
+            <translation>PAYMENT/CASHIER&apos;S CHEQUE</translation>
+        </message>
+        <message>
+            <source>DOC &quot;C&quot;</source>
+            <translation>DOC &quot;C&quot;</translation>
+        </message>
+        <message>
+            <source>CRÉDITO EM CONTA POUPANÇA NO ITAÚ</source>
+            <translation>CREDIT TO ITAÚ SAVINGS ACCOUNT</translation>
+        </message>
+        <message>
+            <source>CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE</source>
+            <translation>CREDIT TO CHECKING ACCOUNT OF THE SAME HOLDER</translation>
+        </message>
+        <message>
+            <source>DOC &quot;D&quot;</source>
+            <translation>DOC &quot;D&quot;</translation>
+        </message>
+        <message>
+            <source>ORDEM DE PAGAMENTO À DISPOSIÇÃO</source>
+            <translation>PAYMENT ORDER AVAILABLE</translation>
+        </message>
+        <message>
+            <source>PAGAMENTO DE CONCESSIONÁRIAS</source>
+            <translation>UTILITY PAYMENT</translation>
+        </message>
+        <message>
+            <source>DARF NORMAL</source>
+            <translation>DARF STANDARD</translation>
+        </message>
+        <message>
+            <source>GPS - GUIA DA PREVIDÊNCIA SOCIAL</source>
+            <translation>GPS - SOCIAL SECURITY FORM</translation>
+        </message>
+        <message>
+            <source>DARF SIMPLES</source>
+            <translation>DARF SIMPLES</translation>
+        </message>
+        <message>
+            <source>IPTU</source>
+            <translation>IPTU</translation>
+        </message>
+        <message>
+            <source>GARE - SP ICMS</source>
+            <translation>GARE - SP ICMS</translation>
+        </message>
+        <message>
+            <source>IPVA</source>
+            <translation>IPVA</translation>
+        </message>
+        <message>
+            <source>DPVAT</source>
+            <translation>DPVAT</translation>
+        </message>
+        <message>
+            <source>GR-PR - COM CÓDIGO DE BARRAS</source>
+            <translation>GR-PR - WITH BAR CODE</translation>
+        </message>
+        <message>
+            <source>PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ</source>
+            <translation>PAYMENT OF BILLS IN ITAÚ COLLECTION</translation>
+        </message>
+        <message>
+            <source>PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS</source>
+            <translation>PAYMENT OF BILLS IN OTHER BANKS&apos; COLLECTION</translation>
+        </message>
+        <message>
+            <source>TED - OUTRO TITULAR</source>
+            <translation>TED - ANOTHER HOLDER</translation>
+        </message>
+        <message>
+            <source>TED - MESMO TITULAR</source>
+            <translation>TED - SAME HOLDER</translation>
+        </message>
+        <message>
+            <source>CARTÃO SALÁRIO</source>
+            <translation>SALARY CARD</translation>
+        </message>
+        <message>
+            <source>PIX TRANSFERÊNCIA</source>
+            <translation>PIX TRANSFER</translation>
+        </message>
+        <message>
+            <source>PIX QR-CODE</source>
+            <translation>PIX QR CODE</translation>
+        </message>
+        <message>
+            <source>Transferências para outros bancos (DOC, TED CIP e TED STR)</source>
+            <translation>Transfers to other banks (DOC, TED CIP and TED STR)</translation>
+        </message>
+        <message>
+            <source>Ordem de Pagamento/Recibo</source>
+            <translation>Payment Order/Receipt</translation>
+        </message>
+        <message>
+            <source>Caixa &quot;Autenticação&quot;</source>
+            <translation>Cashier &quot;Authentication&quot;</translation>
+        </message>
+        <message>
+            <source>Tributo - IPVA SP, RS e MG</source>
+            <translation>Tax - IPVA SP, RS and MG</translation>
+        </message>
+        <message>
+            <source>Tributo - LICENCIAMENTO SP, RS e MG</source>
+            <translation>Tax - LICENSING SP, RS and MG</translation>
+        </message>
+        <message>
+            <source>Tributo - DPVAT SP, RS e MG</source>
+            <translation>Tax - DPVAT SP, RS and MG</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos outros Bancos</source>
+            <translation>Settlement of Other Banks&apos; Bills</translation>
+        </message>
+        <message>
+            <source>Ordem de Crédito por Teleprocessamento - OCT</source>
+            <translation>Teleprocessing Credit Order - OCT</translation>
+        </message>
+        <message>
+            <source>Cadastro de favorecidos</source>
+            <translation>Payee Register</translation>
+        </message>
+        <message>
+            <source>Cartão Salário</source>
+            <translation>Salary Card</translation>
+        </message>
+        <message>
+            <source>Débito em Conta Corrente</source>
+            <translation>Checking Account Debit</translation>
+        </message>
+        <message>
+            <source>Depósito Judicial em Conta Corrente</source>
+            <translation>Court Deposit in Checking Account</translation>
+        </message>
+        <message>
+            <source>Depósito Judicial em Poupança</source>
+            <translation>Court Deposit in Savings</translation>
+        </message>
+        <message>
+            <source>DOC/TED</source>
+            <translation>DOC/TED</translation>
+        </message>
+        <message>
+            <source>Extrato de Conta Corrente</source>
+            <translation>Checking Account Statement</translation>
+        </message>
+        <message>
+            <source>Extrato de Conta Investimento</source>
+            <translation>Investment Account Statement</translation>
+        </message>
+        <message>
+            <source>Extrato para Gestão de Caixa</source>
+            <translation>Cash Management Statement</translation>
+        </message>
+        <message>
+            <source>OP à Disposição</source>
+            <translation>Payment Order Available</translation>
+        </message>
+        <message>
+            <source>Pix QR-CODE</source>
+            <translation>Pix QR Code</translation>
+        </message>
+        <message>
+            <source>TED para Transferência de Conta Investimento</source>
+            <translation>TED for Investment Account Transfer</translation>
+        </message>
+        <message>
+            <source>Tributo - DARJ</source>
+            <translation>Tax - DARJ</translation>
+        </message>
+        <message>
+            <source>Tributo - DPVAT</source>
+            <translation>Tax - DPVAT</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE-SP DR</source>
+            <translation>Tax - GARE-SP DR</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE-SP ICMS</source>
+            <translation>Tax - GARE-SP ICMS</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE-SP ITCMD</source>
+            <translation>Tax - GARE-SP ITCMD</translation>
+        </message>
+        <message>
+            <source>Tributo - IPTU - Prefeituras</source>
+            <translation>Tax - IPTU - City Halls</translation>
+        </message>
+        <message>
+            <source>Tributo - IPVA</source>
+            <translation>Tax - IPVA</translation>
+        </message>
+        <message>
+            <source>Tributo - Licenciamento</source>
+            <translation>Tax - Licensing</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal / Fatura</source>
+            <translation>Invoice / Bill</translation>
+        </message>
+        <message>
+            <source>Fatura</source>
+            <translation>Bill</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal</source>
+            <translation>Invoice</translation>
+        </message>
+        <message>
+            <source>Duplicata</source>
+            <translation>Trade Bill</translation>
+        </message>
+        <message>
+            <source>C (Outra Titularidade)</source>
+            <translation>C (Another Holder)</translation>
+        </message>
+        <message>
+            <source>D (Mesma Titularidade)</source>
+            <translation>D (Same Holder)</translation>
+        </message>
+        <message>
+            <source>Pagamento de Aluguel/Condomínios</source>
+            <translation>Rent/Condominium Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Duplicatas/Títulos</source>
+            <translation>Trade Bills/Securities Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Mensalidades Escolares</source>
+            <translation>School Fees Payment</translation>
+        </message>
+        <message>
+            <source>Pagamento de Fornec/Honor.</source>
+            <translation>Supplier/Fee Payment</translation>
+        </message>
+        <message>
+            <source>Operações de Câmbio/Fundos/Bolsa Valores</source>
+            <translation>Exchange/Funds/Stock Exchange Operations</translation>
+        </message>
+        <message>
+            <source>Repasse Arrec./Pagto Tributos</source>
+            <translation>Collection Transfer/Tax Payment</translation>
+        </message>
+        <message>
+            <source>Transferência Internac. em Reais</source>
+            <translation>International Transfer in Reais</translation>
+        </message>
+        <message>
+            <source>DOC/TED para Poupança</source>
+            <translation>DOC/TED to Savings</translation>
+        </message>
+        <message>
+            <source>DOC/TED para Depósito Judicial</source>
+            <translation>DOC/TED to Court Deposit</translation>
+        </message>
+        <message>
+            <source>Pensão Alimentícia</source>
+            <translation>Alimony</translation>
+        </message>
+        <message>
+            <source>Restituição de Imposto de Renda</source>
+            <translation>Income Tax Refund</translation>
+        </message>
+        <message>
+            <source>Recibo</source>
+            <translation>Receipt</translation>
+        </message>
+        <message>
+            <source>NFF</source>
+            <translation>NFF</translation>
+        </message>
+        <message>
+            <source>Bloqueto</source>
+            <translation>Bank Slip</translation>
+        </message>
+        <message>
+            <source>Nota Promissória</source>
+            <translation>Promissory Note</translation>
+        </message>
+        <message>
+            <source>Inclusão</source>
+            <translation>Insertion</translation>
+        </message>
+        <message>
+            <source>Alteração</source>
+            <translation>Change</translation>
+        </message>
+        <message>
+            <source>Exclusão</source>
+            <translation>Removal</translation>
+        </message>
+        <message>
+            <source>Autorização</source>
+            <translation>Authorisation</translation>
+        </message>
+        <message>
+            <source>Bloqueio</source>
+            <translation>Block</translation>
+        </message>
+        <message>
+            <source>Desbloqueio</source>
+            <translation>Unblock</translation>
+        </message>
+        <message>
+            <source>DOC/TED - Documento de Crédito</source>
+            <translation>DOC/TED - Credit Document</translation>
+        </message>
+        <message>
+            <source>OP à disposição</source>
+            <translation>Payment order available</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos do próprio Banco</source>
+            <translation>Settlement of the bank&apos;s own bills</translation>
+        </message>
+        <message>
+            <source>Pagamento de Títulos de outros Bancos</source>
+            <translation>Payment of other banks&apos; bills</translation>
+        </message>
+        <message>
+            <source>CC</source>
+            <translation>CC</translation>
+        </message>
+        <message>
+            <source>PP</source>
+            <translation>PP</translation>
+        </message>
+        <message>
+            <source>DOC</source>
+            <translation>DOC</translation>
+        </message>
+        <message>
+            <source>TED</source>
+            <translation>TED</translation>
+        </message>
+        <message>
+            <source>TED CIP</source>
+            <translation>TED CIP</translation>
+        </message>
+        <message>
+            <source>TED STR</source>
+            <translation>TED STR</translation>
+        </message>
+        <message>
             <source>Forma de Lançamento</source>
             <translation>Payment Form</translation>
         </message>
@@ -6624,6 +7648,14 @@ This lot has already been closed.</translation>
     </context>
     <context>
         <name>LeitorCodBar</name>
+        <message>
+            <source>Leitor CodBar ativado</source>
+            <translation>Bar-code reader on</translation>
+        </message>
+        <message>
+            <source>Leitor CodBar desativado</source>
+            <translation>Bar-code reader off</translation>
+        </message>
         <message>
             <source>Leitor CodBar</source>
             <translation>Bar-code reader</translation>
@@ -6912,6 +7944,51 @@ This lot has already been closed.</translation>
         <message>
             <source>Não foi possível gravar o arquivo %1: %2</source>
             <translation>The file %1 could not be written: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>RegrasModalidade</name>
+        <message>
+            <source>Atenção !&#xd;
+&#xd;
+É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+            <translation>Attention!&#xd;
+&#xd;
+The supplier must hold an account at Banco Santander for this payment!</translation>
+        </message>
+        <message>
+            <source>.:: Somente Transferência Bancária ::.</source>
+            <translation>.:: Bank Transfer Only ::.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.&#xd;
+Por Favor verificar.</source>
+            <translation>Attention! The bill has an electronic-payment remark and the chosen modality cannot send it.&#xd;
+Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+            <translation>Attention: PIX is allowed only for Payment Form = &quot;Transferências via PIX&quot;</translation>
+        </message>
+        <message>
+            <source>.:: Opção Não Disponível ::.</source>
+            <translation>.:: Option Not Available ::.</translation>
+        </message>
+        <message>
+            <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;Tipo PIX&quot; prenchido! Por favor verifique</source>
+            <translation>Attention: for Payment Form = &quot;Transferências via PIX&quot; the field &quot;Tipo PIX&quot; is required! Please check</translation>
+        </message>
+        <message>
+            <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;CHAVE PIX&quot; prenchido! Por favor verifique</source>
+            <translation>Attention: for Payment Form = &quot;Transferências via PIX&quot; the field &quot;CHAVE PIX&quot; is required! Please check</translation>
+        </message>
+        <message>
+            <source>Dados atualizados!</source>
+            <translation>Data updated!</translation>
+        </message>
+        <message>
+            <source>Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.</source>
+            <translation>Attention! No supplier was updated: the bill&apos;s supplier was not found.</translation>
         </message>
     </context>
 </TS>

@@ -6003,6 +6003,14 @@ Este Lote ya fue cerrado.</translation>
     <context>
         <name>TCF_ParteBoleto</name>
         <message>
+            <source>Tipo de Documento</source>
+            <translation>Tipo de Documento</translation>
+        </message>
+        <message>
+            <source>Código de Ocorrência</source>
+            <translation>Código de Ocurrencia</translation>
+        </message>
+        <message>
             <source> Tipo Lay-Out </source>
             <translation> Tipo de Diseño </translation>
         </message>
@@ -6073,6 +6081,10 @@ Este Lote ya fue cerrado.</translation>
     <context>
         <name>TCF_ParteContas</name>
         <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
             <source> Tipo Lay-Out </source>
             <translation> Tipo de Diseño </translation>
         </message>
@@ -6095,6 +6107,22 @@ Este Lote ya fue cerrado.</translation>
     </context>
     <context>
         <name>TCF_ParteCredito</name>
+        <message>
+            <source>Finalidade DOC</source>
+            <translation>Finalidad DOC</translation>
+        </message>
+        <message>
+            <source>Complemento Tipo Serviço</source>
+            <translation>Complemento Tipo de Servicio</translation>
+        </message>
+        <message>
+            <source>Finalidade TED</source>
+            <translation>Finalidad TED</translation>
+        </message>
+        <message>
+            <source>Código de Ocorrência</source>
+            <translation>Código de Ocurrencia</translation>
+        </message>
         <message>
             <source>1 - Conta Corrente</source>
             <translation>1 - Cuenta Corriente</translation>
@@ -6220,6 +6248,10 @@ Este Lote ya fue cerrado.</translation>
     </context>
     <context>
         <name>TCF_ParteIpva</name>
+        <message>
+            <source>Parcela</source>
+            <translation>Cuota</translation>
+        </message>
         <message>
             <source>CEI</source>
             <translation>CEI</translation>
@@ -6547,6 +6579,998 @@ Este Lote ya fue cerrado.</translation>
     <context>
         <name>TCF_PaginaBanco</name>
         <message>
+            <source>Pagamento Fornecedor</source>
+            <translation>Pago a Proveedor</translation>
+        </message>
+        <message>
+            <source>Pagamento Salários</source>
+            <translation>Pago de Salarios</translation>
+        </message>
+        <message>
+            <source>Pagamento Sinistros Segurados</source>
+            <translation>Pago de Siniestros Asegurados</translation>
+        </message>
+        <message>
+            <source>Pagamento Despesas Viajante em Trânsito</source>
+            <translation>Pago de Gastos de Viajero en Tránsito</translation>
+        </message>
+        <message>
+            <source>Pagamento Autorizado</source>
+            <translation>Pago Autorizado</translation>
+        </message>
+        <message>
+            <source>Pagamento Credenciados</source>
+            <translation>Pago a Acreditados</translation>
+        </message>
+        <message>
+            <source>Pagto Representantes/Vendedores Autorizados</source>
+            <translation>Pago Representantes/Vendedores Autorizados</translation>
+        </message>
+        <message>
+            <source>Pagamento Benefícios</source>
+            <translation>Pago de Beneficios</translation>
+        </message>
+        <message>
+            <source>Pagamento Diversos</source>
+            <translation>Pagos Diversos</translation>
+        </message>
+        <message>
+            <source>Pagamento de Contas, Tributos e Impostos</source>
+            <translation>Pago de Cuentas, Tributos e Impuestos</translation>
+        </message>
+        <message>
+            <source>Bloqueto Eletrônico</source>
+            <translation>Boleto Electrónico</translation>
+        </message>
+        <message>
+            <source>Pagamento Dividendos</source>
+            <translation>Pago de Dividendos</translation>
+        </message>
+        <message>
+            <source>Consulta de Tributos a pagar</source>
+            <translation>Consulta de Tributos a Pagar</translation>
+        </message>
+        <message>
+            <source>Alegação do Sacado</source>
+            <translation>Alegación del Deudor</translation>
+        </message>
+        <message>
+            <source>Pagamento Representantes/Vendedores Autorizados</source>
+            <translation>Pago Representantes/Vendedores Autorizados</translation>
+        </message>
+        <message>
+            <source>Pagamentos Diversos</source>
+            <translation>Pagos Diversos</translation>
+        </message>
+        <message>
+            <source>Dividendos</source>
+            <translation>Dividendos</translation>
+        </message>
+        <message>
+            <source>Debêntures</source>
+            <translation>Debentures</translation>
+        </message>
+        <message>
+            <source>Fornecedores</source>
+            <translation>Proveedores</translation>
+        </message>
+        <message>
+            <source>Tributos</source>
+            <translation>Tributos</translation>
+        </message>
+        <message>
+            <source>Salários</source>
+            <translation>Salarios</translation>
+        </message>
+        <message>
+            <source>Fundos De Investimentos</source>
+            <translation>Fondos de Inversión</translation>
+        </message>
+        <message>
+            <source>Sinistros De Seguros</source>
+            <translation>Siniestros de Seguros</translation>
+        </message>
+        <message>
+            <source>Despesas Viajante Em Trânsito</source>
+            <translation>Gastos de Viajero en Tránsito</translation>
+        </message>
+        <message>
+            <source>Representantes Autorizados</source>
+            <translation>Representantes Autorizados</translation>
+        </message>
+        <message>
+            <source>Benefícios</source>
+            <translation>Beneficios</translation>
+        </message>
+        <message>
+            <source>Diversos</source>
+            <translation>Diversos</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta</source>
+            <translation>Crédito en Cuenta</translation>
+        </message>
+        <message>
+            <source>Pagamento de Aluguel/Condomínio</source>
+            <translation>Pago de Alquiler/Condominio</translation>
+        </message>
+        <message>
+            <source>Pagamento de Duplicata/Títulos</source>
+            <translation>Pago de Duplicata/Títulos</translation>
+        </message>
+        <message>
+            <source>Pagamento de Dividendos</source>
+            <translation>Pago de Dividendos</translation>
+        </message>
+        <message>
+            <source>Pagamento de Mensalidade Escolar</source>
+            <translation>Pago de Mensualidad Escolar</translation>
+        </message>
+        <message>
+            <source>Pagamento de Salários</source>
+            <translation>Pago de Salarios</translation>
+        </message>
+        <message>
+            <source>Pagamento a Fornecedores</source>
+            <translation>Pago a Proveedores</translation>
+        </message>
+        <message>
+            <source>Operações de Câmbios/Fundos/Bolsa de Valores</source>
+            <translation>Operaciones de Cambio/Fondos/Bolsa de Valores</translation>
+        </message>
+        <message>
+            <source>Repasse de Arrecadação/Pagamento de Tributos</source>
+            <translation>Traspaso de Recaudación/Pago de Tributos</translation>
+        </message>
+        <message>
+            <source>Transferência Internacional em Real</source>
+            <translation>Transferencia Internacional en Reales</translation>
+        </message>
+        <message>
+            <source>DOC para Poupança</source>
+            <translation>DOC para Ahorro</translation>
+        </message>
+        <message>
+            <source>DOC para Depósito Judicial</source>
+            <translation>DOC para Depósito Judicial</translation>
+        </message>
+        <message>
+            <source>Outros</source>
+            <translation>Otros</translation>
+        </message>
+        <message>
+            <source>Pagamento de bolsa auxílio</source>
+            <translation>Pago de beca auxilio</translation>
+        </message>
+        <message>
+            <source>Remuneração à cooperado</source>
+            <translation>Remuneración a cooperado</translation>
+        </message>
+        <message>
+            <source>Pagamento de honorários</source>
+            <translation>Pago de honorarios</translation>
+        </message>
+        <message>
+            <source>Pagamento de prebenda (Remuneração a padres e sacerdotes)</source>
+            <translation>Pago de prebenda (Remuneración a curas y sacerdotes)</translation>
+        </message>
+        <message>
+            <source>Pagamento Fornecedores</source>
+            <translation>Pago a Proveedores</translation>
+        </message>
+        <message>
+            <source>Pagamento de Tributos</source>
+            <translation>Pago de Tributos</translation>
+        </message>
+        <message>
+            <source>Pagamento de Fornecedores</source>
+            <translation>Pago de Proveedores</translation>
+        </message>
+        <message>
+            <source>Paramento de Tributos de Impostos</source>
+            <translation>Pago de Tributos e Impuestos</translation>
+        </message>
+        <message>
+            <source>Pagamento de Empréstimos</source>
+            <translation>Pago de Préstamos</translation>
+        </message>
+        <message>
+            <source>Pagamento de Comissões</source>
+            <translation>Pago de Comisiones</translation>
+        </message>
+        <message>
+            <source>Pagamento de Lojistas</source>
+            <translation>Pago a Comerciantes</translation>
+        </message>
+        <message>
+            <source>Pag. Adiantamento/Acerto despesa de Viagens</source>
+            <translation>Pago Anticipo/Ajuste de Gastos de Viaje</translation>
+        </message>
+        <message>
+            <source>Reembolso de Despesas</source>
+            <translation>Reembolso de Gastos</translation>
+        </message>
+        <message>
+            <source>Reembolso Autorizado</source>
+            <translation>Reembolso Autorizado</translation>
+        </message>
+        <message>
+            <source>Pagamento de Benefícios (Complementação Aposentaria/Pensão)</source>
+            <translation>Pago de Beneficios (Complemento Jubilación/Pensión)</translation>
+        </message>
+        <message>
+            <source>Pagamento Assistência Médica/Odontológica</source>
+            <translation>Pago Asistencia Médica/Odontológica</translation>
+        </message>
+        <message>
+            <source>Pagamento PIS/PASEP</source>
+            <translation>Pago PIS/PASEP</translation>
+        </message>
+        <message>
+            <source>Pagamento da Guia da Previdência Social</source>
+            <translation>Pago de la Guía de la Previsión Social</translation>
+        </message>
+        <message>
+            <source>Pagamento Salário</source>
+            <translation>Pago de Salario</translation>
+        </message>
+        <message>
+            <source>Pagamento Adiantamento Salário</source>
+            <translation>Pago Anticipo de Salario</translation>
+        </message>
+        <message>
+            <source>Pagamento Décimo Terceiro</source>
+            <translation>Pago Aguinaldo</translation>
+        </message>
+        <message>
+            <source>Pagamento de Férias</source>
+            <translation>Pago de Vacaciones</translation>
+        </message>
+        <message>
+            <source>Pagamento Aposentadoria/Outras</source>
+            <translation>Pago Jubilación/Otros</translation>
+        </message>
+        <message>
+            <source>Pagamento de Terceiros</source>
+            <translation>Pago a Terceros</translation>
+        </message>
+        <message>
+            <source>Seviços</source>
+            <translation>Servicios</translation>
+        </message>
+        <message>
+            <source>Ordem de Pagamento</source>
+            <translation>Orden de Pago</translation>
+        </message>
+        <message>
+            <source>Cheque Administrativo</source>
+            <translation>Cheque Administrativo</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Conta Pagamento</source>
+            <translation>Cuenta de Pago</translation>
+        </message>
+        <message>
+            <source>Conta Poupança</source>
+            <translation>Cuenta de Ahorro</translation>
+        </message>
+        <message>
+            <source>Banco do Brasil</source>
+            <translation>Banco do Brasil</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente</source>
+            <translation>Crédito en Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira de Cobrança</source>
+            <translation>Liquidación de Títulos en Cartera de Cobranza</translation>
+        </message>
+        <message>
+            <source>Tributo</source>
+            <translation>Tributo</translation>
+        </message>
+        <message>
+            <source>Santander</source>
+            <translation>Santander</translation>
+        </message>
+        <message>
+            <source>Ipva</source>
+            <translation>IPVA</translation>
+        </message>
+        <message>
+            <source>Contas e Tributos com Código de Barras</source>
+            <translation>Cuentas y Tributos con Código de Barras</translation>
+        </message>
+        <message>
+            <source>1 - Conta Corrente</source>
+            <translation>1 - Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>2 - Poupança</source>
+            <translation>2 - Ahorro</translation>
+        </message>
+        <message>
+            <source>Banrisul</source>
+            <translation>Banrisul</translation>
+        </message>
+        <message>
+            <source>Títulos</source>
+            <translation>Títulos</translation>
+        </message>
+        <message>
+            <source>Chave Aleatória</source>
+            <translation>Clave Aleatoria</translation>
+        </message>
+        <message>
+            <source>Dados Bancários</source>
+            <translation>Datos Bancarios</translation>
+        </message>
+        <message>
+            <source>DOC - Documento de Ordem de Crédito</source>
+            <translation>DOC - Documento de Orden de Crédito</translation>
+        </message>
+        <message>
+            <source>Título de Terceiro</source>
+            <translation>Título de Tercero</translation>
+        </message>
+        <message>
+            <source>Cheque OP</source>
+            <translation>Cheque OP</translation>
+        </message>
+        <message>
+            <source>Rastreamento de Títulos (DDA)</source>
+            <translation>Rastreo de Títulos (DDA)</translation>
+        </message>
+        <message>
+            <source>Conta Corrente Individual</source>
+            <translation>Cuenta Corriente Individual</translation>
+        </message>
+        <message>
+            <source>Conta Poupança Individual</source>
+            <translation>Cuenta de Ahorro Individual</translation>
+        </message>
+        <message>
+            <source>Cota Depósito judicial/Dep. consignação Individual</source>
+            <translation>Cuenta Depósito judicial/Dep. consignación Individual</translation>
+        </message>
+        <message>
+            <source>Conta Corrente Conjunta</source>
+            <translation>Cuenta Corriente Conjunta</translation>
+        </message>
+        <message>
+            <source>Conta Poupança Conjunta</source>
+            <translation>Cuenta de Ahorro Conjunta</translation>
+        </message>
+        <message>
+            <source>Conta depósito judicial/Dep. consignação conjunta</source>
+            <translation>Cuenta depósito judicial/Dep. consignación conjunta</translation>
+        </message>
+        <message>
+            <source>Bradesco CNAB 240</source>
+            <translation>Bradesco CNAB 240</translation>
+        </message>
+        <message>
+            <source>Bradesco</source>
+            <translation>Bradesco</translation>
+        </message>
+        <message>
+            <source>Pix</source>
+            <translation>Pix</translation>
+        </message>
+        <message>
+            <source>Itaú</source>
+            <translation>Itaú</translation>
+        </message>
+        <message>
+            <source>Banco Real</source>
+            <translation>Banco Real</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos</source>
+            <translation>Liquidación de Títulos</translation>
+        </message>
+        <message>
+            <source>Unibanco</source>
+            <translation>Unibanco</translation>
+        </message>
+        <message>
+            <source>HSBC</source>
+            <translation>HSBC</translation>
+        </message>
+        <message>
+            <source>Safra</source>
+            <translation>Safra</translation>
+        </message>
+        <message>
+            <source>DOC / TED / Crédito em Conta</source>
+            <translation>DOC / TED / Crédito en Cuenta</translation>
+        </message>
+        <message>
+            <source>Liquidação de cobrança</source>
+            <translation>Liquidación de cobranza</translation>
+        </message>
+        <message>
+            <source>Sofisa</source>
+            <translation>Sofisa</translation>
+        </message>
+        <message>
+            <source>CitiBank</source>
+            <translation>CitiBank</translation>
+        </message>
+        <message>
+            <source>Sicredi</source>
+            <translation>Sicredi</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos Sicredi</source>
+            <translation>Liquidación de Títulos Sicredi</translation>
+        </message>
+        <message>
+            <source>Pix Transferência</source>
+            <translation>Transferencia Pix</translation>
+        </message>
+        <message>
+            <source>Sicoob</source>
+            <translation>Sicoob</translation>
+        </message>
+        <message>
+            <source>Parcela Única com Desconto</source>
+            <translation>Cuota Única con Descuento</translation>
+        </message>
+        <message>
+            <source>Parcela Única sem Desconto</source>
+            <translation>Cuota Única sin Descuento</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 1</source>
+            <translation>Cuota Nº 1</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 2</source>
+            <translation>Cuota Nº 2</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 3</source>
+            <translation>Cuota Nº 3</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 4</source>
+            <translation>Cuota Nº 4</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 5</source>
+            <translation>Cuota Nº 5</translation>
+        </message>
+        <message>
+            <source>Parcela Nº 6</source>
+            <translation>Cuota Nº 6</translation>
+        </message>
+        <message>
+            <source>TED Especial</source>
+            <translation>TED Especial</translation>
+        </message>
+        <message>
+            <source>TED CIP ou STR</source>
+            <translation>TED CIP o STR</translation>
+        </message>
+        <message>
+            <source>Crédito Conta Corrente</source>
+            <translation>Crédito Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Cheque OP - Ordem Pagamento</source>
+            <translation>Cheque OP - Orden de Pago</translation>
+        </message>
+        <message>
+            <source>DOC - Documento Ordem de Crédito</source>
+            <translation>DOC - Documento Orden de Crédito</translation>
+        </message>
+        <message>
+            <source>Crédito Conta Corrente Real Time</source>
+            <translation>Crédito Cuenta Corriente en Tiempo Real</translation>
+        </message>
+        <message>
+            <source>Título de Terceiro (Boleto Bancário)</source>
+            <translation>Título de Tercero (Boleto Bancario)</translation>
+        </message>
+        <message>
+            <source>Rastreamento de Titulo (DDA)</source>
+            <translation>Rastreo de Título (DDA)</translation>
+        </message>
+        <message>
+            <source>Crédito Administrativo</source>
+            <translation>Crédito Administrativo</translation>
+        </message>
+        <message>
+            <source>DOC - Documento de Crédito</source>
+            <translation>DOC - Documento de Crédito</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Poupança</source>
+            <translation>Crédito en Cuenta de Ahorro</translation>
+        </message>
+        <message>
+            <source>Emissão de Cheque Salário</source>
+            <translation>Emisión de Cheque Salario</translation>
+        </message>
+        <message>
+            <source>Arrecadação de Tributos Federais</source>
+            <translation>Recaudación de Tributos Federales</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+            <translation>Liquidación de Títulos en Cartera de Cobranza en HSBC</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira em outros Bancos</source>
+            <translation>Liquidación de Títulos en Cartera en otros Bancos</translation>
+        </message>
+        <message>
+            <source>Cheque Pagamento / Administrativo</source>
+            <translation>Cheque Pago / Administrativo</translation>
+        </message>
+        <message>
+            <source>DOC / TED</source>
+            <translation>DOC / TED</translation>
+        </message>
+        <message>
+            <source>Recibo (OP à Disposição)</source>
+            <translation>Recibo (OP a Disposición)</translation>
+        </message>
+        <message>
+            <source>Pagamento de Contas e Tributos com Código de Barras</source>
+            <translation>Pago de Cuentas y Tributos con Código de Barras</translation>
+        </message>
+        <message>
+            <source>Tributo - DARF Normal</source>
+            <translation>Tributo - DARF Normal</translation>
+        </message>
+        <message>
+            <source>Tributo - GPS (Guia da Previdência Social)</source>
+            <translation>Tributo - GPS (Guía de la Previsión Social)</translation>
+        </message>
+        <message>
+            <source>Tributo - DARF Simples</source>
+            <translation>Tributo - DARF Simples</translation>
+        </message>
+        <message>
+            <source>Pagamento com Autenticação</source>
+            <translation>Pago con Autenticación</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE SP ICMS</source>
+            <translation>Tributo - GARE SP ICMS</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE SP DR</source>
+            <translation>Tributo - GARE SP DR</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE SP ITCMD</source>
+            <translation>Tributo - GARE SP ITCMD</translation>
+        </message>
+        <message>
+            <source>Tributo - IPVA SP</source>
+            <translation>Tributo - IPVA SP</translation>
+        </message>
+        <message>
+            <source>Tributo - Licenciamento SP</source>
+            <translation>Tributo - Licencia SP</translation>
+        </message>
+        <message>
+            <source>Tributo - DPVAT SP</source>
+            <translation>Tributo - DPVAT SP</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos do Próprio Banco</source>
+            <translation>Liquidación de Títulos del Propio Banco</translation>
+        </message>
+        <message>
+            <source>Pagamento de Títulos de Outros Bancos</source>
+            <translation>Pago de Títulos de Otros Bancos</translation>
+        </message>
+        <message>
+            <source>TED - Outra Titularidade</source>
+            <translation>TED - Otra Titularidad</translation>
+        </message>
+        <message>
+            <source>TED - Mesma Titularidade</source>
+            <translation>TED - Misma Titularidad</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente de Outros Bancos (DOC / TED)</source>
+            <translation>Crédito en Cuenta Corriente de Otros Bancos (DOC / TED)</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Corrente do Unibanco</source>
+            <translation>Crédito en Cuenta Corriente de Unibanco</translation>
+        </message>
+        <message>
+            <source>OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial</source>
+            <translation>OCT (Orden de Créd. por Teleproceso)/Cobranza Especial</translation>
+        </message>
+        <message>
+            <source>Ordem Pagamento/Cheque Administrativo</source>
+            <translation>Orden de Pago/Cheque Administrativo</translation>
+        </message>
+        <message>
+            <source>DOC COMPE</source>
+            <translation>DOC COMPE</translation>
+        </message>
+        <message>
+            <source>Transf. de fundos de uma conta Citibank para outra conta Citibank</source>
+            <translation>Transf. de fondos de una cuenta Citibank a otra cuenta Citibank</translation>
+        </message>
+        <message>
+            <source>Cheque administrativo</source>
+            <translation>Cheque administrativo</translation>
+        </message>
+        <message>
+            <source>Pagamento de título bancário (Ficha de Compensação)</source>
+            <translation>Pago de título bancario (Ficha de Compensación)</translation>
+        </message>
+        <message>
+            <source>TED (novo)</source>
+            <translation>TED (nuevo)</translation>
+        </message>
+        <message>
+            <source>CRÉDITO EM CONTA CORRENTE NO ITAÚ</source>
+            <translation>CRÉDITO EN CUENTA CORRIENTE EN ITAÚ</translation>
+        </message>
+        <message>
+            <source>CHEQUE PAGAMENTO/ADMINISTRATIVO</source>
+            <translation>CHEQUE PAGO/ADMINISTRATIVO</translation>
+        </message>
+        <message>
+            <source>DOC &quot;C&quot;</source>
+            <translation>DOC &quot;C&quot;</translation>
+        </message>
+        <message>
+            <source>CRÉDITO EM CONTA POUPANÇA NO ITAÚ</source>
+            <translation>CRÉDITO EN CUENTA DE AHORRO EN ITAÚ</translation>
+        </message>
+        <message>
+            <source>CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE</source>
+            <translation>CRÉDITO EN CUENTA CORRIENTE DE MISMA TITULARIDAD</translation>
+        </message>
+        <message>
+            <source>DOC &quot;D&quot;</source>
+            <translation>DOC &quot;D&quot;</translation>
+        </message>
+        <message>
+            <source>ORDEM DE PAGAMENTO À DISPOSIÇÃO</source>
+            <translation>ORDEN DE PAGO A DISPOSICIÓN</translation>
+        </message>
+        <message>
+            <source>PAGAMENTO DE CONCESSIONÁRIAS</source>
+            <translation>PAGO DE CONCESIONARIAS</translation>
+        </message>
+        <message>
+            <source>DARF NORMAL</source>
+            <translation>DARF NORMAL</translation>
+        </message>
+        <message>
+            <source>GPS - GUIA DA PREVIDÊNCIA SOCIAL</source>
+            <translation>GPS - GUÍA DE LA PREVISIÓN SOCIAL</translation>
+        </message>
+        <message>
+            <source>DARF SIMPLES</source>
+            <translation>DARF SIMPLES</translation>
+        </message>
+        <message>
+            <source>IPTU</source>
+            <translation>IPTU</translation>
+        </message>
+        <message>
+            <source>GARE - SP ICMS</source>
+            <translation>GARE - SP ICMS</translation>
+        </message>
+        <message>
+            <source>IPVA</source>
+            <translation>IPVA</translation>
+        </message>
+        <message>
+            <source>DPVAT</source>
+            <translation>DPVAT</translation>
+        </message>
+        <message>
+            <source>GR-PR - COM CÓDIGO DE BARRAS</source>
+            <translation>GR-PR - CON CÓDIGO DE BARRAS</translation>
+        </message>
+        <message>
+            <source>PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ</source>
+            <translation>PAGO DE TÍTULOS EN COBRANZA EN ITAÚ</translation>
+        </message>
+        <message>
+            <source>PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS</source>
+            <translation>PAGO DE TÍTULOS EN COBRANZA EN OTROS BANCOS</translation>
+        </message>
+        <message>
+            <source>TED - OUTRO TITULAR</source>
+            <translation>TED - OTRO TITULAR</translation>
+        </message>
+        <message>
+            <source>TED - MESMO TITULAR</source>
+            <translation>TED - MISMO TITULAR</translation>
+        </message>
+        <message>
+            <source>CARTÃO SALÁRIO</source>
+            <translation>TARJETA SALARIO</translation>
+        </message>
+        <message>
+            <source>PIX TRANSFERÊNCIA</source>
+            <translation>TRANSFERENCIA PIX</translation>
+        </message>
+        <message>
+            <source>PIX QR-CODE</source>
+            <translation>PIX QR-CODE</translation>
+        </message>
+        <message>
+            <source>Transferências para outros bancos (DOC, TED CIP e TED STR)</source>
+            <translation>Transferencias a otros bancos (DOC, TED CIP y TED STR)</translation>
+        </message>
+        <message>
+            <source>Ordem de Pagamento/Recibo</source>
+            <translation>Orden de Pago/Recibo</translation>
+        </message>
+        <message>
+            <source>Caixa &quot;Autenticação&quot;</source>
+            <translation>Caja &quot;Autenticación&quot;</translation>
+        </message>
+        <message>
+            <source>Tributo - IPVA SP, RS e MG</source>
+            <translation>Tributo - IPVA SP, RS y MG</translation>
+        </message>
+        <message>
+            <source>Tributo - LICENCIAMENTO SP, RS e MG</source>
+            <translation>Tributo - LICENCIA SP, RS y MG</translation>
+        </message>
+        <message>
+            <source>Tributo - DPVAT SP, RS e MG</source>
+            <translation>Tributo - DPVAT SP, RS y MG</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos outros Bancos</source>
+            <translation>Liquidación de Títulos otros Bancos</translation>
+        </message>
+        <message>
+            <source>Ordem de Crédito por Teleprocessamento - OCT</source>
+            <translation>Orden de Crédito por Teleproceso - OCT</translation>
+        </message>
+        <message>
+            <source>Cadastro de favorecidos</source>
+            <translation>Registro de beneficiarios</translation>
+        </message>
+        <message>
+            <source>Cartão Salário</source>
+            <translation>Tarjeta Salario</translation>
+        </message>
+        <message>
+            <source>Débito em Conta Corrente</source>
+            <translation>Débito en Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Depósito Judicial em Conta Corrente</source>
+            <translation>Depósito Judicial en Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Depósito Judicial em Poupança</source>
+            <translation>Depósito Judicial en Ahorro</translation>
+        </message>
+        <message>
+            <source>DOC/TED</source>
+            <translation>DOC/TED</translation>
+        </message>
+        <message>
+            <source>Extrato de Conta Corrente</source>
+            <translation>Extracto de Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Extrato de Conta Investimento</source>
+            <translation>Extracto de Cuenta de Inversión</translation>
+        </message>
+        <message>
+            <source>Extrato para Gestão de Caixa</source>
+            <translation>Extracto para Gestión de Caja</translation>
+        </message>
+        <message>
+            <source>OP à Disposição</source>
+            <translation>OP a Disposición</translation>
+        </message>
+        <message>
+            <source>Pix QR-CODE</source>
+            <translation>Pix QR-CODE</translation>
+        </message>
+        <message>
+            <source>TED para Transferência de Conta Investimento</source>
+            <translation>TED para Transferencia de Cuenta de Inversión</translation>
+        </message>
+        <message>
+            <source>Tributo - DARJ</source>
+            <translation>Tributo - DARJ</translation>
+        </message>
+        <message>
+            <source>Tributo - DPVAT</source>
+            <translation>Tributo - DPVAT</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE-SP DR</source>
+            <translation>Tributo - GARE-SP DR</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE-SP ICMS</source>
+            <translation>Tributo - GARE-SP ICMS</translation>
+        </message>
+        <message>
+            <source>Tributo - GARE-SP ITCMD</source>
+            <translation>Tributo - GARE-SP ITCMD</translation>
+        </message>
+        <message>
+            <source>Tributo - IPTU - Prefeituras</source>
+            <translation>Tributo - IPTU - Municipios</translation>
+        </message>
+        <message>
+            <source>Tributo - IPVA</source>
+            <translation>Tributo - IPVA</translation>
+        </message>
+        <message>
+            <source>Tributo - Licenciamento</source>
+            <translation>Tributo - Licencia</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal / Fatura</source>
+            <translation>Factura Fiscal / Factura</translation>
+        </message>
+        <message>
+            <source>Fatura</source>
+            <translation>Factura</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal</source>
+            <translation>Factura Fiscal</translation>
+        </message>
+        <message>
+            <source>Duplicata</source>
+            <translation>Duplicata</translation>
+        </message>
+        <message>
+            <source>C (Outra Titularidade)</source>
+            <translation>C (Otra Titularidad)</translation>
+        </message>
+        <message>
+            <source>D (Mesma Titularidade)</source>
+            <translation>D (Misma Titularidad)</translation>
+        </message>
+        <message>
+            <source>Pagamento de Aluguel/Condomínios</source>
+            <translation>Pago de Alquiler/Condominios</translation>
+        </message>
+        <message>
+            <source>Pagamento de Duplicatas/Títulos</source>
+            <translation>Pago de Duplicatas/Títulos</translation>
+        </message>
+        <message>
+            <source>Pagamento de Mensalidades Escolares</source>
+            <translation>Pago de Mensualidades Escolares</translation>
+        </message>
+        <message>
+            <source>Pagamento de Fornec/Honor.</source>
+            <translation>Pago de Proveed./Honor.</translation>
+        </message>
+        <message>
+            <source>Operações de Câmbio/Fundos/Bolsa Valores</source>
+            <translation>Operaciones de Cambio/Fondos/Bolsa de Valores</translation>
+        </message>
+        <message>
+            <source>Repasse Arrec./Pagto Tributos</source>
+            <translation>Traspaso Recaud./Pago Tributos</translation>
+        </message>
+        <message>
+            <source>Transferência Internac. em Reais</source>
+            <translation>Transferencia Internac. en Reales</translation>
+        </message>
+        <message>
+            <source>DOC/TED para Poupança</source>
+            <translation>DOC/TED para Ahorro</translation>
+        </message>
+        <message>
+            <source>DOC/TED para Depósito Judicial</source>
+            <translation>DOC/TED para Depósito Judicial</translation>
+        </message>
+        <message>
+            <source>Pensão Alimentícia</source>
+            <translation>Pensión Alimenticia</translation>
+        </message>
+        <message>
+            <source>Restituição de Imposto de Renda</source>
+            <translation>Devolución de Impuesto a la Renta</translation>
+        </message>
+        <message>
+            <source>Recibo</source>
+            <translation>Recibo</translation>
+        </message>
+        <message>
+            <source>NFF</source>
+            <translation>NFF</translation>
+        </message>
+        <message>
+            <source>Bloqueto</source>
+            <translation>Boleto</translation>
+        </message>
+        <message>
+            <source>Nota Promissória</source>
+            <translation>Pagaré</translation>
+        </message>
+        <message>
+            <source>Inclusão</source>
+            <translation>Inclusión</translation>
+        </message>
+        <message>
+            <source>Alteração</source>
+            <translation>Modificación</translation>
+        </message>
+        <message>
+            <source>Exclusão</source>
+            <translation>Exclusión</translation>
+        </message>
+        <message>
+            <source>Autorização</source>
+            <translation>Autorización</translation>
+        </message>
+        <message>
+            <source>Bloqueio</source>
+            <translation>Bloqueo</translation>
+        </message>
+        <message>
+            <source>Desbloqueio</source>
+            <translation>Desbloqueo</translation>
+        </message>
+        <message>
+            <source>DOC/TED - Documento de Crédito</source>
+            <translation>DOC/TED - Documento de Crédito</translation>
+        </message>
+        <message>
+            <source>OP à disposição</source>
+            <translation>OP a disposición</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos do próprio Banco</source>
+            <translation>Liquidación de Títulos del propio Banco</translation>
+        </message>
+        <message>
+            <source>Pagamento de Títulos de outros Bancos</source>
+            <translation>Pago de Títulos de otros Bancos</translation>
+        </message>
+        <message>
+            <source>CC</source>
+            <translation>CC</translation>
+        </message>
+        <message>
+            <source>PP</source>
+            <translation>PP</translation>
+        </message>
+        <message>
+            <source>DOC</source>
+            <translation>DOC</translation>
+        </message>
+        <message>
+            <source>TED</source>
+            <translation>TED</translation>
+        </message>
+        <message>
+            <source>TED CIP</source>
+            <translation>TED CIP</translation>
+        </message>
+        <message>
+            <source>TED STR</source>
+            <translation>TED STR</translation>
+        </message>
+        <message>
             <source>Forma de Lançamento</source>
             <translation>Forma de Pago</translation>
         </message>
@@ -6624,6 +7648,14 @@ Este Lote ya fue cerrado.</translation>
     </context>
     <context>
         <name>LeitorCodBar</name>
+        <message>
+            <source>Leitor CodBar ativado</source>
+            <translation>Lector CodBar activado</translation>
+        </message>
+        <message>
+            <source>Leitor CodBar desativado</source>
+            <translation>Lector CodBar desactivado</translation>
+        </message>
         <message>
             <source>Leitor CodBar</source>
             <translation>Lector de código de barras</translation>
@@ -6912,6 +7944,51 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Não foi possível gravar o arquivo %1: %2</source>
             <translation>No fue posible grabar el archivo %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>RegrasModalidade</name>
+        <message>
+            <source>Atenção !&#xd;
+&#xd;
+É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+            <translation>¡Atención!&#xd;
+&#xd;
+¡Es necesario que el proveedor tenga una cuenta en el Banco Santander para efectuar el pago!</translation>
+        </message>
+        <message>
+            <source>.:: Somente Transferência Bancária ::.</source>
+            <translation>.:: Solo Transferencia Bancaria ::.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.&#xd;
+Por Favor verificar.</source>
+            <translation>¡Atención! El Título tiene observación de Pago Electrónico y la Modalidad seleccionada no permite su envío.&#xd;
+Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+            <translation>Atención: Solo se permite PIX para Forma de Lanzamiento = &quot;Transferências via PIX&quot;</translation>
+        </message>
+        <message>
+            <source>.:: Opção Não Disponível ::.</source>
+            <translation>.:: Opción No Disponible ::.</translation>
+        </message>
+        <message>
+            <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;Tipo PIX&quot; prenchido! Por favor verifique</source>
+            <translation>Atención: ¡para Forma de Lanzamiento = &quot;Transferências via PIX&quot; el campo &quot;Tipo PIX&quot; es obligatorio! Por favor, verifique</translation>
+        </message>
+        <message>
+            <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;CHAVE PIX&quot; prenchido! Por favor verifique</source>
+            <translation>Atención: ¡para Forma de Lanzamiento = &quot;Transferências via PIX&quot; el campo &quot;CHAVE PIX&quot; es obligatorio! Por favor, verifique</translation>
+        </message>
+        <message>
+            <source>Dados atualizados!</source>
+            <translation>¡Datos actualizados!</translation>
+        </message>
+        <message>
+            <source>Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.</source>
+            <translation>¡Atención! Ningún proveedor fue actualizado: no se encontró el proveedor del título.</translation>
         </message>
     </context>
 </TS>

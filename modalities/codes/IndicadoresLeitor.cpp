@@ -2,6 +2,7 @@
 
 #include "modalities/codes/LeitorCodBar.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Language.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ QString traduz(const char* texto) {
 }
 
 void mostraEstado(QWidget* indicador, QLabel* rotulo, bool aberta) {
-    if (rotulo) rotulo->setText(LegendaLeitor(aberta));
+    if (rotulo) rotulo->setText(traduz(LegendaLeitor(aberta).toUtf8().constData()));
     if (indicador) {
         indicador->setProperty("ligado", aberta);
         // A green lamp, dark while the port is closed.
@@ -94,6 +95,9 @@ int InstalaIndicadoresLeitor(QWidget* janela, serial::PortaSerial& porta) {
         QObject::connect(
             &porta, &serial::PortaSerial::estadoMudou, janela,
             [indicador, rotulo](bool aberta) { mostraEstado(indicador, rotulo, aberta); });
+        QObject::connect(
+            &ui::LangDispatcher::Main(), &ui::LangDispatcher::languageChanged, janela,
+            [indicador, rotulo, &porta] { mostraEstado(indicador, rotulo, porta.aberta()); });
     }
     return rotulos;
 }

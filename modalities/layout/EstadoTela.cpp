@@ -47,6 +47,10 @@ void EstadoTela::legenda(const QString& controle, const QString& texto) {
     m_controles[controle].legenda = texto;
 }
 
+void EstadoTela::esqueceLegenda(const QString& controle) {
+    if (auto it = m_controles.find(controle); it != m_controles.end()) it->legenda.reset();
+}
+
 void EstadoTela::ativa(const QString& controlePaginas, const QString& pagina) {
     m_controles[controlePaginas].paginaAtiva = pagina;
 }

@@ -48,6 +48,8 @@ class EstadoTela {
     void habilita(const QString& controle, bool habilitado = true);
     void desabilita(const QString& controle) { habilita(controle, false); }
     void legenda(const QString& controle, const QString& texto);
+    // The caption goes back to the one of the layout (or of the page that made the control).
+    void esqueceLegenda(const QString& controle);
     void ativa(const QString& controlePaginas, const QString& pagina);
     void editavel(const QString& controle, bool editavel);
     std::optional<int> tamanhoMaximo(const QString& controle) const;

@@ -680,6 +680,7 @@ QList<DescritorBanco> monta() {
                                                          {"dbeBloco3", c->blocos[2]},
                                                          {"dbeBloco4", c->blocos[3]},
                                                          {"dbeVencimentoCtaTri", c->editVencimento},
+                                                         {"dbeValorCtaTri", c->editValor},
                                                          {"btnLimpaCodBarCtaTri", c->limpaCodBar},
                                                          {"btnLimpaLinhaCtaTri", c->limpaLinha}};
         for (const auto& [neutro, nome] : nomes)

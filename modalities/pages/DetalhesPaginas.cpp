@@ -31,6 +31,18 @@ void opcoes(DescritorBanco& b, const char* controle, const char* tabela) {
     b.opcoes.append(o);
 }
 
+// The options of a choice as the page offers them.
+void opcoes(DescritorBanco& b, const char* controle, const QStringList& itens,
+            const QStringList& valores) {
+    b.opcoes.append({QString::fromLatin1(controle), itens, valores});
+}
+
+// The service type of a bill paid by slip or bar code.
+const QStringList kServicoConta = {"Consulta de Tributos a pagar",
+                                   "Pagamento de Contas, Tributos e Impostos",
+                                   "Pagamento Benefícios", "Pagamentos Diversos"};
+const QStringList kServicoContaValores = {"14", "22", "90", "98"};
+
 void bradescoPagFor(DescritorBanco& b) {
     nomeia(b, "TabSheet_cc", "rgTipoDocumento", "MerlokRadioGroup5");
     nomeia(b, "TabSheet_cc", "lblHoraConsulta", "Label3");
@@ -66,7 +78,53 @@ void hsbc(DescritorBanco& b) {
     nomeia(b, "TabSheet1", "txtCodigoInss", "DBText4");
 }
 
+void brasil(DescritorBanco& b) {
+    opcoes(b, "rgTipoServicoDupBB", kServicoConta, kServicoContaValores);
+}
+
+void real(DescritorBanco& b) {
+    nomeia(b, "", "dbCcForn", "dbCcFornReal");
+    nomeia(b, "", "dbDigCcForn", "dbDigCcFornReal");
+    nomeia(b, "", "rgTipoServicoDup", "rgTipoServicoDupReal");
+    opcoes(b, "rgTipoServicoDupReal", kServicoConta, kServicoContaValores);
+    nomeia(b, "TabIpvaReal", "pnlParcelaIpva", "pnlParcelaIpvaReal");
+    nomeia(b, "TabIpvaReal", "rgParcelaIpva", "rgParcelaIpvaReal");
+    opcoes(b, "rgParcelaIpvaReal",
+           {"Parcela Única com Desconto", "Parcela Única sem Desconto", "Parcela Nº 1",
+            "Parcela Nº 2", "Parcela Nº 3", "Parcela Nº 4", "Parcela Nº 5", "Parcela Nº 6"},
+           {"1", "2", "3", "4", "5", "6", "7", "8"});
+}
+
+void citibank(DescritorBanco& b) {
+    nomeia(b, "TabCreditoCCCtb", "pnlFilial", "pnlFilialCCCtb");
+}
+
+void safra(DescritorBanco& b) {
+    nomeia(b, "tabSafraContaCorrente", "rgTipoDocumento", "rgSafraTipoDocumento");
+    nomeia(b, "tabSafraContaCorrente", "rgCodigoOcorrencia", "rgSafraCodigoOcorrencia");
+    nomeia(b, "tabSafraTitulo", "rgTipoDocumentoBoleto", "rgSafraTipoDocumentoTT");
+    nomeia(b, "tabSafraTitulo", "rgCodigoOcorrenciaBoleto", "rgSafraCodigoOcorrenciaTT");
+    for (const char* c : {"rgSafraTipoDocumento", "rgSafraTipoDocumentoTT"})
+        opcoes(b, c, "tipo_documento_safra");
+    for (const char* c : {"rgSafraCodigoOcorrencia", "rgSafraCodigoOcorrenciaTT"})
+        opcoes(b, c, "indicativo_forma_pagamento_safra");
+}
+
+// The DOC purpose, service-type complement and TED purpose of the pages whose lists come from
+// the bank's lookup views.
+void finalidadesLista(DescritorBanco& b) {
+    const QString& banco = b.sufixo;
+    b.nomes.insert(QStringLiteral("pnlFinalidadesLista"),
+                   QStringLiteral("pnl") + banco + QStringLiteral("Finalidades"));
+    for (const char* lista : {"FinalidadeDoc", "CompTipoServico", "FinalidadeTed"})
+        b.nomes.insert(QStringLiteral("lkc") + QLatin1String(lista),
+                       QStringLiteral("lkc") + banco + QLatin1String(lista));
+}
+
 void unibanco(DescritorBanco& b) {
+    nomeia(b, "TabCreditoCCUnb", "rgCamaraCompensacao", "rgCamaraCompensacaoUnb");
+    opcoes(b, "rgCamaraCompensacaoUnb", {"DOC", "TED", "TED Especial"}, {"5", "7", "8"});
+    nomeia(b, "TabCreditoCCUnb", "rgTipoServico", "rgTipoServicoUnb");
     nomeia(b, "TabTributoUnb", "dbeCodigoReceita", "dbeCodReceitaUnb");
     nomeia(b, "TabTributoUnb", "btnCodigoReceita", "psqCodPagGPSUnb");
     nomeia(b, "TabTributoUnb", "dbeTipoDocumentoTrib", "dbeTipoDocUnb");
@@ -79,6 +137,13 @@ void AcrescentaDetalhesPaginas(QList<DescritorBanco>& d) {
     if (DescritorBanco* b = pagina(d, "TabBradesco")) bradescoPagFor(*b);
     if (DescritorBanco* b = pagina(d, "TabHSBC")) hsbc(*b);
     if (DescritorBanco* b = pagina(d, "TabUnibanco")) unibanco(*b);
+    if (DescritorBanco* b = pagina(d, "TabBrasil")) brasil(*b);
+    if (DescritorBanco* b = pagina(d, "TabReal")) real(*b);
+    if (DescritorBanco* b = pagina(d, "TabHSBC")) b->valor = QStringLiteral("DBEdit3");
+    if (DescritorBanco* b = pagina(d, "TabCitibank")) citibank(*b);
+    if (DescritorBanco* b = pagina(d, "tabSafra")) safra(*b);
+    for (const char* lista : {"tabBanrisul", "tabSafra", "tabSofisa", "TbSSicoob", "TabSicredi"})
+        if (DescritorBanco* b = pagina(d, lista)) finalidadesLista(*b);
     if (DescritorBanco* b = pagina(d, "TabSantander"))
         nomeia(*b, "TabCreditoCCSantander", "rgCamaraCompensacao", "rgCamaraCompensacaoSantander");
 }

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -94,16 +96,79 @@ QWidget* poeParte(const DescritorBanco& d, const QString& lugar, TipoParte tipo,
     return parte;
 }
 
+QStringList traduzidos(const QStringList& textos) {
+    QStringList r;
+    for (const QString& texto : textos) r << TextoDaPagina(texto);
+    return r;
+}
+
 void aplicaOpcoes(const DescritorBanco& d, QWidget* aba) {
     for (const Opcoes& o : d.opcoes) {
         auto* g = aba->findChild<ui::detail::DataRadioGroup*>(o.controle);
         if (!g) continue;
-        g->SetItems(o.itens);
+        g->SetItems(traduzidos(o.itens));
         g->SetValues(o.valores);
     }
 }
 
+// The entries of a fixed payment-form list; the stored descriptions stay as they are.
+QStringList entradasFixas(const PaginaBanco& p) {
+    QStringList fixas;
+    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
+        for (const ItemFormaBB& i : ItensFormaLancamentoBB()) fixas << i.descricao;
+    } else {
+        for (const regras::EntradaFormaLancamento& e : regras::EntradasFormaLancamento(p.pagina))
+            fixas << e.texto;
+    }
+    return fixas;
+}
+
 }  // namespace
+
+// Looked up without the blanks and tab some stored entries end in; a text without a
+// translation stays exactly as it is.
+QString TextoDaPagina(const QString& texto) {
+    const QString fonte = texto.trimmed();
+    if (fonte.isEmpty()) return texto;
+    const QString r = QCoreApplication::translate("TCF_PaginaBanco", fonte.toUtf8().constData());
+    return r == fonte ? texto : r;
+}
+
+QString LegendaDaPagina(const QString& texto) {
+    const QString fonte = texto.trimmed();
+    if (fonte.isEmpty()) return texto;
+    const QString r = QCoreApplication::translate("LayoutModalidade", fonte.toUtf8().constData());
+    return r == fonte ? TextoDaPagina(texto) : r;
+}
+
+void TraduzPaginaBanco(const PaginaBanco& p) {
+    const DescritorBanco& d = *p.descritor;
+    // The parts first, then their layouts: setting a choice's options again replaces its
+    // buttons.
+    QList<QWidget*> partes;
+    for (QWidget* w : p.aba->findChildren<QWidget*>())
+        if (w->property(kNeutro).toString().startsWith(QLatin1String("parte"))) partes << w;
+    for (QWidget* parte : std::as_const(partes)) RetraduzParte(parte);
+    p.aba->SetCaption(TextoDaPagina(d.legenda));
+    const std::pair<const char*, const char*> rotulos[] = {
+        {"lblFormaLancamento", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Forma de Lançamento")},
+        {"lblValor", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Valor")},
+        {"lblObservacao", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Observação")}};
+    for (const auto& [nome, texto] : rotulos)
+        if (auto* l = p.aba->findChild<QLabel*>(QLatin1String(nome) + d.sufixo))
+            l->setText(t(texto));
+    for (const SubPagina& s : d.subs)
+        if (auto* aba = p.subPaginas->findChild<ui::TabSheet*>(s.nome))
+            aba->SetCaption(TextoDaPagina(s.legenda));
+    if (!p.formasLista) {
+        const int atual = p.formas->currentIndex();
+        const QSignalBlocker calado(p.formas);
+        p.formas->clear();
+        p.formas->addItems(traduzidos(entradasFixas(p)));
+        p.formas->setCurrentIndex(atual);
+    }
+    aplicaOpcoes(d, p.aba);
+}
 
 QWidget* ControleNeutro(QWidget* parte, const QString& neutro) {
     for (QWidget* w : parte->findChildren<QWidget*>())
@@ -120,7 +185,7 @@ QWidget* ParteDe(QWidget* controle) {
 PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageControl1) {
     PaginaBanco p;
     p.descritor = &d;
-    p.aba = PageControl1.AddPage(d.pagina, d.legenda);
+    p.aba = PageControl1.AddPage(d.pagina, TextoDaPagina(d.legenda));
     auto* raiz = new QVBoxLayout(p.aba);
 
     auto* faixa = new QHBoxLayout;
@@ -130,13 +195,7 @@ PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageContr
     faixa->addWidget(lblFormas);
     p.pagina =
         *regras::PaginaDoBanco(d.codigo, d.cnab240.value_or(false) ? kLeiauteCnab240 : QString());
-    QStringList fixas;
-    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
-        for (const ItemFormaBB& i : ItensFormaLancamentoBB()) fixas << i.descricao;
-    } else {
-        for (const regras::EntradaFormaLancamento& e : regras::EntradasFormaLancamento(p.pagina))
-            fixas << e.texto;
-    }
+    const QStringList fixas = entradasFixas(p);
     if (fixas.isEmpty()) {
         p.formasLista = new ui::DBLookupComboBox(p.aba);
         p.formasLista->setProperty("DataField", QStringLiteral("MODALIDADE_PAGAMENTO"));
@@ -146,7 +205,7 @@ PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageContr
     } else {
         auto* lista = new ui::ComboBox(p.aba);
         lista->setEditable(false);  // a choice of the list, never typed text
-        lista->SetItems(fixas);
+        lista->SetItems(traduzidos(fixas));
         p.formas = lista;
     }
     p.formas->setObjectName(d.formas);
@@ -187,7 +246,7 @@ PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageContr
     p.subPaginas = new ui::PageControl(p.aba);
     p.subPaginas->setObjectName(d.subPaginas);
     for (const SubPagina& s : d.subs) {
-        ui::TabSheet* aba = p.subPaginas->AddPage(s.nome, s.legenda);
+        ui::TabSheet* aba = p.subPaginas->AddPage(s.nome, TextoDaPagina(s.legenda));
         // A sub-page scrolls rather than make the window larger than the screen.
         auto* rolagem = new QScrollArea(aba);
         rolagem->setObjectName(QStringLiteral("rolagem_") + s.nome);

@@ -32,6 +32,14 @@ struct PaginaBanco {
 };
 
 PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageControl1);
+// Every text of the page in the active language again: its parts' layouts, its caption and
+// its sub-pages', the strip's labels, the fixed payment-form list (the entry chosen stays)
+// and the options the bank gives its choices.
+void TraduzPaginaBanco(const PaginaBanco& p);
+// A caption, list entry or option of the bank pages in the active language.
+QString TextoDaPagina(const QString& texto);
+// A caption a layout pass or a page rule gives, in the active language.
+QString LegendaDaPagina(const QString& texto);
 
 // The neutral name a control of a part had in its layout file ("psqBancoForn") is kept as its
 // property "Neutro"; the part itself has "parteCredito" and so on.

@@ -11,20 +11,42 @@
 #include "ui_TCF_PartePix.h"
 #include "ui_TCF_ParteTributo.h"
 
+#include <functional>
+#include <memory>
+
 namespace korva::modalidades {
 
 namespace {
+
+// Keeps a part's layout for as long as the part lives, to translate its texts again.
+class Retraducao : public QObject {
+  public:
+    Retraducao(QWidget* parte, std::function<void()> traduz)
+        : QObject(parte), m_traduz(std::move(traduz)) {
+        setObjectName(QStringLiteral("retraducao"));
+    }
+    void traduz() const { m_traduz(); }
+
+  private:
+    std::function<void()> m_traduz;
+};
 
 // A part is its layout set up on a plain widget; the controls are reached by name afterwards.
 template <class Layout>
 QWidget* monta(QWidget* pai) {
     auto* w = new QWidget(pai);
-    Layout layout;
-    layout.setupUi(w);
+    auto layout = std::make_shared<Layout>();
+    layout->setupUi(w);
+    new Retraducao(w, [w, layout] { layout->retranslateUi(w); });
     return w;
 }
 
 }  // namespace
+
+void RetraduzParte(QWidget* parte) {
+    for (QObject* o : parte->children())
+        if (auto* r = dynamic_cast<Retraducao*>(o)) r->traduz();
+}
 
 QWidget* CriaParte(TipoParte tipo, QWidget* pai) {
     switch (tipo) {

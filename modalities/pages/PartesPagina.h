@@ -24,5 +24,8 @@ enum class TipoParte {
 
 // A new part of the kind, as a child of `pai`.
 QWidget* CriaParte(TipoParte tipo, QWidget* pai);
+// Sets the texts of a part's layout again in the active language (its option lists back to
+// the layout's own).
+void RetraduzParte(QWidget* parte);
 
 }  // namespace korva::modalidades

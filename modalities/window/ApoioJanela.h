@@ -15,6 +15,14 @@ inline QString t(const char* texto) {
     return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade", texto);
 }
 
+// A rule's message or box caption in the active language (a text the rules build with
+// values in it stays as built).
+inline QString mensagem(const QString& texto) {
+    return texto.isEmpty()
+               ? texto
+               : QCoreApplication::translate("RegrasModalidade", texto.toUtf8().constData());
+}
+
 // The payment-form lists of the Bradesco PagFor and HSBC pages change only by mouse: every
 // key is swallowed before the list sees it.
 class SoMouse : public QObject {

@@ -123,8 +123,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
     if (QWidget* foco = focusWidget()) foco->clearFocus();
     LigaCamposModalidade(ClientArea(), nullptr, nullptr);
     desligaGradeBoleto();
-    for (const PaginaBanco& p : paginas)
+    for (const PaginaBanco& p : paginas) {
         if (p.formasLista) p.formasLista->SetListSource(nullptr);
+        ligaFinalidades(p, false);
+    }
     DS_Titulo_Modalidade.SetDataSet(nullptr);
     DS_ModalidadePagFor.SetDataSet(nullptr);
     DS_FinalidadeDocPagto.SetDataSet(nullptr);
@@ -791,14 +793,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEstado() {
         }
         if (c->habilitado) w->setEnabled(*c->habilitado);
         if (c->legenda) {
+            const QString legenda = LegendaDaPagina(*c->legenda);
             if (aba)
-                aba->SetCaption(*c->legenda);
+                aba->SetCaption(legenda);
             else if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(*c->legenda);
+                l->setText(legenda);
             else if (auto* g = qobject_cast<QGroupBox*>(w))
-                g->setTitle(*c->legenda);
+                g->setTitle(legenda);
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                b->setText(*c->legenda);
+                b->setText(legenda);
         }
         if (c->paginaAtiva)
             if (auto* pc = qobject_cast<ui::PageControl*>(w))
@@ -823,12 +826,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaResposta(const regras::RespostaRe
                 const int icone = m.tipo == regras::TipoCaixa::Erro    ? ui::MB_ICONERROR
                                   : m.tipo == regras::TipoCaixa::Aviso ? ui::MB_ICONWARNING
                                                                        : ui::MB_ICONINFORMATION;
-                ui::MessageBox(m.texto, m.titulo.isEmpty() ? Caption() : m.titulo,
+                ui::MessageBox(mensagem(m.texto),
+                               m.titulo.isEmpty() ? Caption() : mensagem(m.titulo),
                                ui::MB_OK | icone);
                 break;
             }
             case regras::TipoCaixa::Simples:
-                ui::ShowMessage(m.texto);
+                ui::ShowMessage(mensagem(m.texto));
                 break;
         }
     }
@@ -853,7 +857,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::subPaginasPagForHsbc() {
     p->subPaginas->show();
     auto* aba = p->subPaginas->findChild<ui::TabSheet*>(s->subPagina);
     p->subPaginas->SetActivePage(aba);
-    if (s->legenda && aba) aba->SetCaption(*s->legenda);
+    if (s->legenda && aba) aba->SetCaption(LegendaDaPagina(*s->legenda));
     if (s->valorEditavel)
         if (auto* v = ui::Control::of(controle(p->descritor->valor)))
             frame::HabilitaEdicaoCampo(*v, *s->valorEditavel);

@@ -174,6 +174,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void FormCreate() override;
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
+    // The pages' texts made in code, and the captions the layout gives, in the new language;
+    // the record is not written.
+    void FormLanguageChanged() override;
 
   private:
     void liga(db::Query* q);
@@ -187,6 +190,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void travaFavorecido(bool travar);
     void ligaPagina(const PaginaBanco& p);
     void ligaDetalhes(const PaginaBanco& p);
+    void ligaFinalidades(const PaginaBanco& p, bool ligar);
     // What a PagFor or HSBC sub-page choice shows of the transfer details and the INSS code.
     void detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s);
     // The shared lookup dialog over a statement, its parameters bound by `parametros`; null
@@ -202,10 +206,14 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void mostraRecusa(const modalidades::Recusa& r);
     // Which inputs of the bills page's layout ("B" the bar code, else the typed line) are open.
     void configuraEntradaCtaTri(const QString& layout);
+    // A control by its name, remembered after the first search: the window's thousands of
+    // controls are not walked again for every name a pass sets.
     template <class T = QWidget>
     T* controle(const QString& nome) const {
-        return findChild<T*>(nome);
+        return qobject_cast<T*>(controlePorNome(nome));
     }
+    QWidget* controlePorNome(const QString& nome) const;
+    mutable QHash<QString, QPointer<QWidget>> m_porNome;
 
     payables::FrameTitulo& m_titulo;
     std::unique_ptr<Ui::TCF_Titulo_Pagar_Detalhe_Modalidade> m_ui;

@@ -4,9 +4,11 @@
 // the fonts of the Banco do Brasil and Real tabs.
 #include "frame/lookups/PesquisaGlobal.h"
 #include "frame/routines/ControlRoutines.h"
+#include "modalities/layout/LayoutModalidade.h"
 #include "modalities/rules/BancoFornecedor.h"
 #include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/rules/DetalhesTransferencia.h"
+#include "modalities/window/ApoioJanela.h"
 #include "modalities/window/RegrasJanela.h"
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/ui/Controls.h"
@@ -58,7 +60,67 @@ regras::EntradaRegra entrada(const Janela& j) {
 
 }  // namespace
 
+// The bank's lookup lists of DOC purposes, service-type complements and TED purposes feed the
+// credit sub-page's choices of the pages that have them; nullptr unbinds them.
+void Janela::ligaFinalidades(const PaginaBanco& p, bool ligar) {
+    struct Lista {
+        const char* neutro;
+        db::DataSource* fonte;
+        const char* chave;
+        const char* descricao;
+    };
+    const Lista listas[] = {
+        {"lkcFinalidadeDoc", &DS_FinalidadeDocPagto, "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC"},
+        {"lkcCompTipoServico", &DS_CompTipoServicoPagto, "COMP_TIPO_SERVICO",
+         "DESCRICAO_COMP_TIPO_SERVICO"},
+        {"lkcFinalidadeTed", &DS_FinalidadeTedPagto, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED"}};
+    for (auto* c : p.subPaginas->findChildren<ui::detail::DataLookupCombo*>()) {
+        const QString neutro = c->property(kNeutro).toString();
+        for (const Lista& l : listas) {
+            if (neutro != QLatin1String(l.neutro)) continue;
+            if (!ligar) {
+                c->SetListSource(nullptr);
+                continue;
+            }
+            c->SetKeyField(QString::fromLatin1(l.chave));
+            c->SetListField(QString::fromLatin1(l.descricao));
+            c->SetListSource(l.fonte);
+        }
+    }
+}
+
+QWidget* Janela::controlePorNome(const QString& nome) const {
+    if (auto it = m_porNome.constFind(nome); it != m_porNome.constEnd())
+        if (QWidget* w = it->data(); w && w->objectName() == nome) return w;
+    QWidget* w = findChild<QWidget*>(nome);
+    if (w) m_porNome.insert(nome, w);
+    return w;
+}
+
+void Janela::FormLanguageChanged() {
+    frame::TF_DetailGrid2::FormLanguageChanged();
+    B_AtualizaCadForn->SetCaption(janela::t("&Atualizar Fornecedor"));
+    B_AtualizaCadForn->SetHint(
+        janela::t("Atualizar dados de conta corrente no cadastro do fornecedor"));
+    B_Leitor->SetCaption(janela::t("&Leitor"));
+    B_Leitor->SetHint(janela::t("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
+    for (const PaginaBanco& p : paginas) TraduzPaginaBanco(p);
+    // Captions of other pages go back to their page's; the next pass of their bank sets them.
+    const PaginaBanco* atual = PaginaAtual();
+    for (const QString& nome : estado.controles()) {
+        QWidget* w = controle(nome);
+        if (w && !(atual && atual->aba->isAncestorOf(w))) estado.esqueceLegenda(nome);
+    }
+    if (MainTable && MainTable->Active()) {
+        EntradaLayout e = Entrada();
+        e.somenteLeitura = true;
+        estado = modalidades::ConfiguraTelaModalidade(e).estado;
+    }
+    AplicaEstado();
+}
+
 void Janela::ligaDetalhes(const PaginaBanco& p) {
+    ligaFinalidades(p, true);
     const auto de = [&p](const char* nome) {
         return ui::Control::of(p.aba->findChild<QWidget*>(QString::fromLatin1(nome)));
     };

@@ -108,8 +108,14 @@ TPixCDPSP::TPixCDPSP()
       m_epCob(std::make_unique<TPixEndPointCob>(this)),
       m_epCobV(std::make_unique<TPixEndPointCobV>(this)) {}
 
+// An attached PSP that goes away leaves its component without one, and says so.
 TPixCDPSP::~TPixCDPSP() {
-    if (m_pixCD) m_pixCD->setPSP(nullptr);
+    TPixCDLoc* componente = m_pixCD;
+    m_pixCD = nullptr;
+    if (!componente || componente->m_psp != this) return;
+    componente->m_psp = nullptr;
+    componente->RegistrarLog(QStringLiteral("Removendo PSP: ") + m_classeLigada +
+                             QStringLiteral(", Nome: ") + Name);
 }
 
 void TPixCDPSP::setPixCD(TPixCDLoc* componente) {
@@ -120,6 +126,7 @@ void TPixCDPSP::setPixCD(TPixCDLoc* componente) {
         if (antigo->m_psp == this) antigo->setPSP(nullptr);
     }
     m_pixCD = componente;
+    if (componente) m_classeLigada = ClassName();
     if (componente && componente->m_psp != this) componente->setPSP(this);
 }
 

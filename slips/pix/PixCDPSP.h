@@ -176,6 +176,8 @@ class TPixCDPSP {
 
     friend class TPixCDLoc;
     TPixCDLoc* m_pixCD = nullptr;
+    // The class name while attached: a destructor no longer reaches the derived class.
+    QString m_classeLigada;
     QString m_chavePIX;
     TPIXTipoChave m_tipoChave = TPIXTipoChave::tchNenhuma;
     bool m_autenticado = false;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace korva::slips::pix;
 
@@ -130,6 +131,28 @@ TEST(BRCode, TheComponentLogGoesToItsFileUnlessTheEventTakesIt) {
     c.ArqLOG = d.filePath(QStringLiteral("sem/pasta/pix.log"));
     c.QuandoGravarLog = nullptr;
     EXPECT_NO_THROW(c.RegistrarLog(QStringLiteral("nunca falha")));
+}
+
+// Binding logs the PSP by its class and name; a PSP destroyed while attached logs its removal
+// and leaves the component without one.
+TEST(BRCode, ThePspsBindingAndRemovalAreLogged) {
+    struct PspTeste : TPixCDPSP {
+        QString ClassName() const override { return QStringLiteral("TPixPSPTeste"); }
+    };
+    TPixCDLoc c;
+    QStringList linhas;
+    c.QuandoGravarLog = [&](const QString& linha, bool& tratado) {
+        linhas << linha;
+        tratado = true;
+    };
+    auto psp = std::make_unique<PspTeste>();
+    psp->Name = QStringLiteral("PSP1");
+    c.setPSP(psp.get());
+    EXPECT_EQ(c.PSP(), psp.get());
+    psp.reset();
+    EXPECT_EQ(c.PSP(), nullptr);
+    EXPECT_EQ(linhas, (QStringList{"Atribuindo PSP: TPixPSPTeste, Nome: PSP1",
+                                   "Removendo PSP: TPixPSPTeste, Nome: PSP1"}));
 }
 
 TEST(PixChave, KindsOfKeys) {

@@ -1,0 +1,312 @@
+// Every control a rule of the bank pages names exists in the window and sits on the page of
+// the rule's bank: each page, each payment form of its list, new and existing records, with
+// and without FGTS, through the payment-form rule and the layout pass that follows it; the
+// options and names every page descriptor gives; and the Unibanco clearing house storing its
+// three codes. The window applies a state of a control it lacks by doing nothing, so a name
+// that no control carries would otherwise pass unseen.
+#include "janela_planta.h"
+#include "modalities/codes/ContasTributos.h"
+#include "modalities/layout/LayoutModalidade.h"
+#include "modalities/layout/PassosBancos.h"
+#include "modalities/pages/DescritorBanco.h"
+#include "modalities/rules/Codigos.h"
+#include "modalities/rules/FormaLancamento.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace korva;
+using namespace korva::modalidades;
+using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+namespace {
+
+struct ControlesRegras : test_support::PlantaModalidade {
+    void novaModalidade(const std::function<void(Janela&)>& passos) {
+        comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Nao);
+        });
+    }
+};
+
+// The payment forms a page offers: position in its list, code and description.
+struct Forma {
+    int posicao;
+    QString codigo;
+    QString descricao;
+};
+
+// Controls of the window outside the bank pages, or of one page that a rule of another page
+// sets: the common start of every pass hides the Bradesco CNAB 240 PIX sub-page and the
+// Santander observation, the Santander step brings its page forward, and the HSBC payment
+// forms enable or hide the Bradesco PagFor purpose and document-type choices.
+bool comum(const QString& pagina, const QString& nome) {
+    if (nome == u"TabPix" || nome == u"pnlObservacao" || nome == u"PageControl1") return true;
+    return pagina == u"TabHSBC" && (nome == u"MerlokRadioGroup3" || nome == u"MerlokRadioGroup4" ||
+                                    nome == u"MerlokRadioGroup5");
+}
+
+// The controls a response names: its screen state, the edits it empties or leaves, the bills
+// page inputs it opens or closes, its focus.
+QStringList nomeados(const SaidaLayout& s, int banco, const QString& foco = {}) {
+    QStringList r = s.estado.controles();
+    for (const Chamada& c : s.chamadas) {
+        if (c.operacao == regras::chamada::kLimpaTexto) r << c.argumento;
+        if (c.operacao.endsWith(QLatin1String("Exit"))) r << c.operacao.chopped(4);
+        if (c.operacao == kConfiguraEntradaCtaTri)
+            for (const char* layout : {"B", "L"}) {
+                EstadoTela t;
+                ConfiguraEntradaCtaTri(t, banco, QLatin1String(layout), QString(), QDate());
+                r << t.controles();
+            }
+    }
+    if (!foco.isEmpty()) r << foco;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(ControlesRegras, EveryControlARuleNamesIsOnItsBanksPage) {
+    novaModalidade([&](Janela& j) {
+        db::Database& base = db::Database::byAlias(QStringLiteral("Data_Base"));
+        int casos = 0;
+        for (const PaginaBanco& p : j.paginas) {
+            const DescritorBanco& d = *p.descritor;
+            SCOPED_TRACE(d.pagina.toStdString());
+            QList<Forma> formas;
+            if (p.pagina == regras::PaginaBanco::BancoBrasil) {
+                int i = 0;
+                for (const ItemFormaBB& f : ItensFormaLancamentoBB())
+                    formas.append({i++, f.modalidade, f.descricao});
+            } else if (p.formasLista) {
+                db::Query q;
+                q.SetSQL(QStringLiteral(
+                    "select modalidade_pagamento, descricao_modalidade from "
+                    "korva_fin.v_descricao_modalidade_pagto where codigo_banco = :b"));
+                q.ParamByName(QStringLiteral("b")).SetValue(d.codigo);
+                q.Open();
+                for (int i = 0; !q.Eof(); q.Next(), ++i)
+                    formas.append(
+                        {i, q.FieldByName(QStringLiteral("modalidade_pagamento")).AsString(),
+                         q.FieldByName(QStringLiteral("descricao_modalidade")).AsString()});
+                ASSERT_FALSE(formas.isEmpty()) << "the bank lists its payment forms";
+            } else {
+                int i = 0;
+                for (const regras::EntradaFormaLancamento& e :
+                     regras::EntradasFormaLancamento(p.pagina))
+                    formas.append({i++, e.codigo, e.texto});
+            }
+            formas.append({regras::kNenhumaEntrada, QString(), QString()});
+
+            QSet<QString> vistos;
+            for (const Forma& f : formas)
+                for (const bool inserindo : {true, false})
+                    for (const int fgts : {0, 1}) {
+                        EntradaLayout e;
+                        e.registro.campos = {{"CODIGO_BANCO_MODALIDADE", d.codigo},
+                                             {"MODALIDADE_PAGAMENTO", f.codigo},
+                                             {"DESCRICAO_MODALIDADE", f.descricao},
+                                             {"PAGAMENTO_FGTS", fgts},
+                                             {"CODIGO_BANCO_FORNECEDOR", 237}};
+                        e.registro.inserindo = inserindo;
+                        e.leiautePagfor = d.cnab240.value_or(false) ? kLeiauteCnab240
+                                                                    : QStringLiteral("CNAB 500");
+                        e.janela.insert(d.formas, f.descricao);
+                        QStringList nomes;
+                        RegistroModalidade depois = e.registro;
+                        if (p.pagina == regras::PaginaBanco::BancoBrasil) {
+                            const SaidaLayout s = SetaModalidadeBB(e);
+                            nomes << nomeados(s, d.codigo);
+                            depois = s.registro;
+                        } else if (p.formasLista) {
+                            const regras::RespostaRegra r =
+                                regras::MudaFormaLancamentoLista({e, true}, f.descricao);
+                            nomes << nomeados(r.saida, d.codigo, r.foco);
+                            depois = r.saida.registro;
+                        } else {
+                            const regras::RespostaRegra r =
+                                regras::MudaFormaLancamento(p.pagina, {e, true}, f.posicao, base);
+                            nomes << nomeados(r.saida, d.codigo, r.foco);
+                            depois = r.saida.registro;
+                        }
+                        EntradaLayout passo = e;
+                        passo.registro = depois;
+                        nomes << nomeados(ConfiguraTelaModalidade(passo), d.codigo);
+                        if (!d.mudaFgts.isEmpty()) {
+                            const regras::RespostaRegra r =
+                                regras::MudaPagamentoFgts({passo, true});
+                            nomes << nomeados(r.saida, d.codigo, r.foco);
+                        }
+                        ++casos;
+                        for (const QString& n : nomes) {
+                            if (vistos.contains(n)) continue;
+                            vistos.insert(n);
+                            auto* w = j.findChild<QWidget*>(n);
+                            EXPECT_TRUE(w)
+                                << d.pagina.toStdString() << ": form " << f.codigo.toStdString()
+                                << " names " << n.toStdString() << ", which the window lacks";
+                            if (w && !comum(d.pagina, n)) {
+                                EXPECT_TRUE(p.aba->isAncestorOf(w))
+                                    << d.pagina.toStdString() << ": form " << f.codigo.toStdString()
+                                    << " names " << n.toStdString() << ", which is not on the page";
+                            }
+                        }
+                    }
+        }
+        EXPECT_GT(casos, 400);
+    });
+}
+
+// The option groups and the bank's names of a page descriptor are controls of that page.
+TEST_F(ControlesRegras, EveryOptionGroupAndNameOfADescriptorIsAControlOfItsPage) {
+    novaModalidade([&](Janela& j) {
+        for (const PaginaBanco& p : j.paginas) {
+            const DescritorBanco& d = *p.descritor;
+            SCOPED_TRACE(d.pagina.toStdString());
+            for (const Opcoes& o : d.opcoes) {
+                auto* g = p.aba->findChild<ui::RadioGroupBase*>(o.controle);
+                EXPECT_TRUE(g) << "options of " << o.controle.toStdString();
+                if (g) {
+                    EXPECT_EQ(g->Items().size(), o.itens.size()) << o.controle.toStdString();
+                }
+            }
+            for (auto it = d.nomes.cbegin(); it != d.nomes.cend(); ++it) {
+                EXPECT_TRUE(p.aba->findChild<QWidget*>(it.value()))
+                    << it.key().toStdString() << " -> " << it.value().toStdString();
+            }
+            for (const QString& c : {d.formas, d.valor, d.subPaginas})
+                EXPECT_TRUE(p.aba->findChild<QWidget*>(c)) << c.toStdString();
+        }
+    });
+}
+
+namespace {
+
+void entraBanco(Janela& j, int banco) {
+    j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
+    ui::guarded([&] { j.DBEdit2Exit(); });
+}
+void escolheForma(Janela& j, int posicao) {
+    const PaginaBanco* p = j.PaginaAtual();
+    ASSERT_TRUE(p);
+    p->formas->setCurrentIndex(posicao);
+    ui::guarded([&] { j.FormaPagamentoChange(*p); });
+}
+void escolheFormaLista(Janela& j, const char* codigo) {
+    const PaginaBanco* p = j.PaginaAtual();
+    ASSERT_TRUE(p && p->formasLista);
+    p->formasLista->SetKeyValue(QString::fromLatin1(codigo));
+    ui::guarded([&] { j.FormaPagamentoChange(*p); });
+}
+QString f(Janela& j, const char* coluna) {
+    return j.MainTable->FieldByName(coluna).AsString();
+}
+template <class T = QWidget>
+T* w(Janela& j, const char* nome) {
+    T* c = j.findChild<T*>(nome);
+    EXPECT_TRUE(c) << nome;
+    return c;
+}
+
+}  // namespace
+
+// The Unibanco clearing house offers DOC, TED and TED Especial and stores 5, 7 and 8; TED
+// Especial is for a credit in another bank only, and the service types follow the form.
+TEST_F(ControlesRegras, TheUnibancoClearingHouseStoresItsOwnCodes) {
+    novaModalidade([&](Janela& j) {
+        entraBanco(j, 409);
+        escolheForma(j, 0);  // Crédito em Conta Corrente de Outros Bancos (DOC / TED)
+        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "01");
+        auto* camara = w<ui::DBRadioGroup>(j, "rgCamaraCompensacaoUnb");
+        auto* servico = w<ui::DBRadioGroup>(j, "rgTipoServicoUnb");
+        ASSERT_TRUE(camara && servico);
+        EXPECT_TRUE(camara->isVisibleTo(&j));
+        EXPECT_EQ(camara->Items(), (QStringList{"DOC", "TED", "TED Especial"}));
+        EXPECT_EQ(f(j, "CODIGO_COMPENSACAO"), "5");
+        EXPECT_EQ(camara->ItemIndex(), 0) << "a new record shows its DOC chosen";
+        const char* codigos[] = {"5", "7", "8"};
+        for (int i = 0; i < 3; ++i) {
+            camara->SetItemIndex(i);
+            EXPECT_EQ(f(j, "CODIGO_COMPENSACAO"), codigos[i]);
+        }
+        EXPECT_TRUE(camara->Buttons(2)->isEnabled());
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(servico->Buttons(i)->isEnabled(), i < 4) << i;
+
+        escolheForma(j, 3);  // Ordem Pagamento/Cheque Administrativo
+        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "04");
+        EXPECT_FALSE(camara->Buttons(2)->isEnabled()) << "TED Especial only for form 01";
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(servico->Buttons(i)->isEnabled(), i >= 4) << i;
+    });
+}
+
+// Safra's document type and occurrence code are choices on the credit and slip pages; the
+// lookup pages' purpose lists feed their credit page's choices from the bank's views.
+TEST_F(ControlesRegras, SafraChoicesAndTheBankPurposeListsAreOnScreen) {
+    novaModalidade([&](Janela& j) {
+        entraBanco(j, 422);
+        escolheFormaLista(j, "TED");
+        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "TED");
+        auto* documento = w<ui::DBRadioGroup>(j, "rgSafraTipoDocumento");
+        auto* ocorrencia = w<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrencia");
+        ASSERT_TRUE(documento && ocorrencia);
+        EXPECT_TRUE(documento->isVisibleTo(&j) && ocorrencia->isVisibleTo(&j));
+        EXPECT_EQ(documento->ItemIndex(), 5) << "Outros";
+        EXPECT_EQ(ocorrencia->ItemIndex(), 0) << "Inclusão";
+        documento->SetItemIndex(0);
+        ocorrencia->SetItemIndex(1);
+        EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "DUP");
+        EXPECT_EQ(f(j, "INDICATIVO_FORMA_PAGAMENTO"), "02");
+
+        escolheFormaLista(j, "COB");
+        auto* documentoTT = w<ui::DBRadioGroup>(j, "rgSafraTipoDocumentoTT");
+        auto* ocorrenciaTT = w<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrenciaTT");
+        ASSERT_TRUE(documentoTT && ocorrenciaTT);
+        EXPECT_TRUE(documentoTT->isVisibleTo(&j) && ocorrenciaTT->isVisibleTo(&j));
+        EXPECT_GE(documentoTT->ItemIndex(), 0);
+        EXPECT_GE(ocorrenciaTT->ItemIndex(), 0);
+        EXPECT_FALSE(w(j, "rgTipoDocumentoBoleto_TabDupBancariaBB")->isVisibleTo(&j));
+
+        for (const char* banco : {"Banrisul", "Safra", "Sofisa", "Sicoob", "Sicredi"})
+            for (const char* lista : {"FinalidadeDoc", "CompTipoServico", "FinalidadeTed"}) {
+                const QString nome = QStringLiteral("lkc%1%2").arg(banco, lista);
+                auto* c = j.findChild<ui::detail::DataLookupCombo*>(nome);
+                ASSERT_TRUE(c) << nome.toStdString();
+                EXPECT_TRUE(c->ListSource()) << nome.toStdString();
+            }
+        escolheFormaLista(j, "DOC");
+        auto* doc = j.findChild<ui::detail::DataLookupCombo*>("lkcSafraFinalidadeDoc");
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(doc->isVisibleTo(&j));
+        EXPECT_EQ(doc->count(), valor("select count(*) from korva_fin.v_finalidade_doc_pagto where "
+                                      "codigo_banco = 422")
+                                    .toInt());
+        EXPECT_FALSE(j.findChild<QWidget*>("pnlFinalidadesLista_TabCreditoCCBB")->isVisibleTo(&j))
+            << "only the pages with the bank's lists show them";
+    });
+}
+
+// The bills pages' value comes from the code and is read-only; the Citibank branch shows for
+// the cheque order only.
+TEST_F(ControlesRegras, TheBillsValueIsReadOnlyAndTheCitibankBranchShowsForChequeOrders) {
+    novaModalidade([&](Janela& j) {
+        entraBanco(j, 756);
+        escolheFormaLista(j, "11");
+        auto* valorConta = w<ui::DBEdit>(j, "edtValorSicoobCtaTriComCodigoBarra");
+        ASSERT_TRUE(valorConta);
+        EXPECT_TRUE(valorConta->isVisibleTo(&j));
+        EXPECT_TRUE(valorConta->ReadOnly());
+
+        entraBanco(j, 745);
+        escolheForma(j, 2);  // Cheque administrativo
+        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "073");
+        auto* filial = w(j, "pnlFilialCCCtb");
+        ASSERT_TRUE(filial);
+        EXPECT_TRUE(filial->isVisibleTo(&j));
+        EXPECT_TRUE(w(j, "psqFilialCitiBank")->isVisibleTo(&j));
+        escolheForma(j, 0);  // DOC COMPE
+        EXPECT_FALSE(filial->isVisibleTo(&j));
+    });
+}
