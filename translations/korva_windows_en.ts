@@ -6898,4 +6898,64 @@ This lot has already been closed.</translation>
             <translation>The file %1 could not be written: %2</translation>
         </message>
     </context>
+    <context>
+        <name>TF_OrdemCompraDetalheRelAdiantamento</name>
+        <message>
+            <source>O acerto foi colocado na fila de envio para o e-mail do pecuarista: %1</source>
+            <translation>The settlement was queued for sending to the rancher&apos;s e-mail: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo </source>
+            <translation>Could not read the file </translation>
+        </message>
+        <message>
+            <source>Relatório de Acerto</source>
+            <translation>Settlement Report</translation>
+        </message>
+        <message>
+            <source>Deseja enviar o acerto para o email do Pecuarista?</source>
+            <translation>Send the settlement to the Rancher&apos;s email?</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta temporária</source>
+            <translation>Could not create the temporary folder</translation>
+        </message>
+        <message>
+            <source>Erro ao gerar Notificação. Erro: </source>
+            <translation>Error generating the Notification. Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>acerto</name>
+        <message>
+            <source>Atenção! O layout de acerto &quot;%1&quot; dos parâmetros da empresa não é válido. Informe A, B ou C.</source>
+            <translation>Attention! The settlement layout &quot;%1&quot; in the company parameters is not valid. Enter A, B or C.</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -&gt; Parâmetros Internet -&gt;  E-Mail Setor Compras)</source>
+            <translation>The Purchasing Department e-mail must be configured. (Company Register -&gt; Internet Parameters -&gt;  Purchasing Department E-Mail)</translation>
+        </message>
+        <message>
+            <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado<byte value="xd"/>nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails<byte value="xd"/>cadastrados.</source>
+            <translation>There is no e-mail in the rancher&apos;s register! Check the e-mail set<byte value="xd"/>in the Entity&apos;s General Data or else an e-mail of type &quot;Personal&quot; in the list of registered<byte value="xd"/>e-mails.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Romaneio</name>
+        <message>
+            <source>Não foi possível criar a pasta temporária dos romaneios: %1</source>
+            <translation>Could not create the temporary folder of the weighing lists: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo %1: %2</source>
+            <translation>Could not read the file %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheRomaneioAbate</name>
+        <message>
+            <source>Romaneio Abate</source>
+            <translation>Slaughter List</translation>
+        </message>
+    </context>
 </TS>

@@ -6898,4 +6898,64 @@ Este Lote ya fue cerrado.</translation>
             <translation>No fue posible grabar el archivo %1: %2</translation>
         </message>
     </context>
+    <context>
+        <name>TF_OrdemCompraDetalheRelAdiantamento</name>
+        <message>
+            <source>O acerto foi colocado na fila de envio para o e-mail do pecuarista: %1</source>
+            <translation>La liquidación fue puesta en la cola de envío al e-mail del ganadero: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo </source>
+            <translation>No fue posible leer el archivo </translation>
+        </message>
+        <message>
+            <source>Relatório de Acerto</source>
+            <translation>Informe de Liquidación</translation>
+        </message>
+        <message>
+            <source>Deseja enviar o acerto para o email do Pecuarista?</source>
+            <translation>¿Desea enviar la liquidación al email del Ganadero?</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta temporária</source>
+            <translation>No fue posible crear la carpeta temporal</translation>
+        </message>
+        <message>
+            <source>Erro ao gerar Notificação. Erro: </source>
+            <translation>Error al generar la Notificación. Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>acerto</name>
+        <message>
+            <source>Atenção! O layout de acerto &quot;%1&quot; dos parâmetros da empresa não é válido. Informe A, B ou C.</source>
+            <translation>¡Atención! El diseño de liquidación &quot;%1&quot; de los parámetros de la empresa no es válido. Informe A, B o C.</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -&gt; Parâmetros Internet -&gt;  E-Mail Setor Compras)</source>
+            <translation>Es necesario configurar el e-mail del Sector de Compras. (Registro Empresa -&gt; Parámetros Internet -&gt;  E-Mail Sector Compras)</translation>
+        </message>
+        <message>
+            <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado<byte value="xd"/>nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails<byte value="xd"/>cadastrados.</source>
+            <translation>¡No existe e-mail registrado en el registro del ganadero! Verifique el e-mail configurado<byte value="xd"/>en los Datos Generales de la Entidad o bien un e-mail del tipo &quot;Personal&quot; en la lista de e-mails<byte value="xd"/>registrados.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Romaneio</name>
+        <message>
+            <source>Não foi possível criar a pasta temporária dos romaneios: %1</source>
+            <translation>No fue posible crear la carpeta temporal de los romaneos: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo %1: %2</source>
+            <translation>No fue posible leer el archivo %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheRomaneioAbate</name>
+        <message>
+            <source>Romaneio Abate</source>
+            <translation>Romaneo Faena</translation>
+        </message>
+    </context>
 </TS>
