@@ -10,6 +10,7 @@
 #include "platform/report/Dialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Traduzido.h"
 #include "ui_TF_OrdemCompraDetalheRelAdiantamento.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
                [this](const QString& s) { setWindowTitle(s); });
     auto* area = new QWidget(Panel1());
     m_ui->setupUi(area);
+    ui::LayoutTraduzido(*area, *m_ui);
     auto* layout = new QVBoxLayout(Panel1());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);

@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace korva::test {
 
@@ -40,6 +41,32 @@ inline std::set<QString> traduzidas(const QString& arquivo) {
     std::set<QString> r;
     for (const auto& [s, d] : muda)
         if (d) r.insert(s);
+    return r;
+}
+
+// The finished translations of `arquivo` that differ from their Portuguese source, and every
+// Portuguese source it holds.
+struct Traducoes {
+    std::set<QString> traducoes, fontes;
+};
+inline Traducoes traducoes(const QString& arquivo) {
+    Traducoes r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    QXmlStreamReader x(&f);
+    QString fonte;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement()) continue;
+        if (x.name() == u"source") {
+            fonte = x.readElementText(QXmlStreamReader::IncludeChildElements);
+            r.fontes.insert(fonte);
+        } else if (x.name() == u"translation") {
+            const bool inacabada = x.attributes().value(QStringLiteral("type")) == u"unfinished";
+            const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!inacabada && !t.isEmpty() && t != fonte) r.traducoes.insert(t);
+        }
+    }
     return r;
 }
 
@@ -79,6 +106,38 @@ inline std::map<QString, QString> textos(QWidget& janela) {
             for (int i = 0; i < g->BandCount(); ++i)
                 poe(w, QStringLiteral("band%1").arg(i), g->Bands(i).caption);
         }
+    }
+    return r;
+}
+
+// The texts of `agora` that read as the Portuguese window read at the same place, where that
+// text has a translation of its own in the language shown.
+inline QStringList emPortugues(const std::map<QString, QString>& agora,
+                               const std::map<QString, QString>& portugues,
+                               const std::set<QString>& traduzidasNaLingua) {
+    QStringList r;
+    for (const auto& [onde, texto] : agora) {
+        auto pt = portugues.find(onde);
+        if (pt != portugues.end() && pt->second == texto && traduzidasNaLingua.count(texto))
+            r << onde + QStringLiteral(" \"") + texto + u'"';
+    }
+    return r;
+}
+
+// The texts of `agora` that read in another language: a translation that is no Portuguese
+// source of any file.
+inline QStringList deOutraLingua(const std::map<QString, QString>& agora,
+                                 const std::vector<const Traducoes*>& outras,
+                                 const std::set<QString>& permitidas = {}) {
+    QStringList r;
+    for (const auto& [onde, texto] : agora) {
+        if (permitidas.count(texto)) continue;
+        bool outra = false, fonte = false;
+        for (const Traducoes* t : outras) {
+            outra = outra || t->traducoes.count(texto);
+            fonte = fonte || t->fontes.count(texto);
+        }
+        if (outra && !fonte) r << onde + QStringLiteral(" \"") + texto + u'"';
     }
     return r;
 }
