@@ -113,34 +113,6 @@ QStringList foraDaTelaModal(const std::function<void()>& abre, QString& nome) {
     return fora;
 }
 
-// The Spanish and English of the windows, read once.
-const test::Traducoes& traducoes(int idioma) {
-    static const test::Traducoes es =
-        test::traducoes(QStringLiteral(KORVA_TRANSLATIONS "/korva_windows_es.ts"));
-    static const test::Traducoes en =
-        test::traducoes(QStringLiteral(KORVA_TRANSLATIONS "/korva_windows_en.ts"));
-    return idioma == ui::langSpanish ? es : en;
-}
-
-// The visible texts of a window that belong to a language other than `idioma`: in Portuguese
-// a Spanish or English text; in Spanish or English a Portuguese text left where the Portuguese
-// window shows it and that has a translation.
-QStringList deOutraLingua(QWidget& janela, int idioma, const std::map<QString, QString>& pt) {
-    const auto agora = test::textos(janela);
-    if (idioma == ui::langPortuguese)
-        return test::deOutraLingua(agora,
-                                   {&traducoes(ui::langSpanish), &traducoes(ui::langEnglish)});
-    static const std::set<QString> es =
-        test::traduzidas(QStringLiteral(KORVA_TRANSLATIONS "/korva_windows_es.ts"));
-    static const std::set<QString> en =
-        test::traduzidas(QStringLiteral(KORVA_TRANSLATIONS "/korva_windows_en.ts"));
-    const auto& t = traducoes(idioma);
-    return test::emPortugues(agora, pt, idioma == ui::langSpanish ? es : en) +
-           test::deOutraLingua(
-               agora, {&traducoes(idioma == ui::langSpanish ? ui::langEnglish : ui::langSpanish)},
-               t.traducoes);
-}
-
 // A window shown as it is shown to the user, checked at the screen's size in each language,
 // switched while it is open: it fits, and it shows no text of another language (with
 // KORVA_SCREENSHOTS, its picture goes to that folder).
@@ -151,7 +123,10 @@ void confere(ui::Form& janela, const QString& nome) {
         janela.resize(janela.sizeHint().expandedTo(janela.size()));
         EXPECT_EQ(foraDaTela(janela), QStringList()) << nome.toStdString() << " " << idioma;
         if (idioma == ui::langPortuguese) pt = test::textos(janela);
-        EXPECT_EQ(deOutraLingua(janela, idioma, pt).join(u'\n').toStdString(), "")
+        EXPECT_EQ(test::deOutraLingua(janela, idioma, pt, QStringLiteral(KORVA_TRANSLATIONS))
+                      .join(u'\n')
+                      .toStdString(),
+                  "")
             << nome.toStdString() << " " << idioma;
         if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
             janela.grab().save(QStringLiteral("%1/%2-%3.png")

@@ -3,6 +3,7 @@
 // tab and grid title, each named by where it stands, and the Portuguese sources of a window
 // translation file that have a translation of their own.
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/grid/GridCore.h"
 
 #include <QAbstractButton>
@@ -140,6 +141,36 @@ inline QStringList deOutraLingua(const std::map<QString, QString>& agora,
         if (outra && !fonte) r << onde + QStringLiteral(" \"") + texto + u'"';
     }
     return r;
+}
+
+// The visible texts of `janela` that belong to a language other than `idioma`, with the
+// window files of the folder `traducoes`: in Portuguese a Spanish or English text; in Spanish or
+// English a Portuguese text left where the Portuguese window (`pt`, its texts) shows it and that
+// has a translation, or a text of the third language.
+inline QStringList deOutraLingua(QWidget& janela, int idioma, const std::map<QString, QString>& pt,
+                                 const QString& pasta) {
+    struct Lingua {
+        Traducoes t;
+        std::set<QString> traduzidas;
+    };
+    static std::map<QString, std::pair<Lingua, Lingua>> lidas;  // es, en by folder
+    auto it = lidas.find(pasta);
+    if (it == lidas.end()) {
+        const auto le = [&](const char* nome) {
+            const QString f =
+                pasta + QStringLiteral("/korva_windows_%1.ts").arg(QLatin1String(nome));
+            return Lingua{traducoes(f), traduzidas(f)};
+        };
+        it = lidas.emplace(pasta, std::pair{le("es"), le("en")}).first;
+    }
+    const Lingua& es = it->second.first;
+    const Lingua& en = it->second.second;
+    const auto agora = textos(janela);
+    if (idioma == ui::langPortuguese) return deOutraLingua(agora, {&es.t, &en.t});
+    const Lingua& esta = idioma == ui::langSpanish ? es : en;
+    const Lingua& outra = idioma == ui::langSpanish ? en : es;
+    return emPortugues(agora, pt, esta.traduzidas) +
+           deOutraLingua(agora, {&outra.t}, esta.t.traducoes);
 }
 
 }  // namespace korva::test

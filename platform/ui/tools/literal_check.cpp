@@ -348,9 +348,15 @@ bool notText(const QString& s) {
         QStringLiteral(
             R"(\b(select|insert\s+into|update\s+\w|delete\s+from|from\s+\w+\.\w|where|)"
             R"(order\s+by|group\s+by|case\s+when|nvl|decode|coalesce|to_char|to_date|)"
-            R"(begin|values|over|sum\s*\(|count\s*\()\b|:[A-Za-z_]\w*|\w+\.\w+\s*=|\bjoin\b)"),
+            R"(begin|values|over|sum\s*\(|count\s*\(|returning|cast\s*\(|update|is\s+null)\b|:[A-Za-z_]\w*|\w+\.\w+\s*=|\bjoin\b)"),
         QRegularExpression::CaseInsensitiveOption);
     if (sql.match(t).hasMatch()) return true;
+    // A comment of a statement.
+    if (t.startsWith(QStringLiteral("/*"))) return true;
+    // A regular expression.
+    if (t.startsWith(u'^') || t.contains(QStringLiteral("\\s")) ||
+        t.contains(QStringLiteral("(?:")))
+        return true;
     // A name: a field (ID_TITULO), an object (B_Novo), a key (Caption.Warning), a path.
     static const QRegularExpression name(QStringLiteral(R"(^[A-Za-z_<][A-Za-z0-9_.:/\-%<>]*$)"));
     if (name.match(t).hasMatch()) {
@@ -581,6 +587,9 @@ class Checker {
             const auto only = shownArgument(stack[k].callee, shown);
             if (only && stack[k].argument != *only) shown = false;
         }
+        // A raw literal is a statement or a page of text, not a message.
+        static const QRegularExpression raw(QStringLiteral("^(u8|u|U|L)?R\""));
+        if (raw.match(spelled).hasMatch()) return;
         if (notText(text)) return;
         if (shown || readsPortuguese(text))
             findings.push_back(
