@@ -13,6 +13,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Traduzido.h"
 #include "ui_TF_Titulo_Pagar.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,15 +27,22 @@ using db::Field;
 
 namespace {
 
-const QString kMsgExclusaoOrigem = QStringLiteral(
-    "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
-    "Adiantamentos e Conversão por suas respectivas Telas!");
-const QString kMsgExclusaoAprovado =
-    QStringLiteral("Atenção! Não é permitido excluir um título já aprovado!");
-const QString kMsgExclusaoVistado =
-    QStringLiteral("Atenção! Não é permitido excluir um título já vistado!");
-const QString kMsgExclusaoReprovado =
-    QStringLiteral("Atenção! Não é permitido excluir um título reprovado!");
+constexpr TextoTraduzivel kMsgExclusaoOrigem{
+    "TF_Titulo_Pagar",
+    QT_TRANSLATE_NOOP(
+        "TF_Titulo_Pagar",
+        "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
+        "Adiantamentos e Conversão por suas respectivas Telas!")};
+constexpr TextoTraduzivel kMsgExclusaoAprovado{
+    "TF_Titulo_Pagar",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar",
+                      "Atenção! Não é permitido excluir um título já aprovado!")};
+constexpr TextoTraduzivel kMsgExclusaoVistado{
+    "TF_Titulo_Pagar",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Atenção! Não é permitido excluir um título já vistado!")};
+constexpr TextoTraduzivel kMsgExclusaoReprovado{
+    "TF_Titulo_Pagar",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Atenção! Não é permitido excluir um título reprovado!")};
 
 const QStringList kFormatoValor = {"VALOR",
                                    "VALOR_TITULO",

@@ -25,6 +25,7 @@
 #include "ui_TCF_TituloDocumento.h"
 #include "ui_TCF_TituloFavorecido.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -35,11 +36,16 @@ using db::DatasetState;
 
 namespace {
 
-const QString kMsgSemDistribuicao =
-    QStringLiteral("Usuário não possui permissão para %1 a Distribuição Financeira !");
-const QString kMsgSemDistribuicaoAprovado = QStringLiteral(
-    "Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou "
-    "Vistados !");
+constexpr TextoTraduzivel kMsgSemDistribuicao{
+    "TF_Titulo_Pagar_Detalhe",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe",
+                      "Usuário não possui permissão para %1 a Distribuição Financeira !")};
+constexpr TextoTraduzivel kMsgSemDistribuicaoAprovado{
+    "TF_Titulo_Pagar_Detalhe",
+    QT_TRANSLATE_NOOP(
+        "TF_Titulo_Pagar_Detalhe",
+        "Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou "
+        "Vistados !")};
 
 QColor cor(Cor c) {
     switch (c) {

@@ -8,6 +8,7 @@
 #include "payables/EstadoControles.h"
 #include "payables/TituloPagarRegras.h"
 #include "payables/detail/FrameTitulo.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <functional>
 #include <map>
@@ -49,14 +50,24 @@ struct TravasChamador {
     bool valor = false;        // the value read-only
 };
 
-inline const QString MsgNumeroTitulo = QStringLiteral("Numero do Titulo Precisa Ser Preenchido !");
-inline const QString MsgPedidoCheque =
-    QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !");
-inline const QString MsgPrazoVencimento =
-    QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!");
-inline const QString MsgInformeFornecedor = QStringLiteral("Informe o Fornecedor!");
-inline const QString MsgNotasExcluidas =
-    QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?");
+inline constexpr TextoTraduzivel MsgNumeroTitulo{
+    "TF_Titulo_Pagar_Detalhe",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Numero do Titulo Precisa Ser Preenchido !")};
+inline constexpr TextoTraduzivel MsgPedidoCheque{
+    "TF_Titulo_Pagar_Detalhe",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe",
+                      "ATENÇÃO: Já foi efetuado um pedido de cheque para este título !")};
+inline constexpr TextoTraduzivel MsgPrazoVencimento{
+    "TF_Titulo_Pagar_Detalhe",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe",
+                      "O prazo de vencimento deve ser maior que %1 dias!")};
+inline constexpr TextoTraduzivel MsgInformeFornecedor{
+    "TF_Titulo_Pagar_Detalhe",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe", "Informe o Fornecedor!")};
+inline constexpr TextoTraduzivel MsgNotasExcluidas{
+    "TF_Titulo_Pagar_Detalhe",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe",
+                      "As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?")};
 
 class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo {
     Q_OBJECT

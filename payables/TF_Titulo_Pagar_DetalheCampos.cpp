@@ -23,6 +23,7 @@
 #include "ui_TCF_TituloDocumento.h"
 #include "ui_TCF_TituloFavorecido.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -35,9 +36,13 @@ using db::DatasetState;
 
 namespace {
 
-const QString kMsgEmpresaNaoPermitida = QStringLiteral("Empresa não permitida!");
-const QString kMsgFornecedorBloqueado =
-    QStringLiteral("Não é possível realizar esta operação com um fornecedor bloqueado");
+constexpr TextoTraduzivel kMsgEmpresaNaoPermitida{
+    "TF_Titulo_Pagar_DetalheCampos",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar_DetalheCampos", "Empresa não permitida!")};
+constexpr TextoTraduzivel kMsgFornecedorBloqueado{
+    "TF_Titulo_Pagar_DetalheCampos",
+    QT_TRANSLATE_NOOP("TF_Titulo_Pagar_DetalheCampos",
+                      "Não é possível realizar esta operação com um fornecedor bloqueado")};
 
 }  // namespace
 
@@ -149,8 +154,10 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit() {
         db::abortSilently();
     }
     if (r->at(2).toString() == u"B") {
-        ui::MessageBox(kMsgFornecedorBloqueado, QStringLiteral("Fornecedor bloqueado"),
-                       ui::MB_OK | ui::MB_ICONWARNING);
+        ui::MessageBox(
+            kMsgFornecedorBloqueado,
+            QCoreApplication::translate("TF_Titulo_Pagar_DetalheCampos", "Fornecedor bloqueado"),
+            ui::MB_OK | ui::MB_ICONWARNING);
         if (m_ui->DBEdit2->CanFocus()) m_ui->DBEdit2->SetFocus();
         db::abortSilently();
     }

@@ -5,6 +5,7 @@
 // supplier-advance link are written in the title's own save transaction, so the title, the key
 // and the link are stored together or not at all.
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDate>
 #include <QVariant>
@@ -33,12 +34,18 @@ struct AdiantamentoParaTitulo {
     std::function<void()> Verifica;
 };
 
-inline const QString MsgEspecieAdiantamento =
-    QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!");
-inline const QString MsgSemDireitoTitulo =
-    QStringLiteral("Usuário não possui direitos para alterar este vencimento !");
-inline const QString MsgAdiantamentoJaTemTitulo =
-    QStringLiteral("ATENÇÃO: Este adiantamento já possui Título a Pagar!");
+inline constexpr TextoTraduzivel MsgEspecieAdiantamento{
+    "TituloAdiantamento",
+    QT_TRANSLATE_NOOP("TituloAdiantamento",
+                      "Espécie de Título não permitida para o usuário! Por favor, verifique!")};
+inline constexpr TextoTraduzivel MsgSemDireitoTitulo{
+    "TituloAdiantamento",
+    QT_TRANSLATE_NOOP("TituloAdiantamento",
+                      "Usuário não possui direitos para alterar este vencimento !")};
+inline constexpr TextoTraduzivel MsgAdiantamentoJaTemTitulo{
+    "TituloAdiantamento",
+    QT_TRANSLATE_NOOP("TituloAdiantamento",
+                      "ATENÇÃO: Este adiantamento já possui Título a Pagar!")};
 
 // "Gera Título": the key of the title stored, or nullopt when the user left without saving or
 // the species is not the user's (warned; no window opened). `prepara` runs on the hidden list

@@ -98,10 +98,10 @@ const std::vector<CampoPesquisa>& CamposPesquisa() {
          TipoPesquisa::Texto},
         {QStringLiteral("No. Ordem Venda"), QStringLiteral("NUMERO_ORDEM_VENDA"),
          TipoPesquisa::Texto},
-        {QStringLiteral("No. Referência Frigorifico"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "No. Referência Frigorifico")),
          QStringLiteral("NUMERO_REFERENCIA_FRIGORIFICO"), TipoPesquisa::Texto},
-        {QStringLiteral("No. Referência Cliente"), QStringLiteral("NUMERO_REFERENCIA_CLIENTE"),
-         TipoPesquisa::Texto},
+        {QStringLiteral(QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "No. Referência Cliente")),
+         QStringLiteral("NUMERO_REFERENCIA_CLIENTE"), TipoPesquisa::Texto},
     };
     return campos;
 }

@@ -5,6 +5,7 @@
 // issue-date window of an expense title, and the checks before a title is stored, in their
 // order. The list and detail windows gather what the rules decide on and apply their result.
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDate>
 #include <QString>
@@ -82,8 +83,9 @@ enum class Caixa { Maiuscula, Minuscula, Identico };
 // MsgValorPesquisaInvalido instead of failing in the database.
 std::optional<QVariant> ValorPesquisa(const CampoPesquisa& campo, const QString& operador,
                                       const QString& texto, Caixa caixa);
-inline const QString MsgValorPesquisaInvalido =
-    QStringLiteral("Conteúdo inválido para o campo %1: %2");
+inline constexpr TextoTraduzivel MsgValorPesquisaInvalido{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "Conteúdo inválido para o campo %1: %2")};
 
 // --- Texts -------------------------------------------------------------------------------
 
@@ -195,39 +197,73 @@ ResultadoChecagem ChecaTitulo(const EntradaChecagem& e);
 
 // Messages of the checks, for callers and tests.
 namespace Msg {
-inline const QString FornecedorInexistente = QStringLiteral("Fornecedor inexistente ou inativo!");
-inline const QString EspecieInexistente =
-    QStringLiteral("Espécie de título não cadastrada! Por favor, verifique!");
-inline const QString MatriculaEmpresa =
-    QStringLiteral("A matrícula informada não pertence a mesma empresa do título!");
-inline const QString MatriculaInvalida =
-    QStringLiteral("A matrícula informada não é um número válido!");
-inline const QString VencimentoMaior = QStringLiteral("Data vencimento maior que %1 dias!");
-inline const QString FornecedorInativo = QStringLiteral("ATENÇÃO: Este fornecedor está inativo !");
-inline const QString EntidadeInativa = QStringLiteral(
-    "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-    "Entidades! ");
-inline const QString InformeContrato = QStringLiteral("É necessário informar o contrato !");
-inline const QString ContratoFornecedor =
-    QStringLiteral("Este contrato não pertence a este fornecedor !");
-inline const QString EmpresaNaoPermitida =
-    QStringLiteral("Empresa não permitida para este usuário! ");
-inline const QString LocalNaoPermitido =
-    QStringLiteral("Local de Cobrança não permitido para este usuário! ");
-inline const QString DescontoSemData = QStringLiteral(
-    "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
-    "Por favor, verifique!");
-inline const QString EspecieNaoPermitida =
-    QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!");
-inline const QString FavorecidoAprovado = QStringLiteral(
-    "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário "
-    "desfaça o processo de aprovação!");
-inline const QString DataEmissao =
-    QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre %1 e %2");
-inline const QString InformeVencimento = QStringLiteral("Atenção! Informe a data de vencimento! ");
-inline const QString ValorAdiantamento = QStringLiteral(
-    "Atenção! O valor e o fornecedor do título de um adiantamento são os do adiantamento e só "
-    "mudam com ele!");
+inline constexpr TextoTraduzivel FornecedorInexistente{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "Fornecedor inexistente ou inativo!")};
+inline constexpr TextoTraduzivel EspecieInexistente{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras",
+                      "Espécie de título não cadastrada! Por favor, verifique!")};
+inline constexpr TextoTraduzivel MatriculaEmpresa{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras",
+                      "A matrícula informada não pertence a mesma empresa do título!")};
+inline constexpr TextoTraduzivel MatriculaInvalida{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "A matrícula informada não é um número válido!")};
+inline constexpr TextoTraduzivel VencimentoMaior{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "Data vencimento maior que %1 dias!")};
+inline constexpr TextoTraduzivel FornecedorInativo{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "ATENÇÃO: Este fornecedor está inativo !")};
+inline constexpr TextoTraduzivel EntidadeInativa{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP(
+        "TituloPagarRegras",
+        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades! ")};
+inline constexpr TextoTraduzivel InformeContrato{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "É necessário informar o contrato !")};
+inline constexpr TextoTraduzivel ContratoFornecedor{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "Este contrato não pertence a este fornecedor !")};
+inline constexpr TextoTraduzivel EmpresaNaoPermitida{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "Empresa não permitida para este usuário! ")};
+inline constexpr TextoTraduzivel LocalNaoPermitido{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "Local de Cobrança não permitido para este usuário! ")};
+inline constexpr TextoTraduzivel DescontoSemData{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP(
+        "TituloPagarRegras",
+        "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
+        "Por favor, verifique!")};
+inline constexpr TextoTraduzivel EspecieNaoPermitida{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras",
+                      "Espécie de título não permitida para o usuário! Por favor, verifique!")};
+inline constexpr TextoTraduzivel FavorecidoAprovado{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP(
+        "TituloPagarRegras",
+        "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário "
+        "desfaça o processo de aprovação!")};
+inline constexpr TextoTraduzivel DataEmissao{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras",
+                      "Data de Emissão não permitida!\r Informe uma data entre %1 e %2")};
+inline constexpr TextoTraduzivel InformeVencimento{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "Atenção! Informe a data de vencimento! ")};
+inline constexpr TextoTraduzivel ValorAdiantamento{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP(
+        "TituloPagarRegras",
+        "Atenção! O valor e o fornecedor do título de um adiantamento são os do adiantamento e só "
+        "mudam com ele!")};
 }  // namespace Msg
 
 }  // namespace korva::payables

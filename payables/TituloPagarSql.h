@@ -2,6 +2,8 @@
 // The statements of the payable titles: the insert and update of the title row from one column
 // table, the list with its computed columns and optional criteria blocks, and the small reads
 // of the list and detail windows. Every value goes in as a :NAME parameter.
+#include "platform/db/TextoTraduzivel.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -29,8 +31,11 @@ QStringList InsereTitulo();
 // someone else since is refused with MsgTituloAlterado.
 QStringList AtualizaTitulo();
 QStringList ExcluiTitulo();
-inline const QString MsgTituloAlterado = QStringLiteral(
-    "ATENÇÃO! Operação Cancelada, este título foi alterado ou excluído por outro processo!");
+inline constexpr TextoTraduzivel MsgTituloAlterado{
+    "TituloPagarSql",
+    QT_TRANSLATE_NOOP(
+        "TituloPagarSql",
+        "ATENÇÃO! Operação Cancelada, este título foi alterado ou excluído por outro processo!")};
 
 // Q_TituloPagar: the titles with their computed columns and the criteria blocks.
 QStringList Lista();

@@ -1066,6 +1066,48 @@
             <source>&amp;Sair</source>
             <translation>E&amp;xit</translation>
         </message>
+        <message>
+            <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+            <translation>The File entered already exists. <byte value="xd"/>
+Overwrite the existing file?</translation>
+        </message>
+        <message>
+            <source>Não há dados para exportar</source>
+            <translation>There is no data to export</translation>
+        </message>
+        <message>
+            <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+            <translation>Error Generating the File! Please check that Office or OpenOffice is installed.</translation>
+        </message>
+        <message>
+            <source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source>
+            <translation>Export finished! <byte value="xd"/>
+View the spreadsheet?</translation>
+        </message>
+        <message>
+            <source>.:: Processo Concluído ::.</source>
+            <translation>.:: Process Finished ::.</translation>
+        </message>
+        <message>
+            <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source>
+            <translation>Could not start Microsoft Excel or OpenOffice.<byte value="xd"/>
+Check that one of them is installed!</translation>
+        </message>
+        <message>
+            <source>.:: Advertência ::.</source>
+            <translation>.:: Warning ::.</translation>
+        </message>
+        <message>
+            <source>Não há relatório para exportar</source>
+            <translation>There is no report to export</translation>
+        </message>
+        <message>
+            <source>Relatório exportado com sucesso</source>
+            <translation>Report exported successfully</translation>
+        </message>
     </context>
     <context>
         <name>TF_RDprintPreview</name>
@@ -1154,6 +1196,10 @@
         <message>
             <source>PDF</source>
             <translation>PDF</translation>
+        </message>
+        <message>
+            <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+            <translation>The path to save the file was not entered. Please check!</translation>
         </message>
     </context>
     <context>
@@ -1380,6 +1426,18 @@
         <message>
             <source>%1: a instrução não retorna registros</source>
             <translation>%1: the statement returns no records</translation>
+        </message>
+        <message>
+            <source>o campo %1 aceita só números inteiros</source>
+            <translation>the field %1 takes whole numbers only</translation>
+        </message>
+        <message>
+            <source>o campo %1 não tem um valor decimal: &apos;%2&apos;</source>
+            <translation>the field %1 has no decimal value: &apos;%2&apos;</translation>
+        </message>
+        <message>
+            <source>valor decimal fora do limite</source>
+            <translation>decimal value out of range</translation>
         </message>
     </context>
     <context>
@@ -4688,6 +4746,30 @@ This lot has already been closed.</translation>
             <source>Im&amp;prime</source>
             <translation>&amp;Print</translation>
         </message>
+        <message>
+            <source>Emissão : </source>
+            <translation>Issued : </translation>
+        </message>
+        <message>
+            <source>Empresa:</source>
+            <translation>Company:</translation>
+        </message>
+        <message>
+            <source>Fornecedor:</source>
+            <translation>Supplier:</translation>
+        </message>
+        <message>
+            <source>N° Título:</source>
+            <translation>Title No.:</translation>
+        </message>
+        <message>
+            <source>Valor:</source>
+            <translation>Value:</translation>
+        </message>
+        <message>
+            <source>Vencimento:</source>
+            <translation>Due Date:</translation>
+        </message>
     </context>
     <context>
         <name>TCF_Titulo_Pagar</name>
@@ -5139,6 +5221,22 @@ This lot has already been closed.</translation>
             <source>&lt;Todas&gt;</source>
             <translation>&lt;All&gt;</translation>
         </message>
+        <message>
+            <source>Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!</source>
+            <translation>Attention! Titles originating from Entry Invoices, Contracts, Advances and Conversion may only be deleted in their own Windows!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido excluir um título já aprovado!</source>
+            <translation>Attention! An approved title cannot be deleted!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido excluir um título já vistado!</source>
+            <translation>Attention! A checked title cannot be deleted!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido excluir um título reprovado!</source>
+            <translation>Attention! A rejected title cannot be deleted!</translation>
+        </message>
     </context>
     <context>
         <name>PaginaModalidade</name>
@@ -5173,6 +5271,10 @@ This lot has already been closed.</translation>
         <message>
             <source>CC Fornecedor</source>
             <translation>Supplier Account</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>Delete the record?</translation>
         </message>
     </context>
     <context>
@@ -5252,6 +5354,36 @@ This lot has already been closed.</translation>
         <message>
             <source>Imprime</source>
             <translation>Print</translation>
+        </message>
+        <message>
+            <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+            <translation>The user has no permission to %1 the Financial Distribution!</translation>
+        </message>
+        <message>
+            <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+            <translation>The user has no permission to %1 the Financial Distribution of Approved or Checked Titles!</translation>
+        </message>
+        <message>
+            <source>Numero do Titulo Precisa Ser Preenchido !</source>
+            <translation>The Title Number Must Be Filled In!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+            <translation>ATTENTION: A cheque request was already made for this title!</translation>
+        </message>
+        <message>
+            <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+            <translation>The due term must be longer than %1 days!</translation>
+        </message>
+        <message>
+            <source>Informe o Fornecedor!</source>
+            <translation>Enter the Supplier!</translation>
+        </message>
+        <message>
+            <source>As notas relacionadas ao título serão excluidas!
+Confirma a exclusão?</source>
+            <translation>The invoices linked to the title will be deleted!
+Confirm the deletion?</translation>
         </message>
     </context>
     <context>
@@ -7914,6 +8046,10 @@ This lot has already been closed.</translation>
             <source>Nenhuma página</source>
             <translation>No page</translation>
         </message>
+        <message>
+            <source>O relatório já está sendo gerado</source>
+            <translation>The report is already being generated</translation>
+        </message>
     </context>
     <context>
         <name>TRDprint</name>
@@ -7989,6 +8125,1099 @@ Please check.</translation>
         <message>
             <source>Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.</source>
             <translation>Attention! No supplier was updated: the bill&apos;s supplier was not found.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheRelAdiantamento</name>
+        <message>
+            <source>O acerto foi colocado na fila de envio para o e-mail do pecuarista: %1</source>
+            <translation>The settlement was queued for sending to the rancher&apos;s e-mail: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo </source>
+            <translation>Could not read the file </translation>
+        </message>
+        <message>
+            <source>Relatório de Acerto</source>
+            <translation>Settlement Report</translation>
+        </message>
+        <message>
+            <source>Deseja enviar o acerto para o email do Pecuarista?</source>
+            <translation>Send the settlement to the Rancher&apos;s email?</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta temporária</source>
+            <translation>Could not create the temporary folder</translation>
+        </message>
+        <message>
+            <source>Erro ao gerar Notificação. Erro: </source>
+            <translation>Error generating the Notification. Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>acerto</name>
+        <message>
+            <source>Atenção! O layout de acerto &quot;%1&quot; dos parâmetros da empresa não é válido. Informe A, B ou C.</source>
+            <translation>Attention! The settlement layout &quot;%1&quot; in the company parameters is not valid. Enter A, B or C.</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -&gt; Parâmetros Internet -&gt;  E-Mail Setor Compras)</source>
+            <translation>The Purchasing Department e-mail must be configured. (Company Register -&gt; Internet Parameters -&gt;  Purchasing Department E-Mail)</translation>
+        </message>
+        <message>
+            <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado<byte value="xd"/>nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails<byte value="xd"/>cadastrados.</source>
+            <translation>There is no e-mail in the rancher&apos;s register! Check the e-mail set<byte value="xd"/>in the Entity&apos;s General Data or else an e-mail of type &quot;Personal&quot; in the list of registered<byte value="xd"/>e-mails.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Romaneio</name>
+        <message>
+            <source>Não foi possível criar a pasta temporária dos romaneios: %1</source>
+            <translation>Could not create the temporary folder of the weighing lists: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo %1: %2</source>
+            <translation>Could not read the file %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheRomaneioAbate</name>
+        <message>
+            <source>Romaneio Abate</source>
+            <translation>Slaughter List</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cifra</name>
+        <message>
+            <source>Arquivo de chave inválido: </source>
+            <translation>Invalid key file: </translation>
+        </message>
+        <message>
+            <source>Falha ao proteger o segredo.</source>
+            <translation>Failed to protect the secret.</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar o arquivo de chave </source>
+            <translation>Could not create the key file </translation>
+        </message>
+        <message>
+            <source>Não foi possível gerar a chave.</source>
+            <translation>Could not generate the key.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gerar o vetor de inicialização.</source>
+            <translation>Could not generate the initialisation vector.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo de chave </source>
+            <translation>Could not write the key file </translation>
+        </message>
+        <message>
+            <source>O arquivo de chave %1 pode ser lido por outros usuários.</source>
+            <translation>The key file %1 can be read by other users.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Database</name>
+        <message>
+            <source>A conexão caiu durante a confirmação da gravação e não se sabe se ela foi gravada. As alterações continuam pendentes e não serão gravadas de novo até que o servidor responda.</source>
+            <translation>The connection dropped while the save was being confirmed and it is not known whether it was saved. The changes remain pending and will not be saved again until the server answers.</translation>
+        </message>
+        <message>
+            <source>A conexão caiu durante a confirmação da gravação e o servidor a desfez: nada foi gravado. As alterações continuam pendentes.</source>
+            <translation>The connection dropped while the save was being confirmed and the server undid it: nothing was saved. The changes remain pending.</translation>
+        </message>
+        <message>
+            <source>A conexão caiu durante a confirmação da gravação, mas o servidor confirma que ela foi gravada.</source>
+            <translation>The connection dropped while the save was being confirmed, but the server confirms it was saved.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Dataset</name>
+        <message>
+            <source>%1: há alterações não gravadas; grave-as ou cancele-as antes de %2.</source>
+            <translation>%1: there are unsaved changes; save or cancel them before %2.</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Data changed. Save the record?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Http</name>
+        <message>
+            <source> A requisição não foi enviada.</source>
+            <translation> The request was not sent.</translation>
+        </message>
+        <message>
+            <source>A chave privada do cliente não abre (senha errada ou arquivo danificado).</source>
+            <translation>The client&apos;s private key does not open (wrong password or damaged file).</translation>
+        </message>
+        <message>
+            <source>A chave privada do cliente veio sem o seu certificado.</source>
+            <translation>The client&apos;s private key came without its certificate.</translation>
+        </message>
+        <message>
+            <source>A chave privada não corresponde ao certificado do cliente.</source>
+            <translation>The private key does not match the client&apos;s certificate.</translation>
+        </message>
+        <message>
+            <source>A resposta comprimida está danificada.</source>
+            <translation>The compressed answer is damaged.</translation>
+        </message>
+        <message>
+            <source>A resposta de %1 passou do limite de %2 bytes.</source>
+            <translation>The answer from %1 went over the limit of %2 bytes.</translation>
+        </message>
+        <message>
+            <source>A resposta descomprimida passou do limite de %1 bytes.</source>
+            <translation>The decompressed answer went over the limit of %1 bytes.</translation>
+        </message>
+        <message>
+            <source>A resposta vem num formato de compressão desconhecido.</source>
+            <translation>The answer comes in an unknown compression format.</translation>
+        </message>
+        <message>
+            <source>Arquivo %1 não encontrado: %2</source>
+            <translation>File %1 not found: %2</translation>
+        </message>
+        <message>
+            <source>Cliente HTTP indisponível.</source>
+            <translation>HTTP client unavailable.</translation>
+        </message>
+        <message>
+            <source>Conexão recusada por %1.</source>
+            <translation>Connection refused by %1.</translation>
+        </message>
+        <message>
+            <source>Descompressão indisponível.</source>
+            <translation>Decompression unavailable.</translation>
+        </message>
+        <message>
+            <source>Endereço %1 não encontrado.</source>
+            <translation>Address %1 not found.</translation>
+        </message>
+        <message>
+            <source>Falha de TLS com %1: %2</source>
+            <translation>TLS failure with %1: %2</translation>
+        </message>
+        <message>
+            <source>Falha de comunicação com %1: %2</source>
+            <translation>Communication failure with %1: %2</translation>
+        </message>
+        <message>
+            <source>O cabeçalho HTTP %1 contém um caractere de controle (CR, LF ou outro).</source>
+            <translation>The HTTP header %1 contains a control character (CR, LF or other).</translation>
+        </message>
+        <message>
+            <source>O certificado PFX do cliente não abre (senha errada ou arquivo danificado).</source>
+            <translation>The client&apos;s PFX certificate does not open (wrong password or damaged file).</translation>
+        </message>
+        <message>
+            <source>O certificado PFX do cliente é ilegível.</source>
+            <translation>The client&apos;s PFX certificate is unreadable.</translation>
+        </message>
+        <message>
+            <source>O certificado do cliente veio sem a sua chave privada.</source>
+            <translation>The client&apos;s certificate came without its private key.</translation>
+        </message>
+        <message>
+            <source>O certificado do cliente é ilegível.</source>
+            <translation>The client&apos;s certificate is unreadable.</translation>
+        </message>
+        <message>
+            <source>O endereço da requisição contém um caractere de controle.</source>
+            <translation>The request&apos;s address contains a control character.</translation>
+        </message>
+        <message>
+            <source>O método HTTP da requisição é inválido.</source>
+            <translation>The request&apos;s HTTP method is invalid.</translation>
+        </message>
+        <message>
+            <source>Um nome de cabeçalho HTTP da requisição é inválido.</source>
+            <translation>A header name of the HTTP request is invalid.</translation>
+        </message>
+        <message>
+            <source>Uma parte do formulário da requisição contém um caractere de controle (CR, LF ou outro).</source>
+            <translation>A part of the request&apos;s form contains a control character (CR, LF or other).</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportPages</name>
+        <message>
+            <source>Emissão:</source>
+            <translation>Issued:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Page:</translation>
+        </message>
+    </context>
+    <context>
+        <name>Smtp</name>
+        <message>
+            <source>Endereço de e-mail inválido: </source>
+            <translation>Invalid e-mail address: </translation>
+        </message>
+        <message>
+            <source>Não foi possível iniciar o envio do e-mail.</source>
+            <translation>Could not start sending the e-mail.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Soap</name>
+        <message>
+            <source>Resposta SOAP com declaração de entidades recusada.</source>
+            <translation>SOAP answer with an entity declaration refused.</translation>
+        </message>
+        <message>
+            <source>Resposta SOAP inválida: %1</source>
+            <translation>Invalid SOAP answer: %1</translation>
+        </message>
+        <message>
+            <source>Resposta SOAP sem corpo.</source>
+            <translation>SOAP answer without a body.</translation>
+        </message>
+        <message>
+            <source>Resposta SOAP sem envelope.</source>
+            <translation>SOAP answer without an envelope.</translation>
+        </message>
+        <message>
+            <source>Serviço SOAP respondeu %1</source>
+            <translation>The SOAP service answered %1</translation>
+        </message>
+        <message>
+            <source>elementos aninhados além de %1 níveis.</source>
+            <translation>elements nested beyond %1 levels.</translation>
+        </message>
+        <message>
+            <source>mais de %1 elementos.</source>
+            <translation>more than %1 elements.</translation>
+        </message>
+        <message>
+            <source>referência %1 sem elemento.</source>
+            <translation>reference %1 without an element.</translation>
+        </message>
+    </context>
+    <context>
+        <name>XlsxExport</name>
+        <message>
+            <source>Erro ao gravar a planilha %1: %2</source>
+            <translation>Error writing the spreadsheet %1: %2</translation>
+        </message>
+        <message>
+            <source>não foi possível criar a planilha</source>
+            <translation>could not create the worksheet</translation>
+        </message>
+        <message>
+            <source>não foi possível criar o arquivo</source>
+            <translation>could not create the file</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_DetalheCampos</name>
+        <message>
+            <source>Empresa não permitida!</source>
+            <translation>Company not allowed!</translation>
+        </message>
+        <message>
+            <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+            <translation>This operation cannot be done with a blocked supplier</translation>
+        </message>
+        <message>
+            <source>Fornecedor bloqueado</source>
+            <translation>Blocked supplier</translation>
+        </message>
+    </context>
+    <context>
+        <name>TituloAdiantamento</name>
+        <message>
+            <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+            <translation>Title Type not allowed for the user! Please check!</translation>
+        </message>
+        <message>
+            <source>Usuário não possui direitos para alterar este vencimento !</source>
+            <translation>The user has no rights to change this due date!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Este adiantamento já possui Título a Pagar!</source>
+            <translation>ATTENTION: This advance already has a Payable Title!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TituloPagarRegras</name>
+        <message>
+            <source>Conteúdo inválido para o campo %1: %2</source>
+            <translation>Invalid content for the field %1: %2</translation>
+        </message>
+        <message>
+            <source>Fornecedor inexistente ou inativo!</source>
+            <translation>Supplier does not exist or is inactive!</translation>
+        </message>
+        <message>
+            <source>Espécie de título não cadastrada! Por favor, verifique!</source>
+            <translation>Title type not registered! Please check!</translation>
+        </message>
+        <message>
+            <source>A matrícula informada não pertence a mesma empresa do título!</source>
+            <translation>The registration entered does not belong to the title&apos;s company!</translation>
+        </message>
+        <message>
+            <source>A matrícula informada não é um número válido!</source>
+            <translation>The registration entered is not a valid number!</translation>
+        </message>
+        <message>
+            <source>Data vencimento maior que %1 dias!</source>
+            <translation>Due date more than %1 days ahead!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Este fornecedor está inativo !</source>
+            <translation>ATTENTION: This supplier is inactive!</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
+        </message>
+        <message>
+            <source>É necessário informar o contrato !</source>
+            <translation>The contract must be entered!</translation>
+        </message>
+        <message>
+            <source>Este contrato não pertence a este fornecedor !</source>
+            <translation>This contract does not belong to this supplier!</translation>
+        </message>
+        <message>
+            <source>Empresa não permitida para este usuário! </source>
+            <translation>Company not allowed for this user! </translation>
+        </message>
+        <message>
+            <source>Local de Cobrança não permitido para este usuário! </source>
+            <translation>Collection Place not allowed for this user! </translation>
+        </message>
+        <message>
+            <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
+            <translation>A Discount was entered for this Title but not the Discount&apos;s Deadline. Please check!</translation>
+        </message>
+        <message>
+            <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+            <translation>Title type not allowed for the user! Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
+            <translation>Attention! The Payee cannot be changed while the Title is Approved; if needed, undo the approval!</translation>
+        </message>
+        <message>
+            <source>Data de Emissão não permitida!<byte value="xd"/> Informe uma data entre %1 e %2</source>
+            <translation>Issue Date not allowed!<byte value="xd"/> Enter a date between %1 and %2</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe a data de vencimento! </source>
+            <translation>Attention! Enter the due date! </translation>
+        </message>
+        <message>
+            <source>Atenção! O valor e o fornecedor do título de um adiantamento são os do adiantamento e só mudam com ele!</source>
+            <translation>Attention! The value and supplier of an advance&apos;s title are the advance&apos;s and only change with it!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TituloPagarSql</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, este título foi alterado ou excluído por outro processo!</source>
+            <translation>ATTENTION! Operation Cancelled, this title was changed or deleted by another process!</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnexoArquivo</name>
+        <message>
+            <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+            <translation>OPERATION NOT ALLOWED! A file must be attached. Please check.</translation>
+        </message>
+        <message>
+            <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+            <translation>OPERATION NOT ALLOWED! The File Description must be entered. Please check.</translation>
+        </message>
+        <message>
+            <source>O nome do arquivo pode ter no máximo %1 caracteres. Renomeie o arquivo e anexe-o novamente.</source>
+            <translation>The file name may have at most %1 characters. Rename the file and attach it again.</translation>
+        </message>
+        <message>
+            <source>A descrição do arquivo pode ter no máximo %1 caracteres.</source>
+            <translation>The file description may have at most %1 characters.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+            <translation>ATTENTION! The selected Invoice has no attachments.</translation>
+        </message>
+        <message>
+            <source>A pasta %1 não é uma pasta do usuário.</source>
+            <translation>The folder %1 is not a folder of the user.</translation>
+        </message>
+        <message>
+            <source>Não foi possível abrir o arquivo %1.</source>
+            <translation>Could not open the file %1.</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta %1: %2</source>
+            <translation>Could not create the folder %1: %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>Could not write the file %1: %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo %1: %2</source>
+            <translation>Could not read the file %1: %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível proteger a pasta %1: %2</source>
+            <translation>Could not protect the folder %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>BancoRegras</name>
+        <message>
+            <source>Nome de Campo Inválido!</source>
+            <translation>Invalid Field Name!</translation>
+        </message>
+        <message>
+            <source>Não é permitido fazer a copia para o mesmo banco!</source>
+            <translation>Copying to the same bank is not allowed!</translation>
+        </message>
+        <message>
+            <source>O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?</source>
+            <translation>The Source Bank has no Bar Code settings! Continue anyway?</translation>
+        </message>
+        <message>
+            <source>O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?</source>
+            <translation>The Source Bank has no Typeable Line settings! Continue anyway?</translation>
+        </message>
+        <message>
+            <source>O Banco Destino já possui configurações! Deseja regravá-las?</source>
+            <translation>The Target Bank already has settings! Overwrite them?</translation>
+        </message>
+        <message>
+            <source>Marque ao menos um tipo de origem (Código de Barras ou Linha Digitável)!</source>
+            <translation>Tick at least one source type (Bar Code or Typeable Line)!</translation>
+        </message>
+        <message>
+            <source>O código do banco deve ser um número inteiro entre 1 e 99999!</source>
+            <translation>The bank code must be a whole number between 1 and 99999!</translation>
+        </message>
+        <message>
+            <source>Já existe um banco com o código %1!</source>
+            <translation>A bank with the code %1 already exists!</translation>
+        </message>
+        <message>
+            <source>Informe o nome do banco!</source>
+            <translation>Enter the bank&apos;s name!</translation>
+        </message>
+        <message>
+            <source>O nome do banco pode ter no máximo %1 caracteres!</source>
+            <translation>The bank&apos;s name may have at most %1 characters!</translation>
+        </message>
+        <message>
+            <source>A página web do banco pode ter no máximo %1 caracteres!</source>
+            <translation>The bank&apos;s web page may have at most %1 characters!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustoRegras</name>
+        <message>
+            <source>Empenho Inexistente ou não permitido para o usuário!</source>
+            <translation>Commitment does not exist or is not allowed for the user!</translation>
+        </message>
+        <message>
+            <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+            <translation>Ledger Account does not exist or is not allowed for the user!</translation>
+        </message>
+        <message>
+            <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+            <translation>Cost Object does not exist or is not allowed for the user!</translation>
+        </message>
+        <message>
+            <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+            <translation>Cost Object not allowed for the user or not set for the account; check the Unified Chart of Accounts, Cost Object tab!</translation>
+        </message>
+        <message>
+            <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+            <translation>Commitment not registered or not allowed for the cost object!</translation>
+        </message>
+        <message>
+            <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+            <translation>Ledger Account not registered or not allowed for the cost object!</translation>
+        </message>
+        <message>
+            <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+            <translation>Cost Object not registered or not allowed for the user!</translation>
+        </message>
+        <message>
+            <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+            <translation>The commitment must belong to a commitment group of type &apos;Despesas&apos; or &apos;Não Operacionais&apos;!</translation>
+        </message>
+        <message>
+            <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+            <translation>The due term must be longer than %1 days!</translation>
+        </message>
+        <message>
+            <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+            <translation>Cost Object not allowed for this Ledger Account! Check the Apportionment Table! </translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>Ledger Account invalid or not visible in the Finance Module! It must be set in the Chart of Accounts register! </translation>
+        </message>
+        <message>
+            <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+            <translation>Operation not allowed! To adjust the Financial Distribution of Titles from Entry Invoices, adjust the Invoice&apos;s Financial Distribution!</translation>
+        </message>
+        <message>
+            <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+            <translation>Attention! %1 remain to be distributed in the cost calculation!!!</translation>
+        </message>
+        <message>
+            <source>O total do rateio custo ( %1 ) não confere com o <byte value="xd"/>
+valor do título ( %2 ) !</source>
+            <translation>The cost apportionment total ( %1 ) does not match the <byte value="xd"/>
+title value ( %2 )!</translation>
+        </message>
+        <message>
+            <source>Erro ao atualizar a Distribuição Financeira. (%1)</source>
+            <translation>Error updating the Financial Distribution. (%1)</translation>
+        </message>
+        <message>
+            <source>Deseja incluir a Distribuição Financeira com base na Tabela %1?</source>
+            <translation>Add the Financial Distribution based on Table %1?</translation>
+        </message>
+        <message>
+            <source>Cadastre um empenho válido!</source>
+            <translation>Register a valid commitment!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaCusto</name>
+        <message>
+            <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+            <translation>&apos;%1&apos; is not a valid whole number.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+        <message>
+            <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+            <translation>This ledger account may not be registered, may be inactive or not marked visible to the finance module! Check the Ledger Account register!</translation>
+        </message>
+        <message>
+            <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+            <translation>This commitment may not be registered or not allowed for the user, may be inactive or not a financial commitment! Check the commitment register!</translation>
+        </message>
+        <message>
+            <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+            <translation>This cost object may not be registered or not allowed for the user, may be inactive or not belong to this ledger account! Check the Ledger Account register!</translation>
+        </message>
+        <message>
+            <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+            <translation>This cost object may not be registered or not allowed for the user, may be inactive or not belong to this commitment! Check the commitment register!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaDocumento</name>
+        <message>
+            <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+            <translation>ATTENTION: The Discount Deadline cannot be later than the Title&apos;s Due Date!</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe a data de vencimento! </source>
+            <translation>Attention! Enter the due date! </translation>
+        </message>
+        <message>
+            <source>Moeda Inválida</source>
+            <translation>Invalid Currency</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaFavorecido</name>
+        <message>
+            <source>Favorecido inválido, ou não ativo no Sistema!</source>
+            <translation>Payee invalid, or not active in the System!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaHistoricoPagamento</name>
+        <message>
+            <source>Não há Dados para Imprimir! </source>
+            <translation>There is no Data to Print! </translation>
+        </message>
+    </context>
+    <context>
+        <name>ParcelasRegras</name>
+        <message>
+            <source>Digite a quantidade de parcelas !</source>
+            <translation>Type the number of installments!</translation>
+        </message>
+        <message>
+            <source>A quantidade de parcelas deve ser maior que zero !</source>
+            <translation>The number of installments must be greater than zero!</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+            <translation>&apos;%1&apos; is not a valid whole number.</translation>
+        </message>
+        <message>
+            <source>É necessário informar a Empresa Local!  </source>
+            <translation>The Local Company must be entered!  </translation>
+        </message>
+        <message>
+            <source>É necessário informar data de Emissão!  </source>
+            <translation>The Issue date must be entered!  </translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!</source>
+            <translation>Operation not allowed! A payable title with the same number, supplier, type and company already exists!</translation>
+        </message>
+        <message>
+            <source>Confirma a criação das parcelas?</source>
+            <translation>Confirm creating the installments?</translation>
+        </message>
+        <message>
+            <source>Parcelas geradas com sucesso !</source>
+            <translation>Installments generated successfully!</translation>
+        </message>
+        <message>
+            <source>Valor deve ser digitado !</source>
+            <translation>The value must be typed!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Não é possível gerar parcelas de um título liquidado ou cancelado!</source>
+            <translation>Operation not allowed! Installments cannot be generated for a settled or cancelled title!</translation>
+        </message>
+        <message>
+            <source>Título %1 não encontrado!</source>
+            <translation>Title %1 not found!</translation>
+        </message>
+    </context>
+    <context>
+        <name>OcorrenciaRegras</name>
+        <message>
+            <source>Por Favor informe o Complemento!</source>
+            <translation>Please enter the Complement!</translation>
+        </message>
+        <message>
+            <source>Usuário não possui permissão para excluir a Ocorrência !</source>
+            <translation>The user has no permission to delete the Occurrence!</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
+            <translation>Operation not Allowed. The Occurrence was generated automatically by the Fixed-day Due Date Rule. Please check.</translation>
+        </message>
+        <message>
+            <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+            <translation>Deletion Not Allowed! The instructions set to update the title&apos;s data must be deleted in the order they were created: the last created must be the first deleted.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
+            <translation>Operation not allowed! The Occurrence belongs to the Logistics Occurrence (%1). Please delete it in the Logistics Occurrence window.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na Ocorrência à pagar.  Por favor, verifique!</source>
+            <translation>Operation not allowed! User: &quot;%1&quot; has no permission on the payable Occurrence.  Please check!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na oocorrencia a pagar: &quot;%2&quot;.  Por favor, verifique!</source>
+            <translation>Operation not allowed! User: &quot;%1&quot; has no permission on the payable occurrence: &quot;%2&quot;.  Please check!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReciboRegras</name>
+        <message>
+            <source>ATENÇÃO: É necessário selecionar o(s) Título(s) !</source>
+            <translation>ATTENTION: The Title(s) must be selected!</translation>
+        </message>
+        <message>
+            <source>Informe uma data válida !</source>
+            <translation>Enter a valid date!</translation>
+        </message>
+        <message>
+            <source>Não existe Pagamento nesta data!</source>
+            <translation>There is no Payment on this date!</translation>
+        </message>
+        <message>
+            <source>Não existe pagamento para o título %1!</source>
+            <translation>There is no payment for the title %1!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModalidadeRegras</name>
+        <message>
+            <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+            <translation>The key type is ticked; the pix key must be entered.</translation>
+        </message>
+        <message>
+            <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+            <translation>The E-mail Key Type pattern is wrong<byte value="xd"/>
+Please check.</translation>
+        </message>
+        <message>
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+            <translation>The CPF/CNPJ Key Type must have 11 or 14 characters!<byte value="xd"/>
+Please check.</translation>
+        </message>
+        <message>
+            <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+            <translation>The Fields: Key Type, Pix Key, Account Type and Service Type are required for modality 45.<byte value="xd"/>
+Please Check!</translation>
+        </message>
+        <message>
+            <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+            <translation>The Fields: Key Type, Pix Key and Service Type are required for modality 45.<byte value="xd"/>
+Please Check!</translation>
+        </message>
+        <message>
+            <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+            <translation>The Fields: Pix QR-CODE, Account Type and Service Type are required for modality 47.<byte value="xd"/>
+Please Check!</translation>
+        </message>
+        <message>
+            <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+            <translation>The Fields: Pix QR-CODE and Service Type are required for modality 47.<byte value="xd"/>
+Please Check!</translation>
+        </message>
+        <message>
+            <source>CNPJ do Favorecido inválido !</source>
+            <translation>Invalid Payee CNPJ!</translation>
+        </message>
+        <message>
+            <source>CPF do Favorecido inválido !</source>
+            <translation>Invalid Payee CPF!</translation>
+        </message>
+        <message>
+            <source>O valor a pagar não pode ser maior que o valor do título!</source>
+            <translation>The value to pay cannot exceed the title&apos;s value!</translation>
+        </message>
+        <message>
+            <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+            <translation>Attention! The title&apos;s open value differs from the value in the Slip&apos;s typeable line. Check!</translation>
+        </message>
+        <message>
+            <source>Atenção! A Conta Corrente informada(</source>
+            <translation>Attention! The Current Account entered(</translation>
+        </message>
+        <message>
+            <source>) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+            <translation>) has special characters. Check the Entity register!</translation>
+        </message>
+        <message>
+            <source>Atenção! A Agência/Conta informada(</source>
+            <translation>Attention! The Branch/Account entered(</translation>
+        </message>
+        <message>
+            <source>) deve ter até 7 dígitos. Verifique o cadastro de Entidades!</source>
+            <translation>) must have up to 7 digits. Check the Entity register!</translation>
+        </message>
+        <message>
+            <source>É necessário informar o Banco! </source>
+            <translation>The Bank must be entered! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+            <translation>Attention! This payment modality is only allowed between accounts of the same bank</translation>
+        </message>
+        <message>
+            <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+            <translation>Attention! This payment modality is only allowed between accounts of different banks</translation>
+        </message>
+        <message>
+            <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+            <translation>Attention! This payment modality is only allowed between accounts of bank 409-Unibanco!.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+            <translation>Attention! The bar code is required. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+            <translation>Attention! The due date is required. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+            <translation>Attention! The payment date is required. Please check.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeAno</name>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Enter the Values...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeData</name>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Enter the Values...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeExtenso1</name>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Enter the Values...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeExtenso2</name>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Enter the Values...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeNominal</name>
+        <message>
+            <source>Informe o Valor...</source>
+            <translation>Enter the Value...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeValores</name>
+        <message>
+            <source>Informe os valores...</source>
+            <translation>Enter the values...</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailGrid2</name>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>Delete the record?</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Data changed. Save the record?</translation>
+        </message>
+        <message>
+            <source>%1: MainTable não definida</source>
+            <translation>%1: MainTable not set</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordWindow</name>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>User without permission for this operation!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiltroSql</name>
+        <message>
+            <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+            <translation>Invalid Date!
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
+        </message>
+        <message>
+            <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+            <translation>Invalid Date!
+<byte value="xd"/>Valid style : DD/MM/YYYY</translation>
+        </message>
+        <message>
+            <source>Campo inválido: &apos;%1&apos;</source>
+            <translation>Invalid field: &apos;%1&apos;</translation>
+        </message>
+        <message>
+            <source>Operador inválido: &apos;%1&apos;</source>
+            <translation>Invalid operator: &apos;%1&apos;</translation>
+        </message>
+        <message>
+            <source>Opção de comparação inválida: %1</source>
+            <translation>Invalid comparison option: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>AutenticaSenha</name>
+        <message>
+            <source>Informe a senha e confirme!</source>
+            <translation>Enter the password and confirm!</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailGrid5</name>
+        <message>
+            <source>%1: MainTable não definida</source>
+            <translation>%1: MainTable not set</translation>
+        </message>
+    </context>
+    <context>
+        <name>GravacaoRegistro</name>
+        <message>
+            <source>%1: banco de dados não encontrado</source>
+            <translation>%1: database not found</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiltroGlobal</name>
+        <message>
+            <source>Valor igual a</source>
+            <translation>Value equal to</translation>
+        </message>
+        <message>
+            <source>Diferente de</source>
+            <translation>Different from</translation>
+        </message>
+        <message>
+            <source>Menor que</source>
+            <translation>Less than</translation>
+        </message>
+        <message>
+            <source>Maior que</source>
+            <translation>Greater than</translation>
+        </message>
+        <message>
+            <source>Menor ou igual a</source>
+            <translation>Less than or equal to</translation>
+        </message>
+        <message>
+            <source>Maior ou igual a</source>
+            <translation>Greater than or equal to</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+            <translation>Error in the filter!<byte value="xd"/>Check that the SELECTION CRITERION has no errors.<byte value="xd"/></translation>
+        </message>
+        <message>
+            <source>Selecione um campo disponível!</source>
+            <translation>Select an available field!</translation>
+        </message>
+        <message>
+            <source>Nenhum campo foi selecionado !</source>
+            <translation>No field was selected!</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Initial Value</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Final Value</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiltroGlobal2</name>
+        <message>
+            <source>Erro no Critério de Seleção!</source>
+            <translation>Error in the Selection Criterion!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColunasConsulta</name>
+        <message>
+            <source>Valor inválido para o campo %1: &apos;%2&apos;</source>
+            <translation>Invalid value for the field %1: &apos;%2&apos;</translation>
+        </message>
+    </context>
+    <context>
+        <name>LookupSql</name>
+        <message>
+            <source>Operador de pesquisa inválido: &apos;%1&apos;</source>
+            <translation>Invalid search operator: &apos;%1&apos;</translation>
+        </message>
+    </context>
+    <context>
+        <name>PesquisaBase</name>
+        <message>
+            <source>Campo de pesquisa não encontrado: %1</source>
+            <translation>Search field not found: %1</translation>
+        </message>
+        <message>
+            <source>Coluna de resultado inválida: %1</source>
+            <translation>Invalid result column: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PesquisaGlobal</name>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>Error in the filter!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PesquisaGlobal5Report</name>
+        <message>
+            <source>Coluna de resultado inválida: %1</source>
+            <translation>Invalid result column: %1</translation>
+        </message>
+        <message>
+            <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+            <translation>Enter one of the situations, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+        </message>
+    </context>
+    <context>
+        <name>F_Erro</name>
+        <message>
+            <source>Banco de dados &apos;Data_Base&apos; não está conectado</source>
+            <translation>The database &apos;Data_Base&apos; is not connected</translation>
+        </message>
+        <message>
+            <source>****** Mensagem Técnica ******</source>
+            <translation>****** Technical Message ******</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProcessarContabilizacaoInconsistencia</name>
+        <message>
+            <source>Período:</source>
+            <translation>Period:</translation>
+        </message>
+        <message>
+            <source>Emissão: </source>
+            <translation>Issued: </translation>
+        </message>
+    </context>
+    <context>
+        <name>ControlRoutines</name>
+        <message>
+            <source>Não foi possível converter o valor &quot;%1&quot; para Boolean</source>
+            <translation>Could not convert the value &quot;%1&quot; to Boolean</translation>
+        </message>
+    </context>
+    <context>
+        <name>Rotinas</name>
+        <message>
+            <source>&quot;%1&quot; não é um valor inteiro válido</source>
+            <translation>&quot;%1&quot; is not a valid whole number</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; não é um número de agência ou conta válido</source>
+            <translation>&quot;%1&quot; is not a valid branch or account number</translation>
+        </message>
+    </context>
+    <context>
+        <name>U_KORVA</name>
+        <message>
+            <source>Parâmetro &apos;%1&apos; não encontrado</source>
+            <translation>Parameter &apos;%1&apos; not found</translation>
+        </message>
+        <message>
+            <source> não existe!</source>
+            <translation> does not exist!</translation>
+        </message>
+        <message>
+            <source>Tipo de dado inválido!</source>
+            <translation>Invalid data type!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ValorExtenso</name>
+        <message>
+            <source>Valor inválido para escrever por extenso: %1</source>
+            <translation>Invalid value to write out in words: %1</translation>
         </message>
     </context>
 </TS>

@@ -1066,6 +1066,48 @@
             <source>&amp;Sair</source>
             <translation>&amp;Salir</translation>
         </message>
+        <message>
+            <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+            <translation>El Archivo informado ya existe. <byte value="xd"/>
+¿Desea sobrescribir el archivo existente?</translation>
+        </message>
+        <message>
+            <source>Não há dados para exportar</source>
+            <translation>No hay datos para exportar</translation>
+        </message>
+        <message>
+            <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+            <translation>¡Error al Generar el Archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
+        </message>
+        <message>
+            <source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source>
+            <translation>¡Exportación concluida! <byte value="xd"/>
+¿Desea visualizar la planilla?</translation>
+        </message>
+        <message>
+            <source>.:: Processo Concluído ::.</source>
+            <translation>.:: Proceso Concluido ::.</translation>
+        </message>
+        <message>
+            <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source>
+            <translation>No fue posible iniciar Microsoft Excel u OpenOffice.<byte value="xd"/>
+¡Verifique si alguno de estos programas está instalado!</translation>
+        </message>
+        <message>
+            <source>.:: Advertência ::.</source>
+            <translation>.:: Advertencia ::.</translation>
+        </message>
+        <message>
+            <source>Não há relatório para exportar</source>
+            <translation>No hay informe para exportar</translation>
+        </message>
+        <message>
+            <source>Relatório exportado com sucesso</source>
+            <translation>Informe exportado con éxito</translation>
+        </message>
     </context>
     <context>
         <name>TF_RDprintPreview</name>
@@ -1154,6 +1196,10 @@
         <message>
             <source>PDF</source>
             <translation>PDF</translation>
+        </message>
+        <message>
+            <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+            <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
         </message>
     </context>
     <context>
@@ -1380,6 +1426,18 @@
         <message>
             <source>%1: a instrução não retorna registros</source>
             <translation>%1: la instrucción no devuelve registros</translation>
+        </message>
+        <message>
+            <source>o campo %1 aceita só números inteiros</source>
+            <translation>el campo %1 acepta solo números enteros</translation>
+        </message>
+        <message>
+            <source>o campo %1 não tem um valor decimal: &apos;%2&apos;</source>
+            <translation>el campo %1 no tiene un valor decimal: &apos;%2&apos;</translation>
+        </message>
+        <message>
+            <source>valor decimal fora do limite</source>
+            <translation>valor decimal fuera del límite</translation>
         </message>
     </context>
     <context>
@@ -4688,6 +4746,30 @@ Este Lote ya fue cerrado.</translation>
             <source>Im&amp;prime</source>
             <translation>Im&amp;prime</translation>
         </message>
+        <message>
+            <source>Emissão : </source>
+            <translation>Emisión : </translation>
+        </message>
+        <message>
+            <source>Empresa:</source>
+            <translation>Empresa:</translation>
+        </message>
+        <message>
+            <source>Fornecedor:</source>
+            <translation>Proveedor:</translation>
+        </message>
+        <message>
+            <source>N° Título:</source>
+            <translation>N° Título:</translation>
+        </message>
+        <message>
+            <source>Valor:</source>
+            <translation>Valor:</translation>
+        </message>
+        <message>
+            <source>Vencimento:</source>
+            <translation>Vencimiento:</translation>
+        </message>
     </context>
     <context>
         <name>TCF_Titulo_Pagar</name>
@@ -5139,6 +5221,22 @@ Este Lote ya fue cerrado.</translation>
             <source>&lt;Todas&gt;</source>
             <translation>&lt;Todas&gt;</translation>
         </message>
+        <message>
+            <source>Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!</source>
+            <translation>¡Atención! ¡Solo se permite excluir Títulos de Origen Notas de Entrada, Contratos, Anticipos y Conversión por sus respectivas Pantallas!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido excluir um título já aprovado!</source>
+            <translation>¡Atención! ¡No se permite excluir un título ya aprobado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido excluir um título já vistado!</source>
+            <translation>¡Atención! ¡No se permite excluir un título ya visado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido excluir um título reprovado!</source>
+            <translation>¡Atención! ¡No se permite excluir un título reprobado!</translation>
+        </message>
     </context>
     <context>
         <name>PaginaModalidade</name>
@@ -5173,6 +5271,10 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>CC Fornecedor</source>
             <translation>CC Proveedor</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>¿Desea excluir el registro?</translation>
         </message>
     </context>
     <context>
@@ -5252,6 +5354,36 @@ Este Lote ya fue cerrado.</translation>
         <message>
             <source>Imprime</source>
             <translation>Imprime</translation>
+        </message>
+        <message>
+            <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+            <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera!</translation>
+        </message>
+        <message>
+            <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+            <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera de Títulos Aprobados o Visados!</translation>
+        </message>
+        <message>
+            <source>Numero do Titulo Precisa Ser Preenchido !</source>
+            <translation>¡El Número del Título Debe Ser Informado!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+            <translation>ATENCIÓN: ¡Ya se hizo un pedido de cheque para este título!</translation>
+        </message>
+        <message>
+            <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+            <translation>¡El plazo de vencimiento debe ser mayor que %1 días!</translation>
+        </message>
+        <message>
+            <source>Informe o Fornecedor!</source>
+            <translation>¡Informe el Proveedor!</translation>
+        </message>
+        <message>
+            <source>As notas relacionadas ao título serão excluidas!
+Confirma a exclusão?</source>
+            <translation>¡Las notas relacionadas al título serán excluidas!
+¿Confirma la exclusión?</translation>
         </message>
     </context>
     <context>
@@ -7914,6 +8046,10 @@ Este Lote ya fue cerrado.</translation>
             <source>Nenhuma página</source>
             <translation>Ninguna página</translation>
         </message>
+        <message>
+            <source>O relatório já está sendo gerado</source>
+            <translation>El informe ya se está generando</translation>
+        </message>
     </context>
     <context>
         <name>TRDprint</name>
@@ -7989,6 +8125,1099 @@ Por favor, verifique.</translation>
         <message>
             <source>Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.</source>
             <translation>¡Atención! Ningún proveedor fue actualizado: no se encontró el proveedor del título.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheRelAdiantamento</name>
+        <message>
+            <source>O acerto foi colocado na fila de envio para o e-mail do pecuarista: %1</source>
+            <translation>La liquidación fue puesta en la cola de envío al e-mail del ganadero: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo </source>
+            <translation>No fue posible leer el archivo </translation>
+        </message>
+        <message>
+            <source>Relatório de Acerto</source>
+            <translation>Informe de Liquidación</translation>
+        </message>
+        <message>
+            <source>Deseja enviar o acerto para o email do Pecuarista?</source>
+            <translation>¿Desea enviar la liquidación al email del Ganadero?</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta temporária</source>
+            <translation>No fue posible crear la carpeta temporal</translation>
+        </message>
+        <message>
+            <source>Erro ao gerar Notificação. Erro: </source>
+            <translation>Error al generar la Notificación. Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>acerto</name>
+        <message>
+            <source>Atenção! O layout de acerto &quot;%1&quot; dos parâmetros da empresa não é válido. Informe A, B ou C.</source>
+            <translation>¡Atención! El diseño de liquidación &quot;%1&quot; de los parámetros de la empresa no es válido. Informe A, B o C.</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -&gt; Parâmetros Internet -&gt;  E-Mail Setor Compras)</source>
+            <translation>Es necesario configurar el e-mail del Sector de Compras. (Registro Empresa -&gt; Parámetros Internet -&gt;  E-Mail Sector Compras)</translation>
+        </message>
+        <message>
+            <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado<byte value="xd"/>nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails<byte value="xd"/>cadastrados.</source>
+            <translation>¡No existe e-mail registrado en el registro del ganadero! Verifique el e-mail configurado<byte value="xd"/>en los Datos Generales de la Entidad o bien un e-mail del tipo &quot;Personal&quot; en la lista de e-mails<byte value="xd"/>registrados.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Romaneio</name>
+        <message>
+            <source>Não foi possível criar a pasta temporária dos romaneios: %1</source>
+            <translation>No fue posible crear la carpeta temporal de los romaneos: %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo %1: %2</source>
+            <translation>No fue posible leer el archivo %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_OrdemCompraDetalheRomaneioAbate</name>
+        <message>
+            <source>Romaneio Abate</source>
+            <translation>Romaneo Faena</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cifra</name>
+        <message>
+            <source>Arquivo de chave inválido: </source>
+            <translation>Archivo de clave inválido: </translation>
+        </message>
+        <message>
+            <source>Falha ao proteger o segredo.</source>
+            <translation>Falla al proteger el secreto.</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar o arquivo de chave </source>
+            <translation>No fue posible crear el archivo de clave </translation>
+        </message>
+        <message>
+            <source>Não foi possível gerar a chave.</source>
+            <translation>No fue posible generar la clave.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gerar o vetor de inicialização.</source>
+            <translation>No fue posible generar el vector de inicialización.</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo de chave </source>
+            <translation>No fue posible grabar el archivo de clave </translation>
+        </message>
+        <message>
+            <source>O arquivo de chave %1 pode ser lido por outros usuários.</source>
+            <translation>El archivo de clave %1 puede ser leído por otros usuarios.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Database</name>
+        <message>
+            <source>A conexão caiu durante a confirmação da gravação e não se sabe se ela foi gravada. As alterações continuam pendentes e não serão gravadas de novo até que o servidor responda.</source>
+            <translation>La conexión cayó durante la confirmación de la grabación y no se sabe si fue grabada. Los cambios siguen pendientes y no se grabarán de nuevo hasta que el servidor responda.</translation>
+        </message>
+        <message>
+            <source>A conexão caiu durante a confirmação da gravação e o servidor a desfez: nada foi gravado. As alterações continuam pendentes.</source>
+            <translation>La conexión cayó durante la confirmación de la grabación y el servidor la deshizo: nada fue grabado. Los cambios siguen pendientes.</translation>
+        </message>
+        <message>
+            <source>A conexão caiu durante a confirmação da gravação, mas o servidor confirma que ela foi gravada.</source>
+            <translation>La conexión cayó durante la confirmación de la grabación, pero el servidor confirma que fue grabada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Dataset</name>
+        <message>
+            <source>%1: há alterações não gravadas; grave-as ou cancele-as antes de %2.</source>
+            <translation>%1: hay cambios no grabados; grábelos o cancélelos antes de %2.</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Http</name>
+        <message>
+            <source> A requisição não foi enviada.</source>
+            <translation> La solicitud no fue enviada.</translation>
+        </message>
+        <message>
+            <source>A chave privada do cliente não abre (senha errada ou arquivo danificado).</source>
+            <translation>La clave privada del cliente no abre (contraseña errónea o archivo dañado).</translation>
+        </message>
+        <message>
+            <source>A chave privada do cliente veio sem o seu certificado.</source>
+            <translation>La clave privada del cliente vino sin su certificado.</translation>
+        </message>
+        <message>
+            <source>A chave privada não corresponde ao certificado do cliente.</source>
+            <translation>La clave privada no corresponde al certificado del cliente.</translation>
+        </message>
+        <message>
+            <source>A resposta comprimida está danificada.</source>
+            <translation>La respuesta comprimida está dañada.</translation>
+        </message>
+        <message>
+            <source>A resposta de %1 passou do limite de %2 bytes.</source>
+            <translation>La respuesta de %1 superó el límite de %2 bytes.</translation>
+        </message>
+        <message>
+            <source>A resposta descomprimida passou do limite de %1 bytes.</source>
+            <translation>La respuesta descomprimida superó el límite de %1 bytes.</translation>
+        </message>
+        <message>
+            <source>A resposta vem num formato de compressão desconhecido.</source>
+            <translation>La respuesta viene en un formato de compresión desconocido.</translation>
+        </message>
+        <message>
+            <source>Arquivo %1 não encontrado: %2</source>
+            <translation>Archivo %1 no encontrado: %2</translation>
+        </message>
+        <message>
+            <source>Cliente HTTP indisponível.</source>
+            <translation>Cliente HTTP no disponible.</translation>
+        </message>
+        <message>
+            <source>Conexão recusada por %1.</source>
+            <translation>Conexión rechazada por %1.</translation>
+        </message>
+        <message>
+            <source>Descompressão indisponível.</source>
+            <translation>Descompresión no disponible.</translation>
+        </message>
+        <message>
+            <source>Endereço %1 não encontrado.</source>
+            <translation>Dirección %1 no encontrada.</translation>
+        </message>
+        <message>
+            <source>Falha de TLS com %1: %2</source>
+            <translation>Falla de TLS con %1: %2</translation>
+        </message>
+        <message>
+            <source>Falha de comunicação com %1: %2</source>
+            <translation>Falla de comunicación con %1: %2</translation>
+        </message>
+        <message>
+            <source>O cabeçalho HTTP %1 contém um caractere de controle (CR, LF ou outro).</source>
+            <translation>El encabezado HTTP %1 contiene un carácter de control (CR, LF u otro).</translation>
+        </message>
+        <message>
+            <source>O certificado PFX do cliente não abre (senha errada ou arquivo danificado).</source>
+            <translation>El certificado PFX del cliente no abre (contraseña errónea o archivo dañado).</translation>
+        </message>
+        <message>
+            <source>O certificado PFX do cliente é ilegível.</source>
+            <translation>El certificado PFX del cliente es ilegible.</translation>
+        </message>
+        <message>
+            <source>O certificado do cliente veio sem a sua chave privada.</source>
+            <translation>El certificado del cliente vino sin su clave privada.</translation>
+        </message>
+        <message>
+            <source>O certificado do cliente é ilegível.</source>
+            <translation>El certificado del cliente es ilegible.</translation>
+        </message>
+        <message>
+            <source>O endereço da requisição contém um caractere de controle.</source>
+            <translation>La dirección de la solicitud contiene un carácter de control.</translation>
+        </message>
+        <message>
+            <source>O método HTTP da requisição é inválido.</source>
+            <translation>El método HTTP de la solicitud es inválido.</translation>
+        </message>
+        <message>
+            <source>Um nome de cabeçalho HTTP da requisição é inválido.</source>
+            <translation>Un nombre de encabezado HTTP de la solicitud es inválido.</translation>
+        </message>
+        <message>
+            <source>Uma parte do formulário da requisição contém um caractere de controle (CR, LF ou outro).</source>
+            <translation>Una parte del formulario de la solicitud contiene un carácter de control (CR, LF u otro).</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportPages</name>
+        <message>
+            <source>Emissão:</source>
+            <translation>Emisión:</translation>
+        </message>
+        <message>
+            <source>Página:</source>
+            <translation>Página:</translation>
+        </message>
+    </context>
+    <context>
+        <name>Smtp</name>
+        <message>
+            <source>Endereço de e-mail inválido: </source>
+            <translation>Dirección de e-mail inválida: </translation>
+        </message>
+        <message>
+            <source>Não foi possível iniciar o envio do e-mail.</source>
+            <translation>No fue posible iniciar el envío del e-mail.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Soap</name>
+        <message>
+            <source>Resposta SOAP com declaração de entidades recusada.</source>
+            <translation>Respuesta SOAP con declaración de entidades rechazada.</translation>
+        </message>
+        <message>
+            <source>Resposta SOAP inválida: %1</source>
+            <translation>Respuesta SOAP inválida: %1</translation>
+        </message>
+        <message>
+            <source>Resposta SOAP sem corpo.</source>
+            <translation>Respuesta SOAP sin cuerpo.</translation>
+        </message>
+        <message>
+            <source>Resposta SOAP sem envelope.</source>
+            <translation>Respuesta SOAP sin sobre.</translation>
+        </message>
+        <message>
+            <source>Serviço SOAP respondeu %1</source>
+            <translation>El servicio SOAP respondió %1</translation>
+        </message>
+        <message>
+            <source>elementos aninhados além de %1 níveis.</source>
+            <translation>elementos anidados más allá de %1 niveles.</translation>
+        </message>
+        <message>
+            <source>mais de %1 elementos.</source>
+            <translation>más de %1 elementos.</translation>
+        </message>
+        <message>
+            <source>referência %1 sem elemento.</source>
+            <translation>referencia %1 sin elemento.</translation>
+        </message>
+    </context>
+    <context>
+        <name>XlsxExport</name>
+        <message>
+            <source>Erro ao gravar a planilha %1: %2</source>
+            <translation>Error al grabar la planilla %1: %2</translation>
+        </message>
+        <message>
+            <source>não foi possível criar a planilha</source>
+            <translation>no fue posible crear la planilla</translation>
+        </message>
+        <message>
+            <source>não foi possível criar o arquivo</source>
+            <translation>no fue posible crear el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_DetalheCampos</name>
+        <message>
+            <source>Empresa não permitida!</source>
+            <translation>¡Empresa no permitida!</translation>
+        </message>
+        <message>
+            <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+            <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
+        </message>
+        <message>
+            <source>Fornecedor bloqueado</source>
+            <translation>Proveedor bloqueado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TituloAdiantamento</name>
+        <message>
+            <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+            <translation>¡Especie de Título no permitida para el usuario! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Usuário não possui direitos para alterar este vencimento !</source>
+            <translation>¡El usuario no tiene derechos para modificar este vencimiento!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Este adiantamento já possui Título a Pagar!</source>
+            <translation>ATENCIÓN: ¡Este anticipo ya tiene Título a Pagar!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TituloPagarRegras</name>
+        <message>
+            <source>Conteúdo inválido para o campo %1: %2</source>
+            <translation>Contenido inválido para el campo %1: %2</translation>
+        </message>
+        <message>
+            <source>Fornecedor inexistente ou inativo!</source>
+            <translation>¡Proveedor inexistente o inactivo!</translation>
+        </message>
+        <message>
+            <source>Espécie de título não cadastrada! Por favor, verifique!</source>
+            <translation>¡Especie de título no registrada! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>A matrícula informada não pertence a mesma empresa do título!</source>
+            <translation>¡La matrícula informada no pertenece a la misma empresa del título!</translation>
+        </message>
+        <message>
+            <source>A matrícula informada não é um número válido!</source>
+            <translation>¡La matrícula informada no es un número válido!</translation>
+        </message>
+        <message>
+            <source>Data vencimento maior que %1 dias!</source>
+            <translation>¡Fecha de vencimiento mayor que %1 días!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Este fornecedor está inativo !</source>
+            <translation>ATENCIÓN: ¡Este proveedor está inactivo!</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>É necessário informar o contrato !</source>
+            <translation>¡Es necesario informar el contrato!</translation>
+        </message>
+        <message>
+            <source>Este contrato não pertence a este fornecedor !</source>
+            <translation>¡Este contrato no pertenece a este proveedor!</translation>
+        </message>
+        <message>
+            <source>Empresa não permitida para este usuário! </source>
+            <translation>¡Empresa no permitida para este usuario! </translation>
+        </message>
+        <message>
+            <source>Local de Cobrança não permitido para este usuário! </source>
+            <translation>¡Lugar de Cobranza no permitido para este usuario! </translation>
+        </message>
+        <message>
+            <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
+            <translation>Se informó Descuento para este Título pero no se informó la Fecha Límite del Descuento. ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+            <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
+            <translation>¡Atención! El Beneficiario no puede ser modificado con el Título Aprobado, si es necesario deshaga el proceso de aprobación!</translation>
+        </message>
+        <message>
+            <source>Data de Emissão não permitida!<byte value="xd"/> Informe uma data entre %1 e %2</source>
+            <translation>¡Fecha de Emisión no permitida!<byte value="xd"/> Informe una fecha entre %1 y %2</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe a data de vencimento! </source>
+            <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
+        </message>
+        <message>
+            <source>Atenção! O valor e o fornecedor do título de um adiantamento são os do adiantamento e só mudam com ele!</source>
+            <translation>¡Atención! ¡El valor y el proveedor del título de un anticipo son los del anticipo y solo cambian con él!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TituloPagarSql</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, este título foi alterado ou excluído por outro processo!</source>
+            <translation>¡ATENCIÓN! ¡Operación Cancelada, este título fue modificado o excluido por otro proceso!</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnexoArquivo</name>
+        <message>
+            <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+            <translation>¡OPERACIÓN NO PERMITIDA! Es Obligatorio adjuntar un archivo. Por favor verifique.</translation>
+        </message>
+        <message>
+            <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+            <translation>¡OPERACIÓN NO PERMITIDA! Es Obligatorio informar la Descripción del Archivo. Por favor verifique.</translation>
+        </message>
+        <message>
+            <source>O nome do arquivo pode ter no máximo %1 caracteres. Renomeie o arquivo e anexe-o novamente.</source>
+            <translation>El nombre del archivo puede tener como máximo %1 caracteres. Renombre el archivo y adjúntelo nuevamente.</translation>
+        </message>
+        <message>
+            <source>A descrição do arquivo pode ter no máximo %1 caracteres.</source>
+            <translation>La descripción del archivo puede tener como máximo %1 caracteres.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+            <translation>¡ATENCIÓN! La Nota Fiscal seleccionada no tiene adjuntos.</translation>
+        </message>
+        <message>
+            <source>A pasta %1 não é uma pasta do usuário.</source>
+            <translation>La carpeta %1 no es una carpeta del usuario.</translation>
+        </message>
+        <message>
+            <source>Não foi possível abrir o arquivo %1.</source>
+            <translation>No fue posible abrir el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta %1: %2</source>
+            <translation>No fue posible crear la carpeta %1: %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>No fue posible grabar el archivo %1: %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo %1: %2</source>
+            <translation>No fue posible leer el archivo %1: %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível proteger a pasta %1: %2</source>
+            <translation>No fue posible proteger la carpeta %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>BancoRegras</name>
+        <message>
+            <source>Nome de Campo Inválido!</source>
+            <translation>¡Nombre de Campo Inválido!</translation>
+        </message>
+        <message>
+            <source>Não é permitido fazer a copia para o mesmo banco!</source>
+            <translation>¡No se permite hacer la copia para el mismo banco!</translation>
+        </message>
+        <message>
+            <source>O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?</source>
+            <translation>¡El Banco Origen no tiene configuraciones para Código de Barras! ¿Desea continuar de todos modos?</translation>
+        </message>
+        <message>
+            <source>O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?</source>
+            <translation>¡El Banco Origen no tiene configuraciones para Línea Digitable! ¿Desea continuar de todos modos?</translation>
+        </message>
+        <message>
+            <source>O Banco Destino já possui configurações! Deseja regravá-las?</source>
+            <translation>¡El Banco Destino ya tiene configuraciones! ¿Desea regrabarlas?</translation>
+        </message>
+        <message>
+            <source>Marque ao menos um tipo de origem (Código de Barras ou Linha Digitável)!</source>
+            <translation>¡Marque al menos un tipo de origen (Código de Barras o Línea Digitable)!</translation>
+        </message>
+        <message>
+            <source>O código do banco deve ser um número inteiro entre 1 e 99999!</source>
+            <translation>¡El código del banco debe ser un número entero entre 1 y 99999!</translation>
+        </message>
+        <message>
+            <source>Já existe um banco com o código %1!</source>
+            <translation>¡Ya existe un banco con el código %1!</translation>
+        </message>
+        <message>
+            <source>Informe o nome do banco!</source>
+            <translation>¡Informe el nombre del banco!</translation>
+        </message>
+        <message>
+            <source>O nome do banco pode ter no máximo %1 caracteres!</source>
+            <translation>¡El nombre del banco puede tener como máximo %1 caracteres!</translation>
+        </message>
+        <message>
+            <source>A página web do banco pode ter no máximo %1 caracteres!</source>
+            <translation>¡La página web del banco puede tener como máximo %1 caracteres!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustoRegras</name>
+        <message>
+            <source>Empenho Inexistente ou não permitido para o usuário!</source>
+            <translation>¡Compromiso Inexistente o no permitido para el usuario!</translation>
+        </message>
+        <message>
+            <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+            <translation>¡Cuenta Contable Inexistente o no permitida para el usuario!</translation>
+        </message>
+        <message>
+            <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+            <translation>¡Objeto Costo Inexistente o no permitido para el usuario!</translation>
+        </message>
+        <message>
+            <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+            <translation>¡Objeto Costo no permitido para el usuario u Objeto de Costo no configurado para la cuenta, verifique en el Plan de Cuentas Unificado, pestaña Objeto Costo!</translation>
+        </message>
+        <message>
+            <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+            <translation>¡Compromiso no registrado o no permitido para el objeto de costo!</translation>
+        </message>
+        <message>
+            <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+            <translation>¡Cuenta Contable no registrada o no permitida para el objeto de costo!</translation>
+        </message>
+        <message>
+            <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+            <translation>¡Objeto Costo no registrado o no permitido para el usuario!</translation>
+        </message>
+        <message>
+            <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+            <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo &apos;Despesas&apos; o &apos;Não Operacionais&apos;!</translation>
+        </message>
+        <message>
+            <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+            <translation>¡El plazo de vencimiento debe ser mayor que %1 días!</translation>
+        </message>
+        <message>
+            <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+            <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar Tabla de Prorrateo! </translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+        </message>
+        <message>
+            <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+            <translation>¡Operación no permitida! ¡Para ajustar la Distribución Financiera de Títulos originados de Notas de Entrada, es necesario ajustar la Distribución Financiera de la Nota!</translation>
+        </message>
+        <message>
+            <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+            <translation>¡Atención! ¡¡¡Faltan %1 por distribuir en el cálculo de los costos!!!</translation>
+        </message>
+        <message>
+            <source>O total do rateio custo ( %1 ) não confere com o <byte value="xd"/>
+valor do título ( %2 ) !</source>
+            <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el <byte value="xd"/>
+valor del título ( %2 )!</translation>
+        </message>
+        <message>
+            <source>Erro ao atualizar a Distribuição Financeira. (%1)</source>
+            <translation>Error al actualizar la Distribución Financiera. (%1)</translation>
+        </message>
+        <message>
+            <source>Deseja incluir a Distribuição Financeira com base na Tabela %1?</source>
+            <translation>¿Desea incluir la Distribución Financiera con base en la Tabla %1?</translation>
+        </message>
+        <message>
+            <source>Cadastre um empenho válido!</source>
+            <translation>¡Registre un compromiso válido!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaCusto</name>
+        <message>
+            <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+            <translation>&apos;%1&apos; no es un valor entero válido.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+        <message>
+            <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+            <translation>¡Esta cuenta contable puede no estar registrada, puede no estar activa o no estar marcada como visible para el módulo financiero! ¡Verifique el registro de Cuenta Contable!</translation>
+        </message>
+        <message>
+            <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+            <translation>¡Este compromiso puede no estar registrado o no permitido para el usuario, puede no estar activo o no ser un compromiso financiero! ¡Verifique en el registro de compromiso!</translation>
+        </message>
+        <message>
+            <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+            <translation>¡Este objeto de costo puede no estar registrado o no permitido para el usuario, puede no estar activo o no pertenecer a esta cuenta contable! ¡Verifique en el registro de Cuenta Contable!</translation>
+        </message>
+        <message>
+            <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+            <translation>¡Este objeto de costo puede no estar registrado o no permitido para el usuario, puede no estar activo o no pertenecer a este compromiso! ¡Verifique en el registro de compromiso!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaDocumento</name>
+        <message>
+            <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+            <translation>ATENCIÓN: ¡La Fecha Límite para el Descuento no puede ser mayor que la Fecha de Vencimiento del Título!</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe a data de vencimento! </source>
+            <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
+        </message>
+        <message>
+            <source>Moeda Inválida</source>
+            <translation>Moneda Inválida</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaFavorecido</name>
+        <message>
+            <source>Favorecido inválido, ou não ativo no Sistema!</source>
+            <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginaHistoricoPagamento</name>
+        <message>
+            <source>Não há Dados para Imprimir! </source>
+            <translation>¡No hay Datos para Imprimir! </translation>
+        </message>
+    </context>
+    <context>
+        <name>ParcelasRegras</name>
+        <message>
+            <source>Digite a quantidade de parcelas !</source>
+            <translation>¡Digite la cantidad de cuotas!</translation>
+        </message>
+        <message>
+            <source>A quantidade de parcelas deve ser maior que zero !</source>
+            <translation>¡La cantidad de cuotas debe ser mayor que cero!</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+            <translation>&apos;%1&apos; no es un valor entero válido.</translation>
+        </message>
+        <message>
+            <source>É necessário informar a Empresa Local!  </source>
+            <translation>¡Es necesario informar la Empresa Local!  </translation>
+        </message>
+        <message>
+            <source>É necessário informar data de Emissão!  </source>
+            <translation>¡Es necesario informar la fecha de Emisión!  </translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!</source>
+            <translation>¡Operación no permitida! ¡Ya existe un título a pagar con este mismo número, proveedor, especie y empresa!</translation>
+        </message>
+        <message>
+            <source>Confirma a criação das parcelas?</source>
+            <translation>¿Confirma la creación de las cuotas?</translation>
+        </message>
+        <message>
+            <source>Parcelas geradas com sucesso !</source>
+            <translation>¡Cuotas generadas con éxito!</translation>
+        </message>
+        <message>
+            <source>Valor deve ser digitado !</source>
+            <translation>¡El valor debe ser digitado!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Não é possível gerar parcelas de um título liquidado ou cancelado!</source>
+            <translation>¡Operación no permitida! ¡No es posible generar cuotas de un título liquidado o cancelado!</translation>
+        </message>
+        <message>
+            <source>Título %1 não encontrado!</source>
+            <translation>¡Título %1 no encontrado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>OcorrenciaRegras</name>
+        <message>
+            <source>Por Favor informe o Complemento!</source>
+            <translation>¡Por Favor informe el Complemento!</translation>
+        </message>
+        <message>
+            <source>Usuário não possui permissão para excluir a Ocorrência !</source>
+            <translation>¡El usuario no tiene permiso para excluir la Ocurrencia!</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
+            <translation>Operación no Permitida. La Ocurrencia fue generada automáticamente según la Regla de Vencimiento en días Fijos. Por favor verifique.</translation>
+        </message>
+        <message>
+            <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+            <translation>¡Exclusión No Permitida! Las instrucciones configuradas para actualizar datos del título deben ser excluidas según el orden de su creación, la última creada deberá ser la primera en ser excluida.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
+            <translation>¡Operación no permitida! La Ocurrencia pertenece a la Ocurrencia de Logística (%1). Por favor, efectúe la exclusión por la pantalla de Ocurrencia de Logística.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na Ocorrência à pagar.  Por favor, verifique!</source>
+            <translation>¡Operación no permitida! Usuario: &quot;%1&quot;, no tiene permiso en la Ocurrencia a pagar.  ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na oocorrencia a pagar: &quot;%2&quot;.  Por favor, verifique!</source>
+            <translation>¡Operación no permitida! Usuario: &quot;%1&quot;, no tiene permiso en la ocurrencia a pagar: &quot;%2&quot;.  ¡Por favor, verifique!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReciboRegras</name>
+        <message>
+            <source>ATENÇÃO: É necessário selecionar o(s) Título(s) !</source>
+            <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) Título(s)!</translation>
+        </message>
+        <message>
+            <source>Informe uma data válida !</source>
+            <translation>¡Informe una fecha válida!</translation>
+        </message>
+        <message>
+            <source>Não existe Pagamento nesta data!</source>
+            <translation>¡No existe Pago en esta fecha!</translation>
+        </message>
+        <message>
+            <source>Não existe pagamento para o título %1!</source>
+            <translation>¡No existe pago para el título %1!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModalidadeRegras</name>
+        <message>
+            <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+            <translation>El tipo de clave está marcado, es necesario informar la clave pix.</translation>
+        </message>
+        <message>
+            <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+Favor verificar.</source>
+            <translation>El patrón del Tipo Clave E-mail es incorrecto<byte value="xd"/>
+Favor verificar.</translation>
+        </message>
+        <message>
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+Favor verificar.</source>
+            <translation>¡Tipo Clave CPF/CNPJ debe contener 11 o 14 caracteres!<byte value="xd"/>
+Favor verificar.</translation>
+        </message>
+        <message>
+            <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+            <translation>¡Los Campos: Tipo de Clave, Clave Pix, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 45.<byte value="xd"/>
+Favor Verificar!</translation>
+        </message>
+        <message>
+            <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+Favor Verificar!</source>
+            <translation>¡Los Campos: Tipo de Clave, Clave Pix y Tipo de servicio son obligatorios para la modalidad 45.<byte value="xd"/>
+Favor Verificar!</translation>
+        </message>
+        <message>
+            <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+            <translation>¡Los Campos: Pix QR-CODE, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 47.<byte value="xd"/>
+Favor Verificar!</translation>
+        </message>
+        <message>
+            <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+Favor Verificar!</source>
+            <translation>¡Los Campos: Pix QR-CODE y Tipo de servicio son obligatorios para la modalidad 47.<byte value="xd"/>
+Favor Verificar!</translation>
+        </message>
+        <message>
+            <source>CNPJ do Favorecido inválido !</source>
+            <translation>¡CNPJ del Beneficiario inválido!</translation>
+        </message>
+        <message>
+            <source>CPF do Favorecido inválido !</source>
+            <translation>¡CPF del Beneficiario inválido!</translation>
+        </message>
+        <message>
+            <source>O valor a pagar não pode ser maior que o valor do título!</source>
+            <translation>¡El valor a pagar no puede ser mayor que el valor del título!</translation>
+        </message>
+        <message>
+            <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+            <translation>¡Atención! El valor abierto del título es diferente del valor contenido en la línea digitable del Boleto. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! A Conta Corrente informada(</source>
+            <translation>¡Atención! La Cuenta Corriente informada(</translation>
+        </message>
+        <message>
+            <source>) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+            <translation>) tiene caracteres especiales. ¡Verifique el registro de Entidades!</translation>
+        </message>
+        <message>
+            <source>Atenção! A Agência/Conta informada(</source>
+            <translation>¡Atención! La Agencia/Cuenta informada(</translation>
+        </message>
+        <message>
+            <source>) deve ter até 7 dígitos. Verifique o cadastro de Entidades!</source>
+            <translation>) debe tener hasta 7 dígitos. ¡Verifique el registro de Entidades!</translation>
+        </message>
+        <message>
+            <source>É necessário informar o Banco! </source>
+            <translation>¡Es necesario informar el Banco! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+            <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del mismo banco</translation>
+        </message>
+        <message>
+            <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+            <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas de bancos diferentes</translation>
+        </message>
+        <message>
+            <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+            <translation>¡Atención! ¡Esta modalidad de pago solo se permite entre cuentas del banco 409-Unibanco!.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+            <translation>¡Atención! Es obligatorio completar el código de barras. Por favor verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+            <translation>¡Atención! Es obligatorio completar la fecha de vencimiento. Por favor verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+            <translation>¡Atención! Es obligatorio completar la fecha de pago. Por favor verifique.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeAno</name>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Informe los Valores...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeData</name>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Informe los Valores...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeExtenso1</name>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Informe los Valores...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeExtenso2</name>
+        <message>
+            <source>Informe os Valores...</source>
+            <translation>Informe los Valores...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeNominal</name>
+        <message>
+            <source>Informe o Valor...</source>
+            <translation>Informe el Valor...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_BancoDetalheChequeValores</name>
+        <message>
+            <source>Informe os valores...</source>
+            <translation>Informe los valores...</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailGrid2</name>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>¿Desea excluir el registro?</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+        </message>
+        <message>
+            <source>%1: MainTable não definida</source>
+            <translation>%1: MainTable no definida</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordWindow</name>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>¡Usuario sin permiso para esta operación!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiltroSql</name>
+        <message>
+            <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+            <translation>¡Fecha Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
+        </message>
+        <message>
+            <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+            <translation>¡Fecha Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</translation>
+        </message>
+        <message>
+            <source>Campo inválido: &apos;%1&apos;</source>
+            <translation>Campo inválido: &apos;%1&apos;</translation>
+        </message>
+        <message>
+            <source>Operador inválido: &apos;%1&apos;</source>
+            <translation>Operador inválido: &apos;%1&apos;</translation>
+        </message>
+        <message>
+            <source>Opção de comparação inválida: %1</source>
+            <translation>Opción de comparación inválida: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>AutenticaSenha</name>
+        <message>
+            <source>Informe a senha e confirme!</source>
+            <translation>¡Informe la contraseña y confirme!</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetailGrid5</name>
+        <message>
+            <source>%1: MainTable não definida</source>
+            <translation>%1: MainTable no definida</translation>
+        </message>
+    </context>
+    <context>
+        <name>GravacaoRegistro</name>
+        <message>
+            <source>%1: banco de dados não encontrado</source>
+            <translation>%1: base de datos no encontrada</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiltroGlobal</name>
+        <message>
+            <source>Valor igual a</source>
+            <translation>Valor igual a</translation>
+        </message>
+        <message>
+            <source>Diferente de</source>
+            <translation>Diferente de</translation>
+        </message>
+        <message>
+            <source>Menor que</source>
+            <translation>Menor que</translation>
+        </message>
+        <message>
+            <source>Maior que</source>
+            <translation>Mayor que</translation>
+        </message>
+        <message>
+            <source>Menor ou igual a</source>
+            <translation>Menor o igual a</translation>
+        </message>
+        <message>
+            <source>Maior ou igual a</source>
+            <translation>Mayor o igual a</translation>
+        </message>
+        <message>
+            <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+            <translation>¡Error en el filtro!<byte value="xd"/>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd"/></translation>
+        </message>
+        <message>
+            <source>Selecione um campo disponível!</source>
+            <translation>¡Seleccione un campo disponible!</translation>
+        </message>
+        <message>
+            <source>Nenhum campo foi selecionado !</source>
+            <translation>¡Ningún campo fue seleccionado!</translation>
+        </message>
+        <message>
+            <source>Valor Inicial</source>
+            <translation>Valor Inicial</translation>
+        </message>
+        <message>
+            <source>Valor Final</source>
+            <translation>Valor Final</translation>
+        </message>
+    </context>
+    <context>
+        <name>FiltroGlobal2</name>
+        <message>
+            <source>Erro no Critério de Seleção!</source>
+            <translation>¡Error en el Criterio de Selección!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColunasConsulta</name>
+        <message>
+            <source>Valor inválido para o campo %1: &apos;%2&apos;</source>
+            <translation>Valor inválido para el campo %1: &apos;%2&apos;</translation>
+        </message>
+    </context>
+    <context>
+        <name>LookupSql</name>
+        <message>
+            <source>Operador de pesquisa inválido: &apos;%1&apos;</source>
+            <translation>Operador de búsqueda inválido: &apos;%1&apos;</translation>
+        </message>
+    </context>
+    <context>
+        <name>PesquisaBase</name>
+        <message>
+            <source>Campo de pesquisa não encontrado: %1</source>
+            <translation>Campo de búsqueda no encontrado: %1</translation>
+        </message>
+        <message>
+            <source>Coluna de resultado inválida: %1</source>
+            <translation>Columna de resultado inválida: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PesquisaGlobal</name>
+        <message>
+            <source>Erro no filtro!</source>
+            <translation>¡Error en el filtro!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PesquisaGlobal5Report</name>
+        <message>
+            <source>Coluna de resultado inválida: %1</source>
+            <translation>Columna de resultado inválida: %1</translation>
+        </message>
+        <message>
+            <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+            <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+        </message>
+    </context>
+    <context>
+        <name>F_Erro</name>
+        <message>
+            <source>Banco de dados &apos;Data_Base&apos; não está conectado</source>
+            <translation>La base de datos &apos;Data_Base&apos; no está conectada</translation>
+        </message>
+        <message>
+            <source>****** Mensagem Técnica ******</source>
+            <translation>****** Mensaje Técnico ******</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProcessarContabilizacaoInconsistencia</name>
+        <message>
+            <source>Período:</source>
+            <translation>Período:</translation>
+        </message>
+        <message>
+            <source>Emissão: </source>
+            <translation>Emisión: </translation>
+        </message>
+    </context>
+    <context>
+        <name>ControlRoutines</name>
+        <message>
+            <source>Não foi possível converter o valor &quot;%1&quot; para Boolean</source>
+            <translation>No fue posible convertir el valor &quot;%1&quot; a Boolean</translation>
+        </message>
+    </context>
+    <context>
+        <name>Rotinas</name>
+        <message>
+            <source>&quot;%1&quot; não é um valor inteiro válido</source>
+            <translation>&quot;%1&quot; no es un valor entero válido</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; não é um número de agência ou conta válido</source>
+            <translation>&quot;%1&quot; no es un número de agencia o cuenta válido</translation>
+        </message>
+    </context>
+    <context>
+        <name>U_KORVA</name>
+        <message>
+            <source>Parâmetro &apos;%1&apos; não encontrado</source>
+            <translation>Parámetro &apos;%1&apos; no encontrado</translation>
+        </message>
+        <message>
+            <source> não existe!</source>
+            <translation> ¡no existe!</translation>
+        </message>
+        <message>
+            <source>Tipo de dado inválido!</source>
+            <translation>¡Tipo de dato inválido!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ValorExtenso</name>
+        <message>
+            <source>Valor inválido para escrever por extenso: %1</source>
+            <translation>Valor inválido para escribir por extenso: %1</translation>
         </message>
     </context>
 </TS>

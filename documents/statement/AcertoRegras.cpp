@@ -1,5 +1,6 @@
 #include "documents/statement/AcertoRegras.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 namespace korva::documents::acerto {
@@ -20,7 +21,8 @@ bool layoutC(const QString& layoutAcerto) {
 }
 
 QString mensagemLayoutInvalido(const QString& layoutAcerto) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "acerto",
                "Atenção! O layout de acerto \"%1\" dos parâmetros da empresa não é "
                "válido. Informe A, B ou C.")
         .arg(layoutAcerto.trimmed());
@@ -103,13 +105,15 @@ QString remetente(const QString& remetenteProcesso, const QString& emailComprado
     return r.isEmpty() ? emailComprador.trimmed() : r;
 }
 
-const char* const kSemRemetente =
+const char* const kSemRemetente = QT_TRANSLATE_NOOP(
+    "acerto",
     "É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -> Parâmetros "
-    "Internet ->  E-Mail Setor Compras)";
-const char* const kSemDestinatario =
+    "Internet ->  E-Mail Setor Compras)");
+const char* const kSemDestinatario = QT_TRANSLATE_NOOP(
+    "acerto",
     "Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado\r"
     "nos Dados Gerais da Entidade ou então e-mail do tipo \"Pessoal\" na relação de e-mails\r"
-    "cadastrados.";
+    "cadastrados.");
 
 QString arquivoAcerto(qint64 ordem) {
     return QStringLiteral("ACERTO_OC%1.PDF").arg(ordem);

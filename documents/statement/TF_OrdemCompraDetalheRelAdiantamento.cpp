@@ -10,6 +10,7 @@
 #include "platform/report/Dialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Traduzido.h"
 #include "ui_TF_OrdemCompraDetalheRelAdiantamento.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,9 @@ namespace {
 QByteArray leArquivo(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw db::Error(QStringLiteral("Não foi possível ler o arquivo ") + caminho);
+        throw db::Error(QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento",
+                                                    "Não foi possível ler o arquivo ") +
+                        caminho);
     return f.readAll();
 }
 
@@ -51,9 +54,12 @@ QString texto(db::Query& q, const char* nome) {
 TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidget* owner)
     : TF_Print_Form5(owner), m_ui(std::make_unique<Ui::TCF_OrdemCompraDetalheRelAdiantamento>()) {
     setObjectName(QStringLiteral("F_OrdemCompraDetalheRelAdiantamento"));
-    setWindowTitle(QStringLiteral("Relatório de Acerto"));
+    translated("TF_OrdemCompraDetalheRelAdiantamento",
+               QT_TRANSLATE_NOOP("TF_OrdemCompraDetalheRelAdiantamento", "Relatório de Acerto"),
+               [this](const QString& s) { setWindowTitle(s); });
     auto* area = new QWidget(Panel1());
     m_ui->setupUi(area);
+    ui::LayoutTraduzido(*area, *m_ui);
     auto* layout = new QVBoxLayout(Panel1());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
@@ -156,8 +162,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::B_EnviaClick() {
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
-    if (ui::MessageBox(QStringLiteral("Deseja enviar o acerto para o email do Pecuarista?"),
-                       ui::kAtencao, ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+    if (ui::MessageBox(
+            QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento",
+                                        "Deseja enviar o acerto para o email do Pecuarista?"),
+            ui::kAtencao, ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
         return;
     db::Query email;
     email.SetSQL(sql::ParametrosEmail());
@@ -183,12 +191,14 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
                                            fantasia, cidade, uf);
     n.remetente = acerto::remetente(texto(email, "EMAIL_REMETENTE"), comprador);
     if (n.remetente.isEmpty()) {
-        ui::MessageDlg(QString::fromUtf8(acerto::kSemRemetente), ui::mtError, ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("acerto", acerto::kSemRemetente), ui::mtError,
+                       ui::mbOK);
         db::abortSilently();
     }
     n.destinatario = destino.trimmed();
     if (n.destinatario.isEmpty()) {
-        ui::MessageDlg(QString::fromUtf8(acerto::kSemDestinatario), ui::mtError, ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("acerto", acerto::kSemDestinatario), ui::mtError,
+                       ui::mbOK);
         db::abortSilently();
     }
     if (n.assunto.trimmed().isEmpty()) n.assunto = acerto::assuntoPadrao();
@@ -198,7 +208,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
     // the bare names.
     QTemporaryDir pasta;
     if (!pasta.isValid())
-        throw db::Error(QStringLiteral("Não foi possível criar a pasta temporária"));
+        throw db::Error(QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento",
+                                                    "Não foi possível criar a pasta temporária"));
     std::vector<AnexoNotificacao> anexos;
     const QString acertoPdf = acerto::arquivoAcerto(vORDEM_COMPRA);
     Relatorios.relatorio(modelo).exportPdf(pasta.filePath(acertoPdf));
@@ -234,7 +245,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
     try {
         EnfileiraNotificacao(db::Database::byAlias(QStringLiteral("Data_Base")), n, anexos);
     } catch (const std::exception&) {
-        ui::MessageDlg(QStringLiteral("Erro ao gerar Notificação. Erro: ") +
+        ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento",
+                                                   "Erro ao gerar Notificação. Erro: ") +
                            report::exceptionText(std::current_exception()),
                        ui::mtError, ui::mbOK);
         db::abortSilently();

@@ -3,6 +3,7 @@
 #include "documents/weighing/Composicao.h"
 #include "frame/routines/U_KORVA.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -140,7 +141,8 @@ std::vector<ArquivoRomaneio> GeraArquivosRomaneioEmail(qint64 idOrdemCompraGado,
     QTemporaryDir pasta;  // owner-only; removed with everything in it on the way out
     if (!pasta.isValid())
         throw textprint::PrintError(
-            QStringLiteral("Não foi possível criar a pasta temporária dos romaneios: %1")
+            QCoreApplication::translate(
+                "Romaneio", "Não foi possível criar a pasta temporária dos romaneios: %1")
                 .arg(pasta.errorString()));
     std::vector<ArquivoRomaneio> arquivos;
     for (qint64 lote : ordem) {
@@ -167,7 +169,8 @@ std::vector<ArquivoRomaneio> GeraArquivosRomaneioEmail(qint64 idOrdemCompraGado,
         QFile f(c.NomeArquivo);
         if (!f.open(QIODevice::ReadOnly))
             throw textprint::PrintError(
-                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nome, f.errorString()));
+                QCoreApplication::translate("Romaneio", "Não foi possível ler o arquivo %1: %2")
+                    .arg(nome, f.errorString()));
         arquivos.push_back({lote, nome, f.readAll()});
     }
     return arquivos;

@@ -1,15 +1,19 @@
 #include "frame/bases/DetailGrid2.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/db/TextoTraduzivel.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace korva::frame {
 
 namespace {
 
-const QString kPerguntaExclui = QStringLiteral("Deseja excluir registro?");
-const QString kPerguntaGrava = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+constexpr TextoTraduzivel kPerguntaExclui{
+    "DetailGrid2", QT_TRANSLATE_NOOP("DetailGrid2", "Deseja excluir registro?")};
+constexpr TextoTraduzivel kPerguntaGrava{
+    "DetailGrid2", QT_TRANSLATE_NOOP("DetailGrid2", "Dados alterados. Deseja gravar o registro?")};
 
 const ui::LangTable kTextos(
     QStringLiteral("TF_DetailGrid2"),
@@ -86,12 +90,16 @@ void TF_DetailGrid2::ConsultaRegistro(db::Query& MTable) {
 }
 
 void TF_DetailGrid2::Novo() {
-    if (!MainTable) throw db::Error(QStringLiteral("%1: MainTable não definida").arg(Name()));
+    if (!MainTable)
+        throw db::Error(
+            QCoreApplication::translate("DetailGrid2", "%1: MainTable não definida").arg(Name()));
     MainTable->Insert();
 }
 
 void TF_DetailGrid2::Grava() {
-    if (!MainTable) throw db::Error(QStringLiteral("%1: MainTable não definida").arg(Name()));
+    if (!MainTable)
+        throw db::Error(
+            QCoreApplication::translate("DetailGrid2", "%1: MainTable não definida").arg(Name()));
     ExecutaOnExit();
     GravaRegistro(*MainTable, OnCommit, [this] { Altera(); });
 }

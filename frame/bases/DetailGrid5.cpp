@@ -4,6 +4,7 @@
 #include "frame/routines/SortGlue.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace korva::frame {
@@ -98,12 +99,16 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
 }
 
 void TF_DetailGrid5::Novo() {
-    if (!MainTable) throw db::Error(QStringLiteral("%1: MainTable não definida").arg(Name()));
+    if (!MainTable)
+        throw db::Error(
+            QCoreApplication::translate("DetailGrid5", "%1: MainTable não definida").arg(Name()));
     MainTable->Insert();
 }
 
 void TF_DetailGrid5::Grava() {
-    if (!MainTable) throw db::Error(QStringLiteral("%1: MainTable não definida").arg(Name()));
+    if (!MainTable)
+        throw db::Error(
+            QCoreApplication::translate("DetailGrid5", "%1: MainTable não definida").arg(Name()));
     GravaRegistro(*MainTable, OnCommit, [this] { Altera(); });
 }
 

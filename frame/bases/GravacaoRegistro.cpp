@@ -1,5 +1,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 
+#include <QCoreApplication>
+
 namespace korva::frame {
 
 // The package functions take no arguments; the server wants the parentheses of the call.
@@ -71,7 +73,9 @@ namespace {
 db::Database& bancoDe(db::Query& tabela) {
     db::Database* banco = tabela.database();
     if (!banco)
-        throw db::Error(QStringLiteral("%1: banco de dados não encontrado").arg(tabela.Name));
+        throw db::Error(
+            QCoreApplication::translate("GravacaoRegistro", "%1: banco de dados não encontrado")
+                .arg(tabela.Name));
     return *banco;
 }
 

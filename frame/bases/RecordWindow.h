@@ -13,6 +13,7 @@
 #include "platform/ui/Language.h"
 #include "platform/ui/Menus.h"
 #include "ui_RecordWindowFaixa.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QVBoxLayout>
 #include <functional>
@@ -64,7 +65,8 @@ class FaixaDaBarra {
 };
 
 // The message of a refused record operation.
-inline const QString MsgSemPermissao = QStringLiteral("Usuário sem permissão para esta operação!");
+inline constexpr TextoTraduzivel MsgSemPermissao{
+    "RecordWindow", QT_TRANSLATE_NOOP("RecordWindow", "Usuário sem permissão para esta operação!")};
 
 class RecordWindow : public ui::Form, public FaixaDaBarra {
     Q_OBJECT

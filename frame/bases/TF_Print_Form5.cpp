@@ -7,7 +7,9 @@
 #include "platform/report/XlsxExport.h"
 #include "platform/ui/Controls.h"
 #include "ui_TF_Print_Form5.h"
+#include "platform/db/TextoTraduzivel.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -23,9 +25,13 @@ std::function<bool(const QString&)> TF_Print_Form5::OpenFileHook;
 
 namespace {
 
-const QString kOverwrite =
-    QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?");
-const QString kExported = QStringLiteral("Relatório exportado com sucesso");
+constexpr TextoTraduzivel kOverwrite{
+    "TF_Print_Form5",
+    QT_TRANSLATE_NOOP(
+        "TF_Print_Form5",
+        "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")};
+constexpr TextoTraduzivel kExported{
+    "TF_Print_Form5", QT_TRANSLATE_NOOP("TF_Print_Form5", "Relatório exportado com sucesso")};
 
 }  // namespace
 
@@ -129,18 +135,24 @@ void TF_Print_Form5::exportar_relatorio(db::Dataset* query, Report* report, int 
 
 void TF_Print_Form5::exportar_excel2(db::Dataset* query, const QString& path) {
     try {
-        if (!query) throw db::Error(QStringLiteral("Não há dados para exportar"));
+        if (!query)
+            throw db::Error(
+                QCoreApplication::translate("TF_Print_Form5", "Não há dados para exportar"));
         writeDatasetXlsx(*query, path);
     } catch (const std::exception&) {
-        dialogs().showMessage(this,
-                              QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta "
-                                             "instalado o programa: Office ou OpenOffice."),
-                              MessageKind::Information, QString());
+        dialogs().showMessage(
+            this,
+            QCoreApplication::translate("TF_Print_Form5",
+                                        "Erro ao Gerar Arquivo! Por favor verifique se esta "
+                                        "instalado o programa: Office ou OpenOffice."),
+            MessageKind::Information, QString());
         return;
     }
     if (dialogs().askYesNo(
-            this, QStringLiteral("Exportação concluída! \r\nDeseja visualizar a planilha?"),
-            QStringLiteral(".:: Processo Concluído ::.")))
+            this,
+            QCoreApplication::translate("TF_Print_Form5",
+                                        "Exportação concluída! \r\nDeseja visualizar a planilha?"),
+            QCoreApplication::translate("TF_Print_Form5", ".:: Processo Concluído ::.")))
         abrePlanilha(path);
 }
 
@@ -152,15 +164,20 @@ void TF_Print_Form5::abrePlanilha(const QString& path) {
     else
         opened = QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     if (!opened)
-        dialogs().showMessage(this,
-                              QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o "
-                                             "OpenOffice.\r\nVerifique se algum destes softwares "
-                                             "estão instalado!"),
-                              MessageKind::Warning, QStringLiteral(".:: Advertência ::."));
+        dialogs().showMessage(
+            this,
+            QCoreApplication::translate("TF_Print_Form5",
+                                        "Não foi possível iniciar o Microsoft Excel ou o "
+                                        "OpenOffice.\r\nVerifique se algum destes softwares "
+                                        "estão instalado!"),
+            MessageKind::Warning,
+            QCoreApplication::translate("TF_Print_Form5", ".:: Advertência ::."));
 }
 
 void TF_Print_Form5::exportar_pdf(Report* report, const QString& path) {
-    if (!report) throw db::Error(QStringLiteral("Não há relatório para exportar"));
+    if (!report)
+        throw db::Error(
+            QCoreApplication::translate("TF_Print_Form5", "Não há relatório para exportar"));
     if (QFileInfo::exists(path) && !dialogs().askYesNo(this, kOverwrite, QString())) return;
     report->DeviceType = Device::PdfFile;
     report->TextFileName = path;
@@ -170,7 +187,9 @@ void TF_Print_Form5::exportar_pdf(Report* report, const QString& path) {
 }
 
 void TF_Print_Form5::exportar_excel(db::Dataset* query, const QString& path, int columnCount) {
-    if (!query) throw db::Error(QStringLiteral("Não há dados para exportar"));
+    if (!query)
+        throw db::Error(
+            QCoreApplication::translate("TF_Print_Form5", "Não há dados para exportar"));
     if (QFileInfo::exists(path) && !dialogs().askYesNo(this, kOverwrite, QString())) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {

@@ -4,6 +4,8 @@
 #include "platform/report/Dialogs.h"
 #include "ui_TF_RelatorioExportar.h"
 
+#include <QCoreApplication>
+
 namespace korva::frame {
 
 using report::dialogs;
@@ -81,7 +83,8 @@ void TF_RelatorioExportar::B_LocalizaClick() {
     if (path.isEmpty()) {
         dialogs().showMessage(
             this,
-            QStringLiteral(
+            QCoreApplication::translate(
+                "TF_RelatorioExportar",
                 "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
             MessageKind::Warning, QString());
         SetActiveControl(m_ui->caminho);

@@ -4,6 +4,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace korva::frame {
@@ -29,22 +30,28 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : Form(owner) {
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton3->OnClick = [this] {
-        acrescenta(Expressao(QStringLiteral("Valor igual a"), QStringLiteral("=")));
+        acrescenta(Expressao(QCoreApplication::translate("FiltroGlobal", "Valor igual a"),
+                             QStringLiteral("=")));
     };
     SpeedButton6->OnClick = [this] {
-        acrescenta(Expressao(QStringLiteral("Diferente de"), QStringLiteral("<>")));
+        acrescenta(Expressao(QCoreApplication::translate("FiltroGlobal", "Diferente de"),
+                             QStringLiteral("<>")));
     };
     SpeedButton14->OnClick = [this] {
-        acrescenta(Expressao(QStringLiteral("Menor que"), QStringLiteral("<")));
+        acrescenta(Expressao(QCoreApplication::translate("FiltroGlobal", "Menor que"),
+                             QStringLiteral("<")));
     };
     SpeedButton16->OnClick = [this] {
-        acrescenta(Expressao(QStringLiteral("Maior que"), QStringLiteral(">")));
+        acrescenta(Expressao(QCoreApplication::translate("FiltroGlobal", "Maior que"),
+                             QStringLiteral(">")));
     };
     SpeedButton13->OnClick = [this] {
-        acrescenta(Expressao(QStringLiteral("Menor ou igual a"), QStringLiteral("<=")));
+        acrescenta(Expressao(QCoreApplication::translate("FiltroGlobal", "Menor ou igual a"),
+                             QStringLiteral("<=")));
     };
     SpeedButton15->OnClick = [this] {
-        acrescenta(Expressao(QStringLiteral("Maior ou igual a"), QStringLiteral(">=")));
+        acrescenta(Expressao(QCoreApplication::translate("FiltroGlobal", "Maior ou igual a"),
+                             QStringLiteral(">=")));
     };
     SpeedButton7->OnClick = [this] { acrescenta(ExpressaoLike(1)); };
     SpeedButton11->OnClick = [this] { acrescenta(ExpressaoLike(2)); };
@@ -106,7 +113,8 @@ void TF_FiltroGlobal::B_OKClick() {
     try {
         ValidaComandoFiltro(Query1, cmd.validacao, valores);
     } catch (const db::Error& e) {
-        caixaErro(QStringLiteral(
+        caixaErro(QCoreApplication::translate(
+                      "FiltroGlobal",
                       "Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
                   e.message());
         db::abortSilently();
@@ -144,7 +152,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
     const QString valor = ui::InputBox(titulo, QString(), QString());
     const ColunaConsulta* c = campoSelecionado();
     if (!c) {
-        caixaErro(QStringLiteral("Selecione um campo disponível!"));
+        caixaErro(QCoreApplication::translate("FiltroGlobal", "Selecione um campo disponível!"));
         return {};
     }
     try {
@@ -157,7 +165,9 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
 
 QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const ColunaConsulta* c = campoSelecionado();
-    if (!c) throw db::Error(QStringLiteral("Nenhum campo foi selecionado !"));
+    if (!c)
+        throw db::Error(
+            QCoreApplication::translate("FiltroGlobal", "Nenhum campo foi selecionado !"));
     const QString valor = ui::InputBox(TituloExpressaoLike(opcao), QString(), QString());
     return ExpressaoLikeFiltro(*c, opcao, valor);
 }
@@ -165,11 +175,13 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
 void TF_FiltroGlobal::SpeedButton12Click() {
     const ColunaConsulta* c = campoSelecionado();
     if (!c) {
-        caixaErro(QStringLiteral("Selecione um campo disponível!"));
+        caixaErro(QCoreApplication::translate("FiltroGlobal", "Selecione um campo disponível!"));
         return;
     }
-    const QString inicial = ui::InputBox(QStringLiteral("Valor Inicial"), QString(), QString());
-    const QString final = ui::InputBox(QStringLiteral("Valor Final"), QString(), QString());
+    const QString inicial = ui::InputBox(
+        QCoreApplication::translate("FiltroGlobal", "Valor Inicial"), QString(), QString());
+    const QString final = ui::InputBox(QCoreApplication::translate("FiltroGlobal", "Valor Final"),
+                                       QString(), QString());
     const QString de = FormataValor(*c, inicial);
     const QString ate = FormataValor(*c, final);
     acrescenta(u' ' + CampoCitado(c->origem) + QStringLiteral(" BETWEEN ") + de +

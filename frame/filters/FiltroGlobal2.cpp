@@ -4,6 +4,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QCoreApplication>
+
 namespace korva::frame {
 
 // ---------------------------------------------------------------- TF_FiltroGlobal2
@@ -158,7 +160,8 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
         db::abortSilently();
     }
     if (!passou) {
-        ui::MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), ui::mtError, ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("FiltroGlobal2", "Erro no Critério de Seleção!"),
+                       ui::mtError, ui::mbOK);
         return;
     }
     OK = true;

@@ -4,6 +4,7 @@
 #include "frame/routines/SqlMarkers.h"
 #include "platform/db/Format.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace korva::frame {
@@ -14,7 +15,9 @@ namespace {
 
 const ColunaConsulta& colunaDoCriterio(const QList<ColunaConsulta>& colunas, const QString& campo) {
     const ColunaConsulta* c = AchaColuna(colunas, campo.trimmed());
-    if (!c) throw ValorInvalido(QStringLiteral("Campo inválido: '%1'").arg(campo));
+    if (!c)
+        throw ValorInvalido(
+            QCoreApplication::translate("FiltroSql", "Campo inválido: '%1'").arg(campo));
     return *c;
 }
 
@@ -101,7 +104,9 @@ ClausulaFiltro MontaClausulaFiltro(const std::vector<Criterio>& criterios,
         const OperadorFiltro* def = nullptr;
         for (const auto& o : kOperadoresFiltro)
             if (op == QLatin1String(o.nome)) def = &o;
-        if (!def) throw ValorInvalido(QStringLiteral("Operador inválido: '%1'").arg(cr.operador));
+        if (!def)
+            throw ValorInvalido(QCoreApplication::translate("FiltroSql", "Operador inválido: '%1'")
+                                    .arg(cr.operador));
 
         QString coluna = CampoCitado(col.origem);
         QString valor;
@@ -207,7 +212,8 @@ QString ExpressaoComparacao(const ColunaConsulta& coluna, const QString& operado
                             const QString& valor) {
     const QString op = operador.trimmed();
     if (!OperadoresExpressao.contains(op))
-        throw ValorInvalido(QStringLiteral("Operador inválido: '%1'").arg(operador));
+        throw ValorInvalido(
+            QCoreApplication::translate("FiltroSql", "Operador inválido: '%1'").arg(operador));
     if (valor.isEmpty()) return {};
     return u' ' + CampoCitado(coluna.origem) + u' ' + op + u' ' + FormataValorFiltro(coluna, valor);
 }
@@ -226,7 +232,9 @@ QString TituloExpressaoLike(int opcao) {
 
 QString ExpressaoLikeFiltro(const ColunaConsulta& coluna, int opcao, const QString& valor) {
     if (opcao < 1 || opcao > 3)
-        throw ValorInvalido(QStringLiteral("Opção de comparação inválida: %1").arg(opcao));
+        throw ValorInvalido(
+            QCoreApplication::translate("FiltroSql", "Opção de comparação inválida: %1")
+                .arg(opcao));
     if (valor.isEmpty()) return {};
     const QString v = PadraoLike(SemNulos(valor).trimmed());
     const QString padrao = opcao == 1 ? v + u'%' : opcao == 2 ? u'%' + v + u'%' : u'%' + v;

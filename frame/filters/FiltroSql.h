@@ -4,6 +4,7 @@
 // anything else is refused. The columns and the typing of values are ColunasConsulta.h's;
 // SqlMarkers is the layer below.
 #include "frame/lookups/ColunasConsulta.h"
+#include "platform/db/TextoTraduzivel.h"
 
 namespace korva::frame {
 
@@ -51,10 +52,10 @@ class DataInvalida : public ValorInvalido {
   public:
     using ValorInvalido::ValorInvalido;
 };
-inline const QString MensagemDataInvalidaFiltro2 =
-    QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA");
-inline const QString MensagemDataInvalidaFiltro =
-    QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
+inline constexpr TextoTraduzivel MensagemDataInvalidaFiltro2{
+    "FiltroSql", QT_TRANSLATE_NOOP("FiltroSql", "Data Inválida!\n\rFormato válido : DD/MM/AAAA")};
+inline constexpr TextoTraduzivel MensagemDataInvalidaFiltro{
+    "FiltroSql", QT_TRANSLATE_NOOP("FiltroSql", "Data Inválida!\n\rEstilo válido : DD/MM/AAAA")};
 
 // The statement with the filter section put in at the WHERE marker.
 struct FiltroReescrito {

@@ -5,6 +5,7 @@
 #include "platform/db/Decimal.h"
 #include "platform/db/Format.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <charconv>
 #include <cmath>
@@ -88,7 +89,8 @@ const ColunaConsulta* AchaColuna(const QList<ColunaConsulta>& colunas, const QSt
 }
 
 QString MensagemValorInvalido(const QString& campo, const QString& valor) {
-    return QStringLiteral("Valor inválido para o campo %1: '%2'").arg(campo, valor);
+    return QCoreApplication::translate("ColunasConsulta", "Valor inválido para o campo %1: '%2'")
+        .arg(campo, valor);
 }
 
 QString SemNulos(const QString& texto) {

@@ -4,6 +4,8 @@
 #include "frame/routines/SqlMarkers.h"
 #include "platform/db/Format.h"
 
+#include <QCoreApplication>
+
 namespace korva::frame {
 
 using db::FieldType;
@@ -20,7 +22,9 @@ const QString kMarcaPrefixo = QStringLiteral("/*INICIADO*/ ");
 BuscaPalavra MontaBusca(const ColunaConsulta& coluna, const QString& operador, CasoPesquisa caso,
                         const QString& palavra) {
     if (!OperadoresPesquisa2.contains(operador))
-        throw ValorInvalido(QStringLiteral("Operador de pesquisa inválido: '%1'").arg(operador));
+        throw ValorInvalido(
+            QCoreApplication::translate("LookupSql", "Operador de pesquisa inválido: '%1'")
+                .arg(operador));
     QString w = SemNulos(palavra).trimmed();
     QString expr = ExpressaoTextoColuna(coluna);
     switch (caso) {

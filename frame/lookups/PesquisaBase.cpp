@@ -169,7 +169,8 @@ BuscaPalavra PesquisaColunas::buscaDoPainel() const {
     const ColunaConsulta* c = AchaColuna(colunas, ComboBox1->Text());
     if (!c)
         throw db::Error(
-            QStringLiteral("Campo de pesquisa não encontrado: %1").arg(ComboBox1->Text()));
+            QCoreApplication::translate("PesquisaBase", "Campo de pesquisa não encontrado: %1")
+                .arg(ComboBox1->Text()));
     return MontaBusca(*c, operadorEscolhido(), caso(), Word_Search->Text());
 }
 
@@ -195,7 +196,8 @@ QVariant PesquisaBase::MostraEResponde(int resultField, const std::function<void
         if (ShowModal() == ui::mrOk && Query.Active() && !Query.IsEmpty()) {
             if (resultField < 1 || resultField > Query.FieldCount())
                 throw db::Error(
-                    QStringLiteral("Coluna de resultado inválida: %1").arg(resultField));
+                    QCoreApplication::translate("PesquisaBase", "Coluna de resultado inválida: %1")
+                        .arg(resultField));
             resultado = Query.Fields(resultField - 1).Value();
             if (escolhida) escolhida();
         }

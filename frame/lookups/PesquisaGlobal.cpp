@@ -5,6 +5,8 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::frame {
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner)
@@ -76,7 +78,8 @@ void OrdenaPorColuna(ui::DBGrid& grid, ui::GridColumn& Column) {
         query->Close();
         query->Open();
     } catch (const db::Error&) {
-        ui::MessageDlg(QStringLiteral("Erro no filtro!"), ui::mtError, ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("PesquisaGlobal", "Erro no filtro!"),
+                       ui::mtError, ui::mbOK);
         query->SetSQL(antes);
         RestauraParametros(*query, valores);
         query->Close();

@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace korva::frame {
@@ -149,7 +150,9 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
             } else if (multipla) {
                 const int coluna = p.ResultField.toInt();
                 if (coluna < 0 || coluna >= Query.FieldCount())
-                    throw db::Error(QStringLiteral("Coluna de resultado inválida: %1").arg(coluna));
+                    throw db::Error(QCoreApplication::translate("PesquisaGlobal5Report",
+                                                                "Coluna de resultado inválida: %1")
+                                        .arg(coluna));
                 db::Field& sel = Query.Fields(0);
                 for (int row = 0; row < Query.RecordCount(); ++row)
                     Query.withRow(row, [&] {
@@ -187,8 +190,10 @@ void TF_PesquisaGlobal5Report::FormShow() {
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     if (ativoVisivel() && !chkAtivos->Checked() && !chkInativos->Checked()) {
-        ui::MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
-                       ui::mtInformation, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("PesquisaGlobal5Report",
+                                        "Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
+            ui::mtInformation, ui::mbOK);
         return;
     }
     // The search section is rewritten whole, so the statement as PreparaConsulta writes it

@@ -1,12 +1,14 @@
 #include "frame/module/AutenticaSenha.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/db/TextoTraduzivel.h"
 
 namespace korva::frame {
 
 namespace {
 
-const QString kMsgInformeSenha = QStringLiteral("Informe a senha e confirme!");
+constexpr TextoTraduzivel kMsgInformeSenha{
+    "AutenticaSenha", QT_TRANSLATE_NOOP("AutenticaSenha", "Informe a senha e confirme!")};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QCoreApplication>
 #include <QStyle>
 #include <QtGlobal>
 
@@ -26,7 +27,8 @@ const ui::LangTable kTextos(QStringLiteral("TF_Erro"),
 db::Database& bancoConectado() {
     db::Database* d = db::Database::find(QStringLiteral("Data_Base"));
     if (!d || !d->Connected())
-        throw db::Error(QStringLiteral("Banco de dados 'Data_Base' não está conectado"));
+        throw db::Error(
+            QCoreApplication::translate("F_Erro", "Banco de dados 'Data_Base' não está conectado"));
     return *d;
 }
 
@@ -176,8 +178,11 @@ void TF_Erro::SpeedButton1Click() {
 
 void TF_Erro::Copiarinformaestcnicas1Click() {
     const QStringList linhas{
-        QStringLiteral("****** Mensagem Exibida ******"), Memo1->Text(),    QString(),
-        QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica,
+        QStringLiteral("****** Mensagem Exibida ******"),
+        Memo1->Text(),
+        QString(),
+        QCoreApplication::translate("F_Erro", "****** Mensagem Técnica ******"),
+        sMensagemTecnica,
     };
     ui::SetClipboardText(linhas.join(u'\n') + u'\n');
 }

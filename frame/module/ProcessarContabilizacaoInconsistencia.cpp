@@ -4,6 +4,7 @@
 #include "platform/db/Format.h"
 #include "platform/ui/grid/DatasetModel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace korva::frame {
@@ -99,7 +100,10 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio() {
     cabecalho.addLabel(0, 9, 18, 5, QStringLiteral("Empresa:")).Font = negrito;
     pplbEmpresa = &cabecalho.addLabel(19, 9, 100, 5, QString());
     pplbEmpresa->Name = QStringLiteral("pplbEmpresa");
-    cabecalho.addLabel(122, 9, 17, 5, QStringLiteral("Período:")).Font = negrito;
+    cabecalho
+        .addLabel(122, 9, 17, 5,
+                  QCoreApplication::translate("ProcessarContabilizacaoInconsistencia", "Período:"))
+        .Font = negrito;
     pplbPeriodo = &cabecalho.addLabel(139, 9, 58, 5, QString());
     pplbPeriodo->Name = QStringLiteral("pplbPeriodo");
     const struct {
@@ -126,7 +130,9 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio() {
     rodape.Height = 8;
     rodape.addLine(0, 0, 197);
     rodape.addLabel(0, 2, 60, 5, QStringLiteral("KORVA"));
-    rodape.addSysVar(70, 2, 70, 5, SysVarKind::DateTime, QStringLiteral("Emissão: "));
+    rodape.addSysVar(
+        70, 2, 70, 5, SysVarKind::DateTime,
+        QCoreApplication::translate("ProcessarContabilizacaoInconsistencia", "Emissão: "));
     rodape.addSysVar(150, 2, 47, 5, SysVarKind::PageNumber, QStringLiteral("Pag.: ")).Alignment =
         Align::Right;
 }

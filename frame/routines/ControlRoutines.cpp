@@ -2,6 +2,7 @@
 
 #include "platform/db/Errors.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <QtGlobal>
 #include <initializer_list>
@@ -140,7 +141,8 @@ QString RetornaNomeEstacao() {
 QVariant IIf(const QVariant& condicao, const QVariant& a, const QVariant& b) {
     const auto falha = [&] {
         return db::Error(
-            QStringLiteral("Não foi possível converter o valor \"%1\" para Boolean")
+            QCoreApplication::translate("ControlRoutines",
+                                        "Não foi possível converter o valor \"%1\" para Boolean")
                 .arg(condicao.isNull() ? QStringLiteral("Null") : condicao.toString()));
     };
     if (!condicao.isValid() || condicao.isNull()) throw falha();

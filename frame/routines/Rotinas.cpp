@@ -1,5 +1,6 @@
 #include "frame/routines/Rotinas.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace korva::frame {
@@ -15,7 +16,8 @@ bool ehDigito(QChar c) {
 // The value of a character that must be a digit.
 int valorDigito(QChar c) {
     if (!ehDigito(c))
-        throw ErroConversao(QStringLiteral("\"%1\" não é um valor inteiro válido").arg(c));
+        throw ErroConversao(
+            QCoreApplication::translate("Rotinas", "\"%1\" não é um valor inteiro válido").arg(c));
     return c.unicode() - u'0';
 }
 
@@ -169,8 +171,9 @@ QString CalculaDigitoConta(const QString& numero) {
     static constexpr std::array<int, 7> kPesos{2, 7, 6, 5, 4, 3, 2};
     const QString completo = CompletaZeros(numero, int(kPesos.size()));
     if (completo.size() != qsizetype(kPesos.size()))
-        throw ErroConversao(
-            QStringLiteral("\"%1\" não é um número de agência ou conta válido").arg(numero));
+        throw ErroConversao(QCoreApplication::translate(
+                                "Rotinas", "\"%1\" não é um número de agência ou conta válido")
+                                .arg(numero));
 
     int soma = 0;
     for (std::size_t i = 0; i < kPesos.size(); ++i)

@@ -3,6 +3,7 @@
 #include "frame/module/DataModule_Library.h"
 #include "platform/db/Format.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 
 namespace korva::frame {
@@ -73,7 +74,9 @@ const CampoRegistro* RegistroEncontrado::FindParam(const QString& nome) const {
 
 const CampoRegistro& RegistroEncontrado::ParamByName(const QString& nome) const {
     const CampoRegistro* c = FindParam(nome);
-    if (!c) throw db::Error(QStringLiteral("Parâmetro '%1' não encontrado").arg(nome));
+    if (!c)
+        throw db::Error(
+            QCoreApplication::translate("U_KORVA", "Parâmetro '%1' não encontrado").arg(nome));
     return *c;
 }
 
@@ -167,7 +170,8 @@ qint64 ProximoSequencial(const QString& sequencia) {
     QString nome = sequencia;
     while (nome.startsWith(u' ')) nome.remove(0, 1);
     while (nome.endsWith(u' ')) nome.chop(1);
-    const QString falha = QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!");
+    const QString falha =
+        QStringLiteral("Sequence ") + nome + QCoreApplication::translate("U_KORVA", " não existe!");
     try {
         Consulta q;
         q.SetSQL(QStringLiteral("SELECT nextval(:SEQUENCIA::regclass) SEQUENCIAL FROM DUAL"));
@@ -219,7 +223,8 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
                 break;
         }
     }
-    if (coluna.isEmpty()) throw db::Error(QStringLiteral("Tipo de dado inválido!"));
+    if (coluna.isEmpty())
+        throw db::Error(QCoreApplication::translate("U_KORVA", "Tipo de dado inválido!"));
     Consulta q;
     q.SetSQL(QStringList{QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN ( CHAVE , "), coluna,
                          QStringLiteral("VALUES ( :CHAVE , :DADOS )")});

@@ -2,6 +2,7 @@
 
 #include "platform/db/Errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 #include <vector>
@@ -81,11 +82,13 @@ QString inteiro(std::int64_t n) {
 QString ValorPorExtenso(const db::Decimal& valor) {
     const db::Decimal v = valor.normalized();
     if (v.isNegative() || v.scale() > 2)
-        throw db::Error(QStringLiteral("Valor inválido para escrever por extenso: %1")
+        throw db::Error(QCoreApplication::translate("ValorExtenso",
+                                                    "Valor inválido para escrever por extenso: %1")
                             .arg(valor.toLocalString()));
     const std::int64_t centavos = v.rescaled(2).units();
     if (centavos > kMaiorCentavos)
-        throw db::Error(QStringLiteral("Valor inválido para escrever por extenso: %1")
+        throw db::Error(QCoreApplication::translate("ValorExtenso",
+                                                    "Valor inválido para escrever por extenso: %1")
                             .arg(valor.toLocalString()));
     const std::int64_t reais = centavos / 100;
     const int cents = int(centavos % 100);

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/GridColumn.h"
+#include "platform/ui/Traduzido.h"
 #include "ui_TF_ReclassificacaoPesagens.h"
 
 #include <QCoreApplication>
@@ -116,29 +117,40 @@ void TF_ReclassificacaoPesagens::colunas() {
     struct Coluna {
         const char* nome;
         const char* campo;
-        QString titulo;
+        const char* titulo;  // translated in the window's context
         int largura;
         db::DataSource* lista;
         const char* chave;
     };
     const Coluna colunas[] = {
-        {"SEQ", "SEQ", t("Seq."), 45, nullptr, nullptr},
-        {"ESPECIE_A", "ESPECIE_A", t("Espécie"), 150, DS_Especie, "id_especie_gado"},
-        {"TIPIFICACAO_A", "TIPIFICACAO_A", t("Tipificação"), 120, DS_TipificacaoA,
+        {"SEQ", "SEQ", QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Seq."), 45, nullptr,
+         nullptr},
+        {"ESPECIE_A", "ESPECIE_A", QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Espécie"), 150,
+         DS_Especie, "id_especie_gado"},
+        {"TIPIFICACAO_A", "TIPIFICACAO_A",
+         QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Tipificação"), 120, DS_TipificacaoA,
          "id_tipificacao_gado"},
-        {"QUALIDADE_A", "QUALIDADE_A", t("Qualidade"), 120, DS_QualidadeA, "id_qualidade_carcaca"},
-        {"PESO_A", "PESO_A", t("Peso Banda A"), 85, nullptr, nullptr},
-        {"TIPIFICACAO_B", "TIPIFICACAO_B", t("Tipificação"), 120, DS_TipificacaoB,
+        {"QUALIDADE_A", "QUALIDADE_A", QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Qualidade"),
+         120, DS_QualidadeA, "id_qualidade_carcaca"},
+        {"PESO_A", "PESO_A", QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Peso Banda A"), 85,
+         nullptr, nullptr},
+        {"TIPIFICACAO_B", "TIPIFICACAO_B",
+         QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Tipificação"), 120, DS_TipificacaoB,
          "id_tipificacao_gado"},
-        {"QUALIDADE_B", "QUALIDADE_B", t("Qualidade"), 120, DS_QualidadeB, "id_qualidade_carcaca"},
-        {"PESO_B", "PESO_B", t("Peso Banda B"), 85, nullptr, nullptr},
-        {"PESO_TOTAL", "PESO_TOTAL", t("Peso Total"), 85, nullptr, nullptr},
-        {"CLASSIFICACAO", "CLASSIFICACAO", t("Classificação Pesagem"), 160, DS_Classificacao,
-         "id_classificacao_pesagem"},
+        {"QUALIDADE_B", "QUALIDADE_B", QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Qualidade"),
+         120, DS_QualidadeB, "id_qualidade_carcaca"},
+        {"PESO_B", "PESO_B", QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Peso Banda B"), 85,
+         nullptr, nullptr},
+        {"PESO_TOTAL", "PESO_TOTAL", QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Peso Total"),
+         85, nullptr, nullptr},
+        {"CLASSIFICACAO", "CLASSIFICACAO",
+         QT_TRANSLATE_NOOP("TF_ReclassificacaoPesagens", "Classificação Pesagem"), 160,
+         DS_Classificacao, "id_classificacao_pesagem"},
     };
     for (const Coluna& c : colunas) {
         ui::GridColumn* col = cxGridPesagensDBTableView1->CreateColumn(
-            kPrefixo + QLatin1String(c.nome), QLatin1String(c.campo), c.titulo, c.largura);
+            kPrefixo + QLatin1String(c.nome), QLatin1String(c.campo), t(c.titulo), c.largura);
+        ui::TituloTraduzido(*this, *col, "TF_ReclassificacaoPesagens", c.titulo);
         const bool editavel = c.lista && QLatin1String(c.nome) != u"CLASSIFICACAO";
         col->SetReadOnly(!editavel);
         if (c.lista) {

@@ -2,6 +2,8 @@
 // The files attached to payable titles and entry invoices, apart from any window: the name a
 // stored file is written under, the private temporary folder it is written into, the content
 // read on a connection of its own and written on the module's, and the desktop's opening.
+#include "platform/db/TextoTraduzivel.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -14,17 +16,26 @@ class Database;
 namespace korva::payables {
 
 namespace MsgAnexo {
-inline const QString SemArquivo =
-    QStringLiteral("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.");
-inline const QString SemDescricao = QStringLiteral(
-    "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.");
-inline const QString NomeLongo = QStringLiteral(
-    "O nome do arquivo pode ter no máximo %1 caracteres. Renomeie o arquivo e "
-    "anexe-o novamente.");
-inline const QString DescricaoLonga =
-    QStringLiteral("A descrição do arquivo pode ter no máximo %1 caracteres.");
-inline const QString NotaSemAnexos =
-    QStringLiteral("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.");
+inline constexpr TextoTraduzivel SemArquivo{
+    "AnexoArquivo",
+    QT_TRANSLATE_NOOP(
+        "AnexoArquivo",
+        "OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.")};
+inline constexpr TextoTraduzivel SemDescricao{
+    "AnexoArquivo", QT_TRANSLATE_NOOP("AnexoArquivo",
+                                      "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição "
+                                      "do Arquivo. Por favor verifique.")};
+inline constexpr TextoTraduzivel NomeLongo{
+    "AnexoArquivo",
+    QT_TRANSLATE_NOOP("AnexoArquivo",
+                      "O nome do arquivo pode ter no máximo %1 caracteres. Renomeie o arquivo e "
+                      "anexe-o novamente.")};
+inline constexpr TextoTraduzivel DescricaoLonga{
+    "AnexoArquivo",
+    QT_TRANSLATE_NOOP("AnexoArquivo", "A descrição do arquivo pode ter no máximo %1 caracteres.")};
+inline constexpr TextoTraduzivel NotaSemAnexos{
+    "AnexoArquivo",
+    QT_TRANSLATE_NOOP("AnexoArquivo", "ATENÇÃO! A Nota Fiscal selecionada não possue anexos.")};
 }  // namespace MsgAnexo
 
 // The extension of a stored name: from its last "." (the dot included), when what follows

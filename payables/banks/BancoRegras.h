@@ -4,6 +4,7 @@
 // may name (the columns of the payment-modality record, which the map fills), and the copy of
 // a bank's field map to another bank in one transaction.
 #include "platform/db/Database.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,28 +17,46 @@ class Dataset;
 namespace korva::payables {
 
 namespace MsgBanco {
-inline const QString CampoInvalido = QStringLiteral("Nome de Campo Inválido!");
-inline const QString MesmoBanco =
-    QStringLiteral("Não é permitido fazer a copia para o mesmo banco!");
-inline const QString OrigemSemCodigoBarras = QStringLiteral(
-    "O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo "
-    "assim?");
-inline const QString OrigemSemLinhaDigitavel = QStringLiteral(
-    "O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo "
-    "assim?");
-inline const QString DestinoJaPossui =
-    QStringLiteral("O Banco Destino já possui configurações! Deseja regravá-las?");
+inline constexpr TextoTraduzivel CampoInvalido{
+    "BancoRegras", QT_TRANSLATE_NOOP("BancoRegras", "Nome de Campo Inválido!")};
+inline constexpr TextoTraduzivel MesmoBanco{
+    "BancoRegras",
+    QT_TRANSLATE_NOOP("BancoRegras", "Não é permitido fazer a copia para o mesmo banco!")};
+inline constexpr TextoTraduzivel OrigemSemCodigoBarras{
+    "BancoRegras",
+    QT_TRANSLATE_NOOP(
+        "BancoRegras",
+        "O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo "
+        "assim?")};
+inline constexpr TextoTraduzivel OrigemSemLinhaDigitavel{
+    "BancoRegras",
+    QT_TRANSLATE_NOOP(
+        "BancoRegras",
+        "O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo "
+        "assim?")};
+inline constexpr TextoTraduzivel DestinoJaPossui{
+    "BancoRegras",
+    QT_TRANSLATE_NOOP("BancoRegras",
+                      "O Banco Destino já possui configurações! Deseja regravá-las?")};
 inline const QString CopiaEfetuada = QStringLiteral("Copia Efetuada!");
-inline const QString NenhumTipo =
-    QStringLiteral("Marque ao menos um tipo de origem (Código de Barras ou Linha Digitável)!");
-inline const QString CodigoInvalido =
-    QStringLiteral("O código do banco deve ser um número inteiro entre 1 e 99999!");
-inline const QString CodigoRepetido = QStringLiteral("Já existe um banco com o código %1!");
-inline const QString InformeNome = QStringLiteral("Informe o nome do banco!");
-inline const QString NomeLongo =
-    QStringLiteral("O nome do banco pode ter no máximo %1 caracteres!");
-inline const QString PaginaLonga =
-    QStringLiteral("A página web do banco pode ter no máximo %1 caracteres!");
+inline constexpr TextoTraduzivel NenhumTipo{
+    "BancoRegras",
+    QT_TRANSLATE_NOOP("BancoRegras",
+                      "Marque ao menos um tipo de origem (Código de Barras ou Linha Digitável)!")};
+inline constexpr TextoTraduzivel CodigoInvalido{
+    "BancoRegras",
+    QT_TRANSLATE_NOOP("BancoRegras",
+                      "O código do banco deve ser um número inteiro entre 1 e 99999!")};
+inline constexpr TextoTraduzivel CodigoRepetido{
+    "BancoRegras", QT_TRANSLATE_NOOP("BancoRegras", "Já existe um banco com o código %1!")};
+inline constexpr TextoTraduzivel InformeNome{
+    "BancoRegras", QT_TRANSLATE_NOOP("BancoRegras", "Informe o nome do banco!")};
+inline constexpr TextoTraduzivel NomeLongo{
+    "BancoRegras",
+    QT_TRANSLATE_NOOP("BancoRegras", "O nome do banco pode ter no máximo %1 caracteres!")};
+inline constexpr TextoTraduzivel PaginaLonga{
+    "BancoRegras",
+    QT_TRANSLATE_NOOP("BancoRegras", "A página web do banco pode ter no máximo %1 caracteres!")};
 }  // namespace MsgBanco
 
 // Slip field types.

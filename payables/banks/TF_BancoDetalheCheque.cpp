@@ -10,12 +10,24 @@
 namespace korva::payables {
 
 const ElementoCheque kElementosCheque[6] = {
-    {"TF_BancoDetalheChequeValores", "Informe os valores...", "LINHA_VALOR", "COLUNA_VALOR"},
-    {"TF_BancoDetalheChequeExtenso1", "Informe os Valores...", "LINHA_EXTENSO1", "COLUNA_EXTENSO1"},
-    {"TF_BancoDetalheChequeExtenso2", "Informe os Valores...", "LINHA_EXTENSO2", "COLUNA_EXTENSO2"},
-    {"TF_BancoDetalheChequeNominal", "Informe o Valor...", "LINHA_NOMINAL", "COLUNA_NOMINAL"},
-    {"TF_BancoDetalheChequeData", "Informe os Valores...", "LINHA_DATA", "COLUNA_DATA"},
-    {"TF_BancoDetalheChequeAno", "Informe os Valores...", "LINHA_ANO", "COLUNA_ANO"},
+    {"TF_BancoDetalheChequeValores",
+     QT_TRANSLATE_NOOP("TF_BancoDetalheChequeValores", "Informe os valores..."), "LINHA_VALOR",
+     "COLUNA_VALOR"},
+    {"TF_BancoDetalheChequeExtenso1",
+     QT_TRANSLATE_NOOP("TF_BancoDetalheChequeExtenso1", "Informe os Valores..."), "LINHA_EXTENSO1",
+     "COLUNA_EXTENSO1"},
+    {"TF_BancoDetalheChequeExtenso2",
+     QT_TRANSLATE_NOOP("TF_BancoDetalheChequeExtenso2", "Informe os Valores..."), "LINHA_EXTENSO2",
+     "COLUNA_EXTENSO2"},
+    {"TF_BancoDetalheChequeNominal",
+     QT_TRANSLATE_NOOP("TF_BancoDetalheChequeNominal", "Informe o Valor..."), "LINHA_NOMINAL",
+     "COLUNA_NOMINAL"},
+    {"TF_BancoDetalheChequeData",
+     QT_TRANSLATE_NOOP("TF_BancoDetalheChequeData", "Informe os Valores..."), "LINHA_DATA",
+     "COLUNA_DATA"},
+    {"TF_BancoDetalheChequeAno",
+     QT_TRANSLATE_NOOP("TF_BancoDetalheChequeAno", "Informe os Valores..."), "LINHA_ANO",
+     "COLUNA_ANO"},
 };
 
 namespace {

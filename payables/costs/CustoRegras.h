@@ -7,6 +7,7 @@
 // of the caller's.
 #include "platform/db/Database.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDate>
 #include <QString>
@@ -22,42 +23,75 @@ class Dataset;
 namespace korva::payables {
 
 namespace MsgCusto {
-inline const QString EmpenhoUsuario =
-    QStringLiteral("Empenho Inexistente ou não permitido para o usuário!");
-inline const QString ContaUsuario =
-    QStringLiteral("Conta Contábil Inexistente ou não permitida para o usuário!");
-inline const QString ObjetoUsuario =
-    QStringLiteral("Objeto Custo Inexistente ou não permitido para o usuário!");
-inline const QString ObjetoUsuarioUnificado = QStringLiteral(
-    "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, "
-    "verifique no Plano de Contas Unificado, aba Objeto Custo!");
-inline const QString EmpenhoObjeto =
-    QStringLiteral("Empenho não cadastrado ou não permitido para o objeto de custo!");
-inline const QString ContaObjeto =
-    QStringLiteral("Conta Contábil não cadastrada ou não permitida para o objeto de custo!");
-inline const QString ObjetoCadastrado =
-    QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!");
-inline const QString GrupoEmpenho = QStringLiteral(
-    "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !");
-inline const QString PrazoVencimento =
-    QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!");
-inline const QString ObjetoConta = QStringLiteral(
-    "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ");
-inline const QString ContaInvalida = QStringLiteral(
-    "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
-    "cadastro de Plano de Contas! ");
-inline const QString NotaEntrada = QStringLiteral(
-    "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
-    "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!");
-inline const QString Faltam =
-    QStringLiteral("Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!");
-inline const QString Rateio =
-    QStringLiteral("O total do rateio custo ( %1 ) não confere com o \r\nvalor do título ( %2 ) !");
-inline const QString ErroGeracao =
-    QStringLiteral("Erro ao atualizar a Distribuição Financeira. (%1)");
-inline const QString IncluiTabela =
-    QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela %1?");
-inline const QString CadastreEmpenho = QStringLiteral("Cadastre um empenho válido!");
+inline constexpr TextoTraduzivel EmpenhoUsuario{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras", "Empenho Inexistente ou não permitido para o usuário!")};
+inline constexpr TextoTraduzivel ContaUsuario{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras",
+                      "Conta Contábil Inexistente ou não permitida para o usuário!")};
+inline constexpr TextoTraduzivel ObjetoUsuario{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras", "Objeto Custo Inexistente ou não permitido para o usuário!")};
+inline constexpr TextoTraduzivel ObjetoUsuarioUnificado{
+    "CustoRegras", QT_TRANSLATE_NOOP("CustoRegras",
+                                     "Objeto Custo não permitido para o usuário ou Objeto de Custo "
+                                     "não configurado para a conta, "
+                                     "verifique no Plano de Contas Unificado, aba Objeto Custo!")};
+inline constexpr TextoTraduzivel EmpenhoObjeto{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras",
+                      "Empenho não cadastrado ou não permitido para o objeto de custo!")};
+inline constexpr TextoTraduzivel ContaObjeto{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras",
+                      "Conta Contábil não cadastrada ou não permitida para o objeto de custo!")};
+inline constexpr TextoTraduzivel ObjetoCadastrado{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras",
+                      "Objeto Custo não cadastrado ou não permitido para o usuário!")};
+inline constexpr TextoTraduzivel GrupoEmpenho{
+    "CustoRegras", QT_TRANSLATE_NOOP("CustoRegras",
+                                     "O empenho deve pertencer a um grupo de empenho do tipo "
+                                     "'Despesas' ou 'Não Operacionais' !")};
+inline constexpr TextoTraduzivel PrazoVencimento{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras", "O prazo de vencimento deve ser maior que %1 dias!")};
+inline constexpr TextoTraduzivel ObjetoConta{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP(
+        "CustoRegras",
+        "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ")};
+inline constexpr TextoTraduzivel ContaInvalida{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP(
+        "CustoRegras",
+        "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
+        "cadastro de Plano de Contas! ")};
+inline constexpr TextoTraduzivel NotaEntrada{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP(
+        "CustoRegras",
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de "
+        "Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!")};
+inline constexpr TextoTraduzivel Faltam{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras",
+                      "Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!")};
+inline constexpr TextoTraduzivel Rateio{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP(
+        "CustoRegras",
+        "O total do rateio custo ( %1 ) não confere com o \r\nvalor do título ( %2 ) !")};
+inline constexpr TextoTraduzivel ErroGeracao{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras", "Erro ao atualizar a Distribuição Financeira. (%1)")};
+inline constexpr TextoTraduzivel IncluiTabela{
+    "CustoRegras",
+    QT_TRANSLATE_NOOP("CustoRegras",
+                      "Deseja incluir a Distribuição Financeira com base na Tabela %1?")};
+inline constexpr TextoTraduzivel CadastreEmpenho{
+    "CustoRegras", QT_TRANSLATE_NOOP("CustoRegras", "Cadastre um empenho válido!")};
 }  // namespace MsgCusto
 
 // The user's cost objects: those linked to the connected user's staff row (a subquery).

@@ -13,6 +13,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloCusto.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QCoreApplication>
 
@@ -48,7 +49,8 @@ QDate dia(const db::Field& f) {
     return f.IsNull() ? QDate() : f.AsDateTime().date();
 }
 
-const QString kMsgTabelaInvalida = QStringLiteral("'%1' não é um valor inteiro válido.");
+constexpr TextoTraduzivel kMsgTabelaInvalida{
+    "PaginaCusto", QT_TRANSLATE_NOOP("PaginaCusto", "'%1' não é um valor inteiro válido.")};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Custo.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QCoreApplication>
 #include <QTextCursor>
@@ -23,19 +24,33 @@ QString t(const char* texto) {
     return QCoreApplication::translate("TCF_Titulo_Pagar_Detalhe_Custo", texto);
 }
 
-const QString kContaNaoEncontrada = QStringLiteral(
-    "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada "
-    "como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!");
-const QString kEmpenhoNaoEncontrado = QStringLiteral(
-    "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
-    "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!");
-const QString kObjetoNaoEncontradoConta = QStringLiteral(
-    "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode "
-    "não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta "
-    "Contábil!");
-const QString kObjetoNaoEncontradoEmpenho = QStringLiteral(
-    "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode "
-    "não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!");
+constexpr TextoTraduzivel kContaNaoEncontrada{
+    "TF_Titulo_Pagar_Detalhe_Custo",
+    QT_TRANSLATE_NOOP(
+        "TF_Titulo_Pagar_Detalhe_Custo",
+        "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada "
+        "como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!")};
+constexpr TextoTraduzivel kEmpenhoNaoEncontrado{
+    "TF_Titulo_Pagar_Detalhe_Custo",
+    QT_TRANSLATE_NOOP(
+        "TF_Titulo_Pagar_Detalhe_Custo",
+        "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
+        "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!")};
+constexpr TextoTraduzivel kObjetoNaoEncontradoConta{
+    "TF_Titulo_Pagar_Detalhe_Custo",
+    QT_TRANSLATE_NOOP(
+        "TF_Titulo_Pagar_Detalhe_Custo",
+        "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
+        "pode "
+        "não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta "
+        "Contábil!")};
+constexpr TextoTraduzivel kObjetoNaoEncontradoEmpenho{
+    "TF_Titulo_Pagar_Detalhe_Custo",
+    QT_TRANSLATE_NOOP(
+        "TF_Titulo_Pagar_Detalhe_Custo",
+        "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
+        "pode "
+        "não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!")};
 constexpr int kObservacaoMaxima = 500;
 
 const QString& kObjetosUsuario = SqlObjetosUsuario;

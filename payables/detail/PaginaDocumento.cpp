@@ -7,16 +7,22 @@
 #include "platform/db/Decimal.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TCF_TituloDocumento.h"
+#include "platform/db/TextoTraduzivel.h"
 
 namespace korva::payables {
 
 using db::Decimal;
 
 namespace {
-const QString kMsgDataLimite = QStringLiteral(
-    "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do "
-    "Título!");
-const QString kMsgVencimento = QStringLiteral("Atenção! Informe a data de vencimento! ");
+constexpr TextoTraduzivel kMsgDataLimite{
+    "PaginaDocumento",
+    QT_TRANSLATE_NOOP(
+        "PaginaDocumento",
+        "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do "
+        "Título!")};
+constexpr TextoTraduzivel kMsgVencimento{
+    "PaginaDocumento",
+    QT_TRANSLATE_NOOP("PaginaDocumento", "Atenção! Informe a data de vencimento! ")};
 }  // namespace
 
 PaginaDocumento::PaginaDocumento(QWidget* parent, FrameTitulo& frame)
@@ -239,7 +245,8 @@ void PaginaDocumento::DBEdit10Exit() {
 void PaginaDocumento::DBEdit4Exit() {
     if (m_frame.Editando()) {
         if (f("CODIGO_INDICE").IsNull()) {
-            ui::MessageDlg(QStringLiteral("Moeda Inválida"), ui::mtWarning, ui::mbOK);
+            ui::MessageDlg(QCoreApplication::translate("PaginaDocumento", "Moeda Inválida"),
+                           ui::mtWarning, ui::mbOK);
             if (m_ui->DBEdit4->CanFocus()) m_ui->DBEdit4->SetFocus();
         } else {
             f("DESCRICAO_INDICE")

@@ -3,6 +3,7 @@
 // that holds a bank account the title's supplier recorded on its own entity. Leaving the code
 // checks it and fills the party's name, document and account from the first such account.
 #include "payables/detail/FrameTitulo.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,8 +14,9 @@ class TCF_TituloFavorecido;
 
 namespace korva::payables {
 
-inline const QString MsgFavorecidoInvalido =
-    QStringLiteral("Favorecido inválido, ou não ativo no Sistema!");
+inline constexpr TextoTraduzivel MsgFavorecidoInvalido{
+    "PaginaFavorecido",
+    QT_TRANSLATE_NOOP("PaginaFavorecido", "Favorecido inválido, ou não ativo no Sistema!")};
 
 class PaginaFavorecido : public QWidget {
     Q_OBJECT

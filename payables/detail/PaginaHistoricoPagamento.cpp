@@ -228,15 +228,18 @@ std::unique_ptr<report::Report> PaginaHistoricoPagamento::Relatorio() {
     titulo.Font.size = 14;
     titulo.Font.bold = true;
     const std::pair<const char*, QString> dados[] = {
-        {"Empresa:", tf("RAZAO_SOCIAL_EMPRESA")},
-        {"N° Título:", tf("NUMERO_TITULO")},
-        {"Fornecedor:", tf("RAZAO_SOCIAL_FORNECEDOR")},
-        {"Vencimento:", tf("DATA_VENCIMENTO")},
-        {"Valor:", tf("VALOR")},
+        {QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "Empresa:"), tf("RAZAO_SOCIAL_EMPRESA")},
+        {QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "N° Título:"), tf("NUMERO_TITULO")},
+        {QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "Fornecedor:"),
+         tf("RAZAO_SOCIAL_FORNECEDOR")},
+        {QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "Vencimento:"), tf("DATA_VENCIMENTO")},
+        {QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "Valor:"), tf("VALOR")},
     };
     double y = 11;
     for (const auto& [rotulo, valor] : dados) {
-        cab.addLabel(34, y, 24, 4.5, QString::fromUtf8(rotulo)).Font.bold = true;
+        cab.addLabel(34, y, 24, 4.5,
+                     QCoreApplication::translate("TCF_TituloHistoricoPagamento", rotulo))
+            .Font.bold = true;
         cab.addLabel(58, y, w - 58, 4.5, valor);
         y += 4.5;
     }
@@ -293,7 +296,8 @@ std::unique_ptr<report::Report> PaginaHistoricoPagamento::Relatorio() {
     report::Band& rod = r->addBand(report::BandType::PageFooter);
     rod.Height = 7;
     rod.addLine(0, 0.5, w);
-    rod.addSysVar(0, 2, 80, 4.5, report::SysVarKind::DateTime, QStringLiteral("Emissão : "))
+    rod.addSysVar(0, 2, 80, 4.5, report::SysVarKind::DateTime,
+                  QCoreApplication::translate("TCF_TituloHistoricoPagamento", "Emissão : "))
         .Font.size = 7;
     auto& pagina = rod.addSysVar(w - 40, 2, 40, 4.5, report::SysVarKind::PageNofM);
     pagina.Font.size = 7;

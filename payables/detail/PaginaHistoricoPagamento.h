@@ -4,6 +4,7 @@
 // the settled totals by currency, what is still open, and the printed history.
 #include "payables/detail/FrameTitulo.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QWidget>
 #include <array>
@@ -23,7 +24,9 @@ class DBText;
 
 namespace korva::payables {
 
-inline const QString MsgSemDadosImprimir = QStringLiteral("Não há Dados para Imprimir! ");
+inline constexpr TextoTraduzivel MsgSemDadosImprimir{
+    "PaginaHistoricoPagamento",
+    QT_TRANSLATE_NOOP("PaginaHistoricoPagamento", "Não há Dados para Imprimir! ")};
 
 class PaginaHistoricoPagamento : public QWidget {
     Q_OBJECT

@@ -307,7 +307,9 @@ ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
                 t.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
                 t.Open();
                 if (t.IsEmpty())
-                    throw db::Error(QStringLiteral("Título %1 não encontrado!").arg(p.titulo));
+                    throw db::Error(
+                        QCoreApplication::translate("ParcelasRegras", "Título %1 não encontrado!")
+                            .arg(p.titulo));
                 if (!t.Fields(7).IsNull()) {
                     recusada = true;
                     recusa(MsgParcelas::TituloLiquidado);

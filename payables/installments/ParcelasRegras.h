@@ -6,6 +6,7 @@
 // caller's), so a run makes all of them or none.
 #include "platform/db/Database.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDate>
 #include <QString>
@@ -16,21 +17,37 @@
 namespace korva::payables {
 
 namespace MsgParcelas {
-inline const QString DigiteQuantidade = QStringLiteral("Digite a quantidade de parcelas !");
-inline const QString QuantidadeZero =
-    QStringLiteral("A quantidade de parcelas deve ser maior que zero !");
-inline const QString InteiroInvalido = QStringLiteral("'%1' não é um valor inteiro válido.");
-inline const QString EmpresaLocal = QStringLiteral("É necessário informar a Empresa Local!  ");
-inline const QString DataEmissao = QStringLiteral("É necessário informar data de Emissão!  ");
-inline const QString Duplicado = QStringLiteral(
-    "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, "
-    "espécie e empresa!");
-inline const QString Confirma = QStringLiteral("Confirma a criação das parcelas?");
-inline const QString Sucesso = QStringLiteral("Parcelas geradas com sucesso !");
-inline const QString ValorVazio = QStringLiteral("Valor deve ser digitado !");
-inline const QString TituloLiquidado = QStringLiteral(
-    "Operação não permitida! Não é possível gerar parcelas de um título liquidado ou "
-    "cancelado!");
+inline constexpr TextoTraduzivel DigiteQuantidade{
+    "ParcelasRegras", QT_TRANSLATE_NOOP("ParcelasRegras", "Digite a quantidade de parcelas !")};
+inline constexpr TextoTraduzivel QuantidadeZero{
+    "ParcelasRegras",
+    QT_TRANSLATE_NOOP("ParcelasRegras", "A quantidade de parcelas deve ser maior que zero !")};
+inline constexpr TextoTraduzivel InteiroInvalido{
+    "ParcelasRegras", QT_TRANSLATE_NOOP("ParcelasRegras", "'%1' não é um valor inteiro válido.")};
+inline constexpr TextoTraduzivel EmpresaLocal{
+    "ParcelasRegras",
+    QT_TRANSLATE_NOOP("ParcelasRegras", "É necessário informar a Empresa Local!  ")};
+inline constexpr TextoTraduzivel DataEmissao{
+    "ParcelasRegras",
+    QT_TRANSLATE_NOOP("ParcelasRegras", "É necessário informar data de Emissão!  ")};
+inline constexpr TextoTraduzivel Duplicado{
+    "ParcelasRegras",
+    QT_TRANSLATE_NOOP(
+        "ParcelasRegras",
+        "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, "
+        "espécie e empresa!")};
+inline constexpr TextoTraduzivel Confirma{
+    "ParcelasRegras", QT_TRANSLATE_NOOP("ParcelasRegras", "Confirma a criação das parcelas?")};
+inline constexpr TextoTraduzivel Sucesso{
+    "ParcelasRegras", QT_TRANSLATE_NOOP("ParcelasRegras", "Parcelas geradas com sucesso !")};
+inline constexpr TextoTraduzivel ValorVazio{
+    "ParcelasRegras", QT_TRANSLATE_NOOP("ParcelasRegras", "Valor deve ser digitado !")};
+inline constexpr TextoTraduzivel TituloLiquidado{
+    "ParcelasRegras",
+    QT_TRANSLATE_NOOP(
+        "ParcelasRegras",
+        "Operação não permitida! Não é possível gerar parcelas de um título liquidado ou "
+        "cancelado!")};
 }  // namespace MsgParcelas
 
 enum class ModoVencimento { DataFixa = 0, DiaFixo = 1, ProjecaoDias = 2 };

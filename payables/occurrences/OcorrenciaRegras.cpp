@@ -58,22 +58,25 @@ EstadoComplemento RegraComplemento(const TipoOcorrencia& tipo, const QString& nu
 }
 
 QString MsgTipoNaoPermitido(const QString& usuario, const QString& descricao) {
-    return QStringLiteral("Operação não permitida! Usuário: \"") + usuario +
-           QStringLiteral("\", não tem permissão na oocorrencia a pagar: \"") + descricao +
-           QStringLiteral("\".  Por favor, verifique!");
+    return QCoreApplication::translate("OcorrenciaRegras",
+                                       "Operação não permitida! Usuário: \"%1\", não tem permissão "
+                                       "na oocorrencia a pagar: \"%2\".  Por favor, verifique!")
+        .arg(usuario, descricao);
 }
 
 QString MsgExclusaoNaoPermitida(const QString& usuario) {
-    return QStringLiteral("Operação não permitida! Usuário: \"") + usuario +
-           QStringLiteral("\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!");
+    return QCoreApplication::translate("OcorrenciaRegras",
+                                       "Operação não permitida! Usuário: \"%1\", não tem permissão "
+                                       "na Ocorrência à pagar.  Por favor, verifique!")
+        .arg(usuario);
 }
 
 QString MsgOcorrenciaLogistica(const QString& idLogistica) {
-    return QStringLiteral(
-               "Operação não permitida! A Ocorrência pertence a Ocorrência de "
-               "Logística (") +
-           idLogistica +
-           QStringLiteral("). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.");
+    return QCoreApplication::translate("OcorrenciaRegras",
+                                       "Operação não permitida! A Ocorrência pertence a Ocorrência "
+                                       "de Logística (%1). Por favor, efetue a exclusão pela tela "
+                                       "de Ocorrência de Logística.")
+        .arg(idLogistica);
 }
 
 std::optional<RecusaOcorrencia> VerificaDireitoExclusao(const OcorrenciaGravada& o,

@@ -3,6 +3,7 @@
 // complement editor, who may use a type and delete an occurrence, and the order in which the
 // occurrences that update the title must be deleted.
 #include "platform/ui/Dialogs.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -13,16 +14,25 @@
 namespace korva::payables {
 
 namespace MsgOcorrencia {
-inline const QString InformeComplemento = QStringLiteral("Por Favor informe o Complemento!");
-inline const QString SemPermissaoExcluir =
-    QStringLiteral("Usuário não possui permissão para excluir a Ocorrência !");
-inline const QString Automatica = QStringLiteral(
-    "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de "
-    "Vencimento em dias Fixo. Por favor verifique.");
-inline const QString OrdemExclusao = QStringLiteral(
-    "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo "
-    "devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser "
-    "a primeira a ser excluída.");
+inline constexpr TextoTraduzivel InformeComplemento{
+    "OcorrenciaRegras", QT_TRANSLATE_NOOP("OcorrenciaRegras", "Por Favor informe o Complemento!")};
+inline constexpr TextoTraduzivel SemPermissaoExcluir{
+    "OcorrenciaRegras",
+    QT_TRANSLATE_NOOP("OcorrenciaRegras",
+                      "Usuário não possui permissão para excluir a Ocorrência !")};
+inline constexpr TextoTraduzivel Automatica{
+    "OcorrenciaRegras",
+    QT_TRANSLATE_NOOP(
+        "OcorrenciaRegras",
+        "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de "
+        "Vencimento em dias Fixo. Por favor verifique.")};
+inline constexpr TextoTraduzivel OrdemExclusao{
+    "OcorrenciaRegras", QT_TRANSLATE_NOOP("OcorrenciaRegras",
+                                          "Exclusão Não Permitida! As instruções que estão "
+                                          "configuradas para atualizar dados do titulo "
+                                          "devem ser excluídas de acordo com a ordem de criação "
+                                          "das mesmas, a última criada deverá ser "
+                                          "a primeira a ser excluída.")};
 }  // namespace MsgOcorrencia
 
 // An occurrence type as the rules read it (KORVA_FIN.OCORRENCIA_PAGAR and the user's right).

@@ -5,8 +5,8 @@
 namespace korva::payables {
 
 QString MsgSemPagamento(const QString& numeroTitulo) {
-    return QStringLiteral("Não existe pagamento para o título ") + numeroTitulo +
-           QStringLiteral("!");
+    return QCoreApplication::translate("ReciboRegras", "Não existe pagamento para o título %1!")
+        .arg(numeroTitulo);
 }
 
 LayoutRecibo LayoutDaConfiguracao(const QString& valor) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the payment receipts decide apart from any window: the layout a setting names and the
 // payment date the receipt rows take.
+#include "platform/db/TextoTraduzivel.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -10,10 +12,13 @@ namespace korva::payables {
 enum class LayoutRecibo { A, B, C, D, E, F };
 
 namespace MsgRecibo {
-inline const QString SelecioneTitulos =
-    QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !");
-inline const QString DataInvalida = QStringLiteral("Informe uma data válida !");
-inline const QString SemPagamentoData = QStringLiteral("Não existe Pagamento nesta data!");
+inline constexpr TextoTraduzivel SelecioneTitulos{
+    "ReciboRegras",
+    QT_TRANSLATE_NOOP("ReciboRegras", "ATENÇÃO: É necessário selecionar o(s) Título(s) !")};
+inline constexpr TextoTraduzivel DataInvalida{
+    "ReciboRegras", QT_TRANSLATE_NOOP("ReciboRegras", "Informe uma data válida !")};
+inline constexpr TextoTraduzivel SemPagamentoData{
+    "ReciboRegras", QT_TRANSLATE_NOOP("ReciboRegras", "Não existe Pagamento nesta data!")};
 }  // namespace MsgRecibo
 
 // "Não existe pagamento para o título <número>!".

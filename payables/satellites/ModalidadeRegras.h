@@ -8,6 +8,7 @@
 // cleared bar code, computed digits); the caller writes those back.
 #include "payables/satellites/ModalidadeSql.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
 #include <QVariant>
@@ -23,52 +24,102 @@ class Dataset;
 namespace korva::payables {
 
 namespace MsgModalidade {
-inline const QString ChaveSemPix =
-    QStringLiteral("O tipo de chave está marcado, necessário informar a chave pix.");
-inline const QString ChaveEmail =
-    QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
-inline const QString ChaveCpfCnpj =
-    QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
-inline const QString Pix237 = QStringLiteral(
-    "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para "
-    "a modalidade 45.\r\nFavor Verificar!");
-inline const QString Pix341 = QStringLiteral(
-    "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade "
-    "45.\r\nFavor Verificar!");
-inline const QString QrCode237 = QStringLiteral(
-    "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade "
-    "47.\r\nFavor Verificar!");
-inline const QString QrCode341 = QStringLiteral(
-    "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor "
-    "Verificar!");
-inline const QString CnpjFavorecido = QStringLiteral("CNPJ do Favorecido inválido !");
-inline const QString CpfFavorecido = QStringLiteral("CPF do Favorecido inválido !");
-inline const QString ValorMaiorTitulo =
-    QStringLiteral("O valor a pagar não pode ser maior que o valor do título!");
-inline const QString ValorDocumento = QStringLiteral(
-    "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do "
-    "Boleto. Verifique!");
+inline constexpr TextoTraduzivel ChaveSemPix{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP("ModalidadeRegras",
+                      "O tipo de chave está marcado, necessário informar a chave pix.")};
+inline constexpr TextoTraduzivel ChaveEmail{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP("ModalidadeRegras",
+                      "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.")};
+inline constexpr TextoTraduzivel ChaveCpfCnpj{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")};
+inline constexpr TextoTraduzivel Pix237{
+    "ModalidadeRegras", QT_TRANSLATE_NOOP("ModalidadeRegras",
+                                          "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e "
+                                          "Tipo de serviço são obrigatórios para "
+                                          "a modalidade 45.\r\nFavor Verificar!")};
+inline constexpr TextoTraduzivel Pix341{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade "
+        "45.\r\nFavor Verificar!")};
+inline constexpr TextoTraduzivel QrCode237{
+    "ModalidadeRegras", QT_TRANSLATE_NOOP("ModalidadeRegras",
+                                          "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço "
+                                          "são obrigatórios para a modalidade "
+                                          "47.\r\nFavor Verificar!")};
+inline constexpr TextoTraduzivel QrCode341{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor "
+        "Verificar!")};
+inline constexpr TextoTraduzivel CnpjFavorecido{
+    "ModalidadeRegras", QT_TRANSLATE_NOOP("ModalidadeRegras", "CNPJ do Favorecido inválido !")};
+inline constexpr TextoTraduzivel CpfFavorecido{
+    "ModalidadeRegras", QT_TRANSLATE_NOOP("ModalidadeRegras", "CPF do Favorecido inválido !")};
+inline constexpr TextoTraduzivel ValorMaiorTitulo{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP("ModalidadeRegras",
+                      "O valor a pagar não pode ser maior que o valor do título!")};
+inline constexpr TextoTraduzivel ValorDocumento{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do "
+        "Boleto. Verifique!")};
 // Followed by the account and CaracteresEspeciais2.
-inline const QString CaracteresEspeciais1 = QStringLiteral("Atenção! A Conta Corrente informada(");
-inline const QString CaracteresEspeciais2 =
-    QStringLiteral(") possui caracteres especiais. Verifique o cadastro de Entidades!");
+inline constexpr TextoTraduzivel CaracteresEspeciais1{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP("ModalidadeRegras", "Atenção! A Conta Corrente informada(")};
+inline constexpr TextoTraduzivel CaracteresEspeciais2{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP("ModalidadeRegras",
+                      ") possui caracteres especiais. Verifique o cadastro de Entidades!")};
 // Followed by the number and DigitoConta2: an agency or account the digit rule cannot take.
-inline const QString DigitoConta1 = QStringLiteral("Atenção! A Agência/Conta informada(");
-inline const QString DigitoConta2 =
-    QStringLiteral(") deve ter até 7 dígitos. Verifique o cadastro de Entidades!");
-inline const QString InformeBanco = QStringLiteral("É necessário informar o Banco! ");
-inline const QString MesmoBanco = QStringLiteral(
-    "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco");
-inline const QString BancosDiferentes = QStringLiteral(
-    "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes");
-inline const QString Banco409 = QStringLiteral(
-    "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.");
-inline const QString CodigoBarras = QStringLiteral(
-    "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.");
-inline const QString DataVencimento =
-    QStringLiteral("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.");
-inline const QString DataPagamento =
-    QStringLiteral("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.");
+inline constexpr TextoTraduzivel DigitoConta1{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP("ModalidadeRegras", "Atenção! A Agência/Conta informada(")};
+inline constexpr TextoTraduzivel DigitoConta2{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP("ModalidadeRegras",
+                      ") deve ter até 7 dígitos. Verifique o cadastro de Entidades!")};
+inline constexpr TextoTraduzivel InformeBanco{
+    "ModalidadeRegras", QT_TRANSLATE_NOOP("ModalidadeRegras", "É necessário informar o Banco! ")};
+inline constexpr TextoTraduzivel MesmoBanco{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco")};
+inline constexpr TextoTraduzivel BancosDiferentes{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes")};
+inline constexpr TextoTraduzivel Banco409{
+    "ModalidadeRegras", QT_TRANSLATE_NOOP("ModalidadeRegras",
+                                          "Atenção! Esta modalidade de pagamento só é permitida "
+                                          "entre contas do banco 409-Unibanco!.")};
+inline constexpr TextoTraduzivel CodigoBarras{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.")};
+inline constexpr TextoTraduzivel DataVencimento{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.")};
+inline constexpr TextoTraduzivel DataPagamento{
+    "ModalidadeRegras",
+    QT_TRANSLATE_NOOP(
+        "ModalidadeRegras",
+        "Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.")};
 }  // namespace MsgModalidade
 
 // One record as the checks see it: its columns by upper-case name. Money columns hold their

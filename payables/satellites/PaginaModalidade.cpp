@@ -14,6 +14,7 @@
 #include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TCF_TituloModalidade.h"
+#include "platform/db/TextoTraduzivel.h"
 
 namespace korva::payables {
 
@@ -22,7 +23,8 @@ using db::Decimal;
 
 namespace {
 
-const QString kPerguntaExclui = QStringLiteral("Deseja excluir registro?");
+constexpr TextoTraduzivel kPerguntaExclui{
+    "PaginaModalidade", QT_TRANSLATE_NOOP("PaginaModalidade", "Deseja excluir registro?")};
 
 constexpr std::pair<const char*, const char*> kColunas[] = {
     {"CODIGO_BANCO_MODALIDADE", QT_TRANSLATE_NOOP("PaginaModalidade", "Banco")},

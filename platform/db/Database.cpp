@@ -4,6 +4,7 @@
 #include "platform/db/ReadAhead.h"
 #include "platform/db/Format.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -1171,15 +1172,25 @@ void Database::execDirect(const std::string& sql) {
 }
 
 namespace {
-const QString kMsgCommitConfirmado = QStringLiteral(
-    "A conexão caiu durante a confirmação da gravação, mas o servidor confirma que ela foi "
-    "gravada.");
-const QString kMsgCommitDesfeito = QStringLiteral(
-    "A conexão caiu durante a confirmação da gravação e o servidor a desfez: nada foi gravado. "
-    "As alterações continuam pendentes.");
-const QString kMsgCommitIncerto = QStringLiteral(
-    "A conexão caiu durante a confirmação da gravação e não se sabe se ela foi gravada. As "
-    "alterações continuam pendentes e não serão gravadas de novo até que o servidor responda.");
+const TextoTraduzivel kMsgCommitConfirmado{
+    "Database",
+    QT_TRANSLATE_NOOP(
+        "Database",
+        "A conexão caiu durante a confirmação da gravação, mas o servidor confirma que ela foi "
+        "gravada.")};
+const TextoTraduzivel kMsgCommitDesfeito{
+    "Database",
+    QT_TRANSLATE_NOOP(
+        "Database",
+        "A conexão caiu durante a confirmação da gravação e o servidor a desfez: nada foi gravado. "
+        "As alterações continuam pendentes.")};
+const TextoTraduzivel kMsgCommitIncerto{
+    "Database",
+    QT_TRANSLATE_NOOP(
+        "Database",
+        "A conexão caiu durante a confirmação da gravação e não se sabe se ela foi gravada. As "
+        "alterações continuam pendentes e não serão gravadas de novo até que o servidor "
+        "responda.")};
 }  // namespace
 
 QString Database::txidStatus(const std::string& xid) {

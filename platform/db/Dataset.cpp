@@ -182,7 +182,8 @@ void Dataset::checkNoPendingUpdates(const QString& what) const {
     if (!Active() || !UpdatesPending()) return;
     QString n = Name.isEmpty() ? QStringLiteral("dataset") : Name;
     throw PendingChanges(
-        QStringLiteral("%1: há alterações não gravadas; grave-as ou cancele-as antes de %2.")
+        QCoreApplication::translate(
+            "Dataset", "%1: há alterações não gravadas; grave-as ou cancele-as antes de %2.")
             .arg(n, what));
 }
 

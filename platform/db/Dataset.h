@@ -7,6 +7,7 @@
 // they are changed, so opening a large result copies nothing.
 #include "platform/db/Errors.h"
 #include "platform/db/Event.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -180,8 +181,8 @@ class PendingChanges : public Error {
   public:
     using Error::Error;
 };
-inline const QString kMsgDadosAlterados =
-    QStringLiteral("Dados alterados. Deseja gravar o registro?");
+inline constexpr TextoTraduzivel kMsgDadosAlterados{
+    "Dataset", QT_TRANSLATE_NOOP("Dataset", "Dados alterados. Deseja gravar o registro?")};
 
 class DatasetObserver {
   public:

@@ -28,7 +28,8 @@ void checkScale(int scale) {
 std::int64_t narrow(i128 v) {
     if (v > std::numeric_limits<std::int64_t>::max() ||
         v < std::numeric_limits<std::int64_t>::min())
-        throw DecimalError("valor decimal fora do limite");
+        throw DecimalError(
+            QCoreApplication::translate("korva_db", "valor decimal fora do limite").toStdString());
     return static_cast<std::int64_t>(v);
 }
 
@@ -156,8 +157,10 @@ std::optional<Decimal> Decimal::fromField(const Field& f) {
             if (auto local = parseLocal(QString::fromUtf8(v.text.data(), qsizetype(v.text.size()))))
                 return local;
         }
-        throw DecimalError("o campo " + f.FieldName().toStdString() +
-                           " não tem um valor decimal: '" + std::string(v.text) + "'");
+        throw DecimalError(
+            QCoreApplication::translate("korva_db", "o campo %1 não tem um valor decimal: '%2'")
+                .arg(f.FieldName(), QString::fromUtf8(v.text.data(), qsizetype(v.text.size())))
+                .toStdString());
     }
     return d;
 }
@@ -171,7 +174,9 @@ Decimal Decimal::fromDouble(double v, int scale, Rounding r) {
     if (!std::isfinite(v)) throw DecimalError("valor decimal inválido");
     char buf[400];  // a double's fixed text is at most ~330 characters
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    if (res.ec != std::errc()) throw DecimalError("valor decimal fora do limite");
+    if (res.ec != std::errc())
+        throw DecimalError(
+            QCoreApplication::translate("korva_db", "valor decimal fora do limite").toStdString());
     std::string_view text(buf, std::size_t(res.ptr - buf));
     // The shortest fixed text may carry more decimals than a Decimal holds: round it first.
     auto dot = text.find('.');
@@ -180,7 +185,9 @@ Decimal Decimal::fromDouble(double v, int scale, Rounding r) {
         text = std::string_view(buf, std::size_t(res.ptr - buf));
     }
     auto d = parse(text);
-    if (!d) throw DecimalError("valor decimal fora do limite");
+    if (!d)
+        throw DecimalError(
+            QCoreApplication::translate("korva_db", "valor decimal fora do limite").toStdString());
     return d->rescaled(scale, r);
 }
 
@@ -202,7 +209,8 @@ Decimal Decimal::normalized() const {
 
 Decimal Decimal::operator-() const {
     if (m_units == std::numeric_limits<std::int64_t>::min())
-        throw DecimalError("valor decimal fora do limite");
+        throw DecimalError(
+            QCoreApplication::translate("korva_db", "valor decimal fora do limite").toStdString());
     return Decimal(-m_units, m_scale, 0);
 }
 
@@ -233,7 +241,10 @@ Decimal Decimal::divided(const Decimal& b, int scale, Rounding r) const {
     int shift = scale + b.m_scale - m_scale;
     i128 n = m_units, d = b.m_units;
     if (shift >= 0) {
-        if (shift > 36) throw DecimalError("valor decimal fora do limite");
+        if (shift > 36)
+            throw DecimalError(
+                QCoreApplication::translate("korva_db", "valor decimal fora do limite")
+                    .toStdString());
         n *= pow10(shift);
     } else {
         d *= pow10(-shift);
@@ -279,8 +290,10 @@ void setField(Field& f, const Decimal& v) {
     if (f.DataType() == FieldType::Integer) {
         Decimal whole = v.rescaled(0, Rounding::Down);
         if (whole != v)
-            throw DecimalError("o campo " + f.FieldName().toStdString() +
-                               " aceita só números inteiros");
+            throw DecimalError(
+                QCoreApplication::translate("korva_db", "o campo %1 aceita só números inteiros")
+                    .arg(f.FieldName())
+                    .toStdString());
         f.SetAsInteger(whole.units());
         return;
     }

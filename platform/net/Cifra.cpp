@@ -1,5 +1,6 @@
 #include "platform/net/Cifra.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,12 +30,14 @@ const QString kPrefixo = QStringLiteral("GCM1:");
 QByteArray lerChave(const QString& caminho) {
     if (QFileInfo(caminho).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                             QFileDevice::WriteGroup | QFileDevice::WriteOther))
-        falha(QStringLiteral("O arquivo de chave %1 pode ser lido por outros usuários.")
+        falha(QCoreApplication::translate(
+                  "Cifra", "O arquivo de chave %1 pode ser lido por outros usuários.")
                   .arg(caminho));
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) falha(f.errorString());
     QByteArray k = QByteArray::fromBase64(f.readAll().trimmed());
-    if (k.size() != kChave) falha(QStringLiteral("Arquivo de chave inválido: ") + caminho);
+    if (k.size() != kChave)
+        falha(QCoreApplication::translate("Cifra", "Arquivo de chave inválido: ") + caminho);
     return k;
 }
 
@@ -69,23 +72,27 @@ QByteArray chave() {
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QByteArray k(kChave, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), kChave) != 1)
-        falha(QStringLiteral("Não foi possível gerar a chave."));
+        falha(QCoreApplication::translate("Cifra", "Não foi possível gerar a chave."));
     const QByteArray destino = QFile::encodeName(caminho);
     QByteArray temporario = destino + ".XXXXXX";
     const int fd = ::mkstemp(temporario.data());  // 0600, a name of its own
-    if (fd < 0) falha(QStringLiteral("Não foi possível criar o arquivo de chave ") + caminho);
+    if (fd < 0)
+        falha(QCoreApplication::translate("Cifra", "Não foi possível criar o arquivo de chave ") +
+              caminho);
     const bool gravou = ::fchmod(fd, 0600) == 0 && gravaTudo(fd, k.toBase64() + '\n');
     const bool fechou = ::close(fd) == 0;
     if (!gravou || !fechou) {
         ::unlink(temporario.constData());
-        falha(QStringLiteral("Não foi possível gravar o arquivo de chave ") + caminho);
+        falha(QCoreApplication::translate("Cifra", "Não foi possível gravar o arquivo de chave ") +
+              caminho);
     }
     const bool publicou = publica(temporario, destino);
     const int erro = errno;
     ::unlink(temporario.constData());  // after a link, the key stays under its own name
     if (publicou) return k;
     if (erro == EEXIST) return lerChave(caminho);
-    falha(QStringLiteral("Não foi possível criar o arquivo de chave ") + caminho);
+    falha(QCoreApplication::translate("Cifra", "Não foi possível criar o arquivo de chave ") +
+          caminho);
 }
 
 struct Ctx {
@@ -111,7 +118,8 @@ QString Cifra::Encrypt(const QString& texto) {
     const QByteArray k = chave(), claro = texto.toUtf8();
     QByteArray nonce(kNonce, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonce) != 1)
-        falha(QStringLiteral("Não foi possível gerar o vetor de inicialização."));
+        falha(QCoreApplication::translate("Cifra",
+                                          "Não foi possível gerar o vetor de inicialização."));
     Ctx ctx;
     QByteArray saida(claro.size() + kTag, '\0');
     int n = 0, fim = 0;
@@ -120,7 +128,7 @@ QString Cifra::Encrypt(const QString& texto) {
         EVP_EncryptUpdate(ctx.c, o, &n, u(claro), int(claro.size())) != 1 ||
         EVP_EncryptFinal_ex(ctx.c, o + n, &fim) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.c, EVP_CTRL_GCM_GET_TAG, kTag, o + n + fim) != 1)
-        falha(QStringLiteral("Falha ao proteger o segredo."));
+        falha(QCoreApplication::translate("Cifra", "Falha ao proteger o segredo."));
     saida.resize(n + fim + kTag);
     return kPrefixo + QString::fromLatin1((nonce + saida).toBase64());
 }

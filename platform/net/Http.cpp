@@ -1,5 +1,6 @@
 #include "platform/net/Http.h"
 
+#include <QCoreApplication>
 #include <curl/curl.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
@@ -86,7 +87,7 @@ struct MaterialTls {
 QByteArray lerArquivoMaterial(const QString& path, const char* what) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        falhaMaterial(QStringLiteral("Arquivo %1 não encontrado: %2")
+        falhaMaterial(QCoreApplication::translate("Http", "Arquivo %1 não encontrado: %2")
                           .arg(QString::fromUtf8(what), QFileInfo(path).fileName()));
     return f.readAll();
 }
@@ -140,13 +141,16 @@ void lerMaterial(const ClientTls& tls, MaterialTls& out) {
     if (!p12.isEmpty()) {
         BioMem m(p12);
         PKCS12* bundle = d2i_PKCS12_bio(m.bio, nullptr);
-        if (!bundle) falhaMaterial(QStringLiteral("O certificado PFX do cliente é ilegível."));
+        if (!bundle)
+            falhaMaterial(
+                QCoreApplication::translate("Http", "O certificado PFX do cliente é ilegível."));
         const QByteArray pass = tls.password + '\0';
         const int ok = PKCS12_parse(bundle, pass.constData(), &out.key, &out.cert, &out.chain);
         OPENSSL_cleanse(const_cast<char*>(pass.constData()), size_t(pass.size()));
         PKCS12_free(bundle);
         if (!ok || !out.cert || !out.key)
-            falhaMaterial(QStringLiteral(
+            falhaMaterial(QCoreApplication::translate(
+                "Http",
                 "O certificado PFX do cliente não abre (senha errada ou arquivo danificado)."));
         return;
     }
@@ -154,18 +158,22 @@ void lerMaterial(const ClientTls& tls, MaterialTls& out) {
     QByteArray key = material(tls.privateKey, tls.privateKeyFile, "da chave privada");
     if (cert.isEmpty() && key.isEmpty()) return;
     if (cert.isEmpty())
-        falhaMaterial(QStringLiteral("A chave privada do cliente veio sem o seu certificado."));
+        falhaMaterial(QCoreApplication::translate(
+            "Http", "A chave privada do cliente veio sem o seu certificado."));
     out.cert = lerCertificado(cert);
-    if (!out.cert) falhaMaterial(QStringLiteral("O certificado do cliente é ilegível."));
+    if (!out.cert)
+        falhaMaterial(QCoreApplication::translate("Http", "O certificado do cliente é ilegível."));
     if (key.isEmpty() && isPem(cert)) key = cert;  // one PEM file with both
     if (key.isEmpty())
-        falhaMaterial(QStringLiteral("O certificado do cliente veio sem a sua chave privada."));
+        falhaMaterial(QCoreApplication::translate(
+            "Http", "O certificado do cliente veio sem a sua chave privada."));
     out.key = lerChave(key, tls.password);
     if (!out.key)
-        falhaMaterial(QStringLiteral(
-            "A chave privada do cliente não abre (senha errada ou arquivo danificado)."));
+        falhaMaterial(QCoreApplication::translate(
+            "Http", "A chave privada do cliente não abre (senha errada ou arquivo danificado)."));
     if (X509_check_private_key(out.cert, out.key) != 1)
-        falhaMaterial(QStringLiteral("A chave privada não corresponde ao certificado do cliente."));
+        falhaMaterial(QCoreApplication::translate(
+            "Http", "A chave privada não corresponde ao certificado do cliente."));
 }
 
 CURLcode onSslContext(CURL*, void* sslctx, void* user) {
@@ -206,16 +214,18 @@ QString destino(const QString& url) {
                                            : QString::fromUtf8(curl_easy_strerror(code));
     switch (code) {
         case CURLE_COULDNT_CONNECT:
-            throw HttpFailure(FalhaTransporte::ConexaoRecusada,
-                              QStringLiteral("Conexão recusada por %1.").arg(onde));
+            throw HttpFailure(
+                FalhaTransporte::ConexaoRecusada,
+                QCoreApplication::translate("Http", "Conexão recusada por %1.").arg(onde));
         case CURLE_OPERATION_TIMEDOUT:
             throw HttpFailure(
                 FalhaTransporte::TempoEsgotado,
                 QStringLiteral("Tempo esgotado (%1 ms) esperando %2.").arg(timeoutMs).arg(onde));
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
-            throw HttpFailure(FalhaTransporte::EnderecoDesconhecido,
-                              QStringLiteral("Endereço %1 não encontrado.").arg(onde));
+            throw HttpFailure(
+                FalhaTransporte::EnderecoDesconhecido,
+                QCoreApplication::translate("Http", "Endereço %1 não encontrado.").arg(onde));
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
@@ -226,20 +236,23 @@ QString destino(const QString& url) {
         case CURLE_SSL_CRL_BADFILE:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS:
-            throw HttpFailure(FalhaTransporte::Tls,
-                              QStringLiteral("Falha de TLS com %1: %2").arg(onde, info));
+            throw HttpFailure(
+                FalhaTransporte::Tls,
+                QCoreApplication::translate("Http", "Falha de TLS com %1: %2").arg(onde, info));
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
             // A server that refuses the client's certificate says so with a TLS alert after
             // the handshake, which reaches the client as a failed read.
             if (info.contains(QLatin1String("SSL"), Qt::CaseInsensitive) ||
                 info.contains(QLatin1String("alert"), Qt::CaseInsensitive))
-                throw HttpFailure(FalhaTransporte::Tls,
-                                  QStringLiteral("Falha de TLS com %1: %2").arg(onde, info));
+                throw HttpFailure(
+                    FalhaTransporte::Tls,
+                    QCoreApplication::translate("Http", "Falha de TLS com %1: %2").arg(onde, info));
             [[fallthrough]];
         default:
             throw HttpFailure(FalhaTransporte::Outra,
-                              QStringLiteral("Falha de comunicação com %1: %2").arg(onde, info));
+                              QCoreApplication::translate("Http", "Falha de comunicação com %1: %2")
+                                  .arg(onde, info));
     }
 }
 
@@ -262,32 +275,37 @@ bool temControle(const QString& texto) {
 }
 
 [[noreturn]] void recusaRequisicao(const QString& motivo) {
-    throw HttpFailure(FalhaTransporte::Outra,
-                      motivo + QStringLiteral(" A requisição não foi enviada."));
+    throw HttpFailure(
+        FalhaTransporte::Outra,
+        motivo + QCoreApplication::translate("Http", " A requisição não foi enviada."));
 }
 
 // Every line the request will carry, checked before anything is sent. The texts name the
 // header, never its value (which may be a credential).
 void confereRequisicao(const HttpRequest& request) {
     if (!ehToken(request.method))
-        recusaRequisicao(QStringLiteral("O método HTTP da requisição é inválido."));
+        recusaRequisicao(
+            QCoreApplication::translate("Http", "O método HTTP da requisição é inválido."));
     for (const HttpHeader& h : request.headers) {
         if (!ehToken(h.name))
-            recusaRequisicao(QStringLiteral("Um nome de cabeçalho HTTP da requisição é inválido."));
+            recusaRequisicao(QCoreApplication::translate(
+                "Http", "Um nome de cabeçalho HTTP da requisição é inválido."));
         if (temControle(h.value))
-            recusaRequisicao(
-                QStringLiteral("O cabeçalho HTTP %1 contém um caractere de controle (CR, LF ou "
-                               "outro).")
-                    .arg(h.name));
+            recusaRequisicao(QCoreApplication::translate(
+                                 "Http",
+                                 "O cabeçalho HTTP %1 contém um caractere de controle (CR, LF ou "
+                                 "outro).")
+                                 .arg(h.name));
     }
     for (const MultipartPart& p : request.multipart)
         if (temControle(p.name) || temControle(p.contentType) || temControle(p.filePath))
-            recusaRequisicao(
-                QStringLiteral("Uma parte do formulário da requisição contém um caractere de "
-                               "controle (CR, LF ou outro)."));
+            recusaRequisicao(QCoreApplication::translate(
+                "Http",
+                "Uma parte do formulário da requisição contém um caractere de "
+                "controle (CR, LF ou outro)."));
     if (temControle(request.url))
-        recusaRequisicao(
-            QStringLiteral("O endereço da requisição contém um caractere de controle."));
+        recusaRequisicao(QCoreApplication::translate(
+            "Http", "O endereço da requisição contém um caractere de controle."));
 }
 
 }  // namespace
@@ -329,7 +347,8 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     globalInit();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy)
-        throw HttpFailure(FalhaTransporte::Outra, QStringLiteral("Cliente HTTP indisponível."));
+        throw HttpFailure(FalhaTransporte::Outra,
+                          QCoreApplication::translate("Http", "Cliente HTTP indisponível."));
     CURL* c = easy.get();
     HttpResponse response;
     char detail[CURL_ERROR_SIZE] = {0};
@@ -446,10 +465,11 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     ++g_exchanges;
     const CURLcode rc = curl_easy_perform(c);
     if (coleta.exceeded)
-        throw HttpFailure(FalhaTransporte::Outra,
-                          QStringLiteral("A resposta de %1 passou do limite de %2 bytes.")
-                              .arg(destino(request.url))
-                              .arg(limite));
+        throw HttpFailure(
+            FalhaTransporte::Outra,
+            QCoreApplication::translate("Http", "A resposta de %1 passou do limite de %2 bytes.")
+                .arg(destino(request.url))
+                .arg(limite));
     if (rc != CURLE_OK) falha(rc, request.url, readMs, detail);
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
@@ -493,7 +513,8 @@ namespace {
 void inflar(const char* data, qsizetype size, int windowBits, qint64 maxBytes, QByteArray& out) {
     z_stream z{};
     if (inflateInit2(&z, windowBits) != Z_OK)
-        throw HttpFailure(FalhaTransporte::Outra, QStringLiteral("Descompressão indisponível."));
+        throw HttpFailure(FalhaTransporte::Outra,
+                          QCoreApplication::translate("Http", "Descompressão indisponível."));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
     z.avail_in = uInt(size);
     char buf[16384];
@@ -506,17 +527,20 @@ void inflar(const char* data, qsizetype size, int windowBits, qint64 maxBytes, Q
         out.append(buf, qsizetype(sizeof buf - z.avail_out));
         if (maxBytes > 0 && out.size() > maxBytes) {
             inflateEnd(&z);
-            throw HttpFailure(FalhaTransporte::Outra,
-                              QStringLiteral("A resposta descomprimida passou do limite de %1 "
-                                             "bytes.")
-                                  .arg(maxBytes));
+            throw HttpFailure(
+                FalhaTransporte::Outra,
+                QCoreApplication::translate("Http",
+                                            "A resposta descomprimida passou do limite de %1 "
+                                            "bytes.")
+                    .arg(maxBytes));
         }
         if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) break;  // truncated stream
     }
     inflateEnd(&z);
     if (rc != Z_STREAM_END)
-        throw HttpFailure(FalhaTransporte::Outra,
-                          QStringLiteral("A resposta comprimida está danificada."));
+        throw HttpFailure(
+            FalhaTransporte::Outra,
+            QCoreApplication::translate("Http", "A resposta comprimida está danificada."));
 }
 
 quint32 le(const QByteArray& b, qsizetype at, int bytes) {
@@ -538,16 +562,19 @@ QByteArray decompressBody(const QByteArray& body, qint64 maxBytes) {
         const quint32 method = le(body, 8, 2);
         const qsizetype start = 30 + qsizetype(le(body, 26, 2)) + qsizetype(le(body, 28, 2));
         if (start > body.size())
-            throw HttpFailure(FalhaTransporte::Outra,
-                              QStringLiteral("A resposta comprimida está danificada."));
+            throw HttpFailure(
+                FalhaTransporte::Outra,
+                QCoreApplication::translate("Http", "A resposta comprimida está danificada."));
         if (method == 0) {
             out = body.mid(start, qsizetype(le(body, 18, 4)));
         } else if (method == 8) {
             inflar(body.constData() + start, body.size() - start, -15, maxBytes, out);
         } else {
-            throw HttpFailure(FalhaTransporte::Outra,
-                              QStringLiteral("A resposta vem num formato de compressão "
-                                             "desconhecido."));
+            throw HttpFailure(
+                FalhaTransporte::Outra,
+                QCoreApplication::translate("Http",
+                                            "A resposta vem num formato de compressão "
+                                            "desconhecido."));
         }
     } else {
         return body;

@@ -2,6 +2,7 @@
 
 #include "platform/net/Http.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <curl/curl.h>
 #include <memory>
@@ -48,9 +49,12 @@ Tls TlsDaConexao(bool seguro, int porta) {
 void EnviaMail(const MailMensagem& m) {
     for (const QString& a : {m.remetente, m.destinatario})
         if (a.trimmed().isEmpty() || a.contains(QLatin1Char('\n')) || a.contains(QLatin1Char('\r')))
-            throw SmtpFalha(QStringLiteral("Endereço de e-mail inválido: ") + a);
+            throw SmtpFalha(QCoreApplication::translate("Smtp", "Endereço de e-mail inválido: ") +
+                            a);
     std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), curl_easy_cleanup);
-    if (!c) throw SmtpFalha(QStringLiteral("Não foi possível iniciar o envio do e-mail."));
+    if (!c)
+        throw SmtpFalha(
+            QCoreApplication::translate("Smtp", "Não foi possível iniciar o envio do e-mail."));
     const std::string url = (m.tls == Tls::Implicito ? "smtps://" : "smtp://") +
                             m.host.trimmed().toStdString() + ":" + std::to_string(m.porta);
     curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());

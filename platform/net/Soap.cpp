@@ -1,5 +1,6 @@
 #include "platform/net/Soap.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -20,7 +21,7 @@ constexpr int kProfundidadeMaxima = 256;
 constexpr qsizetype kElementosMaximos = 200000;
 
 [[noreturn]] void ilegivel(const QString& motivo) {
-    throw SoapError(QStringLiteral("Resposta SOAP inválida: %1").arg(motivo));
+    throw SoapError(QCoreApplication::translate("Soap", "Resposta SOAP inválida: %1").arg(motivo));
 }
 
 // Reads the element the reader stands on, with everything inside it, without recursion.
@@ -40,10 +41,12 @@ XmlElement readElement(QXmlStreamReader& r) {
         r.readNext();
         if (r.isStartElement()) {
             if (int(pilha.size()) >= kProfundidadeMaxima)
-                ilegivel(QStringLiteral("elementos aninhados além de %1 níveis.")
-                             .arg(kProfundidadeMaxima));
+                ilegivel(
+                    QCoreApplication::translate("Soap", "elementos aninhados além de %1 níveis.")
+                        .arg(kProfundidadeMaxima));
             if (++elementos > kElementosMaximos)
-                ilegivel(QStringLiteral("mais de %1 elementos.").arg(kElementosMaximos));
+                ilegivel(QCoreApplication::translate("Soap", "mais de %1 elementos.")
+                             .arg(kElementosMaximos));
             pilha.back()->children.emplace_back();
             abre(pilha.back()->children.back());
         } else if (r.isCharacters()) {
@@ -52,7 +55,8 @@ XmlElement readElement(QXmlStreamReader& r) {
             pilha.pop_back();
         } else if (r.tokenType() == QXmlStreamReader::DTD ||
                    r.tokenType() == QXmlStreamReader::EntityReference) {
-            throw SoapError(QStringLiteral("Resposta SOAP com declaração de entidades recusada."));
+            throw SoapError(QCoreApplication::translate(
+                "Soap", "Resposta SOAP com declaração de entidades recusada."));
         }
     }
     return raiz;
@@ -82,13 +86,16 @@ void resolveReferencias(XmlElement& alvo, const XmlElement& body) {
         auto [e, nivel] = pilha.back();
         pilha.pop_back();
         if (++elementos > kElementosMaximos)
-            ilegivel(QStringLiteral("mais de %1 elementos.").arg(kElementosMaximos));
+            ilegivel(QCoreApplication::translate("Soap", "mais de %1 elementos.")
+                         .arg(kElementosMaximos));
         if (nivel > kProfundidadeMaxima)
-            ilegivel(
-                QStringLiteral("elementos aninhados além de %1 níveis.").arg(kProfundidadeMaxima));
+            ilegivel(QCoreApplication::translate("Soap", "elementos aninhados além de %1 níveis.")
+                         .arg(kProfundidadeMaxima));
         if (e->href.startsWith(u'#') && e->children.empty() && e->text.trimmed().isEmpty()) {
             const XmlElement* referido = acha(e->href.mid(1));
-            if (!referido) ilegivel(QStringLiteral("referência %1 sem elemento.").arg(e->href));
+            if (!referido)
+                ilegivel(QCoreApplication::translate("Soap", "referência %1 sem elemento.")
+                             .arg(e->href));
             e->text = referido->text;
             e->children = referido->children;
             e->href.clear();
@@ -144,7 +151,8 @@ XmlElement soapBody(const QByteArray& answer) {
     while (!r.atEnd()) {
         r.readNext();
         if (r.tokenType() == QXmlStreamReader::DTD)
-            throw SoapError(QStringLiteral("Resposta SOAP com declaração de entidades recusada."));
+            throw SoapError(QCoreApplication::translate(
+                "Soap", "Resposta SOAP com declaração de entidades recusada."));
         if (r.isStartElement()) {
             root = readElement(r);
             found = true;
@@ -152,16 +160,18 @@ XmlElement soapBody(const QByteArray& answer) {
         }
     }
     if (r.hasError())
-        throw SoapError(QStringLiteral("Resposta SOAP inválida: %1").arg(r.errorString()));
+        throw SoapError(
+            QCoreApplication::translate("Soap", "Resposta SOAP inválida: %1").arg(r.errorString()));
     // Whatever follows the root must still be well formed.
     while (!r.atEnd()) r.readNext();
     if (r.hasError() && r.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-        throw SoapError(QStringLiteral("Resposta SOAP inválida: %1").arg(r.errorString()));
+        throw SoapError(
+            QCoreApplication::translate("Soap", "Resposta SOAP inválida: %1").arg(r.errorString()));
     if (!found || root.name != QLatin1String("Envelope"))
-        throw SoapError(QStringLiteral("Resposta SOAP sem envelope."));
+        throw SoapError(QCoreApplication::translate("Soap", "Resposta SOAP sem envelope."));
     const XmlElement* body = root.child(QStringLiteral("Body"));
     if (!body || body->children.empty())
-        throw SoapError(QStringLiteral("Resposta SOAP sem corpo."));
+        throw SoapError(QCoreApplication::translate("Soap", "Resposta SOAP sem corpo."));
     XmlElement first = body->children.front();
     if (first.name == QLatin1String("Fault"))
         throw SoapFault(first.childText(QStringLiteral("faultcode")).trimmed(),
@@ -190,7 +200,8 @@ XmlElement soapCall(const QString& url, const QString& action, const QByteArray&
             if (resp.status == 200) throw;
         }
     }
-    throw SoapError(QStringLiteral("Serviço SOAP respondeu %1").arg(resp.statusLine));
+    throw SoapError(
+        QCoreApplication::translate("Soap", "Serviço SOAP respondeu %1").arg(resp.statusLine));
 }
 
 }  // namespace korva::net

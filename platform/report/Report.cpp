@@ -250,7 +250,8 @@ void Report::clearPages() {
 }
 
 bool Report::prepare(const Progress& progress) {
-    if (m_generating) throw db::Error(QStringLiteral("O relatório já está sendo gerado"));
+    if (m_generating)
+        throw db::Error(QCoreApplication::translate("Report", "O relatório já está sendo gerado"));
     m_generating = true;
     m_prepared = m_complete = false;
     m_knownPageCount = 0;

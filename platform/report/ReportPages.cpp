@@ -1,5 +1,7 @@
 #include "platform/report/ReportPages.h"
 
+#include <QCoreApplication>
+
 namespace korva::report {
 
 ReportIdentity& reportIdentity() {
@@ -52,7 +54,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(bool older) {
     QRLabel2->Font.bold = true;
 
     QRLabel3 = &PageFooterBand1->addLabel(older ? px(440) : px(430), y, px(48), px(14),
-                                          QStringLiteral("Emissão:"));
+                                          QCoreApplication::translate("ReportPages", "Emissão:"));
     QRLabel3->Name = QStringLiteral("QRLabel3");
     QRLabel3->Font = small;
     QRSysData1 = &PageFooterBand1->addSysVar(older ? px(488) : px(478), y, px(120), px(14),
@@ -61,7 +63,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(bool older) {
     QRSysData1->Font = small;
 
     QRLabel4 = &PageFooterBand1->addLabel(older ? px(618) : px(622), y, px(44), px(14),
-                                          QStringLiteral("Página:"));
+                                          QCoreApplication::translate("ReportPages", "Página:"));
     QRLabel4->Name = QStringLiteral("QRLabel4");
     QRLabel4->Font = small;
     QRSysData2 = &PageFooterBand1->addSysVar(w - px(50), y, px(50), px(14), SysVarKind::PageNumber);

@@ -3,6 +3,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Format.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <xlsxwriter.h>
@@ -113,9 +114,11 @@ class Workbook {
         lxw_workbook_options options{};
         options.constant_memory = LXW_FALSE;
         m_wb = workbook_new_opt(name.constData(), &options);
-        if (!m_wb) fail(QStringLiteral("não foi possível criar o arquivo"));
+        if (!m_wb)
+            fail(QCoreApplication::translate("XlsxExport", "não foi possível criar o arquivo"));
         m_ws = workbook_add_worksheet(m_wb, kSheetName);
-        if (!m_ws) fail(QStringLiteral("não foi possível criar a planilha"));
+        if (!m_ws)
+            fail(QCoreApplication::translate("XlsxExport", "não foi possível criar a planilha"));
     }
     ~Workbook() {
         if (m_wb) workbook_close(m_wb);  // only after a failure: the file is left incomplete
@@ -163,7 +166,9 @@ class Workbook {
 
   private:
     [[noreturn]] void fail(const QString& why) {
-        throw db::Error(QStringLiteral("Erro ao gravar a planilha %1: %2").arg(m_path, why));
+        throw db::Error(
+            QCoreApplication::translate("XlsxExport", "Erro ao gravar a planilha %1: %2")
+                .arg(m_path, why));
     }
     QString m_path;
     lxw_workbook* m_wb = nullptr;

@@ -40,6 +40,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
 #include "tests/orders/detalhe_fixture.h"
+#include "tests/support/textos_janela.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -112,13 +113,21 @@ QStringList foraDaTelaModal(const std::function<void()>& abre, QString& nome) {
     return fora;
 }
 
-// A window shown as it is shown to the user, checked at the screen's size in each language
-// (with KORVA_SCREENSHOTS, its picture goes to that folder).
+// A window shown as it is shown to the user, checked at the screen's size in each language,
+// switched while it is open: it fits, and it shows no text of another language (with
+// KORVA_SCREENSHOTS, its picture goes to that folder).
 void confere(ui::Form& janela, const QString& nome) {
+    std::map<QString, QString> pt;
     for (int idioma : {ui::langPortuguese, ui::langSpanish, ui::langEnglish}) {
         ui::LangDispatcher::Main().SetActiveLanguage(idioma);
         janela.resize(janela.sizeHint().expandedTo(janela.size()));
         EXPECT_EQ(foraDaTela(janela), QStringList()) << nome.toStdString() << " " << idioma;
+        if (idioma == ui::langPortuguese) pt = test::textos(janela);
+        EXPECT_EQ(test::deOutraLingua(janela, idioma, pt, QStringLiteral(KORVA_TRANSLATIONS))
+                      .join(u'\n')
+                      .toStdString(),
+                  "")
+            << nome.toStdString() << " " << idioma;
         if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
             janela.grab().save(QStringLiteral("%1/%2-%3.png")
                                    .arg(qEnvironmentVariable("KORVA_SCREENSHOTS"),

@@ -16,6 +16,7 @@
 
 using namespace korva;
 using namespace korva::payables;
+using korva::test::emPortugues;
 using korva::test::textos;
 using korva::test::traduzidas;
 
@@ -30,20 +31,6 @@ void cadaAba(ui::PageControl& pc, const std::function<void()>& visita) {
         visita();
     }
     pc.setCurrentIndex(0);
-}
-
-// The texts of `agora` that read as the Portuguese window read at the same place, where that
-// text has a translation.
-QStringList emPortugues(const std::map<QString, QString>& agora,
-                        const std::map<QString, QString>& portugues,
-                        const std::set<QString>& fontes) {
-    QStringList r;
-    for (const auto& [onde, texto] : agora) {
-        auto pt = portugues.find(onde);
-        if (pt != portugues.end() && pt->second == texto && fontes.count(texto))
-            r << onde + QStringLiteral(" \"") + texto + u'"';
-    }
-    return r;
 }
 
 // Labels that show their mnemonic's "&" because no control takes it.

@@ -3,6 +3,7 @@
 // tab and grid title, each named by where it stands, and the Portuguese sources of a window
 // translation file that have a translation of their own.
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/grid/GridCore.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace korva::test {
 
@@ -40,6 +42,32 @@ inline std::set<QString> traduzidas(const QString& arquivo) {
     std::set<QString> r;
     for (const auto& [s, d] : muda)
         if (d) r.insert(s);
+    return r;
+}
+
+// The finished translations of `arquivo` that differ from their Portuguese source, and every
+// Portuguese source it holds.
+struct Traducoes {
+    std::set<QString> traducoes, fontes;
+};
+inline Traducoes traducoes(const QString& arquivo) {
+    Traducoes r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    QXmlStreamReader x(&f);
+    QString fonte;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement()) continue;
+        if (x.name() == u"source") {
+            fonte = x.readElementText(QXmlStreamReader::IncludeChildElements);
+            r.fontes.insert(fonte);
+        } else if (x.name() == u"translation") {
+            const bool inacabada = x.attributes().value(QStringLiteral("type")) == u"unfinished";
+            const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!inacabada && !t.isEmpty() && t != fonte) r.traducoes.insert(t);
+        }
+    }
     return r;
 }
 
@@ -81,6 +109,68 @@ inline std::map<QString, QString> textos(QWidget& janela) {
         }
     }
     return r;
+}
+
+// The texts of `agora` that read as the Portuguese window read at the same place, where that
+// text has a translation of its own in the language shown.
+inline QStringList emPortugues(const std::map<QString, QString>& agora,
+                               const std::map<QString, QString>& portugues,
+                               const std::set<QString>& traduzidasNaLingua) {
+    QStringList r;
+    for (const auto& [onde, texto] : agora) {
+        auto pt = portugues.find(onde);
+        if (pt != portugues.end() && pt->second == texto && traduzidasNaLingua.count(texto))
+            r << onde + QStringLiteral(" \"") + texto + u'"';
+    }
+    return r;
+}
+
+// The texts of `agora` that read in another language: a translation that is no Portuguese
+// source of any file.
+inline QStringList deOutraLingua(const std::map<QString, QString>& agora,
+                                 const std::vector<const Traducoes*>& outras,
+                                 const std::set<QString>& permitidas = {}) {
+    QStringList r;
+    for (const auto& [onde, texto] : agora) {
+        if (permitidas.count(texto)) continue;
+        bool outra = false, fonte = false;
+        for (const Traducoes* t : outras) {
+            outra = outra || t->traducoes.count(texto);
+            fonte = fonte || t->fontes.count(texto);
+        }
+        if (outra && !fonte) r << onde + QStringLiteral(" \"") + texto + u'"';
+    }
+    return r;
+}
+
+// The visible texts of `janela` that belong to a language other than `idioma`, with the
+// window files of the folder `traducoes`: in Portuguese a Spanish or English text; in Spanish or
+// English a Portuguese text left where the Portuguese window (`pt`, its texts) shows it and that
+// has a translation, or a text of the third language.
+inline QStringList deOutraLingua(QWidget& janela, int idioma, const std::map<QString, QString>& pt,
+                                 const QString& pasta) {
+    struct Lingua {
+        Traducoes t;
+        std::set<QString> traduzidas;
+    };
+    static std::map<QString, std::pair<Lingua, Lingua>> lidas;  // es, en by folder
+    auto it = lidas.find(pasta);
+    if (it == lidas.end()) {
+        const auto le = [&](const char* nome) {
+            const QString f =
+                pasta + QStringLiteral("/korva_windows_%1.ts").arg(QLatin1String(nome));
+            return Lingua{traducoes(f), traduzidas(f)};
+        };
+        it = lidas.emplace(pasta, std::pair{le("es"), le("en")}).first;
+    }
+    const Lingua& es = it->second.first;
+    const Lingua& en = it->second.second;
+    const auto agora = textos(janela);
+    if (idioma == ui::langPortuguese) return deOutraLingua(agora, {&es.t, &en.t});
+    const Lingua& esta = idioma == ui::langSpanish ? es : en;
+    const Lingua& outra = idioma == ui::langSpanish ? en : es;
+    return emPortugues(agora, pt, esta.traduzidas) +
+           deOutraLingua(agora, {&outra.t}, esta.t.traducoes);
 }
 
 }  // namespace korva::test

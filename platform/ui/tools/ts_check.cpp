@@ -31,7 +31,7 @@ int semTraducao(const QString& path) {
         } else if (x.name() == u"name" && !naMensagem) {
             contexto = x.readElementText();
         } else if (x.name() == u"source") {
-            fonte = x.readElementText();
+            fonte = x.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (x.name() == u"translation") {
             const QString tipo = x.attributes().value(QStringLiteral("type")).toString();
             const QString texto = x.readElementText(QXmlStreamReader::IncludeChildElements);
