@@ -409,6 +409,14 @@ QString EspeciePadrao() {
         "WHEN 'TIT' THEN 1 ELSE 2 END, e.codigo_especie LIMIT 1");
 }
 
+QString ConfiguracaoEHoje() {
+    // The clock now, not the start of the session's transaction.
+    return QStringLiteral(
+        "SELECT date_trunc('second', clock_timestamp()::timestamp) AS hoje_servidor, c.* "
+        "FROM dual LEFT JOIN (SELECT 1 AS existe_configuracao, k.* "
+        "FROM korva.config_korva k LIMIT 1) c ON true");
+}
+
 QString RecarregaTitulo() {
     return QStringLiteral(
         "/*PRG #4043*/ SELECT T.*, CAST(CAST(T.xmin AS text) AS bigint) AS versao_registro, "
@@ -434,7 +442,8 @@ SELECT h.*,
                coalesce(ct.numero_conta, '0') AS conta,
                '(' || coalesce(mb.codigo_especie, '0') || ') ' || coalesce(mb.documento, '0') AS documento,
                i.cifra, CASE WHEN mb.situacao = 'C' THEN '*' ELSE '' END AS conciliado, p.valor_cotacao,
-               p.observacao, 'Pagar' AS descricao_origem_lancamento
+               p.observacao, 'Pagar' AS descricao_origem_lancamento,
+               CASE WHEN p.id_titulo_pagar_modalidade IS NULL THEN 1 ELSE 0 END AS sem_modalidade
           FROM korva_fin.pagamento_titulo p
           LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
           LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
@@ -446,7 +455,7 @@ SELECT h.*,
                f.valor_liquido, f.valor_bruto, 0, 'Aprovado', '0', NULL, '0',
                '(' || coalesce(e.codigo_especie, '') || ') ' || coalesce(tf.numero_titulo, ''),
                im.cifra, '', 0, f.observacao,
-               CASE WHEN f.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END
+               CASE WHEN f.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END, 1
           FROM korva_fin.pagamento_fatura f
           JOIN korva_fin.titulo_pagar tf ON tf.sequencial_titulo_pagar = f.sequencial_titulo_pagar
           LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = tf.sequencial_especie_titulo
@@ -458,7 +467,7 @@ SELECT h.*,
         SELECT w.data, w.codigo_tipo_baixa, w.usuario, w.data_criacao, w.acrescimo1 + w.acrescimo2, w.desconto1 + w.desconto2,
                w.valor_liquido, w.valor_bruto, 0, 'Aguardando Aprovação', '0', NULL, '0',
                '(' || coalesce(e.codigo_especie, '') || ') ' || coalesce(tw.numero_titulo, ''),
-               im.cifra, '', 0, w.observacao, 'Pagar'
+               im.cifra, '', 0, w.observacao, 'Pagar', 1
           FROM korva_ger.pagamento_fatura_wf w
           JOIN korva_fin.titulo_pagar tw ON tw.sequencial_titulo_pagar = w.sequencial_titulo_pagar
           LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = tw.sequencial_especie_titulo
@@ -471,7 +480,7 @@ SELECT h.*,
                ept.desconto1 + ept.desconto2, ept.valor_liquido, ept.valor_bruto, 0, 'Aprovado',
                CAST(coalesce(ag.codigo_banco, 0) AS varchar), ag.numero_agencia, coalesce(ct.numero_conta, '0'),
                '(' || coalesce(mb.codigo_especie, '0') || ') ' || coalesce(mb.documento, '0'),
-               i.cifra, '', ept.valor_cotacao, ept.observacao, 'Pagar'
+               i.cifra, '', ept.valor_cotacao, ept.observacao, 'Pagar', 1
           FROM korva_fin.estorno_pagamento_titulo ept
           JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = ept.sequencial_movimento_bancario
           LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
@@ -483,7 +492,7 @@ SELECT h.*,
                -(ept.desconto1 + ept.desconto2), -ept.valor_liquido, -ept.valor_bruto, 1, 'Aprovado',
                CAST(coalesce(ag.codigo_banco, 0) AS varchar), ag.numero_agencia, coalesce(ct.numero_conta, '0'),
                '(' || coalesce(mb.codigo_especie, '0') || ') ' || coalesce(mb.documento, '0'),
-               i.cifra, '', ept.valor_cotacao, ept.observacao, 'Pagar'
+               i.cifra, '', ept.valor_cotacao, ept.observacao, 'Pagar', 1
           FROM korva_fin.estorno_pagamento_titulo ept
           JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = ept.id_estorno_pagamento
           LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = ep.sequencial_movimento_bancario
@@ -494,6 +503,14 @@ SELECT h.*,
   JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = :SEQUENCIAL
  CROSS JOIN korva.config_korva cfg
  ORDER BY h.data, h.data_criacao)__");
+}
+
+QString CifrasResumo() {
+    return QStringLiteral(
+        "SELECT (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = :NACIONAL) AS "
+        "nacional, (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = :ESTRANGEIRA) "
+        "AS estrangeira, (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = :TITULO) "
+        "AS titulo FROM dual");
 }
 
 QString HistoricoAprovacao() {
