@@ -429,9 +429,10 @@ void TF_Titulo_Pagar_Detalhe::FormCreate() {
 
 // --- Show --------------------------------------------------------------------------------
 
-// What the show needs of the title's tabs is read together: the payment history with its
-// totals, the entry invoices and which of the rarer relation tabs have rows, in one round trip.
-// The cancellation and approval trails are read when their tab is first shown.
+// What the show needs of the title's tabs is read together, in one round trip: the payment
+// history with its totals, the entry invoices, the occurrences, attachments, modality records
+// and distribution lines, which of the rarer relation tabs have rows and what the control rule
+// reads. The cancellation and approval trails are read when their tab is first shown.
 void TF_Titulo_Pagar_Detalhe::abreAbas() {
     const qint64 chave = f("SEQUENCIAL_TITULO_PAGAR").AsInteger();
     db::Query relacoes;
@@ -439,8 +440,12 @@ void TF_Titulo_Pagar_Detalhe::abreAbas() {
     relacoes.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     relacoes.ParamByName(QStringLiteral("EMPRESA")).SetValue(f("CODIGO_EMPRESA").Value());
     NotaEntrada->Prepara(chave);
-    HistoricoPagamento->Abre(chave, {&NotaEntrada->Q, &relacoes});
-    m_relacoes = QVariantList{0, 1, false, false, false};
+    HistoricoPagamento->Abre(
+        chave, {&NotaEntrada->Q, &relacoes, &Ocorrencias->Prepara(), &Anexos->Prepara(),
+                &Modalidade->Prepara(), &Distribuicao->Prepara()});
+    Modalidade->Conclui();
+    m_relacoes =
+        QVariantList{0, 1, false, false, false, QVariant(), QVariant(), false, QVariant(), 0};
     if (!relacoes.IsEmpty())
         for (int i = 0; i < relacoes.FieldCount() && i < m_relacoes.size(); ++i)
             m_relacoes[i] = relacoes.Fields(i).Value();
@@ -451,8 +456,6 @@ void TF_Titulo_Pagar_Detalhe::abreAbas() {
         p->Q.Close();
         m_abasPendentes[aba] = [p, chave] { p->Abre(chave); };
     }
-    Ocorrencias->Abre();
-    Anexos->Abre();
     if (m_relacoes[2].toBool())
         HistoricoCancelamentoPagFor->Abre(chave);
     else
@@ -460,8 +463,6 @@ void TF_Titulo_Pagar_Detalhe::abreAbas() {
     m_ui->TabSheet7->SetTabVisible(HistoricoCancelamentoPagFor->Q.Active() &&
                                    !HistoricoCancelamentoPagFor->Q.IsEmpty());
     if (f("ORIGEM").AsString() == Origem::Adiantamento) Compensacao->Abre(chave);
-    Modalidade->Abre();
-    Distribuicao->Abre();
     m_ui->tbsHistoricoAprovacao->SetTabVisible(m_relacoes[1].toInt() > 1);
 }
 
@@ -575,16 +576,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     e.aprovacaoPagamento = Configuracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
     e.replicacao = Configuracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS")).toInt() == 1;
     e.utilizaAcademico = m_itensOrigem.size() == 8;
-    e.alteraTituloPagar =
-        Consulta(QStringLiteral("SELECT altera_titulo_pagar FROM korva_fin.parametros WHERE "
-                                "codigo_empresa = :EMPRESA"),
-                 {{"EMPRESA", frame::RetornaEmpresa()}})
-            .toInt();
-    const auto func =
-        Registro(QStringLiteral("SELECT altera_distribuicao FROM korva_rh.funcionario "
-                                "WHERE upper(username) = upper(current_user)"),
-                 {});
-    if (func) e.alterarDistribuicao = func->at(0).toInt() != 0;
+    // The session company's parameters and the user's employee row, as the show read them.
+    e.alteraTituloPagar = m_relacoes[sql::rlAlteraTituloPagar].toInt();
+    if (m_relacoes[sql::rlFuncionario].toBool())
+        e.alterarDistribuicao = m_relacoes[sql::rlAlteraDistribuicao].toInt() != 0;
     e.alteraDistribuicaoAnterior = altera_distribuicao;
     e.temPagamentos = !HistoricoPagamento->Q_Baixa.IsEmpty();
     e.tributacaoEntrada = !f("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull();
@@ -592,7 +587,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     e.integrado = !f("DATA_INTEGRACAO").IsNull() && f("NUMERO_RECNO_DATAFLEX").AsInteger() != 0;
     if (e.origem == Origem::NotaEntrada)
         e.localCobrancaDoUsuario = LocalCobrancaDoUsuario().has_value();
-    e.dataEmissaoHabilitada = m_lista.habilitarDataEmissao(t);
+    const QVariant dias = m_relacoes[sql::rlDiasEmissao];
+    e.dataEmissaoHabilitada =
+        HabilitarDataEmissao(t.State() == DatasetState::Insert, f("ORIGEM").AsString(),
+                             dias.isNull() ? 0 : int(dias.toDouble()));
     e.metodoC = Configuracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C";
     if (e.metodoC) {
         const auto gravado = Registro(

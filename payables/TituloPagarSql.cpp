@@ -428,13 +428,18 @@ QString RecarregaTitulo() {
         "WHERE T.sequencial_titulo_pagar = :CHAVE");
 }
 
+// The open value is the title's, the same on every row: it is computed once (A), not per row.
 QString HistoricoPagamento() {
     return QString::fromUtf8(R"__(/*PRG #4043*/
-SELECT h.*,
-       CASE WHEN t.codigo_indice <> cfg.moeda_nacional
+WITH A AS MATERIALIZED (
+SELECT CASE WHEN t.codigo_indice <> cfg.moeda_nacional
             THEN (t.valor - round(korva_fin.pkg_titulo_pagar__valor_liquidado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp), t.codigo_indice), 2))
                  * korva_fin.valor_indice(t.codigo_indice, CAST(:HOJE AS timestamp))
-            ELSE korva_fin.pkg_titulo_pagar__valor_aberto(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) END AS valor_aberto,
+            ELSE korva_fin.pkg_titulo_pagar__valor_aberto(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) END AS valor_aberto
+  FROM korva_fin.titulo_pagar t
+ CROSS JOIN korva.config_korva cfg
+ WHERE t.sequencial_titulo_pagar = :SEQUENCIAL)
+SELECT h.*, A.valor_aberto,
        sum(CASE WHEN h.situacao = 'Aprovado' THEN h.valor_liquido ELSE 0 END) OVER () AS valor_liquidado
   FROM (SELECT p.data, p.codigo_tipo_baixa, p.usuario, p.data_criacao, p.acrescimo1 + p.acrescimo2 AS acrescimos,
                p.desconto1 + p.desconto2 AS descontos, p.valor_liquido, p.valor_bruto, 0 AS estorno, 'Aprovado' AS situacao,
@@ -500,8 +505,7 @@ SELECT h.*,
           LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = ct.codigo_agencia
           LEFT JOIN korva_fin.indice i ON i.codigo_indice = ept.moeda_pagamento
          WHERE ept.sequencial_titulo_pagar = :SEQUENCIAL) h
-  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = :SEQUENCIAL
- CROSS JOIN korva.config_korva cfg
+ CROSS JOIN A
  ORDER BY h.data, h.data_criacao)__");
 }
 

@@ -181,13 +181,17 @@ void PaginaCusto::AjustaPlano(bool unificado) {
         c->SetCaption(unificado ? t("Conta Contábil") : t("Empenho"));
 }
 
-void PaginaCusto::Abre() {
+db::Query& PaginaCusto::Prepara() {
     db::Query& q = Q_Custo_Titulo_Pagar;
     q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .SetValue(
             m_frame.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger());
-    q.Open();
+    return q;
+}
+
+void PaginaCusto::Abre() {
+    Prepara().Open();
 }
 
 void PaginaCusto::AbreTotais() {

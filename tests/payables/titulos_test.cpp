@@ -220,6 +220,33 @@ TEST_F(Titulos, ThePaymentHistoryListsTheReversalTwiceAndSumsWithoutModality) {
         });
 }
 
+// A payment made under a payment modality is listed in the history but left out of the sum
+// without modality, which comes from the history as it was read; the approval trail is read
+// when its tab is first shown, not at the window's show.
+TEST_F(Titulos, AModalityPaymentIsListedNotSummedAndTheTrailWaitsForItsTab) {
+    sql("insert into korva_fin.pagamento_titulo (sequencial_pagamento_titulo, "
+        "sequencial_titulo_pagar, data, codigo_tipo_baixa, usuario, valor_bruto, valor_liquido, "
+        "id_titulo_pagar_modalidade) values (60099, 880117, current_date - 1, 'PG', 'ana_souza', "
+        "100, 100, 1)");
+    lista->AbreTitulo(880117, true);
+    comDetalhe([&] { lista->B_AlteraClick(); },
+               [&](TF_Titulo_Pagar_Detalhe& d) {
+                   ASSERT_EQ(d.HistoricoPagamento->Q_Baixa.RecordCount(), 4);
+                   EXPECT_EQ(d.HistoricoPagamento->SomaPagamentosSemModalidade(),
+                             db::Decimal(5400));
+                   EXPECT_EQ(d.HistoricoPagamento->Q_Baixa.RecordCount(), 4)
+                       << "the sum leaves the history as it was read";
+                   EXPECT_FALSE(d.HistoricoAprovacao->Q.Active());
+                   d.PageControl1->SetActivePage(d.ui().tbsHistoricoAprovacao);
+                   d.PageControl1Change();
+                   ASSERT_TRUE(d.HistoricoAprovacao->Q.Active());
+                   EXPECT_EQ(d.HistoricoAprovacao->Q.RecordCount(), 3);  // creation, 2 steps
+                   d.PageControl1->SetActivePage(d.ui().TabSheet1);
+                   d.PageControl1Change();
+                   EXPECT_TRUE(d.HistoricoAprovacao->Q.Active()) << "read once per show";
+               });
+}
+
 // The summary of "Histórico Pagamento" shows the title's amounts in the money format at the
 // window's first showing and at every later one, the list opened again in between.
 TEST_F(Titulos, ThePaymentSummaryShowsMoneyAtEveryOpening) {
