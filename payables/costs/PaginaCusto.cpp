@@ -302,7 +302,7 @@ void PaginaCusto::Q_Custo_Titulo_PagarAfterOpen() {
     if (db::Field* f = Q_Custo_Titulo_Pagar.FindField(QStringLiteral("VALOR")))
         f->DisplayFormat = QStringLiteral("##,###,##0.00");
     if (db::Field* f = Q_Custo_Titulo_Pagar.FindField(QStringLiteral("OBSERVACAO"))) f->Size = 500;
-    AbreTotais();
+    // The totals are read by the scroll that follows every opening, once.
     Habilita(m_adiciona, m_modifica, m_exclui);
 }
 
