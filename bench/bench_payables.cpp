@@ -1,7 +1,9 @@
 // The payable titles: the list opened by key over a table of 20,000 titles, and the title
 // window opened on a title with 50 payments (every query of its show), each beside its main
-// statement run bare on libpq, with the statements and round trips each sends.
+// statement run bare on libpq, with the statements and round trips each sends. The window's
+// show prints its time, statements and round trips as figures.
 #include "ContagemFio.h"
+#include "Figuras.h"
 #include "payables/TF_Titulo_Pagar.h"
 #include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/TituloPagarSql.h"
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace korva;
@@ -29,28 +32,27 @@ struct Fixture {
     db::Database db{"Data_Base"};
     std::unique_ptr<payables::TF_Titulo_Pagar> lista;
     Fixture() {
-        test::exec(
-            conn,
-            "create temp table modelo as select * from korva_fin.titulo_pagar where "
-            "sequencial_titulo_pagar = 880113;"
-            "do $$ declare cols text; begin"
-            " select string_agg(case column_name when 'sequencial_titulo_pagar' then "
-            "'1000000 + g' when 'numero_titulo' then 'cast(g as varchar)'"
-            " when 'data_vencimento' then 'current_date - 200 + (g % 400)'"
-            " else quote_ident(column_name) end, ', ' order by ordinal_position) into cols"
-            "  from information_schema.columns"
-            "  where table_schema = 'korva_fin' and table_name = 'titulo_pagar';"
-            " execute 'insert into korva_fin.titulo_pagar select ' || cols ||"
-            "  ' from modelo, generate_series(1, 20000) g';"
-            " end $$;"
-            "insert into korva_fin.movimento_bancario select 80000 + g, 1, 'TED', "
-            "cast(g as varchar), null, current_date - g, 'ana_souza' from "
-            "generate_series(1, 50) g;"
-            "insert into korva_fin.pagamento_titulo (sequencial_pagamento_titulo, "
-            "sequencial_titulo_pagar, sequencial_movimento_bancario, data, "
-            "codigo_tipo_baixa, usuario, valor_bruto, valor_liquido) select 90000 + g, "
-            "880113, 80000 + g, current_date - g, 'PG', 'ana_souza', 10, 10 from "
-            "generate_series(1, 50) g");
+        test::exec(conn,
+                   "create temp table modelo as select * from korva_fin.titulo_pagar where "
+                   "sequencial_titulo_pagar = 880113;"
+                   "do $$ declare cols text; begin"
+                   " select string_agg(case column_name when 'sequencial_titulo_pagar' then "
+                   "'1000000 + g' when 'numero_titulo' then '''B'' || g'"
+                   " when 'data_vencimento' then 'current_date - 200 + (g % 400)'"
+                   " else quote_ident(column_name) end, ', ' order by ordinal_position) into cols"
+                   "  from information_schema.columns"
+                   "  where table_schema = 'korva_fin' and table_name = 'titulo_pagar';"
+                   " execute 'insert into korva_fin.titulo_pagar select ' || cols ||"
+                   "  ' from modelo, generate_series(1, 20000) g';"
+                   " end $$;"
+                   "insert into korva_fin.movimento_bancario select 80000 + g, 1, 'TED', "
+                   "cast(g as varchar), null, current_date - g, 'ana_souza' from "
+                   "generate_series(1, 50) g;"
+                   "insert into korva_fin.pagamento_titulo (sequencial_pagamento_titulo, "
+                   "sequencial_titulo_pagar, sequencial_movimento_bancario, data, "
+                   "codigo_tipo_baixa, usuario, valor_bruto, valor_liquido) select 90000 + g, "
+                   "880113, 80000 + g, current_date - g, 'PG', 'ana_souza', 10, 10 from "
+                   "generate_series(1, 50) g");
         test::exec(conn, "vacuum analyze korva_fin.titulo_pagar");
         test::exec(conn, "vacuum analyze korva_fin.pagamento_titulo");
         db.attach(conn);
@@ -123,23 +125,47 @@ void BM_ListaPorChaveLibpq(benchmark::State& st) {
     st.counters["round_trips"] = 1;
 }
 
+// The title window's show on the title with 50 payments, timed alone; one more show, traced,
+// counts its statements and round trips.
 void BM_AbreDetalhe(benchmark::State& st) {
     Fixture& f = fx();
-    std::pair<int, int> n;
-    for (auto _ : st) {
+    payables::TF_Titulo_Pagar_Detalhe& d = *f.lista->F_Titulo_Pagar_Detalhe;
+    const auto mostra = [&] {
+        d.Show();  // the show sequence: every tab's query and the control rule
+        d.hide();
+        f.lista->Q_TituloPagar.Cancel();
+    };
+    const auto prepara = [&] {
         f.lista->AbreTitulo(kTituloPagamentos, true);
-        payables::TF_Titulo_Pagar_Detalhe& d = *f.lista->F_Titulo_Pagar_Detalhe;
         d.AtivaOuDesativa = true;
         d.MainTable = &f.lista->Q_TituloPagar;
         f.lista->Q_TituloPagar.Edit();
-        Fio fio(f.conn);
-        d.Show();  // the show sequence: every tab's query and the control rule
-        n = fio.fim();
+    };
+    using Clock = std::chrono::steady_clock;
+    double total = 0;
+    int vezes = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        prepara();
+        st.ResumeTiming();
+        const auto t0 = Clock::now();
+        d.Show();
+        total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        ++vezes;
+        st.PauseTiming();
         d.hide();
         f.lista->Q_TituloPagar.Cancel();
+        st.ResumeTiming();
     }
-    st.counters["statements"] = n.first;
-    st.counters["round_trips"] = n.second;
+    prepara();
+    Fio fio(f.conn);
+    mostra();
+    const auto [statements, roundTrips] = fio.fim();
+    st.counters["statements"] = statements;
+    st.counters["round_trips"] = roundTrips;
+    bench::figura("title_window_ms", total / vezes);
+    bench::figura("title_window_statements", statements);
+    bench::figura("title_window_round_trips", roundTrips);
 }
 
 void BM_HistoricoLibpq(benchmark::State& st) {
@@ -169,5 +195,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     g_fixture.reset();
     benchmark::Shutdown();
+    bench::imprimeFiguras();
     return 0;
 }

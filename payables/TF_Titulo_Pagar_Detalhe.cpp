@@ -168,9 +168,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     };
     servicos.calculaValorLiquido = [this] { Documento->Calcula_Valor_Liquido(); };
     servicos.pagamentosSemModalidade = [this] {
-        const db::Decimal soma = HistoricoPagamento->SomaPagamentosSemModalidade();
-        HistoricoPagamento->Abre(f("SEQUENCIAL_TITULO_PAGAR").AsInteger());
-        return soma;
+        return HistoricoPagamento->SomaPagamentosSemModalidade();
     };
     servicos.habilitaFavorecido = [this](bool on) {
         if (on && !Editando()) return;
@@ -382,7 +380,7 @@ db::DataSource* TF_Titulo_Pagar_Detalhe::DS_Titulo() {
     return &m_lista.DS_TituloPagar;
 }
 QDate TF_Titulo_Pagar_Detalhe::Hoje() {
-    return frame::DataHoraServidor().date();
+    return m_hoje.isValid() ? m_hoje : frame::DataHoraServidor().date();
 }
 QVariant TF_Titulo_Pagar_Detalhe::Configuracao(const QString& coluna) {
     const auto it = m_configuracao.find(coluna.toUpper());
@@ -436,18 +434,33 @@ void TF_Titulo_Pagar_Detalhe::FormCreate() {
 
 // --- Show --------------------------------------------------------------------------------
 
+// What the show needs of the title's tabs is read together, in one round trip: the payment
+// history with its totals, the entry invoices, the occurrences, attachments, modality records
+// and distribution lines, which of the rarer relation tabs have rows and what the control rule
+// reads. The cancellation and approval trails are read when their tab is first shown.
 void TF_Titulo_Pagar_Detalhe::abreAbas() {
     const qint64 chave = f("SEQUENCIAL_TITULO_PAGAR").AsInteger();
-    HistoricoPagamento->Abre(chave);
-    NotaEntrada->Abre(chave);
-    HistoricoCancelamento->Abre(chave);
-    HistoricoAprovacao->Abre(chave);
-    Ocorrencias->Abre();
-    Anexos->Abre();
-    // One read tells which of the rarer relation tabs have rows; only those are opened.
-    m_relacoes = Registro(sql::EstadoRelacoes(),
-                          {{"CHAVE", chave}, {"EMPRESA", f("CODIGO_EMPRESA").Value()}})
-                     .value_or(QVariantList{0, 1, false, false, false});
+    db::Query relacoes;
+    relacoes.SetSQL(sql::EstadoRelacoes());
+    relacoes.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    relacoes.ParamByName(QStringLiteral("EMPRESA")).SetValue(f("CODIGO_EMPRESA").Value());
+    NotaEntrada->Prepara(chave);
+    HistoricoPagamento->Abre(
+        chave, {&NotaEntrada->Q, &relacoes, &Ocorrencias->Prepara(), &Anexos->Prepara(),
+                &Modalidade->Prepara(), &Distribuicao->Prepara()});
+    Modalidade->Conclui();
+    m_relacoes =
+        QVariantList{0, 1, false, false, false, QVariant(), QVariant(), false, QVariant(), 0};
+    if (!relacoes.IsEmpty())
+        for (int i = 0; i < relacoes.FieldCount() && i < m_relacoes.size(); ++i)
+            m_relacoes[i] = relacoes.Fields(i).Value();
+    m_abasPendentes.clear();
+    for (auto [aba, p] : {std::pair<ui::TabSheet*, PaginaGrade*>{m_ui->tbHistoricoCancelamentoBaixa,
+                                                                 HistoricoCancelamento},
+                          {m_ui->tbsHistoricoAprovacao, HistoricoAprovacao}}) {
+        p->Q.Close();
+        m_abasPendentes[aba] = [p, chave] { p->Abre(chave); };
+    }
     if (m_relacoes[2].toBool())
         HistoricoCancelamentoPagFor->Abre(chave);
     else
@@ -455,26 +468,41 @@ void TF_Titulo_Pagar_Detalhe::abreAbas() {
     m_ui->TabSheet7->SetTabVisible(HistoricoCancelamentoPagFor->Q.Active() &&
                                    !HistoricoCancelamentoPagFor->Q.IsEmpty());
     if (f("ORIGEM").AsString() == Origem::Adiantamento) Compensacao->Abre(chave);
-    Modalidade->Abre();
-    Distribuicao->Abre();
     m_ui->tbsHistoricoAprovacao->SetTabVisible(m_relacoes[1].toInt() > 1);
+}
+
+// A tab whose contents wait for its first showing reads them now.
+void TF_Titulo_Pagar_Detalhe::AbreAbaMostrada() {
+    const auto it = m_abasPendentes.find(PageControl1->ActivePage());
+    if (it == m_abasPendentes.end()) return;
+    const std::function<void()> abre = std::move(it->second);
+    m_abasPendentes.erase(it);
+    abre();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow() {
     Ui::TCF_Titulo_Pagar_Detalhe& u = *m_ui;
     db::Query& t = Titulo();
     MainTable = &t;
-    // The configuration is read once for the whole show, and read afresh at the next.
+    // The configuration and the server's day are read once for the whole show, and read afresh
+    // at the next.
     m_configuracao.clear();
+    m_hoje = QDate();
     {
         db::Query c;
-        c.SetSQL(QStringLiteral("SELECT * FROM korva.config_korva"));
+        c.SetSQL(sql::ConfiguracaoEHoje());
         c.Open();
-        if (!c.IsEmpty())
-            for (int i = 0; i < c.FieldCount(); ++i)
-                m_configuracao[c.Fields(i).FieldName().toUpper()] = c.Fields(i).Value();
+        if (!c.IsEmpty()) {
+            m_hoje = c.Fields(0).AsDateTime().date();
+            if (!c.Fields(1).IsNull())
+                for (int i = 2; i < c.FieldCount(); ++i)
+                    m_configuracao[c.Fields(i).FieldName().toUpper()] = c.Fields(i).Value();
+        }
     }
-    const auto semConfiguracao = qScopeGuard([this] { m_configuracao.clear(); });
+    const auto semConfiguracao = qScopeGuard([this] {
+        m_configuracao.clear();
+        m_hoje = QDate();
+    });
     Documento->ui().pgcObservacao->SetActivePageIndex(0);
     const bool adiantamento = f("ORIGEM").AsString() == Origem::Adiantamento;
     Compensacao->setVisible(adiantamento);
@@ -553,16 +581,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     e.aprovacaoPagamento = Configuracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
     e.replicacao = Configuracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS")).toInt() == 1;
     e.utilizaAcademico = m_itensOrigem.size() == 8;
-    e.alteraTituloPagar =
-        Consulta(QStringLiteral("SELECT altera_titulo_pagar FROM korva_fin.parametros WHERE "
-                                "codigo_empresa = :EMPRESA"),
-                 {{"EMPRESA", frame::RetornaEmpresa()}})
-            .toInt();
-    const auto func =
-        Registro(QStringLiteral("SELECT altera_distribuicao FROM korva_rh.funcionario "
-                                "WHERE upper(username) = upper(current_user)"),
-                 {});
-    if (func) e.alterarDistribuicao = func->at(0).toInt() != 0;
+    // The session company's parameters and the user's employee row, as the show read them.
+    e.alteraTituloPagar = m_relacoes[sql::rlAlteraTituloPagar].toInt();
+    if (m_relacoes[sql::rlFuncionario].toBool())
+        e.alterarDistribuicao = m_relacoes[sql::rlAlteraDistribuicao].toInt() != 0;
     e.alteraDistribuicaoAnterior = altera_distribuicao;
     e.temPagamentos = !HistoricoPagamento->Q_Baixa.IsEmpty();
     e.tributacaoEntrada = !f("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull();
@@ -570,7 +592,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     e.integrado = !f("DATA_INTEGRACAO").IsNull() && f("NUMERO_RECNO_DATAFLEX").AsInteger() != 0;
     if (e.origem == Origem::NotaEntrada)
         e.localCobrancaDoUsuario = LocalCobrancaDoUsuario().has_value();
-    e.dataEmissaoHabilitada = m_lista.habilitarDataEmissao(t);
+    const QVariant dias = m_relacoes[sql::rlDiasEmissao];
+    e.dataEmissaoHabilitada =
+        HabilitarDataEmissao(t.State() == DatasetState::Insert, f("ORIGEM").AsString(),
+                             dias.isNull() ? 0 : int(dias.toDouble()));
     e.metodoC = Configuracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C";
     if (e.metodoC) {
         const auto gravado = Registro(
@@ -658,6 +683,7 @@ void TF_Titulo_Pagar_Detalhe::aplica(const ResultadoControles& r) {
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
     AplicaEscolhasOrigem();
+    AbreAbaMostrada();
     if (PageControl1->ActivePage() == m_ui->TabSheet4) Modalidade->Abre();
     if (PageControl1->ActivePage() == m_ui->TabSheet2) Distribuicao->GeraCustoTituloPagar();
     if (PageControl1->ActivePage() == m_ui->tabAnexos) Anexos->tabAnexosShow();

@@ -136,6 +136,8 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void DBEdit18Exit();
     void RG_OrigemExit();
     void PageControl1Change();
+    // Reads the contents of the tab shown when they wait for its first showing.
+    void AbreAbaMostrada();
     // The due dates of the current entry invoice, in their own window.
     void SpeedButton6Click();
     void b_MatriculaClick();
@@ -179,8 +181,12 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     bool m_desvincularNotas = false;
     // KORVA.CONFIG_KORVA as the show read it, once; empty outside the show.
     std::map<QString, QVariant> m_configuracao;
+    // The server's day as the show read it, once; invalid outside the show.
+    QDate m_hoje;
     // What the show read of the title's relations (EstadoRelacoes), for the tabs it fills.
     QVariantList m_relacoes;
+    // The tabs whose contents are read when first shown, since the last show.
+    std::map<const ui::Control*, std::function<void()>> m_abasPendentes;
 };
 
 }  // namespace korva::payables

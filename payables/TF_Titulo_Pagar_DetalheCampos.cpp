@@ -265,9 +265,8 @@ void TF_Titulo_Pagar_Detalhe::ExibeDescricaoOrdemVenda() {
 void TF_Titulo_Pagar_Detalhe::ExibeOrdemVenda() {
     // The sales-order panel belongs to a title compensated against a receivable of its
     // supplier: only then is there a sales order to name.
-    const QVariant qtde =
-        Consulta(sql::CompensacoesComReceber(), {{"CHAVE", f("SEQUENCIAL_TITULO_PAGAR").Value()}});
-    Documento->ui().pnlOrdemVenda->SetVisible(qtde.toLongLong() > 0);
+    Documento->ui().pnlOrdemVenda->SetVisible(m_relacoes[sql::rlCompensacoesReceber].toLongLong() >
+                                              0);
 }
 
 void TF_Titulo_Pagar_Detalhe::Foca(FocoRecusa foco) {

@@ -146,15 +146,25 @@ QStringList ExcluiTitulo() {
 
 // The blocks between "/*CRITERIO-x(I)*/" and "/*CRITERIO-x(F)*/" are switched by the list's
 // opening; each of the field blocks 00 to 13 stands on one line with exactly one "=", which
-// the field search turns into its operator. The titles are chosen first (L, with every block
-// but those of the sale orders); what the list shows of their payments, invoice settlements,
-// reversals, approvals, modalities, exchange contracts and sale orders is then read once per
-// table for all of them, grouped by title, and the day's rate once per currency. The values of
-// the day (net, settled, open) come from those sums and the title's columns in the same pass.
+// the field search turns into its operator. The titles are chosen by L (every block but those
+// of the sale orders), inlined where it is read so that the planner sees the title table's
+// statistics; their keys are kept once (K) for the side tables. What the list shows of their
+// payments, invoice settlements, reversals, approvals, modalities, exchange contracts and sale
+// orders is read once per table for all of them, grouped by title, and the day's rate once per
+// currency. The values of the day (net, settled, open) come from those sums and the title's
+// columns in the same pass. N computes every shown value from the few title columns it needs
+// and sorts those narrow rows; the whole title row is fetched by its key last, in that order,
+// so that no sort or join carries it. The statement is wrapped so that the filter dialog's
+// criteria and a title click's ordering, which name the list's columns, go in at their markers
+// after it.
 QStringList Lista() {
     return QString::fromUtf8(R"__(/*PRG #4043*/
-WITH L AS MATERIALIZED (
-SELECT T.sequencial_titulo_pagar AS chave,
+SELECT * FROM (
+WITH L AS NOT MATERIALIZED (
+SELECT T.sequencial_titulo_pagar AS chave, T.data_vencimento AS vencimento, T.codigo_indice, T.origem,
+       T.valor, T.data_baixa, T.codigo_cliente, T.codigo_fornecedor, T.codigo_favorecido, T.codigo_banco,
+       T.id_conta_corrente_entidade, T.codigo_empresa, T.codigo_empresa_local, T.sequencial_especie_titulo,
+       T.situacao_aprovacao, T.tipo_desconto, T.data_redirecionamento, T.sequencial_nota_entrada,
        korva_fin.valor_atualizado_colunas(T.valor, T.abatimento, T.data_vencimento_original, T.multa,
            T.mora_diaria, T.desconto_diario, T.valor_juros, T.data_desconto, T.desconto,
            T.tipo_desconto, T.taxa_boleto, T.data_baixa, CAST(:HOJE AS date)) AS atualizado
@@ -171,7 +181,7 @@ SELECT T.sequencial_titulo_pagar AS chave,
 /*CRITERIO-F(I)*/ AND (T.data_vencimento >= CAST(:HOJE AS timestamp) OR T.data_baixa IS NOT NULL) /*CRITERIO-F(F)*/
 /*CRITERIO-E(I)*/ AND T.codigo_empresa = CAST(:EMPRESA AS numeric) /*CRITERIO-E(F)*/
 /*CRITERIO-U(I)*/ AND T.usuario_criacao = CAST(:USUARIO AS varchar) /*CRITERIO-U(F)*/
-/*CRITERIO-U2(I)*/ AND EXISTS (SELECT 1 FROM korva_fin.especie_titulo_usuario etu WHERE etu.id_especie_titulo = T.sequencial_especie_titulo AND upper(etu.usuario) = upper(CAST(:USUARIO AS varchar))) /*CRITERIO-U2(F)*/
+/*CRITERIO-U2(I)*/ AND T.sequencial_especie_titulo = ANY (ARRAY(SELECT etu.id_especie_titulo FROM korva_fin.especie_titulo_usuario etu WHERE upper(etu.usuario) = upper(CAST(:USUARIO AS varchar)))) /*CRITERIO-U2(F)*/
 /*CRITERIO-R(I)*/ AND T.data_baixa IS NULL AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ipr WHERE ipr.sequencial_titulo_pagar = T.sequencial_titulo_pagar AND ipr.retorno IS NULL) /*CRITERIO-R(F)*/
 /*CRITERIO-00(I)*/ AND T.numero_titulo = CAST(:NUMERO_TITULO AS varchar) /*CRITERIO-00(F)*/
 /*CRITERIO-01(I)*/ AND T.sequencial_titulo_pagar = CAST(:CHAVE AS numeric) /*CRITERIO-01(F)*/
@@ -185,45 +195,48 @@ SELECT T.sequencial_titulo_pagar AS chave,
 /*CRITERIO-09(I)*/ AND T.valor = CAST(:VALOR AS numeric) /*CRITERIO-09(F)*/
 /*CRITERIO-10(I)*/ AND CAST(T.codigo_fornecedor AS varchar) = CAST(:CODIGO_FORNECEDOR AS varchar) /*CRITERIO-10(F)*/
 )
+, K AS MATERIALIZED (SELECT L.chave, L.sequencial_nota_entrada FROM L)
 , TX AS MATERIALIZED (
-SELECT i.codigo_indice, korva_fin.valor_indice(i.codigo_indice, CAST(:HOJE AS timestamp)) AS taxa
-  FROM korva_fin.indice i)
+SELECT X.codigo_indice, X.taxa,
+       to_char(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' || to_char(X.taxa, 'FM9990D000') AS cotacao_dia
+  FROM (SELECT i.codigo_indice, korva_fin.valor_indice(i.codigo_indice, CAST(:HOJE AS timestamp)) AS taxa
+          FROM korva_fin.indice i) X)
 , PT AS (
 SELECT p.sequencial_titulo_pagar AS chave,
        sum(p.valor_liquido) FILTER (WHERE p.data < CAST(:HOJE AS date) + 1) AS liquidado,
-       CASE WHEN count(DISTINCT coalesce(ag.codigo_banco, 0)) > 1 THEN 'DIVERSOS'
+       CASE WHEN min(coalesce(ag.codigo_banco, 0)) <> max(coalesce(ag.codigo_banco, 0)) THEN 'DIVERSOS'
             ELSE CAST(coalesce(max(ag.codigo_banco), 0) AS varchar) END AS banco,
-       CASE WHEN count(DISTINCT coalesce(ag.numero_agencia, '0')) > 1 THEN 'DIVERSAS'
+       CASE WHEN min(coalesce(ag.numero_agencia, '0')) <> max(coalesce(ag.numero_agencia, '0')) THEN 'DIVERSAS'
             ELSE coalesce(max(ag.numero_agencia), '0') END AS agencia,
-       CASE WHEN count(DISTINCT coalesce(ct.numero_conta, '0')) > 1 THEN 'DIVERSAS'
+       CASE WHEN min(coalesce(ct.numero_conta, '0')) <> max(coalesce(ct.numero_conta, '0')) THEN 'DIVERSAS'
             ELSE coalesce(max(ct.numero_conta), '0') END AS conta,
-       CASE WHEN count(DISTINCT coalesce(mb.documento, '0')) > 1 THEN 'DIVERSOS'
+       CASE WHEN min(coalesce(mb.documento, '0')) <> max(coalesce(mb.documento, '0')) THEN 'DIVERSOS'
             ELSE '(' || coalesce(max(mb.codigo_especie), '0') || ') ' || coalesce(max(mb.documento), '0') END AS documento
-  FROM L
-  JOIN korva_fin.pagamento_titulo p ON p.sequencial_titulo_pagar = L.chave
+  FROM K
+  JOIN korva_fin.pagamento_titulo p ON p.sequencial_titulo_pagar = K.chave
   LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
   LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
   LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = ct.codigo_agencia
  GROUP BY p.sequencial_titulo_pagar)
 , FT AS (
 SELECT f.sequencial_titulo_pagar AS chave, sum(f.valor_liquido) AS liquidado
-  FROM L
-  JOIN korva_fin.pagamento_fatura f ON f.sequencial_titulo_pagar = L.chave
+  FROM K
+  JOIN korva_fin.pagamento_fatura f ON f.sequencial_titulo_pagar = K.chave
  WHERE f.data < CAST(:HOJE AS date) + 1
  GROUP BY f.sequencial_titulo_pagar)
 , ES AS (
 SELECT e.sequencial_titulo_pagar AS chave,
        sum(CASE WHEN ep.data < CAST(:HOJE AS date) + 1 THEN 0 ELSE e.valor_liquido END) AS liquidado
-  FROM L
-  JOIN korva_fin.estorno_pagamento_titulo e ON e.sequencial_titulo_pagar = L.chave
+  FROM K
+  JOIN korva_fin.estorno_pagamento_titulo e ON e.sequencial_titulo_pagar = K.chave
   JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = e.id_estorno_pagamento
   JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = e.sequencial_movimento_bancario
  WHERE m.data < CAST(:HOJE AS date) + 1
  GROUP BY e.sequencial_titulo_pagar)
 , CC AS (
 SELECT cc.sequencial_titulo_pagar AS chave, count(*) AS qtde, max(cc.valor_cambio) AS valor_cambio
-  FROM L
-  JOIN korva_fin.contrato_cambio cc ON cc.sequencial_titulo_pagar = L.chave
+  FROM K
+  JOIN korva_fin.contrato_cambio cc ON cc.sequencial_titulo_pagar = K.chave
  GROUP BY cc.sequencial_titulo_pagar)
 , AP AS (
 SELECT a.sequencial_titulo_pagar AS chave,
@@ -233,75 +246,74 @@ SELECT a.sequencial_titulo_pagar AS chave,
        to_char(max(a.data) FILTER (WHERE a.tipo = 'A'), 'DD/MM/YYYY HH24:MI:SS') AS data_aprovacao,
        count(*) FILTER (WHERE a.tipo = 'A') AS existe_aprovacao,
        count(*) FILTER (WHERE a.tipo = 'V') AS existe_visto
-  FROM L
-  JOIN korva_fin.titulo_pagar_aprovacao a ON a.sequencial_titulo_pagar = L.chave
+  FROM K
+  JOIN korva_fin.titulo_pagar_aprovacao a ON a.sequencial_titulo_pagar = K.chave
  GROUP BY a.sequencial_titulo_pagar)
 , MOD AS (
 SELECT m.sequencial_titulo_pagar AS chave,
-       CASE WHEN count(DISTINCT m.descricao_modalidade) > 1 THEN 'DIVERSAS' ELSE max(m.descricao_modalidade) END AS descricao
-  FROM L
-  JOIN korva_fin.titulo_pagar_modalidade m ON m.sequencial_titulo_pagar = L.chave
+       CASE WHEN min(m.descricao_modalidade) <> max(m.descricao_modalidade) THEN 'DIVERSAS' ELSE max(m.descricao_modalidade) END AS descricao
+  FROM K
+  JOIN korva_fin.titulo_pagar_modalidade m ON m.sequencial_titulo_pagar = K.chave
  GROUP BY m.sequencial_titulo_pagar)
 , OV AS (
 SELECT n.chave,
        substr(string_agg(DISTINCT CAST(ov.id_ordem_venda AS varchar), ','), 1, 100) AS numero_ordem_venda,
        substr(string_agg(DISTINCT ov.numero_referencia_frigorifico, ','), 1, 100) AS numero_referencia_frigorifico,
        substr(string_agg(DISTINCT ov.numero_referencia_cliente, ','), 1, 100) AS numero_referencia_cliente
-  FROM (SELECT L.chave, tn.sequencial_nota_entrada AS nota
-          FROM L
-          JOIN korva_fin.titulo_pagar tn ON tn.sequencial_titulo_pagar = L.chave
-         WHERE tn.sequencial_nota_entrada IS NOT NULL
+  FROM (SELECT K.chave, K.sequencial_nota_entrada AS nota
+          FROM K
+         WHERE K.sequencial_nota_entrada IS NOT NULL
            AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vn
-                            WHERE vn.sequencial_nota_entrada = tn.sequencial_nota_entrada)
+                            WHERE vn.sequencial_nota_entrada = K.sequencial_nota_entrada)
         UNION ALL
-        SELECT L.chave, vn.sequencial_nota_entrada
-          FROM L
-          JOIN korva_mat.vencimentos_nota vn ON vn.sequencial_titulo_pagar = L.chave) n
+        SELECT K.chave, vn.sequencial_nota_entrada
+          FROM K
+          JOIN korva_mat.vencimentos_nota vn ON vn.sequencial_titulo_pagar = K.chave) n
   JOIN korva_mat.nota_entrada_invoice nei ON nei.sequencial_nota_entrada = n.nota
   JOIN korva_ven.invoice inv ON inv.id_invoice = nei.id_invoice
   JOIN korva_ven.ordem_venda ov ON ov.id_ordem_venda = inv.id_ordem_venda
  GROUP BY n.chave)
-SELECT T.*,
-       CAST(CAST(T.xmin AS text) AS bigint) AS versao_registro,
-       CASE WHEN T.codigo_indice <> CFG.moeda_nacional
-            THEN T.valor * CASE WHEN T.origem = 'T' AND CC.qtde > 0 THEN CC.valor_cambio ELSE TX.taxa END
-            ELSE T.valor END AS valor_titulo,
+, N AS (
+SELECT L.chave, L.vencimento,
+       CASE WHEN L.codigo_indice <> (SELECT c.moeda_nacional FROM korva.config_korva c LIMIT 1)
+            THEN L.valor * CASE WHEN L.origem = 'T' AND CC.qtde > 0 THEN CC.valor_cambio ELSE TX.taxa END
+            ELSE L.valor END AS valor_titulo,
        E.codigo_especie, E.descricao AS descricao_especie_titulo,
        F.razao_social AS favorecido,
        I.mascara, I.cifra, I.descricao AS descricao_indice,
-       to_char(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' || to_char(TX.taxa, 'FM9990D000') AS cotacao_dia,
+       TX.cotacao_dia,
        L.atualizado AS valor_liquido,
-       CASE WHEN T.codigo_indice <> CFG.moeda_nacional
-            THEN (T.valor - round(V.liquidado, 2)) * TX.taxa ELSE L.atualizado END AS valor_atualizado,
-       CASE WHEN T.codigo_indice <> CFG.moeda_nacional
-            THEN T.valor - round(V.liquidado, 2) ELSE L.atualizado / TX.taxa END AS valor_atualizado_dolar,
+       CASE WHEN L.codigo_indice <> (SELECT c.moeda_nacional FROM korva.config_korva c LIMIT 1)
+            THEN (L.valor - round(V.liquidado, 2)) * TX.taxa ELSE L.atualizado END AS valor_atualizado,
+       CASE WHEN L.codigo_indice <> (SELECT c.moeda_nacional FROM korva.config_korva c LIMIT 1)
+            THEN L.valor - round(V.liquidado, 2) ELSE L.atualizado / TX.taxa END AS valor_atualizado_dolar,
        round(V.liquidado, 2) AS valor_liquido_dolar,
-       CASE WHEN T.data_baixa IS NOT NULL THEN 0 ELSE greatest(T.valor - V.liquidado, 0) END AS valor_aberto,
-       CASE WHEN T.codigo_cliente IS NOT NULL THEN CL.cgc ELSE F.cgc END AS cgc_fornecedor,
-       CASE WHEN T.codigo_cliente IS NOT NULL THEN CL.razao_social ELSE F.razao_social END AS razao_social_fornecedor,
-       CASE WHEN T.codigo_cliente IS NOT NULL THEN CL.tipo_pessoa ELSE F.tipo_pessoa END AS tipo_pessoa_fornecedor,
-       CASE WHEN T.codigo_cliente IS NOT NULL THEN T.codigo_cliente ELSE T.codigo_fornecedor END AS codigo_cliente_fornecedor,
+       CASE WHEN L.data_baixa IS NOT NULL THEN 0 ELSE greatest(L.valor - V.liquidado, 0) END AS valor_aberto,
+       CASE WHEN L.codigo_cliente IS NOT NULL THEN CL.cgc ELSE F.cgc END AS cgc_fornecedor,
+       CASE WHEN L.codigo_cliente IS NOT NULL THEN CL.razao_social ELSE F.razao_social END AS razao_social_fornecedor,
+       CASE WHEN L.codigo_cliente IS NOT NULL THEN CL.tipo_pessoa ELSE F.tipo_pessoa END AS tipo_pessoa_fornecedor,
+       CASE WHEN L.codigo_cliente IS NOT NULL THEN L.codigo_cliente ELSE L.codigo_fornecedor END AS codigo_cliente_fornecedor,
        AP.usuario_visto, AP.data_visto, AP.usuario_aprovacao, AP.data_aprovacao,
        coalesce(AP.existe_aprovacao, 0) AS existe_aprovacao, coalesce(AP.existe_visto, 0) AS existe_visto,
-       CASE T.situacao_aprovacao WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado'
+       CASE L.situacao_aprovacao WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado'
                                  WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END AS situacao,
-       CASE WHEN T.data_baixa IS NULL
+       CASE WHEN L.data_baixa IS NULL
                  AND EXISTS (SELECT 1 FROM korva_fin.item_pagamento_eletronico ipe
-                              WHERE ipe.sequencial_titulo_pagar = T.sequencial_titulo_pagar AND ipe.retorno IS NULL)
+                              WHERE ipe.sequencial_titulo_pagar = L.chave AND ipe.retorno IS NULL)
             THEN 1 ELSE 0 END AS retorno,
        F.codigo_banco AS codigo_banco_f, F.agencia AS codigo_agencia_f, F.digito_agencia AS digito_agencia_f,
        F.conta_corrente AS conta_corrente_f, F.digito_conta AS digito_conta_corrente_f,
        FE.nome_fantasia AS nome_fantasia_fornecedor,
        FAV.razao_social AS razao_favorecido,
        EMP.razao_social AS razao_social_empresa, LOC.razao_social AS razao_social_local, B.nome AS nome_banco,
-       to_char(T.data_redirecionamento, 'DD/MM/YYYY HH24:MI:SS') AS data_hora_redirecionamento,
-       CASE T.tipo_desconto WHEN 'P' THEN '%' WHEN 'V' THEN '$' END AS desc_tipo_desconto,
+       to_char(L.data_redirecionamento, 'DD/MM/YYYY HH24:MI:SS') AS data_hora_redirecionamento,
+       CASE L.tipo_desconto WHEN 'P' THEN '%' WHEN 'V' THEN '$' END AS desc_tipo_desconto,
        MOD.descricao AS descricao_modalidade_pagamento,
        PT.banco AS codigo_banco_pagamento, PT.agencia AS codigo_agencia_pagamento,
        PT.conta AS numero_conta_pagamento, PT.documento AS documento_pagamento,
        coalesce(CC.qtde, 0) AS contrato_cambio,
-       CASE WHEN T.origem = 'T' AND CC.qtde > 0 THEN CC.valor_cambio ELSE TX.taxa END AS valor_cambio,
-       TX.taxa AS cotacao_hoje, T.valor AS valor_total,
+       CASE WHEN L.origem = 'T' AND CC.qtde > 0 THEN CC.valor_cambio ELSE TX.taxa END AS valor_cambio,
+       TX.taxa AS cotacao_hoje, L.valor AS valor_total,
        OV.numero_ordem_venda, OV.numero_referencia_frigorifico, OV.numero_referencia_cliente,
        FAVF.cgc AS cgc_favorecido,
        coalesce(CAST(CCE.codigo_banco AS varchar), CAST(FAVF.codigo_banco AS varchar)) || '-' || coalesce(BF.nome, '') AS banco_fav,
@@ -312,7 +324,51 @@ SELECT T.*,
        coalesce(CCE.conta, FAVF.conta_corrente) AS conta_favorecido_cce,
        coalesce(CCE.digito_conta, FAVF.digito_conta) AS digito_conta_favorecido_cce,
        coalesce(CCE.agencia, FAVF.agencia) AS agencia_favorecido_cce,
-       coalesce(CCE.digito_agencia, FAVF.digito_agencia) AS digito_agencia_cce,
+       coalesce(CCE.digito_agencia, FAVF.digito_agencia) AS digito_agencia_cce
+  FROM L
+  JOIN korva_fin.indice I ON I.codigo_indice = L.codigo_indice
+  JOIN TX ON TX.codigo_indice = L.codigo_indice
+  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = L.sequencial_especie_titulo
+  JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = L.codigo_empresa
+  JOIN korva_fis.empresa LOC ON LOC.codigo_empresa = L.codigo_empresa_local
+  LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = L.codigo_fornecedor
+  LEFT JOIN korva_ven.entidade FE ON FE.id_entidade = F.id_entidade
+  LEFT JOIN korva_mat.fornecedor FAV ON FAV.codigo_fornecedor = L.codigo_favorecido
+  LEFT JOIN korva_fin.cliente CL ON CL.codigo_cliente = L.codigo_cliente
+  LEFT JOIN korva_fin.banco B ON B.codigo_banco = L.codigo_banco
+  LEFT JOIN korva_fin.conta_corrente_entidade CCE ON CCE.id_conta_corrente_entidade = L.id_conta_corrente_entidade
+  LEFT JOIN korva_mat.fornecedor FAVF ON FAVF.id_entidade = CCE.id_entidade
+  LEFT JOIN korva_fin.banco BF ON BF.codigo_banco = coalesce(CCE.codigo_banco, FAVF.codigo_banco)
+  LEFT JOIN PT ON PT.chave = L.chave
+  LEFT JOIN FT ON FT.chave = L.chave
+  LEFT JOIN ES ON ES.chave = L.chave
+  LEFT JOIN CC ON CC.chave = L.chave
+  LEFT JOIN AP ON AP.chave = L.chave
+  LEFT JOIN MOD ON MOD.chave = L.chave
+  LEFT JOIN OV ON OV.chave = L.chave
+ CROSS JOIN LATERAL (SELECT coalesce(PT.liquidado, 0) + coalesce(FT.liquidado, 0) + coalesce(ES.liquidado, 0) AS liquidado) V
+ WHERE true
+/*CRITERIO-11(I)*/ AND OV.numero_ordem_venda = CAST(:NUMERO_ORDEM_VENDA AS varchar) /*CRITERIO-11(F)*/
+/*CRITERIO-12(I)*/ AND OV.numero_referencia_frigorifico = CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS varchar) /*CRITERIO-12(F)*/
+/*CRITERIO-13(I)*/ AND OV.numero_referencia_cliente = CAST(:NUMERO_REFERENCIA_CLIENTE AS varchar) /*CRITERIO-13(F)*/
+ ORDER BY L.vencimento, L.chave)
+SELECT T.*,
+       N.valor_titulo, N.codigo_especie, N.descricao_especie_titulo, N.favorecido, N.mascara,
+       N.cifra, N.descricao_indice, N.cotacao_dia, N.valor_liquido, N.valor_atualizado,
+       N.valor_atualizado_dolar, N.valor_liquido_dolar, N.valor_aberto, N.cgc_fornecedor,
+       N.razao_social_fornecedor, N.tipo_pessoa_fornecedor, N.codigo_cliente_fornecedor,
+       N.usuario_visto, N.data_visto, N.usuario_aprovacao, N.data_aprovacao, N.existe_aprovacao,
+       N.existe_visto, N.situacao, N.retorno, N.codigo_banco_f, N.codigo_agencia_f,
+       N.digito_agencia_f, N.conta_corrente_f, N.digito_conta_corrente_f,
+       N.nome_fantasia_fornecedor, N.razao_favorecido, N.razao_social_empresa,
+       N.razao_social_local, N.nome_banco, N.data_hora_redirecionamento, N.desc_tipo_desconto,
+       N.descricao_modalidade_pagamento, N.codigo_banco_pagamento, N.codigo_agencia_pagamento,
+       N.numero_conta_pagamento, N.documento_pagamento, N.contrato_cambio, N.valor_cambio,
+       N.cotacao_hoje, N.valor_total, N.numero_ordem_venda, N.numero_referencia_frigorifico,
+       N.numero_referencia_cliente, N.cgc_favorecido, N.banco_fav, N.codigo_agencia_fav,
+       N.conta_corrente_fav, N.tipo_pessoa_favorecido_cce, N.codigo_banco_favorecido_cce,
+       N.conta_favorecido_cce, N.digito_conta_favorecido_cce, N.agencia_favorecido_cce,
+       N.digito_agencia_cce,
        CAST(:ABERTO AS varchar) AS p_aberto, CAST(:VENCIDO AS varchar) AS p_vencido,
        CAST(:LIQUIDADO AS varchar) AS p_liquidado, CAST(:CHAVE AS numeric) AS p_chave,
        CAST(:HOJE AS timestamp) AS p_hoje, CAST(:USUARIO AS varchar) AS usuario,
@@ -327,35 +383,12 @@ SELECT T.*,
        CAST(:NUMERO_ORDEM_VENDA AS varchar) AS p_numero_ordem_venda,
        CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS varchar) AS p_numero_ref_frigorifico,
        CAST(:NUMERO_REFERENCIA_CLIENTE AS varchar) AS p_numero_referencia_cliente
-  FROM L
-  JOIN korva_fin.titulo_pagar T ON T.sequencial_titulo_pagar = L.chave
-  JOIN korva_fin.indice I ON I.codigo_indice = T.codigo_indice
-  JOIN TX ON TX.codigo_indice = T.codigo_indice
-  JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = T.sequencial_especie_titulo
-  JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = T.codigo_empresa
-  JOIN korva_fis.empresa LOC ON LOC.codigo_empresa = T.codigo_empresa_local
- CROSS JOIN (SELECT c.moeda_nacional FROM korva.config_korva c LIMIT 1) CFG
-  LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = T.codigo_fornecedor
-  LEFT JOIN korva_ven.entidade FE ON FE.id_entidade = F.id_entidade
-  LEFT JOIN korva_mat.fornecedor FAV ON FAV.codigo_fornecedor = T.codigo_favorecido
-  LEFT JOIN korva_fin.cliente CL ON CL.codigo_cliente = T.codigo_cliente
-  LEFT JOIN korva_fin.banco B ON B.codigo_banco = T.codigo_banco
-  LEFT JOIN korva_fin.conta_corrente_entidade CCE ON CCE.id_conta_corrente_entidade = T.id_conta_corrente_entidade
-  LEFT JOIN korva_mat.fornecedor FAVF ON FAVF.id_entidade = CCE.id_entidade
-  LEFT JOIN korva_fin.banco BF ON BF.codigo_banco = coalesce(CCE.codigo_banco, FAVF.codigo_banco)
-  LEFT JOIN PT ON PT.chave = T.sequencial_titulo_pagar
-  LEFT JOIN FT ON FT.chave = T.sequencial_titulo_pagar
-  LEFT JOIN ES ON ES.chave = T.sequencial_titulo_pagar
-  LEFT JOIN CC ON CC.chave = T.sequencial_titulo_pagar
-  LEFT JOIN AP ON AP.chave = T.sequencial_titulo_pagar
-  LEFT JOIN MOD ON MOD.chave = T.sequencial_titulo_pagar
-  LEFT JOIN OV ON OV.chave = T.sequencial_titulo_pagar
- CROSS JOIN LATERAL (SELECT coalesce(PT.liquidado, 0) + coalesce(FT.liquidado, 0) + coalesce(ES.liquidado, 0) AS liquidado) V
- WHERE true
-/*CRITERIO-11(I)*/ AND OV.numero_ordem_venda = CAST(:NUMERO_ORDEM_VENDA AS varchar) /*CRITERIO-11(F)*/
-/*CRITERIO-12(I)*/ AND OV.numero_referencia_frigorifico = CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS varchar) /*CRITERIO-12(F)*/
-/*CRITERIO-13(I)*/ AND OV.numero_referencia_cliente = CAST(:NUMERO_REFERENCIA_CLIENTE AS varchar) /*CRITERIO-13(F)*/
- ORDER BY T.data_vencimento, T.sequencial_titulo_pagar)__")
+  FROM N
+ CROSS JOIN LATERAL (SELECT R.*, CAST(CAST(R.xmin AS text) AS bigint) AS versao_registro
+                       FROM korva_fin.titulo_pagar R WHERE R.sequencial_titulo_pagar = N.chave OFFSET 0) T
+ ORDER BY N.vencimento, N.chave) X
+/* Clausula WHERE */
+/* Clausula ORDER BY */)__")
         .split(u'\n');
 }
 
@@ -383,6 +416,14 @@ QString EspeciePadrao() {
         "WHEN 'TIT' THEN 1 ELSE 2 END, e.codigo_especie LIMIT 1");
 }
 
+QString ConfiguracaoEHoje() {
+    // The clock now, not the start of the session's transaction.
+    return QStringLiteral(
+        "SELECT date_trunc('second', clock_timestamp()::timestamp) AS hoje_servidor, c.* "
+        "FROM dual LEFT JOIN (SELECT 1 AS existe_configuracao, k.* "
+        "FROM korva.config_korva k LIMIT 1) c ON true");
+}
+
 QString RecarregaTitulo() {
     return QStringLiteral(
         "/*PRG #4043*/ SELECT T.*, CAST(CAST(T.xmin AS text) AS bigint) AS versao_registro, "
@@ -394,13 +435,18 @@ QString RecarregaTitulo() {
         "WHERE T.sequencial_titulo_pagar = :CHAVE");
 }
 
+// The open value is the title's, the same on every row: it is computed once (A), not per row.
 QString HistoricoPagamento() {
     return QString::fromUtf8(R"__(/*PRG #4043*/
-SELECT h.*,
-       CASE WHEN t.codigo_indice <> cfg.moeda_nacional
+WITH A AS MATERIALIZED (
+SELECT CASE WHEN t.codigo_indice <> cfg.moeda_nacional
             THEN (t.valor - round(korva_fin.pkg_titulo_pagar__valor_liquidado(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp), t.codigo_indice), 2))
                  * korva_fin.valor_indice(t.codigo_indice, CAST(:HOJE AS timestamp))
-            ELSE korva_fin.pkg_titulo_pagar__valor_aberto(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) END AS valor_aberto,
+            ELSE korva_fin.pkg_titulo_pagar__valor_aberto(t.sequencial_titulo_pagar, CAST(:HOJE AS timestamp)) END AS valor_aberto
+  FROM korva_fin.titulo_pagar t
+ CROSS JOIN korva.config_korva cfg
+ WHERE t.sequencial_titulo_pagar = :SEQUENCIAL)
+SELECT h.*, A.valor_aberto,
        sum(CASE WHEN h.situacao = 'Aprovado' THEN h.valor_liquido ELSE 0 END) OVER () AS valor_liquidado
   FROM (SELECT p.data, p.codigo_tipo_baixa, p.usuario, p.data_criacao, p.acrescimo1 + p.acrescimo2 AS acrescimos,
                p.desconto1 + p.desconto2 AS descontos, p.valor_liquido, p.valor_bruto, 0 AS estorno, 'Aprovado' AS situacao,
@@ -408,7 +454,8 @@ SELECT h.*,
                coalesce(ct.numero_conta, '0') AS conta,
                '(' || coalesce(mb.codigo_especie, '0') || ') ' || coalesce(mb.documento, '0') AS documento,
                i.cifra, CASE WHEN mb.situacao = 'C' THEN '*' ELSE '' END AS conciliado, p.valor_cotacao,
-               p.observacao, 'Pagar' AS descricao_origem_lancamento
+               p.observacao, 'Pagar' AS descricao_origem_lancamento,
+               CASE WHEN p.id_titulo_pagar_modalidade IS NULL THEN 1 ELSE 0 END AS sem_modalidade
           FROM korva_fin.pagamento_titulo p
           LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
           LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
@@ -420,7 +467,7 @@ SELECT h.*,
                f.valor_liquido, f.valor_bruto, 0, 'Aprovado', '0', NULL, '0',
                '(' || coalesce(e.codigo_especie, '') || ') ' || coalesce(tf.numero_titulo, ''),
                im.cifra, '', 0, f.observacao,
-               CASE WHEN f.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END
+               CASE WHEN f.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END, 1
           FROM korva_fin.pagamento_fatura f
           JOIN korva_fin.titulo_pagar tf ON tf.sequencial_titulo_pagar = f.sequencial_titulo_pagar
           LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = tf.sequencial_especie_titulo
@@ -432,7 +479,7 @@ SELECT h.*,
         SELECT w.data, w.codigo_tipo_baixa, w.usuario, w.data_criacao, w.acrescimo1 + w.acrescimo2, w.desconto1 + w.desconto2,
                w.valor_liquido, w.valor_bruto, 0, 'Aguardando Aprovação', '0', NULL, '0',
                '(' || coalesce(e.codigo_especie, '') || ') ' || coalesce(tw.numero_titulo, ''),
-               im.cifra, '', 0, w.observacao, 'Pagar'
+               im.cifra, '', 0, w.observacao, 'Pagar', 1
           FROM korva_ger.pagamento_fatura_wf w
           JOIN korva_fin.titulo_pagar tw ON tw.sequencial_titulo_pagar = w.sequencial_titulo_pagar
           LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = tw.sequencial_especie_titulo
@@ -445,7 +492,7 @@ SELECT h.*,
                ept.desconto1 + ept.desconto2, ept.valor_liquido, ept.valor_bruto, 0, 'Aprovado',
                CAST(coalesce(ag.codigo_banco, 0) AS varchar), ag.numero_agencia, coalesce(ct.numero_conta, '0'),
                '(' || coalesce(mb.codigo_especie, '0') || ') ' || coalesce(mb.documento, '0'),
-               i.cifra, '', ept.valor_cotacao, ept.observacao, 'Pagar'
+               i.cifra, '', ept.valor_cotacao, ept.observacao, 'Pagar', 1
           FROM korva_fin.estorno_pagamento_titulo ept
           JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = ept.sequencial_movimento_bancario
           LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
@@ -457,7 +504,7 @@ SELECT h.*,
                -(ept.desconto1 + ept.desconto2), -ept.valor_liquido, -ept.valor_bruto, 1, 'Aprovado',
                CAST(coalesce(ag.codigo_banco, 0) AS varchar), ag.numero_agencia, coalesce(ct.numero_conta, '0'),
                '(' || coalesce(mb.codigo_especie, '0') || ') ' || coalesce(mb.documento, '0'),
-               i.cifra, '', ept.valor_cotacao, ept.observacao, 'Pagar'
+               i.cifra, '', ept.valor_cotacao, ept.observacao, 'Pagar', 1
           FROM korva_fin.estorno_pagamento_titulo ept
           JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = ept.id_estorno_pagamento
           LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = ep.sequencial_movimento_bancario
@@ -465,9 +512,16 @@ SELECT h.*,
           LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = ct.codigo_agencia
           LEFT JOIN korva_fin.indice i ON i.codigo_indice = ept.moeda_pagamento
          WHERE ept.sequencial_titulo_pagar = :SEQUENCIAL) h
-  JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = :SEQUENCIAL
- CROSS JOIN korva.config_korva cfg
+ CROSS JOIN A
  ORDER BY h.data, h.data_criacao)__");
+}
+
+QString CifrasResumo() {
+    return QStringLiteral(
+        "SELECT (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = :NACIONAL) AS "
+        "nacional, (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = :ESTRANGEIRA) "
+        "AS estrangeira, (SELECT i.cifra FROM korva_fin.indice i WHERE i.codigo_indice = :TITULO) "
+        "AS titulo FROM dual");
 }
 
 QString HistoricoAprovacao() {

@@ -47,13 +47,19 @@ QString EspeciePadrao();
 // or of none.
 QString ContratoDoFornecedor();
 
+// What the title window's show reads once: the server's day (first column), whether the
+// configuration exists (second) and the configuration row (from the third on).
+QString ConfiguracaoEHoje();
+
 // The stored title read again whole (RecarregaTitulo), with the values of the day.
 QString RecarregaTitulo();
 
 // The payment history of a title (Q_Baixa), five kinds of rows, with the marker "/*FILTRO*/"
-// in the bank payments' condition.
+// in the bank payments' condition; SEM_MODALIDADE is 1 on every row but a bank payment made
+// under a payment modality.
 QString HistoricoPagamento();
-inline const QString MarcadorFiltro = QStringLiteral("/*FILTRO*/");
+// The currency symbols of the history's summary: national, first foreign and the title's.
+QString CifrasResumo();
 // The approval trail (Q_HistoricoAprovacao), the entry invoices (Q_NotaEntrada), the settlement
 // cancellations (Q_HistoricoCancelamento) and the settled totals (Q_Resumo).
 QString HistoricoAprovacao();

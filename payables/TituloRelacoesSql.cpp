@@ -136,7 +136,16 @@ SELECT (SELECT t.pedido_cheque FROM korva_fin.titulo_pagar t WHERE t.sequencial_
        EXISTS (SELECT 1 FROM korva_fin.historico_cancelamento_pagfor h WHERE h.sequencial_titulo_pagar = :CHAVE) AS pagfor,
        EXISTS (SELECT 1 FROM korva_fin.item_conversao_pagar i
                 WHERE i.sequencial_titulo_origem = :CHAVE OR i.sequencial_titulo_destino = :CHAVE) AS conversao,
-       EXISTS (SELECT 1 FROM korva_fin.pagamento_tit_com_adiantamento a WHERE a.sequencial_titulo_pagar = :CHAVE) AS adiantamentos)__");
+       EXISTS (SELECT 1 FROM korva_fin.pagamento_tit_com_adiantamento a WHERE a.sequencial_titulo_pagar = :CHAVE) AS adiantamentos,
+       (SELECT p.altera_titulo_pagar FROM korva_fin.parametros p
+         WHERE p.codigo_empresa = korva.pkg_korva__get_empresa()) AS altera_titulo_pagar,
+       (SELECT f.altera_distribuicao FROM korva_rh.funcionario f
+         WHERE upper(f.username) = upper(current_user) LIMIT 1) AS altera_distribuicao,
+       EXISTS (SELECT 1 FROM korva_rh.funcionario f WHERE upper(f.username) = upper(current_user)) AS funcionario,
+       (SELECT c.valor_n FROM korva_fis.parametro_contabil c
+         WHERE c.nome = 'p$dias_emissao_titulo_avulso') AS dias_emissao_titulo_avulso,
+       ()__") +
+           CompensacoesComReceber() + QStringLiteral(") AS compensacoes_receber");
 }
 
 QString VencimentosNotaEntrada() {

@@ -20,8 +20,26 @@ QString ConversaoOrigem();
 QString ConversaoDestino();
 // What the show reads of the title at once: PEDIDO_CHEQUE, QTDE_APROVACAO_FINANCEIRA (of the
 // company, :EMPRESA), and whether it has electronic-payment cancellations (PAGFOR), a conversion
-// (CONVERSAO) and advance titles that paid it (ADIANTAMENTOS).
+// (CONVERSAO) and advance titles that paid it (ADIANTAMENTOS); then what the control rule and the
+// sales-order panel read: ALTERA_TITULO_PAGAR of the session company's parameters,
+// ALTERA_DISTRIBUICAO of the connected user's employee row and whether there is one
+// (FUNCIONARIO), the days an issue date may be typed back (DIAS_EMISSAO_TITULO_AVULSO) and the
+// compensations with a receivable (COMPENSACOES_RECEBER, CompensacoesComReceber).
 QString EstadoRelacoes();
+// The positions of EstadoRelacoes's columns.
+enum ColunaRelacoes {
+    rlPedidoCheque,
+    rlQtdeAprovacao,
+    rlPagFor,
+    rlConversao,
+    rlAdiantamentos,
+    rlAlteraTituloPagar,
+    rlAlteraDistribuicao,
+    rlFuncionario,
+    rlDiasEmissao,
+    rlCompensacoesReceber,
+    rlColunas
+};
 // Q_VencimentosNotaEntrada (:SEQUENCIAL_NOTA_ENTRADA): the titles that pay an entry invoice.
 QString VencimentosNotaEntrada();
 // How many payment transactions of the title (:CHAVE) were settled by compensation ("CD") with a

@@ -97,11 +97,15 @@ PaginaAnexos::~PaginaAnexos() {
     DS_TituloPagarAnexos.SetDataSet(nullptr);
 }
 
-void PaginaAnexos::Abre() {
+db::Query& PaginaAnexos::Prepara() {
     Q_TituloPagarAnexos.Close();
     Q_TituloPagarAnexos.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .SetValue(m_frame.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
-    Q_TituloPagarAnexos.Open();
+    return Q_TituloPagarAnexos;
+}
+
+void PaginaAnexos::Abre() {
+    Prepara().Open();
 }
 
 // Adding needs a title the window may change; changing and deleting a row as well. A title

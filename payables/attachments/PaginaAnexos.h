@@ -51,6 +51,8 @@ class PaginaAnexos : public QWidget {
 
     // Reopens the list of the title.
     void Abre();
+    // The list closed and bound to the title, for the window to open with others.
+    db::Query& Prepara();
 
     void tabAnexosShow();
     void B_AdicionaAnexosClick();

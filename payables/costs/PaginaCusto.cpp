@@ -183,13 +183,17 @@ void PaginaCusto::AjustaPlano(bool unificado) {
         c->SetCaption(unificado ? t("Conta Contábil") : t("Empenho"));
 }
 
-void PaginaCusto::Abre() {
+db::Query& PaginaCusto::Prepara() {
     db::Query& q = Q_Custo_Titulo_Pagar;
     q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .SetValue(
             m_frame.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger());
-    q.Open();
+    return q;
+}
+
+void PaginaCusto::Abre() {
+    Prepara().Open();
 }
 
 void PaginaCusto::AbreTotais() {
@@ -300,7 +304,7 @@ void PaginaCusto::Q_Custo_Titulo_PagarAfterOpen() {
     if (db::Field* f = Q_Custo_Titulo_Pagar.FindField(QStringLiteral("VALOR")))
         f->DisplayFormat = QStringLiteral("##,###,##0.00");
     if (db::Field* f = Q_Custo_Titulo_Pagar.FindField(QStringLiteral("OBSERVACAO"))) f->Size = 500;
-    AbreTotais();
+    // The totals are read by the scroll that follows every opening, once.
     Habilita(m_adiciona, m_modifica, m_exclui);
 }
 

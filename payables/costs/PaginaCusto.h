@@ -62,6 +62,8 @@ class PaginaCusto : public QWidget {
 
     // Reopens the lines of the title (and so the totals).
     void Abre();
+    // The lines closed and bound to the title, for the window to open with others.
+    db::Query& Prepara();
     // Reopens the totals and shows them in the tab and the line editor.
     void AbreTotais();
     // The texts of the totals, as shown: "Distribuído" and "A Distribuir".

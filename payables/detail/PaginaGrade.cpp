@@ -48,11 +48,15 @@ PaginaGrade::~PaginaGrade() {
     DS.SetDataSet(nullptr);
 }
 
-void PaginaGrade::Abre(qint64 chave) {
+bool PaginaGrade::Prepara(qint64 chave) {
     Q.Close();
-    if (Q.SQL().join(QString()).trimmed().isEmpty()) return;
+    if (Q.SQL().join(QString()).trimmed().isEmpty()) return false;
     Q.ParamByName(m_parametro).SetValue(chave);
-    Q.Open();
+    return true;
+}
+
+void PaginaGrade::Abre(qint64 chave) {
+    if (Prepara(chave)) Q.Open();
 }
 
 }  // namespace korva::payables

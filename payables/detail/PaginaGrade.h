@@ -42,6 +42,8 @@ class PaginaGrade : public QWidget {
 
     // Reopens the query for the title.
     void Abre(qint64 chave);
+    // Closes the query and binds the title, for a caller that opens it with others.
+    bool Prepara(qint64 chave);
 
   private:
     std::unique_ptr<Ui::TCF_TituloGrade> m_ui;

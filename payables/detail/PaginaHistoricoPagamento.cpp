@@ -118,36 +118,41 @@ PaginaHistoricoPagamento::~PaginaHistoricoPagamento() {
     DS_Resumo.SetDataSet(nullptr);
 }
 
-void PaginaHistoricoPagamento::abreBaixa(qint64 chave, bool semModalidade) {
+void PaginaHistoricoPagamento::preparaBaixa(qint64 chave) {
     Q_Baixa.Close();
     Q_Baixa.SetSQL(sql_baixa);
-    if (semModalidade)
-        frame::SubstituiTextoSQL(Q_Baixa, sql::MarcadorFiltro,
-                                 QStringLiteral("AND p.id_titulo_pagar_modalidade is null"));
     Q_Baixa.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(chave);
     Q_Baixa.ParamByName(QStringLiteral("HOJE")).SetValue(QDateTime(m_frame.Hoje(), QTime(0, 0)));
-    Q_Baixa.Open();
 }
 
-void PaginaHistoricoPagamento::Abre(qint64 chave) {
+// The history, the totals and the three currency symbols the summary shows are read together,
+// with what the caller adds, in one round trip.
+void PaginaHistoricoPagamento::Abre(qint64 chave, const std::vector<db::Query*>& junto) {
     m_chave = chave;
-    abreBaixa(chave, false);
+    preparaBaixa(chave);
     Q_Resumo.Close();
     Q_Resumo.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
-    Q_Resumo.Open();
+    const QVariant nacional = m_frame.Configuracao(QStringLiteral("MOEDA_NACIONAL"));
+    const QVariant estrangeira = m_frame.Configuracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
+    db::Query& t = m_frame.Titulo();
+    const QVariant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
+    db::Query cifras;
+    cifras.SetSQL(sql::CifrasResumo());
+    cifras.ParamByName(QStringLiteral("NACIONAL")).SetValue(nacional);
+    cifras.ParamByName(QStringLiteral("ESTRANGEIRA")).SetValue(estrangeira);
+    cifras.ParamByName(QStringLiteral("TITULO")).SetValue(indice);
+    std::vector<db::Query*> todas{&Q_Baixa, &Q_Resumo, &cifras};
+    todas.insert(todas.end(), junto.begin(), junto.end());
+    db::Query::OpenTogether(todas);
+    const auto cifra = [&](int i) {
+        return cifras.IsEmpty() ? QString() : cifras.Fields(i).AsString();
+    };
+    m_cifraNacional = cifra(0);
+    m_cifraEstrangeira = cifra(1);
+    m_cifraTitulo = cifra(2);
     Ui::TCF_TituloHistoricoPagamento& u = *m_ui;
     u.b_imprimir->SetEnabled(!Q_Baixa.IsEmpty());
 
-    const QVariant nacional = m_frame.Configuracao(QStringLiteral("MOEDA_NACIONAL"));
-    const QVariant estrangeira = m_frame.Configuracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
-    const auto cifra = [](const QVariant& indice) {
-        return frame::BuscaValor(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("CIFRA"),
-                                 QStringLiteral("CODIGO_INDICE"), {}, indice)
-            .toString();
-    };
-    m_cifraNacional = cifra(nacional);
-    m_cifraEstrangeira = cifra(estrangeira);
-    db::Query& t = m_frame.Titulo();
     // The list opens its row before it gives the fields their formats, and the texts bound to
     // them were drawn at that opening: each gets its format here and is drawn again.
     for (size_t i = 0; i < m_textosTitulo.size(); ++i) {
@@ -155,8 +160,6 @@ void PaginaHistoricoPagamento::Abre(qint64 chave) {
             campo->DisplayFormat = kTextosTitulo[i].mascara;
         m_textosTitulo[i]->DataLink()->Redisplay();
     }
-    const QVariant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
-    m_cifraTitulo = cifra(indice);
     AjustaPaineisMoeda(indice.toLongLong() != nacional.toLongLong());
     const bool soNacional = m_cifraEstrangeira.isEmpty();
     u.LbEstrangeira1->SetVisible(!soNacional);
@@ -194,13 +197,17 @@ void PaginaHistoricoPagamento::AjustaPaineisMoeda(bool estrangeira) {
 }
 
 db::Decimal PaginaHistoricoPagamento::SomaPagamentosSemModalidade() {
-    abreBaixa(m_chave, true);
+    if (!Q_Baixa.Active()) {
+        preparaBaixa(m_chave);
+        Q_Baixa.Open();
+    }
     db::Decimal soma;
-    if (Q_Baixa.IsEmpty()) return soma;
     for (int i = 0; i < Q_Baixa.RecordCount(); ++i)
         Q_Baixa.withRow(i, [&] {
             // A reversal row carries its gross value negative already.
-            soma += db::Decimal::fromFieldOr0(Q_Baixa.FieldByName(QStringLiteral("VALOR_BRUTO")));
+            if (Q_Baixa.FieldByName(QStringLiteral("SEM_MODALIDADE")).AsInteger() == 1)
+                soma +=
+                    db::Decimal::fromFieldOr0(Q_Baixa.FieldByName(QStringLiteral("VALOR_BRUTO")));
         });
     return soma;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TCF_TituloHistoricoPagamento;
@@ -41,12 +42,13 @@ class PaginaHistoricoPagamento : public QWidget {
     db::DataSource DS_Resumo;
     QString sql_baixa;
 
-    // Reopens the history and the totals of the title, and lays the summary out.
-    void Abre(qint64 chave);
+    // Reopens the history and the totals of the title, and lays the summary out; `junto`, closed
+    // queries of the caller, open in the same round trip.
+    void Abre(qint64 chave, const std::vector<db::Query*>& junto = {});
     // Lays the summary out for a foreign-currency title (true) or a national one.
     void AjustaPaineisMoeda(bool estrangeira);
-    // The gross payments of the title without a payment modality, reversals subtracted; the
-    // history stays filtered until the next opening.
+    // The gross payments of the title without a payment modality, reversals subtracted, from
+    // the history as it was read (read first when it is closed).
     db::Decimal SomaPagamentosSemModalidade();
     // The printed history; refused with MsgSemDadosImprimir when there is nothing to print.
     void b_imprimirClick();
@@ -54,7 +56,7 @@ class PaginaHistoricoPagamento : public QWidget {
     std::unique_ptr<report::Report> Relatorio();
 
   private:
-    void abreBaixa(qint64 chave, bool semModalidade);
+    void preparaBaixa(qint64 chave);
     void Legendas();
     FrameTitulo& m_frame;
     std::unique_ptr<Ui::TCF_TituloHistoricoPagamento> m_ui;

@@ -101,11 +101,15 @@ PaginaOcorrencias::~PaginaOcorrencias() {
     DS_HistoricoOcorrencia.SetDataSet(nullptr);
 }
 
-void PaginaOcorrencias::Abre() {
+db::Query& PaginaOcorrencias::Prepara() {
     Q_HistoricoOcorrencia.Close();
     Q_HistoricoOcorrencia.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .SetValue(m_frame.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
-    Q_HistoricoOcorrencia.Open();
+    return Q_HistoricoOcorrencia;
+}
+
+void PaginaOcorrencias::Abre() {
+    Prepara().Open();
 }
 
 // An unpaid title being changed, or a new one, is saved before its occurrences change.

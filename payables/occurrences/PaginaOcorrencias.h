@@ -51,6 +51,8 @@ class PaginaOcorrencias : public QWidget {
 
     // Reopens the history of the title.
     void Abre();
+    // The history closed and bound to the title, for the window to open with others.
+    db::Query& Prepara();
 
     void b_add_ocorrenciaClick();
     void b_del_ocorrenciaClick();

@@ -145,14 +145,23 @@ void PaginaModalidade::ajustaBotoes() {
     MenuItem3->SetEnabled(SpeedButton3->Enabled());
 }
 
-void PaginaModalidade::reabre() {
+db::Query& PaginaModalidade::Prepara() {
     const qint64 chave =
         m_frame.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
     Q_Titulo_Modalidade.Close();
     Q_Titulo_Modalidade.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
-    Q_Titulo_Modalidade.Open();
-    Q_Total_Modalidade = LeTotaisModalidade(chave);
+    return Q_Titulo_Modalidade;
+}
+
+void PaginaModalidade::Conclui() {
+    Q_Total_Modalidade = LeTotaisModalidade(
+        m_frame.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger());
     ajustaBotoes();
+}
+
+void PaginaModalidade::reabre() {
+    Prepara().Open();
+    Conclui();
 }
 
 void PaginaModalidade::Abre() {

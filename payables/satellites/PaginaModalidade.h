@@ -80,6 +80,10 @@ class PaginaModalidade : public QWidget {
     void InstalaJanela(JanelaModalidade* janela);
     // Reopens the records and the totals of the title; every opening recomputes the portfolio.
     void Abre();
+    // The records closed and bound to the title, for the window to open with others; Conclui
+    // then reads the totals, as Abre does after its opening.
+    db::Query& Prepara();
+    void Conclui();
     // What the detail window's control rule allows the three buttons.
     void Habilita(bool adiciona, bool modifica, bool exclui);
 

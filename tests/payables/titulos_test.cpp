@@ -2,6 +2,7 @@
 // text included), the defaults and checks of a new title, the advance road in one transaction,
 // the detail window's reload and read-only view that write nothing, the invoice unlink that goes
 // with the save, the deletion rules, the cheque request, the audit row and the values of the day.
+#include "frame/filters/FiltroSql.h"
 #include "payables/TF_Titulo_Pagar.h"
 #include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/TituloAdiantamento.h"
@@ -30,6 +31,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -104,6 +106,45 @@ TEST_F(Titulos, FieldSearchMatchesComparesAndRefusesTextThatDoesNotConvert) {
     EXPECT_EQ(ultima(), MsgValorPesquisaInvalido.arg("Data_Vencimento", "13/31/2024"));
     EXPECT_TRUE(q().Active());
     EXPECT_EQ(chaves(), antes) << "the list stays as it was";
+}
+
+// The filter dialog's criteria go in at the list's WHERE marker, on the list's own columns, and
+// a new search brings the whole designed statement back; a click on a column title orders the
+// list by it, a second click the other way.
+TEST_F(Titulos, AFilterNarrowsTheListAndAColumnClickOrdersIt) {
+    lista->CheckBox1->SetChecked(true);
+    lista->CheckBox2->SetChecked(true);
+    lista->CheckBox3->SetChecked(true);
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    const QList<qint64> todos = chaves();
+    ASSERT_GT(todos.size(), 3);
+    const auto valores = [&] {
+        QList<qint64> v;
+        for (int i = 0; i < q().RecordCount(); ++i)
+            q().withRow(i, [&] { v << qRound64(q().FieldByName("VALOR").AsFloat() * 100); });
+        return v;
+    };
+    db::Query teste;
+    ASSERT_TRUE(frame::AplicaCriterios(q(), teste, {{"E", "VALOR", "MAIOR", "15000", {}}}));
+    for (qint64 v : valores()) EXPECT_GT(v, 1500000);
+    EXPECT_FALSE(q().IsEmpty());
+    EXPECT_LT(q().RecordCount(), todos.size());
+    ASSERT_TRUE(frame::AplicaCriterios(q(), teste, {{"E", "SITUACAO", "IGUAL", "Aprovado", {}}}));
+    for (int i = 0; i < q().RecordCount(); ++i)
+        q().withRow(i, [&] { EXPECT_EQ(q().FieldByName("SITUACAO").AsString(), "Aprovado"); });
+
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    EXPECT_EQ(chaves(), todos);
+    ui::GridColumn* coluna = lista->DBGrid1->ColumnByFieldName("VALOR");
+    ASSERT_TRUE(coluna);
+    lista->OnCliqueTitulo(*coluna);
+    const QList<qint64> crescente = valores();
+    EXPECT_TRUE(std::is_sorted(crescente.begin(), crescente.end()));
+    EXPECT_EQ(chaves(), todos);
+    lista->OnCliqueTitulo(*coluna);
+    QList<qint64> decrescente = valores();
+    std::reverse(decrescente.begin(), decrescente.end());
+    EXPECT_EQ(decrescente, crescente);
 }
 
 TEST_F(Titulos, HostileSearchTextIsBoundAndTheSentinelSurvives) {
@@ -181,6 +222,33 @@ TEST_F(Titulos, ThePaymentHistoryListsTheReversalTwiceAndSumsWithoutModality) {
                 d.HistoricoPagamento->Relatorio()->exportPdf(docs + "/historico_pagamento.pdf");
             }
         });
+}
+
+// A payment made under a payment modality is listed in the history but left out of the sum
+// without modality, which comes from the history as it was read; the approval trail is read
+// when its tab is first shown, not at the window's show.
+TEST_F(Titulos, AModalityPaymentIsListedNotSummedAndTheTrailWaitsForItsTab) {
+    sql("insert into korva_fin.pagamento_titulo (sequencial_pagamento_titulo, "
+        "sequencial_titulo_pagar, data, codigo_tipo_baixa, usuario, valor_bruto, valor_liquido, "
+        "id_titulo_pagar_modalidade) values (60099, 880117, current_date - 1, 'PG', 'ana_souza', "
+        "100, 100, 1)");
+    lista->AbreTitulo(880117, true);
+    comDetalhe([&] { lista->B_AlteraClick(); },
+               [&](TF_Titulo_Pagar_Detalhe& d) {
+                   ASSERT_EQ(d.HistoricoPagamento->Q_Baixa.RecordCount(), 4);
+                   EXPECT_EQ(d.HistoricoPagamento->SomaPagamentosSemModalidade(),
+                             db::Decimal(5400));
+                   EXPECT_EQ(d.HistoricoPagamento->Q_Baixa.RecordCount(), 4)
+                       << "the sum leaves the history as it was read";
+                   EXPECT_FALSE(d.HistoricoAprovacao->Q.Active());
+                   d.PageControl1->SetActivePage(d.ui().tbsHistoricoAprovacao);
+                   d.PageControl1Change();
+                   ASSERT_TRUE(d.HistoricoAprovacao->Q.Active());
+                   EXPECT_EQ(d.HistoricoAprovacao->Q.RecordCount(), 3);  // creation, 2 steps
+                   d.PageControl1->SetActivePage(d.ui().TabSheet1);
+                   d.PageControl1Change();
+                   EXPECT_TRUE(d.HistoricoAprovacao->Q.Active()) << "read once per show";
+               });
 }
 
 // The summary of "Histórico Pagamento" shows the title's amounts in the money format at the
