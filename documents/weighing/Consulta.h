@@ -35,7 +35,11 @@ class Consulta {
     std::optional<QDate> Data(const char* coluna) const;
 
   private:
+    // The field of a column, looked up by its name once (exactly as written; the lookup itself
+    // is case-insensitive): a column is read again on every row.
+    const db::Field& campo(const char* coluna) const;
     db::Query m_q;
+    mutable std::vector<std::pair<std::string, const db::Field*>> m_campos;
 };
 
 }  // namespace korva::documents

@@ -3,30 +3,47 @@
 #include "frame/routines/Rotinas.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace korva::documents {
 
 QString formataNumero(const QString& padrao, const db::Decimal& valor) {
-    const qsizetype ponto = padrao.indexOf(u'.');
-    const QString inteira = ponto < 0 ? padrao : padrao.left(ponto);
-    const int decimais = ponto < 0 ? 0 : int(padrao.size() - ponto - 1);
-    const int minimo = int(inteira.count(u'0'));
-    const bool grupos = inteira.contains(u',');
+    // The pattern: '0' places before the point are the least digits, a ',' there asks for
+    // groups, every place after the point is a decimal.
+    int minimo = 0, decimais = 0;
+    bool grupos = false, depois = false;
+    for (const QChar c : padrao) {
+        if (c == u'.')
+            depois = true;
+        else if (depois)
+            ++decimais;
+        else if (c == u'0')
+            ++minimo;
+        else if (c == u',')
+            grupos = true;
+    }
 
     const db::Decimal v = valor.rescaled(decimais, db::Rounding::HalfUp);
-    std::string digitos = v.abs().toString();  // "1234.50"
-    const auto p = digitos.find('.');
-    QString inteiro = QString::fromLatin1(digitos.substr(0, p));
-    const QString fracao =
-        p == std::string::npos ? QString() : QString::fromLatin1(digitos.substr(p + 1));
-    if (inteiro == u"0" && minimo == 0) inteiro.clear();
-    if (inteiro.size() < minimo) inteiro = QString(minimo - inteiro.size(), u'0') + inteiro;
-    if (grupos)
-        for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, u'.');
-    QString out = inteiro;
-    if (decimais > 0) out += u',' + fracao;
-    if (v.isNegative()) out.prepend(u'-');
-    return out;
+    const std::string digitos = v.abs().toString();  // "1234.50"
+    const size_t p = std::min(digitos.find('.'), digitos.size());
+    std::string_view inteiro(digitos.data(), p);
+    if (inteiro == "0" && minimo == 0) inteiro = {};
+    const size_t zeros = inteiro.size() < size_t(minimo) ? size_t(minimo) - inteiro.size() : 0;
+    const size_t casas = zeros + inteiro.size();
+
+    std::string out;
+    out.reserve(casas + casas / 3 + size_t(decimais) + 2);
+    if (v.isNegative()) out += '-';
+    for (size_t i = 0; i < casas; ++i) {
+        if (grupos && i > 0 && (casas - i) % 3 == 0) out += '.';
+        out += i < zeros ? '0' : inteiro[i - zeros];
+    }
+    if (decimais > 0) {
+        out += ',';
+        out.append(digitos, std::min(p + 1, digitos.size()), std::string::npos);
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 QString formataNumero(const QString& padrao, const std::optional<db::Decimal>& valor) {

@@ -50,8 +50,8 @@ class Lista {
                 tabelaCombinada();
             } else {
                 const bool reduzido = m_layout == u"LAYOUT_B";
-                for (const auto& [especie, descricao] : especies())
-                    blocoEspecie(especie, descricao, reduzido);
+                Consulta blocos(sql::kBlocosEspecie, faixa(0));
+                while (!blocos.Fim()) blocoEspecie(blocos, reduzido);
             }
         }
         resumo();
@@ -413,21 +413,29 @@ class Lista {
         QuebraPaginaRomaneio();
     }
 
-    void blocoEspecie(qint64 especie, const QString& descricao, bool reduzido) {
-        Consulta t(total(sql::Q_Totalizacao, sql::PreparaTotalizacaoEmail), faixa(especie));
-        tituloEspecie(descricao);
-        linhaAnimais(t, reduzido ? kSemGrupos : pesoTotais());
+    // One species' blocks from the rows of kBlocosEspecie, from its totals row on; the rows are
+    // left at the next species'.
+    void blocoEspecie(Consulta& b, bool reduzido) {
+        const qint64 especie = b.Inteiro("ESPECIE");
+        const auto noBloco = [&](int bloco) {
+            return !b.Fim() && b.Inteiro("ESPECIE") == especie && b.Inteiro("BLOCO") == bloco;
+        };
+        if (!noBloco(0)) {  // a species' rows always start at its totals
+            b.Proxima();
+            return;
+        }
+        tituloEspecie(b.Texto("ESPECIE_DESCRICAO"));
+        linhaAnimais(b, reduzido ? kSemGrupos : pesoTotais());
         avanca(2);
         QuebraPaginaRomaneio();
+        b.Proxima();
 
         // Classifications count weighings; layout K's reduced block and the e-mail form as
         // whole numbers.
         const QString qtdClassif = email() || (reduzido && m_forma == FormaLista::K)
                                        ? QStringLiteral("0000")
                                        : QStringLiteral("0000.0");
-        Consulta cl(total(sql::Q_CalcTotalClassif, sql::PreparaTotalClassificacaoEmail),
-                    faixa(especie));
-        if (!cl.Vazia()) {
+        if (noBloco(1)) {
             if (reduzido)
                 cabecalhoTabela(esquerda(QStringLiteral("CLASSIFICACAO"), 15) +
                                 direita(QStringLiteral("QTD."), 12) +
@@ -435,14 +443,14 @@ class Lista {
                                 direita(QStringLiteral("MEDIA"), 21));
             else
                 cabecalhoTabela(titulosQuatro(QStringLiteral("CLASSIFICACAO")));
-            for (; !cl.Fim(); cl.Proxima()) {
-                imp(1, esquerda(cl.Texto("DESCRICAO"), 15));
+            for (; noBloco(1); b.Proxima()) {
+                imp(1, esquerda(b.Texto("DESCRICAO"), 15));
                 if (reduzido) {
-                    imp(16, direita(formataNumero(qtdClassif, cl.Numero("Quantidade")), 12));
-                    imp(28, direita(formataNumero(kSemGrupos, cl.Numero("Peso")), 18));
-                    imp(46, direita(formataNumero(kSemGrupos, cl.Numero("Média")), 21));
+                    imp(16, direita(formataNumero(qtdClassif, b.Numero("Quantidade")), 12));
+                    imp(28, direita(formataNumero(kSemGrupos, b.Numero("Peso")), 18));
+                    imp(46, direita(formataNumero(kSemGrupos, b.Numero("Média")), 21));
                 } else {
-                    linhaQuatro(cl, qtdClassif);
+                    linhaQuatro(b, qtdClassif);
                 }
                 avanca();
                 QuebraPaginaRomaneio();
@@ -451,8 +459,6 @@ class Lista {
 
         avanca();
         QuebraPaginaRomaneio();
-        Consulta tp(total(sql::Q_TotalTipificacao, sql::PreparaTotalTipificacaoEmail),
-                    faixa(especie));
         if (reduzido)
             cabecalhoTabela(esquerda(QStringLiteral("TIPIFICACAO"), 15) +
                             direita(QStringLiteral("QTD."), 12) +
@@ -461,27 +467,29 @@ class Lista {
             cabecalhoTabela(esquerda(QStringLiteral("TIPIFICACAO"), 15) +
                             direita(QStringLiteral("QTD."), 8) +
                             direita(QStringLiteral("PESO"), 15));
-        for (; !tp.Fim(); tp.Proxima()) {
-            imp(1, esquerda(tp.Texto("DESCRICAO"), 15));
+        for (; noBloco(2); b.Proxima()) {
+            imp(1, esquerda(b.Texto("DESCRICAO"), 15));
             if (reduzido) {
-                imp(16, direita(formataNumero(contagem("0000.0"), tp.Numero("Quantidade")), 12));
-                imp(28, direita(formataNumero(kSemGrupos, tp.Numero("Peso")), 18));
+                imp(16, direita(formataNumero(contagem("0000.0"), b.Numero("Quantidade")), 12));
+                imp(28, direita(formataNumero(kSemGrupos, b.Numero("Peso")), 18));
             } else {
-                imp(16, direita(formataNumero(contagem("0000.0"), tp.Numero("Quantidade")), 8));
-                imp(24, direita(formataNumero(pesoTotais(), tp.Numero("Peso")), 15));
+                imp(16, direita(formataNumero(contagem("0000.0"), b.Numero("Quantidade")), 8));
+                imp(24, direita(formataNumero(pesoTotais(), b.Numero("Peso")), 15));
             }
             avanca();
             QuebraPaginaRomaneio();
         }
-        if (reduzido) return;
+        if (reduzido) {
+            while (noBloco(3)) b.Proxima();
+            return;
+        }
 
         avanca();
         QuebraPaginaRomaneio();
-        Consulta ql(total(sql::Q_TotalQualidade, sql::PreparaTotalQualidadeEmail), faixa(especie));
         cabecalhoTabela(titulosQuatro(QStringLiteral("QUALIDADE")));
-        for (; !ql.Fim(); ql.Proxima()) {
-            imp(1, esquerda(ql.Texto("DESCRICAO"), 15));
-            linhaQuatro(ql, contagem("0000.0"));
+        for (; noBloco(3); b.Proxima()) {
+            imp(1, esquerda(b.Texto("DESCRICAO"), 15));
+            linhaQuatro(b, contagem("0000.0"));
             avanca();
             QuebraPaginaRomaneio();
         }

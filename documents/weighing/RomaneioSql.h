@@ -213,6 +213,91 @@ inline constexpr const char* Q_TotalQualidade =
                                                           "q.id_qualidade_carcaca = x.chave\n"
     " ORDER BY q.descricao, q.id_qualidade_carcaca";
 
+// The blocks per species of the default list, of layout K and of the e-mail form, in one pass
+// over the range's weighings and one over the lot's sanitary animals: the weighings are summed
+// once per species, classification, typification and quality of both halves (a few groups),
+// and every block is summed from those groups. Per species (in the order of their
+// descriptions) its totals row (BLOCO 0, as Q_Totalizacao for the species), its
+// classifications (1, as Q_CalcTotalClassif), typifications (2, as Q_TotalTipificacao) and
+// qualities (3, as Q_TotalQualidade), each block in its statement's order (ORDEM).
+inline constexpr const char* kBlocosEspecie = R"(
+WITH g AS MATERIALIZED (
+  SELECT c.id_especie_gado AS especie, c.id_classificacao_pesagem AS classificacao,
+         c.id_tipificacao_gado AS tipificacao, c.id_tipificacao_gado_b AS tipificacao_b,
+         c.id_qualidade_carcaca AS qualidade, c.id_qualidade_carcaca_b AS qualidade_b,
+         count(*) AS n, sum(c.peso1) AS peso1, sum(c.peso2) AS peso2,
+         sum(coalesce(c.peso1, 0) + coalesce(c.peso2, 0)) AS total
+    FROM korva_pec.carcaca_pesagem c
+   WHERE c.id_lote_abate = :ID_LOTE_ABATE
+     AND c.id_carcaca_pesagem BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA
+   GROUP BY 1, 2, 3, 4, 5, 6),
+s AS MATERIALIZED (
+  SELECT s.id_especie_gado AS especie, s.id_tipificacao_gado AS tipificacao,
+         s.id_qualidade_carcaca AS qualidade, s.peso_medio
+    FROM korva_pec.abate_sanitario s
+   WHERE s.id_lote_abate = :ID_LOTE_ABATE),
+especies AS (
+  SELECT e.id_especie_gado AS especie, e.descricao
+    FROM korva_pec.especie_gado e
+   WHERE e.id_especie_gado IN (SELECT especie FROM g UNION SELECT especie FROM s)),
+totais AS (
+  SELECT e.especie, coalesce(i.qi, 0) AS qi, coalesce(i.ti, 0) AS ti,
+         coalesce(z.qs, 0) AS qs, coalesce(z.ts, 0) AS ts
+    FROM especies e
+    LEFT JOIN (SELECT especie, sum(n) AS qi, sum(total) AS ti FROM g GROUP BY especie) i
+      ON i.especie = e.especie
+    LEFT JOIN (SELECT especie, count(*) AS qs, sum(peso_medio) AS ts FROM s GROUP BY especie) z
+      ON z.especie = e.especie),
+partes AS (
+  SELECT x.especie, x.bloco, x.chave, sum(x.peso) AS peso, sum(x.quantidade) AS quantidade
+    FROM (SELECT g.especie, v.bloco, v.chave, v.peso, v.quantidade
+            FROM g
+           CROSS JOIN LATERAL (VALUES
+                 (2, g.tipificacao, CASE WHEN :MEIAS = 1 THEN g.peso1 ELSE g.total END,
+                  g.n * CASE WHEN :MEIAS = 1 THEN 0.5 ELSE 1 END, 1),
+                 (2, coalesce(g.tipificacao_b, g.tipificacao), g.peso2, g.n * 0.5, 2),
+                 (3, g.qualidade, CASE WHEN :MEIAS = 1 THEN g.peso1 ELSE g.total END,
+                  g.n * CASE WHEN :MEIAS = 1 THEN 0.5 ELSE 1 END, 1),
+                 (3, coalesce(g.qualidade_b, g.qualidade), g.peso2, g.n * 0.5, 2))
+                 v (bloco, chave, peso, quantidade, metade)
+           WHERE v.metade = 1 OR :MEIAS = 1
+          UNION ALL
+          SELECT s.especie, 2, s.tipificacao, s.peso_medio, 1 FROM s
+          UNION ALL
+          SELECT s.especie, 3, s.qualidade, s.peso_medio, 1 FROM s) x
+   GROUP BY x.especie, x.bloco, x.chave),
+blocos AS (
+  SELECT t.especie, 0 AS bloco, 0::bigint AS ordem, NULL::varchar AS descricao,
+         t.qi + t.qs AS quantidade, t.ti + t.ts AS peso,
+         round((t.ti + t.ts) / nullif(t.qi + t.qs, 0), 2) AS media
+    FROM totais t
+  UNION ALL
+  SELECT g.especie, 1, row_number() OVER (PARTITION BY g.especie ORDER BY cl.descricao DESC),
+         cl.descricao, sum(g.n), sum(g.total), round(sum(g.total) / sum(g.n), 2)
+    FROM g
+    JOIN korva_pec.classificacao_pesagem cl ON cl.id_classificacao_pesagem = g.classificacao
+   GROUP BY g.especie, cl.descricao
+  UNION ALL
+  SELECT x.especie, 2,
+         row_number() OVER (PARTITION BY x.especie ORDER BY t.descricao, t.id_tipificacao_gado),
+         t.descricao, x.quantidade, x.peso, NULL
+    FROM partes x
+    JOIN korva_pec.tipificacao_gado t ON t.id_tipificacao_gado = x.chave
+   WHERE x.bloco = 2
+  UNION ALL
+  SELECT x.especie, 3,
+         row_number() OVER (PARTITION BY x.especie ORDER BY q.descricao, q.id_qualidade_carcaca),
+         q.descricao, x.quantidade, x.peso, round(x.peso / nullif(x.quantidade, 0), 2)
+    FROM partes x
+    JOIN korva_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = x.chave
+   WHERE x.bloco = 3)
+SELECT e.especie AS "ESPECIE", e.descricao AS "ESPECIE_DESCRICAO", b.bloco AS "BLOCO",
+       b.descricao AS "DESCRICAO", b.quantidade AS "Quantidade", b.peso AS "Peso",
+       b.media AS "Média", b.quantidade AS "Qtde Cabeças", b.peso AS "Total Final"
+  FROM blocos b
+  JOIN especies e ON e.especie = b.especie
+ ORDER BY e.descricao, e.especie, b.bloco, b.ordem)";
+
 // Per species, classification, typification and quality; per half only the typification of
 // the second half is its own.
 inline constexpr const char* Q_TotalLayout_D =

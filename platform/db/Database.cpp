@@ -32,9 +32,16 @@ void ResultDeleter::operator()(PGresult* r) const {
 
 namespace {
 
-std::vector<Database*>& registry() {
-    static std::vector<Database*> dbs;
-    return dbs;
+// The databases of the process by alias. Sessions on threads of their own (each thread its own
+// Database and connection) register and look up at once, so the list is guarded.
+struct Registro {
+    std::mutex lock;
+    std::vector<Database*> dbs;
+};
+
+Registro& registry() {
+    static Registro r;
+    return r;
 }
 
 bool identChar(QChar c) {
@@ -317,7 +324,9 @@ void zonaLidaUmaVez() {
 
 Database::Database(const QString& alias) : DatabaseName(alias) {
     zonaLidaUmaVez();
-    registry().push_back(this);
+    Registro& r = registry();
+    const std::lock_guard<std::mutex> guarda(r.lock);
+    r.dbs.push_back(this);
 }
 
 Database::~Database() {
@@ -326,14 +335,25 @@ Database::~Database() {
     } catch (...) {
     }
     dropReadAhead(*this);
-    auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    Registro& r = registry();
+    const std::lock_guard<std::mutex> guarda(r.lock);
+    r.dbs.erase(std::remove(r.dbs.begin(), r.dbs.end(), this), r.dbs.end());
 }
 
+// A thread that made a database of the alias gets its own: a session's datasets never reach
+// another thread's connection. A thread that made none gets the first one made, as a program
+// of one thread always did.
 Database* Database::find(const QString& alias) {
-    for (Database* d : registry())
-        if (d->DatabaseName.compare(alias, Qt::CaseInsensitive) == 0) return d;
-    return nullptr;
+    Registro& r = registry();
+    const std::lock_guard<std::mutex> guarda(r.lock);
+    const std::thread::id aqui = std::this_thread::get_id();
+    Database* primeira = nullptr;
+    for (Database* d : r.dbs)
+        if (d->DatabaseName.compare(alias, Qt::CaseInsensitive) == 0) {
+            if (d->m_thread == aqui) return d;
+            if (!primeira) primeira = d;
+        }
+    return primeira;
 }
 
 Database& Database::byAlias(const QString& alias) {
@@ -568,7 +588,9 @@ void Database::raise(PGresult* r, const QString& context) {
     msg.remove(QRegularExpression(QStringLiteral("^(ERROR|ERRO|FATAL|PANIC):\\s*")));
     // A row another session held past the lock timeout: the user reads what happened and
     // tries again; the server's text stays the technical one.
-    if (state == QLatin1String("55P03"))
+    // A deadlock the server broke by refusing this statement is the same conflict: the user
+    // reads the same, and the save that sent it is undone whole by its caller.
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01"))
         msg = QCoreApplication::translate("korva_db",
                                           "O registro está sendo alterado por outro usuário. "
                                           "Tente novamente!");

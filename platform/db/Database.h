@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 typedef struct pg_conn PGconn;
@@ -53,7 +54,8 @@ class Database {
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Registry of aliases, matched without case.
+    // Registry of aliases, matched without case: the calling thread's own database of the alias
+    // when it made one, else the first made (safe to call from any thread).
     static Database* find(const QString& alias);
     static Database& byAlias(const QString& alias);  // Error when unknown
 
@@ -180,6 +182,7 @@ class Database {
     void dropStatementSavepoints();
     void dropPreparedOnBorrowedSession();
 
+    std::thread::id m_thread = std::this_thread::get_id();  // the thread that made it
     PGconn* m_conn = nullptr;
     bool m_owns = false;
     bool m_inTransaction = false;

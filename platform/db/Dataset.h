@@ -98,6 +98,9 @@ class Field {
     QString AsServerText() const;
     CellView view() const;
     bool readsResult(int& row, int& column) const;
+    // A cell of a server result and whether it is null, asked of the result itself.
+    static CellView resultCell(const pg_result* result, int row, int column);
+    static bool resultNull(const pg_result* result, int row, int column);
     // The text shown by controls and grids: DisplayFormat applied, OnGetText consulted.
     QString DisplayText() const;
     // The text an editor starts from (no thousands separators).
@@ -147,6 +150,7 @@ class Field {
 
   private:
     friend class Dataset;
+    CellView keptView() const;
     void setCell(Cell c);
     Dataset* m_owner;
     QString m_name;
@@ -445,5 +449,32 @@ class MemTable : public Dataset {
     }
     void writeUpdate(UpdateKind kind) override;
 };
+
+// The common read, in the caller: a stored row as the server sent it (unchanged, not in
+// edit, not being applied) is read from the server's result in place.
+inline bool Field::readsResult(int& row, int& column) const {
+    const Dataset& d = *m_owner;
+    if (m_kind != FieldKind::Data || d.m_readPtr || !d.m_pgSource || !d.m_edit.empty())
+        return false;
+    const size_t cur = size_t(d.m_cur), index = size_t(m_index);
+    if (cur >= d.m_rows.size() || index >= d.m_fieldToColumn.size()) return false;
+    const Dataset::Row& r = *d.m_rows[cur];
+    if (r.cur || r.base || r.src < 0) return false;
+    row = r.src;
+    column = d.m_fieldToColumn[index];
+    return column >= 0;
+}
+
+inline CellView Field::view() const {
+    int row, column;
+    if (readsResult(row, column)) return resultCell(m_owner->m_pgSource, row, column);
+    return keptView();
+}
+
+inline bool Field::IsNull() const {
+    int row, column;
+    if (readsResult(row, column)) return resultNull(m_owner->m_pgSource, row, column);
+    return keptView().null;
+}
 
 }  // namespace korva::db

@@ -78,15 +78,6 @@ QString qtDateFormat(const QString& mask) {
     return out;
 }
 
-// A cell of a server result. A null reads as an empty text, so only an empty one needs the
-// null flag asked.
-CellView resultCell(const pg_result* result, int r, int c) {
-    auto* res = const_cast<PGresult*>(result);
-    const char* v = PQgetvalue(res, r, c);
-    if (!v || (*v == '\0' && PQgetisnull(res, r, c))) return {};
-    return {false, std::string_view(v, size_t(PQgetlength(res, r, c)))};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- Field
@@ -96,25 +87,21 @@ Field::Field(Dataset* owner, QString name, FieldType type, FieldKind kind)
     if (isNumericType(type)) Alignment = Qt::AlignRight;
 }
 
-// The common read: a stored row as the server sent it (unchanged, not in edit, not being
-// applied) is read from the server's result in place.
-bool Field::readsResult(int& row, int& column) const {
-    const Dataset& d = *m_owner;
-    if (m_kind != FieldKind::Data || d.m_readPtr || !d.m_edit.empty() || !d.m_pgSource ||
-        size_t(d.m_cur) >= d.m_rows.size() || size_t(m_index) >= d.m_fieldToColumn.size())
-        return false;
-    const Dataset::Row& r = *d.m_rows[size_t(d.m_cur)];
-    if (r.cur || r.base || r.src < 0) return false;
-    row = r.src;
-    column = d.m_fieldToColumn[size_t(m_index)];
-    return column >= 0;
+// A null reads as an empty text, so only an empty one needs the null flag asked.
+CellView Field::resultCell(const pg_result* result, int r, int c) {
+    auto* res = const_cast<PGresult*>(result);
+    const char* v = PQgetvalue(res, r, c);
+    if (!v || (*v == '\0' && PQgetisnull(res, r, c))) return {};
+    return {false, std::string_view(v, size_t(PQgetlength(res, r, c)))};
 }
 
-CellView Field::view() const {
-    int row, column;
-    if (readsResult(row, column)) return resultCell(m_owner->m_pgSource, row, column);
-    // Other stored, unchanged rows are read from their stored values; the rest goes the whole
-    // way (edit buffer, changed values, calculated cells).
+bool Field::resultNull(const pg_result* result, int r, int c) {
+    return PQgetisnull(const_cast<PGresult*>(result), r, c) != 0;
+}
+
+// Other stored, unchanged rows are read from their stored values; the rest goes the whole way
+// (edit buffer, changed values, calculated cells).
+CellView Field::keptView() const {
     const Dataset& d = *m_owner;
     if (m_kind == FieldKind::Data && !d.m_readPtr && d.m_edit.empty() &&
         size_t(d.m_cur) < d.m_rows.size()) {
@@ -122,14 +109,6 @@ CellView Field::view() const {
         if (!r.cur) return d.storedCell(r, m_index);
     }
     return d.currentCell(m_index);
-}
-
-bool Field::IsNull() const {
-    int row, column;
-    if (!readsResult(row, column)) return view().null;
-    auto* res = const_cast<PGresult*>(m_owner->m_pgSource);
-    const char* v = PQgetvalue(res, row, column);
-    return !v || (*v == '\0' && PQgetisnull(res, row, column));
 }
 
 QString Field::AsString() const {

@@ -295,13 +295,47 @@ Zona zonaAtual() {
     return {::timezone, ::daylight, {::tzname[0], ::tzname[1]}};
 }
 
-// Local date-times built before, by their local milliseconds: the values of a result repeat
-// (a column of dates), and a copy costs no conversion.
-struct ConstruidaAntes {
-    qint64 local = std::numeric_limits<qint64>::min();
-    QDateTime valor;
+// Date-times built before, by a key of their fields: the values of a result repeat (a column of
+// days, a run of one second), and a copy costs no conversion. Four ways a set, so a few keys
+// falling on one set do not push each other out on every row; the oldest of a set goes.
+template <quint64 Vazia>
+class Lembradas {
+  public:
+    const QDateTime* acha(quint64 chave) const {
+        const Conjunto& c = m_conjuntos[conjunto(chave)];
+        for (const Entrada& e : c.entradas)
+            if (e.chave == chave) return &e.valor;
+        return nullptr;
+    }
+    void guarda(quint64 chave, const QDateTime& valor) {
+        Conjunto& c = m_conjuntos[conjunto(chave)];
+        c.entradas[c.proxima] = {chave, valor};
+        c.proxima = (c.proxima + 1) % kVias;
+    }
+    void esquece() { m_conjuntos.fill({}); }
+
+  private:
+    static constexpr size_t kVias = 4, kConjuntos = 512;  // a power of two
+    struct Entrada {
+        quint64 chave = Vazia;
+        QDateTime valor;
+    };
+    struct Conjunto {
+        std::array<Entrada, kVias> entradas;
+        size_t proxima = 0;
+    };
+    // The keys are dates and times laid out as numbers (a day apart is a fixed stride), so
+    // their bits are mixed whole before the set is taken.
+    static size_t conjunto(quint64 chave) {
+        chave ^= chave >> 33;
+        chave *= 0xff51afd7ed558ccdull;
+        chave ^= chave >> 33;
+        chave *= 0xc4ceb9fe1a85ec53ull;
+        chave ^= chave >> 33;
+        return size_t(chave) & (kConjuntos - 1);
+    }
+    std::array<Conjunto, kConjuntos> m_conjuntos;
 };
-constexpr size_t kConstruidas = 1024;
 
 // A local date-time built by the C library's zone. The offset of the value before is tried
 // first: a value built from an offset that is not its own shows another date or time, and is
@@ -324,18 +358,18 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
     if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
     constexpr qint64 kDia = 86'400'000, kJulian1970 = 2'440'588;
     const qint64 local = (date.toJulianDay() - kJulian1970) * kDia + time.msecsSinceStartOfDay();
-    thread_local std::array<ConstruidaAntes, kConstruidas> construidas;
+    // By their local milliseconds.
+    thread_local Lembradas<quint64(std::numeric_limits<qint64>::min())> construidas;
     thread_local Zona zona = zonaAtual();
     if (const Zona agora = zonaAtual(); !(agora == zona)) {
-        construidas.fill({});
+        construidas.esquece();
         zona = agora;
     }
-    ConstruidaAntes& antes =
-        construidas[size_t((quint64(local) * 0x9E3779B97F4A7C15ull) >> 54) % kConstruidas];
-    if (antes.local == local) return antes.valor;
+    if (const QDateTime* antes = construidas.acha(quint64(local))) return *antes;
     QDateTime dt = construida(date, time, local);
     // Only a value that is the local time it was asked for (not moved by a gap of the zone).
-    if (dt.isValid() && dt.date() == date && dt.time() == time) antes = {local, dt};
+    if (dt.isValid() && dt.date() == date && dt.time() == time)
+        construidas.guarda(quint64(local), dt);
     return dt;
 }
 
@@ -367,34 +401,27 @@ std::optional<quint64> chaveServidor(const char* s, int len) {
     return k;
 }
 
-struct LidaAntes {
-    quint64 chave = ~quint64(0);
-    QDateTime valor;
-};
-constexpr size_t kLidas = 2048;
-
 }  // namespace
 
 std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
     // A result repeats its timestamps (a column of days, a run of one second): a value read
     // before in this zone is copied, with no parsing and no zone lookup.
-    thread_local std::array<LidaAntes, kLidas> lidas;
+    // By their fields (yyyymmddhhmmss).
+    thread_local Lembradas<~quint64(0)> lidas;
     thread_local Zona zona = zonaAtual();
     const std::optional<quint64> chave = chaveServidor(s, len);
-    LidaAntes* antes = nullptr;
     if (chave) {
         if (const Zona agora = zonaAtual(); !(agora == zona)) {
-            lidas.fill({});
+            lidas.esquece();
             zona = agora;
         }
-        antes = &lidas[size_t((*chave * 0x9E3779B97F4A7C15ull) >> 53) % kLidas];
-        if (antes->chave == *chave) return antes->valor;
+        if (const QDateTime* antes = lidas.acha(*chave)) return *antes;
     }
     auto p = parseServerDateTime(s, len);
     if (!p) return std::nullopt;
     QDateTime dt = localDateTime(p->date, p->time);
     if (!dt.isValid()) return std::nullopt;
-    if (antes && dt.date() == p->date && dt.time() == p->time) *antes = {*chave, dt};
+    if (chave && dt.date() == p->date && dt.time() == p->time) lidas.guarda(*chave, dt);
     return dt;
 }
 

@@ -179,6 +179,29 @@ TEST_F(Engine, TimestampsReadAsLocalDateTimesWithTheZoneReadOnce) {
     EXPECT_EQ(q.FieldByName("DATA").AsDateTime(), QDateTime(QDate(2026, 4, 30), QTime(10, 30)));
 }
 
+// A row read in place tells a null from an empty text and a value, through IsNull and every
+// typed read alike, before and after the row is changed in the cache.
+TEST_F(Engine, AValueReadInPlaceIsNullOnlyWhenTheServerSentNull) {
+    Query q;
+    q.SetSQL(
+        "select 1::numeric as id, ''::varchar as vazio, null::varchar as nulo, 'x'::varchar as x,"
+        " null::numeric as num, null::timestamp as quando");
+    q.Open();
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_FALSE(q.FieldByName("X").IsNull());
+        EXPECT_EQ(q.FieldByName("X").AsString(), "x");
+        EXPECT_TRUE(q.FieldByName("NULO").IsNull());
+        EXPECT_TRUE(q.FieldByName("NUM").IsNull());
+        EXPECT_EQ(q.FieldByName("NUM").AsFloat(), 0);
+        EXPECT_TRUE(q.FieldByName("QUANDO").IsNull());
+        EXPECT_FALSE(q.FieldByName("QUANDO").AsDateTime().isValid());
+        EXPECT_EQ(q.FieldByName("VAZIO").AsString(), "");
+        q.Edit();  // the second round reads the edit buffer
+    }
+    q.Cancel();
+    EXPECT_FALSE(q.FieldByName("X").IsNull());
+}
+
 TEST_F(Engine, ASessionLentAgainTakesTheSameTextsWithoutClashingNames) {
     // The host keeps its connection while the module is released and loaded again: each
     // load is a fresh engine on the same server session.
@@ -409,6 +432,34 @@ TEST(ServerDateTime, ATextReadAgainIsTheValueReadBeforeInTheZoneOfTheMoment) {
     qputenv("TZ", "Asia/Tokyo");
     tzset();
     EXPECT_EQ(fromServerDateTime("2026-03-02 10:30:00", 19)->offsetFromUtc(), 9 * 3600);
+    if (antes.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", antes);
+    tzset();
+}
+
+// A column of many days and times read again and again (more values than a set of the kept
+// table holds, keys a day or a second apart) gives each row its own local date-time, as the
+// long way builds it, in every round.
+TEST(ServerDateTime, ManyDaysReadInTurnsAreEachTheirOwnValue) {
+    const QByteArray antes = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const QDateTime inicio(QDate(2018, 1, 1), QTime(0, 0));
+    for (int volta = 0; volta < 3; ++volta)
+        for (int i = 0; i < 3000; ++i) {
+            const QDate d = inicio.date().addDays(i % 1500);
+            const QTime t = i % 2 ? QTime(0, 0) : QTime(10, 0, i % 60);
+            const QByteArray texto = (d.toString(Qt::ISODate) + u' ' + t.toString()).toLatin1();
+            const auto lida = fromServerDateTime(texto.constData(), int(texto.size()));
+            const QDateTime esperada(d, t);
+            ASSERT_EQ(bool(lida), esperada.isValid()) << texto.constData();
+            if (!lida) continue;  // in the hour summer time skipped
+            EXPECT_EQ(lida->date(), d) << texto.constData();
+            EXPECT_EQ(lida->time(), t) << texto.constData();
+            EXPECT_EQ(lida->offsetFromUtc(), esperada.offsetFromUtc()) << texto.constData();
+        }
     if (antes.isNull())
         qunsetenv("TZ");
     else
