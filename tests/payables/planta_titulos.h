@@ -44,15 +44,7 @@ struct PlantaTitulos : ::testing::Test {
     // The same, read as the owner: for what the ERP role may not read (the audit log, the
     // schema's own reports).
     QString valorDono(const std::string& select) {
-        PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);
-        PGresult* r = PQexec(dono, select.c_str());
-        const QString v = PQresultStatus(r) != PGRES_TUPLES_OK
-                              ? QString::fromUtf8(PQresultErrorMessage(r))
-                          : PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                                         : QStringLiteral("<none>");
-        PQclear(r);
-        PQfinish(dono);
-        return v;
+        return QString::fromStdString(korva::test::ownerValue(nome, select));
     }
     QString ultima() const { return ui::Dialogs::last() ? ui::Dialogs::last()->text : QString(); }
 
