@@ -179,19 +179,23 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     servicos.escreveExibido = [this](const std::function<void()>& e) { EscreveExibido(e); };
     Modalidade = new PaginaModalidade(u.TabSheet4, *this, std::move(servicos));
     pagina(u.TabSheet4, Modalidade);
-    ServicosOcorrencia servicosOcorrencia;
-    servicosOcorrencia.grava = [this] {
-        Grava();
+    // A new title, or one the user changed, is saved before its occurrences and attachments
+    // change; one only looked at is not written.
+    const auto gravaSeAlterado = [this] {
+        db::Query& t = Titulo();
+        if (t.State() == DatasetState::Insert ||
+            (MainTable == &t ? AlteradoPeloUsuario()
+                             : t.UpdatesPending() || frame::VerificaDadosAlterados(&t)))
+            Grava();
         if (Titulo().State() == DatasetState::Browse) Titulo().Edit();
     };
+    ServicosOcorrencia servicosOcorrencia;
+    servicosOcorrencia.grava = gravaSeAlterado;
     servicosOcorrencia.recarrega = [this] { RecarregaTitulo(); };
     Ocorrencias = new PaginaOcorrencias(u.TabSheet5, *this, std::move(servicosOcorrencia));
     pagina(u.TabSheet5, Ocorrencias);
     ServicosAnexo servicosAnexo;
-    servicosAnexo.grava = [this] {
-        Grava();
-        if (Titulo().State() == DatasetState::Browse) Titulo().Edit();
-    };
+    servicosAnexo.grava = gravaSeAlterado;
     servicosAnexo.editavel = [this] { return AtivaOuDesativa; };
     Anexos = new PaginaAnexos(u.tabAnexos, *this, std::move(servicosAnexo));
     pagina(u.tabAnexos, Anexos);

@@ -470,6 +470,8 @@ CREATE FUNCTION korva_pec.pkg_lote_abate_preco__get_gerar_registros() RETURNS nu
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(nullif(current_setting('korva.g_gerar_registros', true), ''), '0')::numeric
 $$;
+-- The flag the module's session sets is read in that session.
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate_preco__get_gerar_registros TO korva_user;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_preco_originacao: one negotiation row per species of the order's price table;

@@ -407,7 +407,8 @@ CREATE TABLE korva_pec.modifica_oc (
     usuario_aprovacao    varchar(30),
     data_aprovacao       timestamp(0)
 );
-GRANT SELECT, INSERT, UPDATE ON korva_pec.modifica_oc TO korva_user;
+-- Deleting an order deletes its change records first (the order's delete).
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.modifica_oc TO korva_user;
 CREATE INDEX ix_modifica_oc_ordem ON korva_pec.modifica_oc (id_ordem_compra_gado);
 
 ALTER TABLE korva_pec.ordem_compra_gado
@@ -440,7 +441,7 @@ CREATE TABLE korva_pec.modifica_oc_prazo (
     data                          timestamp(0),
     porcentagem                   numeric(15,4)
 );
-GRANT SELECT, INSERT ON korva_pec.modifica_oc_prazo TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_pec.modifica_oc_prazo TO korva_user;
 CREATE INDEX ix_modifica_oc_prazo ON korva_pec.modifica_oc_prazo (id_ordem_compra_gado);
 
 -- ---------------------------------------------------------------------------------------------

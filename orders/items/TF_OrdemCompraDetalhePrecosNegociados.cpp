@@ -205,10 +205,12 @@ void TF_OrdemCompraDetalhePrecosNegociados::PostaPendente() {
     q.Post();
 }
 
-// Typing the term starts from a saved order, with its table's term panel.
+// Entering the term shows its table's term panel; a term the user changed saves the order on
+// leaving, and reads the negotiation again. Passing through the edit writes nothing.
 void TF_OrdemCompraDetalhePrecosNegociados::DBEdit5Enter() {
-    if (!editando(m_frame.Ordem())) return;
-    m_frame.GravaOrdem();
+    db::Query& o = m_frame.Ordem();
+    if (!editando(o)) return;
+    m_prazoAoEntrar = o.FieldByName(QStringLiteral("DIAS_PRAZO_NEGOCIADO")).Value();
     AbreTabela();
 }
 
@@ -216,6 +218,10 @@ void TF_OrdemCompraDetalhePrecosNegociados::DBEdit5Exit() {
     db::Query& o = m_frame.Ordem();
     if (!editando(o)) return;
     db::Field& dias = o.FieldByName(QStringLiteral("DIAS_PRAZO_NEGOCIADO"));
+    const QVariant atual = dias.Value();
+    if (atual.isNull() == m_prazoAoEntrar.isNull() &&
+        (atual.isNull() || atual.toString() == m_prazoAoEntrar.toString()))
+        return;
     if (!dias.IsNull() && dias.AsInteger() <= 0) {
         ui::MessageDlg(
             QStringLiteral("Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia "),

@@ -8,6 +8,7 @@
 #include "orders/FrameOrdem.h"
 #include "orders/items/ItensOrdemCompra.h"
 
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 
@@ -58,6 +59,8 @@ class TF_OrdemCompraDetalhePrecosNegociados : public QWidget {
     bool ExistemItensLancados();
     FrameOrdem& m_frame;
     ItensOrdemCompra& m_itens;
+    // The term as it was when the edit took the focus: leaving it unchanged saves nothing.
+    QVariant m_prazoAoEntrar;
     std::unique_ptr<Ui::TCF_OrdemCompraDetalhePrecosNegociados> m_ui;
 };
 

@@ -48,11 +48,16 @@ void TF_LoteAbateQuantidadeMortos::FormShow() {
     if (DBEditQtdeMortosSequestro->CanFocus()) SetActiveControl(DBEditQtdeMortosSequestro);
 }
 
+// The total is the sum of what is shown: computed, it is no change of the user's (a record
+// whose stored total was out of step is not asked about for it when left untouched).
 void TF_LoteAbateQuantidadeMortos::AtualizaTotal() {
     auto& q = MainTableMortos;
     if (q.State() != db::DatasetState::Edit && q.State() != db::DatasetState::Insert) return;
     const RegistroMortos r = RegistroMortosDe(q);
-    q.FieldByName(QStringLiteral("TOTAL_MORTOS")).SetAsInteger(r.mortosViagem + r.mortosSequestro);
+    EscreveExibido([&] {
+        q.FieldByName(QStringLiteral("TOTAL_MORTOS"))
+            .SetAsInteger(r.mortosViagem + r.mortosSequestro);
+    });
 }
 
 void TF_LoteAbateQuantidadeMortos::MainTableBeforePost() {

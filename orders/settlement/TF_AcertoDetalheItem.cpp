@@ -117,6 +117,7 @@ void TF_AcertoDetalheItem::FormShow() {
     // A stored installment keeps its due date unless its form takes the date typed.
     if (m_detalhe.Q_FormaPagamento.State() == DatasetState::Edit)
         travaVencimento(campo("CODIGO_FORMA_PAGAMENTO").AsInteger() != acerto::kFormaDataInformada);
+    m_formaAplicada = campo("CODIGO_FORMA_PAGAMENTO").AsString();
     plano_contas_unificado =
         frame::BuscaConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
     Label7->SetCaption(plano_contas_unificado == 1 ? t("Conta Contábil") : t("Empenho"));
@@ -131,6 +132,8 @@ void TF_AcertoDetalheItem::DBEdit1Exit() {
         bool& f;
         ~Fim() { f = false; }
     } fim{m_saindoDaForma};
+    if (campo("CODIGO_FORMA_PAGAMENTO").AsString() == m_formaAplicada) return;
+    m_formaAplicada = campo("CODIGO_FORMA_PAGAMENTO").AsString();
     const std::optional<qint64> forma = codigo(campo("CODIGO_FORMA_PAGAMENTO").Value());
     if (!forma || *forma == 0) return;
     auto daForma = [&](const char* coluna) {

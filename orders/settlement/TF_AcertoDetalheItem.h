@@ -52,6 +52,9 @@ class TF_AcertoDetalheItem : public frame::TF_DetailGrid5 {
     std::unique_ptr<Ui::TCF_DetalheAcertoFormaPagamento> m_ui;
     TF_AcertoDetalhe& m_detalhe;
     bool m_saindoDaForma = false;
+    // The payment form the due date and commitment were last taken from (the stored one at the
+    // show): leaving the form's field without changing it recomputes nothing.
+    QString m_formaAplicada;
 };
 
 }  // namespace korva::orders

@@ -136,6 +136,15 @@ void insereParcelas(db::Database& banco, const PedidoParcelas& p, int n, const D
     }
     Decimal ultimo = valor;
     if (!p.previsao && nota) {
+        // Runs on one invoice queue for its rest: a lock of the transaction on the invoice's
+        // key (the invoice row is the materials side's, which this module only reads), taken
+        // before the statement that sums its titles, so the sum sees the run before.
+        db::Query trava;
+        prepara(trava, banco,
+                QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('korva_mat.nota_entrada/' "
+                               "|| CAST(:NOTA AS text)))"));
+        trava.ParamByName(QStringLiteral("NOTA")).SetValue(*nota);
+        trava.Open();
         db::Query q;
         prepara(q, banco,
                 QStringLiteral("/*PRG#6123*/ SELECT CAST(n.valor_total AS text), "
@@ -143,7 +152,7 @@ void insereParcelas(db::Database& banco, const PedidoParcelas& p, int n, const D
                                "korva_fin.titulo_pagar x WHERE "
                                "x.sequencial_nota_entrada = n.sequencial_nota_entrada) "
                                "AS text) FROM korva_mat.nota_entrada n WHERE "
-                               "n.sequencial_nota_entrada = :NOTA FOR UPDATE"));
+                               "n.sequencial_nota_entrada = :NOTA"));
         q.ParamByName(QStringLiteral("NOTA")).SetValue(*nota);
         q.Open();
         if (!q.IsEmpty() && !q.Fields(0).IsNull())

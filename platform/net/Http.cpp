@@ -187,9 +187,45 @@ CURLcode onSslContext(CURL*, void* sslctx, void* user) {
     return CURLE_OK;
 }
 
+// The header lines of an answer as they arrive, and why the answer was refused ("" when not).
+struct LeituraCabecalhos {
+    HttpResponse* response;
+    QString recusa;
+};
+
+bool caractereDeToken(QChar c);
+bool ehToken(const QString& texto);
+
+// A header line of an answer holds no control character but the tab (a bare CR, a NUL, an
+// escape) and does not continue on the next line: either would let the peer put text of its
+// choosing beside a value the module takes from the answer (a token, an id) and sends again.
+// Such an answer is refused whole; the reason names the header, never its value.
 size_t onHeader(char* data, size_t size, size_t n, void* user) {
-    auto* r = static_cast<HttpResponse*>(user);
-    const QString line = QString::fromLatin1(data, qsizetype(size * n)).trimmed();
+    auto* leitura = static_cast<LeituraCabecalhos*>(user);
+    HttpResponse* r = leitura->response;
+    QByteArray bruta(data, qsizetype(size * n));
+    if (bruta.endsWith('\n')) bruta.chop(1);
+    if (bruta.endsWith('\r')) bruta.chop(1);
+    const qsizetype doisPontos = bruta.indexOf(':');
+    const QString nome = doisPontos > 0 ? QString::fromLatin1(bruta.left(doisPontos)) : QString();
+    const auto recusa = [&](const QString& motivo) {
+        leitura->recusa = motivo;
+        return size_t(0);  // ends the transfer
+    };
+    if (!bruta.isEmpty() && (bruta.front() == ' ' || bruta.front() == '\t'))
+        return recusa(
+            QStringLiteral("um cabeçalho HTTP continua na linha seguinte, o que não se aceita."));
+    if (std::any_of(bruta.begin(), bruta.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return (b < 0x20 && b != '\t') || b == 0x7F;
+        }))
+        return recusa(ehToken(nome)
+                          ? QStringLiteral("o cabeçalho HTTP %1 contém um caractere de controle "
+                                           "(CR, LF ou outro).")
+                                .arg(nome)
+                          : QStringLiteral("um cabeçalho HTTP contém um caractere de controle (CR, "
+                                           "LF ou outro)."));
+    const QString line = QString::fromLatin1(bruta).trimmed();
     if (line.startsWith(QLatin1String("HTTP/"))) {
         // A new answer (after a 100 Continue, say): start over.
         r->statusLine = line;
@@ -459,11 +495,16 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
                                                        : HttpSettings::defaultMaxResponseBytes();
     Coleta coleta{&response, limite};
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &coleta);
+    LeituraCabecalhos cabecalhos{&response, {}};
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &response);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &cabecalhos);
 
     ++g_exchanges;
     const CURLcode rc = curl_easy_perform(c);
+    if (!cabecalhos.recusa.isEmpty())
+        throw HttpFailure(FalhaTransporte::Outra,
+                          QStringLiteral("A resposta de %1 foi recusada: %2")
+                              .arg(destino(request.url), cabecalhos.recusa));
     if (coleta.exceeded)
         throw HttpFailure(
             FalhaTransporte::Outra,

@@ -191,7 +191,8 @@ TEST_F(Adiantamentos, ASettlementWrittenWhileTheAdvanceIsSavedIsSeenUnderTheOrde
     b.sql(
         "insert into korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
         "valor_adiantamento, cancelado) values (991, 15240, 1, 500, 1)");
-    PGconn* outra = korva::test::connect(b.name);
+    // The settlements are written by the settlement side, with rights of its own.
+    PGconn* outra = korva::test::connect(b.name, korva::test::kOwnerRole);
     const int pid = PQbackendPID(b.conn);
     struct Caso {
         const char* descricao;

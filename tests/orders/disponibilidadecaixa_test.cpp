@@ -20,15 +20,16 @@ struct Disponibilidade : ::testing::Test, UiRecorder, itens_test::BancoItens {};
 TEST_F(Disponibilidade, SevenBusinessDaysInDateOrderWithZerosWhereNoLimitRow) {
     // Company 2's limit rows written again newest first, so their keys run against the dates;
     // the second business day has no row.
-    kt::exec(conn,
-             "delete from korva_pec.alcada_compra_diaria where codigo_empresa = 2;"
-             "insert into korva_pec.alcada_compra_diaria (codigo_empresa, data, caixa_previsto, "
-             "valor_comprado, valor_faturado, realizado, caixa_disponivel) "
-             "select 2, d, 1000 * n, 100 * n, 10 * n, 0, 1000 * n - 110 * n "
-             "  from (select d::date as d, row_number() over (order by d) as n "
-             "          from generate_series(current_date, current_date + 40, interval '1 day') d "
-             "         where korva.e_dia_util(2, d::date)) x "
-             " where n <> 2 order by d desc");
+    kt::ownerExec(
+        dbname,
+        "delete from korva_pec.alcada_compra_diaria where codigo_empresa = 2;"
+        "insert into korva_pec.alcada_compra_diaria (codigo_empresa, data, caixa_previsto, "
+        "valor_comprado, valor_faturado, realizado, caixa_disponivel) "
+        "select 2, d, 1000 * n, 100 * n, 10 * n, 0, 1000 * n - 110 * n "
+        "  from (select d::date as d, row_number() over (order by d) as n "
+        "          from generate_series(current_date, current_date + 40, interval '1 day') d "
+        "         where korva.e_dia_util(2, d::date)) x "
+        " where n <> 2 order by d desc");
     TF_DisponibilidadeCaixaDetalhe f;
     f.create();
     f.vCodigoEmpresa = 2;

@@ -195,7 +195,10 @@ TEST_F(Escala, AnExportedDayOrAFailedExportCheckLocksTheSchedule) {
     EXPECT_TRUE(w->B_Novo->isEnabled());
     sql("create schema inac; create table inac.historico_exportacao_escala (data timestamp, "
         "codigo_empresa numeric); insert into inac.historico_exportacao_escala values "
-        "(current_date + 1, 1)");
+        "(current_date + 1, 1);"
+        // the export system lets the ERP read its history
+        "grant usage on schema inac to korva_user;"
+        "grant select on inac.historico_exportacao_escala to korva_user");
     abre(15234, hoje().addDays(1));
     EXPECT_TRUE(w->Exportado());
     for (ui::SpeedButton* b : {w->B_Novo, w->B_Exclui, w->SpeedButton3, w->SpeedButton1})

@@ -32,10 +32,10 @@ struct Formas : ::testing::Test {
         ui::Dialogs::reset();
         sexta = QDate::currentDate().addDays(1);
         while (sexta.dayOfWeek() != 5) sexta = sexta.addDays(1);
-        kt::exec(conn,
-                 "delete from korva_pec.forma_pagamento_ordem_compra where "
-                 "id_ordem_compra_gado = 15229;"
-                 "delete from korva_fin.feriado;");
+        kt::ownerExec(dbname,
+                      "delete from korva_pec.forma_pagamento_ordem_compra where "
+                      "id_ordem_compra_gado = 15229;"
+                      "delete from korva_fin.feriado;");
     }
     ~Formas() override {
         ui::Dialogs::reset();
@@ -245,12 +245,12 @@ TEST_F(Formas, InvoicedOrderKeepsItsFormsOnPostAndDelete) {
     f.Abre();
     EXPECT_EQ(nova(f, 1, "100"), "");
     // a closed settlement on the order's second lot (the first has none)
-    kt::exec(conn,
-             "insert into korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado) values "
-             "(99001, 15229), (99002, 15229);"
-             "insert into korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
-             "encerrado, cancelado) values (99001, 15229, 2, 1, 0);"
-             "insert into korva_pec.acerto_lote values (99001, 99002);");
+    kt::ownerExec(dbname,
+                  "insert into korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado) values "
+                  "(99001, 15229), (99002, 15229);"
+                  "insert into korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
+                  "encerrado, cancelado) values (99001, 15229, 2, 1, 0);"
+                  "insert into korva_pec.acerto_lote values (99001, 99002);");
     f.Q_Forma_Pagamento.Edit();
     f.Q_Forma_Pagamento.FieldByName("Percentual").SetAsString("90");
     EXPECT_EQ(posta(f), QString::fromUtf8("Operação não Permitida!\nOrdem de Compra Faturada!"));
@@ -289,15 +289,16 @@ TEST_F(Formas, MinimumTermOfTheFinancialModuleByCommitment) {
     ASSERT_NE(transferencia, "<null>");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.padrao) + "/" + (c.conta ? c.conta : "-"));
-        kt::exec(conn, std::string("delete from korva_fin.parametros_empenho;"
-                                   "delete from korva_pec.forma_pagamento_ordem_compra where "
-                                   "id_ordem_compra_gado = 15229;"
-                                   "update korva_fin.parametros set dias_minimo_vencimento = ") +
-                           c.padrao + " where codigo_empresa = 2");
+        kt::ownerExec(dbname,
+                      std::string("delete from korva_fin.parametros_empenho;"
+                                  "delete from korva_pec.forma_pagamento_ordem_compra where "
+                                  "id_ordem_compra_gado = 15229;"
+                                  "update korva_fin.parametros set dias_minimo_vencimento = ") +
+                          c.padrao + " where codigo_empresa = 2");
         if (c.conta)
-            kt::exec(conn,
-                     std::string("insert into korva_fin.parametros_empenho values (2, 102, ") +
-                         c.conta + ")");
+            kt::ownerExec(dbname,
+                          std::string("insert into korva_fin.parametros_empenho values (2, 102, ") +
+                              c.conta + ")");
         OrdemDaParcela o = ordem();
         o.compraTransferencia = c.transferencia;
         FormasPagamentoOrdem f(banco, o, ParametrosParcela::Le(banco, 2));

@@ -212,7 +212,7 @@ TEST_F(PaginaItens, ADeletedItemIsGivenUpWithTheOrderAndGoesWithItsDiscountRowsO
 // edit before they open their dialog, and that save writes the items typed so far.)
 TEST_F(PaginaItens, ItemAuditRowsNameTheirOperationAndFollowOnlyASavedWrite) {
     auto auditoria = [&] {
-        return valor(
+        return valorDono(
             "select coalesce(string_agg(action || ' ' || observacao, ' | ' order by "
             "id_log_korva), '') from korva.log_korva where form = 'F_OrdemCompraItens'");
     };
@@ -673,7 +673,7 @@ struct PerdaDoCommit : PaginaItens {
         preparaEAbre();
     }
     std::string estado() {
-        return valor(
+        return valorDono(
             "select concat(o.valor_total, '/', o.cabeca, '/', o.observacao, '/', (select "
             "string_agg(i.id_especie_gado || ':' || i.quantidade, ' ' order by i.id_especie_gado) "
             "from korva_pec.item_ordem_compra_gado i where i.id_ordem_compra_gado = "

@@ -217,13 +217,14 @@ TEST_F(ItensDb, MalformedNumbersAndMissingFieldsKeepTheRowInEdit) {
 
 TEST_F(ItensDb, QuotaSituationsStoredAndHardRefusal) {
     // Company 2 with the quota check; 10.00 against a 9.00 cash quota.
-    kt::exec(conn,
-             "update korva_pec.parametro_ordem_compra_gado set validar_cota_oc = 1, "
-             "validar_cota_metodo = 'G' where codigo_empresa = 2;"
-             "delete from korva_pec.liberacao_cota;"
-             "insert into korva_pec.cota_compra_gado (id_cota_compra_gado, codigo_empresa, data) "
-             "values (9901, 2, current_date + 3);"
-             "insert into korva_pec.item_cota_compra_gado values (9901, 2, 'GO', 9.00, 8.50);");
+    kt::ownerExec(
+        dbname,
+        "update korva_pec.parametro_ordem_compra_gado set validar_cota_oc = 1, "
+        "validar_cota_metodo = 'G' where codigo_empresa = 2;"
+        "delete from korva_pec.liberacao_cota;"
+        "insert into korva_pec.cota_compra_gado (id_cota_compra_gado, codigo_empresa, data) "
+        "values (9901, 2, current_date + 3);"
+        "insert into korva_pec.item_cota_compra_gado values (9901, 2, 'GO', 9.00, 8.50);");
     struct Case {
         const char* metodo;
         const char* liberado;  // nullptr: no release
@@ -236,20 +237,21 @@ TEST_F(ItensDb, QuotaSituationsStoredAndHardRefusal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.metodo) + (c.liberado ? c.liberado : "-"));
-        kt::exec(conn,
-                 std::string("update korva_pec.parametro_ordem_compra_gado set "
-                             "validar_cota_metodo = '") +
-                     c.metodo +
-                     "' where codigo_empresa = 2; delete from korva_pec.liberacao_cota;"
-                     "delete from korva_pec.item_ordem_compra_gado where id_especie_gado = 2 and "
-                     "id_ordem_compra_gado = 15229");
+        kt::ownerExec(
+            dbname,
+            std::string("update korva_pec.parametro_ordem_compra_gado set "
+                        "validar_cota_metodo = '") +
+                c.metodo +
+                "' where codigo_empresa = 2; delete from korva_pec.liberacao_cota;"
+                "delete from korva_pec.item_ordem_compra_gado where id_especie_gado = 2 and "
+                "id_ordem_compra_gado = 15229");
         if (c.liberado)
-            kt::exec(conn,
-                     std::string("insert into korva_pec.liberacao_cota (codigo_empresa, "
-                                 "id_ordem_compra_gado, id_especie_gado, forma_pagamento, "
-                                 "data_vencimento, valor_arroba_liberado) values (2, 15229, 2, "
-                                 "'VI', current_date + 3, ") +
-                         c.liberado + ")");
+            kt::ownerExec(
+                dbname, std::string("insert into korva_pec.liberacao_cota (codigo_empresa, "
+                                    "id_ordem_compra_gado, id_especie_gado, forma_pagamento, "
+                                    "data_vencimento, valor_arroba_liberado) values (2, 15229, 2, "
+                                    "'VI', current_date + 3, ") +
+                            c.liberado + ")");
         ItensOrdemCompra it(banco, ordem(), ParametrosItem::Le(banco, 2));
         it.Abre();
         novo(it, "NEL", 2, "10", "15", "10,00");
@@ -265,12 +267,12 @@ TEST_F(ItensDb, QuotaSituationsStoredAndHardRefusal) {
         }
     }
     // no quota on the date: hard refuses, soft marks "A"
-    kt::exec(conn,
-             "delete from korva_pec.cota_compra_gado where codigo_empresa = 2;"
-             "delete from korva_pec.item_ordem_compra_gado where id_especie_gado = 2 and "
-             "id_ordem_compra_gado = 15229;"
-             "update korva_pec.parametro_ordem_compra_gado set validar_cota_metodo = 'G' "
-             "where codigo_empresa = 2");
+    kt::ownerExec(dbname,
+                  "delete from korva_pec.cota_compra_gado where codigo_empresa = 2;"
+                  "delete from korva_pec.item_ordem_compra_gado where id_especie_gado = 2 and "
+                  "id_ordem_compra_gado = 15229;"
+                  "update korva_pec.parametro_ordem_compra_gado set validar_cota_metodo = 'G' "
+                  "where codigo_empresa = 2");
     ItensOrdemCompra it(banco, ordem(), ParametrosItem::Le(banco, 2));
     it.Abre();
     novo(it, "NEL", 2, "10", "15", "1");
@@ -296,17 +298,17 @@ TEST_F(ItensDb, PriceTableSituationsFromNegotiatedRows) {
         EXPECT_EQ(tentaGravar(it), "") << c.valor;
         EXPECT_EQ(it.Q_Item_Ordem_Compra_Gado.FieldByName("SITUACAO").AsString(), c.esperado)
             << c.valor;
-        kt::exec(conn,
-                 "delete from korva_pec.item_ordem_compra_gado where id_ordem_compra_gado = "
-                 "15242 and id_especie_gado in (1, 3)");
+        kt::ownerExec(dbname,
+                      "delete from korva_pec.item_ordem_compra_gado where id_ordem_compra_gado = "
+                      "15242 and id_especie_gado in (1, 3)");
         it.Abre();
     }
     // a species without a negotiation row
-    kt::exec(conn,
-             "delete from korva_pec.preco_originacao_item_oc n using "
-             "korva_pec.preco_originacao_item i where i.id_preco_originacao_item = "
-             "n.id_preco_originacao_item and n.id_ordem_compra_gado = 15242 and "
-             "i.id_especie_gado = 5");
+    kt::ownerExec(dbname,
+                  "delete from korva_pec.preco_originacao_item_oc n using "
+                  "korva_pec.preco_originacao_item i where i.id_preco_originacao_item = "
+                  "n.id_preco_originacao_item and n.id_ordem_compra_gado = 15242 and "
+                  "i.id_especie_gado = 5");
     it.Abre();
     novo(it, "NEL", 5, "10", "15", "260");
     EXPECT_EQ(tentaGravar(it),
@@ -316,11 +318,12 @@ TEST_F(ItensDb, PriceTableSituationsFromNegotiatedRows) {
 TEST_F(ItensDb, DeletingAnItemRemovesItsDiscountRowsOnlyWithTheItem) {
     // An agreed percentage of species 3 in order 15229, then the item of species 3 is deleted
     // in a transaction that fails: everything stays as it was.
-    kt::exec(conn,
-             "update korva_pec.ordem_compra_tabela_desconto d set percentual_desconto = 1.2345 "
-             "from korva_pec.tabela_desconto t join korva_pec.classificacao_pesagem c using "
-             "(id_classificacao_pesagem) where t.id_tabela_desconto = d.id_tabela_desconto and "
-             "d.id_ordem_compra_gado = 15229 and c.id_especie_gado = 3");
+    kt::ownerExec(
+        dbname,
+        "update korva_pec.ordem_compra_tabela_desconto d set percentual_desconto = 1.2345 "
+        "from korva_pec.tabela_desconto t join korva_pec.classificacao_pesagem c using "
+        "(id_classificacao_pesagem) where t.id_tabela_desconto = d.id_tabela_desconto and "
+        "d.id_ordem_compra_gado = 15229 and c.id_especie_gado = 3");
     const std::string antes = descontosDaEspecie(15229, 3);
     ASSERT_NE(antes, "0");
     const std::string agreed =
@@ -400,7 +403,7 @@ TEST_F(ItensDb, CommissionRateBySpeciesAndMissingRate) {
     novo(it, "NEL", 2, "3", "15", "290");
     EXPECT_EQ(tentaGravar(it), "");
     EXPECT_EQ(it.Q_Item_Ordem_Compra_Gado.FieldByName("ALIQUOTA_COMISSAO").AsString(), "0,4");
-    kt::exec(conn, "delete from korva_pec.tipo_comissao_especie where id_especie_gado = 4");
+    kt::ownerExec(dbname, "delete from korva_pec.tipo_comissao_especie where id_especie_gado = 4");
     novo(it, "NEL", 4, "3", "15", "290");
     try {
         frame::GravaRegistro(it.Q_Item_Ordem_Compra_Gado, {});
@@ -413,14 +416,15 @@ TEST_F(ItensDb, CommissionRateBySpeciesAndMissingRate) {
 TEST_F(ItensDb, TotalsAgreeWithAHandCalculation) {
     // Order 15229: property in GO (ICMS 12 %, Funrural 1.5 %), items of species 1 and 3; the
     // official value of heifers (3) in GO is taxed on 41.67 %.
-    kt::exec(conn,
-             "update korva_pec.item_ordem_compra_gado set quantidade = 10, peso_medio = 15.3333, "
-             "valor_arroba = 311.1111 where id_ordem_compra_gado = 15229 and id_especie_gado = 1;"
-             "update korva_pec.item_ordem_compra_gado set quantidade = 7, peso_medio = 14.2500, "
-             "valor_arroba = 297.5000 where id_ordem_compra_gado = 15229 and id_especie_gado = 3;"
-             "update korva_pec.propriedade_rural set aliquota_funrural = 1.5 where "
-             "id_propriedade_rural = (select id_propriedade_rural from korva_pec.ordem_compra_gado "
-             "where id_ordem_compra_gado = 15229)");
+    kt::ownerExec(
+        dbname,
+        "update korva_pec.item_ordem_compra_gado set quantidade = 10, peso_medio = 15.3333, "
+        "valor_arroba = 311.1111 where id_ordem_compra_gado = 15229 and id_especie_gado = 1;"
+        "update korva_pec.item_ordem_compra_gado set quantidade = 7, peso_medio = 14.2500, "
+        "valor_arroba = 297.5000 where id_ordem_compra_gado = 15229 and id_especie_gado = 3;"
+        "update korva_pec.propriedade_rural set aliquota_funrural = 1.5 where "
+        "id_propriedade_rural = (select id_propriedade_rural from korva_pec.ordem_compra_gado "
+        "where id_ordem_compra_gado = 15229)");
     ItensOrdemCompra it(banco, ordem(), ParametrosItem::Le(banco, 2));
     it.Abre();
     auto t = it.CalculaTotais();

@@ -201,8 +201,9 @@ TEST_F(Liberacao, TheUndoOfALotASecondSessionSettledMeanwhileIsRefused) {
     ASSERT_TRUE(c.visto.liberacao.isValid());
     ASSERT_FALSE(c.visto.acerto);
 
-    // Another session settles the lot while the window still shows it undoable.
-    PGconn* outra = test::connect(name);
+    // Another session (the settlement side's, with rights of its own) settles the lot while the
+    // window still shows it undoable.
+    PGconn* outra = test::connect(name, test::kOwnerRole);
     test::exec(outra,
                "insert into korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, "
                "situacao_acerto) values (9601, 15265, 1, 'A');"

@@ -115,8 +115,9 @@ TEST_F(LiberacaoJanela, AWindowThatMissedASettlementCannotUndoTheRelease) {
     comLotes([&](TF_OrdemCompraDetalhe&, TF_OrdemCompraLotesAbate& p) {
         ASSERT_FALSE(p.liberado_faturamento) << "read released: the button undoes";
         ASSERT_TRUE(p.b_LiberaFaturamento->isEnabled());
-        // Another session puts the lot into a settlement while the window shows it.
-        PGconn* outra = test::connect(name);
+        // Another session (the settlement side's, with rights of its own) puts the lot into a
+        // settlement while the window shows it.
+        PGconn* outra = test::connect(name, test::kOwnerRole);
         test::exec(outra,
                    "insert into korva_pec.acerto (id_acerto, id_ordem_compra_gado, "
                    "codigo_empresa, situacao_acerto) values (9602, 15265, 1, 'A');"

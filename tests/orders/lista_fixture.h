@@ -38,6 +38,8 @@ struct ListaFixture : ::testing::Test {
         PQclear(r);
         return v;
     }
+    // The same, read as the owner: for what the ERP role may not read (the audit log).
+    std::string valorDono(const std::string& s) { return ownerValue(name, s); }
     void abre() {
         w = ui::Form::make<orders::TF_OrdemCompra>(nullptr);
         w->Show();

@@ -65,7 +65,7 @@ TEST_F(Lotes, ServerNetWeightAndRoundingAgreeWithTheCalculator) {
 
 TEST_F(Lotes, AWeighingWithOneMissingHalfCountsTheOtherHalf) {
     loteProprio(69001, "(100.5, 101.0), (99.0, null), (null, 98.5)");
-    EXPECT_EQ(valor("select korva_pec.pkg_lote_abate__peso_abate(69001)"), "399.000");
+    EXPECT_EQ(valorDono("select korva_pec.pkg_lote_abate__peso_abate(69001)"), "399.000");
 
     NegociacaoPesoVivoLote n(db);
     n.Abre(kOrdemVivo);

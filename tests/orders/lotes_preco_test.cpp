@@ -4,6 +4,8 @@
 #include "orders/lots/LoteAbateSql.h"
 #include "tests/orders/lotes_fixture.h"
 
+#include <algorithm>
+
 using namespace korva;
 using namespace korva::orders;
 using korva::db::Decimal;
@@ -214,16 +216,24 @@ TEST_F(Precos, NetWeightFromTheColumnValidations) {
 }
 
 TEST_F(Precos, TheEmployeeIsMatchedByItsNameNotByAPattern) {
-    EXPECT_TRUE(FuncionarioPermiteAlterarPrecos(db));  // the demo's buyer
-    sql("update korva_rh.funcionario set username = 'korva_ownerx' where username = "
-        "current_user");
+    const std::string usuario = korva::test::kErpRole;  // the session's, with a "_"
+    std::string parecido = usuario;
+    std::replace(parecido.begin(), parecido.end(), '_', 'X');
+    // The session's user is a buyer who may change prices.
+    sql("update korva_rh.funcionario set permite_alterar_precos_lote = 1 where username = '" +
+        usuario + "'");
+    EXPECT_TRUE(FuncionarioPermiteAlterarPrecos(db));
+    sql("update korva_rh.funcionario set username = '" + usuario + "x' where username = '" +
+        usuario + "'");
     EXPECT_FALSE(FuncionarioPermiteAlterarPrecos(db));
     // "_" in the user's name would match any letter in a pattern.
     sql("insert into korva_rh.funcionario (codigo_funcionario, nome, username, "
-        "permite_alterar_precos_lote) values (9901, 'Outro', 'korvaXowner', 1)");
+        "permite_alterar_precos_lote) values (9901, 'Outro', '" +
+        parecido + "', 1)");
     EXPECT_FALSE(FuncionarioPermiteAlterarPrecos(db));
     sql("insert into korva_rh.funcionario (codigo_funcionario, nome, username, "
-        "permite_alterar_precos_lote) select 9902, 'Comprador', upper(current_user) || ' ', 1");
+        "permite_alterar_precos_lote) select 9902, 'Comprador', upper('" +
+        usuario + "') || ' ', 1");
     EXPECT_TRUE(FuncionarioPermiteAlterarPrecos(db));
 }
 

@@ -190,7 +190,7 @@ TEST_F(Monitoramento, ANewRequestAsksForPriorityAndPropertyAndStoresTheRequest) 
                     "situacao_solicitacao || '|' || usuario_solicitacao || '|' || "
                     "(data_solicitacao is not null) from korva_pec.ordem_compra_monitoramento "
                     "where id_solicitacao = '777'"),
-              "15251|513|0|korva_owner|true");
+              "15251|513|0|" + test::kErpRole + "|true");
     const auto reqs = peer.requests();
     ASSERT_FALSE(reqs.empty());
     EXPECT_EQ(reqs.back().body,

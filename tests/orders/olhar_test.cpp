@@ -1,16 +1,23 @@
 // Looking changes nothing: every window of the orders that asks "Dados alterados. Deseja gravar o
 // registro?" is opened on the demo plant and left without typing, and nothing is asked or
 // written. The order detail on every order of the lines, the item dialog on every item and the
-// advance dialog on every advance of the pending orders, and the settlement windows. What the
-// show computes (the contract price, the futures negotiation's situation, descriptions) is
-// shown, and written only with what the user changes.
+// advance dialog on every advance of the pending orders, the discount row window, the
+// negotiated term passed through, the settlement windows and their installment window, and the
+// dead-count dialog of a lot. What the show computes (the contract price, the futures
+// negotiation's situation, descriptions, the dead total) is shown, and written only with what
+// the user changes.
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/items/OrdemCompraItens.h"
+#include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
+#include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
+#include "orders/items/TabelaDescontoDetalhe.h"
+#include "orders/lots/TF_LoteAbateQuantidadeMortos.h"
 #include "orders/items/TF_OrdemCompraDetalheItens.h"
 #include "orders/settlement/TF_Acerto.h"
 #include "orders/settlement/TF_AcertoDetalhe.h"
+#include "orders/settlement/TF_AcertoDetalheItem.h"
 #include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/Dialogs.h"
@@ -20,6 +27,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 using namespace korva;
 using namespace korva::orders;
@@ -37,7 +46,11 @@ struct Olhar : test::ListaFixture {
             "id_forma_pagamen_ordem_compra, xmin::text from "
             "korva_pec.forma_pagamento_ordem_compra union all select 'a' || "
             "id_adiantamento_compra_gado, xmin::text from korva_pec.adiantamento_compra_gado "
-            "union all select 'c' || id_acerto, xmin::text from korva_pec.acerto) x");
+            "union all select 'c' || id_acerto, xmin::text from korva_pec.acerto union all select "
+            "'d' || id_oc_tabela_desconto, xmin::text from korva_pec.ordem_compra_tabela_desconto "
+            "union all select 'p' || id_acerto_forma_pagamento, xmin::text from "
+            "korva_pec.acerto_forma_pagamento union all select 'l' || id_lote_abate, xmin::text "
+            "from korva_pec.lote_abate) x");
     }
     // Runs `passos` in the modal window of class J that `abre` shows, then leaves it by its
     // "Sair" without answering anything.
@@ -181,7 +194,7 @@ TEST_F(Olhar, EveryItemAndAdvanceOfThePendingOrdersOpensAndIsLeftUnasked) {
     EXPECT_EQ(versoes(), antes) << "nothing written by looking";
 }
 
-TEST_F(Olhar, TheSettlementOfAnOrderOpensAndIsLeftUnasked) {
+TEST_F(Olhar, TheSettlementOfAnOrderAndItsInstallmentsOpenAndAreLeftUnasked) {
     abre();
     const std::string antes = versoes();
     auto* lista = ui::Form::make<TF_Acerto>(nullptr);
@@ -190,10 +203,94 @@ TEST_F(Olhar, TheSettlementOfAnOrderOpensAndIsLeftUnasked) {
     QCoreApplication::processEvents();
     ASSERT_GT(lista->MainTable->RecordCount(), 0);
     ui::Dialogs::clearLog();
-    EXPECT_TRUE(olha<TF_AcertoDetalhe>([&] { lista->B_AlteraClick(); }));
+    int parcelas = 0;
+    EXPECT_TRUE(olha<TF_AcertoDetalhe>([&] { lista->B_AlteraClick(); },
+                                       [&](TF_AcertoDetalhe& d) {
+                                           db::Query& q = d.Q_FormaPagamento;
+                                           for (int r = 0; r < q.RecordCount(); ++r) {
+                                               q.First();
+                                               q.MoveBy(r);
+                                               ui::Dialogs::clearLog();
+                                               if (!olha<TF_AcertoDetalheItem>([&] {
+                                                       d.SpeedButton1Click(
+                                                           TF_AcertoDetalhe::Operacao::Altera);
+                                                   }))
+                                                   continue;
+                                               semPergunta("installment of the settlement");
+                                               ++parcelas;
+                                           }
+                                           ui::Dialogs::clearLog();
+                                       }));
     semPergunta("settlement of 15265");
+    EXPECT_GE(parcelas, 1);
     EXPECT_EQ(versoes(), antes);
     delete lista;
+}
+
+// Every discount row of order 15229 (company 2 works with discount control), and the
+// negotiated term of order 15242 passed through without typing.
+TEST_F(Olhar, TheDiscountRowsAndTheNegotiatedTermAreLeftUnasked) {
+    abre();
+    const std::string antes = versoes();
+    int descontos = 0;
+    w->DBLookupComboBox1->SetKeyValue(3.0);  // company 2's line
+    w->DBLookupComboBox1CloseUp();
+    posiciona(15229);
+    EXPECT_TRUE(olha<TF_OrdemCompraDetalhe>(
+        [&] { w->B_NovoClick(TF_OrdemCompra::Operacao::Altera); },
+        [&](TF_OrdemCompraDetalhe& d) {
+            TF_OrdemCompraDetalheTabelaDesconto& p = *d.TabelaDesconto;
+            db::Query& q = p.Descontos.Q_TabelaDesconto;
+            for (int r = 0; r < q.RecordCount(); ++r) {
+                q.First();
+                q.MoveBy(r);
+                ui::Dialogs::clearLog();
+                if (!olha<TF_TabelaDescontoDetalhe>([&] { p.btnAlterarTabelaDescontoClick(); }))
+                    continue;
+                semPergunta("discount row of 15229");
+                ++descontos;
+            }
+            ui::Dialogs::clearLog();
+        }));
+    semPergunta("order 15229");
+    EXPECT_GE(descontos, 2);
+    w->DBLookupComboBox1->SetKeyValue(1.0);
+    w->DBLookupComboBox1CloseUp();
+    posiciona(15242);
+    ui::Dialogs::clearLog();
+    EXPECT_TRUE(olha<TF_OrdemCompraDetalhe>(
+        [&] { w->B_NovoClick(TF_OrdemCompra::Operacao::Altera); },
+        [&](TF_OrdemCompraDetalhe& d) {
+            TF_OrdemCompraDetalhePrecosNegociados& p = *d.PrecosNegociados;
+            p.DBEdit5->OnEnter();
+            p.DBEdit5->OnExit();
+        }));
+    semPergunta("term of 15242");
+    EXPECT_EQ(versoes(), antes) << "nothing written by looking";
+}
+
+// The dead-count dialog of a lot, filled as the weighing closing opens it: the deaths counted in
+// the pens, the company and the heads weighed; the total, a sum the dialog computes, left out of
+// step.
+TEST_F(Olhar, TheDeadCountOfALotIsLeftUnasked) {
+    const std::string antes = versoes();
+    std::unique_ptr<TF_LoteAbateQuantidadeMortos> m(ui::Form::make<TF_LoteAbateQuantidadeMortos>());
+    m->AbreLote(60004);
+    db::Query& q = m->MainTableMortos;
+    ASSERT_FALSE(q.IsEmpty());
+    q.Edit();
+    q.FieldByName("QTDE_MORTOS_VIAGEM")
+        .SetAsInteger(q.FieldByName("QTDE_MORTOS_VIAGEM").AsInteger() + 1);
+    q.FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
+    q.FieldByName("QTDE_PESADAS")
+        .SetAsInteger(
+            std::stoi(valor("select count(*) from korva_pec.carcaca_pesagem where id_lote_abate = "
+                            "60004")));
+    ui::Dialogs::clearLog();
+    EXPECT_TRUE(olha<TF_LoteAbateQuantidadeMortos>([&] { m->AlteraRegistro(q); }));
+    semPergunta("dead count of lot 60004");
+    EXPECT_FALSE(m->vConfirmado);
+    EXPECT_EQ(versoes(), antes) << "nothing written by looking";
 }
 
 // The payable title of an advance, opened by "Modifica Título" and left.

@@ -95,7 +95,9 @@ TEST_F(Lista, CalendarTextMonitoringFuturesAndTheCut) {
 }
 
 TEST_F(Lista, ButtonsFollowTheSituationAndTheApprover) {
-    sql("update korva_pec.parametros set aprovacao_ordem_compra = 1 where codigo_empresa = 1");
+    sql("update korva_pec.parametros set aprovacao_ordem_compra = 1 where codigo_empresa = 1;"
+        "insert into korva_pec.permissao_aprovacao (codigo_empresa, usuario) values (1, '" +
+        test::kErpRole + "')");
     abre();
     auto estado = [&](const char* sit) {
         w->MainTable->First();
@@ -122,7 +124,8 @@ TEST_F(Lista, ButtonsFollowTheSituationAndTheApprover) {
 
 TEST_F(Lista, NotAnApproverCannotApprove) {
     sql("update korva_pec.parametros set aprovacao_ordem_compra = 1 where codigo_empresa = 1;"
-        "delete from korva_pec.permissao_aprovacao where usuario = current_user");
+        "delete from korva_pec.permissao_aprovacao where usuario = '" +
+        test::kErpRole + "'");
     abre();
     w->MainTable->First();
     w->MainTable->Edit();
@@ -197,7 +200,7 @@ TEST_F(Lista, DefaultsOfANewOrder) {
     EXPECT_EQ(t.FieldByName("Situação").AsString(), "PE");
     for (const char* f : {"Data", "DATA_EMISSAO", "Data Embarque", "Data Abate"})
         EXPECT_EQ(t.FieldByName(QString::fromUtf8(f)).AsDateTime(), dia) << f;
-    EXPECT_EQ(t.FieldByName("Comprador").AsString(), "korva_owner");
+    EXPECT_EQ(t.FieldByName("Comprador").AsString().toStdString(), test::kErpRole);
     EXPECT_EQ(t.FieldByName("VALOR_ICMS").AsFloat(), 1.0);
     EXPECT_EQ(t.FieldByName("Peso Morto").AsFloat(), 1);
     EXPECT_EQ(t.FieldByName("Pesar Balança").AsFloat(), 1);

@@ -125,7 +125,8 @@ TEST_F(ItensJanela, UnknownSpeciesIsReportedAsInactiveAndTheFocusStays) {
         EXPECT_EQ(focused(), c.DBEdit1);
         EXPECT_EQ(c.DBText2->text(), "");
         // an inactive species the same way, with its name
-        kt::exec(conn, "update korva_pec.especie_gado set ativo = 0 where id_especie_gado = 5");
+        kt::ownerExec(dbname,
+                      "update korva_pec.especie_gado set ativo = 0 where id_especie_gado = 5");
         ui::Dialogs::clearLog();
         retype("5");
         key(Qt::Key_Tab);
@@ -204,11 +205,11 @@ TEST_F(ItensJanela, ApprovedOrderLocksAnExistingItemAndAsksJustificationOfANewOn
 
 TEST_F(ItensJanela, NegotiatedPriceIsCopiedAndLocked) {
     // Order 15242 of company 1: prices typed per species on "Preços Negociados".
-    kt::exec(conn,
-             "update korva_pec.preco_originacao_item_oc n set valor_negociado = 316.5 from "
-             "korva_pec.preco_originacao_item i where i.id_preco_originacao_item = "
-             "n.id_preco_originacao_item and n.id_ordem_compra_gado = 15242 and "
-             "i.id_especie_gado = 1");
+    kt::ownerExec(dbname,
+                  "update korva_pec.preco_originacao_item_oc n set valor_negociado = 316.5 from "
+                  "korva_pec.preco_originacao_item i where i.id_preco_originacao_item = "
+                  "n.id_preco_originacao_item and n.id_ordem_compra_gado = 15242 and "
+                  "i.id_especie_gado = 1");
     ItensOrdemCompra itens(banco, ordem(15242, 1, "MT"), ParametrosItem::Le(banco, 1));
     itens.Abre();
     TF_OrdemCompraItens f(itens);

@@ -56,7 +56,7 @@ struct Bancos : ::testing::Test {
         banco.Close();
         PQfinish(conn);
     }
-    void sql(const std::string& s) { test::exec(conn, s); }
+    void sql(const std::string& s) { test::ownerExec(nome, s); }  // fixtures, as the owner
     QString valor(const QString& select) {
         db::Query q;
         q.SetSQL(select);

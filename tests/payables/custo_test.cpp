@@ -82,16 +82,29 @@ struct Planta : ::testing::Test {
     std::string nome = korva::test::freshDatabase();
     PGconn* conn = korva::test::connect(nome);
     db::Database banco{"Data_Base"};
+    // The session's user, whose cost objects the checks read (current_user).
+    const QString usuario = QString::fromStdString(korva::test::kErpRole).toUpper();
     void SetUp() override {
         banco.attach(conn);
         ui::Dialogs::setTestMode(true);
         ui::Dialogs::reset();
+        // The cases are written for the cost objects of the demo's first clerk: the session's
+        // user holds those.
+        sql("delete from korva_ger.objeto_custo_funcionario where codigo_funcionario = (select "
+            "codigo_funcionario from korva_rh.funcionario where upper(username) = '" +
+            usuario.toStdString() +
+            "');"
+            "insert into korva_ger.objeto_custo_funcionario (codigo_objeto_custo, "
+            "codigo_funcionario) select o.codigo_objeto_custo, f.codigo_funcionario from "
+            "korva_ger.objeto_custo_funcionario o, korva_rh.funcionario f where "
+            "o.codigo_funcionario = 1 and upper(f.username) = '" +
+            usuario.toStdString() + "'");
     }
     void TearDown() override {
         banco.Close();
         PQfinish(conn);
     }
-    void sql(const std::string& s) { korva::test::exec(conn, s); }
+    void sql(const std::string& s) { korva::test::ownerExec(nome, s); }  // fixtures, as the owner
     QString valor(const QString& select) {
         db::Query q;
         q.SetSQL(select);
@@ -199,7 +212,7 @@ TEST_F(Planta, TheNineLineChecksRunInOrderAsATable) {
         ContextoCusto ctx;
         ctx.unificado = c.unificado;
         ctx.metodoC = c.metodoC;
-        ctx.usuario = QStringLiteral("KORVA_OWNER");
+        ctx.usuario = usuario;
         ctx.inicioCustoNE = QDate::currentDate().addDays(-365);
         ctx.conta = LeEstadoConta(c.empenho, t.empresa);
         const auto r = VerificaLinhaCusto(l, t, ctx);
@@ -256,14 +269,15 @@ TEST_F(Planta, TheTermBoundYieldsToARelease) {
     l.empenho = 202;
     l.objeto = 30;
     ContextoCusto ctx;
-    ctx.usuario = QStringLiteral("KORVA_OWNER");
+    ctx.usuario = usuario;
     auto r = VerificaLinhaCusto(l, t, ctx);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->tipo, TipoRecusa::Informacao);
     sql("insert into korva_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, "
         "numero_titulo, usuario_liberado, data_vencimento) select codigo_empresa, "
-        "codigo_fornecedor, numero_titulo, 'KORVA_OWNER', data_vencimento from "
-        "korva_fin.titulo_pagar where sequencial_titulo_pagar = 880113");
+        "codigo_fornecedor, numero_titulo, '" +
+        usuario.toStdString() +
+        "', data_vencimento from korva_fin.titulo_pagar where sequencial_titulo_pagar = 880113");
     EXPECT_FALSE(VerificaLinhaCusto(l, t, ctx));
     // A title written off counts only the commitment's minimum.
     sql("delete from korva_fin.liberacao_vencimento_pagar;"
@@ -310,8 +324,10 @@ TEST_F(Planta, TheInvoiceGivesItsTitleTheDistributionAtTheTitlesValue) {
 TEST_F(Planta, TheWritersNeverCommitACallersWorkAndFailWhole) {
     sql("update korva_fin.titulo_pagar set valor = 1000.01 where sequencial_titulo_pagar = 880115");
     banco.StartTransaction();
-    sql("update korva_fin.titulo_pagar set observacao = 'do chamador' where "
-        "sequencial_titulo_pagar = 880115");
+    // The caller's own work, in its transaction on the module's connection.
+    korva::test::exec(conn,
+                      "update korva_fin.titulo_pagar set observacao = 'do chamador' where "
+                      "sequencial_titulo_pagar = 880115");
     AplicaTabelaRateio(banco, 1, 880115);
     EXPECT_TRUE(banco.InTransaction()) << "the caller's transaction stays the caller's";
     EXPECT_EQ(valor("select string_agg(valor::text, ' ' order by id_custo_titulo_pagar) from "

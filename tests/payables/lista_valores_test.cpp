@@ -160,7 +160,9 @@ struct ListaValores : test_support::PlantaTitulos {
 TEST_F(ListaValores, TheListShowsWhatThePerTitleRoutinesGiveOnTheDemoAndOnGeneratedTitles) {
     const int dias[] = {0, 3, -3, 8 - valor("select extract(isodow from current_date)").toInt()};
     for (int d : dias) EXPECT_EQ(comparaNoDia(d), 0);
-    korva::test::geraTitulosPagar(conn, 600, 6);
+    PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);  // loads the titles
+    korva::test::geraTitulosPagar(dono, 600, 6);
+    PQfinish(dono);
     // Six companies open to the user: every generated title is listed, once.
     for (int d : dias) EXPECT_EQ(comparaNoDia(d), 600);
 }

@@ -73,15 +73,28 @@ namespace {
 
 const std::string kMesmoSegundo = "timestamp '2026-01-05 10:00:00'";
 
+// The session's user: the demo gives the first clerk the right to delete occurrences and the
+// restricted type 8; the fixture gives them to the user the module connects as.
+const std::string& kUsuario = korva::test::kErpRole;
+
 struct Ocorrencias : test_support::PlantaTitulos {
+    void SetUp() override {
+        PlantaTitulos::SetUp();
+        sql("insert into korva_fin.ocorrencia_pagar_usuario (codigo_ocorrencia, usuario) values "
+            "(8, '" +
+            kUsuario +
+            "');"
+            "update korva_rh.funcionario set permite_excluir_ocorrencia = 1 where username = '" +
+            kUsuario + "'");
+    }
     // An occurrence of `tipo` on title 880114, created at `criacao`.
     void ocorrencia(qint64 id, int tipo, const std::string& criacao,
                     const std::string& extra = "NULL, NULL, NULL") {
         sql("insert into korva_fin.historico_ocorrencia (id_historico_ocorrencia, "
             "sequencial_titulo_pagar, codigo_ocorrencia, complemento, usuario, data_criacao, "
             "sequencial_nota_entrada, origem, observacao) values (" +
-            std::to_string(id) + ", 880114, " + std::to_string(tipo) + ", '.', 'korva_owner', " +
-            criacao + ", " + extra + ")");
+            std::to_string(id) + ", 880114, " + std::to_string(tipo) + ", '.', '" + kUsuario +
+            "', " + criacao + ", " + extra + ")");
     }
     OcorrenciaGravada gravada(qint64 id) {
         db::Query q;
@@ -147,16 +160,16 @@ TEST_F(Ocorrencias, AutomaticAndLogisticsOccurrencesAreRefused) {
 }
 
 TEST_F(Ocorrencias, DeletingNeedsTheStaffRightThenTheType) {
-    ocorrencia(9721, 8, "localtimestamp(0)");  // restricted to korva_owner
+    ocorrencia(9721, 8, "localtimestamp(0)");  // restricted to the user
     ocorrencia(9722, 2, "localtimestamp(0)");
-    EXPECT_FALSE(VerificaDireitoExclusao(gravada(9721), "korva_owner"));
+    EXPECT_FALSE(VerificaDireitoExclusao(gravada(9721), QString::fromStdString(kUsuario)));
     sql("delete from korva_fin.ocorrencia_pagar_usuario");
-    auto r = VerificaDireitoExclusao(gravada(9721), "korva_owner");
+    auto r = VerificaDireitoExclusao(gravada(9721), QString::fromStdString(kUsuario));
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->mensagem, MsgExclusaoNaoPermitida("korva_owner"));
-    sql("update korva_rh.funcionario set permite_excluir_ocorrencia = 0 where username = "
-        "'korva_owner'");
-    r = VerificaDireitoExclusao(gravada(9722), "korva_owner");
+    EXPECT_EQ(r->mensagem, MsgExclusaoNaoPermitida(QString::fromStdString(kUsuario)));
+    sql("update korva_rh.funcionario set permite_excluir_ocorrencia = 0 where username = '" +
+        kUsuario + "'");
+    r = VerificaDireitoExclusao(gravada(9722), QString::fromStdString(kUsuario));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->mensagem, MsgOcorrencia::SemPermissaoExcluir);
     r = VerificaDireitoExclusao(gravada(9722), "sem_cadastro");
@@ -215,7 +228,7 @@ TEST_F(Ocorrencias, TheDialogAddsAnOccurrenceWithTheTitleNumberAndRefusesAnEmpty
     EXPECT_EQ(valor("select complemento || ' ' || usuario || ' ' || (data = current_date) from "
                     "korva_fin.historico_ocorrencia where codigo_ocorrencia = 4 and "
                     "sequencial_titulo_pagar = 880113"),
-              "5521/A korva_owner true");
+              QString::fromStdString("5521/A " + kUsuario + " true"));
 }
 
 TEST_F(Ocorrencias, ARestrictedTypeIsRefusedOnLeavingTheEditorAndAtThePost) {
@@ -226,7 +239,8 @@ TEST_F(Ocorrencias, ARestrictedTypeIsRefusedOnLeavingTheEditorAndAtThePost) {
         q.Append();
         q.FieldByName("ID_OCORRENCIA_PAGAR").SetValue(8);
         q.FieldByName("COMPLEMENTO").SetAsString(".");
-        const QString msg = MsgTipoNaoPermitido("korva_owner", "Suspensão judicial");
+        const QString msg =
+            MsgTipoNaoPermitido(QString::fromStdString(kUsuario), "Suspensão judicial");
         EXPECT_THROW(q.Post(), db::Abort);
         EXPECT_EQ(ultima(), msg);
         q.Cancel();

@@ -130,7 +130,7 @@ TEST_F(Parcelas, ThreeInstallmentsWithTheirDatesAndDistribution) {
                                    "sequencial_especie_titulo from korva_fin.titulo_pagar where "
                                    "sequencial_titulo_pagar = %1")
                         .arg(r.ultima)),
-              "korva_owner 105 4");
+              QString::fromStdString(korva::test::kErpRole + " 105 4"));
     EXPECT_EQ(valor("select valor || ' ' || numero_titulo from korva_fin.titulo_pagar where "
                     "sequencial_titulo_pagar = 880113"),
               "3200.00 5521")
@@ -279,7 +279,7 @@ TEST_F(Parcelas, TheMigrationReportsStoredDuplicatesAndKeepsThem) {
         "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor, origem) values "
         "(880193, 1, 105, '9000-1', 4, 10, 'D'), (880194, 1, 105, '9000-1', 4, 20, 'D');"
         "call korva_fin.cria_indice_numero_titulo()");
-    EXPECT_EQ(valor("select chaves::text from korva_fin.v_titulo_pagar_numero_repetido"),
+    EXPECT_EQ(valorDono("select chaves::text from korva_fin.v_titulo_pagar_numero_repetido"),
               "{880193,880194}");
     EXPECT_EQ(contagem("9000-1"), "2") << "nothing deleted";
     EXPECT_ANY_THROW(

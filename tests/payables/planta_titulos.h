@@ -34,12 +34,17 @@ struct PlantaTitulos : ::testing::Test {
         banco.Close();
         PQfinish(conn);
     }
-    void sql(const std::string& s) { korva::test::exec(conn, s); }
+    void sql(const std::string& s) { korva::test::ownerExec(nome, s); }  // fixtures, as the owner
     QString valor(const QString& select) {
         db::Query q;
         q.SetSQL(select);
         q.Open();
         return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields(0).AsServerText();
+    }
+    // The same, read as the owner: for what the ERP role may not read (the audit log, the
+    // schema's own reports).
+    QString valorDono(const std::string& select) {
+        return QString::fromStdString(korva::test::ownerValue(nome, select));
     }
     QString ultima() const { return ui::Dialogs::last() ? ui::Dialogs::last()->text : QString(); }
 
@@ -56,7 +61,15 @@ struct PlantaTitulos : ::testing::Test {
             if (d->Showing()) {
                 ui::Dialogs::queueAnswer(ui::mrNo);
                 ui::guarded([&] { d->B_SairClick(); });
-                if (d->Showing()) static_cast<QDialog*>(d)->done(0);
+            }
+            // A window that refuses to close would keep its modal loop, and the test, waiting:
+            // the refusal fails the test and the window is closed without its checks.
+            if (d->Showing()) {
+                ADD_FAILURE() << "the title window refused to close: "
+                              << ui::Dialogs::texts().join(" | ").toStdString();
+                d->OnCloseQuery = nullptr;
+                d->OnClose = nullptr;
+                d->Close();
             }
         });
         ui::guarded(abre);

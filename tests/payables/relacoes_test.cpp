@@ -91,8 +91,13 @@ TEST_F(Relacoes, TheAdvanceBalanceCountsEachKindOfCompensation) {
          "insert into korva_mat.vencimentos_nota values (9001, 880101, 1500)",
          880101, true, 12000, 1500 + 10500, 2000, -2000},
     };
+    // Each case on a copy of the demo of its own, its preparation written as the owner.
+    banco.Close();
     for (const Caso& c : casos) {
-        sql(std::string("begin;") + c.preparo);
+        const std::string copia = korva::test::freshDatabase();
+        if (*c.preparo) korva::test::ownerExec(copia, c.preparo);
+        PGconn* sessao = korva::test::connect(copia);
+        banco.attach(sessao);
         PaginaCompensacao p(nullptr);
         p.Abre(c.chave);
         ASSERT_EQ(!p.Q_Total.IsEmpty(), c.temSaldo) << c.nome;
@@ -105,8 +110,11 @@ TEST_F(Relacoes, TheAdvanceBalanceCountsEachKindOfCompensation) {
                 << c.nome;
             EXPECT_DOUBLE_EQ(p.Q_Total.FieldByName("SALDO").AsFloat(), c.saldo) << c.nome;
         }
-        sql("rollback");
+        p.Q_Total.Close();
+        banco.Close();
+        PQfinish(sessao);
     }
+    banco.attach(conn);
 }
 
 TEST_F(Relacoes, AnAdvanceShowsCompensationAndTheTitleItPaidShowsTheAdvance) {

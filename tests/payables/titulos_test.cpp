@@ -545,8 +545,9 @@ TEST_F(Titulos, TheAuditRowIsWrittenWithBoundValues) {
     QString texto = "Título 880113 alterado'); delete from korva.log_korva; --";
     lista->Registra_Log_Korva(texto, "ALTERA", "F_Titulo_Pagar");
     EXPECT_TRUE(texto.isEmpty());
-    EXPECT_EQ(valor("select observacao from korva.log_korva order by id_log_korva desc limit 1"),
-              "Título 880113 alterado'); delete from korva.log_korva; --");
+    EXPECT_EQ(
+        valorDono("select observacao from korva.log_korva order by id_log_korva desc limit 1"),
+        "Título 880113 alterado'); delete from korva.log_korva; --");
     sql("update korva.config_korva set ativa_log_auditoria = 1");
     texto = "mantido";
     lista->Registra_Log_Korva(texto, "ALTERA", "F_Titulo_Pagar");

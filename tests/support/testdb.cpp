@@ -259,6 +259,15 @@ void ownerExec(const std::string& dbname, const std::string& sql) {
     exec(c.get(), sql);
 }
 
+std::string ownerValue(const std::string& dbname, const std::string& sql) {
+    Conn c = open(conninfo(dbname, kOwnerRole));
+    Result r(PQexec(c.get(), sql.c_str()), &PQclear);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error(std::string(PQresultErrorMessage(r.get())) +
+                                 "in: " + sql.substr(0, 300));
+    return PQntuples(r.get()) ? PQgetvalue(r.get(), 0, 0) : "<none>";
+}
+
 int roundTrips(PGconn* c, const std::function<void()>& fn) {
     std::FILE* f = std::tmpfile();
     if (!f) throw std::runtime_error("no temporary file for the wire trace");

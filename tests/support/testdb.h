@@ -50,6 +50,11 @@ void exec(PGconn* c, const std::string& sql);
 // afterwards (what it writes is committed before the test goes on).
 void ownerExec(const std::string& dbname, const std::string& sql);
 
+// The first column of the first row of a query run as the owner ("<none>" without a row), for
+// what the ERP role may not read (the audit log, a routine the module does not call). Throws
+// std::runtime_error with the server's message on error.
+std::string ownerValue(const std::string& dbname, const std::string& sql);
+
 // Round trips the client made on `c` while `fn` ran, read from libpq's trace of the wire:
 // each Sync of the extended protocol or simple Query waits for the server's answer.
 int roundTrips(PGconn* c, const std::function<void()>& fn);

@@ -3,9 +3,16 @@
 #include "platform/net/Http.h"
 #include "tests/platform/net/TestPeer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
 
 using namespace korva::net;
 using korva::test::Answer;
@@ -187,4 +194,113 @@ TEST(Http, ControlCharactersInHeadersRefuseTheRequest) {
     EXPECT_EQ(HttpClient::send(bom).status, 200);
     ASSERT_EQ(peer.count(), 1u);
     EXPECT_EQ(peer.requests().back().header("X-Obs"), "a\tb");
+}
+
+namespace {
+
+// A peer on loopback that answers every connection with the same bytes, as they are: the
+// scripted peer's library will not write a header line a real peer may still send.
+class PeerBruto {
+  public:
+    explicit PeerBruto(std::string resposta) : m_resposta(std::move(resposta)) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::listen(m_fd, 4) != 0 || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            throw std::runtime_error("raw peer: no port");
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] {
+            for (;;) {
+                const int c = ::accept(m_fd, nullptr, nullptr);
+                if (c < 0) return;  // the listening socket was shut down
+                std::string pedido;
+                char buf[4096];
+                while (pedido.find("\r\n\r\n") == std::string::npos) {
+                    const ssize_t lidos = ::read(c, buf, sizeof buf);
+                    if (lidos <= 0) break;
+                    pedido.append(buf, size_t(lidos));
+                }
+                for (size_t feito = 0; feito < m_resposta.size();) {
+                    const ssize_t escritos =
+                        ::write(c, m_resposta.data() + feito, m_resposta.size() - feito);
+                    if (escritos <= 0) break;
+                    feito += size_t(escritos);
+                }
+                ::shutdown(c, SHUT_RDWR);
+                ::close(c);
+            }
+        });
+    }
+    ~PeerBruto() {
+        ::shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable()) m_thread.join();
+        ::close(m_fd);
+    }
+    int port() const { return m_port; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/token"; }
+
+  private:
+    std::string m_resposta;
+    int m_fd = -1, m_port = 0;
+    std::thread m_thread;
+};
+
+std::string respostaCom(const std::string& linhas) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + linhas +
+           "Content-Length: 2\r\nConnection: close\r\n\r\n{}";
+}
+
+}  // namespace
+
+// A header line of an answer with a control character (a bare CR, a NUL, an escape) or one
+// that continues on the next line refuses the answer whole: a token read from it could carry
+// text of the peer's choosing into the next request. The message names the header, never its
+// value; a tab and text beyond ASCII are a value's own.
+TEST(Http, ControlCharactersInAnAnswersHeadersRefuseTheAnswer) {
+    struct Caso {
+        const char* nome;
+        std::string linhas;
+        QString motivo;
+    };
+    const QString controle =
+        "o cabeçalho HTTP X-Token contém um caractere de controle (CR, LF ou outro).";
+    const QString semNome = "um cabeçalho HTTP contém um caractere de controle (CR, LF ou outro).";
+    const QString dobra = "um cabeçalho HTTP continua na linha seguinte, o que não se aceita.";
+    const Caso casos[] = {
+        {"CR só no meio", "X-Token: abc\rX-Admin: 1\r\n", controle},
+        {"CR antes do LF duplo", "X-Token: abc\r\r\n", controle},
+        {"NUL (the transfer library refuses it first)", std::string("X-Token: a\0b\r\n", 13), {}},
+        {"ESC", "X-Token: \x1b[0m\r\n", controle},
+        {"DEL", "X-Token: abc\x7f\r\n", controle},
+        {"nome com controle", "X-\x01Token: abc\r\n", semNome},
+        {"continuação com espaço", "X-Token: abc\r\n X-Admin: 1\r\n", dobra},
+        {"continuação com tab", "X-Token: abc\r\n\tX-Admin: 1\r\n", dobra},
+    };
+    for (const Caso& c : casos) {
+        PeerBruto peer(respostaCom(c.linhas));
+        HttpRequest r;
+        r.url = QString::fromStdString(peer.url());
+        QString msg;
+        EXPECT_EQ(kindOf(r, &msg), FalhaTransporte::Outra) << c.nome;
+        const QString onde = "127.0.0.1:" + QString::number(peer.port());
+        if (c.motivo.isEmpty())
+            EXPECT_TRUE(msg.startsWith("Falha de comunicação com " + onde)) << msg.toStdString();
+        else
+            EXPECT_EQ(msg.toStdString(),
+                      ("A resposta de " + onde + " foi recusada: " + c.motivo).toStdString())
+                << c.nome;
+        EXPECT_FALSE(msg.contains("abc") || msg.contains("X-Admin")) << c.nome;
+    }
+
+    PeerBruto bom(respostaCom("X-Token: a\tb\r\nX-Nome: Jo\xc3\xa3o \xc3\x83\r\n"));
+    HttpRequest r;
+    r.url = QString::fromStdString(bom.url());
+    const HttpResponse resp = HttpClient::send(r);
+    EXPECT_EQ(resp.status, 200);
+    EXPECT_EQ(resp.header("X-Token"), "a\tb");
+    EXPECT_EQ(resp.header("X-Nome").toLatin1(), QByteArray("Jo\xc3\xa3o \xc3\x83"));
+    EXPECT_EQ(resp.body, "{}");
 }
