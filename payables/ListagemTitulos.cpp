@@ -2,6 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "platform/report/TF_Preview.h"
+#include "platform/ui/Atalhos.h"
 
 #include <QCoreApplication>
 
@@ -32,9 +33,7 @@ const Coluna kColunas[] = {
 };
 const QString kMascara = QStringLiteral("##,##0.00");
 
-QString traduz(const char* fonte) {
-    return QCoreApplication::translate("ListagemTitulos", fonte);
-}
+const ui::Traducao traduz("ListagemTitulos");
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/Pesquisa.h"
 #include "payables/TF_Titulo_Pagar.h"
 #include "payables/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"

@@ -1,7 +1,7 @@
 #include "payables/TituloAdiantamento.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/TF_Titulo_Pagar.h"
 #include "payables/TF_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,7 @@
 #include "modalities/codes/IndicadoresLeitor.h"
 
 #include "modalities/codes/LeitorCodBar.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 
 #include <QComboBox>
@@ -16,9 +17,7 @@ namespace korva::modalidades {
 
 namespace {
 
-QString traduz(const char* texto) {
-    return QCoreApplication::translate("LeitorCodBar", texto);
-}
+const ui::Traducao traduz("LeitorCodBar");
 
 void mostraEstado(QWidget* indicador, QLabel* rotulo, bool aberta) {
     if (rotulo) rotulo->setText(LegendaLeitor(aberta));

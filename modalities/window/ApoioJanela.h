@@ -1,6 +1,8 @@
 #pragma once
 // What the modality window's source files share: its texts, the mouse-only filter and the
 // tables of controls and columns the window works through.
+#include "platform/ui/Atalhos.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -11,9 +13,7 @@
 
 namespace korva::modalidades::janela {
 
-inline QString t(const char* texto) {
-    return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade", texto);
-}
+inline constexpr ui::Traducao t("TF_Titulo_Pagar_Detalhe_Modalidade");
 
 // The payment-form lists of the Bradesco PagFor and HSBC pages change only by mouse: every
 // key is swallowed before the list sees it.

@@ -1,11 +1,12 @@
 #include "payables/costs/TF_Titulo_Pagar_Detalhe_Custo.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/Pesquisa.h"
 #include "payables/banks/LigaCampos.h"
 #include "payables/costs/PaginaCusto.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Custo.h"
 
@@ -19,9 +20,7 @@ using db::DatasetState;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_Titulo_Pagar_Detalhe_Custo", texto);
-}
+const ui::Traducao t("TCF_Titulo_Pagar_Detalhe_Custo");
 
 const QString kContaNaoEncontrada = QStringLiteral(
     "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada "

@@ -1,7 +1,7 @@
 #include "payables/detail/PaginaDocumento.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/ValorLiquido.h"
 #include "platform/ui/Traduzido.h"
 #include "platform/db/Decimal.h"

@@ -1,6 +1,6 @@
 #include "payables/satellites/ModalidadeSql.h"
 
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/ValorLiquido.h"
 #include "payables/satellites/ModalidadeRegras.h"
 

@@ -3,7 +3,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/bases/RecordWindow.h"
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/TituloPagarSql.h"
 #include "payables/ValorLiquido.h"
 #include "payables/satellites/ModalidadeSql.h"
