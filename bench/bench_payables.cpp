@@ -2,9 +2,9 @@
 // window opened on a title with 50 payments (every query of its show), each beside its main
 // statement run bare on libpq, with the statements and round trips each sends.
 #include "ContagemFio.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
-#include "payables/TituloPagarSql.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TituloPagarSql.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/support/testdb.h"

@@ -7,7 +7,7 @@
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
 #include "orders/advances/ReciboAdiantamento.h"
-#include "payables/TituloAdiantamento.h"
+#include "payables/titles/TituloAdiantamento.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Atalhos.h"
 #include "platform/ui/DBControls.h"

@@ -2,7 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "payables/Consultas.h"
-#include "payables/TituloPagarRegras.h"
+#include "payables/titles/TituloPagarRegras.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"

@@ -2,7 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "payables/Consultas.h"
-#include "payables/ValorLiquido.h"
+#include "payables/titles/ValorLiquido.h"
 #include "platform/ui/Traduzido.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Dialogs.h"

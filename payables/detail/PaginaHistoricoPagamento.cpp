@@ -1,7 +1,7 @@
 #include "payables/detail/PaginaHistoricoPagamento.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/TituloPagarSql.h"
+#include "payables/titles/TituloPagarSql.h"
 #include "platform/report/Report.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Atalhos.h"

@@ -3,7 +3,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "payables/Consultas.h"
 #include "payables/Pesquisa.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/costs/PaginaCusto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Format.h"

@@ -1,4 +1,4 @@
-#include "payables/ListagemTitulos.h"
+#include "payables/titles/ListagemTitulos.h"
 
 #include "frame/routines/U_KORVA.h"
 #include "platform/report/TF_Preview.h"
