@@ -4,9 +4,9 @@
 // show prints its time, statements and round trips as figures.
 #include "ContagemFio.h"
 #include "Figuras.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
-#include "payables/TituloPagarSql.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TituloPagarSql.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/support/testdb.h"

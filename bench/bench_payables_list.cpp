@@ -1,7 +1,7 @@
 // The payable titles list opened on 1,000, 10,000 and 100,000 generated titles spread over 2
 // or 6 companies the user may see, every state ticked (all titles listed): the search button
 // of the shown window, which runs the list's statement and reads every row of the result.
-#include "payables/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
 #include "Figuras.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"

@@ -7,7 +7,7 @@
 // The connection string is libpq's; what it leaves out comes from the environment.
 #include "frame/routines/U_KORVA.h"
 #include "host/Biblioteca.h"
-#include "payables/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/ui/Guard.h"
 
 #include <libpq-fe.h>

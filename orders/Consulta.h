@@ -1,6 +1,7 @@
 #pragma once
 // Small statements of the order windows: parameters by name (a null value clears the
 // parameter, which then travels as NULL), run or reopened on the module's database.
+#include "platform/db/Consultas.h"
 #include "platform/db/Query.h"
 
 #include <QDate>
@@ -12,13 +13,12 @@
 
 namespace korva::orders {
 
-using Valores = std::vector<std::pair<const char*, QVariant>>;
+using db::DefineParametros;
+using db::Executa;
+using db::Valores;
 
-void DefineParametros(db::Query& q, const Valores& valores);
 // Closes the query, sets the parameters and opens it.
 void Reabre(db::Query& q, const Valores& valores);
-// Runs a statement that returns no rows (on `db` when given, else on "Data_Base").
-void Executa(const QString& sql, const Valores& valores, db::Database* db = nullptr);
 
 // One statement with its parameters bound one by one, opened at once; the query is freed with
 // the object, also when the statement fails.

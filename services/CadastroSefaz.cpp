@@ -9,9 +9,8 @@ namespace korva::services {
 
 namespace {
 
-const QString kAccept =
-    QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
-const QString kUserAgent = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)");
+using net::kAccept;
+using net::kUserAgent;
 constexpr int kLeituraManagerMs = 12000;
 constexpr int kTamanhoMaximoCache = 4000;
 

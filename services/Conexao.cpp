@@ -14,9 +14,8 @@ namespace korva::services {
 
 namespace {
 
-const QString kAccept =
-    QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
-const QString kUserAgent = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)");
+using net::kAccept;
+using net::kUserAgent;
 const QString kSemPadrao = QStringLiteral(
     "Atenção Json fora do padrão esperado pelo Tolvaren ERP! Campos esperados: status e "
     "message, por favor verifique!");

@@ -1,6 +1,7 @@
 #include "modalities/codes/IndicadoresLeitor.h"
 
 #include "modalities/codes/LeitorCodBar.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Language.h"
 
@@ -17,9 +18,7 @@ namespace korva::modalidades {
 
 namespace {
 
-QString traduz(const char* texto) {
-    return QCoreApplication::translate("LeitorCodBar", texto);
-}
+const ui::Traducao traduz("LeitorCodBar");
 
 void mostraEstado(QWidget* indicador, QLabel* rotulo, bool aberta) {
     if (rotulo) rotulo->setText(traduz(LegendaLeitor(aberta).toUtf8().constData()));

@@ -4,6 +4,7 @@
 #include "modalities/pages/PartesPixLeitor.h"
 #include "modalities/rules/Codigos.h"
 #include "platform/db/DataSource.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
@@ -21,9 +22,7 @@ namespace {
 
 const char* const kFonteTitulo = "FonteTitulo";
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_PaginaBanco", texto);
-}
+const ui::Traducao t("TCF_PaginaBanco");
 
 QString nomeDaParte(TipoParte tipo) {
     switch (tipo) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the modality window's source files share: its texts, the mouse-only filter and the
 // tables of controls and columns the window works through.
+#include "platform/ui/Atalhos.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -11,9 +13,7 @@
 
 namespace korva::modalidades::janela {
 
-inline QString t(const char* texto) {
-    return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade", texto);
-}
+inline constexpr ui::Traducao t("TF_Titulo_Pagar_Detalhe_Modalidade");
 
 // A rule's message or box caption in the active language (a text the rules build with
 // values in it stays as built).

@@ -18,7 +18,7 @@
 #include "modalities/record/LinhaModalidade.h"
 #include "modalities/window/ApoioJanela.h"
 #include "modalities/window/RegrasJanela.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/banks/TF_Banco.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"

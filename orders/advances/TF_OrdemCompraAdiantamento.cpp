@@ -8,6 +8,7 @@
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/FichaAdiantamento.h"
 #include "orders/advances/Pesquisa.h"
+#include "platform/db/Consultas.h"
 #include "platform/db/Decimal.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Dialogs.h"
@@ -27,9 +28,7 @@ const QString kMsgContaInativa = QStringLiteral(
     "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser "
     "utilizada, por favor verifique.");
 
-QString vazioSeNulo(const db::Field& f) {
-    return f.IsNull() ? QString() : f.AsString();
-}
+using db::vazioSeNulo;
 
 }  // namespace
 

@@ -7,8 +7,9 @@
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/TF_OrdemCompraAdiantamento.h"
 #include "orders/advances/ReciboAdiantamento.h"
-#include "payables/TituloAdiantamento.h"
+#include "payables/titles/TituloAdiantamento.h"
 #include "platform/report/TF_Preview.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
@@ -22,9 +23,7 @@ namespace korva::orders {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraAdiantamentos", texto);
-}
+const ui::Traducao t("TF_OrdemCompraAdiantamentos");
 
 const QString kEmpresa = QStringLiteral(
     "SELECT codigo_empresa, razao_social, uf, coalesce(endereco, '') || ', ' || "

@@ -6,6 +6,7 @@
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/Pesquisa.h"
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
+#include "platform/db/Consultas.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraContaFavorecido.h"
@@ -13,9 +14,7 @@
 namespace korva::orders {
 
 namespace {
-QString vazioSeNulo(const db::Field& f) {
-    return f.IsNull() ? QString() : f.AsString();
-}
+using db::vazioSeNulo;
 }  // namespace
 
 TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(TF_OrdemCompraContasBancarias& pagina,

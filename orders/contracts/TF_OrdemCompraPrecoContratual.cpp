@@ -12,6 +12,7 @@
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Format.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -34,9 +35,7 @@ const QString kDinheiro = QStringLiteral("##,###,##0.00");
 
 const char* const kContexto = "TF_OrdemCompraPrecoContratual";
 
-QString t(const char* texto) {
-    return QCoreApplication::translate(kContexto, texto);
-}
+const ui::Traducao t(kContexto);
 
 void formata(db::Dataset& q, std::initializer_list<const char*> campos) {
     for (const char* c : campos) q.FieldByName(QString::fromLatin1(c)).DisplayFormat = kDinheiro;

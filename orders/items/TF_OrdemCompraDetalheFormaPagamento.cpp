@@ -6,6 +6,7 @@
 #include "orders/items/ItemRegras.h"
 #include "orders/items/TitulosColunas.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
@@ -18,9 +19,7 @@ namespace korva::orders {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraDetalheFormaPagamento", texto);
-}
+const ui::Traducao t("TF_OrdemCompraDetalheFormaPagamento");
 
 const QString kColuna = QStringLiteral("view_FormaPagamento");
 

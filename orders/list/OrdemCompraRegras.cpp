@@ -1,6 +1,7 @@
 #include "orders/list/OrdemCompraRegras.h"
 
 #include "orders/Situacao.h"
+#include "platform/ui/Atalhos.h"
 
 #include <QCoreApplication>
 
@@ -9,9 +10,7 @@ namespace korva::orders {
 namespace {
 
 // The texts below are the list window's own: they are translated in its context.
-QString texto(const char* pt) {
-    return QCoreApplication::translate("TF_OrdemCompra", pt);
-}
+const ui::Traducao texto("TF_OrdemCompra");
 
 }  // namespace
 

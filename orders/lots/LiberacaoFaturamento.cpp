@@ -6,6 +6,7 @@
 #include "orders/lots/LoteAbateDados.h"
 #include "orders/lots/LoteAbateSql.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 
 #include <memory>
@@ -141,9 +142,7 @@ void travaLoteComoVisto(db::Database& db, const ContextoLiberacao& c) {
         throw db::Error(MsgLoteAlteradoPorOutro.arg(c.numeroLote));
 }
 
-bool confirma(const QString& pergunta) {
-    return ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) == ui::mrYes;
-}
+using ui::confirma;
 
 // 6. A contract's settlement release.
 bool contratoLiberado(const ContextoLiberacao& c) {

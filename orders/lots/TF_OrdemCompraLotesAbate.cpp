@@ -8,6 +8,7 @@
 #include "orders/lots/LotesAbateColunas.h"
 #include "orders/lots/TF_OrdemCompraDetalheJustificativa.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -26,9 +27,7 @@ namespace {
 
 using namespace lotes;
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraLotesAbate", texto);
-}
+const ui::Traducao t("TF_OrdemCompraLotesAbate");
 
 const QString kMoeda = QStringLiteral("##,###,##0.00");
 

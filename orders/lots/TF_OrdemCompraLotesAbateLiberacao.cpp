@@ -2,6 +2,7 @@
 #include "orders/list/OrdemCompra.h"
 #include "orders/lots/LotesAbateColunas.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/grid/CxGrid.h"
@@ -15,9 +16,7 @@ using namespace lotes;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraLotesAbate", texto);
-}
+const ui::Traducao t("TF_OrdemCompraLotesAbate");
 
 // ImageAvanca: the forward arrow of the release mode.
 QIcon imagemAvanca() {

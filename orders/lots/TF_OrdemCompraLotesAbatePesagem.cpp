@@ -9,6 +9,7 @@
 #include "orders/schedule/TF_OrdemCompraAlteraEscalaAbate.h"
 #include "orders/weighing/TF_GeraPesagemCarcaca.h"
 #include "orders/weighing/TF_ReclassificacaoPesagens.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -22,9 +23,7 @@ namespace {
 
 using namespace lotes;
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraLotesAbate", texto);
-}
+const ui::Traducao t("TF_OrdemCompraLotesAbate");
 
 // Shows a window made for one modal showing and releases it on every path.
 template <class T, class Prepara>

@@ -3,6 +3,7 @@
 #include "orders/TituloTraduzido.h"
 
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/GridColumn.h"
@@ -16,9 +17,7 @@ namespace {
 
 const QString kPeso = QStringLiteral("#,##0.00");
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraPesoVivoLote", texto);
-}
+const ui::Traducao t("TF_OrdemCompraPesoVivoLote");
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -25,9 +26,7 @@ using services::TMonitoramento;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_OrdemCompraMonitoramento", texto);
-}
+const ui::Traducao t("TF_OrdemCompraMonitoramento");
 
 // The captions of the request buttons (monitoramento::LegendaBotao).
 [[maybe_unused]] const char* const kLegendas[] = {

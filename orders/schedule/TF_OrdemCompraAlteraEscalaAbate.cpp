@@ -6,6 +6,7 @@
 #include "orders/lots/LoteAbateDados.h"
 #include "orders/schedule/EscalaSql.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/CxGrid.h"
@@ -20,9 +21,7 @@ namespace korva::orders {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_AlteraEscalaAbate", texto);
-}
+const ui::Traducao t("TCF_AlteraEscalaAbate");
 
 qint64 conta(db::Database& db, const QString& sql, const Valores& valores) {
     Consulta c(db, sql);

@@ -3,6 +3,7 @@
 #include "orders/Consulta.h"
 #include "orders/settlement/AcertoDados.h"
 #include "orders/settlement/TF_AcertoDetalhe.h"
+#include "platform/ui/Atalhos.h"
 #include "ui_TF_Acerto.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,7 @@ namespace korva::orders {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_Acerto", texto);
-}
+const ui::Traducao t("TCF_Acerto");
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "orders/settlement/TF_Acerto.h"
 #include "orders/settlement/TF_AcertoDetalheItem.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TF_AcertoDetalhe.h"
@@ -12,9 +13,7 @@ namespace korva::orders {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_AcertoDetalhe", texto);
-}
+const ui::Traducao t("TCF_AcertoDetalhe");
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "orders/settlement/TF_Acerto.h"
 #include "orders/settlement/TF_AcertoDetalhe.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_AcertoDetalheItem.h"
@@ -19,9 +20,7 @@ using db::DatasetState;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_DetalheAcertoFormaPagamento", texto);
-}
+const ui::Traducao t("TCF_DetalheAcertoFormaPagamento");
 
 std::optional<qint64> codigo(const QVariant& v) {
     bool ok = false;

@@ -9,6 +9,7 @@
 #include "orders/transitions/TransicaoSql.h"
 #include "orders/transitions/Webhook.h"
 #include "platform/db/Decimal.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 
 namespace korva::orders {
@@ -21,9 +22,7 @@ namespace {
 
 const QString kNumero = QStringLiteral("Número Ordem Compra");
 
-bool confirma(const QString& pergunta) {
-    return ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) == ui::mrYes;
-}
+using ui::confirma;
 
 void recusa(const QString& texto, ui::MsgDlgType tipo = ui::mtError) {
     ui::MessageDlg(texto, tipo, ui::mbOK);

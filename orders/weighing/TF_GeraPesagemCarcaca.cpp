@@ -4,6 +4,7 @@
 #include "frame/module/NumEdit.h"
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -17,9 +18,7 @@ namespace korva::orders {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_GeraPesagemCarcaca", texto);
-}
+const ui::Traducao t("TF_GeraPesagemCarcaca");
 
 const char* const kSucesso =
     QT_TRANSLATE_NOOP("TF_GeraPesagemCarcaca", "Processamento Concluído com Sucesso! ");

@@ -5,6 +5,7 @@
 #include "orders/weighing/PesagemSql.h"
 #include "orders/weighing/Reclassificacao.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/CxGrid.h"
@@ -18,9 +19,7 @@ namespace korva::orders {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_ReclassificacaoPesagens", texto);
-}
+const ui::Traducao t("TF_ReclassificacaoPesagens");
 
 const QString kPrefixo = QStringLiteral("cxGridPesagensDBTableView1");
 

@@ -1,11 +1,12 @@
 #include "payables/attachments/AnexoArquivo.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
-#include "payables/TituloPagarRegras.h"
+#include "payables/Consultas.h"
+#include "payables/titles/TituloPagarRegras.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Atalhos.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -27,9 +28,7 @@ namespace korva::payables {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("AnexoArquivo", texto);
-}
+const ui::Traducao t("AnexoArquivo");
 
 // The characters NomeArquivoValido turns into "_".
 const QString kProibidos = QStringLiteral(" \"%*,./:<>?\\|");

@@ -7,6 +7,7 @@
 #include "payables/attachments/TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -25,9 +26,7 @@ using db::DatasetState;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_TituloAnexos", texto);
-}
+const ui::Traducao t("TCF_TituloAnexos");
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "payables/attachments/AnexoArquivo.h"
 #include "payables/attachments/AnexoSql.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "platform/ui/grid/GridColumn.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
@@ -12,9 +13,7 @@ namespace korva::payables {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", texto);
-}
+const ui::Traducao t("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada");
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "payables/banks/BancoRegras.h"
 
 #include "frame/bases/GravacaoRegistro.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"

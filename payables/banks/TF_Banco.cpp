@@ -1,10 +1,11 @@
 #include "payables/banks/TF_Banco.h"
 
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/banks/BancoRegras.h"
 #include "payables/banks/BancoSql.h"
 #include "payables/banks/TF_BancoDetalhe.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_Banco.h"
 
@@ -14,9 +15,7 @@ namespace korva::payables {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_Banco", texto);
-}
+const ui::Traducao t("TCF_Banco");
 
 }  // namespace
 

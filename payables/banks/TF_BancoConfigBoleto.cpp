@@ -4,6 +4,7 @@
 #include "payables/banks/BancoRegras.h"
 #include "payables/banks/LigaCampos.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_BancoConfigBoleto.h"
 
@@ -13,9 +14,7 @@ namespace korva::payables {
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_BancoConfigBoleto", texto);
-}
+const ui::Traducao t("TCF_BancoConfigBoleto");
 
 }  // namespace
 

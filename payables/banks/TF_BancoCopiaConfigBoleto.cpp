@@ -1,6 +1,6 @@
 #include "payables/banks/TF_BancoCopiaConfigBoleto.h"
 
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/Pesquisa.h"
 #include "payables/banks/BancoRegras.h"
 #include "platform/db/Database.h"

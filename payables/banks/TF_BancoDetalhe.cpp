@@ -10,6 +10,7 @@
 #include "payables/banks/TF_BancoCopiaConfigBoleto.h"
 #include "payables/banks/TF_BancoDetalheCheque.h"
 #include "payables/banks/TF_BancoNomeProcedureBoleto.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "ui_TF_BancoDetalhe.h"
@@ -22,9 +23,7 @@ using db::DatasetState;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_BancoDetalhe", texto);
-}
+const ui::Traducao t("TCF_BancoDetalhe");
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "payables/banks/TF_BancoDetalheCheque.h"
 
 #include "payables/banks/LigaCampos.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "ui_TF_BancoDetalheCheque.h"
 #include "ui_TF_BancoDetalheChequeValores.h"
@@ -32,9 +33,7 @@ const ElementoCheque kElementosCheque[6] = {
 
 namespace {
 
-QString t(const char* contexto, const char* texto) {
-    return QCoreApplication::translate(contexto, texto);
-}
+using ui::t;
 
 }  // namespace
 

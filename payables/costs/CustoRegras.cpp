@@ -2,7 +2,7 @@
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"

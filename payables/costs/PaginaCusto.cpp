@@ -1,11 +1,12 @@
 #include "payables/costs/PaginaCusto.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/Pesquisa.h"
 #include "payables/costs/CustoSql.h"
 #include "payables/costs/TF_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -24,9 +25,7 @@ using db::Decimal;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_TituloCusto", texto);
-}
+const ui::Traducao t("TCF_TituloCusto");
 
 ui::MsgDlgType tipo(TipoRecusa r) {
     switch (r) {

@@ -1,11 +1,12 @@
 #include "payables/costs/TF_Titulo_Pagar_Detalhe_Custo.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/Pesquisa.h"
 #include "payables/banks/LigaCampos.h"
 #include "payables/costs/PaginaCusto.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/db/TextoTraduzivel.h"
@@ -20,9 +21,7 @@ using db::DatasetState;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TCF_Titulo_Pagar_Detalhe_Custo", texto);
-}
+const ui::Traducao t("TCF_Titulo_Pagar_Detalhe_Custo");
 
 constexpr TextoTraduzivel kContaNaoEncontrada{
     "TF_Titulo_Pagar_Detalhe_Custo",

@@ -1,8 +1,8 @@
 #include "payables/detail/PaginaDocumento.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
-#include "payables/ValorLiquido.h"
+#include "payables/Consultas.h"
+#include "payables/titles/ValorLiquido.h"
 #include "platform/ui/Traduzido.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Dialogs.h"

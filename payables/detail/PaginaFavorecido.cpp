@@ -1,7 +1,7 @@
 #include "payables/detail/PaginaFavorecido.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "platform/ui/Traduzido.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TCF_TituloFavorecido.h"

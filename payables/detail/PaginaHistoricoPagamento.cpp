@@ -1,9 +1,10 @@
 #include "payables/detail/PaginaHistoricoPagamento.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/TituloPagarSql.h"
+#include "payables/titles/TituloPagarSql.h"
 #include "platform/report/Report.h"
 #include "platform/report/TF_Preview.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"
@@ -176,9 +177,7 @@ void PaginaHistoricoPagamento::Abre(qint64 chave, const std::vector<db::Query*>&
 // after every language change.
 void PaginaHistoricoPagamento::Legendas() {
     Ui::TCF_TituloHistoricoPagamento& u = *m_ui;
-    const auto texto = [](const char* fonte) {
-        return QCoreApplication::translate("TCF_TituloHistoricoPagamento", fonte);
-    };
+    const ui::Traducao texto("TCF_TituloHistoricoPagamento");
     u.lbMoedaNacional->SetCaption(
         texto(QT_TRANSLATE_NOOP("TCF_TituloHistoricoPagamento", "Moeda Nacional")) +
         QStringLiteral(" (") + m_cifraNacional + QStringLiteral(") "));

@@ -1,6 +1,6 @@
 #include "payables/detail/PaginaRelacoes.h"
 
-#include "payables/TituloRelacoesSql.h"
+#include "payables/titles/TituloRelacoesSql.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Traduzido.h"
 #include "platform/ui/grid/DBGrid.h"

@@ -1,12 +1,13 @@
 #include "payables/installments/TF_GerarParcelasContasPagar.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/Pesquisa.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/costs/PaginaCusto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Format.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_GerarParcelasContasPagar.h"
 
@@ -18,9 +19,7 @@ using db::DatasetState;
 
 namespace {
 
-QString t(const char* texto) {
-    return QCoreApplication::translate("TF_GerarParcelasContasPagar", texto);
-}
+const ui::Traducao t("TF_GerarParcelasContasPagar");
 
 // Sets a group's choice without running its click handler.
 void indiceQuieto(ui::RadioGroup* g, int i) {

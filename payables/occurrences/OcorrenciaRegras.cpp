@@ -1,6 +1,6 @@
 #include "payables/occurrences/OcorrenciaRegras.h"
 
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "platform/ui/Component.h"
 
 namespace korva::payables {

@@ -1,6 +1,6 @@
 // The receipt command of the payables list.
 #include "frame/routines/U_KORVA.h"
-#include "payables/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
 #include "payables/receipts/ReciboSql.h"
 #include "payables/receipts/TF_Titulo_Pagar_DataPagamento.h"
 #include "platform/db/Decimal.h"

@@ -1,7 +1,7 @@
 #include "payables/satellites/ModalidadeSql.h"
 
-#include "payables/Banco.h"
-#include "payables/ValorLiquido.h"
+#include "payables/Consultas.h"
+#include "payables/titles/ValorLiquido.h"
 #include "payables/satellites/ModalidadeRegras.h"
 
 #include <QStringList>

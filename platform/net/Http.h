@@ -13,6 +13,12 @@
 
 namespace korva::net {
 
+// What the calls to outside web services say they accept and who asks, as their servers have
+// always seen it.
+inline const QString kAccept =
+    QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+inline const QString kUserAgent = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)");
+
 enum class FalhaTransporte {
     ConexaoRecusada,       // nobody listens at the address
     TempoEsgotado,         // connect or read time-out

@@ -14,7 +14,7 @@
 #include "orders/advances/TF_OrdemCompraContasBancarias.h"
 #include "orders/advances/ReciboAdiantamento.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Guard.h"

@@ -18,7 +18,7 @@
 #include "orders/settlement/TF_Acerto.h"
 #include "orders/settlement/TF_AcertoDetalhe.h"
 #include "orders/settlement/TF_AcertoDetalheItem.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"

@@ -2,7 +2,7 @@
 // folder that no stored name leaves, the tab and its dialog against the demo plant (a 20 MB file
 // stored and read back whole on the second connection, the description alone changed, the
 // refusals, a stale save) and the entry invoice's list of four sets.
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/attachments/AnexoArquivo.h"
 #include "payables/attachments/PaginaAnexos.h"
 #include "payables/attachments/TF_Titulo_Pagar_Detalhe_Anexos.h"

@@ -3,8 +3,8 @@
 // lock, the term bound), the two server writers run whole in their own transaction or under the
 // caller's, and the tab with its line editor on the offscreen platform.
 #include "frame/bases/GravacaoRegistro.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/costs/CustoRegras.h"
 #include "payables/costs/PaginaCusto.h"
 #include "payables/costs/TF_Titulo_Pagar_Detalhe_Custo.h"

@@ -2,8 +2,8 @@
 // buttons, boxes, tabs, grid titles, the search lists) is in the module's language, whether the
 // window was made in it or the language changed while it was open; a label's mnemonic never
 // shows as a literal "&"; and a search chosen in another language runs the same statement.
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/detail/PaginaHistoricoPagamento.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Language.h"

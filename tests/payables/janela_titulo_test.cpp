@@ -2,9 +2,9 @@
 // history grids carry their buttons in their pop-ups, leaving the contract checks it, and a
 // refused save puts the focus in the field its message names.
 #include "frame/lookups/PesquisaGlobal5.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
-#include "payables/TituloPagarRegras.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TituloPagarRegras.h"
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/detail/PaginaGrade.h"
 #include "payables/detail/PaginaHistoricoPagamento.h"

@@ -4,8 +4,8 @@
 // read-only title that keeps its row version, a refused and an accepted save, a stale save and
 // the deletion in its own transaction.
 #include "frame/bases/GravacaoRegistro.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/satellites/ModalidadeRegras.h"
 #include "payables/satellites/PaginaModalidade.h"
 #include "platform/db/Database.h"

@@ -3,7 +3,7 @@
 // with its dialog: an occurrence added through the dialog, a refused post, a deletion after the
 // question and a stale deletion.
 #include "frame/bases/GravacaoRegistro.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/occurrences/OcorrenciaRegras.h"
 #include "payables/occurrences/PaginaOcorrencias.h"
 #include "payables/occurrences/TF_Titulo_Pagar_Detalhe_Ocorrencia.h"

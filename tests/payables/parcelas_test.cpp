@@ -2,8 +2,8 @@
 // distribution copy as tables of cases; the run against the demo plant, whole or not at all
 // (a duplicate on the third number leaves no installment, a count of "2,5" or 0 is refused before
 // anything is written); and the window driven from the title detail window.
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/costs/PaginaCusto.h"
 #include "payables/installments/ParcelasRegras.h"
 #include "payables/installments/TF_GerarParcelasContasPagar.h"

@@ -2,7 +2,7 @@
 // take, as tables of cases; the command's refusals; and layouts B, E and F printed for titles
 // of the demo plant, turned to text with pdftotext, each receipt showing its own payee's paid
 // amount in figures and the same amount in words.
-#include "payables/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
 #include "payables/receipts/ReciboPagamento.h"
 #include "payables/receipts/ReciboRegras.h"
 #include "payables/receipts/TF_Titulo_Pagar_DataPagamento.h"

@@ -1,9 +1,9 @@
 // The rules of a payable title without windows or database: origins, the list's state table
 // and field search, the texts, the edit rule, the issue-date window, the checks before a save
 // in their order, the net value and the state of the detail window's controls.
-#include "payables/EstadoControles.h"
-#include "payables/TituloPagarRegras.h"
-#include "payables/ValorLiquido.h"
+#include "payables/titles/EstadoControles.h"
+#include "payables/titles/TituloPagarRegras.h"
+#include "payables/titles/ValorLiquido.h"
 
 #include <gtest/gtest.h>
 

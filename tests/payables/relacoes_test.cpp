@@ -4,10 +4,10 @@
 // lookups of the enrolment, the favoured party and the sales order, the due term on close and
 // the collection place under the METODO_C billing.
 #include "frame/lookups/PesquisaGlobal5.h"
-#include "payables/EstadoControles.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
-#include "payables/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "payables/titles/EstadoControles.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/detail/PaginaFavorecido.h"
 #include "payables/detail/PaginaGrade.h"

@@ -3,11 +3,11 @@
 // the detail window's reload and read-only view that write nothing, the invoice unlink that goes
 // with the save, the deletion rules, the cheque request, the audit row and the values of the day.
 #include "frame/filters/FiltroSql.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
-#include "payables/TituloAdiantamento.h"
-#include "payables/TituloPagarRegras.h"
-#include "payables/ValorLiquido.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TituloAdiantamento.h"
+#include "payables/titles/TituloPagarRegras.h"
+#include "payables/titles/ValorLiquido.h"
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/detail/PaginaGrade.h"
 #include "payables/detail/PaginaHistoricoPagamento.h"

@@ -8,10 +8,6 @@
 namespace korva::ui {
 
 namespace {
-bool isNumeric(db::FieldType t) {
-    return t == db::FieldType::Integer || t == db::FieldType::Numeric || t == db::FieldType::Float;
-}
-
 bool valueIn(const QString& v, const QString& list) {
     for (const QString& x : list.split(u';'))
         if (x.compare(v, Qt::CaseInsensitive) == 0) return true;
@@ -182,7 +178,7 @@ QString DatasetModel::displayText(int row, int column) const {
     withRow(row, [&] {
         if (c.displayText) {
             s = c.displayText();
-        } else if (!c.displayFormat.isEmpty() && isNumeric(f->DataType())) {
+        } else if (!c.displayFormat.isEmpty() && db::isNumericType(f->DataType())) {
             s = f->IsNull() ? QString() : db::formatFloat(c.displayFormat, f->AsFloat());
         } else {
             s = f->DisplayText();

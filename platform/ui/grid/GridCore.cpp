@@ -27,10 +27,6 @@ namespace korva::ui {
 
 namespace {
 
-bool isNumeric(db::FieldType t) {
-    return t == db::FieldType::Integer || t == db::FieldType::Numeric || t == db::FieldType::Float;
-}
-
 bool parseNumber(std::string_view text, double& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
     return r.ec == std::errc();
@@ -860,7 +856,7 @@ void GridCore::computeFooter() const {
         db::Field* f = c->Field();
         if (!f) continue;
         int fi = f->Index();
-        bool numeric = isNumeric(f->DataType());
+        bool numeric = db::isNumericType(f->DataType());
         double sum = 0, mn = 0, mx = 0;
         int count = 0;
         for (int r = 0; r < rows; ++r) {

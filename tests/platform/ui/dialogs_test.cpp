@@ -1,7 +1,10 @@
 #include "kit_test_util.h"
 
 #include "platform/db/Errors.h"
+#include "platform/ui/Atalhos.h"
 #include "platform/ui/Guard.h"
+
+#include <QTranslator>
 
 using namespace korva::ui;
 using korva::ui::test::UiTest;
@@ -174,3 +177,39 @@ TEST_F(DialogsTest, ConnectGuardedRunsSlotsUnderTheGuard) {
 }
 
 }  // namespace
+
+namespace {
+
+// A translator that knows one context only and marks what it translates.
+class TradutorDeUmContexto : public QTranslator {
+  public:
+    QString translate(const char* contexto, const char* texto, const char*, int) const override {
+        if (QByteArray(contexto) != "TCF_Janela") return {};
+        return QStringLiteral("[en] ") + QString::fromUtf8(texto);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+TEST_F(DialogsTest, ConfirmaIsAYesNoQuestionTrueOnlyForYes) {
+    Dialogs::queueAnswer(mrYes);
+    Dialogs::queueAnswer(mrNo);
+    EXPECT_TRUE(confirma("Confirma a exclusão?"));
+    EXPECT_FALSE(confirma("Confirma a exclusão?"));
+    ASSERT_EQ(Dialogs::log().size(), 2);
+    EXPECT_EQ(Dialogs::log()[0].kind, MsgDlgType::Confirmation);
+    EXPECT_EQ(Dialogs::log()[0].buttons, mbYesNo);
+}
+
+TEST(Traducao, AWindowsShortcutTranslatesUnderItsOwnContext) {
+    TradutorDeUmContexto tradutor;
+    QCoreApplication::installTranslator(&tradutor);
+    const Traducao t("TCF_Janela"), outra("TCF_Outra");
+    EXPECT_EQ(t("Banco"), "[en] Banco");
+    EXPECT_EQ(outra("Banco"), "Banco") << "another window's context keeps the Portuguese";
+    EXPECT_EQ(korva::ui::t("TCF_Janela", "Nome"), "[en] Nome");
+    EXPECT_STREQ(t.contexto(), "TCF_Janela");
+    QCoreApplication::removeTranslator(&tradutor);
+    EXPECT_EQ(t("Banco"), "Banco");
+}

@@ -1,15 +1,15 @@
 // The title window's header fields: their exits, the origin choices and the lookups of the
 // origin-bound fields, the favoured party and an entry invoice's due dates.
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
+#include "payables/Consultas.h"
 #include "payables/Pesquisa.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
-#include "payables/TituloPagarSql.h"
-#include "payables/TituloRelacoesSql.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "payables/titles/TituloPagarSql.h"
+#include "payables/titles/TituloRelacoesSql.h"
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/detail/PaginaFavorecido.h"
 #include "payables/detail/PaginaGrade.h"

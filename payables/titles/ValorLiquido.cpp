@@ -1,4 +1,4 @@
-#include "payables/ValorLiquido.h"
+#include "payables/titles/ValorLiquido.h"
 
 #include "platform/db/Dataset.h"
 

@@ -1,4 +1,4 @@
-#include "payables/TituloPagarRegras.h"
+#include "payables/titles/TituloPagarRegras.h"
 
 #include "platform/db/Format.h"
 

@@ -1,9 +1,9 @@
-#include "payables/TituloAdiantamento.h"
+#include "payables/titles/TituloAdiantamento.h"
 
 #include "frame/routines/U_KORVA.h"
-#include "payables/Banco.h"
-#include "payables/TF_Titulo_Pagar.h"
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/Consultas.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Dialogs.h"
 
 #include <memory>

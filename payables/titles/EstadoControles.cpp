@@ -1,6 +1,6 @@
-#include "payables/EstadoControles.h"
+#include "payables/titles/EstadoControles.h"
 
-#include "payables/TituloPagarRegras.h"
+#include "payables/titles/TituloPagarRegras.h"
 
 #include <initializer_list>
 

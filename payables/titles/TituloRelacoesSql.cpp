@@ -1,4 +1,4 @@
-#include "payables/TituloRelacoesSql.h"
+#include "payables/titles/TituloRelacoesSql.h"
 
 namespace korva::payables::sql {
 

@@ -1,4 +1,4 @@
-#include "payables/TituloPagarSql.h"
+#include "payables/titles/TituloPagarSql.h"
 
 // The statements of the payable titles window. The title row's columns are written from the
 // one table below, so that insert and update cannot drift apart; keep it in step with the

@@ -1,30 +1,39 @@
-#include "payables/Banco.h"
+#include "platform/db/Consultas.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 
-namespace korva::payables {
+namespace korva::db {
 
 namespace {
 
-void prepara(db::Query& q, const QString& sql, const Valores& valores) {
+void prepara(Query& q, const QString& sql, const Valores& valores) {
     q.SetSQL(sql);
-    for (const auto& [nome, valor] : valores)
-        q.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+    DefineParametros(q, valores);
 }
 
 }  // namespace
 
+void DefineParametros(Query& q, const Valores& valores) {
+    for (const auto& [nome, valor] : valores) {
+        Param& p = q.ParamByName(QString::fromLatin1(nome));
+        if (valor.isNull())
+            p.Clear();
+        else
+            p.SetValue(valor);
+    }
+}
+
 QVariant Consulta(const QString& sql, const Valores& valores) {
-    db::Query q;
+    Query q;
     prepara(q, sql, valores);
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
 std::optional<QVariantList> Registro(const QString& sql, const Valores& valores) {
-    db::Query q;
+    Query q;
     prepara(q, sql, valores);
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
@@ -33,8 +42,9 @@ std::optional<QVariantList> Registro(const QString& sql, const Valores& valores)
     return linha;
 }
 
-int Executa(const QString& sql, const Valores& valores) {
-    db::Query q;
+int Executa(const QString& sql, const Valores& valores, Database* db) {
+    Query q;
+    if (db) q.setDatabase(db);
     prepara(q, sql, valores);
     q.ExecSQL();
     return q.RowsAffected();
@@ -43,12 +53,12 @@ int Executa(const QString& sql, const Valores& valores) {
 void LeReconectando(const std::function<void()>& leitura) {
     try {
         leitura();
-    } catch (const db::CommitUnknown&) {
+    } catch (const CommitUnknown&) {
         throw;
-    } catch (const db::ConnectionLost&) {
-        db::Database::byAlias(QStringLiteral("Data_Base")).Reconnect();
+    } catch (const ConnectionLost&) {
+        Database::byAlias(QStringLiteral("Data_Base")).Reconnect();
         leitura();
     }
 }
 
-}  // namespace korva::payables
+}  // namespace korva::db

@@ -1,6 +1,6 @@
-#include "payables/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "payables/titles/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
-#include "payables/TituloRelacoesSql.h"
+#include "payables/titles/TituloRelacoesSql.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "ui_TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 

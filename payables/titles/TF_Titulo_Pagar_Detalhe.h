@@ -5,8 +5,8 @@
 // their own (PaginaDocumento, PaginaFavorecido, PaginaHistoricoPagamento, PaginaGrade). Each show
 // decides which controls the user may change through EstadoDosControles and applies it.
 #include "frame/bases/DetailGrid2.h"
-#include "payables/EstadoControles.h"
-#include "payables/TituloPagarRegras.h"
+#include "payables/titles/EstadoControles.h"
+#include "payables/titles/TituloPagarRegras.h"
 #include "payables/detail/FrameTitulo.h"
 #include "platform/db/TextoTraduzivel.h"
 

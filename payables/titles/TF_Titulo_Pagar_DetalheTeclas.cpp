@@ -1,6 +1,6 @@
 // The title window's keys and pop-ups: F3 in each code field opens its lookup, and the grids of
 // the history tabs carry the commands of their tabs' buttons.
-#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/detail/PaginaFavorecido.h"

@@ -1,8 +1,9 @@
-#include "payables/ListagemTitulos.h"
+#include "payables/titles/ListagemTitulos.h"
 
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Query.h"
 #include "platform/report/TF_Preview.h"
+#include "platform/ui/Atalhos.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
@@ -34,9 +35,7 @@ const Coluna kColunas[] = {
 };
 const QString kMascara = QStringLiteral("##,##0.00");
 
-QString traduz(const char* fonte) {
-    return QCoreApplication::translate("ListagemTitulos", fonte);
-}
+const ui::Traducao traduz("ListagemTitulos");
 
 }  // namespace
 

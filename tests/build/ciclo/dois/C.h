@@ -1,0 +1,3 @@
+#pragma once
+#include "um/A.h"
+#include "um/Folha.h"

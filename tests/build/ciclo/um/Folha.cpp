@@ -1,0 +1,1 @@
+#include "um/Folha.h"
