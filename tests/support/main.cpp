@@ -15,10 +15,11 @@
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
-// Under AddressSanitizer (-DKORVA_ASAN=ON) every memory error fails the test; leak reports are
-// off, since the libraries under Qt (fonts, the platform plugin) keep process-lifetime memory.
+// Under AddressSanitizer (-DKORVA_ASAN=ON) every memory error fails the test, and so does a leak
+// found when the process ends (what Qt and the libraries under it keep for the process's
+// lifetime stays reachable and is no leak).
 extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0:halt_on_error=1";
+    return "detect_leaks=1:halt_on_error=1";
 }
 #endif
 
