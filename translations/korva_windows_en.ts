@@ -1067,9 +1067,9 @@
             <translation>E&amp;xit</translation>
         </message>
         <message>
-            <source>O Arquivo informado já existe. <byte value="xd"/>
+            <source>O Arquivo informado já existe. &#xd;
 Deseja sobrescrever o arquivo existente?</source>
-            <translation>The File entered already exists. <byte value="xd"/>
+            <translation>The File entered already exists. &#xd;
 Overwrite the existing file?</translation>
         </message>
         <message>
@@ -1081,9 +1081,9 @@ Overwrite the existing file?</translation>
             <translation>Error Generating the File! Please check that Office or OpenOffice is installed.</translation>
         </message>
         <message>
-            <source>Exportação concluída! <byte value="xd"/>
+            <source>Exportação concluída! &#xd;
 Deseja visualizar a planilha?</source>
-            <translation>Export finished! <byte value="xd"/>
+            <translation>Export finished! &#xd;
 View the spreadsheet?</translation>
         </message>
         <message>
@@ -1091,9 +1091,9 @@ View the spreadsheet?</translation>
             <translation>.:: Process Finished ::.</translation>
         </message>
         <message>
-            <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+            <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.&#xd;
 Verifique se algum destes softwares estão instalado!</source>
-            <translation>Could not start Microsoft Excel or OpenOffice.<byte value="xd"/>
+            <translation>Could not start Microsoft Excel or OpenOffice.&#xd;
 Check that one of them is installed!</translation>
         </message>
         <message>
@@ -8165,8 +8165,8 @@ Please check.</translation>
             <translation>The Purchasing Department e-mail must be configured. (Company Register -&gt; Internet Parameters -&gt;  Purchasing Department E-Mail)</translation>
         </message>
         <message>
-            <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado<byte value="xd"/>nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails<byte value="xd"/>cadastrados.</source>
-            <translation>There is no e-mail in the rancher&apos;s register! Check the e-mail set<byte value="xd"/>in the Entity&apos;s General Data or else an e-mail of type &quot;Personal&quot; in the list of registered<byte value="xd"/>e-mails.</translation>
+            <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado&#xd;nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails&#xd;cadastrados.</source>
+            <translation>There is no e-mail in the rancher&apos;s register! Check the e-mail set&#xd;in the Entity&apos;s General Data or else an e-mail of type &quot;Personal&quot; in the list of registered&#xd;e-mails.</translation>
         </message>
     </context>
     <context>
@@ -8246,6 +8246,22 @@ Please check.</translation>
     </context>
     <context>
         <name>Http</name>
+        <message>
+            <source>um cabeçalho HTTP continua na linha seguinte, o que não se aceita.</source>
+            <translation>an HTTP header continues on the next line, which is not accepted.</translation>
+        </message>
+        <message>
+            <source>o cabeçalho HTTP %1 contém um caractere de controle (CR, LF ou outro).</source>
+            <translation>the HTTP header %1 holds a control character (CR, LF or another).</translation>
+        </message>
+        <message>
+            <source>um cabeçalho HTTP contém um caractere de controle (CR, LF ou outro).</source>
+            <translation>an HTTP header holds a control character (CR, LF or another).</translation>
+        </message>
+        <message>
+            <source>A resposta de %1 foi recusada: %2</source>
+            <translation>The answer from %1 was refused: %2</translation>
+        </message>
         <message>
             <source> A requisição não foi enviada.</source>
             <translation> The request was not sent.</translation>
@@ -8508,8 +8524,8 @@ Please check.</translation>
             <translation>Attention! The Payee cannot be changed while the Title is Approved; if needed, undo the approval!</translation>
         </message>
         <message>
-            <source>Data de Emissão não permitida!<byte value="xd"/> Informe uma data entre %1 e %2</source>
-            <translation>Issue Date not allowed!<byte value="xd"/> Enter a date between %1 and %2</translation>
+            <source>Data de Emissão não permitida!&#xd; Informe uma data entre %1 e %2</source>
+            <translation>Issue Date not allowed!&#xd; Enter a date between %1 and %2</translation>
         </message>
         <message>
             <source>Atenção! Informe a data de vencimento! </source>
@@ -8676,9 +8692,9 @@ Please check.</translation>
             <translation>Attention! %1 remain to be distributed in the cost calculation!!!</translation>
         </message>
         <message>
-            <source>O total do rateio custo ( %1 ) não confere com o <byte value="xd"/>
+            <source>O total do rateio custo ( %1 ) não confere com o &#xd;
 valor do título ( %2 ) !</source>
-            <translation>The cost apportionment total ( %1 ) does not match the <byte value="xd"/>
+            <translation>The cost apportionment total ( %1 ) does not match the &#xd;
 title value ( %2 )!</translation>
         </message>
         <message>
@@ -8853,39 +8869,39 @@ title value ( %2 )!</translation>
             <translation>The key type is ticked; the pix key must be entered.</translation>
         </message>
         <message>
-            <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+            <source>O padrão do Tipo Chave E-mail está incorreto&#xd;
 Favor verificar.</source>
-            <translation>The E-mail Key Type pattern is wrong<byte value="xd"/>
+            <translation>The E-mail Key Type pattern is wrong&#xd;
 Please check.</translation>
         </message>
         <message>
-            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!&#xd;
 Favor verificar.</source>
-            <translation>The CPF/CNPJ Key Type must have 11 or 14 characters!<byte value="xd"/>
+            <translation>The CPF/CNPJ Key Type must have 11 or 14 characters!&#xd;
 Please check.</translation>
         </message>
         <message>
-            <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+            <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.&#xd;
 Favor Verificar!</source>
-            <translation>The Fields: Key Type, Pix Key, Account Type and Service Type are required for modality 45.<byte value="xd"/>
+            <translation>The Fields: Key Type, Pix Key, Account Type and Service Type are required for modality 45.&#xd;
 Please Check!</translation>
         </message>
         <message>
-            <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+            <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.&#xd;
 Favor Verificar!</source>
-            <translation>The Fields: Key Type, Pix Key and Service Type are required for modality 45.<byte value="xd"/>
+            <translation>The Fields: Key Type, Pix Key and Service Type are required for modality 45.&#xd;
 Please Check!</translation>
         </message>
         <message>
-            <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+            <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.&#xd;
 Favor Verificar!</source>
-            <translation>The Fields: Pix QR-CODE, Account Type and Service Type are required for modality 47.<byte value="xd"/>
+            <translation>The Fields: Pix QR-CODE, Account Type and Service Type are required for modality 47.&#xd;
 Please Check!</translation>
         </message>
         <message>
-            <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+            <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.&#xd;
 Favor Verificar!</source>
-            <translation>The Fields: Pix QR-CODE and Service Type are required for modality 47.<byte value="xd"/>
+            <translation>The Fields: Pix QR-CODE and Service Type are required for modality 47.&#xd;
 Please Check!</translation>
         </message>
         <message>
@@ -9017,15 +9033,15 @@ Please Check!</translation>
         <name>FiltroSql</name>
         <message>
             <source>Data Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+&#xd;Formato válido : DD/MM/AAAA</source>
             <translation>Invalid Date!
-<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
+&#xd;Valid format : DD/MM/YYYY</translation>
         </message>
         <message>
             <source>Data Inválida!
-<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+&#xd;Estilo válido : DD/MM/AAAA</source>
             <translation>Invalid Date!
-<byte value="xd"/>Valid style : DD/MM/YYYY</translation>
+&#xd;Valid style : DD/MM/YYYY</translation>
         </message>
         <message>
             <source>Campo inválido: &apos;%1&apos;</source>
@@ -9088,8 +9104,8 @@ Please Check!</translation>
             <translation>Greater than or equal to</translation>
         </message>
         <message>
-            <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
-            <translation>Error in the filter!<byte value="xd"/>Check that the SELECTION CRITERION has no errors.<byte value="xd"/></translation>
+            <source>Erro no filtro!&#xd;Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.&#xd;</source>
+            <translation>Error in the filter!&#xd;Check that the SELECTION CRITERION has no errors.&#xd;</translation>
         </message>
         <message>
             <source>Selecione um campo disponível!</source>

@@ -1067,9 +1067,9 @@
             <translation>&amp;Salir</translation>
         </message>
         <message>
-            <source>O Arquivo informado já existe. <byte value="xd"/>
+            <source>O Arquivo informado já existe. &#xd;
 Deseja sobrescrever o arquivo existente?</source>
-            <translation>El Archivo informado ya existe. <byte value="xd"/>
+            <translation>El Archivo informado ya existe. &#xd;
 ¿Desea sobrescribir el archivo existente?</translation>
         </message>
         <message>
@@ -1081,9 +1081,9 @@ Deseja sobrescrever o arquivo existente?</source>
             <translation>¡Error al Generar el Archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
         </message>
         <message>
-            <source>Exportação concluída! <byte value="xd"/>
+            <source>Exportação concluída! &#xd;
 Deseja visualizar a planilha?</source>
-            <translation>¡Exportación concluida! <byte value="xd"/>
+            <translation>¡Exportación concluida! &#xd;
 ¿Desea visualizar la planilla?</translation>
         </message>
         <message>
@@ -1091,9 +1091,9 @@ Deseja visualizar a planilha?</source>
             <translation>.:: Proceso Concluido ::.</translation>
         </message>
         <message>
-            <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+            <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.&#xd;
 Verifique se algum destes softwares estão instalado!</source>
-            <translation>No fue posible iniciar Microsoft Excel u OpenOffice.<byte value="xd"/>
+            <translation>No fue posible iniciar Microsoft Excel u OpenOffice.&#xd;
 ¡Verifique si alguno de estos programas está instalado!</translation>
         </message>
         <message>
@@ -8165,8 +8165,8 @@ Por favor, verifique.</translation>
             <translation>Es necesario configurar el e-mail del Sector de Compras. (Registro Empresa -&gt; Parámetros Internet -&gt;  E-Mail Sector Compras)</translation>
         </message>
         <message>
-            <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado<byte value="xd"/>nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails<byte value="xd"/>cadastrados.</source>
-            <translation>¡No existe e-mail registrado en el registro del ganadero! Verifique el e-mail configurado<byte value="xd"/>en los Datos Generales de la Entidad o bien un e-mail del tipo &quot;Personal&quot; en la lista de e-mails<byte value="xd"/>registrados.</translation>
+            <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado&#xd;nos Dados Gerais da Entidade ou então e-mail do tipo &quot;Pessoal&quot; na relação de e-mails&#xd;cadastrados.</source>
+            <translation>¡No existe e-mail registrado en el registro del ganadero! Verifique el e-mail configurado&#xd;en los Datos Generales de la Entidad o bien un e-mail del tipo &quot;Personal&quot; en la lista de e-mails&#xd;registrados.</translation>
         </message>
     </context>
     <context>
@@ -8246,6 +8246,22 @@ Por favor, verifique.</translation>
     </context>
     <context>
         <name>Http</name>
+        <message>
+            <source>um cabeçalho HTTP continua na linha seguinte, o que não se aceita.</source>
+            <translation>un encabezado HTTP continúa en la línea siguiente, lo que no se acepta.</translation>
+        </message>
+        <message>
+            <source>o cabeçalho HTTP %1 contém um caractere de controle (CR, LF ou outro).</source>
+            <translation>el encabezado HTTP %1 contiene un carácter de control (CR, LF u otro).</translation>
+        </message>
+        <message>
+            <source>um cabeçalho HTTP contém um caractere de controle (CR, LF ou outro).</source>
+            <translation>un encabezado HTTP contiene un carácter de control (CR, LF u otro).</translation>
+        </message>
+        <message>
+            <source>A resposta de %1 foi recusada: %2</source>
+            <translation>La respuesta de %1 fue rechazada: %2</translation>
+        </message>
         <message>
             <source> A requisição não foi enviada.</source>
             <translation> La solicitud no fue enviada.</translation>
@@ -8508,8 +8524,8 @@ Por favor, verifique.</translation>
             <translation>¡Atención! El Beneficiario no puede ser modificado con el Título Aprobado, si es necesario deshaga el proceso de aprobación!</translation>
         </message>
         <message>
-            <source>Data de Emissão não permitida!<byte value="xd"/> Informe uma data entre %1 e %2</source>
-            <translation>¡Fecha de Emisión no permitida!<byte value="xd"/> Informe una fecha entre %1 y %2</translation>
+            <source>Data de Emissão não permitida!&#xd; Informe uma data entre %1 e %2</source>
+            <translation>¡Fecha de Emisión no permitida!&#xd; Informe una fecha entre %1 y %2</translation>
         </message>
         <message>
             <source>Atenção! Informe a data de vencimento! </source>
@@ -8676,9 +8692,9 @@ Por favor, verifique.</translation>
             <translation>¡Atención! ¡¡¡Faltan %1 por distribuir en el cálculo de los costos!!!</translation>
         </message>
         <message>
-            <source>O total do rateio custo ( %1 ) não confere com o <byte value="xd"/>
+            <source>O total do rateio custo ( %1 ) não confere com o &#xd;
 valor do título ( %2 ) !</source>
-            <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el <byte value="xd"/>
+            <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el &#xd;
 valor del título ( %2 )!</translation>
         </message>
         <message>
@@ -8853,39 +8869,39 @@ valor del título ( %2 )!</translation>
             <translation>El tipo de clave está marcado, es necesario informar la clave pix.</translation>
         </message>
         <message>
-            <source>O padrão do Tipo Chave E-mail está incorreto<byte value="xd"/>
+            <source>O padrão do Tipo Chave E-mail está incorreto&#xd;
 Favor verificar.</source>
-            <translation>El patrón del Tipo Clave E-mail es incorrecto<byte value="xd"/>
+            <translation>El patrón del Tipo Clave E-mail es incorrecto&#xd;
 Favor verificar.</translation>
         </message>
         <message>
-            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!<byte value="xd"/>
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!&#xd;
 Favor verificar.</source>
-            <translation>¡Tipo Clave CPF/CNPJ debe contener 11 o 14 caracteres!<byte value="xd"/>
+            <translation>¡Tipo Clave CPF/CNPJ debe contener 11 o 14 caracteres!&#xd;
 Favor verificar.</translation>
         </message>
         <message>
-            <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+            <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.&#xd;
 Favor Verificar!</source>
-            <translation>¡Los Campos: Tipo de Clave, Clave Pix, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 45.<byte value="xd"/>
+            <translation>¡Los Campos: Tipo de Clave, Clave Pix, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 45.&#xd;
 Favor Verificar!</translation>
         </message>
         <message>
-            <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.<byte value="xd"/>
+            <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.&#xd;
 Favor Verificar!</source>
-            <translation>¡Los Campos: Tipo de Clave, Clave Pix y Tipo de servicio son obligatorios para la modalidad 45.<byte value="xd"/>
+            <translation>¡Los Campos: Tipo de Clave, Clave Pix y Tipo de servicio son obligatorios para la modalidad 45.&#xd;
 Favor Verificar!</translation>
         </message>
         <message>
-            <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+            <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.&#xd;
 Favor Verificar!</source>
-            <translation>¡Los Campos: Pix QR-CODE, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 47.<byte value="xd"/>
+            <translation>¡Los Campos: Pix QR-CODE, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 47.&#xd;
 Favor Verificar!</translation>
         </message>
         <message>
-            <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.<byte value="xd"/>
+            <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.&#xd;
 Favor Verificar!</source>
-            <translation>¡Los Campos: Pix QR-CODE y Tipo de servicio son obligatorios para la modalidad 47.<byte value="xd"/>
+            <translation>¡Los Campos: Pix QR-CODE y Tipo de servicio son obligatorios para la modalidad 47.&#xd;
 Favor Verificar!</translation>
         </message>
         <message>
@@ -9017,15 +9033,15 @@ Favor Verificar!</translation>
         <name>FiltroSql</name>
         <message>
             <source>Data Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+&#xd;Formato válido : DD/MM/AAAA</source>
             <translation>¡Fecha Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
+&#xd;Formato válido : DD/MM/AAAA</translation>
         </message>
         <message>
             <source>Data Inválida!
-<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+&#xd;Estilo válido : DD/MM/AAAA</source>
             <translation>¡Fecha Inválida!
-<byte value="xd"/>Estilo válido : DD/MM/AAAA</translation>
+&#xd;Estilo válido : DD/MM/AAAA</translation>
         </message>
         <message>
             <source>Campo inválido: &apos;%1&apos;</source>
@@ -9088,8 +9104,8 @@ Favor Verificar!</translation>
             <translation>Mayor o igual a</translation>
         </message>
         <message>
-            <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
-            <translation>¡Error en el filtro!<byte value="xd"/>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd"/></translation>
+            <source>Erro no filtro!&#xd;Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.&#xd;</source>
+            <translation>¡Error en el filtro!&#xd;Verifique si el CRITERIO DE SELECCIÓN no tiene errores.&#xd;</translation>
         </message>
         <message>
             <source>Selecione um campo disponível!</source>

@@ -34,13 +34,13 @@ namespace {
 
 // The databases of the process by alias. Sessions on threads of their own (each thread its own
 // Database and connection) register and look up at once, so the list is guarded.
-struct Registro {
+struct RegistroBancos {
     std::mutex lock;
     std::vector<Database*> dbs;
 };
 
-Registro& registry() {
-    static Registro r;
+RegistroBancos& registry() {
+    static RegistroBancos r;
     return r;
 }
 
@@ -324,7 +324,7 @@ void zonaLidaUmaVez() {
 
 Database::Database(const QString& alias) : DatabaseName(alias) {
     zonaLidaUmaVez();
-    Registro& r = registry();
+    RegistroBancos& r = registry();
     const std::lock_guard<std::mutex> guarda(r.lock);
     r.dbs.push_back(this);
 }
@@ -335,7 +335,7 @@ Database::~Database() {
     } catch (...) {
     }
     dropReadAhead(*this);
-    Registro& r = registry();
+    RegistroBancos& r = registry();
     const std::lock_guard<std::mutex> guarda(r.lock);
     r.dbs.erase(std::remove(r.dbs.begin(), r.dbs.end(), this), r.dbs.end());
 }
@@ -344,7 +344,7 @@ Database::~Database() {
 // another thread's connection. A thread that made none gets the first one made, as a program
 // of one thread always did.
 Database* Database::find(const QString& alias) {
-    Registro& r = registry();
+    RegistroBancos& r = registry();
     const std::lock_guard<std::mutex> guarda(r.lock);
     const std::thread::id aqui = std::this_thread::get_id();
     Database* primeira = nullptr;

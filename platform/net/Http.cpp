@@ -213,18 +213,22 @@ size_t onHeader(char* data, size_t size, size_t n, void* user) {
         return size_t(0);  // ends the transfer
     };
     if (!bruta.isEmpty() && (bruta.front() == ' ' || bruta.front() == '\t'))
-        return recusa(
-            QStringLiteral("um cabeçalho HTTP continua na linha seguinte, o que não se aceita."));
+        return recusa(QCoreApplication::translate(
+            "Http", "um cabeçalho HTTP continua na linha seguinte, o que não se aceita."));
     if (std::any_of(bruta.begin(), bruta.end(), [](char c) {
             const auto b = static_cast<unsigned char>(c);
             return (b < 0x20 && b != '\t') || b == 0x7F;
         }))
         return recusa(ehToken(nome)
-                          ? QStringLiteral("o cabeçalho HTTP %1 contém um caractere de controle "
-                                           "(CR, LF ou outro).")
+                          ? QCoreApplication::translate(
+                                "Http",
+                                "o cabeçalho HTTP %1 contém um caractere de controle (CR, LF ou "
+                                "outro).")
                                 .arg(nome)
-                          : QStringLiteral("um cabeçalho HTTP contém um caractere de controle (CR, "
-                                           "LF ou outro)."));
+                          : QCoreApplication::translate(
+                                "Http",
+                                "um cabeçalho HTTP contém um caractere de controle (CR, LF ou "
+                                "outro)."));
     const QString line = QString::fromLatin1(bruta).trimmed();
     if (line.startsWith(QLatin1String("HTTP/"))) {
         // A new answer (after a 100 Continue, say): start over.
@@ -503,7 +507,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
     const CURLcode rc = curl_easy_perform(c);
     if (!cabecalhos.recusa.isEmpty())
         throw HttpFailure(FalhaTransporte::Outra,
-                          QStringLiteral("A resposta de %1 foi recusada: %2")
+                          QCoreApplication::translate("Http", "A resposta de %1 foi recusada: %2")
                               .arg(destino(request.url), cabecalhos.recusa));
     if (coleta.exceeded)
         throw HttpFailure(
