@@ -21,13 +21,8 @@ namespace {
 
 // Every source of a translation file, whatever its translation.
 std::set<QString> fontes(const QString& arquivo) {
-    QFile f(arquivo);
     std::set<QString> r;
-    if (!f.open(QIODevice::ReadOnly)) return r;
-    QXmlStreamReader x(&f);
-    while (!x.atEnd())
-        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == u"source")
-            r.insert(x.readElementText());
+    for (const ts::Mensagem& m : test::mensagens(arquivo)) r.insert(m.fonte);
     return r;
 }
 

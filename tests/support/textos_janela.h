@@ -5,39 +5,39 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/grid/GridCore.h"
+#include "platform/ui/tools/LeituraTs.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <QXmlStreamReader>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace korva::test {
 
+// The messages of a translation file; a file that cannot be read whole fails the test that
+// asked for it, rather than leaving its sets short.
+inline std::vector<ts::Mensagem> mensagens(const QString& arquivo) {
+    std::vector<ts::Mensagem> r;
+    QString erro;
+    if (!ts::LeMensagens(arquivo, r, &erro))
+        throw std::runtime_error((arquivo + QStringLiteral(": ") + erro).toStdString());
+    return r;
+}
+
 // Portuguese sources of `arquivo` with a translation other than themselves (in every context
 // that has them; a source some context keeps as it is does not count).
 inline std::set<QString> traduzidas(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QXmlStreamReader x(&f);
     std::map<QString, bool> muda;
-    QString fonte;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement()) continue;
-        if (x.name() == u"source") {
-            fonte = x.readElementText();
-        } else if (x.name() == u"translation") {
-            const bool inacabada = x.attributes().value(QStringLiteral("type")) == u"unfinished";
-            const QString t = x.readElementText();
-            const bool difere = !inacabada && !t.isEmpty() && t != fonte;
-            auto [it, novo] = muda.emplace(fonte, difere);
-            if (!novo) it->second = it->second && difere;
-        }
+    for (const ts::Mensagem& m : mensagens(arquivo)) {
+        const bool inacabada = m.tipo == u"unfinished";
+        const bool difere = !inacabada && !m.traducao.isEmpty() && m.traducao != m.fonte;
+        auto [it, novo] = muda.emplace(m.fonte, difere);
+        if (!novo) it->second = it->second && difere;
     }
     std::set<QString> r;
     for (const auto& [s, d] : muda)
@@ -52,21 +52,10 @@ struct Traducoes {
 };
 inline Traducoes traducoes(const QString& arquivo) {
     Traducoes r;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return r;
-    QXmlStreamReader x(&f);
-    QString fonte;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement()) continue;
-        if (x.name() == u"source") {
-            fonte = x.readElementText(QXmlStreamReader::IncludeChildElements);
-            r.fontes.insert(fonte);
-        } else if (x.name() == u"translation") {
-            const bool inacabada = x.attributes().value(QStringLiteral("type")) == u"unfinished";
-            const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!inacabada && !t.isEmpty() && t != fonte) r.traducoes.insert(t);
-        }
+    for (const ts::Mensagem& m : mensagens(arquivo)) {
+        r.fontes.insert(m.fonte);
+        if (m.tipo != u"unfinished" && !m.traducao.isEmpty() && m.traducao != m.fonte)
+            r.traducoes.insert(m.traducao);
     }
     return r;
 }

@@ -22,7 +22,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QXmlStreamReader>
+#include "LeituraTs.h"
 
 #include <cstdio>
 #include <map>
@@ -408,43 +408,12 @@ struct Finding {
 // Contexts and sources with a finished translation, by language file.
 using Translated = QSet<QPair<QString, QString>>;
 
-// The text of the element x stands on, with the control characters lupdate writes as
-// <byte value="xd"/>.
-QString elementText(QXmlStreamReader& x) {
-    QString r;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isCharacters()) r += x.text();
-        if (x.isStartElement() && x.name() == u"byte")
-            r += QChar(x.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
-        if (x.isEndElement() && x.name() != u"byte") break;
-    }
-    return r;
-}
-
 bool readTs(const QString& path, Translated& out) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QXmlStreamReader x(&f);
-    QString contexto, fonte;
-    bool naMensagem = false;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isEndElement() && x.name() == u"message") naMensagem = false;
-        if (!x.isStartElement()) continue;
-        if (x.name() == u"message") {
-            naMensagem = true;
-        } else if (x.name() == u"name" && !naMensagem) {
-            contexto = x.readElementText();
-        } else if (x.name() == u"source") {
-            fonte = elementText(x);
-        } else if (x.name() == u"translation") {
-            const QString tipo = x.attributes().value(QStringLiteral("type")).toString();
-            const QString texto = elementText(x);
-            if (tipo.isEmpty() && !texto.trimmed().isEmpty()) out.insert({contexto, fonte});
-        }
-    }
-    return !x.hasError();
+    std::vector<korva::ts::Mensagem> mensagens;
+    if (!korva::ts::LeMensagens(path, mensagens)) return false;
+    for (const korva::ts::Mensagem& m : mensagens)
+        if (m.tipo.isEmpty() && !m.traducao.trimmed().isEmpty()) out.insert({m.contexto, m.fonte});
+    return true;
 }
 
 class Checker {
