@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace korva::services {
@@ -156,7 +157,8 @@ void ConsultaCadastro::ConsultaXMLCadastro(const QString& cnpj, const QString& u
     if (p.IsEmpty()) {
         c.SituacaoCadastro.clear();
         c.SituacaoRetorno.clear();
-        c.MotivoRetorno = QStringLiteral("Parametros NFE não configurado para a empresa");
+        c.MotivoRetorno = QCoreApplication::translate(
+            "CadastroSefaz", "Parametros NFE não configurado para a empresa");
         return;
     }
     auto campo = [&p](const char* nome) {
@@ -184,9 +186,11 @@ void ConsultaCadastro::ConsultaXMLCadastro(const QString& cnpj, const QString& u
             if (mensageiro == u"N") {
                 // The vendor's NF-e component does not exist on this platform.
                 c.FalhaComunicacao = true;
-                throw FalhaConsulta(QStringLiteral("Falha ao Consultar Cliente ") +
-                                    QStringLiteral("O componente NF-e do fornecedor não está "
-                                                   "disponível nesta instalação."));
+                throw FalhaConsulta(
+                    QCoreApplication::translate("CadastroSefaz", "Falha ao Consultar Cliente ") +
+                    QCoreApplication::translate("CadastroSefaz",
+                                                "O componente NF-e do fornecedor não está "
+                                                "disponível nesta instalação."));
             }
             net::HttpRequest req;
             req.url = base + QStringLiteral("/ManagerAPIWeb/nfe/conscad?grupo=") +

@@ -6,6 +6,7 @@
 #include "platform/net/Http.h"
 #include "services/SegredosLog.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 
 #include <atomic>
@@ -16,9 +17,13 @@ namespace {
 
 using net::kAccept;
 using net::kUserAgent;
-const QString kSemPadrao = QStringLiteral(
-    "Atenção Json fora do padrão esperado pelo Tolvaren ERP! Campos esperados: status e "
-    "message, por favor verifique!");
+// Read when it is raised, so that it follows the language.
+QString semPadrao() {
+    return QCoreApplication::translate(
+        "Conexao",
+        "Atenção Json fora do padrão esperado pelo Tolvaren ERP! Campos esperados: status e "
+        "message, por favor verifique!");
+}
 
 // The status codes the log knows besides the HTTP ones.
 constexpr int kConexaoRecusada = 10061;
@@ -192,7 +197,9 @@ Json TConexao::NumeroJson(const QString& texto) {
     const std::string t = texto.trimmed().toStdString();
     Json n = Json::parse(t, nullptr, false);
     if (t.empty() || n.is_discarded() || !n.is_number())
-        throw db::Error(QStringLiteral("Identificador de integração inválido: \"%1\".").arg(texto));
+        throw db::Error(
+            QCoreApplication::translate("Conexao", "Identificador de integração inválido: \"%1\".")
+                .arg(texto));
     return n;
 }
 
@@ -222,7 +229,8 @@ QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao,
         api.ParamByName(QStringLiteral("NOME")).SetAsString(nomeApi);
         api.Open();
         if (api.IsEmpty() || api.FieldByName(QStringLiteral("URL")).IsNull())
-            return RetornaJsonErro(QStringLiteral("URL API não informado."));
+            return RetornaJsonErro(
+                QCoreApplication::translate("Conexao", "URL API não informado."));
         QString url = api.FieldByName(QStringLiteral("URL")).AsString();
         while (url.endsWith(u'/')) url.chop(1);
 
@@ -250,10 +258,10 @@ QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao,
             if (resp.status < 200 || resp.status > 299) {
                 // The receiver refused the request with an error status.
                 const QString texto = QString::fromUtf8(resp.body);
-                const QString resultado =
-                    resp.status == 403 && texto.trimmed().isEmpty()
-                        ? RetornaJsonErro(QStringLiteral("403 : Permissão negada"))
-                        : texto;
+                const QString resultado = resp.status == 403 && texto.trimmed().isEmpty()
+                                              ? RetornaJsonErro(QCoreApplication::translate(
+                                                    "Conexao", "403 : Permissão negada"))
+                                              : texto;
                 const QString vazio;
                 GravaLogIntegracao(servico, tipoLog, nomeApi, vazio, enviado, idIntegracao,
                                    resp.status, nullptr);
@@ -269,7 +277,7 @@ QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao,
             !resposta.contains(QLatin1String("message"))) {
             lembrado = resposta;
             temLembrado = true;
-            throw ErroDoReply(kSemPadrao);
+            throw ErroDoReply(semPadrao());
         }
 
         // A reply whose status word is not "OK" is the receiver's refusal: it is logged once,
@@ -295,7 +303,8 @@ QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao,
         lembrado = resposta;
         temLembrado = true;
         if (!objeto)
-            throw ErroDoReply(QStringLiteral("Resposta do WebHooks não é um objeto JSON: %1")
+            throw ErroDoReply(QCoreApplication::translate(
+                                  "Conexao", "Resposta do WebHooks não é um objeto JSON: %1")
                                   .arg(resposta.left(200)));
         if (temStatus && !ok) {
             const Json& m = lido.contains("message") ? lido["message"] : Json();

@@ -6,6 +6,8 @@
 #include "services/NicePlanetJson.h"
 #include "services/SegredosLog.h"
 
+#include <QCoreApplication>
+
 namespace korva::services {
 
 using namespace niceplanet;
@@ -106,8 +108,10 @@ bool tNicePlanetAPI::buscarRecurso(const QString& recurso) {
         QStringLiteral("SELECT 1 FROM KORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME) = 'SMGEO'"));
     smgeo.Open();
     if (!smgeo.IsEmpty())
-        throw db::Error(QStringLiteral("Recurso ") + recurso +
-                        QStringLiteral(" não parametrizado na TolvarenAPI! Por farvor verifique"));
+        throw db::Error(QCoreApplication::translate(
+                            "NicePlanetAPI",
+                            "Recurso %1 não parametrizado na TolvarenAPI! Por farvor verifique")
+                            .arg(recurso));
     return false;
 }
 
@@ -136,7 +140,8 @@ QString tNicePlanetAPI::enviarJSON(const QString& endereco, const QString& corpo
 QString tNicePlanetAPI::enviarMultipart(const QString& endereco, const QString& corpo,
                                         tMetodo metodo, const QString& token) {
     const auto lido = le(corpo);
-    if (!lido || !lido->is_object()) throw db::Error(QStringLiteral("JSON de Envio está vazio."));
+    if (!lido || !lido->is_object())
+        throw db::Error(QCoreApplication::translate("NicePlanetAPI", "JSON de Envio está vazio."));
     net::HttpRequest req;
     req.url = endereco;
     req.method = metodo == tMetodo::PUT ? QStringLiteral("PUT") : QStringLiteral("POST");
@@ -209,9 +214,10 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString& chave, const QString& 
         a.token = token;
         log.situacaoIntegracao = kExecutada;
     } else {
-        a.smessage =
-            lido ? texto(*lido, "message")
-                 : QStringLiteral("Resposta do serviço de monitoramento não é um JSON válido.");
+        a.smessage = lido ? texto(*lido, "message")
+                          : QCoreApplication::translate(
+                                "NicePlanetAPI",
+                                "Resposta do serviço de monitoramento não é um JSON válido.");
         log.situacaoIntegracao = kFalhaExecucao;
         log.mensagemRetorno = a.smessage;
     }
@@ -244,7 +250,8 @@ TPecuarista tNicePlanetAPI::listarPecuarista(const QString& cpf,
     const auto lido = le(resposta);
     if (resposta.toUpper() == u"FALSE") {
         log.situacaoIntegracao = kFalhaExecucao;
-        log.mensagemRetorno = QStringLiteral("Pecuarista não localizado!");
+        log.mensagemRetorno =
+            QCoreApplication::translate("NicePlanetAPI", "Pecuarista não localizado!");
     } else if (lido && lido->is_array()) {
         if (!lido->empty()) {
             p.idPecuarista = texto(lido->front(), "id");
@@ -254,9 +261,10 @@ TPecuarista tNicePlanetAPI::listarPecuarista(const QString& cpf,
     } else {
         const QString mensagem =
             lido ? texto(*lido, "message")
-                 : QStringLiteral("resposta do serviço fora do formato esperado");
-        p.status =
-            QStringLiteral("Listar Pecuarista - ") + mensagem + QStringLiteral(" - CPF: ") + cpf;
+                 : QCoreApplication::translate("NicePlanetAPI",
+                                               "resposta do serviço fora do formato esperado");
+        p.status = QCoreApplication::translate("NicePlanetAPI", "Listar Pecuarista - %1 - CPF: %2")
+                       .arg(mensagem, cpf);
         log.situacaoIntegracao = kFalhaExecucao;
     }
     gravarLog(chaveOC(id_ordem_compra_gado), identificadorOC(id_ordem_compra_gado),
@@ -287,8 +295,10 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car,
     prop.jsonEnvio = log.jsonEnvio;
     prop.jsonRetorno = resposta;
     if (resposta.toUpper() == u"FALSE")
-        throw db::Error(QStringLiteral("Propriedade não encontrada para o car ") + car +
-                        QStringLiteral("! Por forvor verifique"));
+        throw db::Error(
+            QCoreApplication::translate(
+                "NicePlanetAPI", "Propriedade não encontrada para o car %1! Por forvor verifique")
+                .arg(car));
     const auto lido = le(resposta);
     try {
         const Json item = primeiro(lido ? *lido : Json(), QStringLiteral("Listar Propriedade"));
@@ -336,16 +346,19 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car,
             // with its text, logged as a failure.
             std::optional<QString> falha;
             if (!vinculos)
-                falha = QStringLiteral(
+                falha = QCoreApplication::translate(
+                    "NicePlanetAPI",
                     "Listar Vínculos - resposta do serviço fora do formato "
                     "esperado");
             else if (auto f = falhaDaTroca(*vinculos))
                 falha = *f;
             else if (!vinculos->is_array())
-                falha = QStringLiteral("Listar Vínculos - ") +
-                        (texto(*vinculos, "message").isEmpty()
-                             ? QStringLiteral("resposta do serviço fora do formato esperado")
-                             : texto(*vinculos, "message"));
+                falha = QCoreApplication::translate("NicePlanetAPI", "Listar Vínculos - %1")
+                            .arg(texto(*vinculos, "message").isEmpty()
+                                     ? QCoreApplication::translate(
+                                           "NicePlanetAPI",
+                                           "resposta do serviço fora do formato esperado")
+                                     : texto(*vinculos, "message"));
             if (falha) {
                 v.situacaoIntegracao = kFalhaExecucao;
                 v.mensagemRetorno = *falha;
@@ -373,8 +386,8 @@ qint64 numeroObrigatorio(const QString& texto, const char* nome) {
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
     if (!ok)
-        throw db::Error(
-            QStringLiteral("%1 \"%2\" não é um número.").arg(QString::fromLatin1(nome), texto));
+        throw db::Error(QCoreApplication::translate("NicePlanetAPI", "%1 \"%2\" não é um número.")
+                            .arg(QString::fromLatin1(nome), texto));
     return n;
 }
 }  // namespace
@@ -403,7 +416,8 @@ TPecuarista tNicePlanetAPI::listarPecuaristaOffline(const QString& id_ordem_comp
     if (!q.IsEmpty())
         p.idPecuarista = q.Fields(0).AsString();
     else
-        p.status = QStringLiteral("Pecuarista não encontrado para este domínio!");
+        p.status = QCoreApplication::translate("NicePlanetAPI",
+                                               "Pecuarista não encontrado para este domínio!");
     return p;
 }
 
@@ -432,7 +446,8 @@ TPropriedade tNicePlanetAPI::listarPropriedadeOffline(const QString& id_ordem_co
         p.idPropriedade = q.Fields(0).AsString();
         p.idVinculo = q.Fields(1).AsString();
     } else {
-        p.status = QStringLiteral("Propriedade Rural não encontrado para este domínio!");
+        p.status = QCoreApplication::translate(
+            "NicePlanetAPI", "Propriedade Rural não encontrado para este domínio!");
     }
     p.pecuarista = listarPecuaristaOffline(id_ordem_compra_gado, id_propriedade_rural);
     return p;

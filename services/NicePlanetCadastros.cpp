@@ -1,6 +1,8 @@
 // The registrations at the monitoring service: one family of operations that log in, send
 // the caller's body to a resource, read the service's id from the answer and log the call.
 #include "services/NicePlanetAPI.h"
+
+#include <QCoreApplication>
 #include "services/NicePlanetJson.h"
 
 namespace korva::services {
@@ -28,7 +30,9 @@ tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::registrar(const Cadastro& c, c
     TResultado log;
     bool respondeu = false;
     try {
-        if (jsonEnvio.isEmpty()) throw db::Error(QStringLiteral("JSON de Envio está vazio."));
+        if (jsonEnvio.isEmpty())
+            throw db::Error(
+                QCoreApplication::translate("NicePlanetCadastros", "JSON de Envio está vazio."));
         const TAutenticacao login = autenticacao(chave, QString::fromLatin1(c.prefixo));
         if (login.token.isEmpty()) {
             log.jsonEnvio = login.jsonEnviado;
@@ -47,7 +51,8 @@ tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::registrar(const Cadastro& c, c
             respondeu = true;
             const auto lido = le(resposta);
             if (!lido || !lido->is_object())
-                throw db::Error(QStringLiteral(
+                throw db::Error(QCoreApplication::translate(
+                    "NicePlanetCadastros",
                     "Resposta do serviço de monitoramento fora do formato esperado."));
             const Json& r = *lido;
             if (const auto falha = falhaDaTroca(r)) throw db::Error(*falha);
@@ -86,7 +91,8 @@ tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::registrar(const Cadastro& c, c
             jsonRetorno.clear();
         }
         log.situacaoIntegracao = QStringLiteral("Executada");
-        log.mensagemRetorno = QStringLiteral("Operação realizada com sucesso!");
+        log.mensagemRetorno =
+            QCoreApplication::translate("NicePlanetCadastros", "Operação realizada com sucesso!");
     } catch (const db::Abort&) {
         throw;
     } catch (const std::exception& e) {

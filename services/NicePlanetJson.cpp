@@ -2,6 +2,7 @@
 
 #include "platform/db/Errors.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace korva::services::niceplanet {
@@ -44,7 +45,8 @@ QString inteiro(const Json& o, const char* membro) {
             if (ok) return QString::number(n);
         }
     }
-    throw db::Error(QStringLiteral("\"%1\" não é um número inteiro na resposta do serviço.")
+    throw db::Error(QCoreApplication::translate(
+                        "NicePlanetJson", "\"%1\" não é um número inteiro na resposta do serviço.")
                         .arg(QString::fromLatin1(membro)));
 }
 
@@ -83,8 +85,9 @@ Json primeiro(const Json& lista, const QString& etapa) {
     if (!lista.is_array() || lista.empty()) {
         if (lista.is_object() && lista.contains("message"))
             throw db::Error(texto(lista, "message"));
-        throw db::Error(
-            QStringLiteral("%1: resposta do serviço fora do formato esperado.").arg(etapa));
+        throw db::Error(QCoreApplication::translate(
+                            "NicePlanetJson", "%1: resposta do serviço fora do formato esperado.")
+                            .arg(etapa));
     }
     return lista.front();
 }

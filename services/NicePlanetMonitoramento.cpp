@@ -1,6 +1,8 @@
 // The monitoring request of a rural property: a new request, or the re-reading of an earlier
 // one with its monitoring result.
 #include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
 #include "services/NicePlanetAPI.h"
 #include "services/NicePlanetJson.h"
 
@@ -10,7 +12,10 @@ using namespace niceplanet;
 
 namespace {
 
-const QString kSucesso = QStringLiteral("Operação realizada com sucesso!");
+QString sucesso() {
+    return QCoreApplication::translate("NicePlanetMonitoramento",
+                                       "Operação realizada com sucesso!");
+}
 
 // A date of the service: converted, then read with the short date format; zero when unreadable.
 QDateTime data(const QString& t) {
@@ -70,8 +75,8 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
     const bool nova = idSolicitacao.isEmpty();
     try {
         if (car.isEmpty()) {
-            m.status_servico =
-                QStringLiteral("Monitoramento Propriedade Rural - CAR não Informado");
+            m.status_servico = QCoreApplication::translate(
+                "NicePlanetMonitoramento", "Monitoramento Propriedade Rural - CAR não Informado");
             throw db::Error(m.status_servico);
         }
         const TAutenticacao login = autenticacao(id_ordem_compra_gado, QStringLiteral("OC"));
@@ -96,7 +101,9 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
             }
             if (prop.pecuarista.idPecuarista.isEmpty()) {
                 m.status_servico =
-                    QStringLiteral("Vínculo não localizado para a propriedade CAR ") + car;
+                    QCoreApplication::translate("NicePlanetMonitoramento",
+                                                "Vínculo não localizado para a propriedade CAR %1")
+                        .arg(car);
                 throw db::Error(m.status_servico);
             }
             buscarRecurso(QStringLiteral("solicitacao"));
@@ -110,9 +117,10 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
             log.jsonRetorno = enviarJSON(ServicoHost(), log.jsonEnvio, tMetodo::POST, login.token);
             const auto lido = le(log.jsonRetorno);
             if (!lido || !lido->is_object())
-                throw db::Error(
-                    QStringLiteral("Solicitação de monitoramento: resposta do serviço fora do "
-                                   "formato esperado."));
+                throw db::Error(QCoreApplication::translate(
+                    "NicePlanetMonitoramento",
+                    "Solicitação de monitoramento: resposta do serviço fora do "
+                    "formato esperado."));
             const Json& r = *lido;
             if (const auto falha = falhaDaTroca(r)) throw db::Error(*falha);
             const bool temDados = r.contains("dados") && r["dados"].is_array();
@@ -127,9 +135,10 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
                 m.data_solicitacao = dataDoMembro(d, "dataSolicitacao");
                 m.data_conclusao = dataDoMembro(d, "dataConclusao");
             } else if (erro(r)) {
-                throw db::Error(
-                    QStringLiteral("Solicitação de monitoramento: resposta do serviço fora do "
-                                   "formato esperado."));
+                throw db::Error(QCoreApplication::translate(
+                    "NicePlanetMonitoramento",
+                    "Solicitação de monitoramento: resposta do serviço fora do "
+                    "formato esperado."));
             } else {
                 m.status_solicitacao = texto(r, "status_solicitacao");
                 m.idSolicitacao = inteiro(r, "insert_id");
@@ -155,7 +164,7 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
                 passo.jsonEnvio = log.jsonEnvio;
                 passo.jsonRetorno = log.jsonRetorno;
                 passo.situacaoIntegracao = QStringLiteral("Executada");
-                passo.mensagemRetorno = kSucesso;
+                passo.mensagemRetorno = sucesso();
                 gravarLog(log.jsonEnvio,
                           QStringLiteral("Ordem Compra Gado - ") + id_ordem_compra_gado,
                           ServicoIdRecurso(), passo);
@@ -168,7 +177,8 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
                 m.status_monitoramento = QStringLiteral("0");
                 if (m.status_solicitacao == u"3" && !m.parecer.isEmpty())
                     throw db::Error(m.parecer);
-                throw db::Error(QStringLiteral("Monitoramento não localizado!"));
+                throw db::Error(QCoreApplication::translate("NicePlanetMonitoramento",
+                                                            "Monitoramento não localizado!"));
             }
             preencheResultado(
                 primeiro(resultado ? *resultado : Json(), QStringLiteral("Monitoramento")), m);
@@ -177,8 +187,8 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
         if (m.status_solicitacao.isEmpty()) m.status_solicitacao = QStringLiteral("0");
         m.status_solicitacao_descricao = DescricaoStatusSolicitacao(m.status_solicitacao);
         log.situacaoIntegracao = QStringLiteral("Executada");
-        log.mensagemRetorno = kSucesso;
-        if (exibirMensagem) ui::MessageDlg(kSucesso, ui::MsgDlgType::Information, ui::mbOK);
+        log.mensagemRetorno = sucesso();
+        if (exibirMensagem) ui::MessageDlg(sucesso(), ui::MsgDlgType::Information, ui::mbOK);
     } catch (const db::Abort&) {
         throw;
     } catch (const std::exception& e) {

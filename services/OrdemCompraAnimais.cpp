@@ -5,6 +5,7 @@
 #include "services/Conexao.h"
 #include "services/LinhaJson.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 
 namespace korva::services {
@@ -72,7 +73,8 @@ nlohmann::ordered_json TOrdemCompraAnimais::Documento(const QString& idOrdemComp
 
     db::Result dados = m_host.exec(SqlDadosOrdemCompraAnimais, {chave});
     if (PQntuples(dados.get()) == 0)
-        throw db::Error(QStringLiteral("Ordem de Compra Animais não foi encontrada, Verifique."));
+        throw db::Error(QCoreApplication::translate(
+            "OrdemCompraAnimais", "Ordem de Compra Animais não foi encontrada, Verifique."));
     db::Result formas = m_host.exec(SqlFormaPagamentoOrdemCompraAnimais, {chave});
     db::Result itens = m_host.exec(SqlItemOrdemCompraAnimal, {chave});
 
@@ -125,7 +127,9 @@ void IntegraOrdemCompraAnimais(const QString& idOrdemCompra, const QString& oper
         resultado = QString::fromUtf8(e.what());
     }
     if (resultado != QLatin1String("OK"))
-        throw db::Error(QStringLiteral("Erro ao comunicar com o WebHooks \r") + resultado);
+        throw db::Error(QCoreApplication::translate("OrdemCompraAnimais",
+                                                    "Erro ao comunicar com o WebHooks \r") +
+                        resultado);
 }
 
 }  // namespace korva::services

@@ -7,6 +7,7 @@
 #include "platform/ui/Menus.h"
 #include "ui_TF_CEP.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 namespace korva::services {
@@ -134,8 +135,8 @@ void TF_CEP::SincronizaTabelas() {
         bool numero = false;
         const qint64 ibge = Dados.CodigoMunicipio.toLongLong(&numero);
         if (!numero)
-            throw db::Error(
-                QStringLiteral("Código IBGE inválido: \"%1\".").arg(Dados.CodigoMunicipio));
+            throw db::Error(QCoreApplication::translate("TF_CEP", "Código IBGE inválido: \"%1\".")
+                                .arg(Dados.CodigoMunicipio));
         Dados.IDCidade = frame::ProximoSequencial(QStringLiteral("KORVA_FIN.SQ_CIDADE"));
         db::Query ins;
         ins.SetSQL(QStringLiteral(

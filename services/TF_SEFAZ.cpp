@@ -3,6 +3,7 @@
 #include "frame/module/DataModule_Library.h"
 #include "services/TF_CEP.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -75,7 +76,7 @@ void TF_SEFAZ::mostraCadastro() {
 }
 
 int TF_SEFAZ::ConsultaCNPJ(qint64 CodigoEmpresa, const QString& CNPJ, const QString& UF) {
-    progresso(QStringLiteral("Incializando variáveis de ambiente"));
+    progresso(QCoreApplication::translate("TF_SEFAZ", "Incializando variáveis de ambiente"));
     Inicializa(CodigoEmpresa);
     _TipoDocumento = tdCNPJ;
     _Documento = CNPJ;
@@ -94,7 +95,7 @@ int TF_SEFAZ::ConsultaCNPJ(qint64 CodigoEmpresa, const QString& CNPJ, const QStr
         throw;
     } catch (const std::exception&) {
         XMLCadastro.SituacaoRetorno.clear();
-        progresso(QStringLiteral("Conexão com eDoc falhou"));
+        progresso(QCoreApplication::translate("TF_SEFAZ", "Conexão com eDoc falhou"));
     }
     int resultado = -1;
     if (XMLCadastro.SituacaoRetorno == u"111") {
@@ -141,13 +142,15 @@ void TF_SEFAZ::cxButton1Click() {
         if (!XMLCadastro.CEP.isEmpty()) {
             switch (_F_CEP->Consulta(XMLCadastro.CEP)) {
                 case -1:
-                    progresso(QStringLiteral("CEP não encontrado!"));
+                    progresso(QCoreApplication::translate("TF_SEFAZ", "CEP não encontrado!"));
                     R_endereco2->setEnabled(false);
-                    R_endereco2->SetCaption(QStringLiteral("CEP não encontrado!"));
+                    R_endereco2->SetCaption(
+                        QCoreApplication::translate("TF_SEFAZ", "CEP não encontrado!"));
                     _Resultado = 3;
                     break;
                 case 0: {
-                    progresso(QStringLiteral("Escolha o endereço e clique em \"Confirmar\"."));
+                    progresso(QCoreApplication::translate(
+                        "TF_SEFAZ", "Escolha o endereço e clique em \"Confirmar\"."));
                     const TDadosCEP& d = _F_CEP->Dados;
                     R_endereco2->setEnabled(true);
                     R_endereco2->SetCaption(d.Endereco + u' ' + d.Bairro + u' ' + d.Municipio +
@@ -156,7 +159,8 @@ void TF_SEFAZ::cxButton1Click() {
                     break;
                 }
                 case 9:
-                    progresso(QStringLiteral(
+                    progresso(QCoreApplication::translate(
+                        "TF_SEFAZ",
                         "Problema de comunicação com WebService CEP. Verifique sua conexão com a "
                         "Internet e tente consultar novamente."));
                     _Resultado = 9;
@@ -177,8 +181,9 @@ void TF_SEFAZ::cxButton1Click() {
         case -1:
         case 2:
         case 9:
-            if (ui::MessageDlg(QStringLiteral("Deseja efetuar nova consulta?"),
-                               ui::MsgDlgType::Confirmation, ui::mbYesNo) == ui::mrYes) {
+            if (ui::MessageDlg(
+                    QCoreApplication::translate("TF_SEFAZ", "Deseja efetuar nova consulta?"),
+                    ui::MsgDlgType::Confirmation, ui::mbYesNo) == ui::mrYes) {
                 cmbUF->setFocus();
                 db::abortSilently();
             }

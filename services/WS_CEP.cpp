@@ -1,5 +1,6 @@
 #include "services/WS_CEP.h"
 
+#include <QCoreApplication>
 #include <mutex>
 #include <optional>
 
@@ -43,7 +44,8 @@ CepStructArray LeCepStructArray(const net::XmlElement& resposta) {
 
 CepStructArray ISDMCep::chama(const QString& operacao, const std::vector<net::SoapParam>& params) {
     if (m_endpoint.isEmpty() || m_endpoint.startsWith(u'/'))
-        throw net::SoapError(QStringLiteral("Endereço do serviço de CEP não configurado."));
+        throw net::SoapError(
+            QCoreApplication::translate("WS_CEP", "Endereço do serviço de CEP não configurado."));
     const QByteArray envelope = net::soapEnvelope(Namespace, operacao, params);
     return LeCepStructArray(net::soapCall(m_endpoint, Namespace + u'#' + operacao, envelope));
 }

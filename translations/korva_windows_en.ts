@@ -9236,4 +9236,194 @@ Please Check!</translation>
             <translation>Invalid value to write out in words: %1</translation>
         </message>
     </context>
+    <context>
+        <name>CadastroSefaz</name>
+        <message>
+            <source>Parametros NFE não configurado para a empresa</source>
+            <translation>NF-e parameters not set up for the company</translation>
+        </message>
+        <message>
+            <source>Falha ao Consultar Cliente </source>
+            <translation>Failed to query the customer </translation>
+        </message>
+        <message>
+            <source>O componente NF-e do fornecedor não está disponível nesta instalação.</source>
+            <translation>The supplier&apos;s NF-e component is not available in this installation.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Conexao</name>
+        <message>
+            <source>Atenção Json fora do padrão esperado pelo Tolvaren ERP! Campos esperados: status e message, por favor verifique!</source>
+            <translation>Attention: JSON not in the format Tolvaren ERP expects! Expected fields: status and message, please check!</translation>
+        </message>
+        <message>
+            <source>Identificador de integração inválido: &quot;%1&quot;.</source>
+            <translation>Invalid integration identifier: &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>URL API não informado.</source>
+            <translation>API URL not given.</translation>
+        </message>
+        <message>
+            <source>403 : Permissão negada</source>
+            <translation>403 : Permission denied</translation>
+        </message>
+        <message>
+            <source>Resposta do WebHooks não é um objeto JSON: %1</source>
+            <translation>The WebHook&apos;s answer is not a JSON object: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NicePlanetAPI</name>
+        <message>
+            <source>Recurso %1 não parametrizado na TolvarenAPI! Por farvor verifique</source>
+            <translation>Resource %1 not set up in TolvarenAPI! Please check</translation>
+        </message>
+        <message>
+            <source>JSON de Envio está vazio.</source>
+            <translation>The JSON to send is empty.</translation>
+        </message>
+        <message>
+            <source>Resposta do serviço de monitoramento não é um JSON válido.</source>
+            <translation>The monitoring service&apos;s answer is not valid JSON.</translation>
+        </message>
+        <message>
+            <source>Pecuarista não localizado!</source>
+            <translation>Rancher not found!</translation>
+        </message>
+        <message>
+            <source>resposta do serviço fora do formato esperado</source>
+            <translation>service answer not in the expected format</translation>
+        </message>
+        <message>
+            <source>Listar Pecuarista - %1 - CPF: %2</source>
+            <translation>List rancher - %1 - CPF: %2</translation>
+        </message>
+        <message>
+            <source>Propriedade não encontrada para o car %1! Por forvor verifique</source>
+            <translation>Property not found for CAR %1! Please check</translation>
+        </message>
+        <message>
+            <source>Listar Vínculos - resposta do serviço fora do formato esperado</source>
+            <translation>List links - service answer not in the expected format</translation>
+        </message>
+        <message>
+            <source>Listar Vínculos - %1</source>
+            <translation>List links - %1</translation>
+        </message>
+        <message>
+            <source>%1 &quot;%2&quot; não é um número.</source>
+            <translation>%1 &quot;%2&quot; is not a number.</translation>
+        </message>
+        <message>
+            <source>Pecuarista não encontrado para este domínio!</source>
+            <translation>Rancher not found for this domain!</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural não encontrado para este domínio!</source>
+            <translation>Rural property not found for this domain!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NicePlanetCadastros</name>
+        <message>
+            <source>JSON de Envio está vazio.</source>
+            <translation>The JSON to send is empty.</translation>
+        </message>
+        <message>
+            <source>Resposta do serviço de monitoramento fora do formato esperado.</source>
+            <translation>Monitoring service answer not in the expected format.</translation>
+        </message>
+        <message>
+            <source>Operação realizada com sucesso!</source>
+            <translation>Operation completed successfully!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NicePlanetJson</name>
+        <message>
+            <source>&quot;%1&quot; não é um número inteiro na resposta do serviço.</source>
+            <translation>&quot;%1&quot; is not a whole number in the service&apos;s answer.</translation>
+        </message>
+        <message>
+            <source>%1: resposta do serviço fora do formato esperado.</source>
+            <translation>%1: service answer not in the expected format.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NicePlanetMonitoramento</name>
+        <message>
+            <source>Operação realizada com sucesso!</source>
+            <translation>Operation completed successfully!</translation>
+        </message>
+        <message>
+            <source>Monitoramento Propriedade Rural - CAR não Informado</source>
+            <translation>Rural property monitoring - CAR not given</translation>
+        </message>
+        <message>
+            <source>Vínculo não localizado para a propriedade CAR %1</source>
+            <translation>Link not found for property CAR %1</translation>
+        </message>
+        <message>
+            <source>Solicitação de monitoramento: resposta do serviço fora do formato esperado.</source>
+            <translation>Monitoring request: service answer not in the expected format.</translation>
+        </message>
+        <message>
+            <source>Monitoramento não localizado!</source>
+            <translation>Monitoring not found!</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraAnimais</name>
+        <message>
+            <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
+            <translation>The cattle purchase order was not found, please check.</translation>
+        </message>
+        <message>
+            <source>Erro ao comunicar com o WebHooks &#xd;</source>
+            <translation>Error communicating with the WebHook &#xd;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_CEP</name>
+        <message>
+            <source>Código IBGE inválido: &quot;%1&quot;.</source>
+            <translation>Invalid IBGE code: &quot;%1&quot;.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_SEFAZ</name>
+        <message>
+            <source>Incializando variáveis de ambiente</source>
+            <translation>Initialising environment variables</translation>
+        </message>
+        <message>
+            <source>Conexão com eDoc falhou</source>
+            <translation>Connection to eDoc failed</translation>
+        </message>
+        <message>
+            <source>CEP não encontrado!</source>
+            <translation>Postal code not found!</translation>
+        </message>
+        <message>
+            <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+            <translation>Choose the address and click &quot;Confirmar&quot;.</translation>
+        </message>
+        <message>
+            <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+            <translation>Problem communicating with the postal-code web service. Check your Internet connection and try the query again.</translation>
+        </message>
+        <message>
+            <source>Deseja efetuar nova consulta?</source>
+            <translation>Do you want to run a new query?</translation>
+        </message>
+    </context>
+    <context>
+        <name>WS_CEP</name>
+        <message>
+            <source>Endereço do serviço de CEP não configurado.</source>
+            <translation>Postal-code service address not set up.</translation>
+        </message>
+    </context>
 </TS>

@@ -9236,4 +9236,194 @@ Favor Verificar!</translation>
             <translation>Valor inválido para escribir por extenso: %1</translation>
         </message>
     </context>
+    <context>
+        <name>CadastroSefaz</name>
+        <message>
+            <source>Parametros NFE não configurado para a empresa</source>
+            <translation>Parámetros NF-e no configurados para la empresa</translation>
+        </message>
+        <message>
+            <source>Falha ao Consultar Cliente </source>
+            <translation>Falla al consultar el cliente </translation>
+        </message>
+        <message>
+            <source>O componente NF-e do fornecedor não está disponível nesta instalação.</source>
+            <translation>El componente NF-e del proveedor no está disponible en esta instalación.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Conexao</name>
+        <message>
+            <source>Atenção Json fora do padrão esperado pelo Tolvaren ERP! Campos esperados: status e message, por favor verifique!</source>
+            <translation>¡Atención: JSON fuera del formato esperado por Tolvaren ERP! Campos esperados: status y message, ¡verifique por favor!</translation>
+        </message>
+        <message>
+            <source>Identificador de integração inválido: &quot;%1&quot;.</source>
+            <translation>Identificador de integración inválido: &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>URL API não informado.</source>
+            <translation>URL de la API no informada.</translation>
+        </message>
+        <message>
+            <source>403 : Permissão negada</source>
+            <translation>403 : Permiso denegado</translation>
+        </message>
+        <message>
+            <source>Resposta do WebHooks não é um objeto JSON: %1</source>
+            <translation>La respuesta del WebHook no es un objeto JSON: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NicePlanetAPI</name>
+        <message>
+            <source>Recurso %1 não parametrizado na TolvarenAPI! Por farvor verifique</source>
+            <translation>¡Recurso %1 no parametrizado en TolvarenAPI! Verifique por favor</translation>
+        </message>
+        <message>
+            <source>JSON de Envio está vazio.</source>
+            <translation>El JSON de envío está vacío.</translation>
+        </message>
+        <message>
+            <source>Resposta do serviço de monitoramento não é um JSON válido.</source>
+            <translation>La respuesta del servicio de monitoreo no es un JSON válido.</translation>
+        </message>
+        <message>
+            <source>Pecuarista não localizado!</source>
+            <translation>¡Ganadero no encontrado!</translation>
+        </message>
+        <message>
+            <source>resposta do serviço fora do formato esperado</source>
+            <translation>respuesta del servicio fuera del formato esperado</translation>
+        </message>
+        <message>
+            <source>Listar Pecuarista - %1 - CPF: %2</source>
+            <translation>Listar ganadero - %1 - CPF: %2</translation>
+        </message>
+        <message>
+            <source>Propriedade não encontrada para o car %1! Por forvor verifique</source>
+            <translation>¡Propiedad no encontrada para el CAR %1! Verifique por favor</translation>
+        </message>
+        <message>
+            <source>Listar Vínculos - resposta do serviço fora do formato esperado</source>
+            <translation>Listar vínculos - respuesta del servicio fuera del formato esperado</translation>
+        </message>
+        <message>
+            <source>Listar Vínculos - %1</source>
+            <translation>Listar vínculos - %1</translation>
+        </message>
+        <message>
+            <source>%1 &quot;%2&quot; não é um número.</source>
+            <translation>%1 &quot;%2&quot; no es un número.</translation>
+        </message>
+        <message>
+            <source>Pecuarista não encontrado para este domínio!</source>
+            <translation>¡Ganadero no encontrado para este dominio!</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural não encontrado para este domínio!</source>
+            <translation>¡Propiedad rural no encontrada para este dominio!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NicePlanetCadastros</name>
+        <message>
+            <source>JSON de Envio está vazio.</source>
+            <translation>El JSON de envío está vacío.</translation>
+        </message>
+        <message>
+            <source>Resposta do serviço de monitoramento fora do formato esperado.</source>
+            <translation>Respuesta del servicio de monitoreo fuera del formato esperado.</translation>
+        </message>
+        <message>
+            <source>Operação realizada com sucesso!</source>
+            <translation>¡Operación realizada con éxito!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NicePlanetJson</name>
+        <message>
+            <source>&quot;%1&quot; não é um número inteiro na resposta do serviço.</source>
+            <translation>&quot;%1&quot; no es un número entero en la respuesta del servicio.</translation>
+        </message>
+        <message>
+            <source>%1: resposta do serviço fora do formato esperado.</source>
+            <translation>%1: respuesta del servicio fuera del formato esperado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NicePlanetMonitoramento</name>
+        <message>
+            <source>Operação realizada com sucesso!</source>
+            <translation>¡Operación realizada con éxito!</translation>
+        </message>
+        <message>
+            <source>Monitoramento Propriedade Rural - CAR não Informado</source>
+            <translation>Monitoreo de propiedad rural - CAR no informado</translation>
+        </message>
+        <message>
+            <source>Vínculo não localizado para a propriedade CAR %1</source>
+            <translation>Vínculo no encontrado para la propiedad CAR %1</translation>
+        </message>
+        <message>
+            <source>Solicitação de monitoramento: resposta do serviço fora do formato esperado.</source>
+            <translation>Solicitud de monitoreo: respuesta del servicio fuera del formato esperado.</translation>
+        </message>
+        <message>
+            <source>Monitoramento não localizado!</source>
+            <translation>¡Monitoreo no encontrado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraAnimais</name>
+        <message>
+            <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
+            <translation>La orden de compra de animales no fue encontrada, verifique.</translation>
+        </message>
+        <message>
+            <source>Erro ao comunicar com o WebHooks &#xd;</source>
+            <translation>Error al comunicar con el WebHook &#xd;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_CEP</name>
+        <message>
+            <source>Código IBGE inválido: &quot;%1&quot;.</source>
+            <translation>Código IBGE inválido: &quot;%1&quot;.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_SEFAZ</name>
+        <message>
+            <source>Incializando variáveis de ambiente</source>
+            <translation>Inicializando variables de entorno</translation>
+        </message>
+        <message>
+            <source>Conexão com eDoc falhou</source>
+            <translation>Falló la conexión con eDoc</translation>
+        </message>
+        <message>
+            <source>CEP não encontrado!</source>
+            <translation>¡Código postal no encontrado!</translation>
+        </message>
+        <message>
+            <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+            <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
+        </message>
+        <message>
+            <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+            <translation>Problema de comunicación con el servicio web de códigos postales. Verifique su conexión a Internet e intente consultar nuevamente.</translation>
+        </message>
+        <message>
+            <source>Deseja efetuar nova consulta?</source>
+            <translation>¿Desea realizar una nueva consulta?</translation>
+        </message>
+    </context>
+    <context>
+        <name>WS_CEP</name>
+        <message>
+            <source>Endereço do serviço de CEP não configurado.</source>
+            <translation>Dirección del servicio de códigos postales no configurada.</translation>
+        </message>
+    </context>
 </TS>
