@@ -4,6 +4,7 @@
 #include "slips/BolBancos.h"
 #include "slips/BolFuncoes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -47,8 +48,9 @@ void verificarNossoNumero(const TBolTitulo& t) {
         if (c != u'0') zero = false;
     }
     if (n.isEmpty() || zero)
-        throw ErroBoleto(QStringLiteral("Nosso Número em branco ou Inválido (") + t.NossoNumero +
-                         QStringLiteral(")!"));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolBoleto", "Nosso Número em branco ou Inválido (%1)!")
+                .arg(t.NossoNumero));
 }
 
 Trabalho textosTrabalho(const TBolTitulo& t, FormBoleto form) {

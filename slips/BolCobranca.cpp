@@ -4,6 +4,7 @@
 #include "slips/BolBancos.h"
 #include "slips/BolFuncoes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -43,8 +44,11 @@ QString de1252(QByteArrayView b) {
     return r;
 }
 
-const QString kSemLayout = QStringLiteral(
-    "Processamento de arquivos remessa / retorno para o banco %1 não está disponível");
+QString semLayout() {
+    return QCoreApplication::translate(
+        "BolCobranca",
+        "Processamento de arquivos remessa / retorno para o banco %1 não está disponível");
+}
 
 QString data(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -93,7 +97,9 @@ void linhasParte(QStringList& r, const TBolPessoa& p) {
 QStringList lerLinhasArquivo(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroBoleto(QStringLiteral("Não foi possível ler o arquivo %1").arg(caminho));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolCobranca", "Não foi possível ler o arquivo %1")
+                .arg(caminho));
     const QByteArray b = f.readAll();
     QString texto;
     if (b.startsWith("\xEF\xBB\xBF"))
@@ -117,17 +123,22 @@ QStringList lerLinhasArquivo(const QString& caminho) {
 void gravarLinhasArquivo(const QString& caminho, const QStringList& linhas) {
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly))
-        throw ErroBoleto(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolCobranca", "Não foi possível gravar o arquivo %1")
+                .arg(caminho));
     for (const QString& l : linhas) f.write(para1252(l) + "\r\n");
     if (!f.commit())
-        throw ErroBoleto(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolCobranca", "Não foi possível gravar o arquivo %1")
+                .arg(caminho));
 }
 
 bool TBolCobranca::GerarRemessa() {
     if (m_titulos.Count() == 0)
         throw ErroBoleto(
-            QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de "
-                           "títulos está vazia"));
+            QCoreApplication::translate("BolCobranca",
+                                        "Não há títulos para gerar arquivo remessa. A coleção de "
+                                        "títulos está vazia"));
     if (TipoMovimento != TTipoMovimento::tmRemessa &&
         TipoMovimento != TTipoMovimento::tmRemessaTeste)
         TipoMovimento = TTipoMovimento::tmRemessa;
@@ -137,15 +148,20 @@ bool TBolCobranca::GerarRemessa() {
         const QString outro = codigoLayout(m_titulos[i].Cedente().ContaBancaria.Banco.Codigo());
         if (outro != banco)
             throw ErroBoleto(
-                QStringLiteral("Título %1 da remessa: é do banco %2, e a remessa é do "
-                               "banco %3")
+                QCoreApplication::translate("BolCobranca",
+                                            "Título %1 da remessa: é do banco %2, e a remessa é do "
+                                            "banco %3")
                     .arg(i + 1)
-                    .arg(outro.isEmpty() ? QStringLiteral("(não informado)") : outro, banco));
+                    .arg(outro.isEmpty()
+                             ? QCoreApplication::translate("BolCobranca", "(não informado)")
+                             : outro,
+                         banco));
     }
     QStringList linhas;
     const bool gravar = chamarLayout(
-        banco, kSemLayout,
-        QStringLiteral("A geração de arquivo remessa para o banco %1 não está disponível"),
+        banco, semLayout(),
+        QCoreApplication::translate(
+            "BolCobranca", "A geração de arquivo remessa para o banco %1 não está disponível"),
         [&](TBolBancoLayout& l) { return l.GerarRemessa(*this, linhas); });
     if (gravar) gravarLinhasArquivo(NomeArquivo, linhas);
     return gravar;
@@ -154,16 +170,20 @@ bool TBolCobranca::GerarRemessa() {
 LinhasRetorno::LinhasRetorno(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroBoleto(QStringLiteral("Não foi possível ler o arquivo %1").arg(caminho));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolCobranca", "Não foi possível ler o arquivo %1")
+                .arg(caminho));
     m_bytes = f.readAll();
     // The banks write Windows-1252, one byte a position: each byte is decoded to one character,
     // so a line's length is its length in bytes. A text in another encoding is refused, never
     // read with its fields shifted.
     if (m_bytes.startsWith("\xEF\xBB\xBF") || m_bytes.startsWith("\xFF\xFE") ||
         m_bytes.startsWith("\xFE\xFF"))
-        throw ErroBoleto(QStringLiteral("Linha 1 do arquivo retorno %1: o arquivo não está em "
+        throw ErroBoleto(
+            QCoreApplication::translate("BolCobranca",
+                                        "Linha 1 do arquivo retorno %1: o arquivo não está em "
                                         "Windows-1252 (começa com uma marca de UTF)")
-                             .arg(caminho));
+                .arg(caminho));
     m_linhas.reserve(std::size_t(m_bytes.count('\n')) + 1);
     for (qsizetype inicio = 0; inicio < m_bytes.size();) {
         qsizetype fim = m_bytes.indexOf('\n', inicio);
@@ -184,7 +204,9 @@ bool TBolCobranca::LerRetorno() {
     // The batch changes only when the whole file has been read: a refused file leaves the
     // slips, the layout and the file data as they were.
     if (!QFileInfo(NomeArquivo).isFile())
-        throw ErroBoleto(QStringLiteral("O arquivo %1 não foi localizado").arg(NomeArquivo));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolCobranca", "O arquivo %1 não foi localizado")
+                .arg(NomeArquivo));
     const LinhasRetorno linhas(NomeArquivo);
     if (linhas.size() < 3) return false;
     const QString h = linhas.front();
@@ -194,26 +216,35 @@ bool TBolCobranca::LerRetorno() {
     if (h.size() == 240) {
         lido.LayoutArquivo = TLayoutArquivo::laCNAB240;
         if (h.mid(142, 1) != QStringLiteral("2"))
-            throw ErroBoleto(NomeArquivo +
-                             QStringLiteral(" não é um arquivo de retorno de cobrança com layout "
-                                            "CNAB240"));
+            throw ErroBoleto(
+                QCoreApplication::translate("BolCobranca",
+                                            "%1 não é um arquivo de retorno de cobrança com layout "
+                                            "CNAB240")
+                    .arg(NomeArquivo));
         banco = h.left(3);
     } else if (h.size() == 400) {
         lido.LayoutArquivo = TLayoutArquivo::laCNAB400;
         if (h.left(19) != QStringLiteral("02RETORNO01COBRANCA"))
-            throw ErroBoleto(NomeArquivo +
-                             QStringLiteral(" não é um arquivo de retorno de cobrança com layout "
-                                            "CNAB400"));
+            throw ErroBoleto(
+                QCoreApplication::translate("BolCobranca",
+                                            "%1 não é um arquivo de retorno de cobrança com layout "
+                                            "CNAB400")
+                    .arg(NomeArquivo));
         banco = h.mid(76, 3);
     } else {
-        throw ErroBoleto(NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança "
-                                                      "com layout CNAB240 ou CNAB400"));
+        throw ErroBoleto(QCoreApplication::translate(
+                             "BolCobranca",
+                             "%1 não é um arquivo de retorno de cobrança com layout CNAB240 "
+                             "ou CNAB400")
+                             .arg(NomeArquivo));
     }
     lido.TipoMovimento = TTipoMovimento::tmRetorno;
-    chamarLayout(codigoLayout(banco), kSemLayout,
-                 QStringLiteral("O processamento de arquivo retorno do banco %1 não está "
-                                "disponível"),
-                 [&](TBolBancoLayout& l) { return l.LerRetorno(lido, linhas); });
+    chamarLayout(
+        codigoLayout(banco), semLayout(),
+        QCoreApplication::translate("BolCobranca",
+                                    "O processamento de arquivo retorno do banco %1 não está "
+                                    "disponível"),
+        [&](TBolBancoLayout& l) { return l.LerRetorno(lido, linhas); });
     m_titulos = std::move(lido.m_titulos);
     NumeroArquivo = lido.NumeroArquivo;
     DataArquivo = lido.DataArquivo;

@@ -4,6 +4,7 @@
 #include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <qrencode.h>
 #include <zint.h>
@@ -314,7 +315,9 @@ void desenharEntrega(report::Band& band, const Secao& s) {
 
 std::vector<std::pair<int, int>> barrasI25(const QString& digitos, int* modulos) {
     zint_symbol* sym = ZBarcode_Create();
-    if (!sym) throw ErroBoleto(QStringLiteral("Sem memória para o código de barras"));
+    if (!sym)
+        throw ErroBoleto(
+            QCoreApplication::translate("BolDesenho", "Sem memória para o código de barras"));
     sym->symbology = BARCODE_C25INTER;
     sym->show_hrt = 0;
     sym->whitespace_width = 0;
@@ -325,7 +328,9 @@ std::vector<std::pair<int, int>> barrasI25(const QString& digitos, int* modulos)
     if (rc >= ZINT_ERROR || ZBarcode_Buffer_Vector(sym, 0) >= ZINT_ERROR) {
         const QString erro = QString::fromLatin1(sym->errtxt);
         ZBarcode_Delete(sym);
-        throw ErroBoleto(QStringLiteral("Código de barras inválido (%1): %2").arg(digitos, erro));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolDesenho", "Código de barras inválido (%1): %2")
+                .arg(digitos, erro));
     }
     // The rectangles are in units of the symbol's scale; bring them to whole modules.
     const int largura = sym->width;
@@ -351,7 +356,9 @@ QImage imagemQrCode(const QString& texto) {
     QRcode* q = QRcode_encodeData(int(utf8.size()),
                                   reinterpret_cast<const unsigned char*>(utf8.constData()), 0,
                                   QR_ECLEVEL_M);
-    if (!q) throw ErroBoleto(QStringLiteral("Não foi possível gerar o QR Code do PIX"));
+    if (!q)
+        throw ErroBoleto(
+            QCoreApplication::translate("BolDesenho", "Não foi possível gerar o QR Code do PIX"));
     const int n = q->width, total = n + 2;
     QImage img(total, total, QImage::Format_RGB32);
     img.fill(Qt::white);

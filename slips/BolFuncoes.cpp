@@ -2,6 +2,7 @@
 
 #include "slips/BolBancos.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace korva::slips {
@@ -21,16 +22,20 @@ db::Decimal ValorEmCentavos(const db::Decimal& valor) {
 
 int digito(QChar c, const QString& texto) {
     if (c < u'0' || c > u'9')
-        throw ErroBoleto(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolFuncoes", "'%1' não é um valor inteiro válido")
+                .arg(texto));
     return c.unicode() - u'0';
 }
 
 QString FatorVencimento(const QDate& Data) {
     if (!Data.isValid() || Data < kBaseFator)
-        throw ErroBoleto(QStringLiteral("Data de vencimento inválida para o código de barras (%1): "
+        throw ErroBoleto(
+            QCoreApplication::translate("BolFuncoes",
+                                        "Data de vencimento inválida para o código de barras (%1): "
                                         "o fator de vencimento começa em 07/10/1997")
-                             .arg(Data.isValid() ? Data.toString(QStringLiteral("dd/MM/yyyy"))
-                                                 : QStringLiteral("não informada")));
+                .arg(Data.isValid() ? Data.toString(QStringLiteral("dd/MM/yyyy"))
+                                    : QStringLiteral("não informada")));
     const qint64 dias = kBaseFator.daysTo(Data);
     if (dias < 1000) return QString::number(dias);
     return QString::number((dias - 1000) % 9000 + 1000);
@@ -81,7 +86,8 @@ QString DigitoPesos1973(const QString& Numero) {
     static const QString pesos = QStringLiteral("019731973197319731973");
     if (Numero.size() > pesos.size())
         throw ErroBoleto(
-            QStringLiteral("Número com mais de 21 dígitos para o dígito de pesos 1973 (%1)")
+            QCoreApplication::translate(
+                "BolFuncoes", "Número com mais de 21 dígitos para o dígito de pesos 1973 (%1)")
                 .arg(Numero));
     int soma = 0;
     for (int i = 0; i < Numero.size(); ++i)

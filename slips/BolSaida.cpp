@@ -1,6 +1,8 @@
 // The slip's output: preview, printer, PDF file and pictures. Each operation fills its own
 // form, uses it once and lets it go, also on failure.
 #include "platform/report/Report.h"
+
+#include <QCoreApplication>
 #include "platform/report/TF_Preview.h"
 #include "slips/BolBancos.h"
 #include "slips/BolDesenho.h"
@@ -57,7 +59,9 @@ QString pastaPDFBoletos() {
                                         qEnvironmentVariable("USER", QStringLiteral("u")));
     QDir d(pasta);
     if (!d.exists() && !QDir().mkpath(pasta))
-        throw ErroBoleto(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
+        throw ErroBoleto(
+            QCoreApplication::translate("BolSaida", "Não foi possível criar a pasta %1")
+                .arg(pasta));
     QFile::setPermissions(pasta,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return pasta;
@@ -71,8 +75,9 @@ QString reservarArquivo(const QString& pasta, const QString& nome) {
         QFile f(caminho);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return caminho;
     }
-    throw ErroBoleto(
-        QStringLiteral("Não foi possível criar o arquivo PDF do boleto em %1").arg(pasta));
+    throw ErroBoleto(QCoreApplication::translate(
+                         "BolSaida", "Não foi possível criar o arquivo PDF do boleto em %1")
+                         .arg(pasta));
 }
 
 QString SelecionarImpressoraPDF() {
@@ -160,7 +165,10 @@ QString TBolTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2,
     db::Decimal soma;
     for (const QString& v : {Valor1, Valor2, Valor3}) {
         const std::optional<db::Decimal> d = db::Decimal::parseLocal(v);
-        if (!d) throw ErroBoleto(QStringLiteral("'%1' não é um valor numérico válido").arg(v));
+        if (!d)
+            throw ErroBoleto(
+                QCoreApplication::translate("BolSaida", "'%1' não é um valor numérico válido")
+                    .arg(v));
         soma += *d;
     }
     return soma.normalized().toLocalString();

@@ -3,6 +3,8 @@
 #include "slips/BolBancos.h"
 #include "slips/BolFuncoes.h"
 
+#include <QCoreApplication>
+
 namespace korva::slips {
 
 void TBolEndereco::Assign(const TBolEndereco& AEndereco) {
@@ -28,9 +30,11 @@ QString TBolBanco::Digito() const {
 }
 
 QString TBolBanco::Nome() const {
-    return chamarLayout(codigoLayout(fCodigo), QStringLiteral("O banco %1 não está disponível"),
-                        QStringLiteral("O nome do banco %1 não está disponível"),
-                        [](TBolBancoLayout& l) { return l.GetNomeBanco(); });
+    return chamarLayout(
+        codigoLayout(fCodigo),
+        QCoreApplication::translate("BolTitulo", "O banco %1 não está disponível"),
+        QCoreApplication::translate("BolTitulo", "O nome do banco %1 não está disponível"),
+        [](TBolBancoLayout& l) { return l.GetNomeBanco(); });
 }
 
 void TBolContaBancaria::Assign(const TBolContaBancaria& AContaBancaria) {
@@ -208,17 +212,22 @@ void TBolTitulo::Assign(const TBolTitulo& ATitulo) {
 QString TBolTitulo::CalcularDigitoNossoNumero() const {
     const QString& banco = Cedente().ContaBancaria.Banco.Codigo();
     if (banco.isEmpty())
-        throw ErroBoleto(QStringLiteral("Banco da conta do beneficiário não informado"));
+        throw ErroBoleto(QCoreApplication::translate(
+            "BolTitulo", "Banco da conta do beneficiário não informado"));
     return chamarLayout(
-        codigoLayout(banco), QStringLiteral("Os boletos para o banco %1 não estão disponíveis"),
-        QStringLiteral("O cálculo do dígito do nosso número para o banco %1 não está disponível"),
+        codigoLayout(banco),
+        QCoreApplication::translate("BolTitulo",
+                                    "Os boletos para o banco %1 não estão disponíveis"),
+        QCoreApplication::translate(
+            "BolTitulo", "O cálculo do dígito do nosso número para o banco %1 não está disponível"),
         [this](TBolBancoLayout& l) { return l.CalcularDigitoNossoNumero(*this); });
 }
 
 std::unique_ptr<TBolCobCodBar> TBolTitulo::CodigoBarra() {
     const QString banco = codigoLayout(std::as_const(*this).Cedente().ContaBancaria.Banco.Codigo());
     if (banco.isEmpty())
-        throw ErroBoleto(QStringLiteral("Banco da conta do beneficiário não informado"));
+        throw ErroBoleto(QCoreApplication::translate(
+            "BolTitulo", "Banco da conta do beneficiário não informado"));
     // Everything is checked before the free field is asked for, so a refused slip leaves
     // ChaveASBACE as it was.
     bool semVencimento = false;
@@ -230,24 +239,32 @@ std::unique_ptr<TBolCobCodBar> TBolTitulo::CodigoBarra() {
                               : AjustarCampo(FatorVencimento(DataVencimento), 4, false, u'0');
     const Money cents = ValorEmCentavos(ValorDocumento);
     if (cents.isNegative())
-        throw ErroBoleto(QStringLiteral("Valor do documento negativo (%1)")
-                             .arg(db::formatMoney(ValorDocumento)));
-    if (cents.units() > 9999999999LL)
         throw ErroBoleto(
-            QStringLiteral("Valor do documento acima do que o código de barras comporta (%1): "
-                           "o máximo é 99.999.999,99")
+            QCoreApplication::translate("BolTitulo", "Valor do documento negativo (%1)")
                 .arg(db::formatMoney(ValorDocumento)));
+    if (cents.units() > 9999999999LL)
+        throw ErroBoleto(QCoreApplication::translate(
+                             "BolTitulo",
+                             "Valor do documento acima do que o código de barras comporta (%1): "
+                             "o máximo é 99.999.999,99")
+                             .arg(db::formatMoney(ValorDocumento)));
     const QString valor = QStringLiteral("%1").arg(cents.units(), 10, 10, QLatin1Char('0'));
-    const QString livre = chamarLayout(
-        banco, QStringLiteral("Os boletos para o banco %1 não estão disponíveis"),
-        QStringLiteral("A geração de código de barras para títulos do banco %1 não está "
-                       "disponível"),
-        [this](TBolBancoLayout& l) { return l.GetCampoLivreCodigoBarra(*this); });
+    const QString livre =
+        chamarLayout(banco,
+                     QCoreApplication::translate(
+                         "BolTitulo", "Os boletos para o banco %1 não estão disponíveis"),
+                     QCoreApplication::translate(
+                         "BolTitulo",
+                         "A geração de código de barras para títulos do banco %1 não está "
+                         "disponível"),
+                     [this](TBolBancoLayout& l) { return l.GetCampoLivreCodigoBarra(*this); });
     if (livre.size() != 25 ||
         std::any_of(livre.begin(), livre.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
-        throw ErroBoleto(QStringLiteral("Campo livre do código de barras do banco %1 inválido "
+        throw ErroBoleto(
+            QCoreApplication::translate("BolTitulo",
+                                        "Campo livre do código de barras do banco %1 inválido "
                                         "(%2): são 25 dígitos")
-                             .arg(banco, livre));
+                .arg(banco, livre));
     const QString base = banco + u'9' + fator + valor + livre;
     int dv = 11 - DigitoModulo11(base, 9, true).toInt();
     if (dv == 0 || dv == 10 || dv == 11) dv = 1;
@@ -264,8 +281,9 @@ int TBolTituloList::Add(const TBolTitulo& ATitulo) {
 
 void TBolTituloList::checkIndex(int Index, bool end) const {
     if (Index < 0 || Index > Count() - (end ? 0 : 1))
-        throw ErroBoleto(
-            QStringLiteral("Índice da lista de títulos fora dos limites (%1)").arg(Index));
+        throw ErroBoleto(QCoreApplication::translate(
+                             "BolTitulo", "Índice da lista de títulos fora dos limites (%1)")
+                             .arg(Index));
 }
 
 void TBolTituloList::Insert(int Index, std::unique_ptr<TBolTitulo> ATitulo) {

@@ -9426,4 +9426,767 @@ Please Check!</translation>
             <translation>Postal-code service address not set up.</translation>
         </message>
     </context>
+    <context>
+        <name>BolBoleto</name>
+        <message>
+            <source>Nosso Número em branco ou Inválido (%1)!</source>
+            <translation>Nosso Número blank or invalid (%1)!</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolCobranca</name>
+        <message>
+            <source>Processamento de arquivos remessa / retorno para o banco %1 não está disponível</source>
+            <translation>Remittance / return file processing for bank %1 is not available</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo %1</source>
+            <translation>Could not read the file %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1</source>
+            <translation>Could not write the file %1</translation>
+        </message>
+        <message>
+            <source>Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia</source>
+            <translation>There are no slips to generate a remittance file. The slip collection is empty</translation>
+        </message>
+        <message>
+            <source>Título %1 da remessa: é do banco %2, e a remessa é do banco %3</source>
+            <translation>Slip %1 of the remittance: it is of bank %2, and the remittance is of bank %3</translation>
+        </message>
+        <message>
+            <source>(não informado)</source>
+            <translation>(not given)</translation>
+        </message>
+        <message>
+            <source>A geração de arquivo remessa para o banco %1 não está disponível</source>
+            <translation>Remittance file generation for bank %1 is not available</translation>
+        </message>
+        <message>
+            <source>Linha 1 do arquivo retorno %1: o arquivo não está em Windows-1252 (começa com uma marca de UTF)</source>
+            <translation>Line 1 of the return file %1: the file is not in Windows-1252 (it starts with a UTF mark)</translation>
+        </message>
+        <message>
+            <source>O arquivo %1 não foi localizado</source>
+            <translation>The file %1 was not found</translation>
+        </message>
+        <message>
+            <source>%1 não é um arquivo de retorno de cobrança com layout CNAB240</source>
+            <translation>%1 is not a collection return file with the CNAB240 layout</translation>
+        </message>
+        <message>
+            <source>%1 não é um arquivo de retorno de cobrança com layout CNAB400</source>
+            <translation>%1 is not a collection return file with the CNAB400 layout</translation>
+        </message>
+        <message>
+            <source>%1 não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400</source>
+            <translation>%1 is not a collection return file with the CNAB240 or CNAB400 layout</translation>
+        </message>
+        <message>
+            <source>O processamento de arquivo retorno do banco %1 não está disponível</source>
+            <translation>Return file processing for bank %1 is not available</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolDesenho</name>
+        <message>
+            <source>Sem memória para o código de barras</source>
+            <translation>Out of memory for the bar code</translation>
+        </message>
+        <message>
+            <source>Código de barras inválido (%1): %2</source>
+            <translation>Invalid bar code (%1): %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível gerar o QR Code do PIX</source>
+            <translation>Could not generate the PIX QR code</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolFuncoes</name>
+        <message>
+            <source>&apos;%1&apos; não é um valor inteiro válido</source>
+            <translation>&apos;%1&apos; is not a valid whole number</translation>
+        </message>
+        <message>
+            <source>Data de vencimento inválida para o código de barras (%1): o fator de vencimento começa em 07/10/1997</source>
+            <translation>Due date invalid for the bar code (%1): the due-date factor starts on 07/10/1997</translation>
+        </message>
+        <message>
+            <source>Número com mais de 21 dígitos para o dígito de pesos 1973 (%1)</source>
+            <translation>Number with more than 21 digits for the weights-1973 check digit (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolSaida</name>
+        <message>
+            <source>Não foi possível criar a pasta %1</source>
+            <translation>Could not create the folder %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar o arquivo PDF do boleto em %1</source>
+            <translation>Could not create the slip&apos;s PDF file in %1</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é um valor numérico válido</source>
+            <translation>&apos;%1&apos; is not a valid number</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolTitulo</name>
+        <message>
+            <source>O banco %1 não está disponível</source>
+            <translation>Bank %1 is not available</translation>
+        </message>
+        <message>
+            <source>O nome do banco %1 não está disponível</source>
+            <translation>The name of bank %1 is not available</translation>
+        </message>
+        <message>
+            <source>Banco da conta do beneficiário não informado</source>
+            <translation>Bank of the beneficiary&apos;s account not given</translation>
+        </message>
+        <message>
+            <source>Os boletos para o banco %1 não estão disponíveis</source>
+            <translation>Slips for bank %1 are not available</translation>
+        </message>
+        <message>
+            <source>O cálculo do dígito do nosso número para o banco %1 não está disponível</source>
+            <translation>The nosso número check digit for bank %1 is not available</translation>
+        </message>
+        <message>
+            <source>Valor do documento negativo (%1)</source>
+            <translation>Negative document value (%1)</translation>
+        </message>
+        <message>
+            <source>Valor do documento acima do que o código de barras comporta (%1): o máximo é 99.999.999,99</source>
+            <translation>Document value above what the bar code holds (%1): the maximum is 99.999.999,99</translation>
+        </message>
+        <message>
+            <source>A geração de código de barras para títulos do banco %1 não está disponível</source>
+            <translation>Bar code generation for slips of bank %1 is not available</translation>
+        </message>
+        <message>
+            <source>Campo livre do código de barras do banco %1 inválido (%2): são 25 dígitos</source>
+            <translation>Free field of the bar code of bank %1 invalid (%2): it is 25 digits</translation>
+        </message>
+        <message>
+            <source>Índice da lista de títulos fora dos limites (%1)</source>
+            <translation>Slip list index out of bounds (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco001</name>
+        <message>
+            <source>Convênio inválido para o banco 001 (%1): são 4, 6 ou 7 dígitos</source>
+            <translation>Invalid agreement for bank 001 (%1): it is 4, 6 or 7 digits</translation>
+        </message>
+    </context>
+    <context>
+        <name>CamposBanco</name>
+        <message>
+            <source>Convênio</source>
+            <translation>Agreement</translation>
+        </message>
+        <message>
+            <source>Nosso Número</source>
+            <translation>Nosso número</translation>
+        </message>
+        <message>
+            <source>Carteira</source>
+            <translation>Portfolio</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Dígito da conta</source>
+            <translation>Account check digit</translation>
+        </message>
+        <message>
+            <source>Código do beneficiário</source>
+            <translation>Beneficiary code</translation>
+        </message>
+        <message>
+            <source>Código da empresa</source>
+            <translation>Company code</translation>
+        </message>
+        <message>
+            <source>Conta de cobrança</source>
+            <translation>Collection account</translation>
+        </message>
+        <message>
+            <source>Dígito da agência</source>
+            <translation>Branch check digit</translation>
+        </message>
+        <message>
+            <source>Cooperativa</source>
+            <translation>Cooperative</translation>
+        </message>
+        <message>
+            <source>Posto</source>
+            <translation>Branch post</translation>
+        </message>
+        <message>
+            <source>Código do cliente</source>
+            <translation>Customer code</translation>
+        </message>
+        <message>
+            <source>Parcela</source>
+            <translation>Installment</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Batch</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ do beneficiário</source>
+            <translation>Beneficiary CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>Número do arquivo</source>
+            <translation>File number</translation>
+        </message>
+        <message>
+            <source>Densidade</source>
+            <translation>Density</translation>
+        </message>
+        <message>
+            <source>Data do crédito</source>
+            <translation>Credit date</translation>
+        </message>
+        <message>
+            <source>Registro</source>
+            <translation>Record</translation>
+        </message>
+        <message>
+            <source>Valor do documento</source>
+            <translation>Document value</translation>
+        </message>
+        <message>
+            <source>Agência cobradora</source>
+            <translation>Collecting branch</translation>
+        </message>
+        <message>
+            <source>Juros por dia</source>
+            <translation>Interest per day</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Discount</translation>
+        </message>
+        <message>
+            <source>IOF</source>
+            <translation>IOF</translation>
+        </message>
+        <message>
+            <source>Abatimento</source>
+            <translation>Rebate</translation>
+        </message>
+        <message>
+            <source>Prazo de protesto</source>
+            <translation>Protest term</translation>
+        </message>
+        <message>
+            <source>Contrato</source>
+            <translation>Contract</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ do pagador</source>
+            <translation>Payer CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>CEP do pagador</source>
+            <translation>Payer postal code</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ do avalista</source>
+            <translation>Guarantor CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>Banco correspondente</source>
+            <translation>Correspondent bank</translation>
+        </message>
+        <message>
+            <source>Registros do lote</source>
+            <translation>Batch records</translation>
+        </message>
+        <message>
+            <source>Títulos</source>
+            <translation>Slips</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos</source>
+            <translation>Slips value</translation>
+        </message>
+        <message>
+            <source>Totais do lote</source>
+            <translation>Batch totals</translation>
+        </message>
+        <message>
+            <source>Lotes</source>
+            <translation>Batches</translation>
+        </message>
+        <message>
+            <source>Registros</source>
+            <translation>Records</translation>
+        </message>
+        <message>
+            <source>Contas</source>
+            <translation>Accounts</translation>
+        </message>
+        <message>
+            <source>Quantidade de registros do lote</source>
+            <translation>Number of records in the batch</translation>
+        </message>
+        <message>
+            <source>Quantidade de lotes</source>
+            <translation>Number of batches</translation>
+        </message>
+        <message>
+            <source>Quantidade de registros</source>
+            <translation>Number of records</translation>
+        </message>
+        <message>
+            <source>do arquivo</source>
+            <translation>of the file</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Tipo de inscrição</source>
+            <translation>Registration type</translation>
+        </message>
+        <message>
+            <source>Instrução</source>
+            <translation>Instruction</translation>
+        </message>
+        <message>
+            <source>Quantidade de moeda</source>
+            <translation>Currency quantity</translation>
+        </message>
+        <message>
+            <source>Débito automático</source>
+            <translation>Automatic debit</translation>
+        </message>
+        <message>
+            <source>Banco de débito</source>
+            <translation>Debit bank</translation>
+        </message>
+        <message>
+            <source>Multa</source>
+            <translation>Fine</translation>
+        </message>
+        <message>
+            <source>Desconto bonificação</source>
+            <translation>Bonus discount</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Instruções</source>
+            <translation>Instructions</translation>
+        </message>
+        <message>
+            <source>Tipo de inscrição do pagador</source>
+            <translation>Payer registration type</translation>
+        </message>
+        <message>
+            <source>Prazo</source>
+            <translation>Term</translation>
+        </message>
+        <message>
+            <source>Sequencial</source>
+            <translation>Sequence number</translation>
+        </message>
+        <message>
+            <source>Número sequencial</source>
+            <translation>Sequence number</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco004</name>
+        <message>
+            <source>Carteira em branco para o banco %1</source>
+            <translation>Portfolio blank for bank %1</translation>
+        </message>
+        <message>
+            <source>Carteira inválida para o banco 004 (%1): são 1, 2, 4, 5, 6 ou I</source>
+            <translation>Invalid portfolio for bank 004 (%1): it is 1, 2, 4, 5, 6 or I</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco341</name>
+        <message>
+            <source>Carteira %1 do banco 341 não está disponível: o campo livre dessa carteira tem outro leiaute</source>
+            <translation>Portfolio %1 of bank 341 is not available: that portfolio&apos;s free field has another layout</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco399</name>
+        <message>
+            <source>Carteira CNR do banco 399 é de cobrança sem registro, mas o título está como cobrança registrada</source>
+            <translation>Portfolio CNR of bank 399 is unregistered collection, but the slip is marked as registered collection</translation>
+        </message>
+        <message>
+            <source>Carteira CSB do banco 399 é de cobrança registrada, mas o título está como cobrança sem registro</source>
+            <translation>Portfolio CSB of bank 399 is registered collection, but the slip is marked as unregistered collection</translation>
+        </message>
+        <message>
+            <source>Carteira inválida para o banco 399 (%1): CNR (sem registro) ou CSB (registrada)</source>
+            <translation>Invalid portfolio for bank 399 (%1): CNR (unregistered) or CSB (registered)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cnab240</name>
+        <message>
+            <source>registro do banco %1 num arquivo do banco %2</source>
+            <translation>record of bank %1 in a file of bank %2</translation>
+        </message>
+        <message>
+            <source>falta o trailer do arquivo (tipo 9) no fim</source>
+            <translation>the file trailer (type 9) is missing at the end</translation>
+        </message>
+        <message>
+            <source>trailer do arquivo (tipo 9) antes do fim</source>
+            <translation>file trailer (type 9) before the end</translation>
+        </message>
+        <message>
+            <source>lote aberto sem o trailer do lote anterior</source>
+            <translation>batch opened without the trailer of the previous batch</translation>
+        </message>
+        <message>
+            <source>detalhe fora de um lote</source>
+            <translation>detail outside a batch</translation>
+        </message>
+        <message>
+            <source>segmento T sem o segmento U que o segue</source>
+            <translation>segment T without the segment U that follows it</translation>
+        </message>
+        <message>
+            <source>segmento U sem o segmento T que o precede</source>
+            <translation>segment U without the segment T that precedes it</translation>
+        </message>
+        <message>
+            <source>trailer de lote sem lote</source>
+            <translation>batch trailer without a batch</translation>
+        </message>
+        <message>
+            <source>o trailer do lote conta %1 registros, o lote tem %2</source>
+            <translation>the batch trailer counts %1 records, the batch has %2</translation>
+        </message>
+        <message>
+            <source>lote sem trailer antes do trailer do arquivo</source>
+            <translation>batch without a trailer before the file trailer</translation>
+        </message>
+        <message>
+            <source>o trailer do arquivo conta %1 lotes, o arquivo tem %2</source>
+            <translation>the file trailer counts %1 batches, the file has %2</translation>
+        </message>
+        <message>
+            <source>o trailer do arquivo conta %1 registros, o arquivo tem %2</source>
+            <translation>the file trailer counts %1 records, the file has %2</translation>
+        </message>
+        <message>
+            <source>tipo de registro &quot;%1&quot; desconhecido</source>
+            <translation>unknown record type &quot;%1&quot;</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cnab400</name>
+        <message>
+            <source>%1 negativo no arquivo (%2)</source>
+            <translation>%1 negative in the file (%2)</translation>
+        </message>
+        <message>
+            <source>Linha %1 do arquivo retorno: %2</source>
+            <translation>Line %1 of the return file: %2</translation>
+        </message>
+        <message>
+            <source>data inválida na posição %1 (%2)</source>
+            <translation>invalid date at position %1 (%2)</translation>
+        </message>
+        <message>
+            <source>%1 inválido na posição %2 (%3): só dígitos, sem sinal</source>
+            <translation>%1 invalid at position %2 (%3): digits only, no sign</translation>
+        </message>
+        <message>
+            <source>%1 posições em vez de %2</source>
+            <translation>%1 positions instead of %2</translation>
+        </message>
+        <message>
+            <source>falta o registro trailer (tipo 9) no fim do arquivo</source>
+            <translation>the trailer record (type 9) is missing at the end of the file</translation>
+        </message>
+        <message>
+            <source>registro do tipo &quot;%1&quot; entre os detalhes</source>
+            <translation>record of type &quot;%1&quot; among the details</translation>
+        </message>
+        <message>
+            <source>número sequencial %1 em vez de %2: falta ou sobra registro</source>
+            <translation>sequence number %1 instead of %2: a record is missing or extra</translation>
+        </message>
+    </context>
+    <context>
+        <name>Comum</name>
+        <message>
+            <source>%1 inválido para o banco %2 (%3): só dígitos</source>
+            <translation>%1 invalid for bank %2 (%3): digits only</translation>
+        </message>
+        <message>
+            <source>%1 longo demais para o banco %2 (%3): no máximo %4 dígitos</source>
+            <translation>%1 too long for bank %2 (%3): at most %4 digits</translation>
+        </message>
+        <message>
+            <source>%1 em branco para o banco %2: o boleto não é gerado sem este campo</source>
+            <translation>%1 blank for bank %2: the slip is not generated without this field</translation>
+        </message>
+        <message>
+            <source>Título %1 da remessa: %2</source>
+            <translation>Slip %1 of the remittance: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArquivoPrivado</name>
+        <message>
+            <source>O arquivo %1 (%2) pode ser lido ou alterado por outros usuários: deixe-o só para o dono (chmod 600).</source>
+            <translation>The file %1 (%2) can be read or changed by other users: leave it to its owner only (chmod 600).</translation>
+        </message>
+    </context>
+    <context>
+        <name>BRCode</name>
+        <message>
+            <source>Campo %1 do BR Code com %2 caracteres: no máximo 99</source>
+            <translation>BR Code field %1 with %2 characters: at most 99</translation>
+        </message>
+        <message>
+            <source>Valor do BR Code</source>
+            <translation>BR Code amount</translation>
+        </message>
+        <message>
+            <source>Chave PIX longa demais para o BR Code (%1 caracteres): no máximo %2</source>
+            <translation>PIX key too long for the BR Code (%1 characters): at most %2</translation>
+        </message>
+        <message>
+            <source>txid inválido para um BR Code estático (%1): no máximo 25 letras e dígitos</source>
+            <translation>Invalid txid for a static BR Code (%1): at most 25 letters and digits</translation>
+        </message>
+        <message>
+            <source>URL da Location longa demais para o BR Code (%1 caracteres): no máximo %2</source>
+            <translation>Location URL too long for the BR Code (%1 characters): at most %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>JsonPix</name>
+        <message>
+            <source>Resposta do PSP inválida em %1: o campo %2 tem tipo inesperado.</source>
+            <translation>Invalid PSP answer at %1: the field %2 has an unexpected type.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: o corpo não é um objeto JSON.</source>
+            <translation>Invalid PSP answer at %1: the body is not a JSON object.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PSPItau</name>
+        <message>
+            <source>Erro HTTP: %1, Metodo: %2, URL: %3</source>
+            <translation>HTTP error: %1, Method: %2, URL: %3</translation>
+        </message>
+        <message>
+            <source>Endereço do PSP não configurado para o ambiente %1.</source>
+            <translation>PSP address not set up for the %1 environment.</translation>
+        </message>
+        <message>
+            <source>de produção</source>
+            <translation>production</translation>
+        </message>
+        <message>
+            <source>de testes</source>
+            <translation>test</translation>
+        </message>
+        <message>
+            <source>Erro de Autenticação: o token do PSP tem caracteres de controle.</source>
+            <translation>Authentication error: the PSP&apos;s token has control characters.</translation>
+        </message>
+        <message>
+            <source>Erro de Autenticação: validade do token (expires_in) não positiva.</source>
+            <translation>Authentication error: token lifetime (expires_in) not positive.</translation>
+        </message>
+        <message>
+            <source>Componente PSP não atribuido</source>
+            <translation>PSP component not assigned</translation>
+        </message>
+        <message>
+            <source>Propriedade %1 não atribuida</source>
+            <translation>Property %1 not assigned</translation>
+        </message>
+        <message>
+            <source>Chave privada do certificado não carregada</source>
+            <translation>Certificate private key not loaded</translation>
+        </message>
+        <message>
+            <source>Falha ao assinar a requisição de certificado</source>
+            <translation>Failed to sign the certificate request</translation>
+        </message>
+        <message>
+            <source>Token temporário com caracteres de controle.</source>
+            <translation>Temporary token with control characters.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixBoleto</name>
+        <message>
+            <source>Id da Location inválido: &quot;%1&quot;</source>
+            <translation>Invalid Location id: &quot;%1&quot;</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixCDLoc</name>
+        <message>
+            <source>MCC fora da Faixa, 0100-9999</source>
+            <translation>MCC out of range, 0100-9999</translation>
+        </message>
+        <message>
+            <source>Componente PSP não atribuido</source>
+            <translation>PSP component not assigned</translation>
+        </message>
+        <message>
+            <source>Nome do Recebedor não informado&#xd;&#xa;</source>
+            <translation>Receiver name not given&#xd;&#xa;</translation>
+        </message>
+        <message>
+            <source>Cidade do Recebedor não informada&#xd;&#xa;</source>
+            <translation>Receiver city not given&#xd;&#xa;</translation>
+        </message>
+        <message>
+            <source>Chave Pix não informada&#xd;&#xa;</source>
+            <translation>Pix key not given&#xd;&#xa;</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixCDPSP</name>
+        <message>
+            <source>Chave Inválida: %1</source>
+            <translation>Invalid key: %1</translation>
+        </message>
+        <message>
+            <source>Componente PSP não atribuido</source>
+            <translation>PSP component not assigned</translation>
+        </message>
+        <message>
+            <source>Erro de Autenticação: o token informado tem caracteres de controle.</source>
+            <translation>Authentication error: the given token has control characters.</translation>
+        </message>
+        <message>
+            <source>Método %1 não implementado na Classe %2</source>
+            <translation>Method %1 not implemented in class %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixCobrancas</name>
+        <message>
+            <source>Resposta do PSP em %1 é de outra cobrança: txid &quot;%2&quot; em vez de &quot;%3&quot;.</source>
+            <translation>The PSP&apos;s answer at %1 is for another charge: txid &quot;%2&quot; instead of &quot;%3&quot;.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: pixCopiaECola recusado (%2).</source>
+            <translation>Invalid PSP answer at %1: pixCopiaECola refused (%2).</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: status desconhecido &quot;%2&quot;.</source>
+            <translation>Invalid PSP answer at %1: unknown status &quot;%2&quot;.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.</source>
+            <translation>Invalid PSP answer at %1: the pix field has an unexpected type.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixFuncoes</name>
+        <message>
+            <source>Caso o Nome do Devedor seja Informado, é necessário informar CPF ou CNPJ</source>
+            <translation>When the debtor&apos;s name is given, a CPF or CNPJ must be given</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida: a cobrança veio sem pixCopiaECola e sem Location.</source>
+            <translation>Invalid PSP answer: the charge came without pixCopiaECola and without a Location.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixLocation</name>
+        <message>
+            <source>Resposta do PSP inválida em %1: a Location veio sem id ou sem endereço.</source>
+            <translation>Invalid PSP answer at %1: the Location came without an id or an address.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP em %1 é de outra Location: id %2 em vez de %3.</source>
+            <translation>The PSP&apos;s answer at %1 is for another Location: id %2 instead of %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Validadores</name>
+        <message>
+            <source>UF inválida: %1</source>
+            <translation>Invalid state: %1</translation>
+        </message>
+        <message>
+            <source>caractere fora do ASCII imprimível</source>
+            <translation>character outside printable ASCII</translation>
+        </message>
+        <message>
+            <source>sem o CRC16 no fim</source>
+            <translation>without the CRC16 at the end</translation>
+        </message>
+        <message>
+            <source>CRC16 %1 em vez de %2</source>
+            <translation>CRC16 %1 instead of %2</translation>
+        </message>
+        <message>
+            <source>campos mal formados</source>
+            <translation>malformed fields</translation>
+        </message>
+        <message>
+            <source>não começa pelo indicador de formato 000201</source>
+            <translation>does not start with the format indicator 000201</translation>
+        </message>
+        <message>
+            <source>sem a conta PIX (campo 26)</source>
+            <translation>without the PIX account (field 26)</translation>
+        </message>
+        <message>
+            <source>a conta PIX não tem chave nem URL</source>
+            <translation>the PIX account has neither key nor URL</translation>
+        </message>
+        <message>
+            <source>falta o campo %1</source>
+            <translation>field %1 is missing</translation>
+        </message>
+        <message>
+            <source>moeda não é o real</source>
+            <translation>the currency is not the real</translation>
+        </message>
+        <message>
+            <source>campo 62 mal formado</source>
+            <translation>malformed field 62</translation>
+        </message>
+        <message>
+            <source>txid inválido para uma cobrança (%1): são de 26 a 35 letras e dígitos</source>
+            <translation>Invalid txid for a charge (%1): it is 26 to 35 letters and digits</translation>
+        </message>
+        <message>
+            <source>%1 inválido para o PIX (%2): positivo e com no máximo 13 caracteres</source>
+            <translation>%1 invalid for PIX (%2): positive and at most 13 characters</translation>
+        </message>
+    </context>
 </TS>

@@ -9426,4 +9426,767 @@ Favor Verificar!</translation>
             <translation>Dirección del servicio de códigos postales no configurada.</translation>
         </message>
     </context>
+    <context>
+        <name>BolBoleto</name>
+        <message>
+            <source>Nosso Número em branco ou Inválido (%1)!</source>
+            <translation>¡Nosso Número en blanco o inválido (%1)!</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolCobranca</name>
+        <message>
+            <source>Processamento de arquivos remessa / retorno para o banco %1 não está disponível</source>
+            <translation>El procesamiento de archivos de remesa / retorno para el banco %1 no está disponible</translation>
+        </message>
+        <message>
+            <source>Não foi possível ler o arquivo %1</source>
+            <translation>No fue posible leer el archivo %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1</source>
+            <translation>No fue posible grabar el archivo %1</translation>
+        </message>
+        <message>
+            <source>Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia</source>
+            <translation>No hay títulos para generar el archivo de remesa. La colección de títulos está vacía</translation>
+        </message>
+        <message>
+            <source>Título %1 da remessa: é do banco %2, e a remessa é do banco %3</source>
+            <translation>Título %1 de la remesa: es del banco %2, y la remesa es del banco %3</translation>
+        </message>
+        <message>
+            <source>(não informado)</source>
+            <translation>(no informado)</translation>
+        </message>
+        <message>
+            <source>A geração de arquivo remessa para o banco %1 não está disponível</source>
+            <translation>La generación del archivo de remesa para el banco %1 no está disponible</translation>
+        </message>
+        <message>
+            <source>Linha 1 do arquivo retorno %1: o arquivo não está em Windows-1252 (começa com uma marca de UTF)</source>
+            <translation>Línea 1 del archivo de retorno %1: el archivo no está en Windows-1252 (comienza con una marca de UTF)</translation>
+        </message>
+        <message>
+            <source>O arquivo %1 não foi localizado</source>
+            <translation>El archivo %1 no fue encontrado</translation>
+        </message>
+        <message>
+            <source>%1 não é um arquivo de retorno de cobrança com layout CNAB240</source>
+            <translation>%1 no es un archivo de retorno de cobranza con layout CNAB240</translation>
+        </message>
+        <message>
+            <source>%1 não é um arquivo de retorno de cobrança com layout CNAB400</source>
+            <translation>%1 no es un archivo de retorno de cobranza con layout CNAB400</translation>
+        </message>
+        <message>
+            <source>%1 não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400</source>
+            <translation>%1 no es un archivo de retorno de cobranza con layout CNAB240 o CNAB400</translation>
+        </message>
+        <message>
+            <source>O processamento de arquivo retorno do banco %1 não está disponível</source>
+            <translation>El procesamiento del archivo de retorno del banco %1 no está disponible</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolDesenho</name>
+        <message>
+            <source>Sem memória para o código de barras</source>
+            <translation>Sin memoria para el código de barras</translation>
+        </message>
+        <message>
+            <source>Código de barras inválido (%1): %2</source>
+            <translation>Código de barras inválido (%1): %2</translation>
+        </message>
+        <message>
+            <source>Não foi possível gerar o QR Code do PIX</source>
+            <translation>No fue posible generar el código QR del PIX</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolFuncoes</name>
+        <message>
+            <source>&apos;%1&apos; não é um valor inteiro válido</source>
+            <translation>&apos;%1&apos; no es un valor entero válido</translation>
+        </message>
+        <message>
+            <source>Data de vencimento inválida para o código de barras (%1): o fator de vencimento começa em 07/10/1997</source>
+            <translation>Fecha de vencimiento inválida para el código de barras (%1): el factor de vencimiento comienza el 07/10/1997</translation>
+        </message>
+        <message>
+            <source>Número com mais de 21 dígitos para o dígito de pesos 1973 (%1)</source>
+            <translation>Número con más de 21 dígitos para el dígito de pesos 1973 (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolSaida</name>
+        <message>
+            <source>Não foi possível criar a pasta %1</source>
+            <translation>No fue posible crear la carpeta %1</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar o arquivo PDF do boleto em %1</source>
+            <translation>No fue posible crear el archivo PDF del boleto en %1</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; não é um valor numérico válido</source>
+            <translation>&apos;%1&apos; no es un valor numérico válido</translation>
+        </message>
+    </context>
+    <context>
+        <name>BolTitulo</name>
+        <message>
+            <source>O banco %1 não está disponível</source>
+            <translation>El banco %1 no está disponible</translation>
+        </message>
+        <message>
+            <source>O nome do banco %1 não está disponível</source>
+            <translation>El nombre del banco %1 no está disponible</translation>
+        </message>
+        <message>
+            <source>Banco da conta do beneficiário não informado</source>
+            <translation>Banco de la cuenta del beneficiario no informado</translation>
+        </message>
+        <message>
+            <source>Os boletos para o banco %1 não estão disponíveis</source>
+            <translation>Los boletos para el banco %1 no están disponibles</translation>
+        </message>
+        <message>
+            <source>O cálculo do dígito do nosso número para o banco %1 não está disponível</source>
+            <translation>El cálculo del dígito del nosso número para el banco %1 no está disponible</translation>
+        </message>
+        <message>
+            <source>Valor do documento negativo (%1)</source>
+            <translation>Valor del documento negativo (%1)</translation>
+        </message>
+        <message>
+            <source>Valor do documento acima do que o código de barras comporta (%1): o máximo é 99.999.999,99</source>
+            <translation>Valor del documento mayor de lo que admite el código de barras (%1): el máximo es 99.999.999,99</translation>
+        </message>
+        <message>
+            <source>A geração de código de barras para títulos do banco %1 não está disponível</source>
+            <translation>La generación de código de barras para títulos del banco %1 no está disponible</translation>
+        </message>
+        <message>
+            <source>Campo livre do código de barras do banco %1 inválido (%2): são 25 dígitos</source>
+            <translation>Campo libre del código de barras del banco %1 inválido (%2): son 25 dígitos</translation>
+        </message>
+        <message>
+            <source>Índice da lista de títulos fora dos limites (%1)</source>
+            <translation>Índice de la lista de títulos fuera de los límites (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco001</name>
+        <message>
+            <source>Convênio inválido para o banco 001 (%1): são 4, 6 ou 7 dígitos</source>
+            <translation>Convenio inválido para el banco 001 (%1): son 4, 6 o 7 dígitos</translation>
+        </message>
+    </context>
+    <context>
+        <name>CamposBanco</name>
+        <message>
+            <source>Convênio</source>
+            <translation>Convenio</translation>
+        </message>
+        <message>
+            <source>Nosso Número</source>
+            <translation>Nosso Número</translation>
+        </message>
+        <message>
+            <source>Carteira</source>
+            <translation>Cartera</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Dígito da conta</source>
+            <translation>Dígito de la cuenta</translation>
+        </message>
+        <message>
+            <source>Código do beneficiário</source>
+            <translation>Código del beneficiario</translation>
+        </message>
+        <message>
+            <source>Código da empresa</source>
+            <translation>Código de la empresa</translation>
+        </message>
+        <message>
+            <source>Conta de cobrança</source>
+            <translation>Cuenta de cobranza</translation>
+        </message>
+        <message>
+            <source>Dígito da agência</source>
+            <translation>Dígito de la agencia</translation>
+        </message>
+        <message>
+            <source>Cooperativa</source>
+            <translation>Cooperativa</translation>
+        </message>
+        <message>
+            <source>Posto</source>
+            <translation>Puesto</translation>
+        </message>
+        <message>
+            <source>Código do cliente</source>
+            <translation>Código del cliente</translation>
+        </message>
+        <message>
+            <source>Parcela</source>
+            <translation>Cuota</translation>
+        </message>
+        <message>
+            <source>Lote</source>
+            <translation>Lote</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ do beneficiário</source>
+            <translation>CPF/CNPJ del beneficiario</translation>
+        </message>
+        <message>
+            <source>Número do arquivo</source>
+            <translation>Número del archivo</translation>
+        </message>
+        <message>
+            <source>Densidade</source>
+            <translation>Densidad</translation>
+        </message>
+        <message>
+            <source>Data do crédito</source>
+            <translation>Fecha del crédito</translation>
+        </message>
+        <message>
+            <source>Registro</source>
+            <translation>Registro</translation>
+        </message>
+        <message>
+            <source>Valor do documento</source>
+            <translation>Valor del documento</translation>
+        </message>
+        <message>
+            <source>Agência cobradora</source>
+            <translation>Agencia cobradora</translation>
+        </message>
+        <message>
+            <source>Juros por dia</source>
+            <translation>Intereses por día</translation>
+        </message>
+        <message>
+            <source>Desconto</source>
+            <translation>Descuento</translation>
+        </message>
+        <message>
+            <source>IOF</source>
+            <translation>IOF</translation>
+        </message>
+        <message>
+            <source>Abatimento</source>
+            <translation>Rebaja</translation>
+        </message>
+        <message>
+            <source>Prazo de protesto</source>
+            <translation>Plazo de protesto</translation>
+        </message>
+        <message>
+            <source>Contrato</source>
+            <translation>Contrato</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ do pagador</source>
+            <translation>CPF/CNPJ del pagador</translation>
+        </message>
+        <message>
+            <source>CEP do pagador</source>
+            <translation>Código postal del pagador</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ do avalista</source>
+            <translation>CPF/CNPJ del avalista</translation>
+        </message>
+        <message>
+            <source>Banco correspondente</source>
+            <translation>Banco corresponsal</translation>
+        </message>
+        <message>
+            <source>Registros do lote</source>
+            <translation>Registros del lote</translation>
+        </message>
+        <message>
+            <source>Títulos</source>
+            <translation>Títulos</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos</source>
+            <translation>Valor de los títulos</translation>
+        </message>
+        <message>
+            <source>Totais do lote</source>
+            <translation>Totales del lote</translation>
+        </message>
+        <message>
+            <source>Lotes</source>
+            <translation>Lotes</translation>
+        </message>
+        <message>
+            <source>Registros</source>
+            <translation>Registros</translation>
+        </message>
+        <message>
+            <source>Contas</source>
+            <translation>Cuentas</translation>
+        </message>
+        <message>
+            <source>Quantidade de registros do lote</source>
+            <translation>Cantidad de registros del lote</translation>
+        </message>
+        <message>
+            <source>Quantidade de lotes</source>
+            <translation>Cantidad de lotes</translation>
+        </message>
+        <message>
+            <source>Quantidade de registros</source>
+            <translation>Cantidad de registros</translation>
+        </message>
+        <message>
+            <source>do arquivo</source>
+            <translation>del archivo</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Tipo de inscrição</source>
+            <translation>Tipo de inscripción</translation>
+        </message>
+        <message>
+            <source>Instrução</source>
+            <translation>Instrucción</translation>
+        </message>
+        <message>
+            <source>Quantidade de moeda</source>
+            <translation>Cantidad de moneda</translation>
+        </message>
+        <message>
+            <source>Débito automático</source>
+            <translation>Débito automático</translation>
+        </message>
+        <message>
+            <source>Banco de débito</source>
+            <translation>Banco de débito</translation>
+        </message>
+        <message>
+            <source>Multa</source>
+            <translation>Multa</translation>
+        </message>
+        <message>
+            <source>Desconto bonificação</source>
+            <translation>Descuento bonificación</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Instruções</source>
+            <translation>Instrucciones</translation>
+        </message>
+        <message>
+            <source>Tipo de inscrição do pagador</source>
+            <translation>Tipo de inscripción del pagador</translation>
+        </message>
+        <message>
+            <source>Prazo</source>
+            <translation>Plazo</translation>
+        </message>
+        <message>
+            <source>Sequencial</source>
+            <translation>Secuencial</translation>
+        </message>
+        <message>
+            <source>Número sequencial</source>
+            <translation>Número secuencial</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco004</name>
+        <message>
+            <source>Carteira em branco para o banco %1</source>
+            <translation>Cartera en blanco para el banco %1</translation>
+        </message>
+        <message>
+            <source>Carteira inválida para o banco 004 (%1): são 1, 2, 4, 5, 6 ou I</source>
+            <translation>Cartera inválida para el banco 004 (%1): son 1, 2, 4, 5, 6 o I</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco341</name>
+        <message>
+            <source>Carteira %1 do banco 341 não está disponível: o campo livre dessa carteira tem outro leiaute</source>
+            <translation>La cartera %1 del banco 341 no está disponible: el campo libre de esa cartera tiene otro layout</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco399</name>
+        <message>
+            <source>Carteira CNR do banco 399 é de cobrança sem registro, mas o título está como cobrança registrada</source>
+            <translation>La cartera CNR del banco 399 es de cobranza sin registro, pero el título está como cobranza registrada</translation>
+        </message>
+        <message>
+            <source>Carteira CSB do banco 399 é de cobrança registrada, mas o título está como cobrança sem registro</source>
+            <translation>La cartera CSB del banco 399 es de cobranza registrada, pero el título está como cobranza sin registro</translation>
+        </message>
+        <message>
+            <source>Carteira inválida para o banco 399 (%1): CNR (sem registro) ou CSB (registrada)</source>
+            <translation>Cartera inválida para el banco 399 (%1): CNR (sin registro) o CSB (registrada)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cnab240</name>
+        <message>
+            <source>registro do banco %1 num arquivo do banco %2</source>
+            <translation>registro del banco %1 en un archivo del banco %2</translation>
+        </message>
+        <message>
+            <source>falta o trailer do arquivo (tipo 9) no fim</source>
+            <translation>falta el trailer del archivo (tipo 9) al final</translation>
+        </message>
+        <message>
+            <source>trailer do arquivo (tipo 9) antes do fim</source>
+            <translation>trailer del archivo (tipo 9) antes del final</translation>
+        </message>
+        <message>
+            <source>lote aberto sem o trailer do lote anterior</source>
+            <translation>lote abierto sin el trailer del lote anterior</translation>
+        </message>
+        <message>
+            <source>detalhe fora de um lote</source>
+            <translation>detalle fuera de un lote</translation>
+        </message>
+        <message>
+            <source>segmento T sem o segmento U que o segue</source>
+            <translation>segmento T sin el segmento U que lo sigue</translation>
+        </message>
+        <message>
+            <source>segmento U sem o segmento T que o precede</source>
+            <translation>segmento U sin el segmento T que lo precede</translation>
+        </message>
+        <message>
+            <source>trailer de lote sem lote</source>
+            <translation>trailer de lote sin lote</translation>
+        </message>
+        <message>
+            <source>o trailer do lote conta %1 registros, o lote tem %2</source>
+            <translation>el trailer del lote cuenta %1 registros, el lote tiene %2</translation>
+        </message>
+        <message>
+            <source>lote sem trailer antes do trailer do arquivo</source>
+            <translation>lote sin trailer antes del trailer del archivo</translation>
+        </message>
+        <message>
+            <source>o trailer do arquivo conta %1 lotes, o arquivo tem %2</source>
+            <translation>el trailer del archivo cuenta %1 lotes, el archivo tiene %2</translation>
+        </message>
+        <message>
+            <source>o trailer do arquivo conta %1 registros, o arquivo tem %2</source>
+            <translation>el trailer del archivo cuenta %1 registros, el archivo tiene %2</translation>
+        </message>
+        <message>
+            <source>tipo de registro &quot;%1&quot; desconhecido</source>
+            <translation>tipo de registro &quot;%1&quot; desconocido</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cnab400</name>
+        <message>
+            <source>%1 negativo no arquivo (%2)</source>
+            <translation>%1 negativo en el archivo (%2)</translation>
+        </message>
+        <message>
+            <source>Linha %1 do arquivo retorno: %2</source>
+            <translation>Línea %1 del archivo de retorno: %2</translation>
+        </message>
+        <message>
+            <source>data inválida na posição %1 (%2)</source>
+            <translation>fecha inválida en la posición %1 (%2)</translation>
+        </message>
+        <message>
+            <source>%1 inválido na posição %2 (%3): só dígitos, sem sinal</source>
+            <translation>%1 inválido en la posición %2 (%3): solo dígitos, sin signo</translation>
+        </message>
+        <message>
+            <source>%1 posições em vez de %2</source>
+            <translation>%1 posiciones en lugar de %2</translation>
+        </message>
+        <message>
+            <source>falta o registro trailer (tipo 9) no fim do arquivo</source>
+            <translation>falta el registro trailer (tipo 9) al final del archivo</translation>
+        </message>
+        <message>
+            <source>registro do tipo &quot;%1&quot; entre os detalhes</source>
+            <translation>registro del tipo &quot;%1&quot; entre los detalles</translation>
+        </message>
+        <message>
+            <source>número sequencial %1 em vez de %2: falta ou sobra registro</source>
+            <translation>número secuencial %1 en lugar de %2: falta o sobra un registro</translation>
+        </message>
+    </context>
+    <context>
+        <name>Comum</name>
+        <message>
+            <source>%1 inválido para o banco %2 (%3): só dígitos</source>
+            <translation>%1 inválido para el banco %2 (%3): solo dígitos</translation>
+        </message>
+        <message>
+            <source>%1 longo demais para o banco %2 (%3): no máximo %4 dígitos</source>
+            <translation>%1 demasiado largo para el banco %2 (%3): como máximo %4 dígitos</translation>
+        </message>
+        <message>
+            <source>%1 em branco para o banco %2: o boleto não é gerado sem este campo</source>
+            <translation>%1 en blanco para el banco %2: el boleto no se genera sin este campo</translation>
+        </message>
+        <message>
+            <source>Título %1 da remessa: %2</source>
+            <translation>Título %1 de la remesa: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArquivoPrivado</name>
+        <message>
+            <source>O arquivo %1 (%2) pode ser lido ou alterado por outros usuários: deixe-o só para o dono (chmod 600).</source>
+            <translation>El archivo %1 (%2) puede ser leído o modificado por otros usuarios: déjelo solo para el dueño (chmod 600).</translation>
+        </message>
+    </context>
+    <context>
+        <name>BRCode</name>
+        <message>
+            <source>Campo %1 do BR Code com %2 caracteres: no máximo 99</source>
+            <translation>Campo %1 del BR Code con %2 caracteres: como máximo 99</translation>
+        </message>
+        <message>
+            <source>Valor do BR Code</source>
+            <translation>Valor del BR Code</translation>
+        </message>
+        <message>
+            <source>Chave PIX longa demais para o BR Code (%1 caracteres): no máximo %2</source>
+            <translation>Clave PIX demasiado larga para el BR Code (%1 caracteres): como máximo %2</translation>
+        </message>
+        <message>
+            <source>txid inválido para um BR Code estático (%1): no máximo 25 letras e dígitos</source>
+            <translation>txid inválido para un BR Code estático (%1): como máximo 25 letras y dígitos</translation>
+        </message>
+        <message>
+            <source>URL da Location longa demais para o BR Code (%1 caracteres): no máximo %2</source>
+            <translation>URL de la Location demasiado larga para el BR Code (%1 caracteres): como máximo %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>JsonPix</name>
+        <message>
+            <source>Resposta do PSP inválida em %1: o campo %2 tem tipo inesperado.</source>
+            <translation>Respuesta del PSP inválida en %1: el campo %2 tiene un tipo inesperado.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: o corpo não é um objeto JSON.</source>
+            <translation>Respuesta del PSP inválida en %1: el cuerpo no es un objeto JSON.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PSPItau</name>
+        <message>
+            <source>Erro HTTP: %1, Metodo: %2, URL: %3</source>
+            <translation>Error HTTP: %1, Método: %2, URL: %3</translation>
+        </message>
+        <message>
+            <source>Endereço do PSP não configurado para o ambiente %1.</source>
+            <translation>Dirección del PSP no configurada para el entorno %1.</translation>
+        </message>
+        <message>
+            <source>de produção</source>
+            <translation>de producción</translation>
+        </message>
+        <message>
+            <source>de testes</source>
+            <translation>de pruebas</translation>
+        </message>
+        <message>
+            <source>Erro de Autenticação: o token do PSP tem caracteres de controle.</source>
+            <translation>Error de autenticación: el token del PSP tiene caracteres de control.</translation>
+        </message>
+        <message>
+            <source>Erro de Autenticação: validade do token (expires_in) não positiva.</source>
+            <translation>Error de autenticación: validez del token (expires_in) no positiva.</translation>
+        </message>
+        <message>
+            <source>Componente PSP não atribuido</source>
+            <translation>Componente PSP no asignado</translation>
+        </message>
+        <message>
+            <source>Propriedade %1 não atribuida</source>
+            <translation>Propiedad %1 no asignada</translation>
+        </message>
+        <message>
+            <source>Chave privada do certificado não carregada</source>
+            <translation>Clave privada del certificado no cargada</translation>
+        </message>
+        <message>
+            <source>Falha ao assinar a requisição de certificado</source>
+            <translation>Falla al firmar la solicitud de certificado</translation>
+        </message>
+        <message>
+            <source>Token temporário com caracteres de controle.</source>
+            <translation>Token temporal con caracteres de control.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixBoleto</name>
+        <message>
+            <source>Id da Location inválido: &quot;%1&quot;</source>
+            <translation>Id de la Location inválido: &quot;%1&quot;</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixCDLoc</name>
+        <message>
+            <source>MCC fora da Faixa, 0100-9999</source>
+            <translation>MCC fuera del rango, 0100-9999</translation>
+        </message>
+        <message>
+            <source>Componente PSP não atribuido</source>
+            <translation>Componente PSP no asignado</translation>
+        </message>
+        <message>
+            <source>Nome do Recebedor não informado&#xd;&#xa;</source>
+            <translation>Nombre del receptor no informado&#xd;&#xa;</translation>
+        </message>
+        <message>
+            <source>Cidade do Recebedor não informada&#xd;&#xa;</source>
+            <translation>Ciudad del receptor no informada&#xd;&#xa;</translation>
+        </message>
+        <message>
+            <source>Chave Pix não informada&#xd;&#xa;</source>
+            <translation>Clave Pix no informada&#xd;&#xa;</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixCDPSP</name>
+        <message>
+            <source>Chave Inválida: %1</source>
+            <translation>Clave inválida: %1</translation>
+        </message>
+        <message>
+            <source>Componente PSP não atribuido</source>
+            <translation>Componente PSP no asignado</translation>
+        </message>
+        <message>
+            <source>Erro de Autenticação: o token informado tem caracteres de controle.</source>
+            <translation>Error de autenticación: el token informado tiene caracteres de control.</translation>
+        </message>
+        <message>
+            <source>Método %1 não implementado na Classe %2</source>
+            <translation>Método %1 no implementado en la clase %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixCobrancas</name>
+        <message>
+            <source>Resposta do PSP em %1 é de outra cobrança: txid &quot;%2&quot; em vez de &quot;%3&quot;.</source>
+            <translation>La respuesta del PSP en %1 es de otro cobro: txid &quot;%2&quot; en lugar de &quot;%3&quot;.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: pixCopiaECola recusado (%2).</source>
+            <translation>Respuesta del PSP inválida en %1: pixCopiaECola rechazado (%2).</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: status desconhecido &quot;%2&quot;.</source>
+            <translation>Respuesta del PSP inválida en %1: status desconocido &quot;%2&quot;.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.</source>
+            <translation>Respuesta del PSP inválida en %1: el campo pix tiene un tipo inesperado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixFuncoes</name>
+        <message>
+            <source>Caso o Nome do Devedor seja Informado, é necessário informar CPF ou CNPJ</source>
+            <translation>Si se informa el nombre del deudor, es necesario informar CPF o CNPJ</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida: a cobrança veio sem pixCopiaECola e sem Location.</source>
+            <translation>Respuesta del PSP inválida: el cobro vino sin pixCopiaECola y sin Location.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PixLocation</name>
+        <message>
+            <source>Resposta do PSP inválida em %1: a Location veio sem id ou sem endereço.</source>
+            <translation>Respuesta del PSP inválida en %1: la Location vino sin id o sin dirección.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP em %1 é de outra Location: id %2 em vez de %3.</source>
+            <translation>La respuesta del PSP en %1 es de otra Location: id %2 en lugar de %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Validadores</name>
+        <message>
+            <source>UF inválida: %1</source>
+            <translation>UF inválida: %1</translation>
+        </message>
+        <message>
+            <source>caractere fora do ASCII imprimível</source>
+            <translation>carácter fuera del ASCII imprimible</translation>
+        </message>
+        <message>
+            <source>sem o CRC16 no fim</source>
+            <translation>sin el CRC16 al final</translation>
+        </message>
+        <message>
+            <source>CRC16 %1 em vez de %2</source>
+            <translation>CRC16 %1 en lugar de %2</translation>
+        </message>
+        <message>
+            <source>campos mal formados</source>
+            <translation>campos mal formados</translation>
+        </message>
+        <message>
+            <source>não começa pelo indicador de formato 000201</source>
+            <translation>no comienza por el indicador de formato 000201</translation>
+        </message>
+        <message>
+            <source>sem a conta PIX (campo 26)</source>
+            <translation>sin la cuenta PIX (campo 26)</translation>
+        </message>
+        <message>
+            <source>a conta PIX não tem chave nem URL</source>
+            <translation>la cuenta PIX no tiene clave ni URL</translation>
+        </message>
+        <message>
+            <source>falta o campo %1</source>
+            <translation>falta el campo %1</translation>
+        </message>
+        <message>
+            <source>moeda não é o real</source>
+            <translation>la moneda no es el real</translation>
+        </message>
+        <message>
+            <source>campo 62 mal formado</source>
+            <translation>campo 62 mal formado</translation>
+        </message>
+        <message>
+            <source>txid inválido para uma cobrança (%1): são de 26 a 35 letras e dígitos</source>
+            <translation>txid inválido para un cobro (%1): son de 26 a 35 letras y dígitos</translation>
+        </message>
+        <message>
+            <source>%1 inválido para o PIX (%2): positivo e com no máximo 13 caracteres</source>
+            <translation>%1 inválido para el PIX (%2): positivo y con como máximo 13 caracteres</translation>
+        </message>
+    </context>
 </TS>

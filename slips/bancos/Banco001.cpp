@@ -2,6 +2,8 @@
 // the 17-digit nosso número (agreement and 10 digits) and the carteira; with 4 or 6 digits,
 // the 11-digit nosso número (agreement and sequence), agência, conta and carteira.
 #include "slips/bancos/Bancos.h"
+
+#include <QCoreApplication>
 #include "slips/bancos/Cnab240.h"
 #include "slips/bancos/Comum.h"
 
@@ -16,14 +18,20 @@ struct Dados001 {
     explicit Dados001(const TBolTitulo& titulo) : t(titulo) {
         convenio = titulo.Cedente().CodigoConvenio.trimmed();
         if (convenio.size() != 4 && convenio.size() != 6 && convenio.size() != 7)
-            throw ErroBoleto(QStringLiteral("Convênio inválido para o banco 001 (%1): são 4, 6 "
+            throw ErroBoleto(
+                QCoreApplication::translate("Banco001",
+                                            "Convênio inválido para o banco 001 (%1): são 4, 6 "
                                             "ou 7 dígitos")
-                                 .arg(convenio));
-        numerico(convenio, convenio.size(), QStringLiteral("Convênio"), kBanco);
+                    .arg(convenio));
+        numerico(convenio, convenio.size(),
+                 QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Convênio")), kBanco);
         const int tam = convenio.size() == 7 ? 10 : 11 - int(convenio.size());
-        nosso =
-            convenio + numerico(titulo.NossoNumero, tam, QStringLiteral("Nosso Número"), kBanco);
-        carteira = obrigatorio(titulo.Carteira, 2, QStringLiteral("Carteira"), kBanco);
+        nosso = convenio +
+                numerico(titulo.NossoNumero, tam,
+                         QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), kBanco);
+        carteira =
+            obrigatorio(titulo.Carteira, 2,
+                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco);
     }
     // Weights 9 down to 2 from the right; a remainder of 10 is written X.
     QString dvNosso() const {
@@ -48,8 +56,12 @@ class Banco001 : public Cnab240 {
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados001 d(t);
         if (d.convenio.size() == 7) return QStringLiteral("000000") + d.nosso + d.carteira;
-        return d.nosso + obrigatorio(conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco) +
-               obrigatorio(conta(t).NumeroConta, 8, QStringLiteral("Conta"), kBanco) + d.carteira;
+        return d.nosso +
+               obrigatorio(conta(t).CodigoAgencia, 4,
+                           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco) +
+               obrigatorio(conta(t).NumeroConta, 8,
+                           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")), kBanco) +
+               d.carteira;
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {
@@ -69,11 +81,14 @@ class Banco001 : public Cnab240 {
     QString beneficiarioHeader(const TBolTitulo& t) const override {
         const Dados001 d(t);
         const TBolContaBancaria& c = conta(t);
-        return numerico(d.convenio, 9, QStringLiteral("Convênio"), kBanco) +
+        return numerico(d.convenio, 9, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Convênio")),
+                        kBanco) +
                QStringLiteral("0014") + d.carteira + QStringLiteral("000  ") +
-               numerico(c.CodigoAgencia, 5, QStringLiteral("Agência"), kBanco) +
+               numerico(c.CodigoAgencia, 5,
+                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco) +
                AjustarCampo(c.DigitoAgencia, 1, true) +
-               numerico(c.NumeroConta, 12, QStringLiteral("Conta"), kBanco) +
+               numerico(c.NumeroConta, 12,
+                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")), kBanco) +
                AjustarCampo(c.DigitoConta, 1, true) + u' ';
     }
     // Conta, its digit, a blank, and the nosso número left-aligned in 20 positions.
@@ -81,7 +96,8 @@ class Banco001 : public Cnab240 {
         const Dados001 d(t);
         const TBolContaBancaria& c = conta(t);
         const QString dv = d.dvNosso();
-        return numerico(c.NumeroConta, 12, QStringLiteral("Conta"), kBanco) +
+        return numerico(c.NumeroConta, 12,
+                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")), kBanco) +
                AjustarCampo(c.DigitoConta, 1, true) + u' ' + AjustarCampo(d.nosso + dv, 20, true);
     }
     QString versaoArquivo() const override { return QStringLiteral("084"); }

@@ -1,6 +1,8 @@
 // Banco do Nordeste: agência, the account with the digit the bank gave it, the nosso número
 // with its modulus-11 digit, the operation code of the wallet and "000".
 #include "slips/bancos/Bancos.h"
+
+#include <QCoreApplication>
 #include "slips/bancos/Comum.h"
 
 namespace korva::slips::bancos {
@@ -14,22 +16,32 @@ QString operacao(const TBolTitulo& t) {
         {"1", "21"}, {"2", "41"}, {"4", "21"}, {"5", "41"}, {"6", "31"}, {"I", "51"}};
     const QString carteira = t.Carteira.trimmed().toUpper();
     if (carteira.isEmpty())
-        throw ErroBoleto(QStringLiteral("Carteira em branco para o banco %1").arg(kBanco));
+        throw ErroBoleto(
+            QCoreApplication::translate("Banco004", "Carteira em branco para o banco %1")
+                .arg(kBanco));
     for (const auto& [c, op] : tabela)
         if (carteira == QLatin1String(c)) return QLatin1String(op);
-    throw ErroBoleto(QStringLiteral("Carteira inválida para o banco 004 (%1): são 1, 2, 4, 5, 6 "
+    throw ErroBoleto(
+        QCoreApplication::translate("Banco004",
+                                    "Carteira inválida para o banco 004 (%1): são 1, 2, 4, 5, 6 "
                                     "ou I")
-                         .arg(t.Carteira));
+            .arg(t.Carteira));
 }
 
 struct Dados004 {
     QString agencia, numeroConta, digitoConta, nosso, operacao;
     explicit Dados004(const TBolTitulo& t)
-        : agencia(obrigatorio(conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
-          numeroConta(obrigatorio(conta(t).NumeroConta, 7, QStringLiteral("Conta"), kBanco)),
-          digitoConta(
-              obrigatorio(conta(t).DigitoConta, 1, QStringLiteral("Dígito da conta"), kBanco)),
-          nosso(obrigatorio(t.NossoNumero, 7, QStringLiteral("Nosso Número"), kBanco)),
+        : agencia(obrigatorio(conta(t).CodigoAgencia, 4,
+                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
+          numeroConta(obrigatorio(conta(t).NumeroConta, 7,
+                                  QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
+                                  kBanco)),
+          digitoConta(obrigatorio(
+              conta(t).DigitoConta, 1,
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Dígito da conta")), kBanco)),
+          nosso(obrigatorio(t.NossoNumero, 7,
+                            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
+                            kBanco)),
           operacao(bancos::operacao(t)) {}
     // Weights 2 to 8 from the right, 11 minus the remainder; 0 for a remainder of 0 or 1.
     QString dvNosso() const { return DigitoModulo11(nosso, 8, false); }

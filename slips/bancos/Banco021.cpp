@@ -12,14 +12,17 @@ namespace {
 const QString kBanco = QStringLiteral("021");
 
 QString nosso8(const TBolTitulo& t) {
-    return obrigatorio(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco);
+    return obrigatorio(t.NossoNumero, 8,
+                       QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), kBanco);
 }
 
 QString contaComDigito(const TBolTitulo& t) {
-    obrigatorio(conta(t).NumeroConta, 10, QStringLiteral("Conta"), kBanco);
-    obrigatorio(conta(t).DigitoConta, 1, QStringLiteral("Dígito da conta"), kBanco);
+    obrigatorio(conta(t).NumeroConta, 10, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
+                kBanco);
+    obrigatorio(conta(t).DigitoConta, 1,
+                QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Dígito da conta")), kBanco);
     return numerico(conta(t).NumeroConta.trimmed() + conta(t).DigitoConta.trimmed(), 11,
-                    QStringLiteral("Conta"), kBanco);
+                    QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")), kBanco);
 }
 
 // D1: weights 2 to 9 from the right over the 8 digits; D2: weights 2 to 10 from the right over

@@ -9,7 +9,8 @@ namespace {
 const QString kBanco = QStringLiteral("033");
 
 QString nosso12(const TBolTitulo& t) {
-    return numerico(t.NossoNumero, 12, QStringLiteral("Nosso Número"), kBanco);
+    return numerico(t.NossoNumero, 12,
+                    QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), kBanco);
 }
 
 class Banco033 : public TBolBancoLayout {
@@ -21,10 +22,13 @@ class Banco033 : public TBolBancoLayout {
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const QString n = nosso12(t);
         return u'9' +
-               obrigatorio(t.Cedente().CodigoCedente, 7, QStringLiteral("Código do beneficiário"),
-                           kBanco) +
+               obrigatorio(
+                   t.Cedente().CodigoCedente, 7,
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do beneficiário")),
+                   kBanco) +
                n + dvMod11Zero(n) + u'0' +
-               obrigatorio(t.Carteira, 3, QStringLiteral("Carteira"), kBanco);
+               obrigatorio(t.Carteira, 3,
+                           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco);
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {

@@ -13,9 +13,12 @@ const QString kBanco = QStringLiteral("104");
 struct Dados104 {
     QString beneficiario, sequencia, registro, emissao;
     explicit Dados104(const TBolTitulo& t)
-        : beneficiario(obrigatorio(t.Cedente().CodigoCedente, 6,
-                                   QStringLiteral("Código do beneficiário"), kBanco)),
-          sequencia(numerico(t.NossoNumero, 15, QStringLiteral("Nosso Número"), kBanco)),
+        : beneficiario(obrigatorio(
+              t.Cedente().CodigoCedente, 6,
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do beneficiário")), kBanco)),
+          sequencia(numerico(t.NossoNumero, 15,
+                             QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
+                             kBanco)),
           registro(t.CobrancaRegistrada == 1 ? QStringLiteral("1") : QStringLiteral("2")),
           emissao(t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
                                                                   : QStringLiteral("4")) {}
@@ -49,7 +52,8 @@ class Banco104 : public Cnab240 {
     QString beneficiarioHeader(const TBolTitulo& t) const override {
         const Dados104 d(t);
         return QString(20, u'0') +
-               numerico(conta(t).CodigoAgencia, 5, QStringLiteral("Agência"), kBanco) +
+               numerico(conta(t).CodigoAgencia, 5,
+                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco) +
                AjustarCampo(conta(t).DigitoAgencia, 1, false, u'0') + d.beneficiario +
                QString(8, u'0');
     }

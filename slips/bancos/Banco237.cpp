@@ -12,12 +12,16 @@ const QString kBanco = QStringLiteral("237");
 struct Dados237 {
     QString agencia, numeroConta, carteira, nosso;
     explicit Dados237(const TBolTitulo& t)
-        : agencia(
-              obrigatorio(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
-          numeroConta(
-              obrigatorio(bancos::conta(t).NumeroConta, 7, QStringLiteral("Conta"), kBanco)),
-          carteira(obrigatorio(t.Carteira, 2, QStringLiteral("Carteira"), kBanco)),
-          nosso(numerico(t.NossoNumero, 11, QStringLiteral("Nosso Número"), kBanco)) {}
+        : agencia(obrigatorio(bancos::conta(t).CodigoAgencia, 4,
+                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
+          numeroConta(obrigatorio(bancos::conta(t).NumeroConta, 7,
+                                  QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
+                                  kBanco)),
+          carteira(obrigatorio(
+              t.Carteira, 2, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco)),
+          nosso(numerico(t.NossoNumero, 11,
+                         QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
+                         kBanco)) {}
     QString dvNosso() const { return digitoNosso(carteira, nosso); }
     // The digit needs only carteira and number, not the account.
     static QString digitoNosso(const QString& carteira, const QString& nosso) {
@@ -34,8 +38,10 @@ class Banco237 : public Cnab400 {
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
     QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
         return Dados237::digitoNosso(
-            numerico(t.Carteira, 2, QStringLiteral("Carteira"), kBanco),
-            numerico(t.NossoNumero, 11, QStringLiteral("Nosso Número"), kBanco));
+            numerico(t.Carteira, 2, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")),
+                     kBanco),
+            numerico(t.NossoNumero, 11,
+                     QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), kBanco));
     }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados237 d(t);
@@ -55,7 +61,9 @@ class Banco237 : public Cnab400 {
   protected:
     QString contaHeader(const TBolTitulo& t) const override {
         // The company's code at the bank, 20 digits.
-        return numerico(t.Cedente().CodigoCedente, 20, QStringLiteral("Código da empresa"), kBanco);
+        return numerico(t.Cedente().CodigoCedente, 20,
+                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código da empresa")),
+                        kBanco);
     }
     QString nossoNumeroArquivo(const TBolTitulo& t) const override {
         const Dados237 d(t);

@@ -1,5 +1,7 @@
 // Itaú: carteira, nosso número and its DAC, agência, conta and its DAC, then zeros.
 #include "slips/bancos/Bancos.h"
+
+#include <QCoreApplication>
 #include "slips/bancos/Cnab400.h"
 #include "slips/bancos/Comum.h"
 
@@ -11,12 +13,16 @@ const QString kBanco = QStringLiteral("341");
 struct Dados341 {
     QString agencia, numeroConta, carteira, nosso;
     explicit Dados341(const TBolTitulo& t)
-        : agencia(
-              obrigatorio(bancos::conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
-          numeroConta(
-              obrigatorio(bancos::conta(t).NumeroConta, 5, QStringLiteral("Conta"), kBanco)),
-          carteira(obrigatorio(t.Carteira, 3, QStringLiteral("Carteira"), kBanco)),
-          nosso(numerico(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco)) {
+        : agencia(obrigatorio(bancos::conta(t).CodigoAgencia, 4,
+                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
+          numeroConta(obrigatorio(bancos::conta(t).NumeroConta, 5,
+                                  QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
+                                  kBanco)),
+          carteira(obrigatorio(
+              t.Carteira, 3, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco)),
+          nosso(numerico(t.NossoNumero, 8,
+                         QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
+                         kBanco)) {
         // These portfolios lay their free field out otherwise (document number, client code):
         // refused rather than coded with the common layout.
         static const QStringList outras = {QStringLiteral("106"), QStringLiteral("107"),
@@ -24,9 +30,11 @@ struct Dados341 {
                                            QStringLiteral("143"), QStringLiteral("195"),
                                            QStringLiteral("196"), QStringLiteral("198")};
         if (outras.contains(carteira))
-            throw ErroBoleto(QStringLiteral("Carteira %1 do banco 341 não está disponível: o campo "
+            throw ErroBoleto(
+                QCoreApplication::translate("Banco341",
+                                            "Carteira %1 do banco 341 não está disponível: o campo "
                                             "livre dessa carteira tem outro leiaute")
-                                 .arg(carteira));
+                    .arg(carteira));
     }
     // The portfolios whose DAC takes only carteira and nosso número, as the bank's manual
     // lists them; every other one (112 among them) takes agência and conta too.

@@ -4,6 +4,8 @@
 // type (4 with a due date, 5 without) and DV2. CSB (registered): the 11-digit bank number
 // (10 digits and a weights-2-to-7 digit), agência, the collection account, "00" and "1".
 #include "slips/bancos/Bancos.h"
+
+#include <QCoreApplication>
 #include "slips/bancos/Comum.h"
 
 namespace korva::slips::bancos {
@@ -20,20 +22,24 @@ Forma forma(const TBolTitulo& t) {
     if (c == QStringLiteral("CNR")) {
         if (t.CobrancaRegistrada != 0)
             throw ErroBoleto(
-                QStringLiteral("Carteira CNR do banco 399 é de cobrança sem registro, "
-                               "mas o título está como cobrança registrada"));
+                QCoreApplication::translate("Banco399",
+                                            "Carteira CNR do banco 399 é de cobrança sem registro, "
+                                            "mas o título está como cobrança registrada"));
         return Forma::CNR;
     }
     if (c == QStringLiteral("CSB")) {
         if (t.CobrancaRegistrada != 1)
             throw ErroBoleto(
-                QStringLiteral("Carteira CSB do banco 399 é de cobrança registrada, "
-                               "mas o título está como cobrança sem registro"));
+                QCoreApplication::translate("Banco399",
+                                            "Carteira CSB do banco 399 é de cobrança registrada, "
+                                            "mas o título está como cobrança sem registro"));
         return Forma::CSB;
     }
-    throw ErroBoleto(QStringLiteral("Carteira inválida para o banco 399 (%1): CNR (sem registro) "
+    throw ErroBoleto(
+        QCoreApplication::translate("Banco399",
+                                    "Carteira inválida para o banco 399 (%1): CNR (sem registro) "
                                     "ou CSB (registrada)")
-                         .arg(t.Carteira));
+            .arg(t.Carteira));
 }
 
 // Weights 9 down to 2 from the right, repeated; the remainder of 11, 0 for 10.
@@ -50,9 +56,12 @@ QString dvCnr(const QString& numero) {
 struct Cnr {
     QString beneficiario, documento, dv1, tipo, dv2, juliana;
     explicit Cnr(const TBolTitulo& t)
-        : beneficiario(obrigatorio(t.Cedente().CodigoCedente, 7,
-                                   QStringLiteral("Código do beneficiário"), kBanco)),
-          documento(obrigatorio(t.NossoNumero, 13, QStringLiteral("Nosso Número"), kBanco)) {
+        : beneficiario(obrigatorio(
+              t.Cedente().CodigoCedente, 7,
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do beneficiário")), kBanco)),
+          documento(obrigatorio(t.NossoNumero, 13,
+                                QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
+                                kBanco)) {
         const QDate& v = t.DataVencimento;
         dv1 = dvCnr(documento);
         tipo = v.isValid() ? QStringLiteral("4") : QStringLiteral("5");
@@ -71,10 +80,14 @@ struct Cnr {
 struct Csb {
     QString numero, agencia, contaCobranca;
     explicit Csb(const TBolTitulo& t)
-        : numero(obrigatorio(t.NossoNumero, 10, QStringLiteral("Nosso Número"), kBanco)),
-          agencia(obrigatorio(conta(t).CodigoAgencia, 4, QStringLiteral("Agência"), kBanco)),
-          contaCobranca(
-              obrigatorio(conta(t).NumeroConta, 7, QStringLiteral("Conta de cobrança"), kBanco)) {}
+        : numero(obrigatorio(t.NossoNumero, 10,
+                             QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
+                             kBanco)),
+          agencia(obrigatorio(conta(t).CodigoAgencia, 4,
+                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
+          contaCobranca(obrigatorio(
+              conta(t).NumeroConta, 7,
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta de cobrança")), kBanco)) {}
     // Weights 2 to 7 from the right, 11 minus the remainder; 0 for a remainder of 0 or 1.
     QString dv() const { return DigitoModulo11(numero, 7, false); }
 };

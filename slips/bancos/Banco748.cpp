@@ -17,11 +17,17 @@ QString dv748(const QString& n) {
 struct Dados748 {
     QString agencia, posto, cedente, nosso8;
     explicit Dados748(const TBolTitulo& t)
-        : agencia(obrigatorio(conta(t).CodigoAgencia, 4, QStringLiteral("Cooperativa"), kBanco)),
-          posto(obrigatorio(conta(t).PostoAgencia, 2, QStringLiteral("Posto"), kBanco)),
-          cedente(obrigatorio(t.Cedente().CodigoCedente, 5,
-                              QStringLiteral("Código do beneficiário"), kBanco)),
-          nosso8(numerico(t.NossoNumero, 8, QStringLiteral("Nosso Número"), kBanco)) {}
+        : agencia(obrigatorio(conta(t).CodigoAgencia, 4,
+                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Cooperativa")),
+                              kBanco)),
+          posto(obrigatorio(conta(t).PostoAgencia, 2,
+                            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Posto")), kBanco)),
+          cedente(obrigatorio(
+              t.Cedente().CodigoCedente, 5,
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do beneficiário")), kBanco)),
+          nosso8(numerico(t.NossoNumero, 8,
+                          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
+                          kBanco)) {}
     QString dvNosso() const { return dvMod11Zero(agencia + posto + cedente + nosso8); }
 };
 

@@ -11,10 +11,15 @@ const QString kBanco = QStringLiteral("756");
 struct Dados756 {
     QString agencia, cliente, nosso;
     explicit Dados756(const TBolTitulo& t)
-        : agencia(obrigatorio(conta(t).CodigoAgencia, 4, QStringLiteral("Cooperativa"), kBanco)),
-          cliente(obrigatorio(t.Cedente().CodigoCedente, 7, QStringLiteral("Código do cliente"),
+        : agencia(obrigatorio(conta(t).CodigoAgencia, 4,
+                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Cooperativa")),
                               kBanco)),
-          nosso(numerico(t.NossoNumero, 7, QStringLiteral("Nosso Número"), kBanco)) {}
+          cliente(obrigatorio(t.Cedente().CodigoCedente, 7,
+                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do cliente")),
+                              kBanco)),
+          nosso(numerico(t.NossoNumero, 7,
+                         QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
+                         kBanco)) {}
     QString dvNosso() const {
         static const int pesos[4] = {3, 1, 9, 7};
         const QString s = agencia + QStringLiteral("000") + cliente + nosso;
@@ -33,11 +38,13 @@ class Banco756 : public TBolBancoLayout {
     }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados756 d(t);
-        const QString carteira = obrigatorio(t.Carteira, 1, QStringLiteral("Carteira"), kBanco);
+        const QString carteira = obrigatorio(
+            t.Carteira, 1, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco);
         const QString modalidade =
             t.CobrancaRegistrada == 1 ? QStringLiteral("01") : QStringLiteral("02");
-        const QString parcela = numerico(t.Parcela().isEmpty() ? QStringLiteral("1") : t.Parcela(),
-                                         3, QStringLiteral("Parcela"), kBanco);
+        const QString parcela =
+            numerico(t.Parcela().isEmpty() ? QStringLiteral("1") : t.Parcela(), 3,
+                     QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Parcela")), kBanco);
         return carteira + d.agencia + modalidade + d.cliente + d.nosso + d.dvNosso() + parcela;
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,

@@ -4,6 +4,8 @@
 #include "slips/bancos/Bancos.h"
 #include "slips/bancos/Comum.h"
 
+#include <QCoreApplication>
+
 namespace korva::slips::bancos {
 namespace {
 
@@ -27,10 +29,11 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
 
     Registro h(240);
     h.alfa(1, 3, m_banco);
-    h.num(4, 4, QStringLiteral("0"), QStringLiteral("Lote"));
+    h.num(4, 4, QStringLiteral("0"), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lote")));
     h.alfa(8, 1, QStringLiteral("0"));
     h.alfa(18, 1, inscricao(c));
-    h.num(19, 14, c.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do beneficiário"));
+    h.num(19, 14, c.NumeroCPFCGC,
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do beneficiário")));
     h.alfa(33, 40, naPosicao(1, [&] { return beneficiarioHeader(p); }));
     h.alfa(73, 30, c.Nome);
     h.alfa(103, 30, nomeBanco(m_banco));
@@ -39,25 +42,28 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     h.alfa(152, 6,
            quando.isValid() ? quando.time().toString(QStringLiteral("HHmmss"))
                             : QStringLiteral("000000"));
-    h.num(158, 6, QString::number(ACobranca.NumeroArquivo), QStringLiteral("Número do arquivo"));
+    h.num(158, 6, QString::number(ACobranca.NumeroArquivo),
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Número do arquivo")));
     h.alfa(164, 3, versaoArquivo());
-    h.num(167, 5, QString(), QStringLiteral("Densidade"));
+    h.num(167, 5, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Densidade")));
     linhas << h.texto();
 
     Registro l(240);
     l.alfa(1, 3, m_banco);
-    l.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
+    l.num(4, 4, QStringLiteral("1"), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lote")));
     l.alfa(8, 1, QStringLiteral("1"));
     l.alfa(9, 1, QStringLiteral("R"));
     l.alfa(10, 2, QStringLiteral("01"));
     l.alfa(14, 3, versaoLote());
     l.alfa(18, 1, inscricao(c));
-    l.num(19, 15, c.NumeroCPFCGC, QStringLiteral("CPF/CNPJ do beneficiário"));
+    l.num(19, 15, c.NumeroCPFCGC,
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do beneficiário")));
     l.alfa(34, 40, beneficiarioHeader(p));
     l.alfa(74, 30, c.Nome);
-    l.num(184, 8, QString::number(ACobranca.NumeroArquivo), QStringLiteral("Número do arquivo"));
+    l.num(184, 8, QString::number(ACobranca.NumeroArquivo),
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Número do arquivo")));
     data8(l, 192, quando.date());
-    l.num(200, 8, QString(), QStringLiteral("Data do crédito"));
+    l.num(200, 8, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Data do crédito")));
     linhas << l.texto();
 
     int reg = 0;
@@ -67,12 +73,15 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
             const QString movimento = codigoOcorrenciaRemessa(t.TipoOcorrencia);
             Registro sp(240);
             sp.alfa(1, 3, m_banco);
-            sp.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
+            sp.num(4, 4, QStringLiteral("1"),
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lote")));
             sp.alfa(8, 1, QStringLiteral("3"));
-            sp.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
+            sp.num(9, 5, QString::number(++reg),
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Registro")));
             sp.alfa(14, 1, QStringLiteral("P"));
             sp.alfa(16, 2, movimento);
-            sp.num(18, 5, t.Cedente().ContaBancaria.CodigoAgencia, QStringLiteral("Agência"));
+            sp.num(18, 5, t.Cedente().ContaBancaria.CodigoAgencia,
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")));
             sp.alfa(23, 1, t.Cedente().ContaBancaria.DigitoAgencia);
             const QString contaNosso = contaNossoNumero(t);
             sp.alfa(24, 34, contaNosso);
@@ -87,8 +96,10 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
                                                                     : QStringLiteral("2"));
             sp.alfa(63, 15, t.NumeroDocumento);
             data8(sp, 78, t.DataVencimento);
-            sp.valor(86, 15, t.ValorDocumento, QStringLiteral("Valor do documento"));
-            sp.num(101, 5, QString(), QStringLiteral("Agência cobradora"));
+            sp.valor(86, 15, t.ValorDocumento,
+                     QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Valor do documento")));
+            sp.num(101, 5, QString(),
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência cobradora")));
             sp.alfa(106, 1, QStringLiteral("0"));
             sp.alfa(107, 2,
                     t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantil
@@ -101,12 +112,15 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
             data8(sp, 110, t.DataDocumento);
             sp.alfa(118, 1, t.ValorMoraJuros.isZero() ? QStringLiteral("3") : QStringLiteral("1"));
             data8(sp, 119, t.DataMoraJuros);
-            sp.valor(127, 15, t.ValorMoraJuros, QStringLiteral("Juros por dia"));
+            sp.valor(127, 15, t.ValorMoraJuros,
+                     QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Juros por dia")));
             sp.alfa(142, 1, t.ValorDesconto.isZero() ? QStringLiteral("0") : QStringLiteral("1"));
             data8(sp, 143, t.DataDesconto);
-            sp.valor(151, 15, t.ValorDesconto, QStringLiteral("Desconto"));
-            sp.valor(166, 15, t.ValorIOF, QStringLiteral("IOF"));
-            sp.valor(181, 15, t.ValorAbatimento, QStringLiteral("Abatimento"));
+            sp.valor(151, 15, t.ValorDesconto,
+                     QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Desconto")));
+            sp.valor(166, 15, t.ValorIOF, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "IOF")));
+            sp.valor(181, 15, t.ValorAbatimento,
+                     QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Abatimento")));
             sp.alfa(196, 25, t.SeuNumero);
             sp.alfa(221, 1, t.DataProtesto.isValid() ? QStringLiteral("1") : QStringLiteral("3"));
             sp.num(222, 2,
@@ -114,62 +128,72 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
                        ? QString::number(
                              std::clamp<qint64>(t.DataVencimento.daysTo(t.DataProtesto), 0, 99))
                        : QString(),
-                   QStringLiteral("Prazo de protesto"));
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Prazo de protesto")));
             sp.alfa(224, 1, QStringLiteral("0"));
             sp.alfa(228, 2, QStringLiteral("09"));
-            sp.num(230, 10, QString(), QStringLiteral("Contrato"));
+            sp.num(230, 10, QString(),
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Contrato")));
             linhas << sp.texto();
 
             Registro sq(240);
             sq.alfa(1, 3, m_banco);
-            sq.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
+            sq.num(4, 4, QStringLiteral("1"),
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lote")));
             sq.alfa(8, 1, QStringLiteral("3"));
-            sq.num(9, 5, QString::number(++reg), QStringLiteral("Registro"));
+            sq.num(9, 5, QString::number(++reg),
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Registro")));
             sq.alfa(14, 1, QStringLiteral("Q"));
             sq.alfa(16, 2, movimento);
             sq.alfa(18, 1, inscricao(t.Sacado()));
-            sq.num(19, 15, t.Sacado().NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
+            sq.num(19, 15, t.Sacado().NumeroCPFCGC,
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do pagador")));
             sq.alfa(34, 40, t.Sacado().Nome);
             const TBolEndereco& e = t.Sacado().Endereco;
             sq.alfa(74, 40,
                     e.Rua + (e.Numero.isEmpty() ? QString() : QStringLiteral(", ") + e.Numero));
             sq.alfa(114, 15, e.Bairro);
-            sq.num(129, 8, e.CEP, QStringLiteral("CEP do pagador"));
+            sq.num(129, 8, e.CEP,
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CEP do pagador")));
             sq.alfa(137, 15, e.Cidade);
             sq.alfa(152, 2, e.Estado);
             sq.alfa(154, 1,
                     t.SacadoAvalista().Nome.isEmpty() ? QStringLiteral("0")
                                                       : inscricao(t.SacadoAvalista()));
             sq.num(155, 15, t.SacadoAvalista().NumeroCPFCGC,
-                   QStringLiteral("CPF/CNPJ do avalista"));
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do avalista")));
             sq.alfa(170, 40, t.SacadoAvalista().Nome);
-            sq.num(210, 3, QString(), QStringLiteral("Banco correspondente"));
+            sq.num(210, 3, QString(),
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Banco correspondente")));
             linhas << sq.texto();
         });
 
     Registro tl(240);
     tl.alfa(1, 3, m_banco);
-    tl.num(4, 4, QStringLiteral("1"), QStringLiteral("Lote"));
+    tl.num(4, 4, QStringLiteral("1"), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lote")));
     tl.alfa(8, 1, QStringLiteral("5"));
-    tl.num(18, 6, QString::number(reg + 2), QStringLiteral("Registros do lote"));
+    tl.num(18, 6, QString::number(reg + 2),
+           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Registros do lote")));
     // The batch's totals by kind of collection are numbers: the simple collection's count and
     // value, zeros for the kinds this file does not use.
     db::Decimal total;
     for (int i = 0; i < ACobranca.Titulos().Count(); ++i)
         total += ValorEmCentavos(ACobranca.Titulos()[i].ValorDocumento);
-    tl.num(24, 6, QString::number(ACobranca.Titulos().Count()), QStringLiteral("Títulos"));
-    tl.valor(30, 17, total, QStringLiteral("Valor dos títulos"));
+    tl.num(24, 6, QString::number(ACobranca.Titulos().Count()),
+           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Títulos")));
+    tl.valor(30, 17, total, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Valor dos títulos")));
     for (const auto& [pos, tam] :
          {std::pair{47, 6}, {53, 17}, {70, 6}, {76, 17}, {93, 6}, {99, 17}})
-        tl.num(pos, tam, QString(), QStringLiteral("Totais do lote"));
+        tl.num(pos, tam, QString(),
+               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Totais do lote")));
     linhas << tl.texto();
     Registro ta(240);
     ta.alfa(1, 3, m_banco);
     ta.alfa(4, 4, QStringLiteral("9999"));
     ta.alfa(8, 1, QStringLiteral("9"));
-    ta.num(18, 6, QStringLiteral("1"), QStringLiteral("Lotes"));
-    ta.num(24, 6, QString::number(reg + 4), QStringLiteral("Registros"));
-    ta.num(30, 6, QString(), QStringLiteral("Contas"));
+    ta.num(18, 6, QStringLiteral("1"), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lotes")));
+    ta.num(24, 6, QString::number(reg + 4),
+           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Registros")));
+    ta.num(30, 6, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Contas")));
     linhas << ta.texto();
     Remessa = linhas;
     return true;
@@ -185,51 +209,72 @@ void Cnab240::verificarEstrutura(const LinhasRetorno& linhas) const {
     for (int i = 0; i < linhas.size(); ++i) {
         const Registro r(linhas[i], i + 1);
         if (r.ler(1, 3) != m_banco)
-            r.recusar(QStringLiteral("registro do banco %1 num arquivo do banco %2")
+            r.recusar(QCoreApplication::translate("Cnab240",
+                                                  "registro do banco %1 num arquivo do banco %2")
                           .arg(r.ler(1, 3), m_banco));
         const QString tipo = r.ler(8, 1);
         const bool ultima = i == linhas.size() - 1;
         if (ultima != (tipo == QStringLiteral("9")))
-            r.recusar(ultima ? QStringLiteral("falta o trailer do arquivo (tipo 9) no fim")
-                             : QStringLiteral("trailer do arquivo (tipo 9) antes do fim"));
+            r.recusar(ultima ? QCoreApplication::translate(
+                                   "Cnab240", "falta o trailer do arquivo (tipo 9) no fim")
+                             : QCoreApplication::translate(
+                                   "Cnab240", "trailer do arquivo (tipo 9) antes do fim"));
         if (i == 0) continue;  // the header, recognised by the batch
         if (tipo == QStringLiteral("1")) {
-            if (aberto) r.recusar(QStringLiteral("lote aberto sem o trailer do lote anterior"));
+            if (aberto)
+                r.recusar(QCoreApplication::translate(
+                    "Cnab240", "lote aberto sem o trailer do lote anterior"));
             aberto = true;
             noLote = 1;
             ++lotes;
         } else if (tipo == QStringLiteral("3")) {
-            if (!aberto) r.recusar(QStringLiteral("detalhe fora de um lote"));
+            if (!aberto)
+                r.recusar(QCoreApplication::translate("Cnab240", "detalhe fora de um lote"));
             ++noLote;
             const QString seg = r.ler(14, 1);
             const bool temU = i + 1 < linhas.size() && linhas[i + 1].mid(7, 1) == u'3' &&
                               linhas[i + 1].mid(13, 1) == u'U';
             if (seg == QStringLiteral("T") && !temU)
-                r.recusar(QStringLiteral("segmento T sem o segmento U que o segue"));
+                r.recusar(QCoreApplication::translate("Cnab240",
+                                                      "segmento T sem o segmento U que o segue"));
             if (seg == QStringLiteral("U") &&
                 (i == 0 || linhas[i - 1].mid(7, 1) != u'3' || linhas[i - 1].mid(13, 1) != u'T'))
-                r.recusar(QStringLiteral("segmento U sem o segmento T que o precede"));
+                r.recusar(QCoreApplication::translate("Cnab240",
+                                                      "segmento U sem o segmento T que o precede"));
         } else if (tipo == QStringLiteral("5")) {
-            if (!aberto) r.recusar(QStringLiteral("trailer de lote sem lote"));
+            if (!aberto)
+                r.recusar(QCoreApplication::translate("Cnab240", "trailer de lote sem lote"));
             ++noLote;
-            if (r.lerNumero(18, 6, QStringLiteral("Quantidade de registros do lote")) != noLote)
-                r.recusar(QStringLiteral("o trailer do lote conta %1 registros, o lote tem %2")
+            if (r.lerNumero(18, 6,
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "CamposBanco", "Quantidade de registros do lote"))) != noLote)
+                r.recusar(QCoreApplication::translate(
+                              "Cnab240", "o trailer do lote conta %1 registros, o lote tem %2")
                               .arg(r.ler(18, 6))
                               .arg(noLote));
             aberto = false;
         } else if (tipo == QStringLiteral("9")) {
-            if (aberto) r.recusar(QStringLiteral("lote sem trailer antes do trailer do arquivo"));
-            if (r.lerNumero(18, 6, QStringLiteral("Quantidade de lotes")) != lotes)
-                r.recusar(QStringLiteral("o trailer do arquivo conta %1 lotes, o arquivo tem %2")
+            if (aberto)
+                r.recusar(QCoreApplication::translate(
+                    "Cnab240", "lote sem trailer antes do trailer do arquivo"));
+            if (r.lerNumero(18, 6,
+                            QStringLiteral(
+                                QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de lotes"))) != lotes)
+                r.recusar(QCoreApplication::translate(
+                              "Cnab240", "o trailer do arquivo conta %1 lotes, o arquivo tem %2")
                               .arg(r.ler(18, 6))
                               .arg(lotes));
-            if (r.lerNumero(24, 6, QStringLiteral("Quantidade de registros")) != linhas.size())
+            if (r.lerNumero(24, 6,
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "CamposBanco", "Quantidade de registros"))) != linhas.size())
                 r.recusar(
-                    QStringLiteral("o trailer do arquivo conta %1 registros, o arquivo tem %2")
+                    QCoreApplication::translate(
+                        "Cnab240", "o trailer do arquivo conta %1 registros, o arquivo tem %2")
                         .arg(r.ler(24, 6))
                         .arg(linhas.size()));
         } else {
-            r.recusar(QStringLiteral("tipo de registro \"%1\" desconhecido").arg(tipo));
+            r.recusar(QCoreApplication::translate("Cnab240", "tipo de registro \"%1\" desconhecido")
+                          .arg(tipo));
         }
     }
 }
@@ -237,7 +282,8 @@ void Cnab240::verificarEstrutura(const LinhasRetorno& linhas) const {
 bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) const {
     verificarEstrutura(Retorno);
     const Registro h(Retorno.front(), 1);
-    ACobranca.NumeroArquivo = int(h.lerNumero(158, 6, QStringLiteral("Número do arquivo")));
+    ACobranca.NumeroArquivo = int(
+        h.lerNumero(158, 6, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Número do arquivo"))));
     const QDate d = h.lerData8(144);
     ACobranca.DataArquivo = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
     // Every slip of the file shares one beneficiary: the bank's.

@@ -3,6 +3,7 @@
 #include "slips/BolCobranca.h"
 #include "slips/bancos/Comum.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace korva::slips::bancos {
@@ -12,7 +13,9 @@ void Registro::alfa(int pos, int tam, const QString& v) {
 }
 
 void Registro::num(int pos, int tam, const QString& v, const QString& campo) {
-    m_texto.replace(pos - 1, tam, numerico(v, tam, campo, QStringLiteral("do arquivo")));
+    m_texto.replace(
+        pos - 1, tam,
+        numerico(v, tam, campo, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "do arquivo"))));
 }
 
 void Registro::data(int pos, const QDate& d) {
@@ -23,13 +26,15 @@ void Registro::data(int pos, const QDate& d) {
 void Registro::valor(int pos, int tam, const db::Decimal& v, const QString& campo) {
     const db::Decimal c = ValorEmCentavos(v);
     if (c.isNegative())
-        throw ErroBoleto(
-            QStringLiteral("%1 negativo no arquivo (%2)").arg(campo, db::formatMoney(v)));
+        throw ErroBoleto(QCoreApplication::translate("Cnab400", "%1 negativo no arquivo (%2)")
+                             .arg(nomeCampo(campo), db::formatMoney(v)));
     num(pos, tam, QString::number(c.units()), campo);
 }
 
 void Registro::recusar(const QString& motivo) const {
-    throw ErroBoleto(QStringLiteral("Linha %1 do arquivo retorno: %2").arg(m_numero).arg(motivo));
+    throw ErroBoleto(QCoreApplication::translate("Cnab400", "Linha %1 do arquivo retorno: %2")
+                         .arg(m_numero)
+                         .arg(motivo));
 }
 
 namespace {
@@ -43,7 +48,10 @@ QDate lerDataFormato(const Registro& r, int pos, int tam, const QString& formato
     const QString s = r.ler(pos, tam);
     if (s.trimmed().isEmpty() || s == QString(tam, u'0')) return {};
     QDate d = todosDigitos(s) ? QDate::fromString(s, formato) : QDate();
-    if (!d.isValid()) r.recusar(QStringLiteral("data inválida na posição %1 (%2)").arg(pos).arg(s));
+    if (!d.isValid())
+        r.recusar(QCoreApplication::translate("Cnab400", "data inválida na posição %1 (%2)")
+                      .arg(pos)
+                      .arg(s));
     // Two-digit years are of this century.
     if (tam == 6 && d.year() < 2000) d = d.addYears(100);
     return d;
@@ -63,23 +71,26 @@ qint64 Registro::lerNumero(int pos, int tam, const QString& campo) const {
     const QString s = ler(pos, tam);
     if (s.trimmed().isEmpty()) return 0;
     if (s.size() != tam || !todosDigitos(s))
-        recusar(QStringLiteral("%1 inválido na posição %2 (%3): só dígitos, sem sinal")
-                    .arg(campo)
+        recusar(QCoreApplication::translate("Cnab400",
+                                            "%1 inválido na posição %2 (%3): só dígitos, sem sinal")
+                    .arg(nomeCampo(campo))
                     .arg(pos)
                     .arg(s));
     return s.toLongLong();
 }
 
 db::Decimal Registro::lerValor(int pos, int tam) const {
-    return db::Decimal::fromUnits(lerNumero(pos, tam, QStringLiteral("Valor")), 2);
+    return db::Decimal::fromUnits(
+        lerNumero(pos, tam, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Valor"))), 2);
 }
 
 void verificarTamanhos(const LinhasRetorno& linhas, int tamanho) {
     for (int i = 0; i < linhas.size(); ++i)
         if (linhas.tamanho(i) != tamanho)
             Registro(linhas[i], i + 1)
-                .recusar(
-                    QStringLiteral("%1 posições em vez de %2").arg(linhas.tamanho(i)).arg(tamanho));
+                .recusar(QCoreApplication::translate("Cnab400", "%1 posições em vez de %2")
+                             .arg(linhas.tamanho(i))
+                             .arg(tamanho));
 }
 
 QString TextosRepetidos::operator()(const QString& s) {
@@ -163,68 +174,82 @@ void Cnab400::detalhe(Registro& r, const TBolTitulo& t, int sequencia) const {
     const TBolContaBancaria& c = t.Cedente().ContaBancaria;
     r.alfa(1, 1, QStringLiteral("1"));
     if (itau) {
-        r.num(2, 2, tipoInscricao(t.Cedente()), QStringLiteral("Tipo de inscrição"));
-        r.num(4, 14, t.Cedente().NumeroCPFCGC, QStringLiteral("CPF/CNPJ do beneficiário"));
+        r.num(2, 2, tipoInscricao(t.Cedente()),
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Tipo de inscrição")));
+        r.num(4, 14, t.Cedente().NumeroCPFCGC,
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do beneficiário")));
         const QString contaHdr = contaHeader(t);  // agência 00 conta DAC
         r.alfa(18, 12, contaHdr);
-        r.num(34, 4, QString(), QStringLiteral("Instrução"));
+        r.num(34, 4, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Instrução")));
         r.alfa(38, 25, t.SeuNumero);
-        r.num(63, 8, nossoNumeroArquivo(t), QStringLiteral("Nosso Número"));
-        r.num(71, 13, QString(), QStringLiteral("Quantidade de moeda"));
-        r.num(84, 3, t.Carteira, QStringLiteral("Carteira"));
+        r.num(63, 8, nossoNumeroArquivo(t),
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")));
+        r.num(71, 13, QString(),
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de moeda")));
+        r.num(84, 3, t.Carteira, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")));
         r.alfa(108, 1, QStringLiteral("I"));
     } else {
-        r.num(2, 19, QString(), QStringLiteral("Débito automático"));
+        r.num(2, 19, QString(),
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Débito automático")));
         r.alfa(21, 1, QStringLiteral("0"));
-        r.num(22, 3, t.Carteira, QStringLiteral("Carteira"));
-        r.num(25, 5, c.CodigoAgencia, QStringLiteral("Agência"));
-        r.num(30, 7, c.NumeroConta, QStringLiteral("Conta"));
+        r.num(22, 3, t.Carteira, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")));
+        r.num(25, 5, c.CodigoAgencia, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")));
+        r.num(30, 7, c.NumeroConta, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")));
         r.alfa(37, 1, c.DigitoConta);
         r.alfa(38, 25, t.SeuNumero);
-        r.num(63, 3, QString(), QStringLiteral("Banco de débito"));
-        r.num(66, 5, QString(), QStringLiteral("Multa"));
+        r.num(63, 3, QString(),
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Banco de débito")));
+        r.num(66, 5, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Multa")));
         r.alfa(71, 12, nossoNumeroArquivo(t));
-        r.num(83, 10, QString(), QStringLiteral("Desconto bonificação"));
+        r.num(83, 10, QString(),
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Desconto bonificação")));
         r.alfa(93, 2, QStringLiteral("2N"));
         r.alfa(106, 1, QStringLiteral("2"));
     }
     r.alfa(109, 2, codigoOcorrenciaRemessa(t.TipoOcorrencia));
     r.alfa(111, 10, t.NumeroDocumento);
     r.data(121, t.DataVencimento);
-    r.valor(127, 13, t.ValorDocumento, QStringLiteral("Valor do documento"));
-    r.num(140, 3, itau ? m_banco : QString(), QStringLiteral("Banco"));
-    r.num(143, 5, QString(), QStringLiteral("Agência cobradora"));
+    r.valor(127, 13, t.ValorDocumento,
+            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Valor do documento")));
+    r.num(140, 3, itau ? m_banco : QString(),
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Banco")));
+    r.num(143, 5, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência cobradora")));
     r.alfa(148, 2, especie(t.EspecieDocumento, itau));
     r.alfa(
         150, 1,
         t.AceiteDocumento == TAceiteDocumento::adSim ? QStringLiteral("A") : QStringLiteral("N"));
     r.data(151, t.DataDocumento);
-    r.num(157, 4, QString(), QStringLiteral("Instruções"));
-    r.valor(161, 13, t.ValorMoraJuros, QStringLiteral("Juros por dia"));
+    r.num(157, 4, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Instruções")));
+    r.valor(161, 13, t.ValorMoraJuros,
+            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Juros por dia")));
     r.data(174, t.DataDesconto);
-    r.valor(180, 13, t.ValorDesconto, QStringLiteral("Desconto"));
-    r.valor(193, 13, t.ValorIOF, QStringLiteral("IOF"));
-    r.valor(206, 13, t.ValorAbatimento, QStringLiteral("Abatimento"));
-    r.num(219, 2, tipoInscricao(t.Sacado()), QStringLiteral("Tipo de inscrição do pagador"));
-    r.num(221, 14, t.Sacado().NumeroCPFCGC, QStringLiteral("CPF/CNPJ do pagador"));
+    r.valor(180, 13, t.ValorDesconto, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Desconto")));
+    r.valor(193, 13, t.ValorIOF, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "IOF")));
+    r.valor(206, 13, t.ValorAbatimento,
+            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Abatimento")));
+    r.num(219, 2, tipoInscricao(t.Sacado()),
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Tipo de inscrição do pagador")));
+    r.num(221, 14, t.Sacado().NumeroCPFCGC,
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do pagador")));
     const TBolEndereco& e = t.Sacado().Endereco;
     if (itau) {
         r.alfa(235, 30, t.Sacado().Nome);
         r.alfa(275, 40, enderecoLinha(e));
         r.alfa(315, 12, e.Bairro);
-        r.num(327, 8, e.CEP, QStringLiteral("CEP do pagador"));
+        r.num(327, 8, e.CEP, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CEP do pagador")));
         r.alfa(335, 15, e.Cidade);
         r.alfa(350, 2, e.Estado);
         r.alfa(352, 30, t.SacadoAvalista().Nome);
         r.data(386, t.DataMoraJuros);
-        r.num(392, 2, QString(), QStringLiteral("Prazo"));
+        r.num(392, 2, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Prazo")));
     } else {
         r.alfa(235, 40, t.Sacado().Nome);
         r.alfa(275, 40, enderecoLinha(e));
-        r.num(327, 8, e.CEP, QStringLiteral("CEP do pagador"));
+        r.num(327, 8, e.CEP, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CEP do pagador")));
         r.alfa(335, 60, t.SacadoAvalista().Nome);
     }
-    r.num(395, 6, QString::number(sequencia), QStringLiteral("Sequencial"));
+    r.num(395, 6, QString::number(sequencia),
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Sequencial")));
 }
 
 bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
@@ -239,9 +264,10 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     if (m_banco == QStringLiteral("237")) {
         h.alfa(109, 2, QStringLiteral("MX"));
         h.num(111, 7, QString::number(ACobranca.NumeroArquivo),
-              QStringLiteral("Número do arquivo"));
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Número do arquivo")));
     }
-    h.num(395, 6, QStringLiteral("1"), QStringLiteral("Sequencial"));
+    h.num(395, 6, QStringLiteral("1"),
+          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Sequencial")));
     QStringList linhas{h.texto()};
     int seq = 1;
     for (int i = 0; i < ACobranca.Titulos().Count(); ++i) {
@@ -251,7 +277,8 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     }
     Registro tr(400);
     tr.alfa(1, 1, QStringLiteral("9"));
-    tr.num(395, 6, QString::number(++seq), QStringLiteral("Sequencial"));
+    tr.num(395, 6, QString::number(++seq),
+           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Sequencial")));
     linhas << tr.texto();
     Remessa = linhas;
     return true;
@@ -294,12 +321,17 @@ void Cnab400::verificarEstrutura(const LinhasRetorno& linhas) const {
         const QString tipo = r.ler(1, 1);
         const bool ultima = i == linhas.size() - 1;
         if (ultima && tipo != QStringLiteral("9"))
-            r.recusar(QStringLiteral("falta o registro trailer (tipo 9) no fim do arquivo"));
+            r.recusar(QCoreApplication::translate(
+                "Cnab400", "falta o registro trailer (tipo 9) no fim do arquivo"));
         if (i > 0 && !ultima && tipo != QStringLiteral("1"))
-            r.recusar(QStringLiteral("registro do tipo \"%1\" entre os detalhes").arg(tipo));
-        const qint64 seq = r.lerNumero(395, 6, QStringLiteral("Número sequencial"));
+            r.recusar(
+                QCoreApplication::translate("Cnab400", "registro do tipo \"%1\" entre os detalhes")
+                    .arg(tipo));
+        const qint64 seq = r.lerNumero(
+            395, 6, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Número sequencial")));
         if (seq != i + 1)
-            r.recusar(QStringLiteral("número sequencial %1 em vez de %2: falta ou sobra registro")
+            r.recusar(QCoreApplication::translate(
+                          "Cnab400", "número sequencial %1 em vez de %2: falta ou sobra registro")
                           .arg(r.ler(395, 6))
                           .arg(i + 1));
     }
@@ -308,7 +340,8 @@ void Cnab400::verificarEstrutura(const LinhasRetorno& linhas) const {
 bool Cnab400::LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) const {
     verificarEstrutura(Retorno);
     const Registro h(Retorno.front(), 1);
-    ACobranca.NumeroArquivo = int(h.lerNumero(109, 5, QStringLiteral("Número do arquivo")));
+    ACobranca.NumeroArquivo = int(
+        h.lerNumero(109, 5, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Número do arquivo"))));
     const QDate d = h.lerData(95);
     ACobranca.DataArquivo = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
     // Every slip of the file shares one beneficiary: the bank's.

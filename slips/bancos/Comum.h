@@ -5,8 +5,12 @@
 #include "slips/BolFuncoes.h"
 #include "slips/BolTitulo.h"
 
+#include <QCoreApplication>
+
 namespace korva::slips::bancos {
 
+// A field's name as a refusal shows it: the layouts pass the names marked for translation.
+QString nomeCampo(const QString& campo);
 // `valor` as `tamanho` digits, zeros in front; refuses a non-digit or a longer number,
 // naming the field and the bank.
 QString numerico(const QString& valor, int tamanho, const QString& campo, const QString& banco);
@@ -25,7 +29,9 @@ auto naPosicao(int posicao, F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const ErroBoleto& e) {
-        throw ErroBoleto(QStringLiteral("Título %1 da remessa: %2").arg(posicao).arg(e.message()));
+        throw ErroBoleto(QCoreApplication::translate("Comum", "Título %1 da remessa: %2")
+                             .arg(posicao)
+                             .arg(e.message()));
     }
 }
 // Modulus 11 with weights 2 to 9 from the right: 11 minus the remainder, 0 above 9.

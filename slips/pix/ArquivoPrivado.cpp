@@ -2,6 +2,7 @@
 
 #include "slips/pix/PixTipos.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace korva::slips::pix {
@@ -11,9 +12,11 @@ void VerificarArquivoPrivado(const QString& caminho, const QString& conteudo) {
     if (!f.exists()) return;
     if (f.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                            QFileDevice::ReadOther | QFileDevice::WriteOther))
-        throw EPixException(QStringLiteral("O arquivo %1 (%2) pode ser lido ou alterado por outros "
-                                           "usuários: deixe-o só para o dono (chmod 600).")
-                                .arg(caminho, conteudo));
+        throw EPixException(
+            QCoreApplication::translate("ArquivoPrivado",
+                                        "O arquivo %1 (%2) pode ser lido ou alterado por outros "
+                                        "usuários: deixe-o só para o dono (chmod 600).")
+                .arg(caminho, conteudo));
 }
 
 }  // namespace korva::slips::pix

@@ -3,6 +3,7 @@
 #include "slips/pix/PixTipos.h"
 #include "slips/pix/Validadores.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace korva::slips::pix {
@@ -15,7 +16,8 @@ const QString kGui = QStringLiteral("BR.GOV.BCB.PIX");
 // but does not parse, so a longer one is refused.
 QString campo(const char* id, const QString& v) {
     if (v.size() > 99)
-        throw EPixException(QStringLiteral("Campo %1 do BR Code com %2 caracteres: no máximo 99")
+        throw EPixException(QCoreApplication::translate(
+                                "BRCode", "Campo %1 do BR Code com %2 caracteres: no máximo 99")
                                 .arg(QLatin1String(id))
                                 .arg(v.size()));
     return QString::fromLatin1(id) + QStringLiteral("%1").arg(v.size(), 2, 10, QLatin1Char('0')) +
@@ -37,7 +39,7 @@ QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& c
                                     : QStringLiteral("0000"));
     s += campo("53", QStringLiteral("986"));
     if (valor != 0) {
-        VerificarValorPix(valor, QStringLiteral("Valor do BR Code"));
+        VerificarValorPix(valor, QCoreApplication::translate("BRCode", "Valor do BR Code"));
         s += campo("54", texto::FormatarValor(valor));
     }
     s += campo("58", QStringLiteral("BR"));
@@ -67,10 +69,12 @@ QString GerarBRCodeEstatico(const BRCodeRecebedor& r, const QString& chave, doub
                             const QString& infoAdicional, const QString& txId) {
     const QString k = chave.trimmed();
     if (k.size() > kRoomConta)
-        throw EPixException(QStringLiteral("Chave PIX longa demais para o BR Code (%1 caracteres): "
-                                           "no máximo %2")
-                                .arg(k.size())
-                                .arg(kRoomConta));
+        throw EPixException(
+            QCoreApplication::translate("BRCode",
+                                        "Chave PIX longa demais para o BR Code (%1 caracteres): "
+                                        "no máximo %2")
+                .arg(k.size())
+                .arg(kRoomConta));
     // The additional information is optional: it takes the room the key leaves.
     const int espaco = kRoomConta - int(k.size()) - 4;
     QString conta = campo("00", kGui) + campo("01", k);
@@ -81,9 +85,11 @@ QString GerarBRCodeEstatico(const BRCodeRecebedor& r, const QString& chave, doub
             return c.isDigit() || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z') ||
                    (c.toLatin1() >= 'a' && c.toLatin1() <= 'z') || c == u'*';
         }))
-        throw EPixException(QStringLiteral("txid inválido para um BR Code estático (%1): no "
-                                           "máximo 25 letras e dígitos")
-                                .arg(tx.left(40)));
+        throw EPixException(
+            QCoreApplication::translate("BRCode",
+                                        "txid inválido para um BR Code estático (%1): no "
+                                        "máximo 25 letras e dígitos")
+                .arg(tx.left(40)));
     return montar(r, {}, conta, valor, txId);
 }
 
@@ -92,10 +98,12 @@ QString GerarBRCodeDinamico(const BRCodeRecebedor& r, const QString& url, const 
     QString u = url.trimmed();
     if (u.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) u = u.mid(8);
     if (u.size() > kRoomConta)
-        throw EPixException(QStringLiteral("URL da Location longa demais para o BR Code (%1 "
-                                           "caracteres): no máximo %2")
-                                .arg(u.size())
-                                .arg(kRoomConta));
+        throw EPixException(
+            QCoreApplication::translate("BRCode",
+                                        "URL da Location longa demais para o BR Code (%1 "
+                                        "caracteres): no máximo %2")
+                .arg(u.size())
+                .arg(kRoomConta));
     const QString conta = campo("00", kGui) + campo("25", u);
     return montar(r, campo("01", QStringLiteral("12")), conta, valor, txId);
 }

@@ -1,12 +1,16 @@
 #include "slips/pix/JsonPix.h"
 
+#include <QCoreApplication>
+
 namespace korva::slips::pix::json {
 
 namespace {
 [[noreturn]] void tipoErrado(const char* nome, const QString& onde) {
-    throw EPixException(QStringLiteral("Resposta do PSP inválida em %1: o campo %2 tem tipo "
-                                       "inesperado.")
-                            .arg(onde, QString::fromLatin1(nome)));
+    throw EPixException(
+        QCoreApplication::translate("JsonPix",
+                                    "Resposta do PSP inválida em %1: o campo %2 tem tipo "
+                                    "inesperado.")
+            .arg(onde, QString::fromLatin1(nome)));
 }
 }  // namespace
 
@@ -14,7 +18,8 @@ Json Ler(const QByteArray& corpo, const QString& onde) {
     Json j = Json::parse(corpo.constData(), corpo.constData() + corpo.size(), nullptr, false);
     if (j.is_discarded() || !j.is_object())
         throw EPixException(
-            QStringLiteral("Resposta do PSP inválida em %1: o corpo não é um objeto JSON.")
+            QCoreApplication::translate(
+                "JsonPix", "Resposta do PSP inválida em %1: o corpo não é um objeto JSON.")
                 .arg(onde));
     return j;
 }

@@ -5,6 +5,7 @@
 #include "slips/pix/JsonPix.h"
 #include "slips/pix/PixCDLoc.h"
 
+#include <QCoreApplication>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -108,9 +109,10 @@ QStringList TPSPCertificate::SegredosAtuais() const {
 
 namespace {
 EPixHttpException ErroHttp(int code, const QString& url) {
-    return EPixHttpException(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
-                                 .arg(code)
-                                 .arg(QStringLiteral("POST"), url));
+    return EPixHttpException(
+        QCoreApplication::translate("PSPItau", "Erro HTTP: %1, Metodo: %2, URL: %3")
+            .arg(code)
+            .arg(QStringLiteral("POST"), url));
 }
 }  // namespace
 
@@ -135,9 +137,11 @@ QString TPixCDPSPItau::Endereco(const QString& host, const QString& caminho) con
     QString h = host.trimmed();
     while (h.endsWith(u'/')) h.chop(1);
     if (h.isEmpty())
-        throw EPixException(
-            QStringLiteral("Endereço do PSP não configurado para o ambiente %1.")
-                .arg(Producao() ? QStringLiteral("de produção") : QStringLiteral("de testes")));
+        throw EPixException(QCoreApplication::translate(
+                                "PSPItau", "Endereço do PSP não configurado para o ambiente %1.")
+                                .arg(Producao()
+                                         ? QCoreApplication::translate("PSPItau", "de produção")
+                                         : QCoreApplication::translate("PSPItau", "de testes")));
     return QStringLiteral("https://") + h + caminho;
 }
 
@@ -230,11 +234,11 @@ void TPixCDPSPItau::Autenticar() {
     if (token.isEmpty()) DispararExcecao(EPixHttpException(QStringLiteral("Erro de Autenticação")));
     // The token goes into every request's header: a control character would add a header.
     if (!TokenAceitavel(token) || !TokenAceitavel(refresh))
-        DispararExcecao(EPixHttpException(
-            QStringLiteral("Erro de Autenticação: o token do PSP tem caracteres de controle.")));
+        DispararExcecao(EPixHttpException(QCoreApplication::translate(
+            "PSPItau", "Erro de Autenticação: o token do PSP tem caracteres de controle.")));
     if (j.contains("expires_in") && expira <= 0)
-        DispararExcecao(EPixHttpException(
-            QStringLiteral("Erro de Autenticação: validade do token (expires_in) não positiva.")));
+        DispararExcecao(EPixHttpException(QCoreApplication::translate(
+            "PSPItau", "Erro de Autenticação: validade do token (expires_in) não positiva.")));
     DefinirToken(token, refresh, QDateTime::currentDateTime().addSecs(expira));
     setAutenticado(true);
 }
@@ -285,7 +289,9 @@ Key lerChavePfx(const QByteArray& bytes, const QByteArray& senha) {
 }  // namespace
 
 QString TPixCDPSPItau::GerarCertificadoCSR() {
-    if (!PixCD()) DispararExcecao(EPixException(QStringLiteral("Componente PSP não atribuido")));
+    if (!PixCD())
+        DispararExcecao(
+            EPixException(QCoreApplication::translate("PSPItau", "Componente PSP não atribuido")));
     QByteArray senha = m_senhaPFX.getBytes();
     Key chave;
     if (!ArquivoChavePrivada().isEmpty() && QFile::exists(ArquivoChavePrivada())) {
@@ -318,11 +324,11 @@ QString TPixCDPSPItau::GerarCertificadoCSR() {
          QStringLiteral("PixCD.DadosAutomacao.NomeAplicacao")}};
     for (const auto& [valor, nome] : exigidos)
         if (valor.trimmed().isEmpty())
-            DispararExcecao(
-                EPSPException(QStringLiteral("Propriedade %1 não atribuida").arg(nome)));
+            DispararExcecao(EPSPException(
+                QCoreApplication::translate("PSPItau", "Propriedade %1 não atribuida").arg(nome)));
     if (!chave)
-        DispararExcecao(
-            EPSPException(QStringLiteral("Chave privada do certificado não carregada")));
+        DispararExcecao(EPSPException(
+            QCoreApplication::translate("PSPItau", "Chave privada do certificado não carregada")));
 
     X509_REQ* req = X509_REQ_new();
     X509_REQ_set_version(req, 0);
@@ -339,7 +345,8 @@ QString TPixCDPSPItau::GerarCertificadoCSR() {
     X509_REQ_set_pubkey(req, chave.get());
     if (X509_REQ_sign(req, chave.get(), EVP_sha512()) <= 0) {
         X509_REQ_free(req);
-        falhaOpenSSL(QStringLiteral("Falha ao assinar a requisição de certificado"));
+        falhaOpenSSL(
+            QCoreApplication::translate("PSPItau", "Falha ao assinar a requisição de certificado"));
     }
     BIO* out = BIO_new(BIO_s_mem());
     PEM_write_bio_X509_REQ(out, req);
@@ -362,7 +369,9 @@ QString TPixCDPSPItau::EnviarCSR(const QString& url, const QString& csr) {
 }
 
 QString TPixCDPSPItau::SolicitarCertificado(const QString& tokenTemporario) {
-    if (!PixCD()) DispararExcecao(EPixException(QStringLiteral("Componente PSP não atribuido")));
+    if (!PixCD())
+        DispararExcecao(
+            EPixException(QCoreApplication::translate("PSPItau", "Componente PSP não atribuido")));
     if (!Producao()) VerificarAutenticacao();
     const QString url = URLSolicitacao();
     const QString csr = GerarCertificadoCSR();
@@ -370,8 +379,8 @@ QString TPixCDPSPItau::SolicitarCertificado(const QString& tokenTemporario) {
     const QString portador =
         tokenTemporario.trimmed().isEmpty() ? Token() : tokenTemporario.trimmed();
     if (!TokenAceitavel(portador))
-        DispararExcecao(
-            EPixHttpException(QStringLiteral("Token temporário com caracteres de controle.")));
+        DispararExcecao(EPixHttpException(QCoreApplication::translate(
+            "PSPItau", "Token temporário com caracteres de controle.")));
     if (!portador.isEmpty())
         AdicionarHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + portador,
                         true);
@@ -379,7 +388,9 @@ QString TPixCDPSPItau::SolicitarCertificado(const QString& tokenTemporario) {
 }
 
 QString TPixCDPSPItau::RenovarCertificado() {
-    if (!PixCD()) DispararExcecao(EPixException(QStringLiteral("Componente PSP não atribuido")));
+    if (!PixCD())
+        DispararExcecao(
+            EPixException(QCoreApplication::translate("PSPItau", "Componente PSP não atribuido")));
     if (!Producao()) VerificarAutenticacao();
     const QString url = URLRenovacao();
     const QString csr = GerarCertificadoCSR();

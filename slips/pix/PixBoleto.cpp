@@ -1,5 +1,7 @@
 #include "slips/pix/PixBoleto.h"
 
+#include <QCoreApplication>
+
 namespace korva::slips::pix {
 
 namespace {
@@ -24,7 +26,9 @@ qint64 idLocationNumerico(const QString& id) {
     bool ok = false;
     const qint64 v = id.trimmed().toLongLong(&ok);
     if (!ok)
-        throw EPixException(QStringLiteral("Id da Location inválido: \"%1\"").arg(id.left(40)));
+        throw EPixException(
+            QCoreApplication::translate("PixBoleto", "Id da Location inválido: \"%1\"")
+                .arg(id.left(40)));
     return v;
 }
 

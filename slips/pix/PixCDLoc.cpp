@@ -3,6 +3,7 @@
 #include "slips/pix/BRCode.h"
 #include "slips/pix/Validadores.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -40,7 +41,8 @@ void TPixRecebedor::setUF(const QString& v) {
 void TPixRecebedor::setCodCategoriaComerciante(int v) {
     if (v == m_mcc) return;
     if (v != 0 && (v < 100 || v > 9999))
-        throw EPixException(QStringLiteral("MCC fora da Faixa, 0100-9999"));
+        throw EPixException(
+            QCoreApplication::translate("PixCDLoc", "MCC fora da Faixa, 0100-9999"));
     m_mcc = v;
 }
 void TPixRecebedor::Clear() {
@@ -101,7 +103,9 @@ void TPixCDLoc::DispararExcecao(const EPixException& e) {
 
 QString TPixCDLoc::GerarQRCodeEstatico(double valor, const QString& infoAdicional,
                                        const QString& txId) {
-    if (!m_psp) DispararExcecao(EPixException(QStringLiteral("Componente PSP não atribuido")));
+    if (!m_psp)
+        DispararExcecao(
+            EPixException(QCoreApplication::translate("PixCDLoc", "Componente PSP não atribuido")));
     return GerarQRCodeEstatico(m_psp->ChavePIX(), valor, infoAdicional, txId);
 }
 
@@ -112,10 +116,12 @@ QString TPixCDLoc::GerarQRCodeEstatico(const QString& chavePix, double valor,
         QStringList{valorLog(valor), chavePix, infoAdicional, txId}.join(QStringLiteral(", ")) +
         QStringLiteral(" )"));
     QString erros;
-    if (Recebedor.Nome().isEmpty()) erros += QStringLiteral("Nome do Recebedor não informado\r\n");
+    if (Recebedor.Nome().isEmpty())
+        erros += QCoreApplication::translate("PixCDLoc", "Nome do Recebedor não informado\r\n");
     if (Recebedor.Cidade().isEmpty())
-        erros += QStringLiteral("Cidade do Recebedor não informada\r\n");
-    if (chavePix.isEmpty()) erros += QStringLiteral("Chave Pix não informada\r\n");
+        erros += QCoreApplication::translate("PixCDLoc", "Cidade do Recebedor não informada\r\n");
+    if (chavePix.isEmpty())
+        erros += QCoreApplication::translate("PixCDLoc", "Chave Pix não informada\r\n");
     if (DetectarTipoChave(chavePix) == TPIXTipoChave::tchNenhuma)
         erros += QStringLiteral("Chave Pix inválida\r\n");
     if (!erros.isEmpty()) DispararExcecao(EPixException(erros));
@@ -132,9 +138,10 @@ QString TPixCDLoc::GerarQRCodeDinamico(const QString& location, const QString& t
     if (valor > 0) linha += QStringLiteral(", ") + valorLog(valor);
     RegistrarLog(linha + QStringLiteral(" )"));
     QString erros;
-    if (Recebedor.Nome().isEmpty()) erros += QStringLiteral("Nome do Recebedor não informado\r\n");
+    if (Recebedor.Nome().isEmpty())
+        erros += QCoreApplication::translate("PixCDLoc", "Nome do Recebedor não informado\r\n");
     if (Recebedor.Cidade().isEmpty())
-        erros += QStringLiteral("Cidade do Recebedor não informada\r\n");
+        erros += QCoreApplication::translate("PixCDLoc", "Cidade do Recebedor não informada\r\n");
     if (!erros.isEmpty()) DispararExcecao(EPixException(erros));
     const QString r = GerarBRCodeDinamico({Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(),
                                            Recebedor.CodCategoriaComerciante()},

@@ -5,6 +5,7 @@
 #include "slips/pix/PixLocation.h"
 #include "slips/pix/Validadores.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
@@ -135,7 +136,8 @@ void TPixCDPSP::setChavePIX(const QString& chave) {
     const QString c = chave.trimmed();
     const TPIXTipoChave tipo = DetectarTipoChave(c);
     if (tipo == TPIXTipoChave::tchNenhuma)
-        throw EPixException(QStringLiteral("Chave Inválida: %1").arg(chave));
+        throw EPixException(
+            QCoreApplication::translate("PixCDPSP", "Chave Inválida: %1").arg(chave));
     m_chavePIX = c;
     m_tipoChave = tipo;
 }
@@ -201,7 +203,9 @@ QString TPixCDPSP::Trace(const QString& nome, const QStringList& args) const {
 }
 
 void TPixCDPSP::VerificarComponente() const {
-    if (!m_pixCD) throw EPixException(QStringLiteral("Componente PSP não atribuido"));
+    if (!m_pixCD)
+        throw EPixException(
+            QCoreApplication::translate("PixCDPSP", "Componente PSP não atribuido"));
 }
 
 void TPixCDPSP::AdicionarHeader(const QString& nome, const QString& valor, bool primeiro) {
@@ -236,8 +240,8 @@ bool TPixCDPSP::AutenticarManualmente() {
     QDateTime validade;
     OnAntesAutenticar(token, validade);
     if (!TokenAceitavel(token))
-        DispararExcecao(EPixHttpException(
-            QStringLiteral("Erro de Autenticação: o token informado tem caracteres de controle.")));
+        DispararExcecao(EPixHttpException(QCoreApplication::translate(
+            "PixCDPSP", "Erro de Autenticação: o token informado tem caracteres de controle.")));
     const bool ok = !token.isEmpty() && validade.isValid();
     m_autenticado = ok;
     if (ok) {
@@ -272,8 +276,9 @@ void TPixCDPSP::RenovarToken() {
 }
 
 QString TPixCDPSP::ObterURLAmbiente(TPixCDAmbienteLoc) {
-    throw EPixHttpException(QStringLiteral("Método %1 não implementado na Classe %2")
-                                .arg(QStringLiteral("ObterURLAmbiente"), ClassName()));
+    throw EPixHttpException(
+        QCoreApplication::translate("PixCDPSP", "Método %1 não implementado na Classe %2")
+            .arg(QStringLiteral("ObterURLAmbiente"), ClassName()));
 }
 
 void TPixCDPSP::ConfigurarHTTP() {
@@ -617,7 +622,9 @@ void TPixCDPSP::ChamarEventoQuandoReceberRespostaHttp(const QString& url, const 
 
 TPixEndPoint::TPixEndPoint(TPixCDPSP* psp, const QString& endPoint)
     : m_psp(psp), m_endPoint(endPoint) {
-    if (!psp) throw EPixException(QStringLiteral("Componente PSP não atribuido"));
+    if (!psp)
+        throw EPixException(
+            QCoreApplication::translate("PixCDPSP", "Componente PSP não atribuido"));
 }
 
 void TPixEndPoint::DefinirCorpo(const QString& method, QByteArray body) {

@@ -3,6 +3,8 @@
 #include "slips/pix/JsonPix.h"
 #include "slips/pix/Validadores.h"
 
+#include <QCoreApplication>
+
 namespace korva::slips::pix {
 
 namespace {
@@ -27,14 +29,17 @@ Json modalidadeJson(const TPIXModalidadeValor& m) {
 // copy-and-paste code that does not parse would print an unpayable QR code.
 void verificarResposta(const TPIXCobCompleta& c, const QString& txId, const QString& onde) {
     if (c.txid != txId)
-        throw EPixException(QStringLiteral("Resposta do PSP em %1 é de outra cobrança: txid "
-                                           "\"%2\" em vez de \"%3\".")
-                                .arg(onde, c.txid.left(40), txId));
+        throw EPixException(
+            QCoreApplication::translate("PixCobrancas",
+                                        "Resposta do PSP em %1 é de outra cobrança: txid "
+                                        "\"%2\" em vez de \"%3\".")
+                .arg(onde, c.txid.left(40), txId));
     if (!c.pixCopiaECola.trimmed().isEmpty()) {
         const QString p = ProblemaBRCode(c.pixCopiaECola.trimmed());
         if (!p.isEmpty())
             throw EPixException(
-                QStringLiteral("Resposta do PSP inválida em %1: pixCopiaECola recusado (%2).")
+                QCoreApplication::translate(
+                    "PixCobrancas", "Resposta do PSP inválida em %1: pixCopiaECola recusado (%2).")
                     .arg(onde, p));
     }
 }
@@ -98,7 +103,8 @@ void TPIXCobCompleta::LerJson(const Json& j, const QString& onde) {
     status = statusCobrancaDeTexto(st);
     if (!st.isEmpty() && status == TPIXStatusCobranca::stcNENHUM)
         throw EPixException(
-            QStringLiteral("Resposta do PSP inválida em %1: status desconhecido \"%2\".")
+            QCoreApplication::translate(
+                "PixCobrancas", "Resposta do PSP inválida em %1: status desconhecido \"%2\".")
                 .arg(onde, st.left(60)));
     if (const Json* l = json::Objeto(j, "loc", onde)) {
         loc.id = json::Inteiro(*l, "id", onde);
@@ -114,7 +120,9 @@ void TPIXCobCompleta::LerJson(const Json& j, const QString& onde) {
     if (const auto it = j.find("pix"); it != j.end() && !it->is_null()) {
         if (!it->is_array())
             throw EPixException(
-                QStringLiteral("Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.")
+                QCoreApplication::translate(
+                    "PixCobrancas",
+                    "Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.")
                     .arg(onde));
         for (const Json& p : *it) {
             if (!p.is_object()) continue;

@@ -2,6 +2,7 @@
 
 #include "slips/pix/BRCode.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 namespace korva::slips::pix {
@@ -29,7 +30,8 @@ TPIXDevedor devedor(const TCobranca& cob) {
     d.nome = cob.CompradorNome.trimmed();
     const QString doc = OnlyNumber(cob.CompradorDocumento);
     if (doc.isEmpty())
-        throw EPixException(QStringLiteral(
+        throw EPixException(QCoreApplication::translate(
+            "PixFuncoes",
             "Caso o Nome do Devedor seja Informado, é necessário informar CPF ou CNPJ"));
     if (doc.size() <= 11)
         d.cpf = doc;
@@ -44,7 +46,8 @@ TDadosQrCode resultadoCriado(TPixCDLoc& pixCD, const TPIXCobCompleta& c, const Q
     const QString location = c.loc.location.isEmpty() ? c.location : c.loc.location;
     if (r.QrCode.isEmpty()) {
         if (location.isEmpty())
-            throw EPixException(QStringLiteral(
+            throw EPixException(QCoreApplication::translate(
+                "PixFuncoes",
                 "Resposta do PSP inválida: a cobrança veio sem pixCopiaECola e sem Location."));
         r.QrCode = pixCD.GerarQRCodeDinamico(location);
     }

@@ -3,6 +3,8 @@
 #include "slips/pix/JsonPix.h"
 #include "slips/pix/PixCDLoc.h"
 
+#include <QCoreApplication>
+
 namespace korva::slips::pix {
 
 namespace {
@@ -25,9 +27,11 @@ void TPIXLocationCompleta::LerJson(const Json& j, const QString& onde) {
     criacao = json::DataHora(j, "criacao", onde);
     txId = json::Texto(j, "txid", onde);
     if (id <= 0 || location.isEmpty())
-        throw EPixException(QStringLiteral("Resposta do PSP inválida em %1: a Location veio sem "
-                                           "id ou sem endereço.")
-                                .arg(onde));
+        throw EPixException(
+            QCoreApplication::translate("PixLocation",
+                                        "Resposta do PSP inválida em %1: a Location veio sem "
+                                        "id ou sem endereço.")
+                .arg(onde));
 }
 
 TPixEndPointLoc::TPixEndPointLoc(TPixCDPSP* psp) : TPixEndPoint(psp, QStringLiteral("/loc")) {}
@@ -76,11 +80,13 @@ bool TPixEndPointLoc::ConsultarLocation(const QString& idLocation) {
     if (!Chamar(QStringLiteral("GET"), 200, resposta)) return false;
     m_completa.LerJson(json::Ler(resposta, EndPoint()), EndPoint());
     if (QString::number(m_completa.id) != idLocation.trimmed())
-        throw EPixException(QStringLiteral("Resposta do PSP em %1 é de outra Location: id %2 em "
-                                           "vez de %3.")
-                                .arg(EndPoint())
-                                .arg(m_completa.id)
-                                .arg(idLocation.left(20)));
+        throw EPixException(
+            QCoreApplication::translate("PixLocation",
+                                        "Resposta do PSP em %1 é de outra Location: id %2 em "
+                                        "vez de %3.")
+                .arg(EndPoint())
+                .arg(m_completa.id)
+                .arg(idLocation.left(20)));
     return true;
 }
 

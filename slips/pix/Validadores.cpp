@@ -3,6 +3,7 @@
 #include "platform/db/CpfCnpj.h"
 #include "slips/pix/BRCode.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ QString ValidarUF(const QString& uf) {
         QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"),
         QStringLiteral("SP"), QStringLiteral("SE"), QStringLiteral("TO")};
     if (ufs.contains(uf.toUpper())) return {};
-    return QStringLiteral("UF inválida: %1").arg(uf);
+    return QCoreApplication::translate("Validadores", "UF inválida: %1").arg(uf);
 }
 
 TPIXTipoChave DetectarTipoChave(const QString& chave) {
@@ -110,44 +111,54 @@ const QString* valorDe(const std::vector<std::pair<QString, QString>>& c, const 
 QString ProblemaBRCode(const QString& codigo) {
     for (QChar ch : codigo)
         if (ch.unicode() < 0x20 || ch.unicode() > 0x7E)
-            return QStringLiteral("caractere fora do ASCII imprimível");
+            return QCoreApplication::translate("Validadores", "caractere fora do ASCII imprimível");
     if (codigo.size() < 8 || !codigo.mid(codigo.size() - 8, 4).startsWith(QLatin1String("6304")))
-        return QStringLiteral("sem o CRC16 no fim");
+        return QCoreApplication::translate("Validadores", "sem o CRC16 no fim");
     const QString crc = CRC16BRCode(codigo.left(codigo.size() - 4).toLatin1());
     if (codigo.right(4).toUpper() != crc)
-        return QStringLiteral("CRC16 %1 em vez de %2").arg(codigo.right(4), crc);
+        return QCoreApplication::translate("Validadores", "CRC16 %1 em vez de %2")
+            .arg(codigo.right(4), crc);
     const auto c = campos(codigo);
-    if (!c) return QStringLiteral("campos mal formados");
+    if (!c) return QCoreApplication::translate("Validadores", "campos mal formados");
     if (c->empty() || c->front().first != QLatin1String("00") ||
         c->front().second != QLatin1String("01"))
-        return QStringLiteral("não começa pelo indicador de formato 000201");
+        return QCoreApplication::translate("Validadores",
+                                           "não começa pelo indicador de formato 000201");
     const QString* conta = valorDe(*c, "26");
     const auto sub = conta ? campos(*conta) : std::nullopt;
     const QString* gui = sub ? valorDe(*sub, "00") : nullptr;
     if (!gui || gui->compare(QLatin1String("BR.GOV.BCB.PIX"), Qt::CaseInsensitive) != 0)
-        return QStringLiteral("sem a conta PIX (campo 26)");
+        return QCoreApplication::translate("Validadores", "sem a conta PIX (campo 26)");
     if (!valorDe(*sub, "01") && !valorDe(*sub, "25"))
-        return QStringLiteral("a conta PIX não tem chave nem URL");
+        return QCoreApplication::translate("Validadores", "a conta PIX não tem chave nem URL");
     for (const char* id : {"52", "53", "58", "59", "60", "62"})
-        if (!valorDe(*c, id)) return QStringLiteral("falta o campo %1").arg(QLatin1String(id));
-    if (*valorDe(*c, "53") != QLatin1String("986")) return QStringLiteral("moeda não é o real");
-    if (!campos(*valorDe(*c, "62"))) return QStringLiteral("campo 62 mal formado");
+        if (!valorDe(*c, id))
+            return QCoreApplication::translate("Validadores", "falta o campo %1")
+                .arg(QLatin1String(id));
+    if (*valorDe(*c, "53") != QLatin1String("986"))
+        return QCoreApplication::translate("Validadores", "moeda não é o real");
+    if (!campos(*valorDe(*c, "62")))
+        return QCoreApplication::translate("Validadores", "campo 62 mal formado");
     return {};
 }
 
 void VerificarTxIdCobranca(const QString& txId) {
     if (txId.size() < 26 || txId.size() > 35 || !alfanumerico(txId))
-        throw EPixException(QStringLiteral("txid inválido para uma cobrança (%1): são de 26 a 35 "
-                                           "letras e dígitos")
-                                .arg(txId.left(40)));
+        throw EPixException(
+            QCoreApplication::translate("Validadores",
+                                        "txid inválido para uma cobrança (%1): são de 26 a 35 "
+                                        "letras e dígitos")
+                .arg(txId.left(40)));
 }
 
 void VerificarValorPix(double valor, const QString& campo) {
     if (!std::isfinite(valor) || valor <= 0 || texto::FormatarValor(valor).size() > 13)
-        throw EPixException(QStringLiteral("%1 inválido para o PIX (%2): positivo e com no máximo "
-                                           "13 caracteres")
-                                .arg(campo, std::isfinite(valor) ? texto::FormatarValor(valor)
-                                                                 : QStringLiteral("?")));
+        throw EPixException(
+            QCoreApplication::translate("Validadores",
+                                        "%1 inválido para o PIX (%2): positivo e com no máximo "
+                                        "13 caracteres")
+                .arg(campo,
+                     std::isfinite(valor) ? texto::FormatarValor(valor) : QStringLiteral("?")));
 }
 
 bool TokenAceitavel(const QString& token) {
