@@ -80,6 +80,8 @@ Trabalho textosTrabalho(const TBolTitulo& t, FormBoleto form) {
     return w;
 }
 
+QString documentoCedente(const TBolPessoa& c);
+
 QStringList listaInstrucoes(const TBolTitulo& t, const Trabalho& w, FormBoleto form) {
     QStringList r;
     const bool ordem329 = w.banco == QStringLiteral("329") && form == FormBoleto::Geral;
@@ -112,9 +114,10 @@ QStringList listaInstrucoes(const TBolTitulo& t, const Trabalho& w, FormBoleto f
         if (form != FormBoleto::SemRegistro)
             r << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") +
                      c.RazaoSocial;
-        r << c.RazaoSocial + QStringLiteral(" CNPJ: ") + c.NumeroCPFCGC;
-        r << e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral(" - ") + e.CEP.text() + u' ' +
-                 e.Bairro + u' ' + e.Cidade + u' ' + e.Estado.text();
+        r << c.RazaoSocial + u' ' + documentoCedente(c);
+        r << e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral(" - ") +
+                 db::FormataCep(e.CEP.text()) + u' ' + e.Bairro + u' ' + e.Cidade + u' ' +
+                 e.Estado.text();
     }
     return r;
 }
@@ -129,6 +132,15 @@ QString documento(const TBolPessoa& p) {
             break;
     }
     return p.NumeroCPFCGC;
+}
+
+// The beneficiary's document where the slip names it beside the name: CPF or CNPJ (the
+// alphanumeric one too) with its mask, as the payer's box shows it; a number of another kind
+// keeps the caption "CNPJ: " and reads as stored.
+QString documentoCedente(const TBolPessoa& c) {
+    if (c.TipoInscricao == TTipoInscricao::tiOutro)
+        return QStringLiteral("CNPJ: ") + c.NumeroCPFCGC;
+    return documento(c);
 }
 
 // Logo and bank name text of a section by the general form's table.
@@ -210,7 +222,7 @@ QString nomeCedente(const TBolTitulo& t, const Trabalho& w, bool com637) {
     if (com637 && w.correspondente == QStringLiteral("637"))
         return t.Cedente().NumeroCPFCGC.isEmpty()
                    ? nome
-                   : nome + QStringLiteral("      CNPJ: ") + t.Cedente().NumeroCPFCGC;
+                   : nome + QStringLiteral("      ") + documentoCedente(t.Cedente());
     return nome;
 }
 

@@ -114,7 +114,7 @@ TEST_F(PreencherBoleto, BankSpecificBoxes) {
         {"237", [](TBolTitulo& t) { t.Cedente().ContaBancaria.BancoCorrespondente = "707"; },
          "txtNomeCedente", "FRIGORÍFICO BOA VISTA LTDA / BANCO DAYCOVAL S.A"},
         {"237", [](TBolTitulo& t) { t.Cedente().ContaBancaria.BancoCorrespondente = "637"; },
-         "txtNomeCedente", "FRIGORÍFICO BOA VISTA LTDA      CNPJ: 11222333000181"},
+         "txtNomeCedente", "FRIGORÍFICO BOA VISTA LTDA      CNPJ: 11.222.333/0001-81"},
         {"748", {}, "txtCodigoBanco", "748-X"},
         {"329", {}, "txtCodigoBanco", "329-8"},
         {"094", {}, "txtCodigoBanco", "094-9"},
@@ -217,7 +217,7 @@ TEST_F(PreencherBoleto, InstructionLines) {
              t.Cedente().Endereco.Estado = QStringLiteral("MT");
          },
          {"própria", "Titulo cedido fiduciariamente, não pagar diretamente a Boa Vista",
-          "Boa Vista CNPJ: 11222333000181", "Rua A, 10 - 78000000 Centro Cuiabá MT"}},
+          "Boa Vista CNPJ: 11.222.333/0001-81", "Rua A, 10 - 78000-000 Centro Cuiabá MT"}},
     };
     for (const Caso& c : casos) {
         TBolTitulo t;
@@ -227,6 +227,64 @@ TEST_F(PreencherBoleto, InstructionLines) {
         const Boleto b = preencherBoleto(t, FormBoleto::Geral, kHoje);
         EXPECT_EQ(b.instrucoes, c.linhas) << c.banco;
         EXPECT_EQ(b.secao(SecaoBoleto::Recibo).instrucoes, c.linhas);
+    }
+}
+
+// The beneficiary's document beside its name (correspondent 637) and in the lines of a slip
+// ceded in trust (correspondent 320) shows with the mask of its kind, on every form and section
+// that prints it.
+TEST_F(PreencherBoleto, BeneficiaryDocumentWithItsMask) {
+    struct Caso {
+        TTipoInscricao tipo;
+        const char* numero;
+        const char* mostrado;  // empty: the name alone
+    } casos[] = {
+        {TTipoInscricao::tiPessoaJuridica, "11222333000181", "CNPJ: 11.222.333/0001-81"},
+        {TTipoInscricao::tiPessoaJuridica, "11.222.333/0001-81", "CNPJ: 11.222.333/0001-81"},
+        {TTipoInscricao::tiPessoaJuridica, "12abc34501de35", "CNPJ: 12.ABC.345/01DE-35"},
+        {TTipoInscricao::tiPessoaFisica, "52998224725", "CPF: 529.982.247-25"},
+        {TTipoInscricao::tiPessoaFisica, "1234567890", "CPF: 012.345.678-90"},
+        {TTipoInscricao::tiOutro, "ABC-123", "CNPJ: ABC-123"},
+        {TTipoInscricao::tiPessoaJuridica, "", ""},
+    };
+    const struct {
+        const char* banco;
+        FormBoleto form;
+        std::vector<SecaoBoleto> secoes;
+    } formas[] = {
+        {"237", FormBoleto::Geral, {kTres, kTres + 3}},
+        {"104", FormBoleto::Boleto104, {kTres, kTres + 3}},
+        {"021", FormBoleto::Boleto021, {SecaoBoleto::Ficha}},
+    };
+    for (const Caso& c : casos) {
+        for (const auto& f : formas) {
+            TBolTitulo t;
+            titulo(t, f.banco);
+            t.ImprimeFichaRegistro = TImprimeFichaRegistro::tSim;
+            t.Cedente().ContaBancaria.BancoCorrespondente = "637";
+            t.Cedente().TipoInscricao = c.tipo;
+            t.Cedente().NumeroCPFCGC = c.numero;
+            const Boleto b = preencherBoleto(t, f.form, kHoje);
+            const QString esperado =
+                *c.mostrado ? QStringLiteral("FRIGORÍFICO BOA VISTA LTDA      ") + c.mostrado
+                            : QStringLiteral("FRIGORÍFICO BOA VISTA LTDA");
+            for (SecaoBoleto s : f.secoes)
+                EXPECT_EQ(b.secao(s).valor("txtNomeCedente"), esperado)
+                    << c.numero << " " << f.banco << " " << int(s);
+        }
+        for (FormBoleto form : {FormBoleto::Geral, FormBoleto::SemRegistro}) {
+            TBolTitulo t;
+            titulo(t, form == FormBoleto::Geral ? "341" : "399-CNR");
+            t.Cedente().ContaBancaria.BancoCorrespondente = "320";
+            t.Cedente().RazaoSocial = "Boa Vista";
+            t.Cedente().TipoInscricao = c.tipo;
+            t.Cedente().NumeroCPFCGC = c.numero;
+            const QString linha = QStringLiteral("Boa Vista ") +
+                                  (*c.mostrado ? QString::fromUtf8(c.mostrado) : "CNPJ: ");
+            const Boleto b = preencherBoleto(t, escolherForm(t), kHoje);
+            EXPECT_EQ(b.form, form);
+            EXPECT_TRUE(b.instrucoes.contains(linha)) << c.numero << " " << linha.toStdString();
+        }
     }
 }
 

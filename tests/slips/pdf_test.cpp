@@ -61,6 +61,20 @@ TEST(BoletoPdf, EveryFullLayoutReadsBackFromThePage) {
     }
 }
 
+// The page the preview shows and the PDF holds carries the beneficiary's CNPJ with its mask.
+TEST(BoletoPdf, BeneficiaryDocumentReadsBackWithItsMask) {
+    TBolTitulo t;
+    exemplos::preencher(t, "237");
+    t.Cedente().ContaBancaria.BancoCorrespondente = "637";
+    QStringList instrucoes;
+    const QString pdf = t.GerarPDF(QString(), "A", instrucoes);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texto = rodar("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(texto.contains("CNPJ: 11.222.333/0001-81")) << texto;
+    EXPECT_FALSE(texto.contains("11222333000181")) << texto;
+    QFile::remove(pdf);
+}
+
 TEST(BoletoPdf, PixQrCodeReadsBackBesideTheBarCode) {
     TBolTitulo t;
     exemplos::preencher(t, "341");
