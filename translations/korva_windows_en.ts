@@ -9236,4 +9236,237 @@ Please Check!</translation>
             <translation>Invalid value to write out in words: %1</translation>
         </message>
     </context>
+    <context>
+        <name>AdiantamentoRegras</name>
+        <message>
+            <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+            <translation>ATTENTION: The settlements of this Purchase Order must be undone to add or change Advance(s)! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Este adiantamento está vinculado ao Título a Pagar Chave: %1. Valor, Data Pagamento e Favorecido não podem ser alterados! </source>
+            <translation>ATTENTION: This advance is linked to Payable Title Key: %1. Amount, Payment Date and Payee cannot be changed! </translation>
+        </message>
+        <message>
+            <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+            <translation>For PURCHASE ICMS, the Payee&apos;s data must be filled in correctly! </translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>Invalid ledger account, not of the company or not visible in the Finance Module! It must be set up in the Chart of Accounts! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+            <translation>ATTENTION: Bank does not exist or was not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+            <translation>ATTENTION: Payee&apos;s name not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s branch not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s current account not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Dígito da Conta Corrente do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s current account check digit not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Tipo Chave Pix do Favorecido não informada </source>
+            <translation>ATTENTION: Payee&apos;s Pix key type not given </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Chave Pix do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s Pix key not given! </translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave E-mail está incorreto! Por favor, verifique!</source>
+            <translation>The E-mail key format is incorrect! Please check!</translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!</source>
+            <translation>The CPF/CNPJ key format is incorrect! Please check!</translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave Telefone está incorreto! Por favor, verifique!</source>
+            <translation>The Phone key format is incorrect! Please check!</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).&#xd;Titulo a Pagar Chave: %1</source>
+            <translation>This advance cannot be deleted, as it is linked to a Payable Title that is Written Off (Paid).&#xd;Payable Title Key: %1</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar.&#xd;Titulo a Pagar Chave: %1</source>
+            <translation>This advance cannot be deleted, as it is linked to a Payable Title.&#xd;Payable Title Key: %1</translation>
+        </message>
+        <message>
+            <source>Este adiantamento está vinculado ao Título a Pagar Chave: %1, que não tem pagamentos.&#xd;Deseja excluir o título junto com o adiantamento?</source>
+            <translation>This advance is linked to Payable Title Key: %1, which has no payments.&#xd;Do you want to delete the title together with the advance?</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois o Título a Pagar Chave: %1 tem pagamentos (%2).</source>
+            <translation>This advance cannot be deleted, as Payable Title Key: %1 has payments (%2).</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdiantamentosOrdem</name>
+        <message>
+            <source>este adiantamento</source>
+            <translation>this advance</translation>
+        </message>
+        <message>
+            <source>Deseja incluir no cadastro de contas correntes?</source>
+            <translation>Do you want to add it to the current accounts register?</translation>
+        </message>
+        <message>
+            <source>pagamento bancário</source>
+            <translation>bank payment</translation>
+        </message>
+        <message>
+            <source>baixa por fatura</source>
+            <translation>write-off by invoice</translation>
+        </message>
+        <message>
+            <source>baixa por fatura em aprovação</source>
+            <translation>write-off by invoice awaiting approval</translation>
+        </message>
+        <message>
+            <source>compensação com adiantamento</source>
+            <translation>offset against an advance</translation>
+        </message>
+        <message>
+            <source>transação de baixa</source>
+            <translation>write-off transaction</translation>
+        </message>
+        <message>
+            <source>pagamento estornado</source>
+            <translation>reversed payment</translation>
+        </message>
+        <message>
+            <source>pagamento eletrônico</source>
+            <translation>electronic payment</translation>
+        </message>
+        <message>
+            <source>ressarcimento do adiantamento</source>
+            <translation>refund of the advance</translation>
+        </message>
+        <message>
+            <source>adiantamento de viagem</source>
+            <translation>travel advance</translation>
+        </message>
+    </context>
+    <context>
+        <name>FichaAdiantamento</name>
+        <message>
+            <source>Adiantamento Ordem Compra Matéria-Prima</source>
+            <translation>Raw Material Purchase Order Advance</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReciboAdiantamento</name>
+        <message>
+            <source>Recibo</source>
+            <translation>Receipt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraAdiantamento</name>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+            <translation>Attention! The Payee&apos;s Current Account is Inactive in the Supplier Register! It cannot be used, please check.</translation>
+        </message>
+        <message>
+            <source>Este Banco não existe!</source>
+            <translation>This Bank does not exist!</translation>
+        </message>
+        <message>
+            <source>Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!</source>
+            <translation>This Payment Method cannot be used because Supplier %1 has an incomplete Payment Preference and Bank Data! Please fill in this information in the Entity / Supplier Register to continue!</translation>
+        </message>
+        <message>
+            <source>Atenção! Nome do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s name not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Tipo Chave Pix do Favorecido não informada!</source>
+            <translation>Attention! Payee&apos;s Pix key type not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Chave Pix do Favorecido não informada!</source>
+            <translation>Attention! Payee&apos;s Pix key not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Banco do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s bank not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Agência do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s branch not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s current account not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Conta Corrente do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s current account check digit not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Pecuarista não possui Cadastro de Fornecedor! A conta não foi atualizada no Cadastro do Fornecedor.</source>
+            <translation>Attention! The Rancher has no Supplier Register! The account was not updated in the Supplier Register.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>Este Banco não existe!</source>
+            <translation>This Bank does not exist!</translation>
+        </message>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+            <translation>Attention! The Payee&apos;s Current Account is Inactive in the Supplier Register! It cannot be used, please check.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>esta conta bancária do acerto</source>
+            <translation>this bank account of the settlement</translation>
+        </message>
+        <message>
+            <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+            <translation>Do you really want to delete the selected payee bank account?</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+            <translation>ATTENTION: Bank does not exist or was not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+            <translation>ATTENTION: Payee&apos;s name not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s branch not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s current account not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Esta conta bancária já está vinculada à Ordem de Compra! </source>
+            <translation>ATTENTION: This bank account is already linked to the Purchase Order! </translation>
+        </message>
+        <message>
+            <source>Corrente</source>
+            <translation>Checking</translation>
+        </message>
+        <message>
+            <source>Poupança</source>
+            <translation>Savings</translation>
+        </message>
+    </context>
 </TS>

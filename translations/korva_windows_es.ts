@@ -9236,4 +9236,237 @@ Favor Verificar!</translation>
             <translation>Valor inválido para escribir por extenso: %1</translation>
         </message>
     </context>
+    <context>
+        <name>AdiantamentoRegras</name>
+        <message>
+            <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+            <translation>ATENCIÓN: ¡Es necesario deshacer las liquidaciones de esta Orden de Compra para incluir o modificar Anticipo(s)! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Este adiantamento está vinculado ao Título a Pagar Chave: %1. Valor, Data Pagamento e Favorecido não podem ser alterados! </source>
+            <translation>ATENCIÓN: Este anticipo está vinculado al Título a Pagar Clave: %1. ¡Valor, Fecha de Pago y Beneficiario no pueden modificarse! </translation>
+        </message>
+        <message>
+            <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+            <translation>¡Para ICMS de COMPRA, es necesario que los datos del Beneficiario estén completados correctamente! </translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro de Plan de Cuentas! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+            <translation>ATENCIÓN: ¡Banco inexistente o no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+            <translation>ATENCIÓN: ¡Nombre del Beneficiario no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Agencia del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Cuenta Corriente del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Dígito da Conta Corrente do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Dígito de la Cuenta Corriente del Beneficiario no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Tipo Chave Pix do Favorecido não informada </source>
+            <translation>ATENCIÓN: Tipo de Clave Pix del Beneficiario no informado </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Chave Pix do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Clave Pix del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave E-mail está incorreto! Por favor, verifique!</source>
+            <translation>¡El formato de la clave tipo E-mail es incorrecto! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!</source>
+            <translation>¡El formato de la clave tipo CPF/CNPJ es incorrecto! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave Telefone está incorreto! Por favor, verifique!</source>
+            <translation>¡El formato de la clave tipo Teléfono es incorrecto! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).&#xd;Titulo a Pagar Chave: %1</source>
+            <translation>Este anticipo no puede borrarse, pues está vinculado a un Título a Pagar Dado de Baja (Liquidado).&#xd;Título a Pagar Clave: %1</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar.&#xd;Titulo a Pagar Chave: %1</source>
+            <translation>Este anticipo no puede borrarse, pues está vinculado a un Título a Pagar.&#xd;Título a Pagar Clave: %1</translation>
+        </message>
+        <message>
+            <source>Este adiantamento está vinculado ao Título a Pagar Chave: %1, que não tem pagamentos.&#xd;Deseja excluir o título junto com o adiantamento?</source>
+            <translation>Este anticipo está vinculado al Título a Pagar Clave: %1, que no tiene pagos.&#xd;¿Desea borrar el título junto con el anticipo?</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois o Título a Pagar Chave: %1 tem pagamentos (%2).</source>
+            <translation>Este anticipo no puede borrarse, pues el Título a Pagar Clave: %1 tiene pagos (%2).</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdiantamentosOrdem</name>
+        <message>
+            <source>este adiantamento</source>
+            <translation>este anticipo</translation>
+        </message>
+        <message>
+            <source>Deseja incluir no cadastro de contas correntes?</source>
+            <translation>¿Desea incluir en el registro de cuentas corrientes?</translation>
+        </message>
+        <message>
+            <source>pagamento bancário</source>
+            <translation>pago bancario</translation>
+        </message>
+        <message>
+            <source>baixa por fatura</source>
+            <translation>baja por factura</translation>
+        </message>
+        <message>
+            <source>baixa por fatura em aprovação</source>
+            <translation>baja por factura en aprobación</translation>
+        </message>
+        <message>
+            <source>compensação com adiantamento</source>
+            <translation>compensación con anticipo</translation>
+        </message>
+        <message>
+            <source>transação de baixa</source>
+            <translation>transacción de baja</translation>
+        </message>
+        <message>
+            <source>pagamento estornado</source>
+            <translation>pago revertido</translation>
+        </message>
+        <message>
+            <source>pagamento eletrônico</source>
+            <translation>pago electrónico</translation>
+        </message>
+        <message>
+            <source>ressarcimento do adiantamento</source>
+            <translation>reembolso del anticipo</translation>
+        </message>
+        <message>
+            <source>adiantamento de viagem</source>
+            <translation>anticipo de viaje</translation>
+        </message>
+    </context>
+    <context>
+        <name>FichaAdiantamento</name>
+        <message>
+            <source>Adiantamento Ordem Compra Matéria-Prima</source>
+            <translation>Anticipo Orden de Compra Materia Prima</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReciboAdiantamento</name>
+        <message>
+            <source>Recibo</source>
+            <translation>Recibo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraAdiantamento</name>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+            <translation>¡Atención! ¡La Cuenta Corriente del Beneficiario está Inactiva en el Registro de Proveedor! No puede utilizarse, por favor verifique.</translation>
+        </message>
+        <message>
+            <source>Este Banco não existe!</source>
+            <translation>¡Este Banco no existe!</translation>
+        </message>
+        <message>
+            <source>Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!</source>
+            <translation>¡No es posible utilizar esta Forma de Pago porque el Proveedor %1 tiene la Preferencia de Pago y los Datos Bancarios incompletos! ¡Por favor, complete esta información en el Registro de la Entidad / Proveedor para continuar!</translation>
+        </message>
+        <message>
+            <source>Atenção! Nome do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Nombre del Beneficiario no informado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Tipo Chave Pix do Favorecido não informada!</source>
+            <translation>¡Atención! ¡Tipo de Clave Pix del Beneficiario no informado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Chave Pix do Favorecido não informada!</source>
+            <translation>¡Atención! ¡Clave Pix del Beneficiario no informada!</translation>
+        </message>
+        <message>
+            <source>Atenção! Banco do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Banco del Beneficiario no informado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Agência do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Agencia del Beneficiario no informada!</translation>
+        </message>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Cuenta Corriente del Beneficiario no informada!</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Conta Corrente do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Dígito de la Cuenta Corriente del Beneficiario no informado!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Pecuarista não possui Cadastro de Fornecedor! A conta não foi atualizada no Cadastro do Fornecedor.</source>
+            <translation>¡Atención! ¡El Ganadero no tiene Registro de Proveedor! La cuenta no fue actualizada en el Registro del Proveedor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>Este Banco não existe!</source>
+            <translation>¡Este Banco no existe!</translation>
+        </message>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+            <translation>¡Atención! ¡La Cuenta Corriente del Beneficiario está Inactiva en el Registro de Proveedor! No puede utilizarse, por favor verifique.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>esta conta bancária do acerto</source>
+            <translation>esta cuenta bancaria de la liquidación</translation>
+        </message>
+        <message>
+            <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+            <translation>¿Desea realmente borrar la cuenta bancaria del beneficiario seleccionada?</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+            <translation>ATENCIÓN: ¡Banco inexistente o no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+            <translation>ATENCIÓN: ¡Nombre del Beneficiario no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Agencia del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Cuenta Corriente del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Esta conta bancária já está vinculada à Ordem de Compra! </source>
+            <translation>ATENCIÓN: ¡Esta cuenta bancaria ya está vinculada a la Orden de Compra! </translation>
+        </message>
+        <message>
+            <source>Corrente</source>
+            <translation>Corriente</translation>
+        </message>
+        <message>
+            <source>Poupança</source>
+            <translation>Ahorro</translation>
+        </message>
+    </context>
 </TS>
