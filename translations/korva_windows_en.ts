@@ -9469,4 +9469,73 @@ Please Check!</translation>
             <translation>Savings</translation>
         </message>
     </context>
+    <context>
+        <name>Reprogramacao</name>
+        <message>
+            <source>É obrigatório informar a Nova Data de Abate!</source>
+            <translation>The New Slaughter Date is required!</translation>
+        </message>
+        <message>
+            <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+            <translation>The New Slaughter Date cannot be earlier than TODAY!</translation>
+        </message>
+        <message>
+            <source>É obrigatório informar a Data Embarque!</source>
+            <translation>The Shipping Date is required!</translation>
+        </message>
+        <message>
+            <source>A Data Embarque não pode ser menor que HOJE!</source>
+            <translation>The Shipping Date cannot be earlier than TODAY!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+            <translation>Operation not allowed! The slaughter of the Purchase Order has already started!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+            <translation>Operation not allowed! The Futures Market Negotiation has already been accepted by the producer!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+        <message>
+            <source>É Necessário informar a Data do Abate!</source>
+            <translation>The Slaughter Date must be given!</translation>
+        </message>
+        <message>
+            <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+            <translation>Do you want to Close the Slaughter Schedule Forecast?</translation>
+        </message>
+        <message>
+            <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+            <translation>Do you want to Reopen the Slaughter Schedule Forecast?</translation>
+        </message>
+        <message>
+            <source>Não possui ordem de compra para esta data informada!</source>
+            <translation>There is no purchase order for the given date!</translation>
+        </message>
+        <message>
+            <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+            <translation>All Purchase Orders must be closed, approved or received! </translation>
+        </message>
+        <message>
+            <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+            <translation>The slaughter forecast cannot be reopened, as the schedule is already closed! </translation>
+        </message>
+        <message>
+            <source>Erro ao Fechar Escala: %1</source>
+            <translation>Error Closing Schedule: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraReprogramar</name>
+        <message>
+            <source>Deseja mover a ordem de compra para nova data informada?</source>
+            <translation>Do you want to move the purchase order to the new date given?</translation>
+        </message>
+        <message>
+            <source>Falha ao Reprogramar a Ordem de Compra!&#xd;Erro: %1</source>
+            <translation>Failed to Reschedule the Purchase Order!&#xd;Error: %1</translation>
+        </message>
+    </context>
 </TS>

@@ -9469,4 +9469,73 @@ Favor Verificar!</translation>
             <translation>Ahorro</translation>
         </message>
     </context>
+    <context>
+        <name>Reprogramacao</name>
+        <message>
+            <source>É obrigatório informar a Nova Data de Abate!</source>
+            <translation>¡Es obligatorio informar la Nueva Fecha de Faena!</translation>
+        </message>
+        <message>
+            <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+            <translation>¡La Nueva Fecha de Faena no puede ser anterior a HOY!</translation>
+        </message>
+        <message>
+            <source>É obrigatório informar a Data Embarque!</source>
+            <translation>¡Es obligatorio informar la Fecha de Embarque!</translation>
+        </message>
+        <message>
+            <source>A Data Embarque não pode ser menor que HOJE!</source>
+            <translation>¡La Fecha de Embarque no puede ser anterior a HOY!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+            <translation>¡Operación no permitida! ¡La Faena de la Orden de Compra ya fue iniciada!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+            <translation>¡Operación no permitida! ¡La Negociación de Mercado Futuro ya fue aceptada por el productor!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+        <message>
+            <source>É Necessário informar a Data do Abate!</source>
+            <translation>¡Es Necesario informar la Fecha de Faena!</translation>
+        </message>
+        <message>
+            <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+            <translation>¿Desea Cerrar la Previsión de la Escala de Faena?</translation>
+        </message>
+        <message>
+            <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+            <translation>¿Desea Reabrir la Previsión de la Escala de Faena?</translation>
+        </message>
+        <message>
+            <source>Não possui ordem de compra para esta data informada!</source>
+            <translation>¡No hay orden de compra para la fecha informada!</translation>
+        </message>
+        <message>
+            <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+            <translation>¡Es Necesario que todas las Órdenes de Compra estén cerradas, aprobadas o recibidas! </translation>
+        </message>
+        <message>
+            <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+            <translation>¡No se permite reabrir la previsión de faena, pues la escala ya está cerrada! </translation>
+        </message>
+        <message>
+            <source>Erro ao Fechar Escala: %1</source>
+            <translation>Error al Cerrar Escala: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraReprogramar</name>
+        <message>
+            <source>Deseja mover a ordem de compra para nova data informada?</source>
+            <translation>¿Desea mover la orden de compra a la nueva fecha informada?</translation>
+        </message>
+        <message>
+            <source>Falha ao Reprogramar a Ordem de Compra!&#xd;Erro: %1</source>
+            <translation>¡Falla al Reprogramar la Orden de Compra!&#xd;Error: %1</translation>
+        </message>
+    </context>
 </TS>
