@@ -9538,4 +9538,199 @@ Please Check!</translation>
             <translation>Failed to Reschedule the Purchase Order!&#xd;Error: %1</translation>
         </message>
     </context>
+    <context>
+        <name>LiberacaoFaturamento</name>
+        <message>
+            <source>&#xd;Processo Interrompido</source>
+            <translation>&#xd;Process Interrupted</translation>
+        </message>
+        <message>
+            <source>Atenção! Ordem de Compra não liberada para acerto, verifique na aba Preço Contratual.</source>
+            <translation>Attention! Purchase Order not released for settlement, check the Contract Price tab.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Não existe negociação de desconto cadastrada para a &#xd;Espécie: %1&#xd;Classificação: %2&#xd;Tipificação: %3&#xd;Qualidade: %4</source>
+            <translation>Operation not allowed! There is no discount negotiation registered for &#xd;Species: %1&#xd;Classification: %2&#xd;Typification: %3&#xd;Quality: %4</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.</source>
+            <translation>There is a Classification without a Unit Price or with a Unit Price less than or equal to zero.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Espécie Nota Preenchida.</source>
+            <translation>There is a Classification without an Invoice Species.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Espécie Pauta Preenchida.</source>
+            <translation>There is a Classification without a Reference Species.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Desconto Preenchido.</source>
+            <translation>There is a Classification without a Discount.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero.</source>
+            <translation>There is a Classification without a Net Weight or with a Net Weight less than or equal to zero.</translation>
+        </message>
+        <message>
+            <source>Quantidades divergentes entre peso vivo e peso morto da Espécie %1.</source>
+            <translation>Live weight and carcass weight quantities differ for Species %1.</translation>
+        </message>
+        <message>
+            <source>É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!</source>
+            <translation>The Commission Amount must be given to release the Purchase Order for Invoicing!</translation>
+        </message>
+        <message>
+            <source>Existe Espécie Pauta diferente da Espécie Abatida.</source>
+            <translation>There is a Reference Species different from the Slaughtered Species.</translation>
+        </message>
+        <message>
+            <source>Tipificação das Pesagens não informada.</source>
+            <translation>Typification of the weighings not given.</translation>
+        </message>
+        <message>
+            <source>Deseja liberar a ordem de compra para o faturamento?</source>
+            <translation>Do you want to release the purchase order for invoicing?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer a liberação da ordem de compra para o faturamento?</source>
+            <translation>Do you want to undo the release of the purchase order for invoicing?</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoteAbateCalculo</name>
+        <message>
+            <source>Informe um valor!</source>
+            <translation>Enter a value!</translation>
+        </message>
+        <message>
+            <source>O valor não pode ser negativo!</source>
+            <translation>The value cannot be negative!</translation>
+        </message>
+        <message>
+            <source>Informe um número inteiro!</source>
+            <translation>Enter a whole number!</translation>
+        </message>
+        <message>
+            <source>O valor aceita no máximo %1 casas decimais!</source>
+            <translation>The value takes at most %1 decimal places!</translation>
+        </message>
+        <message>
+            <source>O desconto não pode ser maior que o peso!</source>
+            <translation>The discount cannot be greater than the weight!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+            <translation>Attention! No Destination is set for Animals Dead in Transit in the Cattle Purchase Parameters! Check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+            <translation>Attention! No Destination is set for Animals Dead in Holding in the Cattle Purchase Parameters! Check!</translation>
+        </message>
+        <message>
+            <source>&quot;Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+            <translation>&quot;Attention! The number of animals dead in holding does not match the weighings registered for this Lot! Check!</translation>
+        </message>
+        <message>
+            <source>&quot;Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+            <translation>&quot;Attention! The number of animals dead in Transit does not match the weighings registered for this Lot! Check!</translation>
+        </message>
+        <message>
+            <source>&quot;Operação não permitida! Quantidade de animais Pesadas(%1) ultrapassou a quantidade Recebida(%2)!</source>
+            <translation>&quot;Operation not allowed! Number of animals Weighed(%1) exceeded the number Received(%2)!</translation>
+        </message>
+        <message>
+            <source>Quantidade maior que a permitida! </source>
+            <translation>Quantity greater than allowed! </translation>
+        </message>
+    </context>
+    <context>
+        <name>LoteAbateDados</name>
+        <message>
+            <source>&quot;Altera Escala do Abate&quot;</source>
+            <translation>&quot;Change Slaughter Schedule&quot;</translation>
+        </message>
+        <message>
+            <source>A gravação não confere a versão do registro (:%1)</source>
+            <translation>The save does not check the record version (:%1)</translation>
+        </message>
+        <message>
+            <source>Esta Ordem de Compra já foi recebida.&#xd;Caso deseje incluir um novo lote, faça através do programa %1</source>
+            <translation>This Purchase Order has already been received.&#xd;To add a new lot, use the program %1</translation>
+        </message>
+        <message>
+            <source>Já existe um Lote Abate lançado para esta Ordem de Compra&#xd;Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, através do programa %1</source>
+            <translation>A Slaughter Lot has already been entered for this Purchase Order&#xd;A new lot can only be added after the Cattle Reception, through the program %1</translation>
+        </message>
+        <message>
+            <source>Atenção!! &#xd;&#xd;Este lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.</source>
+            <translation>Attention!! &#xd;&#xd;This lot cannot be released for invoicing, as it was not closed at Slaughter.</translation>
+        </message>
+        <message>
+            <source>Atenção!! O Lote já foi encerrado.</source>
+            <translation>Attention!! The Lot has already been closed.</translation>
+        </message>
+        <message>
+            <source>Atenção!&#xd;&#xd;Existe Curral não alocado para o Abate:&#xd;%1&#xd;&#xd;Verifique a Escala do Abate!</source>
+            <translation>Attention!&#xd;&#xd;There is a Pen not allocated for Slaughter:&#xd;%1&#xd;&#xd;Check the Slaughter Schedule!</translation>
+        </message>
+        <message>
+            <source>Confirma o cancelamento do Lote %1?</source>
+            <translation>Confirm cancelling Lot %1?</translation>
+        </message>
+        <message>
+            <source>Confirma o retono do Lote %1?</source>
+            <translation>Confirm returning Lot %1?</translation>
+        </message>
+        <message>
+            <source>Atenção! O Lote %1 foi alterado por outro usuário. Verifique!</source>
+            <translation>Attention! Lot %1 was changed by another user. Check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote Liberado para Faturamento!</source>
+            <translation>Attention! Operation not allowed, the negotiation data cannot be changed with the Lot Released for Invoicing!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
+            <translation>Attention! The information cannot be changed as the lot has already been released for Invoicing. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! O preço desta linha foi alterado por outro usuário. Verifique!</source>
+            <translation>Attention! The price of this line was changed by another user. Check!</translation>
+        </message>
+        <message>
+            <source>Para alterar o Valor unitário, é necessário informar a Justificativa! </source>
+            <translation>To change the Unit price, the Justification must be given! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>É necessário informar a Justificativa! </source>
+            <translation>The Justification must be given! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Não há dados para impressão do relatório!</source>
+            <translation>There is no data to print the report!</translation>
+        </message>
+        <message>
+            <source>ABATIDO</source>
+            <translation>SLAUGHTERED</translation>
+        </message>
+        <message>
+            <source>CURRAL</source>
+            <translation>PEN</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+    </context>
 </TS>

@@ -9538,4 +9538,199 @@ Favor Verificar!</translation>
             <translation>¡Falla al Reprogramar la Orden de Compra!&#xd;Error: %1</translation>
         </message>
     </context>
+    <context>
+        <name>LiberacaoFaturamento</name>
+        <message>
+            <source>&#xd;Processo Interrompido</source>
+            <translation>&#xd;Proceso Interrumpido</translation>
+        </message>
+        <message>
+            <source>Atenção! Ordem de Compra não liberada para acerto, verifique na aba Preço Contratual.</source>
+            <translation>¡Atención! Orden de Compra no liberada para liquidación, verifique en la pestaña Precio Contractual.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Não existe negociação de desconto cadastrada para a &#xd;Espécie: %1&#xd;Classificação: %2&#xd;Tipificação: %3&#xd;Qualidade: %4</source>
+            <translation>¡Operación no permitida! No existe negociación de descuento registrada para la &#xd;Especie: %1&#xd;Clasificación: %2&#xd;Tipificación: %3&#xd;Calidad: %4</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.</source>
+            <translation>Existe Clasificación sin Valor Unitario completado o con Valor Unitario menor o igual a cero.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Espécie Nota Preenchida.</source>
+            <translation>Existe Clasificación sin Especie Nota completada.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Espécie Pauta Preenchida.</source>
+            <translation>Existe Clasificación sin Especie Pauta completada.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Desconto Preenchido.</source>
+            <translation>Existe Clasificación sin Descuento completado.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero.</source>
+            <translation>Existe Clasificación sin Peso Neto completado o con Peso Neto menor o igual a cero.</translation>
+        </message>
+        <message>
+            <source>Quantidades divergentes entre peso vivo e peso morto da Espécie %1.</source>
+            <translation>Cantidades divergentes entre peso vivo y peso muerto de la Especie %1.</translation>
+        </message>
+        <message>
+            <source>É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!</source>
+            <translation>¡Es necesario informar el Valor de la Comisión para poder liberar la Orden de Compra para Facturación!</translation>
+        </message>
+        <message>
+            <source>Existe Espécie Pauta diferente da Espécie Abatida.</source>
+            <translation>Existe Especie Pauta diferente de la Especie Faenada.</translation>
+        </message>
+        <message>
+            <source>Tipificação das Pesagens não informada.</source>
+            <translation>Tipificación de los Pesajes no informada.</translation>
+        </message>
+        <message>
+            <source>Deseja liberar a ordem de compra para o faturamento?</source>
+            <translation>¿Desea liberar la orden de compra para la facturación?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer a liberação da ordem de compra para o faturamento?</source>
+            <translation>¿Desea deshacer la liberación de la orden de compra para la facturación?</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoteAbateCalculo</name>
+        <message>
+            <source>Informe um valor!</source>
+            <translation>¡Informe un valor!</translation>
+        </message>
+        <message>
+            <source>O valor não pode ser negativo!</source>
+            <translation>¡El valor no puede ser negativo!</translation>
+        </message>
+        <message>
+            <source>Informe um número inteiro!</source>
+            <translation>¡Informe un número entero!</translation>
+        </message>
+        <message>
+            <source>O valor aceita no máximo %1 casas decimais!</source>
+            <translation>¡El valor acepta como máximo %1 decimales!</translation>
+        </message>
+        <message>
+            <source>O desconto não pode ser maior que o peso!</source>
+            <translation>¡El descuento no puede ser mayor que el peso!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+            <translation>¡Atención! ¡No existe Destino configurado para Animales Muertos en Viaje en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+            <translation>¡Atención! ¡No existe Destino configurado para Animales Muertos en Secuestro en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>&quot;Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+            <translation>&quot;¡Atención! ¡La cantidad de animales muertos en secuestro no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>&quot;Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+            <translation>&quot;¡Atención! ¡La cantidad de animales muertos en Viaje no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>&quot;Operação não permitida! Quantidade de animais Pesadas(%1) ultrapassou a quantidade Recebida(%2)!</source>
+            <translation>&quot;¡Operación no permitida! ¡Cantidad de animales Pesados(%1) superó la cantidad Recibida(%2)!</translation>
+        </message>
+        <message>
+            <source>Quantidade maior que a permitida! </source>
+            <translation>¡Cantidad mayor que la permitida! </translation>
+        </message>
+    </context>
+    <context>
+        <name>LoteAbateDados</name>
+        <message>
+            <source>&quot;Altera Escala do Abate&quot;</source>
+            <translation>&quot;Modifica Escala de Faena&quot;</translation>
+        </message>
+        <message>
+            <source>A gravação não confere a versão do registro (:%1)</source>
+            <translation>La grabación no compara la versión del registro (:%1)</translation>
+        </message>
+        <message>
+            <source>Esta Ordem de Compra já foi recebida.&#xd;Caso deseje incluir um novo lote, faça através do programa %1</source>
+            <translation>Esta Orden de Compra ya fue recibida.&#xd;Si desea incluir un nuevo lote, hágalo a través del programa %1</translation>
+        </message>
+        <message>
+            <source>Já existe um Lote Abate lançado para esta Ordem de Compra&#xd;Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, através do programa %1</source>
+            <translation>Ya existe un Lote de Faena registrado para esta Orden de Compra&#xd;Si desea incluir un nuevo lote, solo será posible después de la Recepción del Ganado, a través del programa %1</translation>
+        </message>
+        <message>
+            <source>Atenção!! &#xd;&#xd;Este lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.</source>
+            <translation>¡¡Atención!! &#xd;&#xd;Este lote no puede liberarse para la facturación, pues no fue cerrado en la Faena.</translation>
+        </message>
+        <message>
+            <source>Atenção!! O Lote já foi encerrado.</source>
+            <translation>¡¡Atención!! El Lote ya fue cerrado.</translation>
+        </message>
+        <message>
+            <source>Atenção!&#xd;&#xd;Existe Curral não alocado para o Abate:&#xd;%1&#xd;&#xd;Verifique a Escala do Abate!</source>
+            <translation>¡Atención!&#xd;&#xd;Existe Corral no asignado para la Faena:&#xd;%1&#xd;&#xd;¡Verifique la Escala de Faena!</translation>
+        </message>
+        <message>
+            <source>Confirma o cancelamento do Lote %1?</source>
+            <translation>¿Confirma la cancelación del Lote %1?</translation>
+        </message>
+        <message>
+            <source>Confirma o retono do Lote %1?</source>
+            <translation>¿Confirma el retorno del Lote %1?</translation>
+        </message>
+        <message>
+            <source>Atenção! O Lote %1 foi alterado por outro usuário. Verifique!</source>
+            <translation>¡Atención! El Lote %1 fue modificado por otro usuario. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote Liberado para Faturamento!</source>
+            <translation>¡Atención! Operación no permitida, ¡los datos de la negociación no pueden modificarse con el Lote Liberado para Facturación!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
+            <translation>¡Atención! No es posible modificar la información pues el lote ya fue liberado para la Facturación. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! O preço desta linha foi alterado por outro usuário. Verifique!</source>
+            <translation>¡Atención! El precio de esta línea fue modificado por otro usuario. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Para alterar o Valor unitário, é necessário informar a Justificativa! </source>
+            <translation>¡Para modificar el Valor unitario, es necesario informar la Justificación! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>É necessário informar a Justificativa! </source>
+            <translation>¡Es necesario informar la Justificación! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Não há dados para impressão do relatório!</source>
+            <translation>¡No hay datos para la impresión del informe!</translation>
+        </message>
+        <message>
+            <source>ABATIDO</source>
+            <translation>FAENADO</translation>
+        </message>
+        <message>
+            <source>CURRAL</source>
+            <translation>CORRAL</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+    </context>
 </TS>
