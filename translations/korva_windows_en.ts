@@ -9733,4 +9733,65 @@ Please Check!</translation>
             <translation>No</translation>
         </message>
     </context>
+    <context>
+        <name>TF_OrdemCompraPropriedadeRecebimento</name>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Rancher is inactive in the System. Check the Entity Register! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>The selected Code is not a valid rancher! </translation>
+        </message>
+        <message>
+            <source>Informe o pecuarista!!</source>
+            <translation>Enter the rancher!!</translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: %1</source>
+            <translation>Attention! Rural Property Blocked!&#xd;Reason: %1</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+            <translation>Operation not allowed! Purchase Order Released for Invoicing!</translation>
+        </message>
+        <message>
+            <source>Informe a Ordem de Recebimento!</source>
+            <translation>Enter the Reception Order!</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraDocumentos</name>
+        <message>
+            <source>Deseja enviar a Ordem de Compra %1 por e-mail ao Fornecedor?</source>
+            <translation>Do you want to send Purchase Order %1 by e-mail to the Supplier?</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o mail do comprador.</source>
+            <translation>The buyer&apos;s e-mail must be set up.</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o mail do fornecedor %1.</source>
+            <translation>The e-mail of supplier %1 must be set up.</translation>
+        </message>
+        <message>
+            <source>Problemas no envio do e-mail...</source>
+            <translation>Problems sending the e-mail...</translation>
+        </message>
+        <message>
+            <source>Problemas no envio do e-mail do fornecedor ...</source>
+            <translation>Problems sending the supplier&apos;s e-mail ...</translation>
+        </message>
+    </context>
 </TS>

@@ -9733,4 +9733,65 @@ Favor Verificar!</translation>
             <translation>No</translation>
         </message>
     </context>
+    <context>
+        <name>TF_OrdemCompraPropriedadeRecebimento</name>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+        </message>
+        <message>
+            <source>Informe o pecuarista!!</source>
+            <translation>¡¡Informe el ganadero!!</translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: %1</source>
+            <translation>¡Atención! ¡Propiedad Rural Bloqueada!&#xd;Motivo: %1</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+            <translation>¡Operación no permitida! ¡Orden de Compra Liberada para Facturación!</translation>
+        </message>
+        <message>
+            <source>Informe a Ordem de Recebimento!</source>
+            <translation>¡Informe la Orden de Recepción!</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraDocumentos</name>
+        <message>
+            <source>Deseja enviar a Ordem de Compra %1 por e-mail ao Fornecedor?</source>
+            <translation>¿Desea enviar la Orden de Compra %1 por e-mail al Proveedor?</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o mail do comprador.</source>
+            <translation>Es necesario configurar el e-mail del comprador.</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o mail do fornecedor %1.</source>
+            <translation>Es necesario configurar el e-mail del proveedor %1.</translation>
+        </message>
+        <message>
+            <source>Problemas no envio do e-mail...</source>
+            <translation>Problemas en el envío del e-mail...</translation>
+        </message>
+        <message>
+            <source>Problemas no envio do e-mail do fornecedor ...</source>
+            <translation>Problemas en el envío del e-mail del proveedor ...</translation>
+        </message>
+    </context>
 </TS>
