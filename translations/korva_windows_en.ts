@@ -3831,24 +3831,6 @@ This lot has already been closed.</translation>
             <source>Atenção</source>
             <translation>Attention</translation>
         </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>Attention!
-This lot has already been closed.</translation>
-        </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>Attention!
-This lot has already been closed.</translation>
-        </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>Attention!
-This lot has already been closed.</translation>
-        </message>
     </context>
     <context>
         <name>TCF_AlteraEscalaAbate</name>
@@ -9792,6 +9774,32 @@ Please Check!</translation>
         <message>
             <source>Problemas no envio do e-mail do fornecedor ...</source>
             <translation>Problems sending the supplier&apos;s e-mail ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GeraPesagemCarcaca</name>
+        <message>
+            <source>Lote Abate %1 não encontrado!</source>
+            <translation>Slaughter Lot %1 not found!</translation>
+        </message>
+        <message>
+            <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2</source>
+            <translation>Attention! Weighing Classification not found! Species: %1 Weight: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ReclassificacaoPesagens</name>
+        <message>
+            <source>o registro de pesagem da carcaça %1</source>
+            <translation>the weighing record of carcass %1</translation>
+        </message>
+        <message>
+            <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2 Empresa: %3</source>
+            <translation>Attention! Weighing Classification not found! Species: %1 Weight: %2 Company: %3</translation>
+        </message>
+        <message>
+            <source>Atenção! O Lote não pode ser encerrado: os currais têm %1 animal(is) morto(s) em viagem e as pesagens têm %2. Verifique!</source>
+            <translation>Attention! The Lot cannot be closed: the pens have %1 animal(s) dead in transit and the weighings have %2. Check!</translation>
         </message>
     </context>
 </TS>

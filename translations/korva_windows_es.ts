@@ -3831,24 +3831,6 @@ Este Lote ya fue cerrado.</translation>
             <source>Atenção</source>
             <translation>Atención</translation>
         </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>¡Atención!
-Este Lote ya fue cerrado.</translation>
-        </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>¡Atención!
-Este Lote ya fue cerrado.</translation>
-        </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>¡Atención!
-Este Lote ya fue cerrado.</translation>
-        </message>
     </context>
     <context>
         <name>TCF_AlteraEscalaAbate</name>
@@ -9792,6 +9774,32 @@ Favor Verificar!</translation>
         <message>
             <source>Problemas no envio do e-mail do fornecedor ...</source>
             <translation>Problemas en el envío del e-mail del proveedor ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GeraPesagemCarcaca</name>
+        <message>
+            <source>Lote Abate %1 não encontrado!</source>
+            <translation>¡Lote de Faena %1 no encontrado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2</source>
+            <translation>¡Atención! ¡Clasificación de Pesaje no encontrada! Especie: %1 Peso: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ReclassificacaoPesagens</name>
+        <message>
+            <source>o registro de pesagem da carcaça %1</source>
+            <translation>el registro de pesaje de la canal %1</translation>
+        </message>
+        <message>
+            <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2 Empresa: %3</source>
+            <translation>¡Atención! ¡Clasificación de Pesaje no encontrada! Especie: %1 Peso: %2 Empresa: %3</translation>
+        </message>
+        <message>
+            <source>Atenção! O Lote não pode ser encerrado: os currais têm %1 animal(is) morto(s) em viagem e as pesagens têm %2. Verifique!</source>
+            <translation>¡Atención! El Lote no puede cerrarse: los corrales tienen %1 animal(es) muerto(s) en viaje y los pesajes tienen %2. ¡Verifique!</translation>
         </message>
     </context>
 </TS>
