@@ -3831,24 +3831,6 @@ This lot has already been closed.</translation>
             <source>Atenção</source>
             <translation>Attention</translation>
         </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>Attention!
-This lot has already been closed.</translation>
-        </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>Attention!
-This lot has already been closed.</translation>
-        </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>Attention!
-This lot has already been closed.</translation>
-        </message>
     </context>
     <context>
         <name>TCF_AlteraEscalaAbate</name>
@@ -10187,6 +10169,590 @@ Please Check!</translation>
         <message>
             <source>%1 inválido para o PIX (%2): positivo e com no máximo 13 caracteres</source>
             <translation>%1 invalid for PIX (%2): positive and at most 13 characters</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdiantamentoRegras</name>
+        <message>
+            <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+            <translation>ATTENTION: The settlements of this Purchase Order must be undone to add or change Advance(s)! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Este adiantamento está vinculado ao Título a Pagar Chave: %1. Valor, Data Pagamento e Favorecido não podem ser alterados! </source>
+            <translation>ATTENTION: This advance is linked to Payable Title Key: %1. Amount, Payment Date and Payee cannot be changed! </translation>
+        </message>
+        <message>
+            <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+            <translation>For PURCHASE ICMS, the Payee&apos;s data must be filled in correctly! </translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>Invalid ledger account, not of the company or not visible in the Finance Module! It must be set up in the Chart of Accounts! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+            <translation>ATTENTION: Bank does not exist or was not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+            <translation>ATTENTION: Payee&apos;s name not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s branch not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s current account not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Dígito da Conta Corrente do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s current account check digit not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Tipo Chave Pix do Favorecido não informada </source>
+            <translation>ATTENTION: Payee&apos;s Pix key type not given </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Chave Pix do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s Pix key not given! </translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave E-mail está incorreto! Por favor, verifique!</source>
+            <translation>The E-mail key format is incorrect! Please check!</translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!</source>
+            <translation>The CPF/CNPJ key format is incorrect! Please check!</translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave Telefone está incorreto! Por favor, verifique!</source>
+            <translation>The Phone key format is incorrect! Please check!</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).&#xd;Titulo a Pagar Chave: %1</source>
+            <translation>This advance cannot be deleted, as it is linked to a Payable Title that is Written Off (Paid).&#xd;Payable Title Key: %1</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar.&#xd;Titulo a Pagar Chave: %1</source>
+            <translation>This advance cannot be deleted, as it is linked to a Payable Title.&#xd;Payable Title Key: %1</translation>
+        </message>
+        <message>
+            <source>Este adiantamento está vinculado ao Título a Pagar Chave: %1, que não tem pagamentos.&#xd;Deseja excluir o título junto com o adiantamento?</source>
+            <translation>This advance is linked to Payable Title Key: %1, which has no payments.&#xd;Do you want to delete the title together with the advance?</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois o Título a Pagar Chave: %1 tem pagamentos (%2).</source>
+            <translation>This advance cannot be deleted, as Payable Title Key: %1 has payments (%2).</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdiantamentosOrdem</name>
+        <message>
+            <source>este adiantamento</source>
+            <translation>this advance</translation>
+        </message>
+        <message>
+            <source>Deseja incluir no cadastro de contas correntes?</source>
+            <translation>Do you want to add it to the current accounts register?</translation>
+        </message>
+        <message>
+            <source>pagamento bancário</source>
+            <translation>bank payment</translation>
+        </message>
+        <message>
+            <source>baixa por fatura</source>
+            <translation>write-off by invoice</translation>
+        </message>
+        <message>
+            <source>baixa por fatura em aprovação</source>
+            <translation>write-off by invoice awaiting approval</translation>
+        </message>
+        <message>
+            <source>compensação com adiantamento</source>
+            <translation>offset against an advance</translation>
+        </message>
+        <message>
+            <source>transação de baixa</source>
+            <translation>write-off transaction</translation>
+        </message>
+        <message>
+            <source>pagamento estornado</source>
+            <translation>reversed payment</translation>
+        </message>
+        <message>
+            <source>pagamento eletrônico</source>
+            <translation>electronic payment</translation>
+        </message>
+        <message>
+            <source>ressarcimento do adiantamento</source>
+            <translation>refund of the advance</translation>
+        </message>
+        <message>
+            <source>adiantamento de viagem</source>
+            <translation>travel advance</translation>
+        </message>
+    </context>
+    <context>
+        <name>FichaAdiantamento</name>
+        <message>
+            <source>Adiantamento Ordem Compra Matéria-Prima</source>
+            <translation>Raw Material Purchase Order Advance</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReciboAdiantamento</name>
+        <message>
+            <source>Recibo</source>
+            <translation>Receipt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraAdiantamento</name>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+            <translation>Attention! The Payee&apos;s Current Account is Inactive in the Supplier Register! It cannot be used, please check.</translation>
+        </message>
+        <message>
+            <source>Este Banco não existe!</source>
+            <translation>This Bank does not exist!</translation>
+        </message>
+        <message>
+            <source>Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!</source>
+            <translation>This Payment Method cannot be used because Supplier %1 has an incomplete Payment Preference and Bank Data! Please fill in this information in the Entity / Supplier Register to continue!</translation>
+        </message>
+        <message>
+            <source>Atenção! Nome do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s name not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Tipo Chave Pix do Favorecido não informada!</source>
+            <translation>Attention! Payee&apos;s Pix key type not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Chave Pix do Favorecido não informada!</source>
+            <translation>Attention! Payee&apos;s Pix key not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Banco do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s bank not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Agência do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s branch not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s current account not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Conta Corrente do Favorecido não informado!</source>
+            <translation>Attention! Payee&apos;s current account check digit not given!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Pecuarista não possui Cadastro de Fornecedor! A conta não foi atualizada no Cadastro do Fornecedor.</source>
+            <translation>Attention! The Rancher has no Supplier Register! The account was not updated in the Supplier Register.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>Este Banco não existe!</source>
+            <translation>This Bank does not exist!</translation>
+        </message>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+            <translation>Attention! The Payee&apos;s Current Account is Inactive in the Supplier Register! It cannot be used, please check.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>esta conta bancária do acerto</source>
+            <translation>this bank account of the settlement</translation>
+        </message>
+        <message>
+            <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+            <translation>Do you really want to delete the selected payee bank account?</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+            <translation>ATTENTION: Bank does not exist or was not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+            <translation>ATTENTION: Payee&apos;s name not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s branch not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+            <translation>ATTENTION: Payee&apos;s current account not given! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Esta conta bancária já está vinculada à Ordem de Compra! </source>
+            <translation>ATTENTION: This bank account is already linked to the Purchase Order! </translation>
+        </message>
+        <message>
+            <source>Corrente</source>
+            <translation>Checking</translation>
+        </message>
+        <message>
+            <source>Poupança</source>
+            <translation>Savings</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reprogramacao</name>
+        <message>
+            <source>É obrigatório informar a Nova Data de Abate!</source>
+            <translation>The New Slaughter Date is required!</translation>
+        </message>
+        <message>
+            <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+            <translation>The New Slaughter Date cannot be earlier than TODAY!</translation>
+        </message>
+        <message>
+            <source>É obrigatório informar a Data Embarque!</source>
+            <translation>The Shipping Date is required!</translation>
+        </message>
+        <message>
+            <source>A Data Embarque não pode ser menor que HOJE!</source>
+            <translation>The Shipping Date cannot be earlier than TODAY!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+            <translation>Operation not allowed! The slaughter of the Purchase Order has already started!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+            <translation>Operation not allowed! The Futures Market Negotiation has already been accepted by the producer!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+        <message>
+            <source>É Necessário informar a Data do Abate!</source>
+            <translation>The Slaughter Date must be given!</translation>
+        </message>
+        <message>
+            <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+            <translation>Do you want to Close the Slaughter Schedule Forecast?</translation>
+        </message>
+        <message>
+            <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+            <translation>Do you want to Reopen the Slaughter Schedule Forecast?</translation>
+        </message>
+        <message>
+            <source>Não possui ordem de compra para esta data informada!</source>
+            <translation>There is no purchase order for the given date!</translation>
+        </message>
+        <message>
+            <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+            <translation>All Purchase Orders must be closed, approved or received! </translation>
+        </message>
+        <message>
+            <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+            <translation>The slaughter forecast cannot be reopened, as the schedule is already closed! </translation>
+        </message>
+        <message>
+            <source>Erro ao Fechar Escala: %1</source>
+            <translation>Error Closing Schedule: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraReprogramar</name>
+        <message>
+            <source>Deseja mover a ordem de compra para nova data informada?</source>
+            <translation>Do you want to move the purchase order to the new date given?</translation>
+        </message>
+        <message>
+            <source>Falha ao Reprogramar a Ordem de Compra!&#xd;Erro: %1</source>
+            <translation>Failed to Reschedule the Purchase Order!&#xd;Error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiberacaoFaturamento</name>
+        <message>
+            <source>&#xd;Processo Interrompido</source>
+            <translation>&#xd;Process Interrupted</translation>
+        </message>
+        <message>
+            <source>Atenção! Ordem de Compra não liberada para acerto, verifique na aba Preço Contratual.</source>
+            <translation>Attention! Purchase Order not released for settlement, check the Contract Price tab.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Não existe negociação de desconto cadastrada para a &#xd;Espécie: %1&#xd;Classificação: %2&#xd;Tipificação: %3&#xd;Qualidade: %4</source>
+            <translation>Operation not allowed! There is no discount negotiation registered for &#xd;Species: %1&#xd;Classification: %2&#xd;Typification: %3&#xd;Quality: %4</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.</source>
+            <translation>There is a Classification without a Unit Price or with a Unit Price less than or equal to zero.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Espécie Nota Preenchida.</source>
+            <translation>There is a Classification without an Invoice Species.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Espécie Pauta Preenchida.</source>
+            <translation>There is a Classification without a Reference Species.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Desconto Preenchido.</source>
+            <translation>There is a Classification without a Discount.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero.</source>
+            <translation>There is a Classification without a Net Weight or with a Net Weight less than or equal to zero.</translation>
+        </message>
+        <message>
+            <source>Quantidades divergentes entre peso vivo e peso morto da Espécie %1.</source>
+            <translation>Live weight and carcass weight quantities differ for Species %1.</translation>
+        </message>
+        <message>
+            <source>É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!</source>
+            <translation>The Commission Amount must be given to release the Purchase Order for Invoicing!</translation>
+        </message>
+        <message>
+            <source>Existe Espécie Pauta diferente da Espécie Abatida.</source>
+            <translation>There is a Reference Species different from the Slaughtered Species.</translation>
+        </message>
+        <message>
+            <source>Tipificação das Pesagens não informada.</source>
+            <translation>Typification of the weighings not given.</translation>
+        </message>
+        <message>
+            <source>Deseja liberar a ordem de compra para o faturamento?</source>
+            <translation>Do you want to release the purchase order for invoicing?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer a liberação da ordem de compra para o faturamento?</source>
+            <translation>Do you want to undo the release of the purchase order for invoicing?</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoteAbateCalculo</name>
+        <message>
+            <source>Informe um valor!</source>
+            <translation>Enter a value!</translation>
+        </message>
+        <message>
+            <source>O valor não pode ser negativo!</source>
+            <translation>The value cannot be negative!</translation>
+        </message>
+        <message>
+            <source>Informe um número inteiro!</source>
+            <translation>Enter a whole number!</translation>
+        </message>
+        <message>
+            <source>O valor aceita no máximo %1 casas decimais!</source>
+            <translation>The value takes at most %1 decimal places!</translation>
+        </message>
+        <message>
+            <source>O desconto não pode ser maior que o peso!</source>
+            <translation>The discount cannot be greater than the weight!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+            <translation>Attention! No Destination is set for Animals Dead in Transit in the Cattle Purchase Parameters! Check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+            <translation>Attention! No Destination is set for Animals Dead in Holding in the Cattle Purchase Parameters! Check!</translation>
+        </message>
+        <message>
+            <source>&quot;Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+            <translation>&quot;Attention! The number of animals dead in holding does not match the weighings registered for this Lot! Check!</translation>
+        </message>
+        <message>
+            <source>&quot;Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+            <translation>&quot;Attention! The number of animals dead in Transit does not match the weighings registered for this Lot! Check!</translation>
+        </message>
+        <message>
+            <source>&quot;Operação não permitida! Quantidade de animais Pesadas(%1) ultrapassou a quantidade Recebida(%2)!</source>
+            <translation>&quot;Operation not allowed! Number of animals Weighed(%1) exceeded the number Received(%2)!</translation>
+        </message>
+        <message>
+            <source>Quantidade maior que a permitida! </source>
+            <translation>Quantity greater than allowed! </translation>
+        </message>
+    </context>
+    <context>
+        <name>LoteAbateDados</name>
+        <message>
+            <source>&quot;Altera Escala do Abate&quot;</source>
+            <translation>&quot;Change Slaughter Schedule&quot;</translation>
+        </message>
+        <message>
+            <source>A gravação não confere a versão do registro (:%1)</source>
+            <translation>The save does not check the record version (:%1)</translation>
+        </message>
+        <message>
+            <source>Esta Ordem de Compra já foi recebida.&#xd;Caso deseje incluir um novo lote, faça através do programa %1</source>
+            <translation>This Purchase Order has already been received.&#xd;To add a new lot, use the program %1</translation>
+        </message>
+        <message>
+            <source>Já existe um Lote Abate lançado para esta Ordem de Compra&#xd;Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, através do programa %1</source>
+            <translation>A Slaughter Lot has already been entered for this Purchase Order&#xd;A new lot can only be added after the Cattle Reception, through the program %1</translation>
+        </message>
+        <message>
+            <source>Atenção!! &#xd;&#xd;Este lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.</source>
+            <translation>Attention!! &#xd;&#xd;This lot cannot be released for invoicing, as it was not closed at Slaughter.</translation>
+        </message>
+        <message>
+            <source>Atenção!! O Lote já foi encerrado.</source>
+            <translation>Attention!! The Lot has already been closed.</translation>
+        </message>
+        <message>
+            <source>Atenção!&#xd;&#xd;Existe Curral não alocado para o Abate:&#xd;%1&#xd;&#xd;Verifique a Escala do Abate!</source>
+            <translation>Attention!&#xd;&#xd;There is a Pen not allocated for Slaughter:&#xd;%1&#xd;&#xd;Check the Slaughter Schedule!</translation>
+        </message>
+        <message>
+            <source>Confirma o cancelamento do Lote %1?</source>
+            <translation>Confirm cancelling Lot %1?</translation>
+        </message>
+        <message>
+            <source>Confirma o retono do Lote %1?</source>
+            <translation>Confirm returning Lot %1?</translation>
+        </message>
+        <message>
+            <source>Atenção! O Lote %1 foi alterado por outro usuário. Verifique!</source>
+            <translation>Attention! Lot %1 was changed by another user. Check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote Liberado para Faturamento!</source>
+            <translation>Attention! Operation not allowed, the negotiation data cannot be changed with the Lot Released for Invoicing!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
+            <translation>Attention! The information cannot be changed as the lot has already been released for Invoicing. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! O preço desta linha foi alterado por outro usuário. Verifique!</source>
+            <translation>Attention! The price of this line was changed by another user. Check!</translation>
+        </message>
+        <message>
+            <source>Para alterar o Valor unitário, é necessário informar a Justificativa! </source>
+            <translation>To change the Unit price, the Justification must be given! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>É necessário informar a Justificativa! </source>
+            <translation>The Justification must be given! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Não há dados para impressão do relatório!</source>
+            <translation>There is no data to print the report!</translation>
+        </message>
+        <message>
+            <source>ABATIDO</source>
+            <translation>SLAUGHTERED</translation>
+        </message>
+        <message>
+            <source>CURRAL</source>
+            <translation>PEN</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPropriedadeRecebimento</name>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Rancher is inactive in the System. Check the Entity Register! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>The selected Code is not a valid rancher! </translation>
+        </message>
+        <message>
+            <source>Informe o pecuarista!!</source>
+            <translation>Enter the rancher!!</translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: %1</source>
+            <translation>Attention! Rural Property Blocked!&#xd;Reason: %1</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+            <translation>Operation not allowed! Purchase Order Released for Invoicing!</translation>
+        </message>
+        <message>
+            <source>Informe a Ordem de Recebimento!</source>
+            <translation>Enter the Reception Order!</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraDocumentos</name>
+        <message>
+            <source>Deseja enviar a Ordem de Compra %1 por e-mail ao Fornecedor?</source>
+            <translation>Do you want to send Purchase Order %1 by e-mail to the Supplier?</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o mail do comprador.</source>
+            <translation>The buyer&apos;s e-mail must be set up.</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o mail do fornecedor %1.</source>
+            <translation>The e-mail of supplier %1 must be set up.</translation>
+        </message>
+        <message>
+            <source>Problemas no envio do e-mail...</source>
+            <translation>Problems sending the e-mail...</translation>
+        </message>
+        <message>
+            <source>Problemas no envio do e-mail do fornecedor ...</source>
+            <translation>Problems sending the supplier&apos;s e-mail ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GeraPesagemCarcaca</name>
+        <message>
+            <source>Lote Abate %1 não encontrado!</source>
+            <translation>Slaughter Lot %1 not found!</translation>
+        </message>
+        <message>
+            <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2</source>
+            <translation>Attention! Weighing Classification not found! Species: %1 Weight: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ReclassificacaoPesagens</name>
+        <message>
+            <source>o registro de pesagem da carcaça %1</source>
+            <translation>the weighing record of carcass %1</translation>
+        </message>
+        <message>
+            <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2 Empresa: %3</source>
+            <translation>Attention! Weighing Classification not found! Species: %1 Weight: %2 Company: %3</translation>
+        </message>
+        <message>
+            <source>Atenção! O Lote não pode ser encerrado: os currais têm %1 animal(is) morto(s) em viagem e as pesagens têm %2. Verifique!</source>
+            <translation>Attention! The Lot cannot be closed: the pens have %1 animal(s) dead in transit and the weighings have %2. Check!</translation>
         </message>
     </context>
 </TS>

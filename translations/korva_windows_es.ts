@@ -3831,24 +3831,6 @@ Este Lote ya fue cerrado.</translation>
             <source>Atenção</source>
             <translation>Atención</translation>
         </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>¡Atención!
-Este Lote ya fue cerrado.</translation>
-        </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>¡Atención!
-Este Lote ya fue cerrado.</translation>
-        </message>
-        <message>
-            <source>Atenção!
-Este Lote já foi encerrado.</source>
-            <translation>¡Atención!
-Este Lote ya fue cerrado.</translation>
-        </message>
     </context>
     <context>
         <name>TCF_AlteraEscalaAbate</name>
@@ -10187,6 +10169,590 @@ Favor Verificar!</translation>
         <message>
             <source>%1 inválido para o PIX (%2): positivo e com no máximo 13 caracteres</source>
             <translation>%1 inválido para el PIX (%2): positivo y con como máximo 13 caracteres</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdiantamentoRegras</name>
+        <message>
+            <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+            <translation>ATENCIÓN: ¡Es necesario deshacer las liquidaciones de esta Orden de Compra para incluir o modificar Anticipo(s)! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Este adiantamento está vinculado ao Título a Pagar Chave: %1. Valor, Data Pagamento e Favorecido não podem ser alterados! </source>
+            <translation>ATENCIÓN: Este anticipo está vinculado al Título a Pagar Clave: %1. ¡Valor, Fecha de Pago y Beneficiario no pueden modificarse! </translation>
+        </message>
+        <message>
+            <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+            <translation>¡Para ICMS de COMPRA, es necesario que los datos del Beneficiario estén completados correctamente! </translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro de Plan de Cuentas! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+            <translation>ATENCIÓN: ¡Banco inexistente o no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+            <translation>ATENCIÓN: ¡Nombre del Beneficiario no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Agencia del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Cuenta Corriente del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Dígito da Conta Corrente do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Dígito de la Cuenta Corriente del Beneficiario no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Tipo Chave Pix do Favorecido não informada </source>
+            <translation>ATENCIÓN: Tipo de Clave Pix del Beneficiario no informado </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Chave Pix do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Clave Pix del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave E-mail está incorreto! Por favor, verifique!</source>
+            <translation>¡El formato de la clave tipo E-mail es incorrecto! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!</source>
+            <translation>¡El formato de la clave tipo CPF/CNPJ es incorrecto! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Padrão tipo chave Telefone está incorreto! Por favor, verifique!</source>
+            <translation>¡El formato de la clave tipo Teléfono es incorrecto! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).&#xd;Titulo a Pagar Chave: %1</source>
+            <translation>Este anticipo no puede borrarse, pues está vinculado a un Título a Pagar Dado de Baja (Liquidado).&#xd;Título a Pagar Clave: %1</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar.&#xd;Titulo a Pagar Chave: %1</source>
+            <translation>Este anticipo no puede borrarse, pues está vinculado a un Título a Pagar.&#xd;Título a Pagar Clave: %1</translation>
+        </message>
+        <message>
+            <source>Este adiantamento está vinculado ao Título a Pagar Chave: %1, que não tem pagamentos.&#xd;Deseja excluir o título junto com o adiantamento?</source>
+            <translation>Este anticipo está vinculado al Título a Pagar Clave: %1, que no tiene pagos.&#xd;¿Desea borrar el título junto con el anticipo?</translation>
+        </message>
+        <message>
+            <source>Este adiantamento não pode ser excluído, pois o Título a Pagar Chave: %1 tem pagamentos (%2).</source>
+            <translation>Este anticipo no puede borrarse, pues el Título a Pagar Clave: %1 tiene pagos (%2).</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdiantamentosOrdem</name>
+        <message>
+            <source>este adiantamento</source>
+            <translation>este anticipo</translation>
+        </message>
+        <message>
+            <source>Deseja incluir no cadastro de contas correntes?</source>
+            <translation>¿Desea incluir en el registro de cuentas corrientes?</translation>
+        </message>
+        <message>
+            <source>pagamento bancário</source>
+            <translation>pago bancario</translation>
+        </message>
+        <message>
+            <source>baixa por fatura</source>
+            <translation>baja por factura</translation>
+        </message>
+        <message>
+            <source>baixa por fatura em aprovação</source>
+            <translation>baja por factura en aprobación</translation>
+        </message>
+        <message>
+            <source>compensação com adiantamento</source>
+            <translation>compensación con anticipo</translation>
+        </message>
+        <message>
+            <source>transação de baixa</source>
+            <translation>transacción de baja</translation>
+        </message>
+        <message>
+            <source>pagamento estornado</source>
+            <translation>pago revertido</translation>
+        </message>
+        <message>
+            <source>pagamento eletrônico</source>
+            <translation>pago electrónico</translation>
+        </message>
+        <message>
+            <source>ressarcimento do adiantamento</source>
+            <translation>reembolso del anticipo</translation>
+        </message>
+        <message>
+            <source>adiantamento de viagem</source>
+            <translation>anticipo de viaje</translation>
+        </message>
+    </context>
+    <context>
+        <name>FichaAdiantamento</name>
+        <message>
+            <source>Adiantamento Ordem Compra Matéria-Prima</source>
+            <translation>Anticipo Orden de Compra Materia Prima</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReciboAdiantamento</name>
+        <message>
+            <source>Recibo</source>
+            <translation>Recibo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraAdiantamento</name>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+            <translation>¡Atención! ¡La Cuenta Corriente del Beneficiario está Inactiva en el Registro de Proveedor! No puede utilizarse, por favor verifique.</translation>
+        </message>
+        <message>
+            <source>Este Banco não existe!</source>
+            <translation>¡Este Banco no existe!</translation>
+        </message>
+        <message>
+            <source>Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha essas informações no Cadastro da Entidade / Fornecedor para prosseguir!</source>
+            <translation>¡No es posible utilizar esta Forma de Pago porque el Proveedor %1 tiene la Preferencia de Pago y los Datos Bancarios incompletos! ¡Por favor, complete esta información en el Registro de la Entidad / Proveedor para continuar!</translation>
+        </message>
+        <message>
+            <source>Atenção! Nome do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Nombre del Beneficiario no informado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Tipo Chave Pix do Favorecido não informada!</source>
+            <translation>¡Atención! ¡Tipo de Clave Pix del Beneficiario no informado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Chave Pix do Favorecido não informada!</source>
+            <translation>¡Atención! ¡Clave Pix del Beneficiario no informada!</translation>
+        </message>
+        <message>
+            <source>Atenção! Banco do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Banco del Beneficiario no informado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Agência do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Agencia del Beneficiario no informada!</translation>
+        </message>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Cuenta Corriente del Beneficiario no informada!</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Conta Corrente do Favorecido não informado!</source>
+            <translation>¡Atención! ¡Dígito de la Cuenta Corriente del Beneficiario no informado!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Pecuarista não possui Cadastro de Fornecedor! A conta não foi atualizada no Cadastro do Fornecedor.</source>
+            <translation>¡Atención! ¡El Ganadero no tiene Registro de Proveedor! La cuenta no fue actualizada en el Registro del Proveedor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContaFavorecido</name>
+        <message>
+            <source>Este Banco não existe!</source>
+            <translation>¡Este Banco no existe!</translation>
+        </message>
+        <message>
+            <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+            <translation>¡Atención! ¡La Cuenta Corriente del Beneficiario está Inactiva en el Registro de Proveedor! No puede utilizarse, por favor verifique.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraContasBancarias</name>
+        <message>
+            <source>esta conta bancária do acerto</source>
+            <translation>esta cuenta bancaria de la liquidación</translation>
+        </message>
+        <message>
+            <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+            <translation>¿Desea realmente borrar la cuenta bancaria del beneficiario seleccionada?</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+            <translation>ATENCIÓN: ¡Banco inexistente o no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+            <translation>ATENCIÓN: ¡Nombre del Beneficiario no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Agencia del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+            <translation>ATENCIÓN: ¡Cuenta Corriente del Beneficiario no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Esta conta bancária já está vinculada à Ordem de Compra! </source>
+            <translation>ATENCIÓN: ¡Esta cuenta bancaria ya está vinculada a la Orden de Compra! </translation>
+        </message>
+        <message>
+            <source>Corrente</source>
+            <translation>Corriente</translation>
+        </message>
+        <message>
+            <source>Poupança</source>
+            <translation>Ahorro</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reprogramacao</name>
+        <message>
+            <source>É obrigatório informar a Nova Data de Abate!</source>
+            <translation>¡Es obligatorio informar la Nueva Fecha de Faena!</translation>
+        </message>
+        <message>
+            <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+            <translation>¡La Nueva Fecha de Faena no puede ser anterior a HOY!</translation>
+        </message>
+        <message>
+            <source>É obrigatório informar a Data Embarque!</source>
+            <translation>¡Es obligatorio informar la Fecha de Embarque!</translation>
+        </message>
+        <message>
+            <source>A Data Embarque não pode ser menor que HOJE!</source>
+            <translation>¡La Fecha de Embarque no puede ser anterior a HOY!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+            <translation>¡Operación no permitida! ¡La Faena de la Orden de Compra ya fue iniciada!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+            <translation>¡Operación no permitida! ¡La Negociación de Mercado Futuro ya fue aceptada por el productor!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+        <message>
+            <source>É Necessário informar a Data do Abate!</source>
+            <translation>¡Es Necesario informar la Fecha de Faena!</translation>
+        </message>
+        <message>
+            <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+            <translation>¿Desea Cerrar la Previsión de la Escala de Faena?</translation>
+        </message>
+        <message>
+            <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+            <translation>¿Desea Reabrir la Previsión de la Escala de Faena?</translation>
+        </message>
+        <message>
+            <source>Não possui ordem de compra para esta data informada!</source>
+            <translation>¡No hay orden de compra para la fecha informada!</translation>
+        </message>
+        <message>
+            <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+            <translation>¡Es Necesario que todas las Órdenes de Compra estén cerradas, aprobadas o recibidas! </translation>
+        </message>
+        <message>
+            <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+            <translation>¡No se permite reabrir la previsión de faena, pues la escala ya está cerrada! </translation>
+        </message>
+        <message>
+            <source>Erro ao Fechar Escala: %1</source>
+            <translation>Error al Cerrar Escala: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraReprogramar</name>
+        <message>
+            <source>Deseja mover a ordem de compra para nova data informada?</source>
+            <translation>¿Desea mover la orden de compra a la nueva fecha informada?</translation>
+        </message>
+        <message>
+            <source>Falha ao Reprogramar a Ordem de Compra!&#xd;Erro: %1</source>
+            <translation>¡Falla al Reprogramar la Orden de Compra!&#xd;Error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiberacaoFaturamento</name>
+        <message>
+            <source>&#xd;Processo Interrompido</source>
+            <translation>&#xd;Proceso Interrumpido</translation>
+        </message>
+        <message>
+            <source>Atenção! Ordem de Compra não liberada para acerto, verifique na aba Preço Contratual.</source>
+            <translation>¡Atención! Orden de Compra no liberada para liquidación, verifique en la pestaña Precio Contractual.</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Não existe negociação de desconto cadastrada para a &#xd;Espécie: %1&#xd;Classificação: %2&#xd;Tipificação: %3&#xd;Qualidade: %4</source>
+            <translation>¡Operación no permitida! No existe negociación de descuento registrada para la &#xd;Especie: %1&#xd;Clasificación: %2&#xd;Tipificación: %3&#xd;Calidad: %4</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.</source>
+            <translation>Existe Clasificación sin Valor Unitario completado o con Valor Unitario menor o igual a cero.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Espécie Nota Preenchida.</source>
+            <translation>Existe Clasificación sin Especie Nota completada.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Espécie Pauta Preenchida.</source>
+            <translation>Existe Clasificación sin Especie Pauta completada.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Desconto Preenchido.</source>
+            <translation>Existe Clasificación sin Descuento completado.</translation>
+        </message>
+        <message>
+            <source>Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero.</source>
+            <translation>Existe Clasificación sin Peso Neto completado o con Peso Neto menor o igual a cero.</translation>
+        </message>
+        <message>
+            <source>Quantidades divergentes entre peso vivo e peso morto da Espécie %1.</source>
+            <translation>Cantidades divergentes entre peso vivo y peso muerto de la Especie %1.</translation>
+        </message>
+        <message>
+            <source>É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!</source>
+            <translation>¡Es necesario informar el Valor de la Comisión para poder liberar la Orden de Compra para Facturación!</translation>
+        </message>
+        <message>
+            <source>Existe Espécie Pauta diferente da Espécie Abatida.</source>
+            <translation>Existe Especie Pauta diferente de la Especie Faenada.</translation>
+        </message>
+        <message>
+            <source>Tipificação das Pesagens não informada.</source>
+            <translation>Tipificación de los Pesajes no informada.</translation>
+        </message>
+        <message>
+            <source>Deseja liberar a ordem de compra para o faturamento?</source>
+            <translation>¿Desea liberar la orden de compra para la facturación?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer a liberação da ordem de compra para o faturamento?</source>
+            <translation>¿Desea deshacer la liberación de la orden de compra para la facturación?</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoteAbateCalculo</name>
+        <message>
+            <source>Informe um valor!</source>
+            <translation>¡Informe un valor!</translation>
+        </message>
+        <message>
+            <source>O valor não pode ser negativo!</source>
+            <translation>¡El valor no puede ser negativo!</translation>
+        </message>
+        <message>
+            <source>Informe um número inteiro!</source>
+            <translation>¡Informe un número entero!</translation>
+        </message>
+        <message>
+            <source>O valor aceita no máximo %1 casas decimais!</source>
+            <translation>¡El valor acepta como máximo %1 decimales!</translation>
+        </message>
+        <message>
+            <source>O desconto não pode ser maior que o peso!</source>
+            <translation>¡El descuento no puede ser mayor que el peso!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+            <translation>¡Atención! ¡No existe Destino configurado para Animales Muertos en Viaje en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+            <translation>¡Atención! ¡No existe Destino configurado para Animales Muertos en Secuestro en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>&quot;Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+            <translation>&quot;¡Atención! ¡La cantidad de animales muertos en secuestro no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>&quot;Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+            <translation>&quot;¡Atención! ¡La cantidad de animales muertos en Viaje no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>&quot;Operação não permitida! Quantidade de animais Pesadas(%1) ultrapassou a quantidade Recebida(%2)!</source>
+            <translation>&quot;¡Operación no permitida! ¡Cantidad de animales Pesados(%1) superó la cantidad Recibida(%2)!</translation>
+        </message>
+        <message>
+            <source>Quantidade maior que a permitida! </source>
+            <translation>¡Cantidad mayor que la permitida! </translation>
+        </message>
+    </context>
+    <context>
+        <name>LoteAbateDados</name>
+        <message>
+            <source>&quot;Altera Escala do Abate&quot;</source>
+            <translation>&quot;Modifica Escala de Faena&quot;</translation>
+        </message>
+        <message>
+            <source>A gravação não confere a versão do registro (:%1)</source>
+            <translation>La grabación no compara la versión del registro (:%1)</translation>
+        </message>
+        <message>
+            <source>Esta Ordem de Compra já foi recebida.&#xd;Caso deseje incluir um novo lote, faça através do programa %1</source>
+            <translation>Esta Orden de Compra ya fue recibida.&#xd;Si desea incluir un nuevo lote, hágalo a través del programa %1</translation>
+        </message>
+        <message>
+            <source>Já existe um Lote Abate lançado para esta Ordem de Compra&#xd;Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, através do programa %1</source>
+            <translation>Ya existe un Lote de Faena registrado para esta Orden de Compra&#xd;Si desea incluir un nuevo lote, solo será posible después de la Recepción del Ganado, a través del programa %1</translation>
+        </message>
+        <message>
+            <source>Atenção!! &#xd;&#xd;Este lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.</source>
+            <translation>¡¡Atención!! &#xd;&#xd;Este lote no puede liberarse para la facturación, pues no fue cerrado en la Faena.</translation>
+        </message>
+        <message>
+            <source>Atenção!! O Lote já foi encerrado.</source>
+            <translation>¡¡Atención!! El Lote ya fue cerrado.</translation>
+        </message>
+        <message>
+            <source>Atenção!&#xd;&#xd;Existe Curral não alocado para o Abate:&#xd;%1&#xd;&#xd;Verifique a Escala do Abate!</source>
+            <translation>¡Atención!&#xd;&#xd;Existe Corral no asignado para la Faena:&#xd;%1&#xd;&#xd;¡Verifique la Escala de Faena!</translation>
+        </message>
+        <message>
+            <source>Confirma o cancelamento do Lote %1?</source>
+            <translation>¿Confirma la cancelación del Lote %1?</translation>
+        </message>
+        <message>
+            <source>Confirma o retono do Lote %1?</source>
+            <translation>¿Confirma el retorno del Lote %1?</translation>
+        </message>
+        <message>
+            <source>Atenção! O Lote %1 foi alterado por outro usuário. Verifique!</source>
+            <translation>¡Atención! El Lote %1 fue modificado por otro usuario. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote Liberado para Faturamento!</source>
+            <translation>¡Atención! Operación no permitida, ¡los datos de la negociación no pueden modificarse con el Lote Liberado para Facturación!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
+            <translation>¡Atención! No es posible modificar la información pues el lote ya fue liberado para la Facturación. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! O preço desta linha foi alterado por outro usuário. Verifique!</source>
+            <translation>¡Atención! El precio de esta línea fue modificado por otro usuario. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Para alterar o Valor unitário, é necessário informar a Justificativa! </source>
+            <translation>¡Para modificar el Valor unitario, es necesario informar la Justificación! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheJustificativa</name>
+        <message>
+            <source>É necessário informar a Justificativa! </source>
+            <translation>¡Es necesario informar la Justificación! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraLotesAbate</name>
+        <message>
+            <source>Não há dados para impressão do relatório!</source>
+            <translation>¡No hay datos para la impresión del informe!</translation>
+        </message>
+        <message>
+            <source>ABATIDO</source>
+            <translation>FAENADO</translation>
+        </message>
+        <message>
+            <source>CURRAL</source>
+            <translation>CORRAL</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPropriedadeRecebimento</name>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+        </message>
+        <message>
+            <source>Informe o pecuarista!!</source>
+            <translation>¡¡Informe el ganadero!!</translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: %1</source>
+            <translation>¡Atención! ¡Propiedad Rural Bloqueada!&#xd;Motivo: %1</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraVinculoRecebimento</name>
+        <message>
+            <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+            <translation>¡Operación no permitida! ¡Orden de Compra Liberada para Facturación!</translation>
+        </message>
+        <message>
+            <source>Informe a Ordem de Recebimento!</source>
+            <translation>¡Informe la Orden de Recepción!</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraDocumentos</name>
+        <message>
+            <source>Deseja enviar a Ordem de Compra %1 por e-mail ao Fornecedor?</source>
+            <translation>¿Desea enviar la Orden de Compra %1 por e-mail al Proveedor?</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o mail do comprador.</source>
+            <translation>Es necesario configurar el e-mail del comprador.</translation>
+        </message>
+        <message>
+            <source>É necessário configurar o mail do fornecedor %1.</source>
+            <translation>Es necesario configurar el e-mail del proveedor %1.</translation>
+        </message>
+        <message>
+            <source>Problemas no envio do e-mail...</source>
+            <translation>Problemas en el envío del e-mail...</translation>
+        </message>
+        <message>
+            <source>Problemas no envio do e-mail do fornecedor ...</source>
+            <translation>Problemas en el envío del e-mail del proveedor ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_GeraPesagemCarcaca</name>
+        <message>
+            <source>Lote Abate %1 não encontrado!</source>
+            <translation>¡Lote de Faena %1 no encontrado!</translation>
+        </message>
+        <message>
+            <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2</source>
+            <translation>¡Atención! ¡Clasificación de Pesaje no encontrada! Especie: %1 Peso: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_ReclassificacaoPesagens</name>
+        <message>
+            <source>o registro de pesagem da carcaça %1</source>
+            <translation>el registro de pesaje de la canal %1</translation>
+        </message>
+        <message>
+            <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2 Empresa: %3</source>
+            <translation>¡Atención! ¡Clasificación de Pesaje no encontrada! Especie: %1 Peso: %2 Empresa: %3</translation>
+        </message>
+        <message>
+            <source>Atenção! O Lote não pode ser encerrado: os currais têm %1 animal(is) morto(s) em viagem e as pesagens têm %2. Verifique!</source>
+            <translation>¡Atención! El Lote no puede cerrarse: los corrales tienen %1 animal(es) muerto(s) en viaje y los pesajes tienen %2. ¡Verifique!</translation>
         </message>
     </context>
 </TS>

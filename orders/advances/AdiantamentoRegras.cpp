@@ -2,6 +2,7 @@
 
 #include "orders/Situacao.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace korva::orders::adiantamento {
@@ -26,14 +27,17 @@ bool pixComChave(int tipoConta, const QString& tipoChave) {
 
 std::optional<Recusa> RegrasAntesGravar(const EntradaAntesGravar& e) {
     if (e.acertoComAdiantamento)
-        return Recusa{
-            QStringLiteral("ATENÇÃO: É necessário desfazer os acertos referentes à esta "
-                           "Ordem de Compra para incluir ou modificar Adiantamento(s)! ")};
+        return Recusa{QCoreApplication::translate(
+            "AdiantamentoRegras",
+            "ATENÇÃO: É necessário desfazer os acertos referentes à esta "
+            "Ordem de Compra para incluir ou modificar Adiantamento(s)! ")};
     // An advance and its title must not disagree: what the title was made from stays.
     if (!e.tituloPagar.isEmpty() && (e.mudouValor || e.mudouData || e.mudouFavorecido))
-        return Recusa{QStringLiteral("ATENÇÃO: Este adiantamento está vinculado ao Título a Pagar "
-                                     "Chave: %1. Valor, Data Pagamento e Favorecido não podem ser "
-                                     "alterados! ")
+        return Recusa{QCoreApplication::translate(
+                          "AdiantamentoRegras",
+                          "ATENÇÃO: Este adiantamento está vinculado ao Título a Pagar "
+                          "Chave: %1. Valor, Data Pagamento e Favorecido não podem ser "
+                          "alterados! ")
                           .arg(e.tituloPagar)};
     if (e.tipoConta != TipoConta::Boleto && e.tipo == u"ICMS COMPRA") {
         const bool completo = pixComChave(e.tipoConta, e.tipoChave)
@@ -41,33 +45,44 @@ std::optional<Recusa> RegrasAntesGravar(const EntradaAntesGravar& e) {
                                   : !vazio(e.favorecido) && e.temBanco && !vazio(e.agencia) &&
                                         !vazio(e.contaCorrente);
         if (!completo)
-            return Recusa{QStringLiteral("Para ICMS de COMPRA, é necessário que os dados do "
-                                         "Favorecido estejam preenchidos corretamente! "),
-                          true};
+            return Recusa{
+                QCoreApplication::translate("AdiantamentoRegras",
+                                            "Para ICMS de COMPRA, é necessário que os dados do "
+                                            "Favorecido estejam preenchidos corretamente! "),
+                true};
     }
     if (e.planoContasUnificado && e.temEmpenho && !e.empenhoValido)
-        return Recusa{QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não "
-                                     "visível no Módulo Financeiro! É necessário configurá-la no "
-                                     "cadastro de Plano de Contas! "),
+        return Recusa{QCoreApplication::translate(
+                          "AdiantamentoRegras",
+                          "Conta Contábil inválida, não pertencente á empresa ou não "
+                          "visível no Módulo Financeiro! É necessário configurá-la no "
+                          "cadastro de Plano de Contas! "),
                       true};
     if (exigeDadosBancarios(e.tipoConta, e.tipoChave)) {
         if (!e.temBanco || !e.bancoExiste)
-            return Recusa{QStringLiteral("ATENÇÃO: Banco Inexistente ou não informado! ")};
+            return Recusa{QCoreApplication::translate(
+                "AdiantamentoRegras", "ATENÇÃO: Banco Inexistente ou não informado! ")};
         if (vazio(e.favorecido))
-            return Recusa{QStringLiteral("ATENÇÃO: Nome do Favorecido não informado! ")};
+            return Recusa{QCoreApplication::translate(
+                "AdiantamentoRegras", "ATENÇÃO: Nome do Favorecido não informado! ")};
         if (vazio(e.agencia))
-            return Recusa{QStringLiteral("ATENÇÃO: Agência do Favorecido não informada! ")};
+            return Recusa{QCoreApplication::translate(
+                "AdiantamentoRegras", "ATENÇÃO: Agência do Favorecido não informada! ")};
         if (vazio(e.contaCorrente))
-            return Recusa{QStringLiteral("ATENÇÃO: Conta Corrente do Favorecido não informada! ")};
+            return Recusa{QCoreApplication::translate(
+                "AdiantamentoRegras", "ATENÇÃO: Conta Corrente do Favorecido não informada! ")};
         if (vazio(e.digitoConta))
-            return Recusa{
-                QStringLiteral("ATENÇÃO: Dígito da Conta Corrente do Favorecido não informada! ")};
+            return Recusa{QCoreApplication::translate(
+                "AdiantamentoRegras",
+                "ATENÇÃO: Dígito da Conta Corrente do Favorecido não informada! ")};
     }
     if (pixComChave(e.tipoConta, e.tipoChave)) {
         if (vazio(e.tipoChave))
-            return Recusa{QStringLiteral("ATENÇÃO: Tipo Chave Pix do Favorecido não informada ")};
+            return Recusa{QCoreApplication::translate(
+                "AdiantamentoRegras", "ATENÇÃO: Tipo Chave Pix do Favorecido não informada ")};
         if (vazio(e.chavePix))
-            return Recusa{QStringLiteral("ATENÇÃO: Chave Pix do Favorecido não informada! ")};
+            return Recusa{QCoreApplication::translate(
+                "AdiantamentoRegras", "ATENÇÃO: Chave Pix do Favorecido não informada! ")};
     }
     return std::nullopt;
 }
@@ -121,17 +136,20 @@ std::optional<QString> ValidaChavePix(const QString& tipoChave, const QString& c
     const QString t = chave.trimmed();
     if (t.isEmpty()) return std::nullopt;
     if (tipoChave == TipoChave::Email && !t.contains(u'@'))
-        return QStringLiteral("Padrão tipo chave E-mail está incorreto! Por favor, verifique!");
+        return QCoreApplication::translate(
+            "AdiantamentoRegras", "Padrão tipo chave E-mail está incorreto! Por favor, verifique!");
     if (tipoChave == TipoChave::CpfCnpj) {
         static const QRegularExpression cpfCnpj(QStringLiteral("^([0-9]{11}|[0-9]{14})$"));
         if (!cpfCnpj.match(t).hasMatch())
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "AdiantamentoRegras",
                 "Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!");
     }
     if (tipoChave == TipoChave::Telefone) {
         static const QRegularExpression telefone(QStringLiteral("^\\+?[0-9]+$"));
         if (!telefone.match(t).hasMatch())
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "AdiantamentoRegras",
                 "Padrão tipo chave Telefone está incorreto! Por favor, verifique!");
     }
     return std::nullopt;
@@ -157,18 +175,21 @@ BotoesAdiantamento EstadoBotoes(bool aprovacaoOrdemCompra, const QString& situac
 
 std::optional<QString> RecusaExclusao(const QString& tituloPagar, bool tituloBaixado) {
     if (tituloPagar.isEmpty()) return std::nullopt;
-    const QString motivo =
-        tituloBaixado ? QStringLiteral(
-                            "Este adiantamento não pode ser excluído, pois está vinculado a um "
-                            "Título a Pagar Baixado(Liquidado).")
-                      : QStringLiteral(
-                            "Este adiantamento não pode ser excluído, pois está vinculado a um "
-                            "Título a Pagar.");
-    return motivo + u'\r' + QStringLiteral("Titulo a Pagar Chave: ") + tituloPagar;
+    const char* motivo = tituloBaixado
+                             ? QT_TRANSLATE_NOOP("AdiantamentoRegras",
+                                                 "Este adiantamento não pode ser excluído, pois "
+                                                 "está vinculado a um Título a Pagar "
+                                                 "Baixado(Liquidado).\rTitulo a Pagar Chave: %1")
+                             : QT_TRANSLATE_NOOP("AdiantamentoRegras",
+                                                 "Este adiantamento não pode ser excluído, pois "
+                                                 "está vinculado a um Título a Pagar.\rTitulo a "
+                                                 "Pagar Chave: %1");
+    return QCoreApplication::translate("AdiantamentoRegras", motivo).arg(tituloPagar);
 }
 
 QString PerguntaExclusaoComTitulo(const QString& tituloPagar) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "AdiantamentoRegras",
                "Este adiantamento está vinculado ao Título a Pagar Chave: %1, que não "
                "tem pagamentos.\rDeseja excluir o título junto com o adiantamento?")
         .arg(tituloPagar);
@@ -178,7 +199,8 @@ std::optional<QString> RecusaExclusaoTitulo(const QString& tituloPagar, bool tit
                                             const QStringList& pagamentos) {
     if (tituloBaixado) return RecusaExclusao(tituloPagar, true);
     if (pagamentos.isEmpty()) return std::nullopt;
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "AdiantamentoRegras",
                "Este adiantamento não pode ser excluído, pois o Título a Pagar Chave: "
                "%1 tem pagamentos (%2).")
         .arg(tituloPagar, pagamentos.join(QStringLiteral(", ")));

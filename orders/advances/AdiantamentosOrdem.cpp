@@ -96,7 +96,8 @@ AdiantamentosOrdem::AdiantamentosOrdem(db::Database& db) : m_db(db) {
         QStringLiteral("DELETE FROM korva_pec.adiantamento_compra_gado"),
         QStringLiteral(" WHERE id_adiantamento_compra_gado = :OLD_ID_ADIANTAMENTO_COMPRA_GADO"),
         QStringLiteral("   AND ") + db::RowVersionCondition()};
-    UpdAdiantamento.StaleMessage = MsgRegistroAlterado(QStringLiteral("este adiantamento"));
+    UpdAdiantamento.StaleMessage =
+        MsgRegistroAlterado(QCoreApplication::translate("AdiantamentosOrdem", "este adiantamento"));
     Q_Adiantamento.AfterOpen.add([this](db::Dataset&) { AfterOpen(); });
     Q_Adiantamento.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
     Q_Adiantamento.BeforePost.add([this](db::Dataset&) { BeforePost(); });
@@ -271,7 +272,8 @@ void AdiantamentosOrdem::AfterPost() {
         return;
     }
     if (tipoConta == A::TipoConta::Boleto) return;
-    if (ui::MessageDlg(QStringLiteral("Deseja incluir no cadastro de contas correntes?"),
+    if (ui::MessageDlg(QCoreApplication::translate(
+                           "AdiantamentosOrdem", "Deseja incluir no cadastro de contas correntes?"),
                        ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return;
     contas::ContaEntidade c;
@@ -330,24 +332,29 @@ struct Pagamento {
     const char* nome;
 };
 constexpr Pagamento kPagamentos[] = {
-    {"korva_fin.pagamento_titulo", "sequencial_titulo_pagar = :CHAVE", "pagamento bancário"},
-    {"korva_fin.pagamento_fatura", "sequencial_titulo_pagar = :CHAVE", "baixa por fatura"},
+    {"korva_fin.pagamento_titulo", "sequencial_titulo_pagar = :CHAVE",
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "pagamento bancário")},
+    {"korva_fin.pagamento_fatura", "sequencial_titulo_pagar = :CHAVE",
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "baixa por fatura")},
     {"korva_ger.pagamento_fatura_wf", "sequencial_titulo_pagar = :CHAVE",
-     "baixa por fatura em aprovação"},
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "baixa por fatura em aprovação")},
     {"korva_fin.pagamento_tit_com_adiantamento",
      "sequencial_titulo_pagar = :CHAVE OR sequencial_titulo_adiantamento = :CHAVE",
-     "compensação com adiantamento"},
-    {"korva_fin.transacao_titulo_pagar", "sequencial_titulo_pagar = :CHAVE", "transação de baixa"},
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "compensação com adiantamento")},
+    {"korva_fin.transacao_titulo_pagar", "sequencial_titulo_pagar = :CHAVE",
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "transação de baixa")},
     {"korva_fin.estorno_pagamento_titulo", "sequencial_titulo_pagar = :CHAVE",
-     "pagamento estornado"},
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "pagamento estornado")},
     {"korva_fin.item_pagamento_eletronico", "sequencial_titulo_pagar = :CHAVE",
-     "pagamento eletrônico"},
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "pagamento eletrônico")},
     {"korva_fin.adiantamento_resarcimento r JOIN korva_fin.adiantamento_fornecedor af USING "
      "(id_adiantamento_fornecedor)",
-     "af.sequencial_titulo_pagar = :CHAVE", "ressarcimento do adiantamento"},
+     "af.sequencial_titulo_pagar = :CHAVE",
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "ressarcimento do adiantamento")},
     {"korva_ven.adiantamento_viagem v JOIN korva_fin.adiantamento_fornecedor af USING "
      "(id_adiantamento_fornecedor)",
-     "af.sequencial_titulo_pagar = :CHAVE", "adiantamento de viagem"},
+     "af.sequencial_titulo_pagar = :CHAVE",
+     QT_TRANSLATE_NOOP("AdiantamentosOrdem", "adiantamento de viagem")},
 };
 
 }  // namespace
@@ -373,7 +380,8 @@ void AdiantamentosOrdem::ExcluiTitulo(qint64 titulo) {
         achados.p("CHAVE", titulo);
         db::Query& q = achados.abre();
         for (q.First(); !q.Eof(); q.Next())
-            pagamentos << QString::fromUtf8(kPagamentos[q.FieldByName("N").AsInteger()].nome);
+            pagamentos << QCoreApplication::translate(
+                "AdiantamentosOrdem", kPagamentos[q.FieldByName("N").AsInteger()].nome);
     }
     if (const auto msg = A::RecusaExclusaoTitulo(chave, baixado, pagamentos)) {
         ui::AtencaoBox(*msg);

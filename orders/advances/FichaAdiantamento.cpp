@@ -2,6 +2,8 @@
 
 #include "frame/routines/U_KORVA.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace {
@@ -16,13 +18,15 @@ QString par(const QString& codigo, const QString& nome) {
 FichaAdiantamento::FichaAdiantamento(const db::Dataset& a, const db::Dataset& o,
                                      const QString& especie, const QString& forma) {
     Name = QStringLiteral("ppReport1");
-    ReportTitle = QStringLiteral("Adiantamento Ordem Compra Matéria-Prima");
+    // The preview's caption follows the clerk's language; the page reads in Portuguese.
+    ReportTitle =
+        QCoreApplication::translate("FichaAdiantamento", "Adiantamento Ordem Compra Matéria-Prima");
     setMargins(6.35, 6.35, 6.35, 6.35);
     auto va = [&](const char* n) { return a.FieldByName(QString::fromUtf8(n)).DisplayText(); };
     auto vo = [&](const char* n) { return o.FieldByName(QString::fromUtf8(n)).DisplayText(); };
     const double w = bandWidth();
 
-    QRLabel1->Caption = ReportTitle;
+    QRLabel1->Caption = QStringLiteral("Adiantamento Ordem Compra Matéria-Prima");
     QRLabel1->Font.bold = true;
     report::Band& cab = *PageHeaderBand1;
     const double y0 = report::px(56);

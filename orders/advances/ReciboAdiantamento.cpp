@@ -3,6 +3,8 @@
 #include "frame/routines/U_KORVA.h"
 #include "frame/routines/ValorExtenso.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 using report::Align;
@@ -17,7 +19,8 @@ ReciboAdiantamento::ReciboAdiantamento(const db::Decimal& valor, const db::Datas
                                        const db::Dataset& ordem)
     : m_empresa(empresa), m_ordem(ordem) {
     Name = QStringLiteral("F_RAdiantamentoRecibo");
-    ReportTitle = QStringLiteral("Recibo");
+    // The preview's caption follows the clerk's language; the page reads in Portuguese.
+    ReportTitle = QCoreApplication::translate("ReciboAdiantamento", "Recibo");
     setOrientation(report::Orientation::Portrait);
     setMargins(10, 10, 10, 10);
     PrintFirstPageHeader = true;

@@ -10,6 +10,7 @@
 #include "orders/advances/Pesquisa.h"
 #include "platform/db/Consultas.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraAdiantamento.h"
@@ -24,9 +25,11 @@ namespace {
 const QStringList kTipos = {"COMPRA", "ICMS COMPRA", "FRETE", "ICMS FRETE",
                             "TAXA",   "GTA",         "OUTROS"};
 
-const QString kMsgContaInativa = QStringLiteral(
-    "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser "
-    "utilizada, por favor verifique.");
+constexpr TextoTraduzivel kMsgContaInativa{
+    "TF_OrdemCompraAdiantamento",
+    QT_TRANSLATE_NOOP("TF_OrdemCompraAdiantamento",
+                      "Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de "
+                      "Fornecedor! Não pode ser utilizada, por favor verifique.")};
 
 using db::vazioSeNulo;
 
@@ -306,7 +309,9 @@ void TF_OrdemCompraAdiantamento::DBEdit6Exit() {
     if (q.State() != DatasetState::Edit && q.State() != DatasetState::Insert) return;
     const db::Field& banco = campo("Banco");
     if (banco.IsNull() || banco.AsInteger() == 0) {
-        ui::MessageDlg(QStringLiteral("Este Banco não existe!"), ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("TF_OrdemCompraAdiantamento", "Este Banco não existe!"),
+            ui::mtError, ui::mbOK);
         return;
     }
     campo("Nome Banco")
@@ -382,7 +387,8 @@ void TF_OrdemCompraAdiantamento::SpeedButton3Click() {
                                   v("Conta"),      v("Dígito Conta")};
     if (m_adiantamentos.parametros.validacaoPagamento && A::DadosPagamentoIncompletos(conta)) {
         ui::AtencaoBox(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "TF_OrdemCompraAdiantamento",
                 "Não é possível utilizar essa Forma de Pagamento porque o Fornecedor %1 está com "
                 "a Preferência de Pagamento e Dados Bancários incompletos! Por favor, preencha "
                 "essas informações no Cadastro da Entidade / Fornecedor para prosseguir!")
@@ -468,30 +474,44 @@ void TF_OrdemCompraAdiantamento::AtualizaFornecedor() {
     };
     auto vazio = [&](const char* nome) { return campo(nome).AsString().trimmed().isEmpty(); };
     if (m_adiantamentos.ordem.pecuarista.trimmed().isEmpty())
-        return recusa(QStringLiteral("Atenção! Nome do Favorecido não informado!"), u.DBEdit4);
+        return recusa(QCoreApplication::translate("TF_OrdemCompraAdiantamento",
+                                                  "Atenção! Nome do Favorecido não informado!"),
+                      u.DBEdit4);
     const int tipoConta = int(campo("TIPO_CONTA").AsInteger());
     const QString tipoChave = campo("TIPO_CHAVE").AsString().trimmed();
     if (tipoConta == A::TipoConta::Pix && tipoChave != A::TipoChave::DadosBancarios) {
         if (tipoChave.isEmpty())
-            return recusa(QStringLiteral("Atenção! Tipo Chave Pix do Favorecido não informada!"),
-                          u.DBRadioGroup3);
+            return recusa(
+                QCoreApplication::translate("TF_OrdemCompraAdiantamento",
+                                            "Atenção! Tipo Chave Pix do Favorecido não informada!"),
+                u.DBRadioGroup3);
         if (vazio("CHAVE_PIX"))
-            return recusa(QStringLiteral("Atenção! Chave Pix do Favorecido não informada!"),
-                          u.DBMemo1);
+            return recusa(
+                QCoreApplication::translate("TF_OrdemCompraAdiantamento",
+                                            "Atenção! Chave Pix do Favorecido não informada!"),
+                u.DBMemo1);
     } else if (tipoConta == A::TipoConta::Corrente || tipoConta == A::TipoConta::Poupanca ||
                tipoChave == A::TipoChave::DadosBancarios) {
         if (vazio("Banco"))
-            return recusa(QStringLiteral("Atenção! Banco do Favorecido não informado!"), u.DBEdit6);
-        if (vazio("Agência"))
-            return recusa(QStringLiteral("Atenção! Agência do Favorecido não informado!"),
-                          u.DBEdit7);
-        if (vazio("Conta Corrente"))
-            return recusa(QStringLiteral("Atenção! Conta Corrente do Favorecido não informado!"),
-                          u.DBEdit9);
-        if (vazio("DIGITO_CONTA_CORRENTE"))
             return recusa(
-                QStringLiteral("Atenção! Dígito Conta Corrente do Favorecido não informado!"),
+                QCoreApplication::translate("TF_OrdemCompraAdiantamento",
+                                            "Atenção! Banco do Favorecido não informado!"),
+                u.DBEdit6);
+        if (vazio("Agência"))
+            return recusa(
+                QCoreApplication::translate("TF_OrdemCompraAdiantamento",
+                                            "Atenção! Agência do Favorecido não informado!"),
+                u.DBEdit7);
+        if (vazio("Conta Corrente"))
+            return recusa(
+                QCoreApplication::translate("TF_OrdemCompraAdiantamento",
+                                            "Atenção! Conta Corrente do Favorecido não informado!"),
                 u.DBEdit9);
+        if (vazio("DIGITO_CONTA_CORRENTE"))
+            return recusa(QCoreApplication::translate(
+                              "TF_OrdemCompraAdiantamento",
+                              "Atenção! Dígito Conta Corrente do Favorecido não informado!"),
+                          u.DBEdit9);
     }
     contas::PagamentoFornecedor p;
     if (tipoConta == A::TipoConta::Boleto) {
@@ -531,8 +551,9 @@ void TF_OrdemCompraAdiantamento::AtualizaFornecedor() {
         {});
     if (!achou)
         ui::AtencaoBox(
-            QStringLiteral("Atenção! O Pecuarista não possui Cadastro de Fornecedor! "
-                           "A conta não foi atualizada no Cadastro do Fornecedor."));
+            QCoreApplication::translate("TF_OrdemCompraAdiantamento",
+                                        "Atenção! O Pecuarista não possui Cadastro de Fornecedor! "
+                                        "A conta não foi atualizada no Cadastro do Fornecedor."));
 }
 
 void TF_OrdemCompraAdiantamento::B_ImprimirClick() {

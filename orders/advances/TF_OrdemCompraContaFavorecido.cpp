@@ -11,6 +11,8 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraContaFavorecido.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace {
@@ -131,7 +133,9 @@ void TF_OrdemCompraContaFavorecido::DBEdit3Exit() {
     if (q.State() != db::DatasetState::Insert && q.State() != db::DatasetState::Edit) return;
     const db::Field& banco = q.FieldByName(QStringLiteral("CODIGO_BANCO"));
     if (banco.IsNull() || banco.AsInteger() == 0) {
-        ui::MessageDlg(QStringLiteral("Este Banco não existe!"), ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("TF_OrdemCompraContaFavorecido", "Este Banco não existe!"),
+            ui::mtError, ui::mbOK);
         return;
     }
     q.FieldByName(QStringLiteral("DESCRICAO"))
@@ -148,9 +152,10 @@ void TF_OrdemCompraContaFavorecido::B_GravaClick() {
                                        q.FieldByName(QStringLiteral("CONTA")).AsString(), 0, {},
                                        {})) {
         ui::AtencaoBox(
-            QStringLiteral("Atenção! Conta Corrente do Favorecido esta Inativa no "
-                           "Cadastro de Fornecedor! Não pode ser utilizada, por favor "
-                           "verifique."));
+            QCoreApplication::translate("TF_OrdemCompraContaFavorecido",
+                                        "Atenção! Conta Corrente do Favorecido esta Inativa no "
+                                        "Cadastro de Fornecedor! Não pode ser utilizada, por favor "
+                                        "verifique."));
         db::abortSilently();
     }
     if (q.State() == db::DatasetState::Insert || q.State() == db::DatasetState::Edit)

@@ -73,8 +73,9 @@ TF_OrdemCompraContasBancarias::TF_OrdemCompraContasBancarias(QWidget* parent, Fr
             "DELETE FROM korva_pec.acerto_conta_bancaria WHERE id_acerto_conta_bancaria = "
             ":OLD_ID_ACERTO_CONTA_BANCARIA"),
         QStringLiteral("   AND ") + db::RowVersionCondition()};
-    UpdAcertoContasBancarias.StaleMessage =
-        MsgRegistroAlterado(QStringLiteral("esta conta bancária do acerto"));
+    UpdAcertoContasBancarias.StaleMessage = MsgRegistroAlterado(QCoreApplication::translate(
+        "TF_OrdemCompraContasBancarias", "esta conta bancária do acerto"));
+    Q_AcertoContasBancarias.AfterOpen.add(this, [this](db::Dataset&) { AfterOpen(); });
     Q_AcertoContasBancarias.AfterInsert.add(this, [this](db::Dataset&) { AfterInsert(); });
     Q_AcertoContasBancarias.BeforePost.add(this, [this](db::Dataset&) { BeforePost(); });
     DS_AcertoContasBancarias.SetDataSet(&Q_AcertoContasBancarias);
@@ -137,11 +138,26 @@ void TF_OrdemCompraContasBancarias::btn_NovoContaBancariaClick() {
 void TF_OrdemCompraContasBancarias::btn_ExcluiContaBancariaClick() {
     db::Query& q = Q_AcertoContasBancarias;
     if (!q.Active() || q.IsEmpty()) return;
-    if (ui::MessageDlg(QStringLiteral("Deseja reamlmente excluir a conta bancária do favorecido "
-                                      "selecionada?"),
-                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    if (ui::MessageDlg(
+            QCoreApplication::translate("TF_OrdemCompraContasBancarias",
+                                        "Deseja reamlmente excluir a conta bancária do favorecido "
+                                        "selecionada?"),
+            ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return;
     frame::ExcluiRegistroAtual(q, {});
+}
+
+// The account type as the statement spells it, shown in the module's language.
+void TF_OrdemCompraContasBancarias::AfterOpen() {
+    Q_AcertoContasBancarias.FieldByName(QStringLiteral("DESCRICAO_TIPO_CONTA")).OnGetText =
+        [](const db::Field& f, bool) {
+            const QString v = f.AsString();
+            if (v == u"Corrente")
+                return QCoreApplication::translate("TF_OrdemCompraContasBancarias", "Corrente");
+            if (v == u"Poupança")
+                return QCoreApplication::translate("TF_OrdemCompraContasBancarias", "Poupança");
+            return v;
+        };
 }
 
 void TF_OrdemCompraContasBancarias::AfterInsert() {
@@ -177,11 +193,18 @@ void TF_OrdemCompraContasBancarias::BeforePost() {
             .p("B", f("CODIGO_BANCO").Value())
             .abre()
             .IsEmpty())
-        recusa(QStringLiteral("ATENÇÃO: Banco Inexistente ou não informado! "));
-    if (vazio("FAVORECIDO")) recusa(QStringLiteral("ATENÇÃO: Nome do Favorecido não informado! "));
-    if (vazio("AGENCIA")) recusa(QStringLiteral("ATENÇÃO: Agência do Favorecido não informada! "));
+        recusa(QCoreApplication::translate("TF_OrdemCompraContasBancarias",
+                                           "ATENÇÃO: Banco Inexistente ou não informado! "));
+    if (vazio("FAVORECIDO"))
+        recusa(QCoreApplication::translate("TF_OrdemCompraContasBancarias",
+                                           "ATENÇÃO: Nome do Favorecido não informado! "));
+    if (vazio("AGENCIA"))
+        recusa(QCoreApplication::translate("TF_OrdemCompraContasBancarias",
+                                           "ATENÇÃO: Agência do Favorecido não informada! "));
     if (vazio("CONTA"))
-        recusa(QStringLiteral("ATENÇÃO: Conta Corrente do Favorecido não informada! "));
+        recusa(
+            QCoreApplication::translate("TF_OrdemCompraContasBancarias",
+                                        "ATENÇÃO: Conta Corrente do Favorecido não informada! "));
     const qint64 entidade = Entidade();
     auto conta = contas::ProcuraPorBanco(banco, entidade, f("CODIGO_BANCO").Value(),
                                          f("AGENCIA").AsString(), f("CONTA").AsString());
@@ -194,8 +217,9 @@ void TF_OrdemCompraContasBancarias::BeforePost() {
              .p("C", *conta)
              .abre()
              .IsEmpty())
-        recusa(
-            QStringLiteral("ATENÇÃO: Esta conta bancária já está vinculada à Ordem de Compra! "));
+        recusa(QCoreApplication::translate(
+            "TF_OrdemCompraContasBancarias",
+            "ATENÇÃO: Esta conta bancária já está vinculada à Ordem de Compra! "));
     const QString cnpj = f("CNPJ_CPF_FAVORECIDO").AsString().trimmed();
     if (!conta) {
         contas::ContaEntidade c;

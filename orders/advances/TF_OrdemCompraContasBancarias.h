@@ -43,6 +43,7 @@ class TF_OrdemCompraContasBancarias : public QWidget {
     void btn_ExcluiContaBancariaClick();
 
   private:
+    void AfterOpen();
     void AfterInsert();
     void BeforePost();
     FrameOrdem& m_frame;

@@ -7,6 +7,8 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraFecharPrevisaoEscala.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace {
@@ -58,34 +60,45 @@ void TF_OrdemCompraFecharPrevisaoEscala::FormShow() {
 
 void TF_OrdemCompraFecharPrevisaoEscala::btnFecharClick() {
     const QDate dia = edtDataAbate->Date();
-    if (!dia.isValid()) aviso(QStringLiteral("É Necessário informar a Data do Abate!"));
+    if (!dia.isValid())
+        aviso(QCoreApplication::translate("TF_OrdemCompraFecharPrevisaoEscala",
+                                          "É Necessário informar a Data do Abate!"));
     const bool fechar = vModo == Modo::Fechar;
-    if (ui::MessageDlg(fechar ? QStringLiteral("Deseja Fechar a Previsão da Escala de Abate?")
-                              : QStringLiteral("Deseja Reabrir a Previsão da Escala de Abate?"),
-                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    if (ui::MessageDlg(
+            fechar ? QCoreApplication::translate("TF_OrdemCompraFecharPrevisaoEscala",
+                                                 "Deseja Fechar a Previsão da Escala de Abate?")
+                   : QCoreApplication::translate("TF_OrdemCompraFecharPrevisaoEscala",
+                                                 "Deseja Reabrir a Previsão da Escala de Abate?"),
+            ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return;
     Consulta ordens(kOrdensDoDia,
                     {{"ID_LINHA_PRODUCAO", vIdLinhaProducao}, {"DATA_ABATE", Dia(dia)}});
     db::Query& q = *ordens.q;
     if (fechar) {
         if (q.IsEmpty())
-            aviso(QStringLiteral("Não possui ordem de compra para esta data informada!"));
+            aviso(QCoreApplication::translate(
+                "TF_OrdemCompraFecharPrevisaoEscala",
+                "Não possui ordem de compra para esta data informada!"));
         for (q.First(); !q.Eof(); q.Next()) {
             const QString s = q.FieldByName(QStringLiteral("SITUACAO")).AsString();
             if (s != u"AP" && s != u"FE" && s != u"RE" && s != u"CA")
-                aviso(
-                    QStringLiteral("É Necessário que todas as Ordens de Compra estejam fechadas, "
-                                   "aprovadas ou recebidas! "));
+                aviso(QCoreApplication::translate(
+                    "TF_OrdemCompraFecharPrevisaoEscala",
+                    "É Necessário que todas as Ordens de Compra estejam fechadas, "
+                    "aprovadas ou recebidas! "));
         }
         executa(QStringLiteral("fechar_previsao_escala"));
     } else {
         for (q.First(); !q.Eof(); q.Next())
             if (q.FieldByName(QStringLiteral("ESCALA_FECHADA")).AsInteger() == 1)
-                aviso(
-                    QStringLiteral("Não é permitido reabrir a previsão de abate, pois a escala "
-                                   "já está fechada! "));
+                aviso(QCoreApplication::translate(
+                    "TF_OrdemCompraFecharPrevisaoEscala",
+                    "Não é permitido reabrir a previsão de abate, pois a escala "
+                    "já está fechada! "));
         if (q.IsEmpty())
-            aviso(QStringLiteral("Não possui ordem de compra para esta data informada!"));
+            aviso(QCoreApplication::translate(
+                "TF_OrdemCompraFecharPrevisaoEscala",
+                "Não possui ordem de compra para esta data informada!"));
         executa(QStringLiteral("reabrir_previsao_escala"));
     }
     Close();
@@ -102,7 +115,9 @@ void TF_OrdemCompraFecharPrevisaoEscala::executa(const QString& procedimento) {
         frame::ExecutaEmTransacao(*q.database(), [&] { q.ExecSQL(); }, {});
     } catch (const db::Error& e) {
         // The same prefix for both ways, as users know it.
-        aviso(QStringLiteral("Erro ao Fechar Escala: ") + e.message());
+        aviso(QCoreApplication::translate("TF_OrdemCompraFecharPrevisaoEscala",
+                                          "Erro ao Fechar Escala: %1")
+                  .arg(e.message()));
     }
 }
 

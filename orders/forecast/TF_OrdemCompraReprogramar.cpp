@@ -7,6 +7,8 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraReprogramar.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(QWidget* AOwner, qint64 IdOrdemCompraGado)
@@ -66,8 +68,10 @@ bool TF_OrdemCompraReprogramar::ValidaReprogramacao() {
 
 void TF_OrdemCompraReprogramar::btnReprogramarClick() {
     if (!ValidaReprogramacao()) return;
-    if (ui::MessageDlg(QStringLiteral("Deseja mover a ordem de compra para nova data informada?"),
-                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    if (ui::MessageDlg(
+            QCoreApplication::translate("TF_OrdemCompraReprogramar",
+                                        "Deseja mover a ordem de compra para nova data informada?"),
+            ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return;
     try {
         Consulta alcada(QStringLiteral(R"(SELECT coalesce(p.ativa_alcada_compra, 0) AS ATIVA
@@ -90,8 +94,11 @@ void TF_OrdemCompraReprogramar::btnReprogramarClick() {
         const QString texto = dynamic_cast<const db::Error*>(&e)
                                   ? static_cast<const db::Error&>(e).message()
                                   : QString::fromUtf8(e.what());
-        ui::MessageDlg(QStringLiteral("Falha ao Reprogramar a Ordem de Compra!\rErro: ") + texto,
-                       ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("TF_OrdemCompraReprogramar",
+                                        "Falha ao Reprogramar a Ordem de Compra!\rErro: %1")
+                .arg(texto),
+            ui::mtError, ui::mbOK);
         return;
     }
     SetModalResult(ui::mrOk);

@@ -9,13 +9,20 @@
 #include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace korva::orders {
 
 namespace {
 
-const QString kInterrompido = QStringLiteral("\rProcesso Interrompido");
+constexpr TextoTraduzivel kInterrompido{
+    "LiberacaoFaturamento", QT_TRANSLATE_NOOP("LiberacaoFaturamento", "\rProcesso Interrompido")};
+
+// A refusal of the chain, in the module's language, with the line that says it stopped.
+QString interrompido(const char* fonte) {
+    return QCoreApplication::translate("LiberacaoFaturamento", fonte) + kInterrompido.texto();
+}
 
 // The lot's release and whether a live settlement holds it; FOR UPDATE inside a transaction.
 const QString kEstadoLote = QStringLiteral(
@@ -148,9 +155,9 @@ using ui::confirma;
 bool contratoLiberado(const ContextoLiberacao& c) {
     const bool exige = (c.utilizaContratoMp == 1 && c.idContratoMp > 0) || c.utilizaContratoMp == 2;
     if (!exige || c.liberadoParaAcerto != 0) return true;
-    return recusa(QStringLiteral("Atenção! Ordem de Compra não liberada para acerto, verifique na "
-                                 "aba Preço Contratual.") +
-                  kInterrompido);
+    return recusa(interrompido(QT_TRANSLATE_NOOP(
+        "LiberacaoFaturamento",
+        "Atenção! Ordem de Compra não liberada para acerto, verifique na aba Preço Contratual.")));
 }
 
 // 7. The discount negotiation of every line of the order.
@@ -160,11 +167,13 @@ bool descontoNegociado(db::Database& db, const ContextoLiberacao& c) {
                                {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), c.idOrdemCompra}});
     if (q->IsEmpty()) return true;
     auto texto = [&](const char* nome) { return q->FieldByName(QLatin1String(nome)).AsString(); };
-    return recusa(QStringLiteral("Operação não permitida! Não existe negociação de desconto "
-                                 "cadastrada para a \rEspécie: ") +
-                  texto("especie") + QStringLiteral("\rClassificação: ") + texto("classificacao") +
-                  QStringLiteral("\rTipificação: ") + texto("tipificacao") +
-                  QStringLiteral("\rQualidade: ") + texto("qualidade") + kInterrompido);
+    return recusa(QCoreApplication::translate(
+                      "LiberacaoFaturamento",
+                      "Operação não permitida! Não existe negociação de desconto cadastrada para "
+                      "a \rEspécie: %1\rClassificação: %2\rTipificação: %3\rQualidade: %4")
+                      .arg(texto("especie"), texto("classificacao"), texto("tipificacao"),
+                           texto("qualidade")) +
+                  kInterrompido.texto());
 }
 
 // 8. The five counts, in their order.
@@ -177,23 +186,25 @@ bool precosCompletos(db::Database& db, const ContextoLiberacao& c) {
         return q->FieldByName(QLatin1String(nome)).AsInteger() > 0;
     };
     if (conta("valor_un_null"))
-        return recusa(QStringLiteral("Existe Classificação sem Valor Unitário Preenchido ou Valor "
-                                     "Unitário menor ou igual a zero.") +
-                      kInterrompido);
+        return recusa(interrompido(QT_TRANSLATE_NOOP("LiberacaoFaturamento",
+                                                     "Existe Classificação sem Valor Unitário "
+                                                     "Preenchido ou Valor Unitário menor ou "
+                                                     "igual a zero.")));
     if (conta("especie_nota_null") &&
         q->FieldByName(QStringLiteral("situacao_lote")).AsString() == u"C")
-        return recusa(QStringLiteral("Existe Classificação sem Espécie Nota Preenchida.") +
-                      kInterrompido);
+        return recusa(interrompido(QT_TRANSLATE_NOOP(
+            "LiberacaoFaturamento", "Existe Classificação sem Espécie Nota Preenchida.")));
     if (conta("especie_pauta_null"))
-        return recusa(QStringLiteral("Existe Classificação sem Espécie Pauta Preenchida.") +
-                      kInterrompido);
+        return recusa(interrompido(QT_TRANSLATE_NOOP(
+            "LiberacaoFaturamento", "Existe Classificação sem Espécie Pauta Preenchida.")));
     if (conta("desconto_null"))
-        return recusa(QStringLiteral("Existe Classificação sem Desconto Preenchido.") +
-                      kInterrompido);
+        return recusa(interrompido(QT_TRANSLATE_NOOP(
+            "LiberacaoFaturamento", "Existe Classificação sem Desconto Preenchido.")));
     if (conta("peso_liquido_null"))
-        return recusa(QStringLiteral("Existe Classificação sem Peso Líquido Preenchido ou Peso "
-                                     "Líquido menor ou igual a zero.") +
-                      kInterrompido);
+        return recusa(interrompido(QT_TRANSLATE_NOOP("LiberacaoFaturamento",
+                                                     "Existe Classificação sem Peso Líquido "
+                                                     "Preenchido ou Peso Líquido menor ou igual "
+                                                     "a zero.")));
     return true;
 }
 
@@ -203,17 +214,20 @@ bool quantidadesConferem(db::Database& db, const ContextoLiberacao& c) {
     auto q = AbreComParametros(db, kQuantidadesDivergentes,
                                {{QStringLiteral("ID_LOTE_ABATE"), lote(c)}});
     if (q->IsEmpty()) return true;
-    return recusa(
-        QStringLiteral("Quantidades divergentes entre peso vivo e peso morto da Espécie ") +
-        q->Fields(0).AsString() + QStringLiteral(".") + kInterrompido);
+    return recusa(QCoreApplication::translate(
+                      "LiberacaoFaturamento",
+                      "Quantidades divergentes entre peso vivo e peso morto da Espécie %1.")
+                      .arg(q->Fields(0).AsString()) +
+                  kInterrompido.texto());
 }
 
 // 11. A shown commission must be typed.
 bool comissaoInformada(const ContextoLiberacao& c) {
     if (!c.comissaoVisivel || !c.comissaoVazia) return true;
-    return recusa(QStringLiteral("É necessário informar o Valor da Comissão para poder liberar a "
-                                 "Ordem de Compra para Faturamento!") +
-                  kInterrompido);
+    return recusa(interrompido(QT_TRANSLATE_NOOP("LiberacaoFaturamento",
+                                                 "É necessário informar o Valor da Comissão para "
+                                                 "poder liberar a Ordem de Compra para "
+                                                 "Faturamento!")));
 }
 
 void AtualizaSituacaoItens(db::Database& db, qint64 idOrdem, const QString& situacao) {
@@ -298,10 +312,11 @@ std::optional<QString> VerificaLinhasLote(db::Database& db, qint64 idLote) {
         for (aba->First(); !aba->Eof(); aba->Next()) {
             if (aba->FieldByName(QStringLiteral("especie_pauta")).AsInteger() !=
                 aba->FieldByName(QStringLiteral("id_especie_gado")).AsInteger())
-                return QStringLiteral("Existe Espécie Pauta diferente da Espécie Abatida.") +
-                       kInterrompido;
+                return interrompido(QT_TRANSLATE_NOOP(
+                    "LiberacaoFaturamento", "Existe Espécie Pauta diferente da Espécie Abatida."));
             if (aba->FieldByName(QStringLiteral("tipificacao")).AsString().trimmed().isEmpty())
-                return QStringLiteral("Tipificação das Pesagens não informada.") + kInterrompido;
+                return interrompido(QT_TRANSLATE_NOOP("LiberacaoFaturamento",
+                                                      "Tipificação das Pesagens não informada."));
         }
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "orders/items/ItemRegras.h"
 #include "orders/lots/LoteAbateCalculo.h"
 #include "platform/db/Query.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDateTime>
 #include <functional>
@@ -67,10 +68,14 @@ enum class ResultadoLiberacao {
     Desfeita,  // the release is undone
 };
 
-inline const QString MsgConfirmaLiberacao =
-    QStringLiteral("Deseja liberar a ordem de compra para o faturamento?");
-inline const QString MsgConfirmaDesfazer =
-    QStringLiteral("Deseja desfazer a liberação da ordem de compra para o faturamento?");
+inline constexpr TextoTraduzivel MsgConfirmaLiberacao{
+    "LiberacaoFaturamento",
+    QT_TRANSLATE_NOOP("LiberacaoFaturamento",
+                      "Deseja liberar a ordem de compra para o faturamento?")};
+inline constexpr TextoTraduzivel MsgConfirmaDesfazer{
+    "LiberacaoFaturamento",
+    QT_TRANSLATE_NOOP("LiberacaoFaturamento",
+                      "Deseja desfazer a liberação da ordem de compra para o faturamento?")};
 
 // The release of the lot, its checks in their order.
 ResultadoLiberacao LiberaFaturamento(

@@ -2,6 +2,8 @@
 
 #include "orders/PesoLiquido.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 
@@ -269,18 +271,25 @@ int casasDaColuna(ColunaPreco coluna) {
 CelulaNumerica leCelulaPreco(ColunaPreco coluna, const QString& texto) {
     const int casas = casasDaColuna(coluna);
     if (casas < 0) return {};
-    if (texto.trimmed().isEmpty()) return {std::nullopt, QStringLiteral("Informe um valor!")};
+    if (texto.trimmed().isEmpty())
+        return {std::nullopt, QCoreApplication::translate("LoteAbateCalculo", "Informe um valor!")};
     QString erro;
     const OptDecimal v = Decimal::parseLocal(texto, &erro);
     if (!v) return {std::nullopt, erro};
-    if (v->isNegative()) return {std::nullopt, QStringLiteral("O valor não pode ser negativo!")};
+    if (v->isNegative())
+        return {std::nullopt,
+                QCoreApplication::translate("LoteAbateCalculo", "O valor não pode ser negativo!")};
     if (v->normalized().scale() > casas)
-        return {std::nullopt, casas == 0 ? QStringLiteral("Informe um número inteiro!")
-                                         : QStringLiteral("O valor aceita no máximo %1 casas "
-                                                          "decimais!")
-                                               .arg(casas)};
+        return {std::nullopt,
+                casas == 0
+                    ? QCoreApplication::translate("LoteAbateCalculo", "Informe um número inteiro!")
+                    : QCoreApplication::translate("LoteAbateCalculo",
+                                                  "O valor aceita no máximo %1 casas "
+                                                  "decimais!")
+                          .arg(casas)};
     if (coluna == C::DescontoEfetuado && *v > kCem)
-        return {std::nullopt, QStringLiteral("O desconto não pode ser maior que o peso!")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "LoteAbateCalculo", "O desconto não pode ser maior que o peso!")};
     return {v, {}};
 }
 
@@ -320,23 +329,28 @@ TotaisPesoVivo totaisPesoVivo(const OptDecimal& pesoOrigem, const OptDecimal& re
 
 std::optional<QString> verificaMortos(const DadosMortos& d, const RegistroMortos& r) {
     if (vazioOuZero(d.tipificacaoMortos))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "LoteAbateCalculo",
             "Atenção! Não existe Destino parametrizado para Animais Mortos em "
             "Viagem nos Parametros de Compra Gado! Verifique!");
     if (vazioOuZero(d.tipificacaoSequestro))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "LoteAbateCalculo",
             "Atenção! Não existe Destino parametrizado para Animais Mortos em "
             "Sequestro nos Parametros de Compra Gado! Verifique!");
     if (r.mortosSequestro != d.pesagensMortosSequestro)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "LoteAbateCalculo",
             "\"Atenção! A quantidade de animais mortos em sequestro não confere "
             "com as pesagens cadastradas para este Lote! Verifique!");
     if (r.mortosViagem != d.pesagensMortosViagem)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "LoteAbateCalculo",
             "\"Atenção! A quantidade de animais mortos em Viagem não confere "
             "com as pesagens cadastradas para este Lote! Verifique!");
     if (d.quantidadeRecebida < r.quantidadePesadas)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "LoteAbateCalculo",
                    "\"Operação não permitida! Quantidade de animais Pesadas(%1) "
                    "ultrapassou a quantidade Recebida(%2)!")
             .arg(r.quantidadePesadas)

@@ -5,6 +5,7 @@
 // of the price grid may be edited, the live-weight negotiation figures and the dead-count
 // checks. Everything is exact decimal; rounding happens only where a rule rounds.
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
 #include <array>
@@ -116,7 +117,9 @@ Decimal percentual(const Decimal& parte, const Decimal& todo);
 //   lotTotal - quantidadeAnterior + quantidadeAcerto > quantidadeInicial.
 bool quantidadeExcedida(const Decimal& totalAcertoLote, const Decimal& quantidadeAnterior,
                         const Decimal& quantidadeAcerto, const Decimal& quantidadeInicial);
-inline const QString MsgQuantidadeMaior = QStringLiteral("Quantidade maior que a permitida! ");
+inline constexpr TextoTraduzivel MsgQuantidadeMaior{
+    "LoteAbateCalculo",
+    QT_TRANSLATE_NOOP("LoteAbateCalculo", "Quantidade maior que a permitida! ")};
 
 // ---------------------------------------------------------------- slaughtered weight
 

@@ -4,6 +4,8 @@
 #include "orders/lots/LoteAbateSql.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 using Params = std::vector<std::pair<QString, QVariant>>;
@@ -25,7 +27,9 @@ bool mudou(const db::Field& f) {
     return f.Value() != f.OldValue();
 }
 
-const QString kProgramaEscala = QStringLiteral("\"Altera Escala do Abate\"");
+// The window where a new lot of a received order is entered, by its caption.
+constexpr TextoTraduzivel kProgramaEscala{
+    "LoteAbateDados", QT_TRANSLATE_NOOP("LoteAbateDados", "\"Altera Escala do Abate\"")};
 
 }  // namespace
 
@@ -62,8 +66,9 @@ db::Cell GravaVerificando(db::Database& db, const QString& sql, const db::Datase
     db::bindNamedParams(sql, &nomes);
     const QString versao = QStringLiteral("OLD_") + db::kRowVersionField;
     if (!nomes.contains(versao, Qt::CaseInsensitive))
-        throw db::Error(
-            QStringLiteral("A gravação não confere a versão do registro (:%1)").arg(versao));
+        throw db::Error(QCoreApplication::translate(
+                            "LoteAbateDados", "A gravação não confere a versão do registro (:%1)")
+                            .arg(versao));
     Params params;
     for (const QString& nome : nomes) {
         const bool antigo = nome.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
@@ -134,16 +139,20 @@ TotaisLote TotalLAPreco(db::Database& db, qint64 idLote, const ParametrosTotal& 
 bool LancarLoteAbatePreco(db::Database& db, qint64 idOrdemCompra) {
     const Params p = {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}};
     if (temLinha(db, sql::RecebimentoDaOrdem, p)) {
-        ui::AtencaoBox(QStringLiteral("Esta Ordem de Compra já foi recebida.\rCaso deseje incluir "
-                                      "um novo lote, faça através do programa ") +
-                       kProgramaEscala);
+        ui::AtencaoBox(QCoreApplication::translate("LoteAbateDados",
+                                                   "Esta Ordem de Compra já foi recebida.\rCaso "
+                                                   "deseje incluir um novo lote, faça através do "
+                                                   "programa %1")
+                           .arg(kProgramaEscala.texto()));
         return false;
     }
     if (temLinha(db, sql::LoteDaOrdem, p)) {
-        ui::AtencaoBox(QStringLiteral("Já existe um Lote Abate lançado para esta Ordem de "
-                                      "Compra\rCaso deseje incluir um novo lote, somente será "
-                                      "possível após o Recebimento do Gado, através do programa ") +
-                       kProgramaEscala);
+        ui::AtencaoBox(QCoreApplication::translate(
+                           "LoteAbateDados",
+                           "Já existe um Lote Abate lançado para esta Ordem de Compra\rCaso "
+                           "deseje incluir um novo lote, somente será possível após o "
+                           "Recebimento do Gado, através do programa %1")
+                           .arg(kProgramaEscala.texto()));
         return false;
     }
     return true;
@@ -153,8 +162,9 @@ bool VerificaLoteEncerrado(db::Database& db, qint64 idLote) {
     auto q = AbreComParametros(db, sql::LoteEncerrado, {{QStringLiteral("ID_LOTE_ABATE"), idLote}});
     if (!q->IsEmpty() && q->FieldByName(QStringLiteral("encerrado")).AsInteger() == 1) return true;
     ui::AtencaoBox(
-        QStringLiteral("Atenção!! \r\rEste lote não pode ser liberado para o "
-                       "faturamento, pois não foi encerrado no Abate."));
+        QCoreApplication::translate("LoteAbateDados",
+                                    "Atenção!! \r\rEste lote não pode ser liberado para o "
+                                    "faturamento, pois não foi encerrado no Abate."));
     return false;
 }
 
@@ -164,7 +174,8 @@ bool validarLoteEncerradoComNegociacaoOC(db::Database& db, bool validarEspecieNe
     auto q = AbreComParametros(db, sql::LoteEncerradoDaOrdem,
                                {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}});
     if (q->FieldByName(QStringLiteral("encerrado")).AsInteger() != 1) return true;
-    ui::AtencaoBox(QStringLiteral("Atenção!! O Lote já foi encerrado."));
+    ui::AtencaoBox(
+        QCoreApplication::translate("LoteAbateDados", "Atenção!! O Lote já foi encerrado."));
     return false;
 }
 
@@ -178,8 +189,10 @@ bool VerificaCurralNaoAlocado(db::Database& db, qint64 idOrdemCompra, qint64 cod
     QStringList currais;
     for (q->First(); !q->Eof(); q->Next())
         currais << q->FieldByName(QStringLiteral("curralnaoalocado")).AsString();
-    ui::AtencaoBox(QStringLiteral("Atenção!\r\rExiste Curral não alocado para o Abate:\r") +
-                   currais.join(u'\r') + QStringLiteral("\r\rVerifique a Escala do Abate!"));
+    ui::AtencaoBox(QCoreApplication::translate("LoteAbateDados",
+                                               "Atenção!\r\rExiste Curral não alocado para o "
+                                               "Abate:\r%1\r\rVerifique a Escala do Abate!")
+                       .arg(currais.join(u'\r')));
     return true;
 }
 
@@ -197,8 +210,10 @@ void ReprocessaAlcadaCompra(db::Database& db, qint64 codigoEmpresa, qint64 idOrd
 }
 
 bool AlteraSituacaoLote(db::Database& db, const LoteVisto& lote, bool cancelar) {
-    const QString pergunta = cancelar ? QStringLiteral("Confirma o cancelamento do Lote %1?")
-                                      : QStringLiteral("Confirma o retono do Lote %1?");
+    const QString pergunta =
+        cancelar
+            ? QCoreApplication::translate("LoteAbateDados", "Confirma o cancelamento do Lote %1?")
+            : QCoreApplication::translate("LoteAbateDados", "Confirma o retono do Lote %1?");
     if (ui::MessageDlg(pergunta.arg(lote.numeroLote), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return false;
     const QString vista = lote.situacao.isEmpty() ? QStringLiteral("A") : lote.situacao;

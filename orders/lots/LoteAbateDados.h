@@ -5,6 +5,7 @@
 // figures. Refusals are shown through the message service and end with the silent abort.
 #include "orders/lots/LoteAbateCalculo.h"
 #include "platform/db/Query.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDateTime>
 #include <memory>
@@ -50,8 +51,10 @@ struct LoteVisto {
     qint64 codigoEmpresa = 0;
     QString situacaoOrdem;  // the order's SITUACAO
 };
-inline const QString MsgLoteAlteradoPorOutro =
-    QStringLiteral("Atenção! O Lote %1 foi alterado por outro usuário. Verifique!");
+inline constexpr TextoTraduzivel MsgLoteAlteradoPorOutro{
+    "LoteAbateDados", QT_TRANSLATE_NOOP("LoteAbateDados",
+                                        "Atenção! O Lote %1 foi alterado por outro usuário. "
+                                        "Verifique!")};
 
 // "Cancelar o Lote para o faturamento" (cancelar) and "Retornar o Lote para o faturamento":
 // asks the question; on Yes sets the lot's situation when it still is the one seen, then
@@ -64,9 +67,11 @@ void ReprocessaAlcadaCompra(db::Database& db, qint64 codigoEmpresa, qint64 idOrd
 
 // ---------------------------------------------------------------- live weight per lot
 
-inline const QString MsgNegociacaoLoteLiberado = QStringLiteral(
-    "Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote "
-    "Liberado para Faturamento!");
+inline constexpr TextoTraduzivel MsgNegociacaoLoteLiberado{
+    "LoteAbateDados",
+    QT_TRANSLATE_NOOP("LoteAbateDados",
+                      "Atenção! Operção não permitida, os dados da negociação não podem ser "
+                      "alterados com o Lote Liberado para Faturamento!")};
 
 // Q_LoteAbateNegociacao with its update and events. A save of a row (Post) checks the lot is
 // not released, computes the net farm weight and the real yield, and writes farm weight and
@@ -116,13 +121,19 @@ void AnotaMotivoReclassificacao(db::Dataset& linhaPreco, const QVariant& idMotiv
 
 // ---------------------------------------------------------------- saving a price line
 
-inline const QString MsgLoteLiberadoFaturamento = QStringLiteral(
-    "Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o "
-    "Faturamento. Por favor, verifique.");
-inline const QString MsgLinhaPrecoAlterada =
-    QStringLiteral("Atenção! O preço desta linha foi alterado por outro usuário. Verifique!");
-inline const QString MsgJustificativaObrigatoria =
-    QStringLiteral("Para alterar o Valor unitário, é necessário informar a Justificativa! ");
+inline constexpr TextoTraduzivel MsgLoteLiberadoFaturamento{
+    "LoteAbateDados",
+    QT_TRANSLATE_NOOP("LoteAbateDados",
+                      "Atenção! Não é possivel alterar as informações pois o lote ja foi liberado "
+                      "para o Faturamento. Por favor, verifique.")};
+inline constexpr TextoTraduzivel MsgLinhaPrecoAlterada{
+    "LoteAbateDados",
+    QT_TRANSLATE_NOOP("LoteAbateDados",
+                      "Atenção! O preço desta linha foi alterado por outro usuário. Verifique!")};
+inline constexpr TextoTraduzivel MsgJustificativaObrigatoria{
+    "LoteAbateDados",
+    QT_TRANSLATE_NOOP("LoteAbateDados",
+                      "Para alterar o Valor unitário, é necessário informar a Justificativa! ")};
 
 // What the save of a price line reads of its order, of the purchase parameters and of the
 // window.

@@ -5,6 +5,7 @@
 #include "frame/bases/DialogBases.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/TextoTraduzivel.h"
 #include "platform/ui/DBControls.h"
 
 #include <memory>
@@ -38,7 +39,9 @@ class TF_OrdemCompraDetalheJustificativa : public frame::TFilter5 {
     std::unique_ptr<Ui::TCF_OrdemCompraDetalheJustificativa> m_ui;
 };
 
-inline const QString MsgInformeJustificativa =
-    QStringLiteral("É necessário informar a Justificativa! ");
+inline constexpr TextoTraduzivel MsgInformeJustificativa{
+    "TF_OrdemCompraDetalheJustificativa",
+    QT_TRANSLATE_NOOP("TF_OrdemCompraDetalheJustificativa",
+                      "É necessário informar a Justificativa! ")};
 
 }  // namespace korva::orders

@@ -31,6 +31,26 @@ const ui::Traducao t("TF_OrdemCompraLotesAbate");
 
 const QString kMoeda = QStringLiteral("##,###,##0.00");
 
+// The lot's place and cancel flag as the statement spells them, shown in the module's language.
+void situacoesNoIdioma(db::Dataset& lotes) {
+    lotes.FieldByName(QStringLiteral("SITUACAO_LOTE_GRID")).OnGetText = [](const db::Field& f,
+                                                                           bool) {
+        const QString v = f.AsString();
+        if (v == u"ABATIDO")
+            return QCoreApplication::translate("TF_OrdemCompraLotesAbate", "ABATIDO");
+        if (v == u"CURRAL")
+            return QCoreApplication::translate("TF_OrdemCompraLotesAbate", "CURRAL");
+        return v;
+    };
+    lotes.FieldByName(QStringLiteral("SITUACAO_LOTE_DESCRICAO")).OnGetText = [](const db::Field& f,
+                                                                                bool) {
+        const QString v = f.AsString();
+        if (v == u"Sim") return QCoreApplication::translate("TF_OrdemCompraLotesAbate", "Sim");
+        if (v == u"Não") return QCoreApplication::translate("TF_OrdemCompraLotesAbate", "Não");
+        return v;
+    };
+}
+
 // Columns the "Peso Vivo" tab hides ("Desc(Kg)" the other way round).
 const char* const kSoCarcaca[] = {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO",
                                   "UNIDADE_DESC",  "DESCRICAO",
@@ -128,6 +148,7 @@ void TF_OrdemCompraLotesAbate::preparaLotes() {
         ds.FieldByName(QStringLiteral("HABILITADO_UE")).OnChange = [this](db::Field&) {
             postaLogo(Q_LoteAbate);
         };
+        situacoesNoIdioma(ds);
     });
     Q_LoteAbate.BeforeInsert.add(this, [](db::Dataset&) { db::abortSilently(); });
     Q_LoteAbate.BeforeDelete.add(this, [](db::Dataset&) { db::abortSilently(); });
@@ -151,17 +172,18 @@ void TF_OrdemCompraLotesAbate::colunasLotes() {
         int largura;
     };
     const Coluna colunas[] = {
-        {"NUMERO_LOTE", "Lote", 50},
-        {"PECUARISTA", "Pecuarista", 170},
-        {"PROCEDENCIA", "Procedência", 150},
-        {"ESPECIE", "Espécie(s)", 54},
-        {"QUANTIDADE", "Qtde Recebida", 80},
-        {"quantidade_graxaria", "Graxaria", 60},
-        {"DATA", "Data Abate", 80},
-        {"SEQUENCIA", "Sequência", 65},
-        {"SITUACAO_LOTE_GRID", "Situação", 70},
-        {"HABILITADO_UE", "Habilitado União Européia", 150},
-        {"SITUACAO_LOTE_DESCRICAO", "Cancelado", 65},
+        {"NUMERO_LOTE", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Lote"), 50},
+        {"PECUARISTA", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Pecuarista"), 170},
+        {"PROCEDENCIA", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Procedência"), 150},
+        {"ESPECIE", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Espécie(s)"), 54},
+        {"QUANTIDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Qtde Recebida"), 80},
+        {"quantidade_graxaria", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Graxaria"), 60},
+        {"DATA", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Data Abate"), 80},
+        {"SEQUENCIA", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Sequência"), 65},
+        {"SITUACAO_LOTE_GRID", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Situação"), 70},
+        {"HABILITADO_UE",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Habilitado União Européia"), 150},
+        {"SITUACAO_LOTE_DESCRICAO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Cancelado"), 65},
     };
     for (const Coluna& c : colunas) {
         const QString campo = QLatin1String(c.campo);
@@ -256,7 +278,8 @@ void TF_OrdemCompraLotesAbate::mostraTextos() {
 void TF_OrdemCompraLotesAbate::colunasPrecos() {
     auto* v = cxGrid1DBBandedTableView1;
     const int pesagem = v->AddBand(t("Pesagem")), nota = v->AddBand(t("Nota Fiscal de Entrada"));
-    m_bandas = {{pesagem, "Pesagem"}, {nota, "Nota Fiscal de Entrada"}};
+    m_bandas = {{pesagem, QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Pesagem")},
+                {nota, QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Nota Fiscal de Entrada")}};
     struct Coluna {
         const char* nome;
         const char* campo;
@@ -265,39 +288,66 @@ void TF_OrdemCompraLotesAbate::colunasPrecos() {
         int largura;
     };
     const Coluna colunas[] = {
-        {"ESPECIEPESAGEM", "ESPECIE PESAGEM", "Espécie", pesagem, 90},
-        {"CLASSIFICACAO", "CLASSIFICACAO", "Clas.", pesagem, 90},
-        {"DESCONTO_CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "Desc", pesagem, 45},
+        {"ESPECIEPESAGEM", "ESPECIE PESAGEM",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Espécie"), pesagem, 90},
+        {"CLASSIFICACAO", "CLASSIFICACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Clas."),
+         pesagem, 90},
+        {"DESCONTO_CLASSIFICACAO", "DESCONTO_CLASSIFICACAO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Desc"), pesagem, 45},
         {"UNIDADE_DESC", "UNIDADE_DESCONTO", " ", pesagem, 25},
-        {"TIPIFICACAO", "TIPIFICACAO", "Tipif.", pesagem, 45},
-        {"DESCONTO", "DESCONTO", "Desc(%)", pesagem, 50},
-        {"DESCRICAO", "DESCRICAO", "Qualid", pesagem, 70},
-        {"FaixaIdade", "DESC_IDADE", "Idade", pesagem, 60},
-        {"QUANTIDADE", "QUANTIDADE", "Qtde", pesagem, 45},
-        {"PESO", "PESO", "Peso Bruto", pesagem, 80},
-        {"RASTREADO", "RASTREADO", "Ras.", pesagem, 35},
-        {"DESCONTOEFETUADO", "DESCONTO EFETUADO", "Desc(%)", pesagem, 50},
-        {"VALOR_BONUS", "VALOR_BONUS", "Bônus", pesagem, 50},
+        {"TIPIFICACAO", "TIPIFICACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Tipif."),
+         pesagem, 45},
+        {"DESCONTO", "DESCONTO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Desc(%)"), pesagem,
+         50},
+        {"DESCRICAO", "DESCRICAO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Qualid"), pesagem,
+         70},
+        {"FaixaIdade", "DESC_IDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Idade"),
+         pesagem, 60},
+        {"QUANTIDADE", "QUANTIDADE", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Qtde"), pesagem,
+         45},
+        {"PESO", "PESO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Peso Bruto"), pesagem, 80},
+        {"RASTREADO", "RASTREADO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Ras."), pesagem,
+         35},
+        {"DESCONTOEFETUADO", "DESCONTO EFETUADO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Desc(%)"), pesagem, 50},
+        {"VALOR_BONUS", "VALOR_BONUS", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Bônus"),
+         pesagem, 50},
         {"UNIDADE_BONUS", "UNIDADE_BONUS", " ", pesagem, 25},
-        {"PESO_LIQUIDO", "PESO_LIQUIDO", "Peso Líq.(Kg)", pesagem, 85},
-        {"DescontoPeso", "DESCONTO_PESO", "Desc(Kg)", pesagem, 60},
-        {"ESPECIE_PAUTA", "ESPECIE_PAUTA", "Espécie Pauta", nota, 90},
-        {"ID_ESPECIE_GADO_NOTA", "ID_ESPECIE_GADO_NOTA", "Espécie Nota", nota, 90},
-        {"QUANTIDADE_ACERTO", "QUANTIDADE_ACERTO", "Qtde", nota, 45},
-        {"VALOR_BASE", "VALOR_BASE", "Valor Base", nota, 70},
-        {"VALOR_BONUS_DESCONTO", "VALOR_BONUS_DESCONTO", "Bônus/Desconto", nota, 85},
+        {"PESO_LIQUIDO", "PESO_LIQUIDO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Peso Líq.(Kg)"), pesagem, 85},
+        {"DescontoPeso", "DESCONTO_PESO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Desc(Kg)"),
+         pesagem, 60},
+        {"ESPECIE_PAUTA", "ESPECIE_PAUTA",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Espécie Pauta"), nota, 90},
+        {"ID_ESPECIE_GADO_NOTA", "ID_ESPECIE_GADO_NOTA",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Espécie Nota"), nota, 90},
+        {"QUANTIDADE_ACERTO", "QUANTIDADE_ACERTO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Qtde"), nota, 45},
+        {"VALOR_BASE", "VALOR_BASE", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Valor Base"),
+         nota, 70},
+        {"VALOR_BONUS_DESCONTO", "VALOR_BONUS_DESCONTO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Bônus/Desconto"), nota, 85},
         {"UNIDADE_BONUS_DESCONTO", "UNIDADE_BONUS_DESCONTO", " ", nota, 25},
-        {"LINHA_ABATE", "LINHA_ABATE", "Classificação", nota, 90},
-        {"HABILITACAO", "HABILITACAO", "Habilitação", nota, 70},
-        {"ACRESCIMO_HABILITACAO", "ACRESCIMO_HABILITACAO", "Bônus", nota, 50},
+        {"LINHA_ABATE", "LINHA_ABATE",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Classificação"), nota, 90},
+        {"HABILITACAO", "HABILITACAO", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Habilitação"),
+         nota, 70},
+        {"ACRESCIMO_HABILITACAO", "ACRESCIMO_HABILITACAO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Bônus"), nota, 50},
         {"UNIDADE_ACRESCIMO_HABILITACAO", "UNIDADE_ACRESCIMO_HABILITACAO", " ", nota, 25},
-        {"VALOR_NEGOCIADO", "VALOR_NEGOCIADO", "Unit. Negociado", nota, 90},
-        {"UNITARIO_CALCULADO", "UNITARIO_CALCULADO", "Unit. Calculado", nota, 90},
-        {"VALOR_UNITARIO", "VALOR_UNITARIO", "Unit. Ajustado", nota, 90},
-        {"TOTAL", "TOTAL", "Total", nota, 95},
-        {"VALOR_DESCONTO_FUNRURAL", "VALOR_DESCONTO_FUNRURAL", "Vlr.Funrural", nota, 80},
-        {"PERCENTUAL_ESPECIE", "PERCENTUAL_ESPECIE", "% Esp.", nota, 50},
-        {"PERCENTUAL_TOTAL", "PERCENTUAL_TOTAL", "% Total", nota, 55},
+        {"VALOR_NEGOCIADO", "VALOR_NEGOCIADO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Unit. Negociado"), nota, 90},
+        {"UNITARIO_CALCULADO", "UNITARIO_CALCULADO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Unit. Calculado"), nota, 90},
+        {"VALOR_UNITARIO", "VALOR_UNITARIO",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Unit. Ajustado"), nota, 90},
+        {"TOTAL", "TOTAL", QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Total"), nota, 95},
+        {"VALOR_DESCONTO_FUNRURAL", "VALOR_DESCONTO_FUNRURAL",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Vlr.Funrural"), nota, 80},
+        {"PERCENTUAL_ESPECIE", "PERCENTUAL_ESPECIE",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "% Esp."), nota, 50},
+        {"PERCENTUAL_TOTAL", "PERCENTUAL_TOTAL",
+         QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "% Total"), nota, 55},
     };
     for (const Coluna& c : colunas) {
         ui::GridColumn* col = v->CreateColumn(kPrefixoPreco + QLatin1String(c.nome),

@@ -12,6 +12,7 @@
 #include "platform/db/Errors.h"
 #include "platform/report/TF_Preview.h"
 #include "platform/ui/Controls.h"
+#include "platform/db/TextoTraduzivel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/CxGrid.h"
 
@@ -22,7 +23,9 @@ namespace korva::orders {
 
 namespace {
 
-const QString kSemDados = QStringLiteral("Não há dados para impressão do relatório!");
+constexpr TextoTraduzivel kSemDados{
+    "TF_OrdemCompraLotesAbate",
+    QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Não há dados para impressão do relatório!")};
 
 // The settlement partners of a lot: the lots of every non-cancelled settlement that holds it.
 const QString kAcertoLote = QStringLiteral(R"(/*PRG# 3362*/

@@ -14,6 +14,8 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraPropriedadeRecebimento.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace S = sql::recebimento;
@@ -112,8 +114,10 @@ void TF_OrdemCompraPropriedadeRecebimento::edtPecuaristaRecebExit() {
     else
         id.SetValue(entidade["ID_ENTIDADE"].Value());
     if (frame::VerificaEntidadeAtiva(id.AsInteger()) == 0) {
-        ui::MessageDlg(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
-                                      "Verificar o Cadastro de Entidades! "),
+        ui::MessageDlg(QCoreApplication::translate(
+                           "TF_OrdemCompraPropriedadeRecebimento",
+                           "Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
+                           "Verificar o Cadastro de Entidades! "),
                        ui::mtError, ui::mbOK);
         db::abortSilently();
     }
@@ -123,7 +127,8 @@ void TF_OrdemCompraPropriedadeRecebimento::edtPecuaristaRecebExit() {
         nome.SetAsString(entidade["NOME"].AsString());
         return;
     }
-    ui::MessageDlg(QStringLiteral("O Código selecionado não é um pecuarista válido! "),
+    ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraPropriedadeRecebimento",
+                                               "O Código selecionado não é um pecuarista válido! "),
                    ui::mtInformation, ui::mbOK);
     if (edtPecuaristaReceb->CanFocus()) edtPecuaristaReceb->SetFocus();
     // A code that is not a rancher takes its id along with the name, so it is never saved.
@@ -138,7 +143,9 @@ void TF_OrdemCompraPropriedadeRecebimento::btnPropriedadeRecebClick() {
     db::Field& codigo = campo("CODIGO_ENTIDADE_RECEB");
     // No rancher, typed or null, is code 0.
     if (codigo.IsNull() || codigo.AsFloat() == 0) {
-        ui::MessageDlg(QStringLiteral("Informe o pecuarista!!"), ui::mtWarning, ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraPropriedadeRecebimento",
+                                                   "Informe o pecuarista!!"),
+                       ui::mtWarning, ui::mbOK);
         db::abortSilently();
     }
     escolhe(*edtPropriedadeReceb, S::PesquisaPropriedadesRecebimento(
@@ -162,9 +169,12 @@ void TF_OrdemCompraPropriedadeRecebimento::edtPropriedadeRecebExit() {
     if (!bloqueio.vazia() && bloqueio["TIPO"].AsString() == u"B" &&
         bloqueio["SITUACAO_APROVACAO"].AsString() != u"A") {
         // The order's save refuses the blocked property too (the order validation).
-        ui::MessageBox(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
-                           bloqueio["MOTIVO"].AsString(),
-                       ui::kAtencao, ui::MB_OK | ui::MB_ICONWARNING);
+        ui::MessageBox(
+            QCoreApplication::translate("TF_OrdemCompraPropriedadeRecebimento",
+                                        "Atenção! Propriedade Rural Bloqueada!\rMotivo: %1")
+                .arg(bloqueio["MOTIVO"].AsString()),
+            QCoreApplication::translate("TF_OrdemCompraPropriedadeRecebimento", "Atenção"),
+            ui::MB_OK | ui::MB_ICONWARNING);
         if (edtPropriedadeReceb->CanFocus()) edtPropriedadeReceb->SetFocus();
         return;
     }

@@ -7,6 +7,7 @@
 #include "orders/reception/LigaPesquisa.h"
 #include "orders/reception/RecebimentoSql.h"
 #include "platform/db/Errors.h"
+#include "platform/db/TextoTraduzivel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -26,8 +27,10 @@ const QString TF_OrdemCompraVinculoRecebimento::kDesvincular =
     QString::fromUtf8(QT_TRANSLATE_NOOP("TF_OrdemCompraVinculoRecebimento", "Desfazer Vínculo"));
 
 namespace {
-const QString kLiberada =
-    QStringLiteral("Operação não permitida! Ordem de Compra Liberada para Faturamento!");
+constexpr TextoTraduzivel kLiberada{
+    "TF_OrdemCompraVinculoRecebimento",
+    QT_TRANSLATE_NOOP("TF_OrdemCompraVinculoRecebimento",
+                      "Operação não permitida! Ordem de Compra Liberada para Faturamento!")};
 const char* const kNumero = "Número Ordem Compra";
 }  // namespace
 
@@ -136,7 +139,9 @@ void TF_OrdemCompraVinculoRecebimento::VincularOrdemRecebimento(
     const bool antes = m_vinculada;
     const bool vincula = !m_vinculada;
     if (vincula && IdOrdemRecebimento.isNull()) {
-        ui::MessageDlg(QStringLiteral("Informe a Ordem de Recebimento!"), ui::mtWarning, ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraVinculoRecebimento",
+                                                   "Informe a Ordem de Recebimento!"),
+                       ui::mtWarning, ui::mbOK);
         if (DBEditOrdemRecebimento->CanFocus()) DBEditOrdemRecebimento->SetFocus();
         return;
     }

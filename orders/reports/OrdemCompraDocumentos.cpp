@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <map>
 
 namespace korva::orders {
@@ -86,13 +87,17 @@ void TF_OrdemCompra::b_enviarClick() {
     if (!MainTable->Active() || MainTable->IsEmpty()) return;
     const qint64 id = MainTable->FieldByName(kNumero).AsInteger();
     const QString ordem = numeroDe(id);
-    if (ui::MessageBox(QStringLiteral("Deseja enviar a Ordem de Compra ") + ordem +
-                           QStringLiteral(" por e-mail ao Fornecedor?"),
-                       ui::kAtencao, ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+    if (ui::MessageBox(QCoreApplication::translate(
+                           "OrdemCompraDocumentos",
+                           "Deseja enviar a Ordem de Compra %1 por e-mail ao Fornecedor?")
+                           .arg(ordem),
+                       QCoreApplication::translate("OrdemCompraDocumentos", "Atenção"),
+                       ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
         return;
     DocumentosOrdem doc;
     doc.Abre(id);
     db::Query& q = doc.Q_Relatorio;
+    // The e-mail reads in Portuguese, as the attached order does.
     const QString assunto = QStringLiteral("Referente à Ordem de Compra ") + ordem;
     const QString corpo = QStringLiteral(
                               "Prezado Fornecedor \r\n\r\nSegue e-mail com o arquivo "
@@ -106,8 +111,9 @@ void TF_OrdemCompra::b_enviarClick() {
     };
     const QString comprador = texto("E_MAIL_COMPRADOR");
     if (comprador.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("É necessário configurar o mail do comprador."), ui::mtError,
-                       ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("OrdemCompraDocumentos",
+                                                   "É necessário configurar o mail do comprador."),
+                       ui::mtError, ui::mbOK);
         db::abortSilently();
     }
     bool lembrar = inteiro("GRAVAR_SENHA_AUTENTICACAO") == 1;
@@ -130,9 +136,11 @@ void TF_OrdemCompra::b_enviarClick() {
     }
     const QString pecuarista = texto("E_MAIL_PECUARISTA");
     if (pecuarista.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("É necessário configurar o mail do fornecedor ") +
-                           texto("FORNECEDOR") + QStringLiteral("."),
-                       ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("OrdemCompraDocumentos",
+                                        "É necessário configurar o mail do fornecedor %1.")
+                .arg(texto("FORNECEDOR")),
+            ui::mtError, ui::mbOK);
         db::abortSilently();
     }
     net::MailMensagem m;
@@ -155,9 +163,13 @@ void TF_OrdemCompra::b_enviarClick() {
                             DocumentosOrdem::Pdf(doc.ppReport1())});
         net::EnviaMail(m);
     } catch (const std::exception&) {
-        ui::MessageDlg(QStringLiteral("Problemas no envio do e-mail..."), ui::mtError, ui::mbOK);
-        ui::MessageDlg(QStringLiteral("Problemas no envio do e-mail do fornecedor ..."),
-                       ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("OrdemCompraDocumentos", "Problemas no envio do e-mail..."),
+            ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("OrdemCompraDocumentos",
+                                        "Problemas no envio do e-mail do fornecedor ..."),
+            ui::mtError, ui::mbOK);
         return;
     }
     // The choice is stored only after a send; the password only protected, and only when it

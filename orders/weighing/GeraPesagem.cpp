@@ -110,7 +110,9 @@ std::vector<std::pair<qint64, qint64>> versoes(db::Database& db, const std::vect
 void travaLote(db::Database& db, qint64 idLote) {
     Consulta c(db, sql::TravaLote);
     if (c.p("ID_LOTE_ABATE", idLote).abre().IsEmpty())
-        throw Recusa(QStringLiteral("Lote Abate %1 não encontrado!").arg(idLote));
+        throw Recusa(
+            QCoreApplication::translate("TF_GeraPesagemCarcaca", "Lote Abate %1 não encontrado!")
+                .arg(idLote));
 }
 
 // Inserts the heads from `de` on, in order, a block of heads to a statement; their keys in the
@@ -261,9 +263,11 @@ Resultado Executa(db::Database& db, const Execucao& e, const Sorteio& sorteio) {
                 });
                 if (f == faixas.end())
                     throw Recusa(
-                        QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: ") +
-                        descricaoEspecie(db, e.idEspecie) + QStringLiteral(" Peso: ") +
-                        db::formatFixed(total, 2));
+                        QCoreApplication::translate(
+                            "TF_GeraPesagemCarcaca",
+                            "Atenção! Classificação Pesagem não localizada! Espécie: "
+                            "%1 Peso: %2")
+                            .arg(descricaoEspecie(db, e.idEspecie), db::formatFixed(total, 2)));
                 classificacoes.push_back(f->id);
             }
             const std::vector<qint64> existentes =

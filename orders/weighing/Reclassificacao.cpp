@@ -5,6 +5,8 @@
 #include "orders/RegistroAlterado.h"
 #include "orders/weighing/PesagemSql.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders::pesagem {
 
 namespace {
@@ -16,7 +18,8 @@ void chamaLote(db::Database& db, const QString& sql, qint64 idLote, qint64 empre
 }  // namespace
 
 QString MsgPesagemAlterada() {
-    return MsgRegistroAlterado(QStringLiteral("o registro de pesagem da carcaça %1"));
+    return MsgRegistroAlterado(QCoreApplication::translate("TF_ReclassificacaoPesagens",
+                                                           "o registro de pesagem da carcaça %1"));
 }
 
 void GravaReclassificacao(db::Database& db, qint64 idLote, qint64 empresa,
@@ -30,9 +33,11 @@ void GravaReclassificacao(db::Database& db, qint64 idLote, qint64 empresa,
                            .abre();
         if (q.IsEmpty())
             throw Recusa(
-                QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: ") +
-                r.descricaoEspecie + QStringLiteral(" Peso: ") + db::formatFixed(r.pesoTotal, 2) +
-                QStringLiteral(" Empresa: ") + QString::number(empresa));
+                QCoreApplication::translate("TF_ReclassificacaoPesagens",
+                                            "Atenção! Classificação Pesagem não localizada! "
+                                            "Espécie: %1 Peso: %2 Empresa: %3")
+                    .arg(r.descricaoEspecie, db::formatFixed(r.pesoTotal, 2),
+                         QString::number(empresa)));
         classificacoes.push_back(q.Fields(0).AsInteger());
     }
     frame::ExecutaEmTransacao(
@@ -83,7 +88,8 @@ void EncerraLote(db::Database& db, qint64 idLote, qint64 empresa) {
 
 std::optional<QString> RecusaMortosViagem(qint64 mortosCurrais, qint64 mortosPesagens) {
     if (mortosCurrais == mortosPesagens) return std::nullopt;
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TF_ReclassificacaoPesagens",
                "Atenção! O Lote não pode ser encerrado: os currais têm %1 animal(is) "
                "morto(s) em viagem e as pesagens têm %2. Verifique!")
         .arg(mortosCurrais)

@@ -303,7 +303,7 @@ void TF_ReclassificacaoPesagens::btnEncerrarLoteClick() {
     Consulta lote(db, QStringLiteral("SELECT data_encerramento FROM korva_pec.lote_abate WHERE "
                                      "id_lote_abate = CAST(:ID_LOTE_ABATE AS numeric)"));
     if (!lote.p("ID_LOTE_ABATE", IdLote).abre().Fields(0).IsNull()) {
-        ui::MessageBox(t("Atenção!\rEste Lote já foi encerrado."), t("Atenção"),
+        ui::MessageBox(t("Atenção!\nEste Lote já foi encerrado."), t("Atenção"),
                        ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }

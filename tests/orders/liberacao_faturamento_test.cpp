@@ -158,7 +158,7 @@ TEST(LiberacaoCadeia, TheFirstFailingCheckIsTheOneShownAndNothingIsWritten) {
         ASSERT_FALSE(ditos.isEmpty()) << f.nome;
         EXPECT_TRUE(ditos.last().startsWith(f.mensagem))
             << f.nome << ": " << ditos.last().toStdString();
-        EXPECT_EQ(ditos.contains(MsgConfirmaLiberacao), k >= 3) << f.nome;
+        EXPECT_EQ(ditos.contains(MsgConfirmaLiberacao.texto()), k >= 3) << f.nome;
         EXPECT_EQ(t.liberacao(), "não") << f.nome;
     }
 }

@@ -54,7 +54,7 @@ TEST_F(LiberacaoJanela, ALotIsReleasedAndUndoneWithTheButtonsTwoModes) {
 
         ui::Dialogs::queueAnswer(ui::mrYes);
         b->Click();
-        EXPECT_TRUE(ui::Dialogs::texts().contains(MsgConfirmaLiberacao))
+        EXPECT_TRUE(ui::Dialogs::texts().contains(MsgConfirmaLiberacao.texto()))
             << ui::Dialogs::texts().join(" | ").toStdString();
         EXPECT_NE(liberacao(), "não") << ui::Dialogs::texts().join(" | ").toStdString();
         EXPECT_FALSE(p.liberado_faturamento);
@@ -73,7 +73,7 @@ TEST_F(LiberacaoJanela, ALotIsReleasedAndUndoneWithTheButtonsTwoModes) {
 
         ui::Dialogs::queueAnswer(ui::mrYes);
         b->Click();
-        EXPECT_EQ(ultima(), MsgConfirmaDesfazer);
+        EXPECT_EQ(ultima(), MsgConfirmaDesfazer.texto());
         EXPECT_EQ(liberacao(), "não");
         EXPECT_TRUE(p.liberado_faturamento);
         EXPECT_TRUE(p.SpeedButton1->isEnabled());
@@ -126,7 +126,7 @@ TEST_F(LiberacaoJanela, AWindowThatMissedASettlementCannotUndoTheRelease) {
         ui::Dialogs::queueAnswer(ui::mrYes);
         p.b_LiberaFaturamento->Click();
         EXPECT_EQ(ultima(), MsgLoteAlteradoPorOutro.arg("1265"));
-        EXPECT_FALSE(ui::Dialogs::texts().contains(MsgConfirmaDesfazer));
+        EXPECT_FALSE(ui::Dialogs::texts().contains(MsgConfirmaDesfazer.texto()));
     });
     EXPECT_EQ(liberacao(), liberado);
 }

@@ -9,6 +9,7 @@
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "platform/ui/grid/GridColumn.h"
@@ -91,6 +92,15 @@ TEST_F(AbaLotes, LotsPriceLinesAndTheirTotals) {
         EXPECT_EQ(p.Q_LoteAbate.RecordCount(), 1);
         EXPECT_EQ(p.id_lote_abate, kLote);
         EXPECT_EQ(p.Q_LoteAbate.FieldByName("SITUACAO_LOTE_GRID").AsString(), "ABATIDO");
+        // The grid shows the place and the cancel flag in the module's language; the row keeps
+        // them as the statement spells them.
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+        const QString ingles = p.Q_LoteAbate.FieldByName("SITUACAO_LOTE_GRID").DisplayText() +
+                               u'/' +
+                               p.Q_LoteAbate.FieldByName("SITUACAO_LOTE_DESCRICAO").DisplayText();
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+        EXPECT_EQ(ingles, "SLAUGHTERED/No");
+        EXPECT_EQ(p.Q_LoteAbate.FieldByName("SITUACAO_LOTE_DESCRICAO").DisplayText(), "Não");
         // Carcass weight: only the carcass lines, on their tab; the live-weight tab is hidden.
         EXPECT_FALSE(p.TabSheetPesoVivo->TabVisible());
         EXPECT_EQ(p.PageControlPrecosLote->ActivePage(), p.TabSheetPesoMorto);

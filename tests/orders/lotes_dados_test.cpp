@@ -198,7 +198,7 @@ TEST_F(Lotes, LiveWeightOfAReleasedLotOrOfAChangedRowIsRefused) {
     q.FieldByName("peso_fazenda").SetAsString("9000");
     EXPECT_THROW(q.Post(), db::Abort);
     EXPECT_EQ(q.State(), db::DatasetState::Edit);  // the typed value stays
-    EXPECT_EQ(ui::Dialogs::last()->text, MsgNegociacaoLoteLiberado);
+    EXPECT_EQ(ui::Dialogs::last()->text, MsgNegociacaoLoteLiberado.texto());
     EXPECT_EQ(valor("select coalesce(peso_fazenda::text, 'null') from korva_pec.lote_abate where "
                     "id_lote_abate = 60008"),
               "null");

@@ -154,7 +154,7 @@ TEST_F(Dialogos, TheReasonTravelsInThePriceLinesOwnUpdate) {
     whenModal([&](QWidget*) {
         d->SpeedButton2Click();  // OK with nothing chosen
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(ui::Dialogs::last()->text, MsgInformeJustificativa);
+        EXPECT_EQ(ui::Dialogs::last()->text, MsgInformeJustificativa.texto());
         EXPECT_EQ(ui::Dialogs::last()->kind, ui::mtError);
         EXPECT_EQ(d->DBLookupComboBox1->count(), 4);
         d->DBLookupComboBox1->SetKeyValue(qint64(2));

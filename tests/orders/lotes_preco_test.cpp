@@ -71,7 +71,7 @@ TEST_F(Precos, ARefusedPostLeavesTheOrderItemsAsTheyWere) {
     altera("valor_unitario", "340");    // above the calculated 318: would need release
     altera("quantidade_acerto", "99");  // but the heads pass the lot's
     EXPECT_THROW(GravaLinhaPreco(db, linha, c), db::Abort);
-    EXPECT_EQ(ui::Dialogs::last()->text, MsgQuantidadeMaior);
+    EXPECT_EQ(ui::Dialogs::last()->text, MsgQuantidadeMaior.texto());
     EXPECT_EQ(valor(itens), antes);
     EXPECT_EQ(gravado("valor_unitario"), "318.0000");
     EXPECT_EQ(linha.State(), db::DatasetState::Edit);
@@ -117,7 +117,7 @@ TEST_F(Precos, ALineOfAReleasedLotIsCancelledAndRefused) {
     c.idOrdemCompra = 15210;
     altera("valor_unitario", "1");
     EXPECT_THROW(GravaLinhaPreco(db, linha, c), db::Abort);
-    EXPECT_EQ(ui::Dialogs::last()->text, MsgLoteLiberadoFaturamento);
+    EXPECT_EQ(ui::Dialogs::last()->text, MsgLoteLiberadoFaturamento.texto());
     EXPECT_EQ(ui::Dialogs::last()->kind, ui::mtError);
     EXPECT_EQ(linha.State(), db::DatasetState::Browse);
     EXPECT_NE(gravado("valor_unitario"), "1.0000");
@@ -134,7 +134,7 @@ TEST_F(Precos, AChangedUnitValueAsksItsReasonWhereOneIsRequired) {
     altera("valor_unitario", "320");
     EXPECT_THROW(GravaLinhaPreco(db, linha, c), db::Abort);
     EXPECT_EQ(perguntas, 1);
-    EXPECT_EQ(ui::Dialogs::last()->text, MsgJustificativaObrigatoria);
+    EXPECT_EQ(ui::Dialogs::last()->text, MsgJustificativaObrigatoria.texto());
     EXPECT_EQ(gravado("valor_unitario"), "318.0000");
     EXPECT_EQ(gravado("id_motivo_reclassificacao"), "null");
 

@@ -4,6 +4,7 @@
 #include "orders/weighing/TF_ReclassificacaoPesagens.h"
 #include "orders/lots/TF_LoteAbateQuantidadeMortos.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/grid/CxGrid.h"
 #include "platform/ui/grid/GridColumn.h"
 #include "tests/frame/bases/basewindow_fixture.h"
@@ -277,8 +278,15 @@ TEST_F(Reclassificacao, WithoutDeadCountsTheLotClosesAtOnceAndOnlyOnce) {
     w->Show();
     ui::Dialogs::queueAnswer(ui::mrYes);
     w->btnEncerrarLoteClick();
-    EXPECT_EQ(ui::Dialogs::last()->text, "Atenção!\rEste Lote já foi encerrado.");
+    EXPECT_EQ(ui::Dialogs::last()->text, "Atenção!\nEste Lote já foi encerrado.");
     EXPECT_EQ(ui::Dialogs::last()->caption, "Atenção");
+    // In English the same warning, broken where the Portuguese one is.
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    w->btnEncerrarLoteClick();
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+    EXPECT_EQ(ui::Dialogs::last()->text, "Attention!\nThis lot has already been closed.");
+    EXPECT_EQ(ui::Dialogs::last()->caption, "Attention");
     // A window that saw the lot open before: the routine itself refuses, under the lock.
     const QString lido = QStringLiteral(
         "select data_encerramento::text from korva_pec.lote_abate where id_lote_abate = 60004");

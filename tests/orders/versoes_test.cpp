@@ -317,7 +317,7 @@ std::vector<Caso> casos() {
          "ID_LOTE_ABATE_PRECO", 0, "VALOR_UNITARIO", "301", "302", "302",
          "select trim_scale(valor_unitario) from korva_pec.lote_abate_preco where "
          "id_lote_abate_preco = %1",
-         false, MsgLinhaPrecoAlterada},
+         false, MsgLinhaPrecoAlterada.texto()},
         {"Reclassificacao", reclassificacao, "ID_CARCACA_PESAGEM", 0, "QUALIDADE_A", "1", "2", "2",
          "select id_qualidade_carcaca from korva_pec.carcaca_pesagem where id_carcaca_pesagem "
          "= %1",
