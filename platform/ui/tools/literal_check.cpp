@@ -188,6 +188,7 @@ std::vector<Token> tokens(const QByteArray& s) {
 // helper that takes the context as its first argument) and the headers it includes.
 struct FileInfo {
     QHash<QString, QString> helpers;
+    QHash<QString, QString> atalhos;  // ui::Traducao objects: name -> their context
     QStringList includes;
 };
 
@@ -216,6 +217,13 @@ FileInfo readInfo(const QString& text) {
     }
     auto it = two.globalMatch(text);
     while (it.hasNext()) f.helpers.insert(it.next().captured(1), QString());
+    static const QRegularExpression atalho(
+        QStringLiteral(R"re(\bTraducao\s+(\w+)\s*[({]\s*"([^"]+)"\s*[)}])re"));
+    auto at = atalho.globalMatch(text);
+    while (at.hasNext()) {
+        const auto m = at.next();
+        f.atalhos.insert(m.captured(1), m.captured(2));
+    }
     auto inc = include.globalMatch(text);
     while (inc.hasNext()) f.includes << inc.next().captured(1);
     return f;
@@ -451,15 +459,48 @@ class Checker {
         return r;
     }
 
+    // The translation shortcuts (ui::Traducao) the headers a file includes declare.
+    QHash<QString, QString> atalhosIncluidos(const QString& rel, QSet<QString>& seen) const {
+        QHash<QString, QString> r;
+        if (seen.contains(rel)) return r;
+        seen.insert(rel);
+        FileInfo lido;
+        auto it = infos.find(rel);
+        if (it == infos.end()) {
+            QFile f(root + u'/' + rel);
+            if (!f.open(QIODevice::ReadOnly)) return r;
+            lido = readInfo(QString::fromUtf8(f.readAll()));
+        }
+        const FileInfo& fi = it == infos.end() ? lido : *it;
+        for (const QString& inc : fi.includes) r.insert(atalhosIncluidos(inc, seen));
+        r.insert(fi.atalhos);
+        return r;
+    }
+
     void check(const QString& rel) {
         QSet<QString> seen;
         const QHash<QString, QString> local = helpers(rel, seen);
         const std::vector<Token> ts = tokens(contents.value(rel));
+        // A shortcut `const ui::Traducao t("Context");` translates its one argument under its
+        // context: the file's own, each from where it is declared on, and those of its headers.
+        QHash<QString, QString> atalhos;
+        {
+            QSet<QString> vistos;
+            vistos.insert(rel);
+            for (const QString& inc : infos.value(rel).includes)
+                atalhos.insert(atalhosIncluidos(inc, vistos));
+        }
         struct Open {
             QString callee, before;  // the name before the bracket and the one before it
             QChar bracket;
             int argument = 0;
             QHash<int, QString> literals;  // literals given as arguments, by place
+            struct Literal {
+                QString text, spelled;
+                int line;
+            };
+            std::vector<Literal> first;  // the first argument's literals
+            bool declaration = false;    // a shortcut's declaration: its literal is the context
         };
         std::vector<Open> stack;
         for (size_t i = 0; i < ts.size(); ++i) {
@@ -467,7 +508,15 @@ class Checker {
             if (tk.kind == Token::Punct) {
                 const QChar c = tk.text[0];
                 if (c == u'(' || c == u'{' || c == u'[') {
-                    Open o{{}, {}, c, 0, {}};
+                    // A shortcut's declaration: Traducao <name>("Context") or {"Context"}.
+                    const bool declaration =
+                        i > 1 && ts[i - 1].kind == Token::Ident && ts[i - 2].text == u"Traducao";
+                    if (declaration) {
+                        const bool literal = i + 1 < ts.size() && ts[i + 1].kind == Token::Literal;
+                        atalhos.insert(ts[i - 1].text,
+                                       literal ? QString::fromUtf8(ts[i + 1].value) : QString());
+                    }
+                    Open o{{}, {}, c, 0, {}, {}, declaration};
                     if (i > 0 && ts[i - 1].kind == Token::Ident) {
                         o.callee = ts[i - 1].text;
                         if (i > 1 && ts[i - 2].kind == Token::Ident) o.before = ts[i - 2].text;
@@ -481,6 +530,12 @@ class Checker {
                     }
                     stack.push_back(o);
                 } else if ((c == u')' || c == u'}' || c == u']') && !stack.empty()) {
+                    const Open& o = stack.back();
+                    // A shortcut called with one literal: its context is the shortcut's.
+                    if (o.bracket == u'(' && o.argument == 0 && !o.first.empty())
+                        if (auto a = atalhos.find(o.callee); a != atalhos.end() && !a->isEmpty())
+                            for (const auto& l : o.first)
+                                needTranslation(rel, l.line, *a, l.text, l.spelled);
                     stack.pop_back();
                 } else if (c == u',' && !stack.empty()) {
                     ++stack.back().argument;
@@ -501,13 +556,14 @@ class Checker {
                 spelled += ts[i].text;
             }
             const QString text = QString::fromUtf8(value);
-            literal(rel, tk.line, text, spelled, stack, local);
+            literal(rel, tk.line, text, spelled, stack, local, atalhos);
         }
     }
 
     template <class Stack>
     void literal(const QString& rel, int line, const QString& text, const QString& spelled,
-                 Stack& stack, const QHash<QString, QString>& local) {
+                 Stack& stack, const QHash<QString, QString>& local,
+                 const QHash<QString, QString>& atalhos) {
         // A window's table of texts holds the three languages.
         for (const auto& o : stack)
             if (o.callee == u"LangTable" || o.before == u"LangTable" || o.callee == u"LangText" ||
@@ -530,7 +586,14 @@ class Checker {
         // a translation call, a literal joined to a translated one inside a message box).
         if (k >= 0 && stack[k].bracket == u'(') {
             auto& o = stack[k];
+            if (o.declaration) return;
             o.literals.insert(o.argument, text);
+            // A shortcut's one argument is checked when its call closes (two arguments are
+            // the context and the text, below).
+            if (o.argument == 0 && atalhos.contains(o.callee)) {
+                o.first.push_back({text, spelled, line});
+                if (!local.contains(o.callee)) return;
+            }
             if (auto it = translationCalls().find(o.callee); it != translationCalls().end()) {
                 const TranslationCall tc = *it;
                 if (tc.source >= 0 && o.argument == tc.source && o.literals.contains(tc.context))

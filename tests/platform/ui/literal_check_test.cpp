@@ -103,6 +103,14 @@ TEST_F(LiteralCheck, AnUntranslatedTextFailsNamingItsFileAndLine) {
          "    return QCoreApplication::translate(\"Janela\", texto);\n}\n"
          "void f() {\n    L->SetCaption(t(\"Situação do Título\"));\n}\n",
          "w/Janela.cpp:5: \"Situação do Título\" (context Janela) has no finished translation"},
+        // The window's shortcut object: its one argument is read under its context, and under
+        // the shortcut declared last before the call.
+        {"const ui::Traducao t(\"Janela\");\n"
+         "void f() {\n    L->SetCaption(t(\"Situação do Título\"));\n}\n",
+         "w/Janela.cpp:3: \"Situação do Título\" (context Janela) has no finished translation"},
+        {"void f() {\n    const ui::Traducao t(\"Outra\");\n"
+         "    L->SetCaption(t(\"Relatório de Acerto\"));\n}\n",
+         "w/Janela.cpp:3: \"Relatório de Acerto\" (context Outra) has no finished translation"},
     };
     for (const auto& c : casos) {
         escreve(QStringLiteral("w/Janela.cpp"), c.fonte);
@@ -127,6 +135,10 @@ TEST_F(LiteralCheck, TranslatedTextsDataSqlAndNamesPass) {
             "korva_pec.lote l WHERE l.id = :ID\"));\n"
             "    g->AddColumn(QStringLiteral(\"VALOR_TITULO\"), t(\"Relatório de Acerto\"), 80);\n"
             "    qWarning(\"conexão perdida: %s\", e);\n"
+            "}\n"
+            "const ui::Traducao texto(\"Janela\");\n"
+            "void Janela::fecha() {\n"
+            "    SetCaption(texto(ok ? \"Relatório de Acerto\" : \"Deseja gravar o registro?\"));\n"
             "}\n");
     escreve(QStringLiteral("w/Apoio.h"),
             "#pragma once\ninline QString t(const char* texto) {\n"
