@@ -87,8 +87,15 @@ inline constexpr int IDIGNORE = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
-// The caption of the module's message boxes.
-inline const QString kAtencao = QStringLiteral("Atenção");
+QString kitText(const char* key);
+
+// The caption of the module's message boxes, "Atenção", in the language active where it is
+// shown.
+struct LegendaDoKit {
+    const char* chave;
+    operator QString() const { return kitText(chave); }
+};
+inline constexpr LegendaDoKit kAtencao{"Caption.Attention"};
 
 // Message dialog: the caption follows the kind ("Aviso", "Erro", "Informação",
 // "Confirmação"); the default button is OK, else Yes, else the first one; Esc answers Cancel,

@@ -62,6 +62,8 @@ const LangTable g_kitTable(
          QStringLiteral("Información"), QStringLiteral("Information")},
         {QStringLiteral("Caption.Confirmation"), QStringLiteral("Confirmação"),
          QStringLiteral("Confirmación"), QStringLiteral("Confirm")},
+        {QStringLiteral("Caption.Attention"), QStringLiteral("Atenção"), QStringLiteral("Atención"),
+         QStringLiteral("Attention")},
         {QStringLiteral("Navigator.DeleteRecord"), QStringLiteral("Excluir registro?"),
          QStringLiteral("¿Borrar registro?"), QStringLiteral("Delete record?")},
         {QStringLiteral("Navigator.First"), QStringLiteral("Primeiro"), QStringLiteral("Primero"),

@@ -122,6 +122,10 @@ TEST_F(LanguageTest, TheKitsOwnTextsFollowTheLanguage) {
     LangDispatcher::Main().SetActiveLanguage(langEnglish);
     MessageDlg("x", mtConfirmation, mbYesNo);
     EXPECT_EQ(Dialogs::last()->caption, "Confirm");
+    AtencaoBox("x");
+    EXPECT_EQ(Dialogs::last()->caption, "Attention");
+    PerguntaSimNao("x");
+    EXPECT_EQ(Dialogs::last()->caption, "Attention");
     EXPECT_EQ(kitText("Button.Yes"), "&Yes");
     // The compiled Linguist file agrees with the table.
     EXPECT_EQ(QCoreApplication::translate("korva_ui", "Aviso", "Caption.Warning"), "Warning");
@@ -129,6 +133,8 @@ TEST_F(LanguageTest, TheKitsOwnTextsFollowTheLanguage) {
     EXPECT_EQ(LangDispatcher::Main().ActiveLanguage(), langEnglish);
     LangDispatcher::Main().SetActiveLanguage(langPortuguese);
     EXPECT_EQ(kitText("Caption.Warning"), "Aviso");
+    AtencaoBox("x");
+    EXPECT_EQ(Dialogs::last()->caption, "Atenção");
     EXPECT_EQ(QCoreApplication::translate("korva_ui", "Aviso", "Caption.Warning"), "Aviso");
 }
 
