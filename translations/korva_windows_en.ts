@@ -9236,4 +9236,186 @@ Please Check!</translation>
             <translation>Invalid value to write out in words: %1</translation>
         </message>
     </context>
+    <context>
+        <name>RegistroAlterado</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, %1 foi alterado ou excluído por outro usuário!&#xd;Feche e abra a janela para ver o que foi gravado.</source>
+            <translation>ATTENTION! Operation Cancelled, %1 was changed or deleted by another user!&#xd;Close and open the window to see what was saved.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContratoDados</name>
+        <message>
+            <source>Atenção! Acerto liberado!</source>
+            <translation>Attention! Settlement released!</translation>
+        </message>
+        <message>
+            <source>Atenção! É Necessário encerrar o abate para que seja possível incluir Contratos Hedge!</source>
+            <translation>Attention! The slaughter must be closed before Hedge Contracts can be added!</translation>
+        </message>
+        <message>
+            <source>Deseja Excluir o registro?</source>
+            <translation>Delete the record?</translation>
+        </message>
+        <message>
+            <source>Confirma a Liberação do Acerto?</source>
+            <translation>Confirm the release of the settlement?</translation>
+        </message>
+        <message>
+            <source>Confirma Desfazer a Liberação do Acerto?</source>
+            <translation>Confirm undoing the release of the settlement?</translation>
+        </message>
+        <message>
+            <source>Atenção! Não foi localizado contrato vigente em </source>
+            <translation>Attention! No contract in force was found on </translation>
+        </message>
+        <message>
+            <source>Atenção! Indicadores não Localizado!</source>
+            <translation>Attention! Indicators not found!</translation>
+        </message>
+        <message>
+            <source>Atenção! O calendário da empresa não tem %1 dia(s) útil(eis) nos 366 dias anteriores à data de abate. Verifique os feriados cadastrados.</source>
+            <translation>Attention! The company&apos;s calendar does not have %1 business day(s) in the 366 days before the slaughter date. Check the holidays registered.</translation>
+        </message>
+        <message>
+            <source>Atenção! O peso aplicado em Contratos Hedge é maior que o peso abatido. O peso aplicado aos indicadores foi considerado 0.</source>
+            <translation>Attention! The weight applied to Hedge Contracts is greater than the slaughtered weight. The weight applied to the indicators was taken as 0.</translation>
+        </message>
+        <message>
+            <source>Atenção! Todo o peso abatido já está aplicado em Contratos Hedge!</source>
+            <translation>Attention! All the slaughtered weight is already applied to Hedge Contracts!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Contrato Hedge selecionado não possui saldo disponível!</source>
+            <translation>Attention! The selected Hedge Contract has no balance available!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>este contrato da ordem</source>
+            <translation>this contract of the order</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraCabecalho</name>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Rancher is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Livestock Assessor is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um assessor valido! </source>
+            <translation>The selected Code is not a valid assessor! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>The selected Code is not a valid rancher! </translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>A Warehouse of the type &quot;Third-Party Stock&quot; must be registered for the Rancher </translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: </source>
+            <translation>Attention! Rural Property Blocked!&#xd;Reason: </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um Funcionário Comprador válido! </source>
+            <translation>The selected Code is not a valid Buyer Employee! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Buyer is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>Sigla não cadastrada ou inativa!!</source>
+            <translation>Abbreviation not registered or inactive!!</translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do Tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>A Warehouse of the Type &quot;Third-Party Stock&quot; must be registered for the Rancher </translation>
+        </message>
+        <message>
+            <source>Responsável não encontrado, ou não cadastrado</source>
+            <translation>Person in charge not found, or not registered</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_LoginOrdemCompra</name>
+        <message>
+            <source>Senha e usuário não combinam !</source>
+            <translation>Password and user do not match!</translation>
+        </message>
+        <message>
+            <source>Usuário e Senha não conferem!</source>
+            <translation>User and Password do not match!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>&amp;Cartão Assinatura</source>
+            <translation>Signature &amp;Card</translation>
+        </message>
+        <message>
+            <source>Visualizar Cartão de Assinatura</source>
+            <translation>View Signature Card</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!</source>
+            <translation>Operation not allowed! There are already settlement(s) related to this Purchase Order!</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
+            <translation>User not allowed to change the Negotiated Value and Term! Check the permissions in the employee record.</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
+            <translation>Signature Card not Attached to the Rancher Record</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura Expirado em </source>
+            <translation>Signature Card Expired on </translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura Anexado</source>
+            <translation>Signature Card Attached</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não Anexado! Verifique.</source>
+            <translation>Signature Card not Attached! Please check.</translation>
+        </message>
+        <message>
+            <source>Erro ao Carregar o Cartão de Assinatura!</source>
+            <translation>Error Loading the Signature Card!</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta </source>
+            <translation>Could not create the folder </translation>
+        </message>
+        <message>
+            <source>Nenhum programa abre o arquivo </source>
+            <translation>No program opens the file </translation>
+        </message>
+        <message>
+            <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
+            <translation>There are differing weight(s) between the Weighing and the Entry Invoice. Update?</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>User not allowed to perform this operation!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!</source>
+            <translation>Operation not allowed. The purchase order already has a reception, delete the reception to modify it!</translation>
+        </message>
+        <message>
+            <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
+            <translation>Operation Cancelled! Failed to enable the Purchase Order for modification.</translation>
+        </message>
+    </context>
 </TS>

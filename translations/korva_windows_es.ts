@@ -9236,4 +9236,186 @@ Favor Verificar!</translation>
             <translation>Valor inválido para escribir por extenso: %1</translation>
         </message>
     </context>
+    <context>
+        <name>RegistroAlterado</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, %1 foi alterado ou excluído por outro usuário!&#xd;Feche e abra a janela para ver o que foi gravado.</source>
+            <translation>¡ATENCIÓN! Operación Cancelada, %1 fue modificado o eliminado por otro usuario!&#xd;Cierre y abra la ventana para ver lo que se grabó.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContratoDados</name>
+        <message>
+            <source>Atenção! Acerto liberado!</source>
+            <translation>¡Atención! ¡Liquidación liberada!</translation>
+        </message>
+        <message>
+            <source>Atenção! É Necessário encerrar o abate para que seja possível incluir Contratos Hedge!</source>
+            <translation>¡Atención! ¡Es necesario cerrar la faena para poder incluir Contratos Hedge!</translation>
+        </message>
+        <message>
+            <source>Deseja Excluir o registro?</source>
+            <translation>¿Desea eliminar el registro?</translation>
+        </message>
+        <message>
+            <source>Confirma a Liberação do Acerto?</source>
+            <translation>¿Confirma la liberación de la liquidación?</translation>
+        </message>
+        <message>
+            <source>Confirma Desfazer a Liberação do Acerto?</source>
+            <translation>¿Confirma deshacer la liberación de la liquidación?</translation>
+        </message>
+        <message>
+            <source>Atenção! Não foi localizado contrato vigente em </source>
+            <translation>¡Atención! No se encontró un contrato vigente en </translation>
+        </message>
+        <message>
+            <source>Atenção! Indicadores não Localizado!</source>
+            <translation>¡Atención! ¡Indicadores no encontrados!</translation>
+        </message>
+        <message>
+            <source>Atenção! O calendário da empresa não tem %1 dia(s) útil(eis) nos 366 dias anteriores à data de abate. Verifique os feriados cadastrados.</source>
+            <translation>¡Atención! El calendario de la empresa no tiene %1 día(s) hábil(es) en los 366 días anteriores a la fecha de faena. Verifique los feriados registrados.</translation>
+        </message>
+        <message>
+            <source>Atenção! O peso aplicado em Contratos Hedge é maior que o peso abatido. O peso aplicado aos indicadores foi considerado 0.</source>
+            <translation>¡Atención! El peso aplicado en Contratos Hedge es mayor que el peso faenado. El peso aplicado a los indicadores se consideró 0.</translation>
+        </message>
+        <message>
+            <source>Atenção! Todo o peso abatido já está aplicado em Contratos Hedge!</source>
+            <translation>¡Atención! ¡Todo el peso faenado ya está aplicado en Contratos Hedge!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Contrato Hedge selecionado não possui saldo disponível!</source>
+            <translation>¡Atención! ¡El Contrato Hedge seleccionado no tiene saldo disponible!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>este contrato da ordem</source>
+            <translation>este contrato de la orden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraCabecalho</name>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um assessor valido! </source>
+            <translation>¡El Código seleccionado no es un asesor válido! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>Es necesario registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero </translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: </source>
+            <translation>¡Atención! ¡Propiedad Rural Bloqueada!&#xd;Motivo: </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um Funcionário Comprador válido! </source>
+            <translation>¡El Código seleccionado no es un Empleado Comprador válido! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Comprador está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Sigla não cadastrada ou inativa!!</source>
+            <translation>¡¡Sigla no registrada o inactiva!!</translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do Tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>Es necesario registrar un Almacén del Tipo &quot;Stock de Terceros&quot; para el Ganadero </translation>
+        </message>
+        <message>
+            <source>Responsável não encontrado, ou não cadastrado</source>
+            <translation>Responsable no encontrado, o no registrado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_LoginOrdemCompra</name>
+        <message>
+            <source>Senha e usuário não combinam !</source>
+            <translation>¡La contraseña y el usuario no coinciden!</translation>
+        </message>
+        <message>
+            <source>Usuário e Senha não conferem!</source>
+            <translation>¡Usuario y Contraseña no coinciden!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>&amp;Cartão Assinatura</source>
+            <translation>&amp;Tarjeta Firma</translation>
+        </message>
+        <message>
+            <source>Visualizar Cartão de Assinatura</source>
+            <translation>Ver Tarjeta de Firma</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!</source>
+            <translation>¡Operación no permitida! ¡Ya existe(n) liquidación(es) relacionada(s) con esta Orden de Compra!</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
+            <translation>¡Usuario sin permiso para modificar el Valor y Plazo Negociado! Verifique los permisos en el registro de empleado.</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
+            <translation>Tarjeta de Firma no Adjunta en el Registro del Ganadero</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura Expirado em </source>
+            <translation>Tarjeta de Firma Vencida el </translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura Anexado</source>
+            <translation>Tarjeta de Firma Adjunta</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não Anexado! Verifique.</source>
+            <translation>¡Tarjeta de Firma no Adjunta! Verifique.</translation>
+        </message>
+        <message>
+            <source>Erro ao Carregar o Cartão de Assinatura!</source>
+            <translation>¡Error al Cargar la Tarjeta de Firma!</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta </source>
+            <translation>No fue posible crear la carpeta </translation>
+        </message>
+        <message>
+            <source>Nenhum programa abre o arquivo </source>
+            <translation>Ningún programa abre el archivo </translation>
+        </message>
+        <message>
+            <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
+            <translation>Existe(n) peso(s) divergente(s) en el Pesaje y la Factura de Entrada. ¿Desea Actualizar?</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>¡Usuario sin permiso para esta operación!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!</source>
+            <translation>Operación no permitida. ¡La orden de compra ya tiene recepción, elimine la recepción para modificarla!</translation>
+        </message>
+        <message>
+            <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
+            <translation>¡Operación Cancelada! Falla al habilitar la Orden de Compra para modificación.</translation>
+        </message>
+    </context>
 </TS>
