@@ -9418,4 +9418,310 @@ Please Check!</translation>
             <translation>Operation Cancelled! Failed to enable the Purchase Order for modification.</translation>
         </message>
     </context>
+    <context>
+        <name>ParcelaRegras</name>
+        <message>
+            <source>Soma do Percentual não deve ultrapassar 100%</source>
+            <translation>The sum of the Percentage must not exceed 100%</translation>
+        </message>
+        <message>
+            <source>Atenção, Percentual é um campo necessário</source>
+            <translation>Attention, Percentage is a required field</translation>
+        </message>
+        <message>
+            <source>Percentual com mais de %1 casas decimais: &quot;%2&quot;</source>
+            <translation>Percentage with more than %1 decimal places: &quot;%2&quot;</translation>
+        </message>
+        <message>
+            <source>É necessário cadastrar as Formas de Pagamento! </source>
+            <translation>The Payment Forms must be registered! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+            <translation>The sum of the Payment Forms&apos; Percentages did not reach 100%! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+            <translation>The sum of the Payment Forms&apos; Percentages exceeded 100%! </translation>
+        </message>
+        <message>
+            <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+            <translation>The Purchase Order could not be closed, because the &quot;Installment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for this date at company %2!&#xd;Installment Value: %3, Available Cash: %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>ItemRegras</name>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Released</translation>
+        </message>
+        <message>
+            <source>Ag. Liberação</source>
+            <translation>Awaiting Release</translation>
+        </message>
+        <message>
+            <source>Preço Ok</source>
+            <translation>Price OK</translation>
+        </message>
+        <message>
+            <source>Preço Dentro da Margem</source>
+            <translation>Price Within the Margin</translation>
+        </message>
+        <message>
+            <source>Preço Acima da Margem</source>
+            <translation>Price Above the Margin</translation>
+        </message>
+        <message>
+            <source>Não existe Cota para esta data! </source>
+            <translation>There is no Quota for this date! </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Cota! O Valor à Vista permitido é </source>
+            <translation>The value exceeds the Quota! The Cash Value allowed is </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Cota! O Valor à Prazo permitido é </source>
+            <translation>The value exceeds the Quota! The Term Value allowed is </translation>
+        </message>
+        <message>
+            <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [</source>
+            <translation>Attention Commission Rate not registered for the Species! Check the Species entered in the items in the Commission Type [</translation>
+        </message>
+        <message>
+            <source>É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!</source>
+            <translation>The payment form(s) of the Purchase Order must be registered!</translation>
+        </message>
+        <message>
+            <source>Não Existe Cota Cadastrada para esta Data!</source>
+            <translation>There is no Quota Registered for this Date!</translation>
+        </message>
+        <message>
+            <source>O Valor Negociado Ultrapassa o valor da cota </source>
+            <translation>The Negotiated Value Exceeds the quota value </translation>
+        </message>
+        <message>
+            <source>É Necessário Fazer a Liberação de Preço para este Lote!</source>
+            <translation>The Price Release must be made for this Lot!</translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é </source>
+            <translation>The value exceeds the Price Release! The Cash Value allowed is </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
+            <translation>The value exceeds the Price Release! The Term Value allowed is </translation>
+        </message>
+    </context>
+    <context>
+        <name>ItensOrdemCompra</name>
+        <message>
+            <source>este item</source>
+            <translation>this item</translation>
+        </message>
+        <message>
+            <source>este preço negociado</source>
+            <translation>this negotiated price</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Raça não informada! </source>
+            <translation>ATTENTION: Breed not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Espécie não informada! </source>
+            <translation>ATTENTION: Species not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Quantidade não informada! </source>
+            <translation>ATTENTION: Quantity not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Média de peso não informada! </source>
+            <translation>ATTENTION: Average weight not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Valor unitário não informado! </source>
+            <translation>ATTENTION: Unit value not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 não pode ser negativo! </source>
+            <translation>ATTENTION: %1 cannot be negative! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 aceita no máximo %2 casas decimais! </source>
+            <translation>ATTENTION: %1 takes at most %2 decimal places! </translation>
+        </message>
+        <message>
+            <source>Atenção: Raça não cadastrada!</source>
+            <translation>Attention: Breed not registered!</translation>
+        </message>
+        <message>
+            <source>Atenção: Espécie não cadastrada!</source>
+            <translation>Attention: Species not registered!</translation>
+        </message>
+        <message>
+            <source>Atenção: A espécie informada já foi cadastrada para esta ordem de compra.</source>
+            <translation>Attention: The species entered is already registered for this purchase order.</translation>
+        </message>
+        <message>
+            <source>É necessário informar uma Justificativa para a inclusão do item!</source>
+            <translation>A Justification must be entered to add the item!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe classificação pesagem para a Espécie Informada!</source>
+            <translation>Attention! There is no weighing classification for the Species Entered!</translation>
+        </message>
+        <message>
+            <source>Atenção! Item bloqueado: somente Quantidade, Valor Unitário, Forma de Pagamento e Justificativa podem ser alterados.</source>
+            <translation>Attention! Item locked: only Quantity, Unit Value, Payment Form and Justification can be changed.</translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie </source>
+            <translation>Attention! Species </translation>
+        </message>
+        <message>
+            <source> não localizada na Tabela de Preço Originação </source>
+            <translation> not found in the Origination Price Table </translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+            <translation>Attention! Species not entered in &quot;Negotiated Prices&quot;</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! </source>
+            <translation>ATTENTION: %1 too large: the order&apos;s total would exceed the limit! </translation>
+        </message>
+    </context>
+    <context>
+        <name>FormasPagamentoOrdem</name>
+        <message>
+            <source>esta forma de pagamento</source>
+            <translation>this payment form</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xa;Ordem de Compra Faturada!</source>
+            <translation>Operation not Allowed!&#xa;Purchase Order Invoiced!</translation>
+        </message>
+        <message>
+            <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+            <translation>The Payment Date cannot be earlier than the Slaughter Date!</translation>
+        </message>
+        <message>
+            <source>Informe a espécie corretamente !</source>
+            <translation>Enter the species correctly!</translation>
+        </message>
+        <message>
+            <source>Atenção! Forma de Pagamento não permitida. Esta forma de pagamento possui %1 dias de prazo e o Prazo Mínimo negociado é de %2 dias</source>
+            <translation>Attention! Payment Form not allowed. This payment form has a term of %1 days and the negotiated Minimum Term is %2 days</translation>
+        </message>
+        <message>
+            <source>A data informada deverá ser maior que %1 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos! </source>
+            <translation>The date entered must be more than %1 days ahead! Please check the setting in the Financial Parameters, Due Dates tab! </translation>
+        </message>
+        <message>
+            <source>Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!</source>
+            <translation>For the accounting account %1 the date entered must be more than %2 days ahead! Please check the setting in the Financial Parameters, Due Dates tab!</translation>
+        </message>
+        <message>
+            <source>A forma de pagamento nao será gravada!&#xa;</source>
+            <translation>The payment form will not be saved!&#xa;</translation>
+        </message>
+        <message>
+            <source>Soma do Percentual não deve ultrapassar 100%</source>
+            <translation>The sum of the Percentage must not exceed 100%</translation>
+        </message>
+        <message>
+            <source>Atenção, Espécie é um campo necessário</source>
+            <translation>Attention, Species is a required field</translation>
+        </message>
+        <message>
+            <source>As formas de pagamento da ordem foram alteradas por outro usuário. Reabra a ordem.</source>
+            <translation>The order&apos;s payment forms were changed by another user. Reopen the order.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DisponibilidadeCaixaDetalhe</name>
+        <message>
+            <source>A Data Base não pode ser menor que a data de hoje!</source>
+            <translation>The Base Date cannot be earlier than today!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+        <message>
+            <source>É necessário informar a Espécie Gado!</source>
+            <translation>The Cattle Species must be entered!</translation>
+        </message>
+        <message>
+            <source>Não existem registros a serem gerado(s).</source>
+            <translation>There are no records to generate.</translation>
+        </message>
+        <message>
+            <source>Existem %1 registro(s) a ser(em) gerados. Deseja continuar?</source>
+            <translation>There are %1 record(s) to generate. Continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraItens</name>
+        <message>
+            <source>Atenção! Esta espécie </source>
+            <translation>Attention! This species </translation>
+        </message>
+        <message>
+            <source> está inativado no sistema!</source>
+            <translation> is inactive in the system!</translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+            <translation>Attention! Species not entered in &quot;Negotiated Prices&quot;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheFormaPagamento</name>
+        <message>
+            <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+            <translation>The Payment Date cannot be earlier than the Slaughter Date!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrecosNegociados</name>
+        <message>
+            <source>Atenção! Não é possível alterar a negociação existem itens lançados!</source>
+            <translation>Attention! The negotiation cannot be changed, there are items entered!</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe um valor negociado maior ou igual a zero!</source>
+            <translation>Attention! Enter a negotiated value greater than or equal to zero!</translation>
+        </message>
+        <message>
+            <source>Atenção! Preços negociados não informados!</source>
+            <translation>Attention! Negotiated prices not entered!</translation>
+        </message>
+        <message>
+            <source>Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia </source>
+            <translation>Attention! The payment term must be 1 day or more </translation>
+        </message>
+    </context>
+    <context>
+        <name>TabelaDescontoOrdem</name>
+        <message>
+            <source>este percentual de desconto</source>
+            <translation>this discount percentage</translation>
+        </message>
+        <message>
+            <source>Informe o % Desconto!</source>
+            <translation>Enter the Discount %!</translation>
+        </message>
+        <message>
+            <source>O % Desconto deve estar entre 0 e 100!</source>
+            <translation>The Discount % must be between 0 and 100!</translation>
+        </message>
+        <message>
+            <source>O % Desconto aceita no máximo 4 casas decimais!</source>
+            <translation>The Discount % takes at most 4 decimal places!</translation>
+        </message>
+    </context>
 </TS>

@@ -9418,4 +9418,310 @@ Favor Verificar!</translation>
             <translation>¡Operación Cancelada! Falla al habilitar la Orden de Compra para modificación.</translation>
         </message>
     </context>
+    <context>
+        <name>ParcelaRegras</name>
+        <message>
+            <source>Soma do Percentual não deve ultrapassar 100%</source>
+            <translation>La suma del Porcentaje no debe superar el 100%</translation>
+        </message>
+        <message>
+            <source>Atenção, Percentual é um campo necessário</source>
+            <translation>Atención, Porcentaje es un campo necesario</translation>
+        </message>
+        <message>
+            <source>Percentual com mais de %1 casas decimais: &quot;%2&quot;</source>
+            <translation>Porcentaje con más de %1 decimales: &quot;%2&quot;</translation>
+        </message>
+        <message>
+            <source>É necessário cadastrar as Formas de Pagamento! </source>
+            <translation>¡Es necesario registrar las Formas de Pago! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+            <translation>¡La suma de los Porcentajes de las Formas de Pago no alcanzó el 100%! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+            <translation>¡La suma de los Porcentajes de las Formas de Pago superó el 100%! </translation>
+        </message>
+        <message>
+            <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+            <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2.&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>ItemRegras</name>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Liberado</translation>
+        </message>
+        <message>
+            <source>Ag. Liberação</source>
+            <translation>Esp. Liberación</translation>
+        </message>
+        <message>
+            <source>Preço Ok</source>
+            <translation>Precio Ok</translation>
+        </message>
+        <message>
+            <source>Preço Dentro da Margem</source>
+            <translation>Precio Dentro del Margen</translation>
+        </message>
+        <message>
+            <source>Preço Acima da Margem</source>
+            <translation>Precio Encima del Margen</translation>
+        </message>
+        <message>
+            <source>Não existe Cota para esta data! </source>
+            <translation>¡No existe Cupo para esta fecha! </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Cota! O Valor à Vista permitido é </source>
+            <translation>¡El valor supera el Cupo! El Valor al Contado permitido es </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Cota! O Valor à Prazo permitido é </source>
+            <translation>¡El valor supera el Cupo! El Valor a Plazo permitido es </translation>
+        </message>
+        <message>
+            <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [</source>
+            <translation>¡Atención Alícuota de Comisión no registrada para la Especie! Verifique las Especies informadas en los ítems en el Tipo de Comisión [</translation>
+        </message>
+        <message>
+            <source>É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!</source>
+            <translation>¡Es necesario registrar la(s) forma(s) de pago para la Orden de Compra!</translation>
+        </message>
+        <message>
+            <source>Não Existe Cota Cadastrada para esta Data!</source>
+            <translation>¡No Existe Cupo Registrado para esta Fecha!</translation>
+        </message>
+        <message>
+            <source>O Valor Negociado Ultrapassa o valor da cota </source>
+            <translation>El Valor Negociado Supera el valor del cupo </translation>
+        </message>
+        <message>
+            <source>É Necessário Fazer a Liberação de Preço para este Lote!</source>
+            <translation>¡Es Necesario Hacer la Liberación de Precio para este Lote!</translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é </source>
+            <translation>¡El valor supera la Liberación de Precio! El Valor al Contado permitido es </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
+            <translation>¡El valor supera la Liberación de Precio! El Valor a Plazo permitido es </translation>
+        </message>
+    </context>
+    <context>
+        <name>ItensOrdemCompra</name>
+        <message>
+            <source>este item</source>
+            <translation>este ítem</translation>
+        </message>
+        <message>
+            <source>este preço negociado</source>
+            <translation>este precio negociado</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Raça não informada! </source>
+            <translation>ATENCIÓN: ¡Raza no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Espécie não informada! </source>
+            <translation>ATENCIÓN: ¡Especie no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Quantidade não informada! </source>
+            <translation>ATENCIÓN: ¡Cantidad no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Média de peso não informada! </source>
+            <translation>ATENCIÓN: ¡Peso promedio no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Valor unitário não informado! </source>
+            <translation>ATENCIÓN: ¡Valor unitario no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 não pode ser negativo! </source>
+            <translation>ATENCIÓN: ¡%1 no puede ser negativo! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 aceita no máximo %2 casas decimais! </source>
+            <translation>ATENCIÓN: ¡%1 acepta como máximo %2 decimales! </translation>
+        </message>
+        <message>
+            <source>Atenção: Raça não cadastrada!</source>
+            <translation>Atención: ¡Raza no registrada!</translation>
+        </message>
+        <message>
+            <source>Atenção: Espécie não cadastrada!</source>
+            <translation>Atención: ¡Especie no registrada!</translation>
+        </message>
+        <message>
+            <source>Atenção: A espécie informada já foi cadastrada para esta ordem de compra.</source>
+            <translation>Atención: La especie informada ya fue registrada para esta orden de compra.</translation>
+        </message>
+        <message>
+            <source>É necessário informar uma Justificativa para a inclusão do item!</source>
+            <translation>¡Es necesario informar una Justificación para la inclusión del ítem!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe classificação pesagem para a Espécie Informada!</source>
+            <translation>¡Atención! ¡No existe clasificación de pesaje para la Especie Informada!</translation>
+        </message>
+        <message>
+            <source>Atenção! Item bloqueado: somente Quantidade, Valor Unitário, Forma de Pagamento e Justificativa podem ser alterados.</source>
+            <translation>¡Atención! Ítem bloqueado: solo Cantidad, Valor Unitario, Forma de Pago y Justificación pueden modificarse.</translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie </source>
+            <translation>¡Atención! Especie </translation>
+        </message>
+        <message>
+            <source> não localizada na Tabela de Preço Originação </source>
+            <translation> no encontrada en la Tabla de Precio Originación </translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+            <translation>¡Atención! Especie no informada en &quot;Precios Negociados&quot;</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! </source>
+            <translation>ATENCIÓN: ¡%1 demasiado grande: el total de la orden superaría el límite! </translation>
+        </message>
+    </context>
+    <context>
+        <name>FormasPagamentoOrdem</name>
+        <message>
+            <source>esta forma de pagamento</source>
+            <translation>esta forma de pago</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xa;Ordem de Compra Faturada!</source>
+            <translation>¡Operación no Permitida!&#xa;¡Orden de Compra Facturada!</translation>
+        </message>
+        <message>
+            <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+            <translation>¡La Fecha del Pago no puede ser anterior a la Fecha de Faena!</translation>
+        </message>
+        <message>
+            <source>Informe a espécie corretamente !</source>
+            <translation>¡Informe la especie correctamente!</translation>
+        </message>
+        <message>
+            <source>Atenção! Forma de Pagamento não permitida. Esta forma de pagamento possui %1 dias de prazo e o Prazo Mínimo negociado é de %2 dias</source>
+            <translation>¡Atención! Forma de Pago no permitida. Esta forma de pago tiene %1 días de plazo y el Plazo Mínimo negociado es de %2 días</translation>
+        </message>
+        <message>
+            <source>A data informada deverá ser maior que %1 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos! </source>
+            <translation>¡La fecha informada deberá ser mayor que %1 días! Por favor, verifique la configuración en los Parámetros Financieros, pestaña Vencimientos. </translation>
+        </message>
+        <message>
+            <source>Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!</source>
+            <translation>¡Para la cuenta contable %1 la fecha informada deberá ser mayor que %2 días! Por favor, verifique la configuración en los Parámetros Financieros, pestaña Vencimientos.</translation>
+        </message>
+        <message>
+            <source>A forma de pagamento nao será gravada!&#xa;</source>
+            <translation>¡La forma de pago no se grabará!&#xa;</translation>
+        </message>
+        <message>
+            <source>Soma do Percentual não deve ultrapassar 100%</source>
+            <translation>La suma del Porcentaje no debe superar el 100%</translation>
+        </message>
+        <message>
+            <source>Atenção, Espécie é um campo necessário</source>
+            <translation>Atención, Especie es un campo necesario</translation>
+        </message>
+        <message>
+            <source>As formas de pagamento da ordem foram alteradas por outro usuário. Reabra a ordem.</source>
+            <translation>Las formas de pago de la orden fueron modificadas por otro usuario. Vuelva a abrir la orden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DisponibilidadeCaixaDetalhe</name>
+        <message>
+            <source>A Data Base não pode ser menor que a data de hoje!</source>
+            <translation>¡La Fecha Base no puede ser anterior a la fecha de hoy!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+        <message>
+            <source>É necessário informar a Espécie Gado!</source>
+            <translation>¡Es necesario informar la Especie de Ganado!</translation>
+        </message>
+        <message>
+            <source>Não existem registros a serem gerado(s).</source>
+            <translation>No existen registros para generar.</translation>
+        </message>
+        <message>
+            <source>Existem %1 registro(s) a ser(em) gerados. Deseja continuar?</source>
+            <translation>Existen %1 registro(s) para generar. ¿Desea continuar?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraItens</name>
+        <message>
+            <source>Atenção! Esta espécie </source>
+            <translation>¡Atención! Esta especie </translation>
+        </message>
+        <message>
+            <source> está inativado no sistema!</source>
+            <translation> está inactivada en el sistema.</translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+            <translation>¡Atención! Especie no informada en &quot;Precios Negociados&quot;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheFormaPagamento</name>
+        <message>
+            <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+            <translation>¡La Fecha del Pago no puede ser anterior a la Fecha de Faena!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrecosNegociados</name>
+        <message>
+            <source>Atenção! Não é possível alterar a negociação existem itens lançados!</source>
+            <translation>¡Atención! No es posible modificar la negociación, existen ítems cargados.</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe um valor negociado maior ou igual a zero!</source>
+            <translation>¡Atención! ¡Informe un valor negociado mayor o igual a cero!</translation>
+        </message>
+        <message>
+            <source>Atenção! Preços negociados não informados!</source>
+            <translation>¡Atención! ¡Precios negociados no informados!</translation>
+        </message>
+        <message>
+            <source>Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia </source>
+            <translation>¡Atención! El plazo de pago debe ser mayor o igual a 1 día </translation>
+        </message>
+    </context>
+    <context>
+        <name>TabelaDescontoOrdem</name>
+        <message>
+            <source>este percentual de desconto</source>
+            <translation>este porcentaje de descuento</translation>
+        </message>
+        <message>
+            <source>Informe o % Desconto!</source>
+            <translation>¡Informe el % Descuento!</translation>
+        </message>
+        <message>
+            <source>O % Desconto deve estar entre 0 e 100!</source>
+            <translation>¡El % Descuento debe estar entre 0 y 100!</translation>
+        </message>
+        <message>
+            <source>O % Desconto aceita no máximo 4 casas decimais!</source>
+            <translation>¡El % Descuento acepta como máximo 4 decimales!</translation>
+        </message>
+    </context>
 </TS>
