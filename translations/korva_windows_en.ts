@@ -9724,4 +9724,152 @@ Please Check!</translation>
             <translation>The Discount % takes at most 4 decimal places!</translation>
         </message>
     </context>
+    <context>
+        <name>TF_OrdemCompra</name>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+            <translation>ATTENTION! Operation not allowed! This Purchase Order is Approved!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+            <translation>ATTENTION! Operation not allowed! This Purchase Order is Cancelled!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+            <translation>ATTENTION! Operation not allowed! This Purchase Order is Calculated!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+            <translation>ATTENTION! Operation not allowed! This Purchase Order cannot be changed because it was already received!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+            <translation>ATTENTION! The rural property entered does not belong to this producer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesquisa</name>
+        <message>
+            <source>O Código selecionado não é um assessor válido! </source>
+            <translation>The selected Code is not a valid assessor! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>The selected Code is not a valid rancher! </translation>
+        </message>
+    </context>
+    <context>
+        <name>ValidacaoOrdem</name>
+        <message>
+            <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+            <translation>ATTENTION! Operation not Allowed! The Slaughter Schedule of this Purchase Order is already closed, the Rancher and Rural Property cannot be changed.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+            <translation>ATTENTION! Operation Cancelled, the status of this Purchase Order was updated by Another process!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+            <translation>ATTENTION! The Rancher must be entered!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+            <translation>ATTENTION! The Rural Property must be entered!</translation>
+        </message>
+        <message>
+            <source>Já existe Recebimento para essa Ordem de Compra !&#xd;&#xa;Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+            <translation>There is already a Reception for this Purchase Order!&#xd;&#xa;To change the Rancher and/or Property of the Purchase Order, first clear the Different Supplier flag in the Reception!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+            <translation>ATTENTION! The Rancher&apos;s CNPJ is not active. Please check and try again.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+            <translation>ATTENTION! The CNPJ status could not be checked. A connection problem occurred. Please try again later.</translation>
+        </message>
+        <message>
+            <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+            <translation>The Rancher and/or Property will have to be updated in every Reception and Invoice of this Purchase Order. Continue?</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+            <translation>ATTENTION! The rural property entered does not belong to this producer.</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xd;&#xa;Ordem de Compra Faturada!</source>
+            <translation>Operation not Allowed!&#xd;&#xa;Purchase Order Invoiced!</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xd;&#xa;A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+            <translation>Operation not Allowed!&#xd;&#xa;The Slaughter Date cannot be later than the Purchase Order&apos;s Validity Date!</translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: </source>
+            <translation>Attention! Rural Property Blocked!&#xd;Reason: </translation>
+        </message>
+        <message>
+            <source>Não é possivel efetuar a compra para este pecuarista! &#xd;&#xa;A propriedade rural não possui o Cadastro Ambiental.</source>
+            <translation>The purchase cannot be made from this rancher! &#xd;&#xa;The rural property has no Environmental Registry.</translation>
+        </message>
+        <message>
+            <source>Não é possivel efetuar a compra para este pecuarista! &#xd;&#xa;A propriedade rural não possui o Comprador Informado.</source>
+            <translation>The purchase cannot be made from this rancher! &#xd;&#xa;The rural property does not have the Buyer entered.</translation>
+        </message>
+        <message>
+            <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa </source>
+            <translation>There are no Cattle Purchase Order parameters set up for the company </translation>
+        </message>
+        <message>
+            <source>Não existe parametros de Compra de Gado configurado para a empresa </source>
+            <translation>There are no Cattle Purchase parameters set up for the company </translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>A Warehouse of the type &quot;Third-Party Stock&quot; must be registered for the Rancher </translation>
+        </message>
+        <message>
+            <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+            <translation>Attention! The system is set up to &quot;Use Traceability&quot;, so the origin must be entered for every purchase made, even for animals that are not Traced!</translation>
+        </message>
+        <message>
+            <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.&#xd;É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+            <translation>The Purchase Order&apos;s company has the parameter &quot;Enabled for Export to the European Union&quot; checked.&#xd;The ORIGIN must be entered in this case.</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Livestock Assessor is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Rancher is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+            <translation>Attention! The Origin %1 cannot be entered because the Purchase Order %2 has a Reception without Signature Check or with the Documents Refused.</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+            <translation>Attention! There is no Price table in force on %1. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+            <translation>Attention! The Reception&apos;s Rural Property cannot be the same as the Negotiation&apos;s. Please check!</translation>
+        </message>
+        <message>
+            <source>O.C: Nº %1&#xd;&#xa;Pec: %2&#xd;&#xa;Ass: %3&#xd;&#xa;Cabeças: %4</source>
+            <translation>P.O.: No. %1&#xd;&#xa;Ran: %2&#xd;&#xa;Ass: %3&#xd;&#xa;Head: %4</translation>
+        </message>
+        <message>
+            <source>A Data do Abate deve estar entre: %1 A %2</source>
+            <translation>The Slaughter Date must be between: %1 And %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraSql</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+            <translation>ATTENTION! Operation Cancelled, the status of this Purchase Order was updated by Another process!</translation>
+        </message>
+    </context>
 </TS>

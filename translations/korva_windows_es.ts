@@ -9724,4 +9724,152 @@ Favor Verificar!</translation>
             <translation>¡El % Descuento acepta como máximo 4 decimales!</translation>
         </message>
     </context>
+    <context>
+        <name>TF_OrdemCompra</name>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+            <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta Orden de Compra está Aprobada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+            <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta Orden de Compra está Cancelada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+            <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta Orden de Compra está Calculada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+            <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta Orden de Compra no puede modificarse porque ya fue recibida!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+            <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesquisa</name>
+        <message>
+            <source>O Código selecionado não é um assessor válido! </source>
+            <translation>¡El Código seleccionado no es un asesor válido! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+        </message>
+    </context>
+    <context>
+        <name>ValidacaoOrdem</name>
+        <message>
+            <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+            <translation>¡ATENCIÓN! ¡Operación no Permitida! Escala de Faena ya cerrada para esta Orden de Compra, no será posible modificar Ganadero y Propiedad Rural.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+            <translation>¡ATENCIÓN! Operación Cancelada, ¡la situación de esta Orden de Compra fue actualizada por Otro proceso!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+            <translation>¡ATENCIÓN! ¡Es necesario informar el Ganadero!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+            <translation>¡ATENCIÓN! ¡Es necesario informar la Propiedad Rural!</translation>
+        </message>
+        <message>
+            <source>Já existe Recebimento para essa Ordem de Compra !&#xd;&#xa;Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+            <translation>¡Ya existe Recepción para esta Orden de Compra!&#xd;&#xa;Para modificar el Ganadero y/o Propiedad de la Orden de Compra, desmarque primero la opción de Proveedor diferente en la Recepción.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+            <translation>¡ATENCIÓN! El CNPJ del Ganadero no está activo. Por favor, verifique e intente nuevamente.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+            <translation>¡ATENCIÓN! No fue posible verificar el estado del CNPJ. Ocurrió algún problema de conexión. Por favor, intente nuevamente más tarde.</translation>
+        </message>
+        <message>
+            <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+            <translation>Será necesario actualizar el Ganadero y/o Propiedad en todas las Recepciones y Facturas de esta Orden de Compra. ¿Desea continuar?</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+            <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xd;&#xa;Ordem de Compra Faturada!</source>
+            <translation>¡Operación no Permitida!&#xd;&#xa;¡Orden de Compra Facturada!</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xd;&#xa;A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+            <translation>¡Operación no Permitida!&#xd;&#xa;¡La Fecha de Faena no podrá ser posterior a la Fecha de Validez de la Orden de Compra!</translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: </source>
+            <translation>¡Atención! ¡Propiedad Rural Bloqueada!&#xd;Motivo: </translation>
+        </message>
+        <message>
+            <source>Não é possivel efetuar a compra para este pecuarista! &#xd;&#xa;A propriedade rural não possui o Cadastro Ambiental.</source>
+            <translation>¡No es posible efectuar la compra a este ganadero! &#xd;&#xa;La propiedad rural no tiene el Registro Ambiental.</translation>
+        </message>
+        <message>
+            <source>Não é possivel efetuar a compra para este pecuarista! &#xd;&#xa;A propriedade rural não possui o Comprador Informado.</source>
+            <translation>¡No es posible efectuar la compra a este ganadero! &#xd;&#xa;La propiedad rural no tiene el Comprador Informado.</translation>
+        </message>
+        <message>
+            <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa </source>
+            <translation>No existen parámetros de Orden de Compra de Ganado configurados para la empresa </translation>
+        </message>
+        <message>
+            <source>Não existe parametros de Compra de Gado configurado para a empresa </source>
+            <translation>No existen parámetros de Compra de Ganado configurados para la empresa </translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>Es necesario registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero </translation>
+        </message>
+        <message>
+            <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+            <translation>¡Atención! El sistema está configurado para &quot;Utilizar Trazabilidad&quot;, por lo tanto es obligatorio informar la procedencia de todas las compras efectuadas, aunque no sean animales Rastreados.</translation>
+        </message>
+        <message>
+            <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.&#xd;É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+            <translation>La empresa de la Orden de Compra tiene marcado el parámetro &quot;Habilitado Exportación para la Unión Europea&quot;.&#xd;Es obligatorio informar la PROCEDENCIA en este caso.</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+            <translation>¡Atención! No se permite informar la Procedencia %1 porque la Orden de Compra %2 tiene Recepción sin Verificación de Firma o con la Documentación Rechazada.</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+            <translation>¡Atención! No existe tabla de Precio vigente en la fecha %1. ¡Por favor verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+            <translation>¡Atención! La Propiedad Rural de la Recepción no puede ser igual a la de la Negociación. ¡Por favor verifique!</translation>
+        </message>
+        <message>
+            <source>O.C: Nº %1&#xd;&#xa;Pec: %2&#xd;&#xa;Ass: %3&#xd;&#xa;Cabeças: %4</source>
+            <translation>O.C: Nº %1&#xd;&#xa;Gan: %2&#xd;&#xa;Ase: %3&#xd;&#xa;Cabezas: %4</translation>
+        </message>
+        <message>
+            <source>A Data do Abate deve estar entre: %1 A %2</source>
+            <translation>La Fecha de Faena debe estar entre: %1 Y %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraSql</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+            <translation>¡ATENCIÓN! Operación Cancelada, ¡la situación de esta Orden de Compra fue actualizada por Otro proceso!</translation>
+        </message>
+    </context>
 </TS>

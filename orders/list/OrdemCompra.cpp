@@ -10,6 +10,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -515,20 +516,28 @@ bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento) {
         q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("MODIFICAO_OC")).AsInteger();
     const bool inclui = habilitaBotaoInclui ? habilitaBotaoInclui() : false;
     auto recusa = [](const char* texto) {
-        ui::MessageBox(QString::fromUtf8(texto), ui::kAtencao, ui::MB_OK | ui::MB_ICONWARNING);
+        ui::MessageBox(QCoreApplication::translate("TF_OrdemCompra", texto), ui::kAtencao,
+                       ui::MB_OK | ui::MB_ICONWARNING);
         return false;
     };
     if (modificacao > 0) return true;
     if (atual == situacao::Aprovada && !inclui)
-        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!");
+        return recusa(QT_TRANSLATE_NOOP(
+            "TF_OrdemCompra",
+            "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!"));
     if (atual == situacao::Cancelada)
-        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!");
+        return recusa(QT_TRANSLATE_NOOP(
+            "TF_OrdemCompra",
+            "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!"));
     if (atual == situacao::Calculada)
-        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!");
+        return recusa(QT_TRANSLATE_NOOP(
+            "TF_OrdemCompra",
+            "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!"));
     if (atual == situacao::Recebida && validar_recebimento && !inclui)
-        return recusa(
+        return recusa(QT_TRANSLATE_NOOP(
+            "TF_OrdemCompra",
             "ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já "
-            "foi recebida!");
+            "foi recebida!"));
     return true;
 }
 
