@@ -9746,6 +9746,18 @@ Please Check!</translation>
             <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
             <translation>ATTENTION! The rural property entered does not belong to this producer.</translation>
         </message>
+        <message>
+            <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.&#xd;Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+            <translation>ATTENTION: This purchase order cannot be reopened, because it has a finished transport plan.&#xd;To do this the finishing of this purchase order&apos;s transport plan(s) must be undone!</translation>
+        </message>
+        <message>
+            <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+            <translation>Attention Enter the Justification of the Negotiation Above the Price Table</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>User not allowed to perform this operation!</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraPesquisa</name>
@@ -9870,6 +9882,127 @@ Please Check!</translation>
         <message>
             <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
             <translation>ATTENTION! Operation Cancelled, the status of this Purchase Order was updated by Another process!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClienteMonitoramento</name>
+        <message>
+            <source>Serviço de monitoramento não disponível neste módulo!</source>
+            <translation>Monitoring service not available in this module!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
+            <translation>The CAR number must be entered, check the rural property&apos;s record!</translation>
+        </message>
+        <message>
+            <source>esta solicitação de monitoramento</source>
+            <translation>this monitoring request</translation>
+        </message>
+    </context>
+    <context>
+        <name>AcertoDados</name>
+        <message>
+            <source>Atenção! A forma de pagamento %1 do acerto foi alterada por outro usuário. Verifique!</source>
+            <translation>Attention! The settlement&apos;s payment form %1 was changed by another user. Please check!</translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>Invalid Accounting Account, not of the company or not visible in the Financial Module! It must be set up in the Chart of Accounts record! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_DetalheAcertoFormaPagamento</name>
+        <message>
+            <source>Empenho Desativado!!</source>
+            <translation>Commitment Deactivated!!</translation>
+        </message>
+        <message>
+            <source>Empenho não ativado para Financeiro!!</source>
+            <translation>Commitment not enabled for Finance!!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Transicao</name>
+        <message>
+            <source>Deseja desfazer o fechamento?</source>
+            <translation>Undo the closing?</translation>
+        </message>
+        <message>
+            <source>Deseja fechar a ordem selecionada?</source>
+            <translation>Close the selected order?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer o cancelamento?</source>
+            <translation>Undo the cancellation?</translation>
+        </message>
+        <message>
+            <source>Deseja cancelar a ordem selecionada?</source>
+            <translation>Cancel the selected order?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer o calculo de acerto?</source>
+            <translation>Undo the settlement calculation?</translation>
+        </message>
+        <message>
+            <source>Deseja calcular a ordem selecionada?</source>
+            <translation>Calculate the selected order?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer aprovação?</source>
+            <translation>Undo the approval?</translation>
+        </message>
+        <message>
+            <source>Deseja aprovar a ordem selecionada?</source>
+            <translation>Approve the selected order?</translation>
+        </message>
+        <message>
+            <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! &#xd;Percentual informado na Ordem de Compra: %1%!</source>
+            <translation>The purchase order can only be closed when the payment percentage equals 100%! &#xd;Percentage entered in the Purchase Order: %1%!</translation>
+        </message>
+        <message>
+            <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
+            <translation>Attention! Automatic Approval of P.O.s with Prices within the Tolerance is set up. &quot;Uses Purchase Order Approval&quot; must be enabled in the Raw Material Purchase Parameters</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransicoesOrdem</name>
+        <message>
+            <source>É necessário cadastrar as Formas de Pagamento! </source>
+            <translation>The Payment Forms must be registered! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+            <translation>The sum of the Payment Forms&apos; Percentages did not reach 100%! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+            <translation>The sum of the Payment Forms&apos; Percentages exceeded 100%! </translation>
+        </message>
+        <message>
+            <source>Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!</source>
+            <translation>Attention! There is a Cattle Reception and/or Producer Invoice entered for this Purchase Order; before Cancelling the Purchase Order the Reception and/or Invoices must be deleted!</translation>
+        </message>
+        <message>
+            <source>Atenção! É necessário informar a Justificativa do Cancelamento da Ordem de Compra!</source>
+            <translation>Attention! The Justification for Cancelling the Purchase Order must be entered!</translation>
+        </message>
+        <message>
+            <source>Atenção! É necessário informar o campo &quot;Nº. Monitoramento TAC&quot; </source>
+            <translation>Attention! The field &quot;TAC Monitoring No.&quot; must be filled in </translation>
+        </message>
+    </context>
+    <context>
+        <name>Webhook</name>
+        <message>
+            <source>Erro ao comunicar com o WebHooks &#xd;</source>
+            <translation>Error communicating with the WebHooks &#xd;</translation>
+        </message>
+        <message>
+            <source>O envio de WebHooks não está disponível neste módulo.</source>
+            <translation>Sending WebHooks is not available in this module.</translation>
         </message>
     </context>
 </TS>

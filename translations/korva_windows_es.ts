@@ -9746,6 +9746,18 @@ Favor Verificar!</translation>
             <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
             <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
         </message>
+        <message>
+            <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.&#xd;Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+            <translation>ATENCIÓN: No será posible reabrir esta orden de compra, porque tiene planificación de transporte finalizada.&#xd;Para realizar esta operación será necesario deshacer la finalización de la(s) planificación(es) de transporte de esta orden de compra.</translation>
+        </message>
+        <message>
+            <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+            <translation>Atención Informe la Justificación de la Negociación Encima de la Tabla de Precios</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>¡Usuario sin permiso para esta operación!</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraPesquisa</name>
@@ -9870,6 +9882,127 @@ Favor Verificar!</translation>
         <message>
             <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
             <translation>¡ATENCIÓN! Operación Cancelada, ¡la situación de esta Orden de Compra fue actualizada por Otro proceso!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClienteMonitoramento</name>
+        <message>
+            <source>Serviço de monitoramento não disponível neste módulo!</source>
+            <translation>¡Servicio de monitoreo no disponible en este módulo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
+            <translation>¡Es necesario informar el número del CAR, verifique el registro de la propiedad rural!</translation>
+        </message>
+        <message>
+            <source>esta solicitação de monitoramento</source>
+            <translation>esta solicitud de monitoreo</translation>
+        </message>
+    </context>
+    <context>
+        <name>AcertoDados</name>
+        <message>
+            <source>Atenção! A forma de pagamento %1 do acerto foi alterada por outro usuário. Verifique!</source>
+            <translation>¡Atención! La forma de pago %1 de la liquidación fue modificada por otro usuario. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_DetalheAcertoFormaPagamento</name>
+        <message>
+            <source>Empenho Desativado!!</source>
+            <translation>¡¡Compromiso Desactivado!!</translation>
+        </message>
+        <message>
+            <source>Empenho não ativado para Financeiro!!</source>
+            <translation>¡¡Compromiso no activado para Financiero!!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Transicao</name>
+        <message>
+            <source>Deseja desfazer o fechamento?</source>
+            <translation>¿Desea deshacer el cierre?</translation>
+        </message>
+        <message>
+            <source>Deseja fechar a ordem selecionada?</source>
+            <translation>¿Desea cerrar la orden seleccionada?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer o cancelamento?</source>
+            <translation>¿Desea deshacer la cancelación?</translation>
+        </message>
+        <message>
+            <source>Deseja cancelar a ordem selecionada?</source>
+            <translation>¿Desea cancelar la orden seleccionada?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer o calculo de acerto?</source>
+            <translation>¿Desea deshacer el cálculo de liquidación?</translation>
+        </message>
+        <message>
+            <source>Deseja calcular a ordem selecionada?</source>
+            <translation>¿Desea calcular la orden seleccionada?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer aprovação?</source>
+            <translation>¿Desea deshacer la aprobación?</translation>
+        </message>
+        <message>
+            <source>Deseja aprovar a ordem selecionada?</source>
+            <translation>¿Desea aprobar la orden seleccionada?</translation>
+        </message>
+        <message>
+            <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! &#xd;Percentual informado na Ordem de Compra: %1%!</source>
+            <translation>¡Solo se permite cerrar la orden de compra si el porcentaje de pago es igual al 100%! &#xd;Porcentaje informado en la Orden de Compra: %1%!</translation>
+        </message>
+        <message>
+            <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
+            <translation>¡Atención! Está configurado Aprobar Automáticamente O.C. con Precios dentro de la Tolerancia. Es necesario habilitar &quot;Utiliza Aprobación de Órdenes de Compra&quot; en los Parámetros de Compra de Materia Prima</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransicoesOrdem</name>
+        <message>
+            <source>É necessário cadastrar as Formas de Pagamento! </source>
+            <translation>¡Es necesario registrar las Formas de Pago! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+            <translation>¡La suma de los Porcentajes de las Formas de Pago no alcanzó el 100%! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+            <translation>¡La suma de los Porcentajes de las Formas de Pago superó el 100%! </translation>
+        </message>
+        <message>
+            <source>Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!</source>
+            <translation>¡Atención! Existe Recepción de Ganado y/o Factura del Productor cargadas para esta Orden de Compra; antes de Cancelar la Orden de Compra es necesario eliminar la Recepción y/o las Facturas.</translation>
+        </message>
+        <message>
+            <source>Atenção! É necessário informar a Justificativa do Cancelamento da Ordem de Compra!</source>
+            <translation>¡Atención! ¡Es necesario informar la Justificación de la Cancelación de la Orden de Compra!</translation>
+        </message>
+        <message>
+            <source>Atenção! É necessário informar o campo &quot;Nº. Monitoramento TAC&quot; </source>
+            <translation>¡Atención! Es necesario informar el campo &quot;Nº Monitoreo TAC&quot; </translation>
+        </message>
+    </context>
+    <context>
+        <name>Webhook</name>
+        <message>
+            <source>Erro ao comunicar com o WebHooks &#xd;</source>
+            <translation>Error al comunicarse con los WebHooks &#xd;</translation>
+        </message>
+        <message>
+            <source>O envio de WebHooks não está disponível neste módulo.</source>
+            <translation>El envío de WebHooks no está disponible en este módulo.</translation>
         </message>
     </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "platform/db/Errors.h"
+#include "platform/db/TextoTraduzivel.h"
 #include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -34,8 +35,11 @@ const ui::Traducao t("TF_OrdemCompraMonitoramento");
     QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Consultar Monitoramento")};
 
 const char* const kNumero = "Número Ordem Compra";
-const QString kSemCar = QStringLiteral(
-    "É Necessário informar o número do car, verifique o cadastro da propriedade rural!");
+constexpr TextoTraduzivel kSemCar{
+    "TF_OrdemCompraMonitoramento",
+    QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento",
+                      "É Necessário informar o número do car, verifique o cadastro da "
+                      "propriedade rural!")};
 
 void texto(db::Query& q, const char* campo, const QString& valor) {
     q.FieldByName(QString::fromLatin1(campo)).SetAsString(valor);
@@ -97,7 +101,8 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
     UpdateSQLOrdemCompraMonitoramento.ModifySQL = S::Altera();
     UpdateSQLOrdemCompraMonitoramento.DeleteSQL = S::Exclui();
     UpdateSQLOrdemCompraMonitoramento.StaleMessage =
-        MsgRegistroAlterado(QStringLiteral("esta solicitação de monitoramento"));
+        MsgRegistroAlterado(QCoreApplication::translate("TF_OrdemCompraMonitoramento",
+                                                        "esta solicitação de monitoramento"));
     q.AfterInsert.add(this, [this](db::Dataset& d) {
         d.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO"))
             .SetAsInteger(frame::ProximoSequencial(
