@@ -9448,6 +9448,14 @@ Please Check!</translation>
             <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
             <translation>The Purchase Order could not be closed, because the &quot;Installment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for this date at company %2!&#xd;Installment Value: %3, Available Cash: %4</translation>
         </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Excedido</source>
+            <translation>Exceeded</translation>
+        </message>
     </context>
     <context>
         <name>ItemRegras</name>
@@ -9593,6 +9601,22 @@ Please Check!</translation>
         <message>
             <source>ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! </source>
             <translation>ATTENTION: %1 too large: the order&apos;s total would exceed the limit! </translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Average Weight</translation>
+        </message>
+        <message>
+            <source>Valor Arroba</source>
+            <translation>Unit Price</translation>
         </message>
     </context>
     <context>
@@ -9757,6 +9781,18 @@ Please Check!</translation>
         <message>
             <source>Usuário sem permissão para esta operação!</source>
             <translation>User not allowed to perform this operation!</translation>
+        </message>
+        <message>
+            <source>Contribuinte Individual</source>
+            <translation>Individual Contributor</translation>
+        </message>
+        <message>
+            <source>Segurado Especial</source>
+            <translation>Special Insured</translation>
+        </message>
+        <message>
+            <source>Não Informado</source>
+            <translation>Not Informed</translation>
         </message>
     </context>
     <context>

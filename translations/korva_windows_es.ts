@@ -9448,6 +9448,14 @@ Favor Verificar!</translation>
             <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
             <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2.&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
         </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Excedido</source>
+            <translation>Excedido</translation>
+        </message>
     </context>
     <context>
         <name>ItemRegras</name>
@@ -9593,6 +9601,22 @@ Favor Verificar!</translation>
         <message>
             <source>ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! </source>
             <translation>ATENCIÓN: ¡%1 demasiado grande: el total de la orden superaría el límite! </translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Promedio de Peso</translation>
+        </message>
+        <message>
+            <source>Valor Arroba</source>
+            <translation>Valor Unitario</translation>
         </message>
     </context>
     <context>
@@ -9757,6 +9781,18 @@ Favor Verificar!</translation>
         <message>
             <source>Usuário sem permissão para esta operação!</source>
             <translation>¡Usuario sin permiso para esta operación!</translation>
+        </message>
+        <message>
+            <source>Contribuinte Individual</source>
+            <translation>Contribuyente Individual</translation>
+        </message>
+        <message>
+            <source>Segurado Especial</source>
+            <translation>Asegurado Especial</translation>
+        </message>
+        <message>
+            <source>Não Informado</source>
+            <translation>No Informado</translation>
         </message>
     </context>
     <context>

@@ -111,6 +111,10 @@ FormasPagamentoOrdem::FormasPagamentoOrdem(db::Database& db, OrdemDaParcela orde
         ds.FieldByName("Percentual").DisplayFormat = QStringLiteral("##,###,##0.00%");
         ds.FieldByName("VALOR_PARCELA").DisplayFormat = QStringLiteral("##,###,##0.00");
         ds.FieldByName("CAIXA_DISPONIVEL").DisplayFormat = QStringLiteral("##,###,##0.00");
+        // The status is kept as the rules write it and shown in the module's language.
+        ds.FieldByName("STATUS_CX").OnGetText = [](const Field& f, bool) {
+            return TextoStatusCaixa(f.AsString());
+        };
     });
     Q_Forma_Pagamento.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
     Q_Forma_Pagamento.BeforePost.add([this](db::Dataset&) { BeforePost(); });

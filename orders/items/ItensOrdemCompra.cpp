@@ -272,6 +272,22 @@ const Obrigatorio kObrigatorios[] = {
     {"Valor Arroba",
      QT_TRANSLATE_NOOP("ItensOrdemCompra", "ATENÇÃO: Valor unitário não informado! "), 4},
 };
+
+// The values the item's checks name, by field: the field's name is the Portuguese source of
+// the name the message shows in the module's language.
+const char* const kNomesDosCampos[] = {
+    QT_TRANSLATE_NOOP("ItensOrdemCompra", "Código"),
+    QT_TRANSLATE_NOOP("ItensOrdemCompra", "Quantidade"),
+    QT_TRANSLATE_NOOP("ItensOrdemCompra", "Média de Peso"),
+    QT_TRANSLATE_NOOP("ItensOrdemCompra", "Valor Arroba"),
+};
+
+QString nomeDoCampo(const QString& campo) {
+    for (const char* nome : kNomesDosCampos)
+        if (campo == QString::fromUtf8(nome))
+            return QCoreApplication::translate("ItensOrdemCompra", nome);
+    return campo;
+}
 }  // namespace
 
 bool ItensOrdemCompra::AtualizaComissaoAssessor(bool mudouAssessor) {
@@ -316,11 +332,11 @@ void ItensOrdemCompra::BeforePost() {
         if (v->isNegative())
             RecusaItem(QCoreApplication::translate("ItensOrdemCompra",
                                                    "ATENÇÃO: %1 não pode ser negativo! ")
-                           .arg(f.FieldName()));
+                           .arg(nomeDoCampo(f.FieldName())));
         if (v->normalized().scale() > o.casas)
             RecusaItem(QCoreApplication::translate(
                            "ItensOrdemCompra", "ATENÇÃO: %1 aceita no máximo %2 casas decimais! ")
-                           .arg(f.FieldName())
+                           .arg(nomeDoCampo(f.FieldName()))
                            .arg(o.casas));
     }
     ValidaBloqueio();
@@ -678,7 +694,7 @@ void ItensOrdemCompra::ValidaTotais() const {
     RecusaItem(
         QCoreApplication::translate(
             "ItensOrdemCompra", "ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! ")
-            .arg(QString::fromUtf8(campo)));
+            .arg(nomeDoCampo(QString::fromUtf8(campo))));
 }
 
 TotaisOrdem ItensOrdemCompra::Totais(const ItemTotal* atual) const {

@@ -84,6 +84,12 @@ QString StatusCaixa(const Decimal& valorParcela, const Decimal& caixaDisponivel)
     return caixaDisponivel >= valorParcela ? QStringLiteral("OK") : QStringLiteral("Excedido");
 }
 
+QString TextoStatusCaixa(const QString& status) {
+    if (status == u"OK") return QCoreApplication::translate("ParcelaRegras", "OK");
+    if (status == u"Excedido") return QCoreApplication::translate("ParcelaRegras", "Excedido");
+    return status;
+}
+
 QString MsgParcelaExcedeCaixa(const QDate& data, int codigoEmpresa, const Decimal& valor,
                               const Decimal& caixa) {
     return QCoreApplication::translate(

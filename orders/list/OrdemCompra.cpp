@@ -381,6 +381,8 @@ void TF_OrdemCompra::MainTableAfterInsert() {
 void TF_OrdemCompra::MainTableAfterOpen() {
     TF_EntryGrid5::MainTableAfterOpen();
     desativaComandosFuturos();
+    if (db::Field* f = MainTable->FindField(QStringLiteral("PREVIDENCIA")))
+        f->OnGetText = [](const db::Field& f, bool) { return TextoPrevidencia(f.AsString()); };
     auto mascara = [this](std::initializer_list<const char*> campos, const QString& m) {
         for (const char* c : campos)
             if (db::Field* f = MainTable->FindField(QString::fromUtf8(c))) f->DisplayFormat = m;

@@ -63,4 +63,12 @@ TextoBotao BotaoPrevisao(const QString& situacaoEscala) {
         texto(QT_TRANSLATE_NOOP("TF_OrdemCompra", "Fechar previsão de Escala de Abate por linha"))};
 }
 
+QString TextoPrevidencia(const QString& descricao) {
+    for (const char* d : {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Contribuinte Individual"),
+                          QT_TRANSLATE_NOOP("TF_OrdemCompra", "Segurado Especial"),
+                          QT_TRANSLATE_NOOP("TF_OrdemCompra", "Não Informado")})
+        if (descricao == QString::fromUtf8(d)) return texto(d);
+    return descricao;
+}
+
 }  // namespace korva::orders

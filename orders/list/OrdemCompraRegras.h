@@ -23,4 +23,9 @@ struct TextoBotao {
 };
 TextoBotao BotaoPrevisao(const QString& situacaoEscala);
 
+// The rancher's social-security kind as the list and the header show it: the stored
+// Portuguese description ("Contribuinte Individual", "Segurado Especial", "Não Informado") in
+// the active language; any other text as it is.
+QString TextoPrevidencia(const QString& descricao);
+
 }  // namespace korva::orders

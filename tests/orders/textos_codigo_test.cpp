@@ -4,6 +4,7 @@
 #include "orders/contracts/ContratoDados.h"
 #include "orders/items/ItemRegras.h"
 #include "orders/items/ParcelaRegras.h"
+#include "orders/list/OrdemCompraRegras.h"
 #include "orders/list/ValidacaoOrdem.h"
 #include "orders/transitions/Transicao.h"
 #include "platform/ui/Language.h"
@@ -60,6 +61,14 @@ TEST(TextosDoCodigo, FollowTheLanguage) {
                         "Cuota\" con vencimiento 01/04/2026 superó la \"Caja Disponible\" para "
                         "esta fecha en la empresa 7.\rValor Cuota: 1.500,50, Caja Disponible: "
                         "900,00")},
+        {"cash status", [] { return TextoStatusCaixa(QStringLiteral("Excedido")); },
+         QStringLiteral("Excedido"), QStringLiteral("Exceeded"), QStringLiteral("Excedido")},
+        {"social security kind",
+         [] { return TextoPrevidencia(QStringLiteral("Segurado Especial")); },
+         QStringLiteral("Segurado Especial"), QStringLiteral("Special Insured"),
+         QStringLiteral("Asegurado Especial")},
+        {"a stored text that is no description", [] { return TextoPrevidencia("Outro"); },
+         QStringLiteral("Outro"), QStringLiteral("Outro"), QStringLiteral("Outro")},
         {"row changed by someone else", [] { return MsgRegistroAlterado(QStringLiteral("X")); },
          QStringLiteral("ATENÇÃO! Operação Cancelada, X foi alterado ou excluído por outro "
                         "usuário!\rFeche e abra a janela para ver o que foi gravado."),
