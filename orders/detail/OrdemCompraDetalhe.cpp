@@ -416,6 +416,7 @@ void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
 // The layout's hints came back with its language: the states' hints are shown again.
 void TF_OrdemCompraDetalhe::FormLanguageChanged() {
     TF_DetailGrid5::FormLanguageChanged();
+    if (m_cartaoLido && Q_PecuaristaCartaoAssinatura.Active()) LegendaCartaoAssinatura();
     for (const auto& [nome, dica] : m_dicas)
         if (auto* c = find<ui::Control>(nome))
             c->SetHint(QCoreApplication::translate("TF_OrdemCompraDetalhe", dica.toUtf8()));
@@ -484,17 +485,26 @@ bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(qint64 CodEntidade, qint64 Ban
 
 void TF_OrdemCompraDetalhe::ConfiguraCartaoAssinatura() {
     bVisualizarCartaoAssinatura->Hide();
+    m_cartaoLido = false;
     const bool exige = campo("EXIGE_CONFERENCIA_ASSINATURA").AsInteger() == 1;
-    ui::Panel* painel = Cabecalho->pnlCartaoAssinatura;
-    ui::Label* texto = Cabecalho->lblCartaoAssinatura;
-    painel->SetVisible(exige);
+    Cabecalho->pnlCartaoAssinatura->SetVisible(exige);
     if (campo("ID_PECUARISTA").IsNull() || !exige) return;
     Reabre(Q_PecuaristaCartaoAssinatura, {{"ID_PECUARISTA", campo("ID_PECUARISTA").Value()}});
+    m_cartaoLido = true;
+    if (!LegendaCartaoAssinatura()) return;
+    // The card button becomes the last of the toolbar, after the exit.
+    bVisualizarCartaoAssinatura->move(B_Sair->geometry().right() + 1, B_Sair->y());
+    bVisualizarCartaoAssinatura->Show();
+}
+
+bool TF_OrdemCompraDetalhe::LegendaCartaoAssinatura() {
+    ui::Panel* painel = Cabecalho->pnlCartaoAssinatura;
+    ui::Label* texto = Cabecalho->lblCartaoAssinatura;
     if (Q_PecuaristaCartaoAssinatura.IsEmpty()) {
         painel->SetColor(ui::colors::clRed);
         texto->SetCaption(QCoreApplication::translate(
             "TF_OrdemCompraDetalhe", "Cartão de Assinatura não Anexado no Cadastro de Pecuarista"));
-        return;
+        return false;
     }
     db::Field& vigencia = Q_PecuaristaCartaoAssinatura.FieldByName(QStringLiteral("DATA_VIGENCIA"));
     if (!vigencia.IsNull()) {
@@ -504,14 +514,12 @@ void TF_OrdemCompraDetalhe::ConfiguraCartaoAssinatura() {
         texto->SetCaption(QCoreApplication::translate("TF_OrdemCompraDetalhe",
                                                       "Cartão de Assinatura Expirado em ") +
                           vigencia.AsString());
-        return;
+        return false;
     }
     painel->SetColor(ui::fromTColor(0x00B900));
     texto->SetCaption(
         QCoreApplication::translate("TF_OrdemCompraDetalhe", "Cartão de Assinatura Anexado"));
-    // The card button becomes the last of the toolbar, after the exit.
-    bVisualizarCartaoAssinatura->move(B_Sair->geometry().right() + 1, B_Sair->y());
-    bVisualizarCartaoAssinatura->Show();
+    return true;
 }
 
 void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick() {
