@@ -9794,6 +9794,18 @@ Please Check!</translation>
             <source>Não Informado</source>
             <translation>Not Informed</translation>
         </message>
+        <message>
+            <source>Aceita</source>
+            <translation>Accepted</translation>
+        </message>
+        <message>
+            <source>Recusada</source>
+            <translation>Refused</translation>
+        </message>
+        <message>
+            <source>Pendente</source>
+            <translation>Pending</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraPesquisa</name>
@@ -9936,6 +9948,34 @@ Please Check!</translation>
         <message>
             <source>esta solicitação de monitoramento</source>
             <translation>this monitoring request</translation>
+        </message>
+        <message>
+            <source>Em Aberto</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>Under Review</translation>
+        </message>
+        <message>
+            <source>Respondida</source>
+            <translation>Answered</translation>
+        </message>
+        <message>
+            <source>Dados Insuficientes</source>
+            <translation>Insufficient Data</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Released</translation>
+        </message>
+        <message>
+            <source>Alerta</source>
+            <translation>Alert</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Blocked</translation>
         </message>
     </context>
     <context>

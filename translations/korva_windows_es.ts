@@ -9794,6 +9794,18 @@ Favor Verificar!</translation>
             <source>Não Informado</source>
             <translation>No Informado</translation>
         </message>
+        <message>
+            <source>Aceita</source>
+            <translation>Aceptada</translation>
+        </message>
+        <message>
+            <source>Recusada</source>
+            <translation>Rechazada</translation>
+        </message>
+        <message>
+            <source>Pendente</source>
+            <translation>Pendiente</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraPesquisa</name>
@@ -9936,6 +9948,34 @@ Favor Verificar!</translation>
         <message>
             <source>esta solicitação de monitoramento</source>
             <translation>esta solicitud de monitoreo</translation>
+        </message>
+        <message>
+            <source>Em Aberto</source>
+            <translation>Abierta</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>En Análisis</translation>
+        </message>
+        <message>
+            <source>Respondida</source>
+            <translation>Respondida</translation>
+        </message>
+        <message>
+            <source>Dados Insuficientes</source>
+            <translation>Datos Insuficientes</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Liberado</translation>
+        </message>
+        <message>
+            <source>Alerta</source>
+            <translation>Alerta</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Bloqueado</translation>
         </message>
     </context>
     <context>

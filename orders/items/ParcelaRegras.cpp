@@ -1,5 +1,6 @@
 #include "orders/items/ParcelaRegras.h"
 
+#include "orders/ValoresTraduzidos.h"
 #include "platform/db/TextoTraduzivel.h"
 
 #include <QCoreApplication>
@@ -85,9 +86,9 @@ QString StatusCaixa(const Decimal& valorParcela, const Decimal& caixaDisponivel)
 }
 
 QString TextoStatusCaixa(const QString& status) {
-    if (status == u"OK") return QCoreApplication::translate("ParcelaRegras", "OK");
-    if (status == u"Excedido") return QCoreApplication::translate("ParcelaRegras", "Excedido");
-    return status;
+    return ValorTraduzido(
+        status, "ParcelaRegras",
+        {QT_TRANSLATE_NOOP("ParcelaRegras", "OK"), QT_TRANSLATE_NOOP("ParcelaRegras", "Excedido")});
 }
 
 QString MsgParcelaExcedeCaixa(const QDate& data, int codigoEmpresa, const Decimal& valor,

@@ -1,6 +1,7 @@
 #include "orders/list/OrdemCompraRegras.h"
 
 #include "orders/Situacao.h"
+#include "orders/ValoresTraduzidos.h"
 #include "platform/ui/Atalhos.h"
 
 #include <QCoreApplication>
@@ -64,11 +65,10 @@ TextoBotao BotaoPrevisao(const QString& situacaoEscala) {
 }
 
 QString TextoPrevidencia(const QString& descricao) {
-    for (const char* d : {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Contribuinte Individual"),
-                          QT_TRANSLATE_NOOP("TF_OrdemCompra", "Segurado Especial"),
-                          QT_TRANSLATE_NOOP("TF_OrdemCompra", "Não Informado")})
-        if (descricao == QString::fromUtf8(d)) return texto(d);
-    return descricao;
+    return ValorTraduzido(descricao, texto.contexto(),
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Contribuinte Individual"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Segurado Especial"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Não Informado")});
 }
 
 }  // namespace korva::orders

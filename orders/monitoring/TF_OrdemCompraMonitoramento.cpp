@@ -5,6 +5,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/TituloTraduzido.h"
+#include "orders/ValoresTraduzidos.h"
 #include "orders/detail/LeiturasAntecipadas.h"
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
@@ -35,6 +36,7 @@ const ui::Traducao t("TF_OrdemCompraMonitoramento");
     QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Consultar Monitoramento")};
 
 const char* const kNumero = "Número Ordem Compra";
+const char* const kContextoSituacao = "TF_OrdemCompraMonitoramento";
 constexpr TextoTraduzivel kSemCar{
     "TF_OrdemCompraMonitoramento",
     QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento",
@@ -119,6 +121,24 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
                      : QVariant(d.FieldByName(QStringLiteral("ID_MONITORAMENTO")).AsString())}});
     });
     Q_Monitoramento.Name = QStringLiteral("Q_Monitoramento");
+    // The situations are kept as written and shown in the window's language.
+    const auto situacoes = [](db::Dataset& d, bool solicitacao) {
+        if (solicitacao)
+            ValoresTraduzidos(
+                d.FieldByName(QStringLiteral("DESCRICAO_SOLICITACAO")), kContextoSituacao,
+                {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
+                 QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Análise"),
+                 QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Respondida"),
+                 QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Dados Insuficientes")});
+        ValoresTraduzidos(d.FieldByName(QStringLiteral("DESCRICAO_MONITORAMENTO")),
+                          kContextoSituacao,
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Liberado"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Alerta"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Bloqueado")});
+    };
+    q.AfterOpen.add(this, [situacoes](db::Dataset& d) { situacoes(d, true); });
+    Q_Monitoramento.AfterOpen.add(this, [situacoes](db::Dataset& d) { situacoes(d, false); });
     Q_Monitoramento.SetSQL(S::Monitoramentos());
     DS_OrdemCompraMonitoramento.SetDataSet(&q);
     DS_Monitoramento.SetDataSet(&Q_Monitoramento);
