@@ -9806,6 +9806,42 @@ Please Check!</translation>
             <source>Pendente</source>
             <translation>Pending</translation>
         </message>
+        <message>
+            <source>O.C: Nº </source>
+            <translation>P.O.: No. </translation>
+        </message>
+        <message>
+            <source>Pec: </source>
+            <translation>Ran: </translation>
+        </message>
+        <message>
+            <source>Ass: </source>
+            <translation>Ass: </translation>
+        </message>
+        <message>
+            <source>Cabeças: </source>
+            <translation>Head: </translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Released</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Blocked</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>Under Review</translation>
+        </message>
+        <message>
+            <source>Não Solicitado</source>
+            <translation>Not Requested</translation>
+        </message>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Futures Market</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraPesquisa</name>
@@ -9915,10 +9951,6 @@ Please Check!</translation>
         <message>
             <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
             <translation>Attention! The Reception&apos;s Rural Property cannot be the same as the Negotiation&apos;s. Please check!</translation>
-        </message>
-        <message>
-            <source>O.C: Nº %1&#xd;&#xa;Pec: %2&#xd;&#xa;Ass: %3&#xd;&#xa;Cabeças: %4</source>
-            <translation>P.O.: No. %1&#xd;&#xa;Ran: %2&#xd;&#xa;Ass: %3&#xd;&#xa;Head: %4</translation>
         </message>
         <message>
             <source>A Data do Abate deve estar entre: %1 A %2</source>

@@ -9806,6 +9806,42 @@ Favor Verificar!</translation>
             <source>Pendente</source>
             <translation>Pendiente</translation>
         </message>
+        <message>
+            <source>O.C: Nº </source>
+            <translation>O.C: Nº </translation>
+        </message>
+        <message>
+            <source>Pec: </source>
+            <translation>Gan: </translation>
+        </message>
+        <message>
+            <source>Ass: </source>
+            <translation>Ase: </translation>
+        </message>
+        <message>
+            <source>Cabeças: </source>
+            <translation>Cabezas: </translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Liberado</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Bloqueado</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>En Análisis</translation>
+        </message>
+        <message>
+            <source>Não Solicitado</source>
+            <translation>No Solicitado</translation>
+        </message>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Mercado Futuro</translation>
+        </message>
     </context>
     <context>
         <name>TF_OrdemCompraPesquisa</name>
@@ -9915,10 +9951,6 @@ Favor Verificar!</translation>
         <message>
             <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
             <translation>¡Atención! La Propiedad Rural de la Recepción no puede ser igual a la de la Negociación. ¡Por favor verifique!</translation>
-        </message>
-        <message>
-            <source>O.C: Nº %1&#xd;&#xa;Pec: %2&#xd;&#xa;Ass: %3&#xd;&#xa;Cabeças: %4</source>
-            <translation>O.C: Nº %1&#xd;&#xa;Gan: %2&#xd;&#xa;Ase: %3&#xd;&#xa;Cabezas: %4</translation>
         </message>
         <message>
             <source>A Data do Abate deve estar entre: %1 A %2</source>

@@ -189,6 +189,7 @@ void TF_OrdemCompra::montaLayout() {
 void TF_OrdemCompra::FormLanguageChanged() {
     TF_EntryGrid5::FormLanguageChanged();
     MainTableAfterScroll();  // the hints and the forecast caption follow the row
+    atualizaCalendario();    // the orders' texts on the calendar too
     DBPlanner2->viewport()->update();
 }
 
@@ -308,7 +309,8 @@ void TF_OrdemCompra::DBPeriodSource1FieldsToItem(CalendarItem& Item) {
     Item.key = t.FieldByName(kNumero).AsInteger();
     Item.day = t.FieldByName(kDataAbate).AsDate();
     Item.position = int(t.FieldByName(QStringLiteral("CAMPO_RESOURCE")).AsInteger());
-    Item.html = t.FieldByName(QStringLiteral("NUMERO_DESCRICAO_OC")).AsString();
+    Item.html =
+        TextoCalendarioTraduzido(t.FieldByName(QStringLiteral("NUMERO_DESCRICAO_OC")).AsString());
     Item.fontColor = situacao::Cor(t.FieldByName(QStringLiteral("SITUACAO")).AsString());
     const bool previsao =
         Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty() &&

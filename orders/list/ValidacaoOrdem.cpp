@@ -397,9 +397,8 @@ ResultadoValidacao ValidaOrdem(const FatosOrdem& f, const ConsultasOrdem& c) {
 
 QString TextoCalendario(const QString& numero, const QString& pecuarista, const QString& assessor,
                         const QString& cabeca) {
-    return QCoreApplication::translate("ValidacaoOrdem",
-                                       "O.C: Nº %1\r\nPec: %2\r\nAss: %3\r\nCabeças: %4")
-        .arg(numero, pecuarista, assessor, cabeca);
+    return QStringLiteral("O.C: Nº ") + numero + QStringLiteral("\r\nPec: ") + pecuarista +
+           QStringLiteral("\r\nAss: ") + assessor + QStringLiteral("\r\nCabeças: ") + cabeca;
 }
 
 QString MensagemJanelaAbate(const QDate& abaixo, const QDate& acima) {

@@ -77,6 +77,27 @@ TEST(TextosDoCodigo, FollowTheLanguage) {
          },
          QStringLiteral("Aceita - 02/03/2026 10:15"), QStringLiteral("Accepted - 02/03/2026 10:15"),
          QStringLiteral("Aceptada - 02/03/2026 10:15")},
+        {"an order on the calendar, as the list writes it",
+         [] {
+             return TextoCalendarioTraduzido(
+                 "<P align=\"center\" bgcolor=\"clSilver\"><B><FONT color=\"clBlue\">Em "
+                 "Análise</FONT></B></P>\r\n<P align=\"left\" >O.C: Nº 15230</P>\r\n<P "
+                 "align=\"left\" >Pec: Ass: Pec</P>");
+         },
+         QStringLiteral("<P align=\"center\" bgcolor=\"clSilver\"><B><FONT color=\"clBlue\">Em "
+                        "Análise</FONT></B></P>\r\n<P align=\"left\" >O.C: Nº 15230</P>\r\n<P "
+                        "align=\"left\" >Pec: Ass: Pec</P>"),
+         QStringLiteral("<P align=\"center\" bgcolor=\"clSilver\"><B><FONT "
+                        "color=\"clBlue\">Under Review</FONT></B></P>\r\n<P align=\"left\" "
+                        ">P.O.: No. 15230</P>\r\n<P align=\"left\" >Ran: Ass: Pec</P>"),
+         QStringLiteral("<P align=\"center\" bgcolor=\"clSilver\"><B><FONT "
+                        "color=\"clBlue\">En Análisis</FONT></B></P>\r\n<P align=\"left\" "
+                        ">O.C: Nº 15230</P>\r\n<P align=\"left\" >Gan: Ass: Pec</P>")},
+        {"an order on the calendar, as its save writes it",
+         [] { return TextoCalendarioTraduzido(TextoCalendario("7", "Ana", "Rui", "40")); },
+         QStringLiteral("O.C: Nº 7\r\nPec: Ana\r\nAss: Rui\r\nCabeças: 40"),
+         QStringLiteral("P.O.: No. 7\r\nRan: Ana\r\nAss: Rui\r\nHead: 40"),
+         QStringLiteral("O.C: Nº 7\r\nGan: Ana\r\nAse: Rui\r\nCabezas: 40")},
         {"row changed by someone else", [] { return MsgRegistroAlterado(QStringLiteral("X")); },
          QStringLiteral("ATENÇÃO! Operação Cancelada, X foi alterado ou excluído por outro "
                         "usuário!\rFeche e abra a janela para ver o que foi gravado."),
