@@ -36,7 +36,6 @@ const ui::Traducao t("TF_OrdemCompraMonitoramento");
     QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Consultar Monitoramento")};
 
 const char* const kNumero = "Número Ordem Compra";
-const char* const kContextoSituacao = "TF_OrdemCompraMonitoramento";
 constexpr TextoTraduzivel kSemCar{
     "TF_OrdemCompraMonitoramento",
     QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento",
@@ -125,13 +124,12 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
     const auto situacoes = [](db::Dataset& d, bool solicitacao) {
         if (solicitacao)
             ValoresTraduzidos(
-                d.FieldByName(QStringLiteral("DESCRICAO_SOLICITACAO")), kContextoSituacao,
+                d.FieldByName(QStringLiteral("DESCRICAO_SOLICITACAO")), t.contexto(),
                 {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
                  QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Análise"),
                  QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Respondida"),
                  QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Dados Insuficientes")});
-        ValoresTraduzidos(d.FieldByName(QStringLiteral("DESCRICAO_MONITORAMENTO")),
-                          kContextoSituacao,
+        ValoresTraduzidos(d.FieldByName(QStringLiteral("DESCRICAO_MONITORAMENTO")), t.contexto(),
                           {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
                            QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Liberado"),
                            QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Alerta"),
