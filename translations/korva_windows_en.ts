@@ -10755,4 +10755,881 @@ Please Check!</translation>
             <translation>Attention! The Lot cannot be closed: the pens have %1 animal(s) dead in transit and the weighings have %2. Check!</translation>
         </message>
     </context>
+    <context>
+        <name>RegistroAlterado</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, %1 foi alterado ou excluído por outro usuário!&#xd;Feche e abra a janela para ver o que foi gravado.</source>
+            <translation>ATTENTION! Operation Cancelled, %1 was changed or deleted by another user!&#xd;Close and open the window to see what was saved.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContratoDados</name>
+        <message>
+            <source>Atenção! Acerto liberado!</source>
+            <translation>Attention! Settlement released!</translation>
+        </message>
+        <message>
+            <source>Atenção! É Necessário encerrar o abate para que seja possível incluir Contratos Hedge!</source>
+            <translation>Attention! The slaughter must be closed before Hedge Contracts can be added!</translation>
+        </message>
+        <message>
+            <source>Deseja Excluir o registro?</source>
+            <translation>Delete the record?</translation>
+        </message>
+        <message>
+            <source>Confirma a Liberação do Acerto?</source>
+            <translation>Confirm the release of the settlement?</translation>
+        </message>
+        <message>
+            <source>Confirma Desfazer a Liberação do Acerto?</source>
+            <translation>Confirm undoing the release of the settlement?</translation>
+        </message>
+        <message>
+            <source>Atenção! Não foi localizado contrato vigente em </source>
+            <translation>Attention! No contract in force was found on </translation>
+        </message>
+        <message>
+            <source>Atenção! Indicadores não Localizado!</source>
+            <translation>Attention! Indicators not found!</translation>
+        </message>
+        <message>
+            <source>Atenção! O calendário da empresa não tem %1 dia(s) útil(eis) nos 366 dias anteriores à data de abate. Verifique os feriados cadastrados.</source>
+            <translation>Attention! The company&apos;s calendar does not have %1 business day(s) in the 366 days before the slaughter date. Check the holidays registered.</translation>
+        </message>
+        <message>
+            <source>Atenção! O peso aplicado em Contratos Hedge é maior que o peso abatido. O peso aplicado aos indicadores foi considerado 0.</source>
+            <translation>Attention! The weight applied to Hedge Contracts is greater than the slaughtered weight. The weight applied to the indicators was taken as 0.</translation>
+        </message>
+        <message>
+            <source>Atenção! Todo o peso abatido já está aplicado em Contratos Hedge!</source>
+            <translation>Attention! All the slaughtered weight is already applied to Hedge Contracts!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Contrato Hedge selecionado não possui saldo disponível!</source>
+            <translation>Attention! The selected Hedge Contract has no balance available!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>este contrato da ordem</source>
+            <translation>this contract of the order</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraCabecalho</name>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Rancher is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Livestock Assessor is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um assessor valido! </source>
+            <translation>The selected Code is not a valid assessor! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>The selected Code is not a valid rancher! </translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>A Warehouse of the type &quot;Third-Party Stock&quot; must be registered for the Rancher </translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: </source>
+            <translation>Attention! Rural Property Blocked!&#xd;Reason: </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um Funcionário Comprador válido! </source>
+            <translation>The selected Code is not a valid Buyer Employee! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Buyer is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>Sigla não cadastrada ou inativa!!</source>
+            <translation>Abbreviation not registered or inactive!!</translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do Tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>A Warehouse of the Type &quot;Third-Party Stock&quot; must be registered for the Rancher </translation>
+        </message>
+        <message>
+            <source>Responsável não encontrado, ou não cadastrado</source>
+            <translation>Person in charge not found, or not registered</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_LoginOrdemCompra</name>
+        <message>
+            <source>Senha e usuário não combinam !</source>
+            <translation>Password and user do not match!</translation>
+        </message>
+        <message>
+            <source>Usuário e Senha não conferem!</source>
+            <translation>User and Password do not match!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>&amp;Cartão Assinatura</source>
+            <translation>Signature &amp;Card</translation>
+        </message>
+        <message>
+            <source>Visualizar Cartão de Assinatura</source>
+            <translation>View Signature Card</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!</source>
+            <translation>Operation not allowed! There are already settlement(s) related to this Purchase Order!</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
+            <translation>User not allowed to change the Negotiated Value and Term! Check the permissions in the employee record.</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
+            <translation>Signature Card not Attached to the Rancher Record</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura Expirado em </source>
+            <translation>Signature Card Expired on </translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura Anexado</source>
+            <translation>Signature Card Attached</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não Anexado! Verifique.</source>
+            <translation>Signature Card not Attached! Please check.</translation>
+        </message>
+        <message>
+            <source>Erro ao Carregar o Cartão de Assinatura!</source>
+            <translation>Error Loading the Signature Card!</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta </source>
+            <translation>Could not create the folder </translation>
+        </message>
+        <message>
+            <source>Nenhum programa abre o arquivo </source>
+            <translation>No program opens the file </translation>
+        </message>
+        <message>
+            <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
+            <translation>There are differing weight(s) between the Weighing and the Entry Invoice. Update?</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>User not allowed to perform this operation!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!</source>
+            <translation>Operation not allowed. The purchase order already has a reception, delete the reception to modify it!</translation>
+        </message>
+        <message>
+            <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
+            <translation>Operation Cancelled! Failed to enable the Purchase Order for modification.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParcelaRegras</name>
+        <message>
+            <source>Soma do Percentual não deve ultrapassar 100%</source>
+            <translation>The sum of the Percentage must not exceed 100%</translation>
+        </message>
+        <message>
+            <source>Atenção, Percentual é um campo necessário</source>
+            <translation>Attention, Percentage is a required field</translation>
+        </message>
+        <message>
+            <source>Percentual com mais de %1 casas decimais: &quot;%2&quot;</source>
+            <translation>Percentage with more than %1 decimal places: &quot;%2&quot;</translation>
+        </message>
+        <message>
+            <source>É necessário cadastrar as Formas de Pagamento! </source>
+            <translation>The Payment Forms must be registered! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+            <translation>The sum of the Payment Forms&apos; Percentages did not reach 100%! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+            <translation>The sum of the Payment Forms&apos; Percentages exceeded 100%! </translation>
+        </message>
+        <message>
+            <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+            <translation>The Purchase Order could not be closed, because the &quot;Installment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for this date at company %2!&#xd;Installment Value: %3, Available Cash: %4</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Excedido</source>
+            <translation>Exceeded</translation>
+        </message>
+    </context>
+    <context>
+        <name>ItemRegras</name>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Released</translation>
+        </message>
+        <message>
+            <source>Ag. Liberação</source>
+            <translation>Awaiting Release</translation>
+        </message>
+        <message>
+            <source>Preço Ok</source>
+            <translation>Price OK</translation>
+        </message>
+        <message>
+            <source>Preço Dentro da Margem</source>
+            <translation>Price Within the Margin</translation>
+        </message>
+        <message>
+            <source>Preço Acima da Margem</source>
+            <translation>Price Above the Margin</translation>
+        </message>
+        <message>
+            <source>Não existe Cota para esta data! </source>
+            <translation>There is no Quota for this date! </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Cota! O Valor à Vista permitido é </source>
+            <translation>The value exceeds the Quota! The Cash Value allowed is </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Cota! O Valor à Prazo permitido é </source>
+            <translation>The value exceeds the Quota! The Term Value allowed is </translation>
+        </message>
+        <message>
+            <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [</source>
+            <translation>Attention Commission Rate not registered for the Species! Check the Species entered in the items in the Commission Type [</translation>
+        </message>
+        <message>
+            <source>É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!</source>
+            <translation>The payment form(s) of the Purchase Order must be registered!</translation>
+        </message>
+        <message>
+            <source>Não Existe Cota Cadastrada para esta Data!</source>
+            <translation>There is no Quota Registered for this Date!</translation>
+        </message>
+        <message>
+            <source>O Valor Negociado Ultrapassa o valor da cota </source>
+            <translation>The Negotiated Value Exceeds the quota value </translation>
+        </message>
+        <message>
+            <source>É Necessário Fazer a Liberação de Preço para este Lote!</source>
+            <translation>The Price Release must be made for this Lot!</translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é </source>
+            <translation>The value exceeds the Price Release! The Cash Value allowed is </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
+            <translation>The value exceeds the Price Release! The Term Value allowed is </translation>
+        </message>
+    </context>
+    <context>
+        <name>ItensOrdemCompra</name>
+        <message>
+            <source>este item</source>
+            <translation>this item</translation>
+        </message>
+        <message>
+            <source>este preço negociado</source>
+            <translation>this negotiated price</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Raça não informada! </source>
+            <translation>ATTENTION: Breed not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Espécie não informada! </source>
+            <translation>ATTENTION: Species not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Quantidade não informada! </source>
+            <translation>ATTENTION: Quantity not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Média de peso não informada! </source>
+            <translation>ATTENTION: Average weight not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Valor unitário não informado! </source>
+            <translation>ATTENTION: Unit value not entered! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 não pode ser negativo! </source>
+            <translation>ATTENTION: %1 cannot be negative! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 aceita no máximo %2 casas decimais! </source>
+            <translation>ATTENTION: %1 takes at most %2 decimal places! </translation>
+        </message>
+        <message>
+            <source>Atenção: Raça não cadastrada!</source>
+            <translation>Attention: Breed not registered!</translation>
+        </message>
+        <message>
+            <source>Atenção: Espécie não cadastrada!</source>
+            <translation>Attention: Species not registered!</translation>
+        </message>
+        <message>
+            <source>Atenção: A espécie informada já foi cadastrada para esta ordem de compra.</source>
+            <translation>Attention: The species entered is already registered for this purchase order.</translation>
+        </message>
+        <message>
+            <source>É necessário informar uma Justificativa para a inclusão do item!</source>
+            <translation>A Justification must be entered to add the item!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe classificação pesagem para a Espécie Informada!</source>
+            <translation>Attention! There is no weighing classification for the Species Entered!</translation>
+        </message>
+        <message>
+            <source>Atenção! Item bloqueado: somente Quantidade, Valor Unitário, Forma de Pagamento e Justificativa podem ser alterados.</source>
+            <translation>Attention! Item locked: only Quantity, Unit Value, Payment Form and Justification can be changed.</translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie </source>
+            <translation>Attention! Species </translation>
+        </message>
+        <message>
+            <source> não localizada na Tabela de Preço Originação </source>
+            <translation> not found in the Origination Price Table </translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+            <translation>Attention! Species not entered in &quot;Negotiated Prices&quot;</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! </source>
+            <translation>ATTENTION: %1 too large: the order&apos;s total would exceed the limit! </translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Average Weight</translation>
+        </message>
+        <message>
+            <source>Valor Arroba</source>
+            <translation>Unit Price</translation>
+        </message>
+    </context>
+    <context>
+        <name>FormasPagamentoOrdem</name>
+        <message>
+            <source>esta forma de pagamento</source>
+            <translation>this payment form</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xa;Ordem de Compra Faturada!</source>
+            <translation>Operation not Allowed!&#xa;Purchase Order Invoiced!</translation>
+        </message>
+        <message>
+            <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+            <translation>The Payment Date cannot be earlier than the Slaughter Date!</translation>
+        </message>
+        <message>
+            <source>Informe a espécie corretamente !</source>
+            <translation>Enter the species correctly!</translation>
+        </message>
+        <message>
+            <source>Atenção! Forma de Pagamento não permitida. Esta forma de pagamento possui %1 dias de prazo e o Prazo Mínimo negociado é de %2 dias</source>
+            <translation>Attention! Payment Form not allowed. This payment form has a term of %1 days and the negotiated Minimum Term is %2 days</translation>
+        </message>
+        <message>
+            <source>A data informada deverá ser maior que %1 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos! </source>
+            <translation>The date entered must be more than %1 days ahead! Please check the setting in the Financial Parameters, Due Dates tab! </translation>
+        </message>
+        <message>
+            <source>Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!</source>
+            <translation>For the accounting account %1 the date entered must be more than %2 days ahead! Please check the setting in the Financial Parameters, Due Dates tab!</translation>
+        </message>
+        <message>
+            <source>A forma de pagamento nao será gravada!&#xa;</source>
+            <translation>The payment form will not be saved!&#xa;</translation>
+        </message>
+        <message>
+            <source>Soma do Percentual não deve ultrapassar 100%</source>
+            <translation>The sum of the Percentage must not exceed 100%</translation>
+        </message>
+        <message>
+            <source>Atenção, Espécie é um campo necessário</source>
+            <translation>Attention, Species is a required field</translation>
+        </message>
+        <message>
+            <source>As formas de pagamento da ordem foram alteradas por outro usuário. Reabra a ordem.</source>
+            <translation>The order&apos;s payment forms were changed by another user. Reopen the order.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DisponibilidadeCaixaDetalhe</name>
+        <message>
+            <source>A Data Base não pode ser menor que a data de hoje!</source>
+            <translation>The Base Date cannot be earlier than today!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+        <message>
+            <source>É necessário informar a Espécie Gado!</source>
+            <translation>The Cattle Species must be entered!</translation>
+        </message>
+        <message>
+            <source>Não existem registros a serem gerado(s).</source>
+            <translation>There are no records to generate.</translation>
+        </message>
+        <message>
+            <source>Existem %1 registro(s) a ser(em) gerados. Deseja continuar?</source>
+            <translation>There are %1 record(s) to generate. Continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraItens</name>
+        <message>
+            <source>Atenção! Esta espécie </source>
+            <translation>Attention! This species </translation>
+        </message>
+        <message>
+            <source> está inativado no sistema!</source>
+            <translation> is inactive in the system!</translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+            <translation>Attention! Species not entered in &quot;Negotiated Prices&quot;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheFormaPagamento</name>
+        <message>
+            <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+            <translation>The Payment Date cannot be earlier than the Slaughter Date!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrecosNegociados</name>
+        <message>
+            <source>Atenção! Não é possível alterar a negociação existem itens lançados!</source>
+            <translation>Attention! The negotiation cannot be changed, there are items entered!</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe um valor negociado maior ou igual a zero!</source>
+            <translation>Attention! Enter a negotiated value greater than or equal to zero!</translation>
+        </message>
+        <message>
+            <source>Atenção! Preços negociados não informados!</source>
+            <translation>Attention! Negotiated prices not entered!</translation>
+        </message>
+        <message>
+            <source>Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia </source>
+            <translation>Attention! The payment term must be 1 day or more </translation>
+        </message>
+    </context>
+    <context>
+        <name>TabelaDescontoOrdem</name>
+        <message>
+            <source>este percentual de desconto</source>
+            <translation>this discount percentage</translation>
+        </message>
+        <message>
+            <source>Informe o % Desconto!</source>
+            <translation>Enter the Discount %!</translation>
+        </message>
+        <message>
+            <source>O % Desconto deve estar entre 0 e 100!</source>
+            <translation>The Discount % must be between 0 and 100!</translation>
+        </message>
+        <message>
+            <source>O % Desconto aceita no máximo 4 casas decimais!</source>
+            <translation>The Discount % takes at most 4 decimal places!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompra</name>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+            <translation>ATTENTION! Operation not allowed! This Purchase Order is Approved!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+            <translation>ATTENTION! Operation not allowed! This Purchase Order is Cancelled!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+            <translation>ATTENTION! Operation not allowed! This Purchase Order is Calculated!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+            <translation>ATTENTION! Operation not allowed! This Purchase Order cannot be changed because it was already received!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+            <translation>ATTENTION! The rural property entered does not belong to this producer.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.&#xd;Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+            <translation>ATTENTION: This purchase order cannot be reopened, because it has a finished transport plan.&#xd;To do this the finishing of this purchase order&apos;s transport plan(s) must be undone!</translation>
+        </message>
+        <message>
+            <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+            <translation>Attention Enter the Justification of the Negotiation Above the Price Table</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>User not allowed to perform this operation!</translation>
+        </message>
+        <message>
+            <source>Contribuinte Individual</source>
+            <translation>Individual Contributor</translation>
+        </message>
+        <message>
+            <source>Segurado Especial</source>
+            <translation>Special Insured</translation>
+        </message>
+        <message>
+            <source>Não Informado</source>
+            <translation>Not Informed</translation>
+        </message>
+        <message>
+            <source>Aceita</source>
+            <translation>Accepted</translation>
+        </message>
+        <message>
+            <source>Recusada</source>
+            <translation>Refused</translation>
+        </message>
+        <message>
+            <source>Pendente</source>
+            <translation>Pending</translation>
+        </message>
+        <message>
+            <source>O.C: Nº </source>
+            <translation>P.O.: No. </translation>
+        </message>
+        <message>
+            <source>Pec: </source>
+            <translation>Ran: </translation>
+        </message>
+        <message>
+            <source>Ass: </source>
+            <translation>Ass: </translation>
+        </message>
+        <message>
+            <source>Cabeças: </source>
+            <translation>Head: </translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Released</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Blocked</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>Under Review</translation>
+        </message>
+        <message>
+            <source>Não Solicitado</source>
+            <translation>Not Requested</translation>
+        </message>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Futures Market</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesquisa</name>
+        <message>
+            <source>O Código selecionado não é um assessor válido! </source>
+            <translation>The selected Code is not a valid assessor! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>The selected Code is not a valid rancher! </translation>
+        </message>
+    </context>
+    <context>
+        <name>ValidacaoOrdem</name>
+        <message>
+            <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+            <translation>ATTENTION! Operation not Allowed! The Slaughter Schedule of this Purchase Order is already closed, the Rancher and Rural Property cannot be changed.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+            <translation>ATTENTION! Operation Cancelled, the status of this Purchase Order was updated by Another process!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+            <translation>ATTENTION! The Rancher must be entered!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+            <translation>ATTENTION! The Rural Property must be entered!</translation>
+        </message>
+        <message>
+            <source>Já existe Recebimento para essa Ordem de Compra !&#xd;&#xa;Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+            <translation>There is already a Reception for this Purchase Order!&#xd;&#xa;To change the Rancher and/or Property of the Purchase Order, first clear the Different Supplier flag in the Reception!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+            <translation>ATTENTION! The Rancher&apos;s CNPJ is not active. Please check and try again.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+            <translation>ATTENTION! The CNPJ status could not be checked. A connection problem occurred. Please try again later.</translation>
+        </message>
+        <message>
+            <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+            <translation>The Rancher and/or Property will have to be updated in every Reception and Invoice of this Purchase Order. Continue?</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+            <translation>ATTENTION! The rural property entered does not belong to this producer.</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xd;&#xa;Ordem de Compra Faturada!</source>
+            <translation>Operation not Allowed!&#xd;&#xa;Purchase Order Invoiced!</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xd;&#xa;A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+            <translation>Operation not Allowed!&#xd;&#xa;The Slaughter Date cannot be later than the Purchase Order&apos;s Validity Date!</translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: </source>
+            <translation>Attention! Rural Property Blocked!&#xd;Reason: </translation>
+        </message>
+        <message>
+            <source>Não é possivel efetuar a compra para este pecuarista! &#xd;&#xa;A propriedade rural não possui o Cadastro Ambiental.</source>
+            <translation>The purchase cannot be made from this rancher! &#xd;&#xa;The rural property has no Environmental Registry.</translation>
+        </message>
+        <message>
+            <source>Não é possivel efetuar a compra para este pecuarista! &#xd;&#xa;A propriedade rural não possui o Comprador Informado.</source>
+            <translation>The purchase cannot be made from this rancher! &#xd;&#xa;The rural property does not have the Buyer entered.</translation>
+        </message>
+        <message>
+            <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa </source>
+            <translation>There are no Cattle Purchase Order parameters set up for the company </translation>
+        </message>
+        <message>
+            <source>Não existe parametros de Compra de Gado configurado para a empresa </source>
+            <translation>There are no Cattle Purchase parameters set up for the company </translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>A Warehouse of the type &quot;Third-Party Stock&quot; must be registered for the Rancher </translation>
+        </message>
+        <message>
+            <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+            <translation>Attention! The system is set up to &quot;Use Traceability&quot;, so the origin must be entered for every purchase made, even for animals that are not Traced!</translation>
+        </message>
+        <message>
+            <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.&#xd;É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+            <translation>The Purchase Order&apos;s company has the parameter &quot;Enabled for Export to the European Union&quot; checked.&#xd;The ORIGIN must be entered in this case.</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Livestock Assessor is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>Attention! This Rancher is inactive in the System. Check the Entity Records! </translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+            <translation>Attention! The Origin %1 cannot be entered because the Purchase Order %2 has a Reception without Signature Check or with the Documents Refused.</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+            <translation>Attention! There is no Price table in force on %1. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+            <translation>Attention! The Reception&apos;s Rural Property cannot be the same as the Negotiation&apos;s. Please check!</translation>
+        </message>
+        <message>
+            <source>A Data do Abate deve estar entre: %1 A %2</source>
+            <translation>The Slaughter Date must be between: %1 And %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraSql</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+            <translation>ATTENTION! Operation Cancelled, the status of this Purchase Order was updated by Another process!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClienteMonitoramento</name>
+        <message>
+            <source>Serviço de monitoramento não disponível neste módulo!</source>
+            <translation>Monitoring service not available in this module!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
+            <translation>The CAR number must be entered, check the rural property&apos;s record!</translation>
+        </message>
+        <message>
+            <source>esta solicitação de monitoramento</source>
+            <translation>this monitoring request</translation>
+        </message>
+        <message>
+            <source>Em Aberto</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>Under Review</translation>
+        </message>
+        <message>
+            <source>Respondida</source>
+            <translation>Answered</translation>
+        </message>
+        <message>
+            <source>Dados Insuficientes</source>
+            <translation>Insufficient Data</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Released</translation>
+        </message>
+        <message>
+            <source>Alerta</source>
+            <translation>Alert</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Blocked</translation>
+        </message>
+    </context>
+    <context>
+        <name>AcertoDados</name>
+        <message>
+            <source>Atenção! A forma de pagamento %1 do acerto foi alterada por outro usuário. Verifique!</source>
+            <translation>Attention! The settlement&apos;s payment form %1 was changed by another user. Please check!</translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>Invalid Accounting Account, not of the company or not visible in the Financial Module! It must be set up in the Chart of Accounts record! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_DetalheAcertoFormaPagamento</name>
+        <message>
+            <source>Empenho Desativado!!</source>
+            <translation>Commitment Deactivated!!</translation>
+        </message>
+        <message>
+            <source>Empenho não ativado para Financeiro!!</source>
+            <translation>Commitment not enabled for Finance!!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Transicao</name>
+        <message>
+            <source>Deseja desfazer o fechamento?</source>
+            <translation>Undo the closing?</translation>
+        </message>
+        <message>
+            <source>Deseja fechar a ordem selecionada?</source>
+            <translation>Close the selected order?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer o cancelamento?</source>
+            <translation>Undo the cancellation?</translation>
+        </message>
+        <message>
+            <source>Deseja cancelar a ordem selecionada?</source>
+            <translation>Cancel the selected order?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer o calculo de acerto?</source>
+            <translation>Undo the settlement calculation?</translation>
+        </message>
+        <message>
+            <source>Deseja calcular a ordem selecionada?</source>
+            <translation>Calculate the selected order?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer aprovação?</source>
+            <translation>Undo the approval?</translation>
+        </message>
+        <message>
+            <source>Deseja aprovar a ordem selecionada?</source>
+            <translation>Approve the selected order?</translation>
+        </message>
+        <message>
+            <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! &#xd;Percentual informado na Ordem de Compra: %1%!</source>
+            <translation>The purchase order can only be closed when the payment percentage equals 100%! &#xd;Percentage entered in the Purchase Order: %1%!</translation>
+        </message>
+        <message>
+            <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
+            <translation>Attention! Automatic Approval of P.O.s with Prices within the Tolerance is set up. &quot;Uses Purchase Order Approval&quot; must be enabled in the Raw Material Purchase Parameters</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransicoesOrdem</name>
+        <message>
+            <source>É necessário cadastrar as Formas de Pagamento! </source>
+            <translation>The Payment Forms must be registered! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+            <translation>The sum of the Payment Forms&apos; Percentages did not reach 100%! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+            <translation>The sum of the Payment Forms&apos; Percentages exceeded 100%! </translation>
+        </message>
+        <message>
+            <source>Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!</source>
+            <translation>Attention! There is a Cattle Reception and/or Producer Invoice entered for this Purchase Order; before Cancelling the Purchase Order the Reception and/or Invoices must be deleted!</translation>
+        </message>
+        <message>
+            <source>Atenção! É necessário informar a Justificativa do Cancelamento da Ordem de Compra!</source>
+            <translation>Attention! The Justification for Cancelling the Purchase Order must be entered!</translation>
+        </message>
+        <message>
+            <source>Atenção! É necessário informar o campo &quot;Nº. Monitoramento TAC&quot; </source>
+            <translation>Attention! The field &quot;TAC Monitoring No.&quot; must be filled in </translation>
+        </message>
+    </context>
+    <context>
+        <name>Webhook</name>
+        <message>
+            <source>Erro ao comunicar com o WebHooks &#xd;</source>
+            <translation>Error communicating with the WebHooks &#xd;</translation>
+        </message>
+        <message>
+            <source>O envio de WebHooks não está disponível neste módulo.</source>
+            <translation>Sending WebHooks is not available in this module.</translation>
+        </message>
+    </context>
 </TS>

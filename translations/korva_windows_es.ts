@@ -10755,4 +10755,881 @@ Favor Verificar!</translation>
             <translation>¡Atención! El Lote no puede cerrarse: los corrales tienen %1 animal(es) muerto(s) en viaje y los pesajes tienen %2. ¡Verifique!</translation>
         </message>
     </context>
+    <context>
+        <name>RegistroAlterado</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, %1 foi alterado ou excluído por outro usuário!&#xd;Feche e abra a janela para ver o que foi gravado.</source>
+            <translation>¡ATENCIÓN! Operación Cancelada, %1 fue modificado o eliminado por otro usuario!&#xd;Cierre y abra la ventana para ver lo que se grabó.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContratoDados</name>
+        <message>
+            <source>Atenção! Acerto liberado!</source>
+            <translation>¡Atención! ¡Liquidación liberada!</translation>
+        </message>
+        <message>
+            <source>Atenção! É Necessário encerrar o abate para que seja possível incluir Contratos Hedge!</source>
+            <translation>¡Atención! ¡Es necesario cerrar la faena para poder incluir Contratos Hedge!</translation>
+        </message>
+        <message>
+            <source>Deseja Excluir o registro?</source>
+            <translation>¿Desea eliminar el registro?</translation>
+        </message>
+        <message>
+            <source>Confirma a Liberação do Acerto?</source>
+            <translation>¿Confirma la liberación de la liquidación?</translation>
+        </message>
+        <message>
+            <source>Confirma Desfazer a Liberação do Acerto?</source>
+            <translation>¿Confirma deshacer la liberación de la liquidación?</translation>
+        </message>
+        <message>
+            <source>Atenção! Não foi localizado contrato vigente em </source>
+            <translation>¡Atención! No se encontró un contrato vigente en </translation>
+        </message>
+        <message>
+            <source>Atenção! Indicadores não Localizado!</source>
+            <translation>¡Atención! ¡Indicadores no encontrados!</translation>
+        </message>
+        <message>
+            <source>Atenção! O calendário da empresa não tem %1 dia(s) útil(eis) nos 366 dias anteriores à data de abate. Verifique os feriados cadastrados.</source>
+            <translation>¡Atención! El calendario de la empresa no tiene %1 día(s) hábil(es) en los 366 días anteriores a la fecha de faena. Verifique los feriados registrados.</translation>
+        </message>
+        <message>
+            <source>Atenção! O peso aplicado em Contratos Hedge é maior que o peso abatido. O peso aplicado aos indicadores foi considerado 0.</source>
+            <translation>¡Atención! El peso aplicado en Contratos Hedge es mayor que el peso faenado. El peso aplicado a los indicadores se consideró 0.</translation>
+        </message>
+        <message>
+            <source>Atenção! Todo o peso abatido já está aplicado em Contratos Hedge!</source>
+            <translation>¡Atención! ¡Todo el peso faenado ya está aplicado en Contratos Hedge!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Contrato Hedge selecionado não possui saldo disponível!</source>
+            <translation>¡Atención! ¡El Contrato Hedge seleccionado no tiene saldo disponible!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPrecoContratual</name>
+        <message>
+            <source>este contrato da ordem</source>
+            <translation>este contrato de la orden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraCabecalho</name>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um assessor valido! </source>
+            <translation>¡El Código seleccionado no es un asesor válido! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>Es necesario registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero </translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: </source>
+            <translation>¡Atención! ¡Propiedad Rural Bloqueada!&#xd;Motivo: </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um Funcionário Comprador válido! </source>
+            <translation>¡El Código seleccionado no es un Empleado Comprador válido! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Comprador está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Sigla não cadastrada ou inativa!!</source>
+            <translation>¡¡Sigla no registrada o inactiva!!</translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do Tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>Es necesario registrar un Almacén del Tipo &quot;Stock de Terceros&quot; para el Ganadero </translation>
+        </message>
+        <message>
+            <source>Responsável não encontrado, ou não cadastrado</source>
+            <translation>Responsable no encontrado, o no registrado</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_LoginOrdemCompra</name>
+        <message>
+            <source>Senha e usuário não combinam !</source>
+            <translation>¡La contraseña y el usuario no coinciden!</translation>
+        </message>
+        <message>
+            <source>Usuário e Senha não conferem!</source>
+            <translation>¡Usuario y Contraseña no coinciden!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhe</name>
+        <message>
+            <source>&amp;Cartão Assinatura</source>
+            <translation>&amp;Tarjeta Firma</translation>
+        </message>
+        <message>
+            <source>Visualizar Cartão de Assinatura</source>
+            <translation>Ver Tarjeta de Firma</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!</source>
+            <translation>¡Operación no permitida! ¡Ya existe(n) liquidación(es) relacionada(s) con esta Orden de Compra!</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
+            <translation>¡Usuario sin permiso para modificar el Valor y Plazo Negociado! Verifique los permisos en el registro de empleado.</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
+            <translation>Tarjeta de Firma no Adjunta en el Registro del Ganadero</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura Expirado em </source>
+            <translation>Tarjeta de Firma Vencida el </translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura Anexado</source>
+            <translation>Tarjeta de Firma Adjunta</translation>
+        </message>
+        <message>
+            <source>Cartão de Assinatura não Anexado! Verifique.</source>
+            <translation>¡Tarjeta de Firma no Adjunta! Verifique.</translation>
+        </message>
+        <message>
+            <source>Erro ao Carregar o Cartão de Assinatura!</source>
+            <translation>¡Error al Cargar la Tarjeta de Firma!</translation>
+        </message>
+        <message>
+            <source>Não foi possível criar a pasta </source>
+            <translation>No fue posible crear la carpeta </translation>
+        </message>
+        <message>
+            <source>Nenhum programa abre o arquivo </source>
+            <translation>Ningún programa abre el archivo </translation>
+        </message>
+        <message>
+            <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
+            <translation>Existe(n) peso(s) divergente(s) en el Pesaje y la Factura de Entrada. ¿Desea Actualizar?</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>¡Usuario sin permiso para esta operación!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!</source>
+            <translation>Operación no permitida. ¡La orden de compra ya tiene recepción, elimine la recepción para modificarla!</translation>
+        </message>
+        <message>
+            <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
+            <translation>¡Operación Cancelada! Falla al habilitar la Orden de Compra para modificación.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParcelaRegras</name>
+        <message>
+            <source>Soma do Percentual não deve ultrapassar 100%</source>
+            <translation>La suma del Porcentaje no debe superar el 100%</translation>
+        </message>
+        <message>
+            <source>Atenção, Percentual é um campo necessário</source>
+            <translation>Atención, Porcentaje es un campo necesario</translation>
+        </message>
+        <message>
+            <source>Percentual com mais de %1 casas decimais: &quot;%2&quot;</source>
+            <translation>Porcentaje con más de %1 decimales: &quot;%2&quot;</translation>
+        </message>
+        <message>
+            <source>É necessário cadastrar as Formas de Pagamento! </source>
+            <translation>¡Es necesario registrar las Formas de Pago! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+            <translation>¡La suma de los Porcentajes de las Formas de Pago no alcanzó el 100%! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+            <translation>¡La suma de los Porcentajes de las Formas de Pago superó el 100%! </translation>
+        </message>
+        <message>
+            <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+            <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2.&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Excedido</source>
+            <translation>Excedido</translation>
+        </message>
+    </context>
+    <context>
+        <name>ItemRegras</name>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Liberado</translation>
+        </message>
+        <message>
+            <source>Ag. Liberação</source>
+            <translation>Esp. Liberación</translation>
+        </message>
+        <message>
+            <source>Preço Ok</source>
+            <translation>Precio Ok</translation>
+        </message>
+        <message>
+            <source>Preço Dentro da Margem</source>
+            <translation>Precio Dentro del Margen</translation>
+        </message>
+        <message>
+            <source>Preço Acima da Margem</source>
+            <translation>Precio Encima del Margen</translation>
+        </message>
+        <message>
+            <source>Não existe Cota para esta data! </source>
+            <translation>¡No existe Cupo para esta fecha! </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Cota! O Valor à Vista permitido é </source>
+            <translation>¡El valor supera el Cupo! El Valor al Contado permitido es </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Cota! O Valor à Prazo permitido é </source>
+            <translation>¡El valor supera el Cupo! El Valor a Plazo permitido es </translation>
+        </message>
+        <message>
+            <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [</source>
+            <translation>¡Atención Alícuota de Comisión no registrada para la Especie! Verifique las Especies informadas en los ítems en el Tipo de Comisión [</translation>
+        </message>
+        <message>
+            <source>É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!</source>
+            <translation>¡Es necesario registrar la(s) forma(s) de pago para la Orden de Compra!</translation>
+        </message>
+        <message>
+            <source>Não Existe Cota Cadastrada para esta Data!</source>
+            <translation>¡No Existe Cupo Registrado para esta Fecha!</translation>
+        </message>
+        <message>
+            <source>O Valor Negociado Ultrapassa o valor da cota </source>
+            <translation>El Valor Negociado Supera el valor del cupo </translation>
+        </message>
+        <message>
+            <source>É Necessário Fazer a Liberação de Preço para este Lote!</source>
+            <translation>¡Es Necesario Hacer la Liberación de Precio para este Lote!</translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é </source>
+            <translation>¡El valor supera la Liberación de Precio! El Valor al Contado permitido es </translation>
+        </message>
+        <message>
+            <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
+            <translation>¡El valor supera la Liberación de Precio! El Valor a Plazo permitido es </translation>
+        </message>
+    </context>
+    <context>
+        <name>ItensOrdemCompra</name>
+        <message>
+            <source>este item</source>
+            <translation>este ítem</translation>
+        </message>
+        <message>
+            <source>este preço negociado</source>
+            <translation>este precio negociado</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Raça não informada! </source>
+            <translation>ATENCIÓN: ¡Raza no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Espécie não informada! </source>
+            <translation>ATENCIÓN: ¡Especie no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Quantidade não informada! </source>
+            <translation>ATENCIÓN: ¡Cantidad no informada! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Média de peso não informada! </source>
+            <translation>ATENCIÓN: ¡Peso promedio no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Valor unitário não informado! </source>
+            <translation>ATENCIÓN: ¡Valor unitario no informado! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 não pode ser negativo! </source>
+            <translation>ATENCIÓN: ¡%1 no puede ser negativo! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 aceita no máximo %2 casas decimais! </source>
+            <translation>ATENCIÓN: ¡%1 acepta como máximo %2 decimales! </translation>
+        </message>
+        <message>
+            <source>Atenção: Raça não cadastrada!</source>
+            <translation>Atención: ¡Raza no registrada!</translation>
+        </message>
+        <message>
+            <source>Atenção: Espécie não cadastrada!</source>
+            <translation>Atención: ¡Especie no registrada!</translation>
+        </message>
+        <message>
+            <source>Atenção: A espécie informada já foi cadastrada para esta ordem de compra.</source>
+            <translation>Atención: La especie informada ya fue registrada para esta orden de compra.</translation>
+        </message>
+        <message>
+            <source>É necessário informar uma Justificativa para a inclusão do item!</source>
+            <translation>¡Es necesario informar una Justificación para la inclusión del ítem!</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe classificação pesagem para a Espécie Informada!</source>
+            <translation>¡Atención! ¡No existe clasificación de pesaje para la Especie Informada!</translation>
+        </message>
+        <message>
+            <source>Atenção! Item bloqueado: somente Quantidade, Valor Unitário, Forma de Pagamento e Justificativa podem ser alterados.</source>
+            <translation>¡Atención! Ítem bloqueado: solo Cantidad, Valor Unitario, Forma de Pago y Justificación pueden modificarse.</translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie </source>
+            <translation>¡Atención! Especie </translation>
+        </message>
+        <message>
+            <source> não localizada na Tabela de Preço Originação </source>
+            <translation> no encontrada en la Tabla de Precio Originación </translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+            <translation>¡Atención! Especie no informada en &quot;Precios Negociados&quot;</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! </source>
+            <translation>ATENCIÓN: ¡%1 demasiado grande: el total de la orden superaría el límite! </translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Média de Peso</source>
+            <translation>Promedio de Peso</translation>
+        </message>
+        <message>
+            <source>Valor Arroba</source>
+            <translation>Valor Unitario</translation>
+        </message>
+    </context>
+    <context>
+        <name>FormasPagamentoOrdem</name>
+        <message>
+            <source>esta forma de pagamento</source>
+            <translation>esta forma de pago</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xa;Ordem de Compra Faturada!</source>
+            <translation>¡Operación no Permitida!&#xa;¡Orden de Compra Facturada!</translation>
+        </message>
+        <message>
+            <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+            <translation>¡La Fecha del Pago no puede ser anterior a la Fecha de Faena!</translation>
+        </message>
+        <message>
+            <source>Informe a espécie corretamente !</source>
+            <translation>¡Informe la especie correctamente!</translation>
+        </message>
+        <message>
+            <source>Atenção! Forma de Pagamento não permitida. Esta forma de pagamento possui %1 dias de prazo e o Prazo Mínimo negociado é de %2 dias</source>
+            <translation>¡Atención! Forma de Pago no permitida. Esta forma de pago tiene %1 días de plazo y el Plazo Mínimo negociado es de %2 días</translation>
+        </message>
+        <message>
+            <source>A data informada deverá ser maior que %1 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos! </source>
+            <translation>¡La fecha informada deberá ser mayor que %1 días! Por favor, verifique la configuración en los Parámetros Financieros, pestaña Vencimientos. </translation>
+        </message>
+        <message>
+            <source>Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!</source>
+            <translation>¡Para la cuenta contable %1 la fecha informada deberá ser mayor que %2 días! Por favor, verifique la configuración en los Parámetros Financieros, pestaña Vencimientos.</translation>
+        </message>
+        <message>
+            <source>A forma de pagamento nao será gravada!&#xa;</source>
+            <translation>¡La forma de pago no se grabará!&#xa;</translation>
+        </message>
+        <message>
+            <source>Soma do Percentual não deve ultrapassar 100%</source>
+            <translation>La suma del Porcentaje no debe superar el 100%</translation>
+        </message>
+        <message>
+            <source>Atenção, Espécie é um campo necessário</source>
+            <translation>Atención, Especie es un campo necesario</translation>
+        </message>
+        <message>
+            <source>As formas de pagamento da ordem foram alteradas por outro usuário. Reabra a ordem.</source>
+            <translation>Las formas de pago de la orden fueron modificadas por otro usuario. Vuelva a abrir la orden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_DisponibilidadeCaixaDetalhe</name>
+        <message>
+            <source>A Data Base não pode ser menor que a data de hoje!</source>
+            <translation>¡La Fecha Base no puede ser anterior a la fecha de hoy!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+        <message>
+            <source>É necessário informar a Espécie Gado!</source>
+            <translation>¡Es necesario informar la Especie de Ganado!</translation>
+        </message>
+        <message>
+            <source>Não existem registros a serem gerado(s).</source>
+            <translation>No existen registros para generar.</translation>
+        </message>
+        <message>
+            <source>Existem %1 registro(s) a ser(em) gerados. Deseja continuar?</source>
+            <translation>Existen %1 registro(s) para generar. ¿Desea continuar?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraItens</name>
+        <message>
+            <source>Atenção! Esta espécie </source>
+            <translation>¡Atención! Esta especie </translation>
+        </message>
+        <message>
+            <source> está inativado no sistema!</source>
+            <translation> está inactivada en el sistema.</translation>
+        </message>
+        <message>
+            <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+            <translation>¡Atención! Especie no informada en &quot;Precios Negociados&quot;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalheFormaPagamento</name>
+        <message>
+            <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+            <translation>¡La Fecha del Pago no puede ser anterior a la Fecha de Faena!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraDetalhePrecosNegociados</name>
+        <message>
+            <source>Atenção! Não é possível alterar a negociação existem itens lançados!</source>
+            <translation>¡Atención! No es posible modificar la negociación, existen ítems cargados.</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe um valor negociado maior ou igual a zero!</source>
+            <translation>¡Atención! ¡Informe un valor negociado mayor o igual a cero!</translation>
+        </message>
+        <message>
+            <source>Atenção! Preços negociados não informados!</source>
+            <translation>¡Atención! ¡Precios negociados no informados!</translation>
+        </message>
+        <message>
+            <source>Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia </source>
+            <translation>¡Atención! El plazo de pago debe ser mayor o igual a 1 día </translation>
+        </message>
+    </context>
+    <context>
+        <name>TabelaDescontoOrdem</name>
+        <message>
+            <source>este percentual de desconto</source>
+            <translation>este porcentaje de descuento</translation>
+        </message>
+        <message>
+            <source>Informe o % Desconto!</source>
+            <translation>¡Informe el % Descuento!</translation>
+        </message>
+        <message>
+            <source>O % Desconto deve estar entre 0 e 100!</source>
+            <translation>¡El % Descuento debe estar entre 0 y 100!</translation>
+        </message>
+        <message>
+            <source>O % Desconto aceita no máximo 4 casas decimais!</source>
+            <translation>¡El % Descuento acepta como máximo 4 decimales!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompra</name>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+            <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta Orden de Compra está Aprobada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+            <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta Orden de Compra está Cancelada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+            <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta Orden de Compra está Calculada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+            <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta Orden de Compra no puede modificarse porque ya fue recibida!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+            <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.&#xd;Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+            <translation>ATENCIÓN: No será posible reabrir esta orden de compra, porque tiene planificación de transporte finalizada.&#xd;Para realizar esta operación será necesario deshacer la finalización de la(s) planificación(es) de transporte de esta orden de compra.</translation>
+        </message>
+        <message>
+            <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+            <translation>Atención Informe la Justificación de la Negociación Encima de la Tabla de Precios</translation>
+        </message>
+        <message>
+            <source>Usuário sem permissão para esta operação!</source>
+            <translation>¡Usuario sin permiso para esta operación!</translation>
+        </message>
+        <message>
+            <source>Contribuinte Individual</source>
+            <translation>Contribuyente Individual</translation>
+        </message>
+        <message>
+            <source>Segurado Especial</source>
+            <translation>Asegurado Especial</translation>
+        </message>
+        <message>
+            <source>Não Informado</source>
+            <translation>No Informado</translation>
+        </message>
+        <message>
+            <source>Aceita</source>
+            <translation>Aceptada</translation>
+        </message>
+        <message>
+            <source>Recusada</source>
+            <translation>Rechazada</translation>
+        </message>
+        <message>
+            <source>Pendente</source>
+            <translation>Pendiente</translation>
+        </message>
+        <message>
+            <source>O.C: Nº </source>
+            <translation>O.C: Nº </translation>
+        </message>
+        <message>
+            <source>Pec: </source>
+            <translation>Gan: </translation>
+        </message>
+        <message>
+            <source>Ass: </source>
+            <translation>Ase: </translation>
+        </message>
+        <message>
+            <source>Cabeças: </source>
+            <translation>Cabezas: </translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Liberado</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Bloqueado</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>En Análisis</translation>
+        </message>
+        <message>
+            <source>Não Solicitado</source>
+            <translation>No Solicitado</translation>
+        </message>
+        <message>
+            <source>Mercado Futuro</source>
+            <translation>Mercado Futuro</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraPesquisa</name>
+        <message>
+            <source>O Código selecionado não é um assessor válido! </source>
+            <translation>¡El Código seleccionado no es un asesor válido! </translation>
+        </message>
+        <message>
+            <source>O Código selecionado não é um pecuarista válido! </source>
+            <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+        </message>
+    </context>
+    <context>
+        <name>ValidacaoOrdem</name>
+        <message>
+            <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+            <translation>¡ATENCIÓN! ¡Operación no Permitida! Escala de Faena ya cerrada para esta Orden de Compra, no será posible modificar Ganadero y Propiedad Rural.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+            <translation>¡ATENCIÓN! Operación Cancelada, ¡la situación de esta Orden de Compra fue actualizada por Otro proceso!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+            <translation>¡ATENCIÓN! ¡Es necesario informar el Ganadero!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+            <translation>¡ATENCIÓN! ¡Es necesario informar la Propiedad Rural!</translation>
+        </message>
+        <message>
+            <source>Já existe Recebimento para essa Ordem de Compra !&#xd;&#xa;Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+            <translation>¡Ya existe Recepción para esta Orden de Compra!&#xd;&#xa;Para modificar el Ganadero y/o Propiedad de la Orden de Compra, desmarque primero la opción de Proveedor diferente en la Recepción.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+            <translation>¡ATENCIÓN! El CNPJ del Ganadero no está activo. Por favor, verifique e intente nuevamente.</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+            <translation>¡ATENCIÓN! No fue posible verificar el estado del CNPJ. Ocurrió algún problema de conexión. Por favor, intente nuevamente más tarde.</translation>
+        </message>
+        <message>
+            <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+            <translation>Será necesario actualizar el Ganadero y/o Propiedad en todas las Recepciones y Facturas de esta Orden de Compra. ¿Desea continuar?</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+            <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xd;&#xa;Ordem de Compra Faturada!</source>
+            <translation>¡Operación no Permitida!&#xd;&#xa;¡Orden de Compra Facturada!</translation>
+        </message>
+        <message>
+            <source>Operação não Permitida!&#xd;&#xa;A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+            <translation>¡Operación no Permitida!&#xd;&#xa;¡La Fecha de Faena no podrá ser posterior a la Fecha de Validez de la Orden de Compra!</translation>
+        </message>
+        <message>
+            <source>Atenção! Propriedade Rural Bloqueada!&#xd;Motivo: </source>
+            <translation>¡Atención! ¡Propiedad Rural Bloqueada!&#xd;Motivo: </translation>
+        </message>
+        <message>
+            <source>Não é possivel efetuar a compra para este pecuarista! &#xd;&#xa;A propriedade rural não possui o Cadastro Ambiental.</source>
+            <translation>¡No es posible efectuar la compra a este ganadero! &#xd;&#xa;La propiedad rural no tiene el Registro Ambiental.</translation>
+        </message>
+        <message>
+            <source>Não é possivel efetuar a compra para este pecuarista! &#xd;&#xa;A propriedade rural não possui o Comprador Informado.</source>
+            <translation>¡No es posible efectuar la compra a este ganadero! &#xd;&#xa;La propiedad rural no tiene el Comprador Informado.</translation>
+        </message>
+        <message>
+            <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa </source>
+            <translation>No existen parámetros de Orden de Compra de Ganado configurados para la empresa </translation>
+        </message>
+        <message>
+            <source>Não existe parametros de Compra de Gado configurado para a empresa </source>
+            <translation>No existen parámetros de Compra de Ganado configurados para la empresa </translation>
+        </message>
+        <message>
+            <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista </source>
+            <translation>Es necesario registrar un Almacén del tipo &quot;Stock de Terceros&quot; para el Ganadero </translation>
+        </message>
+        <message>
+            <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+            <translation>¡Atención! El sistema está configurado para &quot;Utilizar Trazabilidad&quot;, por lo tanto es obligatorio informar la procedencia de todas las compras efectuadas, aunque no sean animales Rastreados.</translation>
+        </message>
+        <message>
+            <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.&#xd;É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+            <translation>La empresa de la Orden de Compra tiene marcado el parámetro &quot;Habilitado Exportación para la Unión Europea&quot;.&#xd;Es obligatorio informar la PROCEDENCIA en este caso.</translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Asesor Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+            <translation>¡Atención! Este Ganadero está inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+        </message>
+        <message>
+            <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+            <translation>¡Atención! No se permite informar la Procedencia %1 porque la Orden de Compra %2 tiene Recepción sin Verificación de Firma o con la Documentación Rechazada.</translation>
+        </message>
+        <message>
+            <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+            <translation>¡Atención! No existe tabla de Precio vigente en la fecha %1. ¡Por favor verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+            <translation>¡Atención! La Propiedad Rural de la Recepción no puede ser igual a la de la Negociación. ¡Por favor verifique!</translation>
+        </message>
+        <message>
+            <source>A Data do Abate deve estar entre: %1 A %2</source>
+            <translation>La Fecha de Faena debe estar entre: %1 Y %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdemCompraSql</name>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+            <translation>¡ATENCIÓN! Operación Cancelada, ¡la situación de esta Orden de Compra fue actualizada por Otro proceso!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClienteMonitoramento</name>
+        <message>
+            <source>Serviço de monitoramento não disponível neste módulo!</source>
+            <translation>¡Servicio de monitoreo no disponible en este módulo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TF_OrdemCompraMonitoramento</name>
+        <message>
+            <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
+            <translation>¡Es necesario informar el número del CAR, verifique el registro de la propiedad rural!</translation>
+        </message>
+        <message>
+            <source>esta solicitação de monitoramento</source>
+            <translation>esta solicitud de monitoreo</translation>
+        </message>
+        <message>
+            <source>Em Aberto</source>
+            <translation>Abierta</translation>
+        </message>
+        <message>
+            <source>Em Análise</source>
+            <translation>En Análisis</translation>
+        </message>
+        <message>
+            <source>Respondida</source>
+            <translation>Respondida</translation>
+        </message>
+        <message>
+            <source>Dados Insuficientes</source>
+            <translation>Datos Insuficientes</translation>
+        </message>
+        <message>
+            <source>Liberado</source>
+            <translation>Liberado</translation>
+        </message>
+        <message>
+            <source>Alerta</source>
+            <translation>Alerta</translation>
+        </message>
+        <message>
+            <source>Bloqueado</source>
+            <translation>Bloqueado</translation>
+        </message>
+    </context>
+    <context>
+        <name>AcertoDados</name>
+        <message>
+            <source>Atenção! A forma de pagamento %1 do acerto foi alterada por outro usuário. Verifique!</source>
+            <translation>¡Atención! La forma de pago %1 de la liquidación fue modificada por otro usuario. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+        </message>
+    </context>
+    <context>
+        <name>TCF_DetalheAcertoFormaPagamento</name>
+        <message>
+            <source>Empenho Desativado!!</source>
+            <translation>¡¡Compromiso Desactivado!!</translation>
+        </message>
+        <message>
+            <source>Empenho não ativado para Financeiro!!</source>
+            <translation>¡¡Compromiso no activado para Financiero!!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Transicao</name>
+        <message>
+            <source>Deseja desfazer o fechamento?</source>
+            <translation>¿Desea deshacer el cierre?</translation>
+        </message>
+        <message>
+            <source>Deseja fechar a ordem selecionada?</source>
+            <translation>¿Desea cerrar la orden seleccionada?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer o cancelamento?</source>
+            <translation>¿Desea deshacer la cancelación?</translation>
+        </message>
+        <message>
+            <source>Deseja cancelar a ordem selecionada?</source>
+            <translation>¿Desea cancelar la orden seleccionada?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer o calculo de acerto?</source>
+            <translation>¿Desea deshacer el cálculo de liquidación?</translation>
+        </message>
+        <message>
+            <source>Deseja calcular a ordem selecionada?</source>
+            <translation>¿Desea calcular la orden seleccionada?</translation>
+        </message>
+        <message>
+            <source>Deseja desfazer aprovação?</source>
+            <translation>¿Desea deshacer la aprobación?</translation>
+        </message>
+        <message>
+            <source>Deseja aprovar a ordem selecionada?</source>
+            <translation>¿Desea aprobar la orden seleccionada?</translation>
+        </message>
+        <message>
+            <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! &#xd;Percentual informado na Ordem de Compra: %1%!</source>
+            <translation>¡Solo se permite cerrar la orden de compra si el porcentaje de pago es igual al 100%! &#xd;Porcentaje informado en la Orden de Compra: %1%!</translation>
+        </message>
+        <message>
+            <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
+            <translation>¡Atención! Está configurado Aprobar Automáticamente O.C. con Precios dentro de la Tolerancia. Es necesario habilitar &quot;Utiliza Aprobación de Órdenes de Compra&quot; en los Parámetros de Compra de Materia Prima</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransicoesOrdem</name>
+        <message>
+            <source>É necessário cadastrar as Formas de Pagamento! </source>
+            <translation>¡Es necesario registrar las Formas de Pago! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+            <translation>¡La suma de los Porcentajes de las Formas de Pago no alcanzó el 100%! </translation>
+        </message>
+        <message>
+            <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+            <translation>¡La suma de los Porcentajes de las Formas de Pago superó el 100%! </translation>
+        </message>
+        <message>
+            <source>Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!</source>
+            <translation>¡Atención! Existe Recepción de Ganado y/o Factura del Productor cargadas para esta Orden de Compra; antes de Cancelar la Orden de Compra es necesario eliminar la Recepción y/o las Facturas.</translation>
+        </message>
+        <message>
+            <source>Atenção! É necessário informar a Justificativa do Cancelamento da Ordem de Compra!</source>
+            <translation>¡Atención! ¡Es necesario informar la Justificación de la Cancelación de la Orden de Compra!</translation>
+        </message>
+        <message>
+            <source>Atenção! É necessário informar o campo &quot;Nº. Monitoramento TAC&quot; </source>
+            <translation>¡Atención! Es necesario informar el campo &quot;Nº Monitoreo TAC&quot; </translation>
+        </message>
+    </context>
+    <context>
+        <name>Webhook</name>
+        <message>
+            <source>Erro ao comunicar com o WebHooks &#xd;</source>
+            <translation>Error al comunicarse con los WebHooks &#xd;</translation>
+        </message>
+        <message>
+            <source>O envio de WebHooks não está disponível neste módulo.</source>
+            <translation>El envío de WebHooks no está disponible en este módulo.</translation>
+        </message>
+    </context>
 </TS>

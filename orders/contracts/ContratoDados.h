@@ -4,6 +4,7 @@
 // frozen quotations.
 #include "orders/contracts/PrecoContratual.h"
 #include "platform/db/Query.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDate>
 #include <QString>
@@ -12,29 +13,47 @@
 
 namespace korva::orders::contratos {
 
-inline const QString kMsgAcertoLiberado = QStringLiteral("Atenção! Acerto liberado!");
-inline const QString kMsgEncerrarAbate = QStringLiteral(
-    "Atenção! É Necessário encerrar o abate para que seja possível incluir Contratos Hedge!");
-inline const QString kMsgExcluir = QStringLiteral("Deseja Excluir o registro?");
-inline const QString kMsgConfirmaLiberacao = QStringLiteral("Confirma a Liberação do Acerto?");
-inline const QString kMsgConfirmaDesfazer =
-    QStringLiteral("Confirma Desfazer a Liberação do Acerto?");
-inline const QString kMsgSemContrato =
-    QStringLiteral("Atenção! Não foi localizado contrato vigente em ");
-inline const QString kMsgSemIndicadores = QStringLiteral("Atenção! Indicadores não Localizado!");
+inline constexpr TextoTraduzivel kMsgAcertoLiberado{
+    "ContratoDados", QT_TRANSLATE_NOOP("ContratoDados", "Atenção! Acerto liberado!")};
+inline constexpr TextoTraduzivel kMsgEncerrarAbate{
+    "ContratoDados",
+    QT_TRANSLATE_NOOP(
+        "ContratoDados",
+        "Atenção! É Necessário encerrar o abate para que seja possível incluir Contratos Hedge!")};
+inline constexpr TextoTraduzivel kMsgExcluir{
+    "ContratoDados", QT_TRANSLATE_NOOP("ContratoDados", "Deseja Excluir o registro?")};
+inline constexpr TextoTraduzivel kMsgConfirmaLiberacao{
+    "ContratoDados", QT_TRANSLATE_NOOP("ContratoDados", "Confirma a Liberação do Acerto?")};
+inline constexpr TextoTraduzivel kMsgConfirmaDesfazer{
+    "ContratoDados",
+    QT_TRANSLATE_NOOP("ContratoDados", "Confirma Desfazer a Liberação do Acerto?")};
+inline constexpr TextoTraduzivel kMsgSemContrato{
+    "ContratoDados",
+    QT_TRANSLATE_NOOP("ContratoDados", "Atenção! Não foi localizado contrato vigente em ")};
+inline constexpr TextoTraduzivel kMsgSemIndicadores{
+    "ContratoDados", QT_TRANSLATE_NOOP("ContratoDados", "Atenção! Indicadores não Localizado!")};
 inline const QString kCaptionLiberar = QStringLiteral("Liberar Acerto");
 inline const QString kCaptionDesfazer = QStringLiteral("Desfazer Liberação Acerto");
 // The calendar cannot give the window: "%1" the business days asked for.
-inline const QString kMsgSemDiasUteis = QStringLiteral(
-    "Atenção! O calendário da empresa não tem %1 dia(s) útil(eis) nos 366 dias anteriores à "
-    "data de abate. Verifique os feriados cadastrados.");
-inline const QString kMsgPesoHedgeExcedido = QStringLiteral(
-    "Atenção! O peso aplicado em Contratos Hedge é maior que o peso abatido. O peso aplicado aos "
-    "indicadores foi considerado 0.");
-inline const QString kMsgPesoTodoAplicado =
-    QStringLiteral("Atenção! Todo o peso abatido já está aplicado em Contratos Hedge!");
-inline const QString kMsgHedgeSemSaldo =
-    QStringLiteral("Atenção! O Contrato Hedge selecionado não possui saldo disponível!");
+inline constexpr TextoTraduzivel kMsgSemDiasUteis{
+    "ContratoDados",
+    QT_TRANSLATE_NOOP(
+        "ContratoDados",
+        "Atenção! O calendário da empresa não tem %1 dia(s) útil(eis) nos 366 dias anteriores à "
+        "data de abate. Verifique os feriados cadastrados.")};
+inline constexpr TextoTraduzivel kMsgPesoHedgeExcedido{
+    "ContratoDados", QT_TRANSLATE_NOOP("ContratoDados",
+                                       "Atenção! O peso aplicado em Contratos Hedge é maior que o "
+                                       "peso abatido. O peso aplicado aos "
+                                       "indicadores foi considerado 0.")};
+inline constexpr TextoTraduzivel kMsgPesoTodoAplicado{
+    "ContratoDados",
+    QT_TRANSLATE_NOOP("ContratoDados",
+                      "Atenção! Todo o peso abatido já está aplicado em Contratos Hedge!")};
+inline constexpr TextoTraduzivel kMsgHedgeSemSaldo{
+    "ContratoDados",
+    QT_TRANSLATE_NOOP("ContratoDados",
+                      "Atenção! O Contrato Hedge selecionado não possui saldo disponível!")};
 
 // The window of the price indicators never reaches further back than this.
 inline constexpr int kMaxDiasJanela = 366;

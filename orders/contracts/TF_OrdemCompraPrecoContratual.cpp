@@ -48,7 +48,8 @@ void comAtualizacao(db::Query& q, const QString& nome, const QString& texto, db:
     upd.InsertSQL = escrita[0].split(u'\n');
     upd.ModifySQL = escrita[1].split(u'\n');
     upd.DeleteSQL = escrita[2].split(u'\n');
-    upd.StaleMessage = MsgRegistroAlterado(QStringLiteral("este contrato da ordem"));
+    upd.StaleMessage = MsgRegistroAlterado(
+        QCoreApplication::translate("TF_OrdemCompraPrecoContratual", "este contrato da ordem"));
     q.Name = nome;
     q.SetSQL(texto);
     q.CachedUpdates = true;

@@ -10,6 +10,7 @@
 #include "orders/list/OrdemCompraSql.h"
 #include "orders/detail/DetalheSql.h"
 #include "orders/detail/LeiturasAntecipadas.h"
+#include "platform/db/TextoTraduzivel.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TF_OrdemCompraCabecalho.h"
@@ -22,9 +23,11 @@ namespace S = sql::detalhe;
 
 namespace {
 
-const QString kMsgPecuaristaInativo = QStringLiteral(
-    "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de "
-    "Entidades! ");
+constexpr TextoTraduzivel kMsgPecuaristaInativo{
+    "TF_OrdemCompraCabecalho",
+    QT_TRANSLATE_NOOP("TF_OrdemCompraCabecalho",
+                      "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o "
+                      "Cadastro de Entidades! ")};
 
 void erro(const QString& texto) {
     ui::MessageDlg(texto, ui::mtError, ui::mbOK);
@@ -313,13 +316,15 @@ void TF_OrdemCompraCabecalho::DBEdit1Exit() {
         return;
     }
     if (frame::VerificaEntidadeAtiva(id) == 0)
-        erro(
-            QStringLiteral("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. "
-                           "Verificar o Cadastro de Entidades! "));
+        erro(QCoreApplication::translate(
+            "TF_OrdemCompraCabecalho",
+            "Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. "
+            "Verificar o Cadastro de Entidades! "));
     if (ehDoTipo(id, "ASSESSOR")) {
         campo("Assessor Pecuário").SetAsString(Q_Entidade.FieldByName("NOME").AsString());
     } else {
-        informa(QStringLiteral("O Código selecionado não é um assessor valido! "));
+        informa(QCoreApplication::translate("TF_OrdemCompraCabecalho",
+                                            "O Código selecionado não é um assessor valido! "));
         codigo.Clear();
         campo("ID_ENTIDADE_ACESSOR").Clear();
         campo("Assessor Pecuário").Clear();
@@ -356,7 +361,8 @@ void TF_OrdemCompraCabecalho::DBEdit2Exit() {
         if (frame::VerificaEntidadeAtiva(id) == 0) erro(kMsgPecuaristaInativo);
         if (!ehDoTipo(id, "PECUARISTA")) {
             // A code that is not a rancher goes with its id, so it can never be saved as one.
-            informa(QStringLiteral("O Código selecionado não é um pecuarista válido! "));
+            informa(QCoreApplication::translate(
+                "TF_OrdemCompraCabecalho", "O Código selecionado não é um pecuarista válido! "));
             codigo.Clear();
             campo("ID_ENTIDADE_PROPRIETARIO").Clear();
             campo("ID_PECUARISTA").Clear();
@@ -375,8 +381,10 @@ void TF_OrdemCompraCabecalho::DBEdit2Exit() {
             if (efeito.caixaVisivel) DBCheckBox4->SetVisible(*efeito.caixaVisivel);
             if (efeito.funrural) campo("Funrural").SetAsInteger(*efeito.funrural);
             if (!m_frame.Lista().validarOCTerceiro()) {
-                avisa(QStringLiteral("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque "
-                                     "de Terceiro\" para o Pecuarista ") +
+                avisa(QCoreApplication::translate(
+                          "TF_OrdemCompraCabecalho",
+                          "É Necessário Cadastrar um Almoxarifado do tipo \"Estoque "
+                          "de Terceiro\" para o Pecuarista ") +
                       codigo.AsString() + QStringLiteral(" - ") + campo("Pecuarista").AsString());
                 DBEdit2->setFocus();
                 db::abortSilently();
@@ -391,7 +399,8 @@ void TF_OrdemCompraCabecalho::PecuaristaNaAbertura() {
     if (codigo.IsNull() || codigo.AsInteger() == 0) return;
     const qint64 id = campo("ID_ENTIDADE_PROPRIETARIO").AsInteger();
     if (!ehDoTipo(id, "PECUARISTA")) {
-        informa(QStringLiteral("O Código selecionado não é um pecuarista válido! "));
+        informa(QCoreApplication::translate("TF_OrdemCompraCabecalho",
+                                            "O Código selecionado não é um pecuarista válido! "));
         if (DBEdit2->CanFocus()) DBEdit2->setFocus();
     }
     const auto f = funruralPecuarista(id);
@@ -423,9 +432,11 @@ void TF_OrdemCompraCabecalho::DBEdit3Exit() {
         historico.Open();
         if (!historico.IsEmpty() && historico.FieldByName("TIPO").AsString() == u"B" &&
             historico.FieldByName("SITUACAO_APROVACAO").AsString() != u"A") {
-            ui::MessageBox(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
-                               historico.FieldByName("MOTIVO").AsString(),
-                           ui::kAtencao, ui::MB_OK | ui::MB_ICONWARNING);
+            ui::MessageBox(
+                QCoreApplication::translate("TF_OrdemCompraCabecalho",
+                                            "Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+                    historico.FieldByName("MOTIVO").AsString(),
+                ui::kAtencao, ui::MB_OK | ui::MB_ICONWARNING);
             DBEdit3->setFocus();
             return;
         }
@@ -474,7 +485,9 @@ void TF_OrdemCompraCabecalho::DBEdit7Exit() {
     }
     Consulta f(S::FuncionarioPorCodigo(), {{"CODIGO", codigo.AsInteger()}});
     if (f.vazia()) {
-        informa(QStringLiteral("O Código selecionado não é um Funcionário Comprador válido! "));
+        informa(QCoreApplication::translate(
+            "TF_OrdemCompraCabecalho",
+            "O Código selecionado não é um Funcionário Comprador válido! "));
         codigo.Clear();
         campo("Comprador Ordem Compra").Clear();
         DBEdit7->setFocus();
@@ -482,9 +495,10 @@ void TF_OrdemCompraCabecalho::DBEdit7Exit() {
     }
     campo("Comprador Ordem Compra").SetAsString(f["NOME"].AsString());
     if (frame::VerificaEntidadeAtiva(f["ID_ENTIDADE"].AsInteger()) == 0)
-        erro(
-            QStringLiteral("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar "
-                           "o Cadastro de Entidades! "));
+        erro(QCoreApplication::translate(
+            "TF_OrdemCompraCabecalho",
+            "Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar "
+            "o Cadastro de Entidades! "));
 }
 
 void TF_OrdemCompraCabecalho::DBEdit4Exit() {
@@ -520,7 +534,8 @@ void TF_OrdemCompraCabecalho::DBEdt_ProcedenciaExit() {
         } else {
             // An unknown sigla leaves no origin behind: its id and tracing go with the text.
             campo("DESCRICAO_DESTINO_ABATE").Clear();
-            avisa(QStringLiteral("Sigla não cadastrada ou inativa!!"));
+            avisa(QCoreApplication::translate("TF_OrdemCompraCabecalho",
+                                              "Sigla não cadastrada ou inativa!!"));
             DBEdt_Procedencia->setFocus();
             campo("SIGLA").Clear();
             campo("ID_DESTINO_ABATE").Clear();
@@ -546,8 +561,10 @@ void TF_OrdemCompraCabecalho::cxDBRadioGroup1Click() {
     if (m_frame.Ordem().State() == db::DatasetState::Insert) AtualizaResponsavelAbate(tipo);
     PNL_ResponsavelAbate->SetVisible(tipo == u"T");
     if (!m_frame.Lista().validarOCTerceiro()) {
-        avisa(QStringLiteral("É Necessário Cadastrar um Almoxarifado do Tipo \"Estoque de "
-                             "Terceiro\" para o Pecuarista ") +
+        avisa(QCoreApplication::translate(
+                  "TF_OrdemCompraCabecalho",
+                  "É Necessário Cadastrar um Almoxarifado do Tipo \"Estoque de "
+                  "Terceiro\" para o Pecuarista ") +
               campo("Código Pecuarista").AsString() + QStringLiteral(" - ") +
               campo("Pecuarista").AsString());
         db::abortSilently();
@@ -589,7 +606,8 @@ void TF_OrdemCompraCabecalho::DBEDT_ResponsavelAbateExit() {
     if (id == 0) {
         campo("RESPONSAVEL_ABATE").Clear();
         codigo.Clear();
-        avisa(QStringLiteral("Responsável não encontrado, ou não cadastrado"));
+        avisa(QCoreApplication::translate("TF_OrdemCompraCabecalho",
+                                          "Responsável não encontrado, ou não cadastrado"));
         DBEDT_ResponsavelAbate->setFocus();
         db::abortSilently();
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_LoginOrdemCompra.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <libpq-fe.h>
 #include <optional>
@@ -130,7 +131,9 @@ void TF_LoginOrdemCompra::B_OkClick() {
             Close();
             return;
         }
-        ui::MessageDlg(QStringLiteral("Senha e usuário não combinam !"), ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("TF_LoginOrdemCompra", "Senha e usuário não combinam !"),
+            ui::mtError, ui::mbOK);
         if (Edit2->CanFocus()) Edit2->SetFocus();
         return;
     }
@@ -157,7 +160,9 @@ bool ReloginDoUsuario(QWidget* owner) {
     login->ShowModal();
     if (!login->conectou) return false;
     if (login->current_user != frame::RetornaUsuario()) {
-        ui::MessageDlg(QStringLiteral("Usuário e Senha não conferem!"), ui::mtWarning, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("TF_LoginOrdemCompra", "Usuário e Senha não conferem!"),
+            ui::mtWarning, ui::mbOK);
         return false;
     }
     return true;

@@ -71,8 +71,13 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner, TF_OrdemCompra& lis
 
     int x = B_Sair->geometry().right() + 1;
     bVisualizarCartaoAssinatura = frame::BotaoDaBarra(
-        ToolBar1, QStringLiteral("bVisualizarCartaoAssinatura"),
-        QStringLiteral("&Cartão Assinatura"), QStringLiteral("Visualizar Cartão de Assinatura"), x);
+        ToolBar1, QStringLiteral("bVisualizarCartaoAssinatura"), QString(), QString(), x);
+    translated("TF_OrdemCompraDetalhe",
+               QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "&Cartão Assinatura"),
+               [b = bVisualizarCartaoAssinatura](const QString& t) { b->SetCaption(t); });
+    translated("TF_OrdemCompraDetalhe",
+               QT_TRANSLATE_NOOP("TF_OrdemCompraDetalhe", "Visualizar Cartão de Assinatura"),
+               [b = bVisualizarCartaoAssinatura](const QString& t) { b->SetHint(t); });
     bVisualizarCartaoAssinatura->setFixedWidth(150);
     bVisualizarCartaoAssinatura->Hide();
     bVisualizarCartaoAssinatura->OnClick = [this] { bVisualizarCartaoAssinaturaClick(); };
@@ -411,6 +416,7 @@ void TF_OrdemCompraDetalhe::AplicaEstado(const detalhe::EstadoControles& e) {
 // The layout's hints came back with its language: the states' hints are shown again.
 void TF_OrdemCompraDetalhe::FormLanguageChanged() {
     TF_DetailGrid5::FormLanguageChanged();
+    if (m_cartaoLido && Q_PecuaristaCartaoAssinatura.Active()) LegendaCartaoAssinatura();
     for (const auto& [nome, dica] : m_dicas)
         if (auto* c = find<ui::Control>(nome))
             c->SetHint(QCoreApplication::translate("TF_OrdemCompraDetalhe", dica.toUtf8()));
@@ -422,8 +428,9 @@ bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {
     acerto.ParamByName(QStringLiteral("ID")).SetValue(campo("Número Ordem Compra").Value());
     acerto.Open();
     if (!acerto.IsEmpty()) {
-        ui::MessageDlg(QStringLiteral("Operação não permitida! Já existe(m) acerto(s) "
-                                      "relacionado(s) a esta Ordem de Compra!"),
+        ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                                   "Operação não permitida! Já existe(m) acerto(s) "
+                                                   "relacionado(s) a esta Ordem de Compra!"),
                        ui::mtWarning, ui::mbOK);
         db::abortSilently();
     }
@@ -433,10 +440,12 @@ bool TF_OrdemCompraDetalhe::AutorizaAlteracaoNegociacao() {
     f.ParamByName(QStringLiteral("USUARIO")).SetAsString(frame::RetornaUsuario());
     f.Open();
     if (f.IsEmpty() || f.FieldByName(QStringLiteral("ALTERAR_VALOR_NEGOCIADO")).AsInteger() != 1) {
-        ui::MessageDlg(QStringLiteral("Usuário sem permissão para alterar o Valor e Prazo "
-                                      "Negociado! Verifique as permissões no cadastro de "
-                                      "funcionário."),
-                       ui::mtWarning, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                        "Usuário sem permissão para alterar o Valor e Prazo "
+                                        "Negociado! Verifique as permissões no cadastro de "
+                                        "funcionário."),
+            ui::mtWarning, ui::mbOK);
         db::abortSilently();
     }
     return true;
@@ -476,32 +485,41 @@ bool TF_OrdemCompraDetalhe::ValidaContaFavorecido(qint64 CodEntidade, qint64 Ban
 
 void TF_OrdemCompraDetalhe::ConfiguraCartaoAssinatura() {
     bVisualizarCartaoAssinatura->Hide();
+    m_cartaoLido = false;
     const bool exige = campo("EXIGE_CONFERENCIA_ASSINATURA").AsInteger() == 1;
-    ui::Panel* painel = Cabecalho->pnlCartaoAssinatura;
-    ui::Label* texto = Cabecalho->lblCartaoAssinatura;
-    painel->SetVisible(exige);
+    Cabecalho->pnlCartaoAssinatura->SetVisible(exige);
     if (campo("ID_PECUARISTA").IsNull() || !exige) return;
     Reabre(Q_PecuaristaCartaoAssinatura, {{"ID_PECUARISTA", campo("ID_PECUARISTA").Value()}});
+    m_cartaoLido = true;
+    if (!LegendaCartaoAssinatura()) return;
+    // The card button becomes the last of the toolbar, after the exit.
+    bVisualizarCartaoAssinatura->move(B_Sair->geometry().right() + 1, B_Sair->y());
+    bVisualizarCartaoAssinatura->Show();
+}
+
+bool TF_OrdemCompraDetalhe::LegendaCartaoAssinatura() {
+    ui::Panel* painel = Cabecalho->pnlCartaoAssinatura;
+    ui::Label* texto = Cabecalho->lblCartaoAssinatura;
     if (Q_PecuaristaCartaoAssinatura.IsEmpty()) {
         painel->SetColor(ui::colors::clRed);
-        texto->SetCaption(
-            QStringLiteral("Cartão de Assinatura não Anexado no Cadastro de Pecuarista"));
-        return;
+        texto->SetCaption(QCoreApplication::translate(
+            "TF_OrdemCompraDetalhe", "Cartão de Assinatura não Anexado no Cadastro de Pecuarista"));
+        return false;
     }
     db::Field& vigencia = Q_PecuaristaCartaoAssinatura.FieldByName(QStringLiteral("DATA_VIGENCIA"));
     if (!vigencia.IsNull()) {
         // A card carries a validity date only once it was replaced: it is expired, whatever the
         // date.
         painel->SetColor(ui::colors::clRed);
-        texto->SetCaption(QStringLiteral("Cartão de Assinatura Expirado em ") +
+        texto->SetCaption(QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                                      "Cartão de Assinatura Expirado em ") +
                           vigencia.AsString());
-        return;
+        return false;
     }
     painel->SetColor(ui::fromTColor(0x00B900));
-    texto->SetCaption(QStringLiteral("Cartão de Assinatura Anexado"));
-    // The card button becomes the last of the toolbar, after the exit.
-    bVisualizarCartaoAssinatura->move(B_Sair->geometry().right() + 1, B_Sair->y());
-    bVisualizarCartaoAssinatura->Show();
+    texto->SetCaption(
+        QCoreApplication::translate("TF_OrdemCompraDetalhe", "Cartão de Assinatura Anexado"));
+    return true;
 }
 
 void TF_OrdemCompraDetalhe::bVisualizarCartaoAssinaturaClick() {
@@ -517,14 +535,18 @@ void TF_OrdemCompraDetalhe::AbreCartaoAssinatura() {
     // Only the file's own name counts: a name with folders cannot write outside the folder.
     const QString arquivo = QFileInfo(nome.trimmed()).fileName();
     if (arquivo.isEmpty() || arquivo == u"." || arquivo == u"..") {
-        ui::MessageDlg(QStringLiteral("Cartão de Assinatura não Anexado! Verifique."),
+        ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                                   "Cartão de Assinatura não Anexado! Verifique."),
                        ui::mtInformation, ui::mbOK);
         return;
     }
-    const QString erro = QStringLiteral("Erro ao Carregar o Cartão de Assinatura!");
+    const QString erro = QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                                     "Erro ao Carregar o Cartão de Assinatura!");
     QDir pasta(QDir::tempPath());
     if (!pasta.mkpath(QStringLiteral("TOLVAREN")) || !pasta.cd(QStringLiteral("TOLVAREN")))
-        throw db::Error(erro + QStringLiteral("Não foi possível criar a pasta ") +
+        throw db::Error(erro +
+                        QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                                    "Não foi possível criar a pasta ") +
                         pasta.filePath(QStringLiteral("TOLVAREN")));
     const QString caminho = pasta.filePath(arquivo);
     QFile f(caminho);
@@ -534,7 +556,10 @@ void TF_OrdemCompraDetalhe::AbreCartaoAssinatura() {
     if (f.write(conteudo.toByteArray()) < 0) throw db::Error(erro + f.errorString());
     f.close();
     if (!AbreArquivo || !AbreArquivo(caminho))
-        throw db::Error(erro + QStringLiteral("Nenhum programa abre o arquivo ") + caminho);
+        throw db::Error(erro +
+                        QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                                    "Nenhum programa abre o arquivo ") +
+                        caminho);
 }
 
 // ---------------------------------------------------------------- new, save, close
@@ -643,9 +668,11 @@ void TF_OrdemCompraDetalhe::pesosDivergentes() {
                                   dec("DESCONTO_PESO")))
             lote = linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger();
     if (!lote) return;
-    if (ui::MessageDlg(QStringLiteral("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal "
-                                      "de Entrada. Deseja Atualizar?"),
-                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    if (ui::MessageDlg(
+            QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                        "Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal "
+                                        "de Entrada. Deseja Atualizar?"),
+            ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return;
     frame::ExecutaEmTransacao(
         *MainTable->database(),

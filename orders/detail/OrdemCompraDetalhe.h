@@ -114,6 +114,10 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
 
     // The signature card.
     void ConfiguraCartaoAssinatura();
+    // The card's state read last, on the header's panel in the window's language; true when
+    // an attached card in force was read.
+    bool LegendaCartaoAssinatura();
+    bool m_cartaoLido = false;  // the card of the order's rancher was read
     void bVisualizarCartaoAssinaturaClick();
     void AbreCartaoAssinatura();
     // Writes the card file under the temporary folder and opens it; the way it is opened can

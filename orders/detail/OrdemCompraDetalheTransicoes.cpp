@@ -17,6 +17,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace S = sql::transicao;
@@ -114,8 +116,9 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click() {
     const db::Query& perm = *m_lista.Q_Permissao;
     if (perm.IsEmpty() ||
         perm.FieldByName(QStringLiteral("USUARIO")).AsString() != frame::RetornaUsuario()) {
-        ui::MessageDlg(QStringLiteral("Usuário sem permissão para esta operação!"), ui::mtWarning,
-                       ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                                   "Usuário sem permissão para esta operação!"),
+                       ui::mtWarning, ui::mbOK);
         return;
     }
     // Typed changes are saved first: a failed approval rolls back only the approval.
@@ -136,9 +139,11 @@ void TF_OrdemCompraDetalhe::btnModificarClick() {
     if (editando(o)) GravaOrdem();
     const QVariant numero = o.FieldByName(kNumero).Value();
     if (!Consulta(S::ExisteRecebimento(), {{"ID_ORDEM_COMPRA_GADO", numero}}).vazia()) {
-        ui::MessageBox(QStringLiteral("Operação não permitida. A ordem de compra já possui "
-                                      "recebimento, exclua o recebimento para modificar!"),
-                       Caption(), ui::MB_OK | ui::MB_ICONERROR);
+        ui::MessageBox(
+            QCoreApplication::translate("TF_OrdemCompraDetalhe",
+                                        "Operação não permitida. A ordem de compra já possui "
+                                        "recebimento, exclua o recebimento para modificar!"),
+            Caption(), ui::MB_OK | ui::MB_ICONERROR);
         return;
     }
     AutorizaAlteracaoNegociacao();
@@ -163,8 +168,10 @@ void TF_OrdemCompraDetalhe::btnModificarClick() {
         throw;
     } catch (...) {
         m_lista.ReleOrdem(numero, true);
-        ui::MessageDlg(QStringLiteral("Operação Cancelada! Falha ao habilitar Ordem de Compra para "
-                                      "modificação."),
+        ui::MessageDlg(QCoreApplication::translate(
+                           "TF_OrdemCompraDetalhe",
+                           "Operação Cancelada! Falha ao habilitar Ordem de Compra para "
+                           "modificação."),
                        ui::mtError, ui::mbOK);
         db::abortSilently();
     }

@@ -5,6 +5,8 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_DisponibilidadeCaixaDetalhe.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace {
@@ -64,8 +66,10 @@ void TF_DisponibilidadeCaixaDetalhe::cxDatalInicioVigenciaPropertiesEditValueCha
     const QDate escolhida = cxDatalInicioVigencia()->Date();
     const QDate hoje = frame::DataHoraServidor().date();
     if (!escolhida.isValid() || escolhida >= hoje) return;
-    ui::MessageDlg(QStringLiteral("A Data Base não pode ser menor que a data de hoje!"),
-                   ui::mtWarning, ui::mbOK);
+    ui::MessageDlg(
+        QCoreApplication::translate("TF_DisponibilidadeCaixaDetalhe",
+                                    "A Data Base não pode ser menor que a data de hoje!"),
+        ui::mtWarning, ui::mbOK);
     cxDatalInicioVigencia()->SetDate(hoje);
 }
 

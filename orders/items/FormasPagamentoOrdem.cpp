@@ -7,6 +7,8 @@
 #include "orders/items/ItemRegras.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 using db::Field;
@@ -103,12 +105,16 @@ FormasPagamentoOrdem::FormasPagamentoOrdem(db::Database& db, OrdemDaParcela orde
         QStringLiteral("DELETE FROM korva_pec.forma_pagamento_ordem_compra"),
         QStringLiteral(" WHERE id_forma_pagamen_ordem_compra = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA"),
         QStringLiteral("   AND ") + db::RowVersionCondition()};
-    UpdForma_Pagamento.StaleMessage =
-        MsgRegistroAlterado(QStringLiteral("esta forma de pagamento"));
+    UpdForma_Pagamento.StaleMessage = MsgRegistroAlterado(
+        QCoreApplication::translate("FormasPagamentoOrdem", "esta forma de pagamento"));
     Q_Forma_Pagamento.AfterOpen.add([](db::Dataset& ds) {
         ds.FieldByName("Percentual").DisplayFormat = QStringLiteral("##,###,##0.00%");
         ds.FieldByName("VALOR_PARCELA").DisplayFormat = QStringLiteral("##,###,##0.00");
         ds.FieldByName("CAIXA_DISPONIVEL").DisplayFormat = QStringLiteral("##,###,##0.00");
+        // The status is kept as the rules write it and shown in the module's language.
+        ds.FieldByName("STATUS_CX").OnGetText = [](const Field& f, bool) {
+            return TextoStatusCaixa(f.AsString());
+        };
     });
     Q_Forma_Pagamento.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
     Q_Forma_Pagamento.BeforePost.add([this](db::Dataset&) { BeforePost(); });
@@ -171,8 +177,10 @@ void FormasPagamentoOrdem::RecusaSeFaturada() {
                               " WHERE l.id_ordem_compra_gado = :id_ordem_compra_gado"
                               "   AND a.encerrado = 1 AND a.cancelado = 0"));
     if (c.p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado).abre().IsEmpty()) return;
-    ui::MessageDlg(QStringLiteral("Operação não Permitida!\nOrdem de Compra Faturada!"),
-                   ui::mtWarning, ui::mbOK);
+    ui::MessageDlg(
+        QCoreApplication::translate("FormasPagamentoOrdem",
+                                    "Operação não Permitida!\nOrdem de Compra Faturada!"),
+        ui::mtWarning, ui::mbOK);
     Q_Forma_Pagamento.Cancel();
     db::abortSilently();
 }
@@ -204,18 +212,22 @@ void FormasPagamentoOrdem::BeforePost() {
     if (descricao == u"A Prazo") q.FieldByName("FORMA_PAGAMENTO").SetAsString(FormaAPrazo);
     const QDate data = q.FieldByName("Data").AsDate();
     if (data.isValid() && m_ordem.dataAbate.isValid() && data < m_ordem.dataAbate)
-        Recusa(QStringLiteral("A Data do Pagamento não pode ser menor do que a Data do Abate !"));
+        Recusa(QCoreApplication::translate(
+            "FormasPagamentoOrdem",
+            "A Data do Pagamento não pode ser menor do que a Data do Abate !"));
     if (q.FieldByName("ESPECIE_TITULO").AsString().trimmed().isEmpty())
-        Recusa(QStringLiteral("Informe a espécie corretamente !"));
+        Recusa(QCoreApplication::translate("FormasPagamentoOrdem",
+                                           "Informe a espécie corretamente !"));
     ValidaPrazoMinimo();
     if (m_par.validarCotaOc == 2 && m_par.informarPrecoTabelaOc == 1 &&
         m_ordem.diasPrazoNegociado > 0 &&
         q.FieldByName("DIAS").AsInteger() < m_ordem.diasPrazoNegociado)
-        Recusa(QStringLiteral("Atenção! Forma de Pagamento não permitida. Esta forma de pagamento "
-                              "possui ") +
-               q.FieldByName("DIAS").AsString() +
-               QStringLiteral(" dias de prazo e o Prazo Mínimo negociado é de ") +
-               QString::number(m_ordem.diasPrazoNegociado) + QStringLiteral(" dias"));
+        Recusa(QCoreApplication::translate(
+                   "FormasPagamentoOrdem",
+                   "Atenção! Forma de Pagamento não permitida. Esta forma de pagamento possui %1 "
+                   "dias de prazo e o Prazo Mínimo negociado é de %2 dias")
+                   .arg(q.FieldByName("DIAS").AsString(),
+                        QString::number(m_ordem.diasPrazoNegociado)));
     AtualizaParcelaFormaPagamento();
 }
 
@@ -249,19 +261,22 @@ void FormasPagamentoOrdem::ValidaPrazoMinimo() {
     const Field& conta = r.FieldByName("DIAS_CONTA");
     QString msg;
     if (conta.IsNull() && !padrao.IsNull() && padrao.AsInteger() > dias)
-        msg = QStringLiteral("A data informada deverá ser maior que ") + padrao.AsString() +
-              QStringLiteral(
-                  " dias! Por favor, verifique a configuração nos Parametros "
-                  "Financeiros, Guia Vencimentos! ");
+        msg = QCoreApplication::translate(
+                  "FormasPagamentoOrdem",
+                  "A data informada deverá ser maior que %1 dias! Por favor, verifique a "
+                  "configuração nos Parametros Financeiros, Guia Vencimentos! ")
+                  .arg(padrao.AsString());
     else if (!conta.IsNull() && conta.AsInteger() > dias)
-        msg = QStringLiteral("Para a conta contabil ") + QString::number(*empenho) +
-              QStringLiteral(" a data informada deverá ser maior que ") + conta.AsString() +
-              QStringLiteral(
-                  " dias! Por favor, verifique a configuração nos Parametros "
-                  "Financeiros, Guia Vencimentos!");
+        msg = QCoreApplication::translate(
+                  "FormasPagamentoOrdem",
+                  "Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por "
+                  "favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!")
+                  .arg(QString::number(*empenho), conta.AsString());
     if (msg.isEmpty()) return;
-    ui::MessageBox(QStringLiteral("A forma de pagamento nao será gravada!\n") + msg, caption,
-                   ui::MB_OK | ui::MB_ICONERROR);
+    ui::MessageBox(QCoreApplication::translate("FormasPagamentoOrdem",
+                                               "A forma de pagamento nao será gravada!\n") +
+                       msg,
+                   caption, ui::MB_OK | ui::MB_ICONERROR);
     db::abortSilently();
 }
 
@@ -306,7 +321,9 @@ void FormasPagamentoOrdem::RecusaSomaGravadaAcimaDeCem() {
                                        " WHERE id_ordem_compra_gado = :id_ordem_compra_gado"));
     const Decimal total = Decimal::fromFieldOr0(
         soma.p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado).abre().FieldByName("TOTAL"));
-    if (total > kCem) Recusa(QStringLiteral("Soma do Percentual não deve ultrapassar 100%"));
+    if (total > kCem)
+        Recusa(QCoreApplication::translate("FormasPagamentoOrdem",
+                                           "Soma do Percentual não deve ultrapassar 100%"));
 }
 
 void FormasPagamentoOrdem::ExcluiAtual() {
@@ -365,7 +382,8 @@ void FormasPagamentoOrdem::EscolheEspecie(const QString& codigoEspecie) {
     if (e.IsEmpty()) {
         q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(0);
         q.FieldByName("ESPECIE_TITULO").Clear();
-        Recusa(QStringLiteral("Atenção, Espécie é um campo necessário"));
+        Recusa(QCoreApplication::translate("FormasPagamentoOrdem",
+                                           "Atenção, Espécie é um campo necessário"));
     }
     q.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
         .SetValue(e.FieldByName("SEQUENCIAL_ESPECIE_TITULO").Value());
@@ -431,9 +449,10 @@ void FormasPagamentoOrdem::EscreveValoresParcelas() {
             .p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado)
             .executa();
         if (c.q->RowsAffected() != int(ids.size()))
-            throw db::Error(
-                QStringLiteral("As formas de pagamento da ordem foram alteradas por outro usuário. "
-                               "Reabra a ordem."));
+            throw db::Error(QCoreApplication::translate(
+                "FormasPagamentoOrdem",
+                "As formas de pagamento da ordem foram alteradas por outro usuário. "
+                "Reabra a ordem."));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "orders/items/ItemRegras.h"
 
+#include <QCoreApplication>
 #include <map>
 #include <tuple>
 
@@ -9,12 +10,15 @@ using db::Rounding;
 
 QString DescricaoSituacaoItem(const QString& s) {
     const QString c = s.isEmpty() ? SituacaoItem::Ok : s;
-    if (c == SituacaoItem::Ok) return QStringLiteral("Ok");
-    if (c == SituacaoItem::Liberado) return QStringLiteral("Liberado");
-    if (c == SituacaoItem::AgLiberacao) return QStringLiteral("Ag. Liberação");
-    if (c == SituacaoItem::PrecoOk) return QStringLiteral("Preço Ok");
-    if (c == SituacaoItem::DentroMargem) return QStringLiteral("Preço Dentro da Margem");
-    if (c == SituacaoItem::AcimaMargem) return QStringLiteral("Preço Acima da Margem");
+    if (c == SituacaoItem::Ok) return QCoreApplication::translate("ItemRegras", "Ok");
+    if (c == SituacaoItem::Liberado) return QCoreApplication::translate("ItemRegras", "Liberado");
+    if (c == SituacaoItem::AgLiberacao)
+        return QCoreApplication::translate("ItemRegras", "Ag. Liberação");
+    if (c == SituacaoItem::PrecoOk) return QCoreApplication::translate("ItemRegras", "Preço Ok");
+    if (c == SituacaoItem::DentroMargem)
+        return QCoreApplication::translate("ItemRegras", "Preço Dentro da Margem");
+    if (c == SituacaoItem::AcimaMargem)
+        return QCoreApplication::translate("ItemRegras", "Preço Acima da Margem");
     return {};
 }
 
@@ -39,15 +43,20 @@ ResultadoPreco ClassificaCota(bool metodoRigido, const QString& forma, const Dec
     const QString acimaDaCota = valor > cotaDaForma ? SituacaoItem::Liberado : SituacaoItem::Ok;
 
     if (metodoRigido) {
-        if (!cota) return {true, QStringLiteral("Não existe Cota para esta data! "), {}};
+        if (!cota)
+            return {true,
+                    QCoreApplication::translate("ItemRegras", "Não existe Cota para esta data! "),
+                    {}};
         if (aVista && valor > permitidoAVista)
             return {true,
-                    QStringLiteral("Valor ultrapassa a Cota! O Valor à Vista permitido é ") +
+                    QCoreApplication::translate(
+                        "ItemRegras", "Valor ultrapassa a Cota! O Valor à Vista permitido é ") +
                         FormataCota(permitidoAVista),
                     {}};
         if (forma == FormaAPrazo && valor > permitidoAPrazo)
             return {true,
-                    QStringLiteral("Valor ultrapassa a Cota! O Valor à Prazo permitido é ") +
+                    QCoreApplication::translate(
+                        "ItemRegras", "Valor ultrapassa a Cota! O Valor à Prazo permitido é ") +
                         FormataCota(permitidoAPrazo),
                     {}};
         return {false, {}, acimaDaCota};
@@ -127,7 +136,8 @@ bool UtilizaAliquotaEspecie(const QString& metodo, const QString& tipo) {
 }
 
 QString MsgAliquotaComissaoNaoCadastrada(int idTipoComissao) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ItemRegras",
                "Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique "
                "as Espécies informadas nos itens no Tipo de Comissão [") +
            QString::number(idTipoComissao) + u']';
@@ -150,19 +160,23 @@ ResultadoLote ValidaCotaLiberacaoPrecoLote(
         return ResultadoLote{true, true, std::move(msg), SituacaoItem::AgLiberacao};
     };
     if (avista == 0 && aprazo == 0)
-        return recusa(QStringLiteral(
+        return recusa(QCoreApplication::translate(
+            "ItemRegras",
             "É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!"));
     const bool aVista = avista == 1;
     for (const auto& l : linhas) {
         Decimal cotaAVista, cotaAPrazo;
         if (p.validarCotaOc == 1) {
             auto c = cota(l.idEspecieGado);
-            if (!c) return recusa(QStringLiteral("Não Existe Cota Cadastrada para esta Data!"));
+            if (!c)
+                return recusa(QCoreApplication::translate(
+                    "ItemRegras", "Não Existe Cota Cadastrada para esta Data!"));
             cotaAVista = c->avista;
             cotaAPrazo = c->aprazo;
             const Decimal& daForma = aVista ? cotaAVista : cotaAPrazo;
             if (l.valorUnitarioOriginal > daForma)
-                return recusa(QStringLiteral("O Valor Negociado Ultrapassa o valor da cota ") +
+                return recusa(QCoreApplication::translate(
+                                  "ItemRegras", "O Valor Negociado Ultrapassa o valor da cota ") +
                               FormataCota(daForma) + QStringLiteral(" !"));
         }
         const auto liberado = liberacao(l, aVista ? FormaAVista : FormaAPrazo);
@@ -170,15 +184,18 @@ ResultadoLote ValidaCotaLiberacaoPrecoLote(
         const Decimal& c = l.unitarioCalculado;
         const Decimal cotaDaForma = aVista ? cotaAVista : cotaAPrazo;
         if (v > cotaDaForma && c < v && !liberado)
-            return recusa(
-                QStringLiteral("É Necessário Fazer a Liberação de Preço para este Lote!"));
+            return recusa(QCoreApplication::translate(
+                "ItemRegras", "É Necessário Fazer a Liberação de Preço para este Lote!"));
         const Decimal permitido = liberado ? *liberado : cotaDaForma;
         if (v > permitido && c < v)
-            return recusa((aVista ? QStringLiteral("Valor ultrapassa a Liberação de Preço! O "
-                                                   "Valor à Vista permitido é ")
-                                  : QStringLiteral("Valor ultrapassa a Liberação de Preço! O "
-                                                   "Valor à Prazo permitido é ")) +
-                          FormataCota(permitido));
+            return recusa(
+                (aVista ? QCoreApplication::translate("ItemRegras",
+                                                      "Valor ultrapassa a Liberação de Preço! O "
+                                                      "Valor à Vista permitido é ")
+                        : QCoreApplication::translate("ItemRegras",
+                                                      "Valor ultrapassa a Liberação de Preço! O "
+                                                      "Valor à Prazo permitido é ")) +
+                FormataCota(permitido));
     }
     return {true, false, {}, SituacaoItem::Liberado};
 }

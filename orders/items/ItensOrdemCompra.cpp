@@ -6,6 +6,7 @@
 #include "orders/items/CotaSql.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -142,7 +143,8 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
         QStringLiteral("DELETE FROM korva_pec.item_ordem_compra_gado"),
         QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO"),
         QStringLiteral("   AND ") + db::RowVersionCondition()};
-    Upd_Item_Ordem_Compra.StaleMessage = MsgRegistroAlterado(QStringLiteral("este item"));
+    Upd_Item_Ordem_Compra.StaleMessage =
+        MsgRegistroAlterado(QCoreApplication::translate("ItensOrdemCompra", "este item"));
     Q_Item_Ordem_Compra_Gado.AfterOpen.add([this](db::Dataset&) { AfterOpen(); });
     Q_Item_Ordem_Compra_Gado.AfterInsert.add([this](db::Dataset&) { AfterInsert(); });
     Q_Item_Ordem_Compra_Gado.BeforePost.add([this](db::Dataset&) { BeforePost(); });
@@ -162,8 +164,8 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
                        ":VALOR_NEGOCIADO"),
         QStringLiteral(" WHERE id_preco_originacao_item_oc = :OLD_ID_PRECO_ORIGINACAO_ITEM_OC"),
         QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
-    UpdateSQLNegociacaoEspecie.StaleMessage =
-        MsgRegistroAlterado(QStringLiteral("este preço negociado"));
+    UpdateSQLNegociacaoEspecie.StaleMessage = MsgRegistroAlterado(
+        QCoreApplication::translate("ItensOrdemCompra", "este preço negociado"));
     QNegociacaoEspecie.AfterOpen.add([](db::Dataset& ds) {
         for (const char* f : {"VALOR_TABELA", "VALOR_NEGOCIADO", "VALOR_MARGEM_NEGOCIACAO"})
             ds.FieldByName(QString::fromLatin1(f)).DisplayFormat = QStringLiteral("##,###,##0.00");
@@ -262,12 +264,30 @@ struct Obrigatorio {
     int casas;  // decimals the column keeps
 };
 const Obrigatorio kObrigatorios[] = {
-    {"CODIGO_RACA", "ATENÇÃO: Raça não informada! ", -1},
-    {"Código", "ATENÇÃO: Espécie não informada! ", 0},
-    {"Quantidade", "ATENÇÃO: Quantidade não informada! ", 0},
-    {"Média de Peso", "ATENÇÃO: Média de peso não informada! ", 4},
-    {"Valor Arroba", "ATENÇÃO: Valor unitário não informado! ", 4},
+    {"CODIGO_RACA", QT_TRANSLATE_NOOP("ItensOrdemCompra", "ATENÇÃO: Raça não informada! "), -1},
+    {"Código", QT_TRANSLATE_NOOP("ItensOrdemCompra", "ATENÇÃO: Espécie não informada! "), 0},
+    {"Quantidade", QT_TRANSLATE_NOOP("ItensOrdemCompra", "ATENÇÃO: Quantidade não informada! "), 0},
+    {"Média de Peso",
+     QT_TRANSLATE_NOOP("ItensOrdemCompra", "ATENÇÃO: Média de peso não informada! "), 4},
+    {"Valor Arroba",
+     QT_TRANSLATE_NOOP("ItensOrdemCompra", "ATENÇÃO: Valor unitário não informado! "), 4},
 };
+
+// The values the item's checks name, by field: the field's name is the Portuguese source of
+// the name the message shows in the module's language.
+const char* const kNomesDosCampos[] = {
+    QT_TRANSLATE_NOOP("ItensOrdemCompra", "Código"),
+    QT_TRANSLATE_NOOP("ItensOrdemCompra", "Quantidade"),
+    QT_TRANSLATE_NOOP("ItensOrdemCompra", "Média de Peso"),
+    QT_TRANSLATE_NOOP("ItensOrdemCompra", "Valor Arroba"),
+};
+
+QString nomeDoCampo(const QString& campo) {
+    for (const char* nome : kNomesDosCampos)
+        if (campo == QString::fromUtf8(nome))
+            return QCoreApplication::translate("ItensOrdemCompra", nome);
+    return campo;
+}
 }  // namespace
 
 bool ItensOrdemCompra::AtualizaComissaoAssessor(bool mudouAssessor) {
@@ -305,14 +325,18 @@ void ItensOrdemCompra::BeforePost() {
 
     for (const auto& o : kObrigatorios) {
         const Field& f = q.FieldByName(QString::fromUtf8(o.campo));
-        if (f.AsString().trimmed().isEmpty()) RecusaItem(QString::fromUtf8(o.mensagem));
+        if (f.AsString().trimmed().isEmpty())
+            RecusaItem(QCoreApplication::translate("ItensOrdemCompra", o.mensagem));
         if (o.casas < 0) continue;
         const auto v = Decimal::fromField(f);
         if (v->isNegative())
-            RecusaItem(QStringLiteral("ATENÇÃO: %1 não pode ser negativo! ").arg(f.FieldName()));
+            RecusaItem(QCoreApplication::translate("ItensOrdemCompra",
+                                                   "ATENÇÃO: %1 não pode ser negativo! ")
+                           .arg(nomeDoCampo(f.FieldName())));
         if (v->normalized().scale() > o.casas)
-            RecusaItem(QStringLiteral("ATENÇÃO: %1 aceita no máximo %2 casas decimais! ")
-                           .arg(f.FieldName())
+            RecusaItem(QCoreApplication::translate(
+                           "ItensOrdemCompra", "ATENÇÃO: %1 aceita no máximo %2 casas decimais! ")
+                           .arg(nomeDoCampo(f.FieldName()))
                            .arg(o.casas));
     }
     ValidaBloqueio();
@@ -322,13 +346,16 @@ void ItensOrdemCompra::BeforePost() {
     Consulta raca(m_db, QStringLiteral("SELECT id_raca FROM korva_pec.raca"
                                        " WHERE codigo_raca = CAST(:codigo AS varchar)"));
     Query& qr = raca.p("codigo", q.FieldByName("CODIGO_RACA").AsString().trimmed()).abre();
-    if (qr.IsEmpty()) RecusaItem(QStringLiteral("Atenção: Raça não cadastrada!"));
+    if (qr.IsEmpty())
+        RecusaItem(
+            QCoreApplication::translate("ItensOrdemCompra", "Atenção: Raça não cadastrada!"));
 
     const qint64 especie = q.FieldByName("Código").AsInteger();
     Consulta esp(m_db, QStringLiteral("SELECT descricao FROM korva_pec.especie_gado"
                                       " WHERE id_especie_gado = :especie"));
     if (esp.p("especie", especie).abre().IsEmpty())
-        RecusaItem(QStringLiteral("Atenção: Espécie não cadastrada!"));
+        RecusaItem(
+            QCoreApplication::translate("ItensOrdemCompra", "Atenção: Espécie não cadastrada!"));
 
     if (inserindo || mudou(q.FieldByName("Código"))) {
         // Stored rows of the species count unless the window holds them (it checks those
@@ -354,8 +381,10 @@ void ItensOrdemCompra::BeforePost() {
             q.withRow(r, [&] { outraLinha = q.FieldByName("Código").AsInteger() == especie; });
         }
         if (qd.FieldByName("N").AsInteger() > 0 || outraLinha)
-            RecusaItem(QStringLiteral("Atenção: A espécie informada já foi cadastrada para esta "
-                                      "ordem de compra."),
+            RecusaItem(QCoreApplication::translate(
+                           "ItensOrdemCompra",
+                           "Atenção: A espécie informada já foi cadastrada para esta "
+                           "ordem de compra."),
                        true);
     }
 
@@ -373,8 +402,9 @@ void ItensOrdemCompra::BeforePost() {
 
     if (justificativaVisivel && !liberandoFaturamento &&
         q.FieldByName("JUSTIFICATIVA").AsString().trimmed().isEmpty())
-        RecusaItem(
-            QStringLiteral("É necessário informar uma Justificativa para a inclusão do item!"));
+        RecusaItem(QCoreApplication::translate(
+            "ItensOrdemCompra",
+            "É necessário informar uma Justificativa para a inclusão do item!"));
 
     // Classifications without a company serve every company.
     Consulta cls(m_db,
@@ -382,8 +412,9 @@ void ItensOrdemCompra::BeforePost() {
                                 " WHERE id_especie_gado = :especie"
                                 "   AND (codigo_empresa = :empresa OR codigo_empresa IS NULL)"));
     if (cls.p("especie", especie).p("empresa", qint64(m_ordem.codigoEmpresa)).abre().IsEmpty())
-        RecusaItem(
-            QStringLiteral("Atenção! Não existe classificação pesagem para a Espécie Informada!"));
+        RecusaItem(QCoreApplication::translate(
+            "ItensOrdemCompra",
+            "Atenção! Não existe classificação pesagem para a Espécie Informada!"));
 
     if (comissao.utiliza == 1 && q.FieldByName("ALIQUOTA_COMISSAO").IsNull())
         db::setField(q.FieldByName("ALIQUOTA_COMISSAO"),
@@ -403,9 +434,10 @@ void ItensOrdemCompra::ValidaBloqueio() {
         const auto velho =
             antigo.isNull() ? std::nullopt : Decimal::parse(antigo.toString().toStdString());
         if (novo && velho && *novo == *velho) continue;
-        RecusaItem(
-            QStringLiteral("Atenção! Item bloqueado: somente Quantidade, Valor Unitário, "
-                           "Forma de Pagamento e Justificativa podem ser alterados."));
+        RecusaItem(QCoreApplication::translate(
+            "ItensOrdemCompra",
+            "Atenção! Item bloqueado: somente Quantidade, Valor Unitário, "
+            "Forma de Pagamento e Justificativa podem ser alterados."));
     }
 }
 
@@ -462,9 +494,11 @@ void ItensOrdemCompra::ValidaPreco() {
                         .p("id_especie_gado", especie)
                         .abre();
         if (qt.IsEmpty())
-            RecusaItem(QStringLiteral("Atenção! Espécie ") + QString::number(especie) + u'-' +
+            RecusaItem(QCoreApplication::translate("ItensOrdemCompra", "Atenção! Espécie ") +
+                       QString::number(especie) + u'-' +
                        q.FieldByName("Espécie do Gado").AsString() +
-                       QStringLiteral(" não localizada na Tabela de Preço Originação ") +
+                       QCoreApplication::translate(
+                           "ItensOrdemCompra", " não localizada na Tabela de Preço Originação ") +
                        QString::number(m_ordem.idPrecoOriginacao) + QStringLiteral(" - ") +
                        m_ordem.descricaoPrecoOriginacao);
         situacao.SetAsString(ClassificaPrecoTabela(
@@ -472,7 +506,8 @@ void ItensOrdemCompra::ValidaPreco() {
             Decimal::fromFieldOr0(qt.FieldByName("VALOR_MARGEM_NEGOCIACAO"))));
     } else if (m_par.informarPrecoTabelaOc == 1) {
         if (!QNegociacaoEspecie.Active() || !QNegociacaoEspecie.Locate("ID_ESPECIE_GADO", especie))
-            RecusaItem(QStringLiteral("Atenção! Espécie não informada em \"Preços Negociados\""));
+            RecusaItem(QCoreApplication::translate(
+                "ItensOrdemCompra", "Atenção! Espécie não informada em \"Preços Negociados\""));
         situacao.SetAsString(ClassificaPrecoTabela(
             valor, Decimal::fromFieldOr0(QNegociacaoEspecie.FieldByName("VALOR_TABELA")),
             Decimal::fromFieldOr0(QNegociacaoEspecie.FieldByName("VALOR_MARGEM_NEGOCIACAO"))));
@@ -656,8 +691,10 @@ void ItensOrdemCompra::ValidaTotais() const {
         if (atual.pesoMedio.abs() > maior) maior = atual.pesoMedio.abs(), campo = "Média de Peso";
         if (atual.valorArroba.abs() > maior) campo = "Valor Arroba";
     }
-    RecusaItem(QStringLiteral("ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! ")
-                   .arg(QString::fromUtf8(campo)));
+    RecusaItem(
+        QCoreApplication::translate(
+            "ItensOrdemCompra", "ATENÇÃO: %1 grande demais: o total da ordem passaria do limite! ")
+            .arg(nomeDoCampo(QString::fromUtf8(campo))));
 }
 
 TotaisOrdem ItensOrdemCompra::Totais(const ItemTotal* atual) const {

@@ -7,6 +7,7 @@
 #include "platform/ui/Guard.h"
 #include "ui_OrdemCompraDetalheInsereTabelaDesconto.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace korva::orders {
@@ -118,8 +119,9 @@ void TF_OrdemCompraDetalheInsereTabelaDesconto::Pesquisa(CampoFiltro& f) {
     QString sql = f.pesquisa;
     if (f.edit == ui->nedtClassificacao) {
         if (ui->nedtEspecie->text().trimmed().isEmpty()) {
-            ui::MessageDlg(QStringLiteral("É necessário informar a Espécie Gado!"), ui::mtWarning,
-                           ui::mbOK);
+            ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraDetalheInsereTabelaDesconto",
+                                                       "É necessário informar a Espécie Gado!"),
+                           ui::mtWarning, ui::mbOK);
             ui->nedtEspecie->setFocus();
             return;
         }
@@ -152,13 +154,16 @@ void TF_OrdemCompraDetalheInsereTabelaDesconto::btnConfirmaClick() {
     const FiltroTabelaDesconto filtro = Filtro();
     const int n = ContaTabelaDescontoFaltante(m_db, m_codigoEmpresa, m_idOrdem, filtro);
     if (n == 0) {
-        ui::MessageDlg(QStringLiteral("Não existem registros a serem gerado(s)."), ui::mtWarning,
-                       ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraDetalheInsereTabelaDesconto",
+                                                   "Não existem registros a serem gerado(s)."),
+                       ui::mtWarning, ui::mbOK);
         return;
     }
-    if (ui::MessageDlg(
-            QStringLiteral("Existem %1 registro(s) a ser(em) gerados. Deseja continuar?").arg(n),
-            ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    if (ui::MessageDlg(QCoreApplication::translate(
+                           "TF_OrdemCompraDetalheInsereTabelaDesconto",
+                           "Existem %1 registro(s) a ser(em) gerados. Deseja continuar?")
+                           .arg(n),
+                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return;
     ui->ProgressBar1->setRange(0, n);
     const int copiados = CopiaTabelaDesconto(m_db, m_codigoEmpresa, m_idOrdem, filtro);

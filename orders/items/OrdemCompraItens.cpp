@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "ui_TCF_OrdemCompraItens.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -129,9 +130,11 @@ void TF_OrdemCompraItens::DBEdit1Exit() {
         QStringLiteral("id_especie_gado"), {}, codigo.AsInteger());
     const QString descricao = especie ? especie->Valor(QStringLiteral("descricao")) : QString();
     if (!especie || especie->Valor(QStringLiteral("ativo")) == u"0") {
-        ui::MessageDlg(QStringLiteral("Atenção! Esta espécie ") + descricao +
-                           QStringLiteral(" está inativado no sistema!"),
-                       ui::mtInformation, ui::mbOK);
+        ui::MessageDlg(
+            QCoreApplication::translate("TF_OrdemCompraItens", "Atenção! Esta espécie ") +
+                descricao +
+                QCoreApplication::translate("TF_OrdemCompraItens", " está inativado no sistema!"),
+            ui::mtInformation, ui::mbOK);
         q.FieldByName("Espécie do Gado").Clear();
         if (ui->DBEdit1->CanFocus()) ui->DBEdit1->SetFocus();
         db::abortSilently();
@@ -147,7 +150,8 @@ void TF_OrdemCompraItens::DBEdit1Exit() {
     if (par.validarCotaOc == 2 && par.informarPrecoTabelaOc == 1) {
         auto& neg = m_itens.QNegociacaoEspecie;
         if (!neg.Active() || !neg.Locate(QStringLiteral("ID_ESPECIE_GADO"), codigo.AsInteger()))
-            RecusaItem(QStringLiteral("Atenção! Espécie não informada em \"Preços Negociados\""));
+            RecusaItem(QCoreApplication::translate(
+                "TF_OrdemCompraItens", "Atenção! Espécie não informada em \"Preços Negociados\""));
         q.FieldByName("Valor Arroba").SetValue(neg.FieldByName("VALOR_NEGOCIADO").Value());
     }
 }

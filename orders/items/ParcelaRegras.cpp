@@ -1,17 +1,25 @@
 #include "orders/items/ParcelaRegras.h"
 
+#include "orders/ValoresTraduzidos.h"
+#include "platform/db/TextoTraduzivel.h"
+
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace {
 const Decimal kCem = Decimal::fromInt(100);
-const QString kMsgUltrapassa = QStringLiteral("Soma do Percentual não deve ultrapassar 100%");
+constexpr TextoTraduzivel kMsgUltrapassa{
+    "ParcelaRegras",
+    QT_TRANSLATE_NOOP("ParcelaRegras", "Soma do Percentual não deve ultrapassar 100%")};
 }  // namespace
 
 QString ValidaPercentualParcela(const std::optional<Decimal>& percentual,
                                 const Decimal& somaGravada,
                                 const std::optional<Decimal>& gravadoDaLinha) {
     if (!percentual || *percentual <= Decimal())
-        return QStringLiteral("Atenção, Percentual é um campo necessário");
+        return QCoreApplication::translate("ParcelaRegras",
+                                           "Atenção, Percentual é um campo necessário");
     if (*percentual > kCem) return kMsgUltrapassa;
     const Decimal soma = somaGravada - gravadoDaLinha.value_or(Decimal()) + *percentual;
     if (soma > kCem) return kMsgUltrapassa;
@@ -24,23 +32,29 @@ PercentualDigitado LePercentualDigitado(const QString& texto) {
     auto v = Decimal::parseLocal(texto, &erro);
     if (!v) return {std::nullopt, erro};
     if (v->isNegative())
-        return {std::nullopt, QStringLiteral("Atenção, Percentual é um campo necessário")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "ParcelaRegras", "Atenção, Percentual é um campo necessário")};
     if (v->normalized().scale() > kEscalaPercentual)
-        return {std::nullopt, QStringLiteral("Percentual com mais de %1 casas decimais: \"%2\"")
-                                  .arg(kEscalaPercentual)
-                                  .arg(texto.trimmed())};
+        return {std::nullopt,
+                QCoreApplication::translate("ParcelaRegras",
+                                            "Percentual com mais de %1 casas decimais: \"%2\"")
+                    .arg(kEscalaPercentual)
+                    .arg(texto.trimmed())};
     return {v, {}};
 }
 
 QString ValidaSomaPercentuais(const std::vector<Decimal>& percentuais) {
     if (percentuais.empty())
-        return QStringLiteral("É necessário cadastrar as Formas de Pagamento! ");
+        return QCoreApplication::translate("ParcelaRegras",
+                                           "É necessário cadastrar as Formas de Pagamento! ");
     Decimal soma;
     for (const auto& p : percentuais) soma += p;
     if (soma < kCem)
-        return QStringLiteral("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! ");
+        return QCoreApplication::translate(
+            "ParcelaRegras", "A soma dos Percentuais das Formas de Pagamento não atingiu 100%! ");
     if (soma > kCem)
-        return QStringLiteral("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! ");
+        return QCoreApplication::translate(
+            "ParcelaRegras", "A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! ");
     return {};
 }
 
@@ -71,16 +85,21 @@ QString StatusCaixa(const Decimal& valorParcela, const Decimal& caixaDisponivel)
     return caixaDisponivel >= valorParcela ? QStringLiteral("OK") : QStringLiteral("Excedido");
 }
 
+QString TextoStatusCaixa(const QString& status) {
+    return ValorTraduzido(
+        status, "ParcelaRegras",
+        {QT_TRANSLATE_NOOP("ParcelaRegras", "OK"), QT_TRANSLATE_NOOP("ParcelaRegras", "Excedido")});
+}
+
 QString MsgParcelaExcedeCaixa(const QDate& data, int codigoEmpresa, const Decimal& valor,
                               const Decimal& caixa) {
-    return QStringLiteral(
-               "Não foi possível fechar a Ordem de Compra, porque o \"Valor da "
-               "Parcela\" com vencimento ") +
-           data.toString(QStringLiteral("dd/MM/yyyy")) +
-           QStringLiteral(" excedeu o \"Caixa Disponível\" para esta data na empresa ") +
-           QString::number(codigoEmpresa) + QStringLiteral("!\rValor Parcela: ") +
-           db::formatFixed(valor, 2) + QStringLiteral(", Caixa Disponível: ") +
-           db::formatFixed(caixa, 2);
+    return QCoreApplication::translate(
+               "ParcelaRegras",
+               "Não foi possível fechar a Ordem de Compra, porque o \"Valor da Parcela\" com "
+               "vencimento %1 excedeu o \"Caixa Disponível\" para esta data na empresa %2!\r"
+               "Valor Parcela: %3, Caixa Disponível: %4")
+        .arg(data.toString(QStringLiteral("dd/MM/yyyy")), QString::number(codigoEmpresa),
+             db::formatFixed(valor, 2), db::formatFixed(caixa, 2));
 }
 
 }  // namespace korva::orders

@@ -53,6 +53,8 @@ QDate VencimentoParcela(const std::optional<QDate>& dataAtual, int diasAnteriore
 
 // "OK" when the cash of the due date covers the value, else "Excedido".
 QString StatusCaixa(const Decimal& valorParcela, const Decimal& caixaDisponivel);
+// The status as the grid shows it, in the active language; any other text as it is.
+QString TextoStatusCaixa(const QString& status);
 
 // The refusal of an installment above the day's cash, with its date, company, value and the
 // available cash.

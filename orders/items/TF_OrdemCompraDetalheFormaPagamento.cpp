@@ -134,7 +134,8 @@ TF_OrdemCompraDetalheFormaPagamento::TF_OrdemCompraDetalheFormaPagamento(QWidget
         if (campo == u"Data") {
             const QDate d = Formas.Q_Forma_Pagamento.FieldByName(QStringLiteral("Data")).AsDate();
             if (d.isValid() && Formas.Ordem().dataAbate.isValid() && d < Formas.Ordem().dataAbate)
-                RecusaParcela(QStringLiteral(
+                RecusaParcela(QCoreApplication::translate(
+                    "TF_OrdemCompraDetalheFormaPagamento",
                     "A Data do Pagamento não pode ser menor do que a Data do Abate !"));
         }
     };

@@ -10,6 +10,8 @@
 #include "platform/ui/grid/CxGrid.h"
 #include "ui_TF_OrdemCompraDetalhePrecosNegociados.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace {
@@ -96,17 +98,21 @@ TF_OrdemCompraDetalhePrecosNegociados::TF_OrdemCompraDetalhePrecosNegociados(
     // A negotiated value can change only while the order has no item.
     neg.BeforePost.add(this, [this](db::Dataset&) {
         if (ExistemItensLancados()) {
-            ui::MessageDlg(QStringLiteral("Atenção! Não é possível alterar a negociação "
-                                          "existem itens lançados!"),
-                           ui::mtWarning, ui::mbOK);
+            ui::MessageDlg(
+                QCoreApplication::translate("TF_OrdemCompraDetalhePrecosNegociados",
+                                            "Atenção! Não é possível alterar a negociação "
+                                            "existem itens lançados!"),
+                ui::mtWarning, ui::mbOK);
             db::abortSilently();
         }
         const auto v =
             Decimal::fromField(m_itens.QNegociacaoEspecie.FieldByName("VALOR_NEGOCIADO"));
         if (!v || v->isNegative()) {
-            ui::MessageDlg(QStringLiteral("Atenção! Informe um valor negociado maior ou igual a "
-                                          "zero!"),
-                           ui::mtWarning, ui::mbOK);
+            ui::MessageDlg(
+                QCoreApplication::translate("TF_OrdemCompraDetalhePrecosNegociados",
+                                            "Atenção! Informe um valor negociado maior ou igual a "
+                                            "zero!"),
+                ui::mtWarning, ui::mbOK);
             db::abortSilently();
         }
     });
@@ -188,8 +194,9 @@ bool TF_OrdemCompraDetalhePrecosNegociados::FaltamPrecos() {
     auto& q = m_itens.QNegociacaoEspecie;
     if (!q.Active()) AbreNegociacao();
     if (!q.IsEmpty()) return false;
-    ui::MessageDlg(QStringLiteral("Atenção! Preços negociados não informados!"), ui::mtWarning,
-                   ui::mbOK);
+    ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompraDetalhePrecosNegociados",
+                                               "Atenção! Preços negociados não informados!"),
+                   ui::mtWarning, ui::mbOK);
     AbreTabela();
     if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
     return true;
@@ -223,9 +230,10 @@ void TF_OrdemCompraDetalhePrecosNegociados::DBEdit5Exit() {
         (atual.isNull() || atual.toString() == m_prazoAoEntrar.toString()))
         return;
     if (!dias.IsNull() && dias.AsInteger() <= 0) {
-        ui::MessageDlg(
-            QStringLiteral("Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia "),
-            ui::mtWarning, ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate(
+                           "TF_OrdemCompraDetalhePrecosNegociados",
+                           "Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia "),
+                       ui::mtWarning, ui::mbOK);
         dias.Clear();
         return;
     }

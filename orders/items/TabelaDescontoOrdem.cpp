@@ -6,6 +6,8 @@
 #include "platform/db/Decimal.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 using db::Decimal;
@@ -85,8 +87,8 @@ TabelaDescontoDaOrdem::TabelaDescontoDaOrdem(db::Database& db, qint64 idOrdem)
                        "data_alteracao = localtimestamp(0), usuario_alteracao = current_user"),
         QStringLiteral(" WHERE id_oc_tabela_desconto = :OLD_ID_OC_TABELA_DESCONTO"),
         QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
-    UPD_TabelaDesconto.StaleMessage =
-        MsgRegistroAlterado(QStringLiteral("este percentual de desconto"));
+    UPD_TabelaDesconto.StaleMessage = MsgRegistroAlterado(
+        QCoreApplication::translate("TabelaDescontoOrdem", "este percentual de desconto"));
     q.AfterOpen.add([](db::Dataset& ds) {
         ds.FieldByName("PERCENTUAL_DESCONTO").DisplayFormat = QStringLiteral("##,###,##0.00");
         ds.FieldByName("PESO_INICIAL").DisplayFormat = QStringLiteral("##,###,##0.000");
@@ -98,11 +100,13 @@ TabelaDescontoDaOrdem::TabelaDescontoDaOrdem(db::Database& db, qint64 idOrdem)
         const auto v = Decimal::fromField(f);
         QString erro;
         if (!v)
-            erro = QStringLiteral("Informe o % Desconto!");
+            erro = QCoreApplication::translate("TabelaDescontoOrdem", "Informe o % Desconto!");
         else if (v->isNegative() || *v > Decimal(100))
-            erro = QStringLiteral("O % Desconto deve estar entre 0 e 100!");
+            erro = QCoreApplication::translate("TabelaDescontoOrdem",
+                                               "O % Desconto deve estar entre 0 e 100!");
         else if (v->normalized().scale() > 4)
-            erro = QStringLiteral("O % Desconto aceita no máximo 4 casas decimais!");
+            erro = QCoreApplication::translate("TabelaDescontoOrdem",
+                                               "O % Desconto aceita no máximo 4 casas decimais!");
         if (erro.isEmpty()) return;
         ui::MessageDlg(erro, ui::mtWarning, ui::mbOK);
         db::abortSilently();

@@ -6,10 +6,12 @@
 #include "orders/list/OrdemCompraRegras.h"
 #include "orders/list/OrdemCompraSql.h"
 #include "orders/Situacao.h"
+#include "orders/ValoresTraduzidos.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -187,6 +189,7 @@ void TF_OrdemCompra::montaLayout() {
 void TF_OrdemCompra::FormLanguageChanged() {
     TF_EntryGrid5::FormLanguageChanged();
     MainTableAfterScroll();  // the hints and the forecast caption follow the row
+    atualizaCalendario();    // the orders' texts on the calendar too
     DBPlanner2->viewport()->update();
 }
 
@@ -306,7 +309,8 @@ void TF_OrdemCompra::DBPeriodSource1FieldsToItem(CalendarItem& Item) {
     Item.key = t.FieldByName(kNumero).AsInteger();
     Item.day = t.FieldByName(kDataAbate).AsDate();
     Item.position = int(t.FieldByName(QStringLiteral("CAMPO_RESOURCE")).AsInteger());
-    Item.html = t.FieldByName(QStringLiteral("NUMERO_DESCRICAO_OC")).AsString();
+    Item.html =
+        TextoCalendarioTraduzido(t.FieldByName(QStringLiteral("NUMERO_DESCRICAO_OC")).AsString());
     Item.fontColor = situacao::Cor(t.FieldByName(QStringLiteral("SITUACAO")).AsString());
     const bool previsao =
         Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty() &&
@@ -380,6 +384,13 @@ void TF_OrdemCompra::MainTableAfterInsert() {
 void TF_OrdemCompra::MainTableAfterOpen() {
     TF_EntryGrid5::MainTableAfterOpen();
     desativaComandosFuturos();
+    if (db::Field* f = MainTable->FindField(QStringLiteral("PREVIDENCIA")))
+        f->OnGetText = [](const db::Field& f, bool) { return TextoPrevidencia(f.AsString()); };
+    if (db::Field* f = MainTable->FindField(QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO")))
+        ValoresTraduzidos(*f, "TF_OrdemCompra",
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Aceita"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Recusada"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Pendente")});
     auto mascara = [this](std::initializer_list<const char*> campos, const QString& m) {
         for (const char* c : campos)
             if (db::Field* f = MainTable->FindField(QString::fromUtf8(c))) f->DisplayFormat = m;
@@ -515,20 +526,28 @@ bool TF_OrdemCompra::VerificaSituacao(bool validar_recebimento) {
         q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("MODIFICAO_OC")).AsInteger();
     const bool inclui = habilitaBotaoInclui ? habilitaBotaoInclui() : false;
     auto recusa = [](const char* texto) {
-        ui::MessageBox(QString::fromUtf8(texto), ui::kAtencao, ui::MB_OK | ui::MB_ICONWARNING);
+        ui::MessageBox(QCoreApplication::translate("TF_OrdemCompra", texto), ui::kAtencao,
+                       ui::MB_OK | ui::MB_ICONWARNING);
         return false;
     };
     if (modificacao > 0) return true;
     if (atual == situacao::Aprovada && !inclui)
-        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!");
+        return recusa(QT_TRANSLATE_NOOP(
+            "TF_OrdemCompra",
+            "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!"));
     if (atual == situacao::Cancelada)
-        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!");
+        return recusa(QT_TRANSLATE_NOOP(
+            "TF_OrdemCompra",
+            "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!"));
     if (atual == situacao::Calculada)
-        return recusa("ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!");
+        return recusa(QT_TRANSLATE_NOOP(
+            "TF_OrdemCompra",
+            "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!"));
     if (atual == situacao::Recebida && validar_recebimento && !inclui)
-        return recusa(
+        return recusa(QT_TRANSLATE_NOOP(
+            "TF_OrdemCompra",
             "ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já "
-            "foi recebida!");
+            "foi recebida!"));
     return true;
 }
 

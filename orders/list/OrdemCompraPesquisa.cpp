@@ -175,9 +175,13 @@ bool TF_OrdemCompraPesquisa::validaEntidade(frame::TNumEdit* campo, ui::Label* n
     rel.Open();
     if (!rel.IsEmpty()) return true;
     const bool eAssessor = QLatin1String(tipo) == QLatin1String("ASSESSOR");
-    ui::MessageDlg(eAssessor ? QStringLiteral("O Código selecionado não é um assessor válido! ")
-                             : QStringLiteral("O Código selecionado não é um pecuarista válido! "),
-                   ui::mtWarning, ui::mbOK);
+    ui::MessageDlg(
+        eAssessor
+            ? QCoreApplication::translate("TF_OrdemCompraPesquisa",
+                                          "O Código selecionado não é um assessor válido! ")
+            : QCoreApplication::translate("TF_OrdemCompraPesquisa",
+                                          "O Código selecionado não é um pecuarista válido! "),
+        ui::mtWarning, ui::mbOK);
     campo->SetValue(0);
     nomeLabel->SetCaption(QString());
     campo->setFocus();

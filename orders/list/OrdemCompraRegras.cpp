@@ -1,6 +1,7 @@
 #include "orders/list/OrdemCompraRegras.h"
 
 #include "orders/Situacao.h"
+#include "orders/ValoresTraduzidos.h"
 #include "platform/ui/Atalhos.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,51 @@ TextoBotao BotaoPrevisao(const QString& situacaoEscala) {
     return {
         texto(QT_TRANSLATE_NOOP("TF_OrdemCompra", "&Fechar Previsão Abate")),
         texto(QT_TRANSLATE_NOOP("TF_OrdemCompra", "Fechar previsão de Escala de Abate por linha"))};
+}
+
+QString TextoPrevidencia(const QString& descricao) {
+    return ValorTraduzido(descricao, texto.contexto(),
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Contribuinte Individual"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Segurado Especial"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Não Informado")});
+}
+
+QString TextoCalendarioTraduzido(const QString& calendario) {
+    // A label starts the text or a line, or follows a paragraph's tag; a band's word is a
+    // paragraph's whole text.
+    static const char* const rotulos[] = {
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "O.C: Nº "),
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "Pec: "),
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "Ass: "),
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "Cabeças: "),
+    };
+    static const char* const faixas[] = {
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "Liberado"),
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "Bloqueado"),
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "Em Análise"),
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "Não Solicitado"),
+        QT_TRANSLATE_NOOP("TF_OrdemCompra", "Mercado Futuro"),
+    };
+    QStringList linhas = calendario.split(QStringLiteral("\r\n"));
+    for (QString& l : linhas) {
+        for (const char* r : rotulos) {
+            const QString fonte = QString::fromUtf8(r);
+            if (l.startsWith(fonte)) {
+                l = texto(r) + l.mid(fonte.size());
+                break;
+            }
+            const int tag = l.indexOf(QStringLiteral(">") + fonte);
+            if (l.startsWith(u'<') && tag >= 0 && l.indexOf(u'>') == tag) {
+                l = l.left(tag + 1) + texto(r) + l.mid(tag + 1 + fonte.size());
+                break;
+            }
+        }
+        for (const char* f : faixas) {
+            const QString palavra = QStringLiteral(">") + QString::fromUtf8(f) + u'<';
+            if (l.contains(palavra)) l.replace(palavra, u'>' + texto(f) + u'<');
+        }
+    }
+    return linhas.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace korva::orders

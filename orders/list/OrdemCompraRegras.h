@@ -23,4 +23,15 @@ struct TextoBotao {
 };
 TextoBotao BotaoPrevisao(const QString& situacaoEscala);
 
+// The rancher's social-security kind as the list and the header show it: the stored
+// Portuguese description ("Contribuinte Individual", "Segurado Especial", "Não Informado") in
+// the active language; any other text as it is.
+QString TextoPrevidencia(const QString& descricao);
+
+// An order's text on the calendar, written in Portuguese by the list's statement (HTML) or
+// the order's save (plain lines), in the active language: its labels ("O.C: Nº ", "Pec: ",
+// "Ass: ", "Cabeças: ") and the words of its bands ("Liberado", "Mercado Futuro" …)
+// translated, the values left as they are.
+QString TextoCalendarioTraduzido(const QString& texto);
+
 }  // namespace korva::orders

@@ -1,13 +1,17 @@
 #pragma once
 // Statements of the purchase-order list window and its search dialog.
+#include "platform/db/TextoTraduzivel.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace korva::orders::sql {
 
-inline const QString kMsgAlteradaPorOutroProcesso = QStringLiteral(
-    "ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro "
-    "processo!");
+inline constexpr TextoTraduzivel kMsgAlteradaPorOutroProcesso{
+    "OrdemCompraSql",
+    QT_TRANSLATE_NOOP("OrdemCompraSql",
+                      "ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi "
+                      "atualizada por Outro processo!")};
 
 QStringList Lista();  // MainTable: the order rows, with the WHERE and ORDER BY markers
 QStringList Total();  // Q_TotalOrdemCompra: counts and totals with the list's parameters

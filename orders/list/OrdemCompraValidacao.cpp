@@ -5,6 +5,8 @@
 #include "orders/list/ValidacaoOrdemSql.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace {
@@ -71,9 +73,11 @@ bool TF_OrdemCompra::ValidaPropriedade(qint64 id_proprietario, qint64 id_proprie
     q.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsInteger(id_propriedade);
     q.Open();
     if (!q.IsEmpty()) return true;
-    ui::MessageDlg(QStringLiteral("ATENÇÃO! A proriedade rural informada não pertence a este "
-                                  "produtor."),
-                   ui::mtWarning, ui::mbOK);
+    ui::MessageDlg(
+        QCoreApplication::translate("TF_OrdemCompra",
+                                    "ATENÇÃO! A proriedade rural informada não pertence a este "
+                                    "produtor."),
+        ui::mtWarning, ui::mbOK);
     return false;
 }
 

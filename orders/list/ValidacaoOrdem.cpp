@@ -2,6 +2,7 @@
 
 #include "orders/Situacao.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace korva::orders {
@@ -27,10 +28,11 @@ const QString kProcedencia = QStringLiteral("DBEdt_Procedencia");
 
 Passo escalaFechada(Contexto& x) {
     if (x.f.existeEscalaFechada && (x.f.pecuaristaMudou || x.f.propriedadeMudou))
-        return recusa(
-            1, QStringLiteral("ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para "
-                              "essa Ordem de Compra, não será possivel alterar Pecuarista e "
-                              "Propriedade Rural."));
+        return recusa(1, QCoreApplication::translate(
+                             "ValidacaoOrdem",
+                             "ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para "
+                             "essa Ordem de Compra, não será possivel alterar Pecuarista e "
+                             "Propriedade Rural."));
     return {};
 }
 
@@ -39,21 +41,27 @@ Passo situacaoConcorrente(Contexto& x) {
     const QString armazenada =
         x.f.situacaoArmazenada.isEmpty() ? situacao::Pendente : x.f.situacaoArmazenada;
     if (armazenada != x.f.situacaoAntiga)
-        return recusa(2, QStringLiteral("ATENÇÃO! Operação Cancelada, a situação desta Ordem de "
-                                        "Compra foi atualizada por Outro processo!"));
+        return recusa(
+            2, QCoreApplication::translate("ValidacaoOrdem",
+                                           "ATENÇÃO! Operação Cancelada, a situação desta Ordem de "
+                                           "Compra foi atualizada por Outro processo!"));
     return {};
 }
 
 Passo pecuarista(Contexto& x) {
     if (!x.f.temPecuarista)
-        return recusa(3, QStringLiteral("ATENÇÃO! É necessário informar o Pecuarista!"),
+        return recusa(3,
+                      QCoreApplication::translate("ValidacaoOrdem",
+                                                  "ATENÇÃO! É necessário informar o Pecuarista!"),
                       TipoRecusa::Aviso, "DBEdit2");
     return {};
 }
 
 Passo propriedade(Contexto& x) {
     if (!x.f.temPropriedade)
-        return recusa(4, QStringLiteral("ATENÇÃO! É necessário informar a Propriedade Rural!"),
+        return recusa(4,
+                      QCoreApplication::translate(
+                          "ValidacaoOrdem", "ATENÇÃO! É necessário informar a Propriedade Rural!"),
                       TipoRecusa::Aviso, "DBEdit3");
     return {};
 }
@@ -62,12 +70,14 @@ Passo propriedade(Contexto& x) {
 Passo recebimentoOutroFornecedor(Contexto& x) {
     if (!x.editando() || !(x.f.pecuaristaMudou || x.f.propriedadeMudou)) return {};
     if (x.f.recebimentoDoPecuarista)
-        return recusa(5,
-                      QStringLiteral("Já existe Recebimento para essa Ordem de Compra !\r\nPara "
-                                     "alterar o Pecuarista e/ou Propriedade da Ordem de Compra, "
-                                     "desmarque primeiro o flag de Fornecedor diferente no "
-                                     "Recebimento!"),
-                      TipoRecusa::Caixa);
+        return recusa(
+            5,
+            QCoreApplication::translate("ValidacaoOrdem",
+                                        "Já existe Recebimento para essa Ordem de Compra !\r\nPara "
+                                        "alterar o Pecuarista e/ou Propriedade da Ordem de Compra, "
+                                        "desmarque primeiro o flag de Fornecedor diferente no "
+                                        "Recebimento!"),
+            TipoRecusa::Caixa);
     return {};
 }
 
@@ -78,14 +88,18 @@ Passo cadastroSefaz(Contexto& x) {
         x.c.consultaCnpj ? x.c.consultaCnpj(x.f.documento, x.f.uf, x.f.codigoEmpresa) : -1;
     x.r.statusSefaz = status;
     if (status == 1)
-        return recusa(6,
-                      QStringLiteral("ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, "
-                                     "verifique e tente novamente."),
-                      TipoRecusa::Aviso, "DBEdit2");
+        return recusa(
+            6,
+            QCoreApplication::translate("ValidacaoOrdem",
+                                        "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, "
+                                        "verifique e tente novamente."),
+            TipoRecusa::Aviso, "DBEdit2");
     if (status == -1)
-        return recusa(6, QStringLiteral("ATENÇÃO! Não foi possível verificar o status do CNPJ. "
-                                        "Algum problema de conexão ocorreu. Por favor, tente "
-                                        "novamente mais tarde."));
+        return recusa(
+            6, QCoreApplication::translate("ValidacaoOrdem",
+                                           "ATENÇÃO! Não foi possível verificar o status do CNPJ. "
+                                           "Algum problema de conexão ocorreu. Por favor, tente "
+                                           "novamente mais tarde."));
     return {};
 }
 
@@ -96,10 +110,11 @@ Passo recebimentosSeguemCabecalho(Contexto& x) {
     if (!chama(x.c.semAcerto)) return {};
     if (!chama(x.c.recebimentoComDonoAntigo) && !chama(x.c.existeNotaEntrada)) return {};
     const bool sim =
-        x.c.pergunta &&
-        x.c.pergunta(QStringLiteral("Será necessário atualizar o Pecuarista e/ou Propriedade em "
-                                    "todos os Recebimentos e Notas Fiscais desta Ordem de Compra. "
-                                    "Deseja continuar?"));
+        x.c.pergunta && x.c.pergunta(QCoreApplication::translate(
+                            "ValidacaoOrdem",
+                            "Será necessário atualizar o Pecuarista e/ou Propriedade em "
+                            "todos os Recebimentos e Notas Fiscais desta Ordem de Compra. "
+                            "Deseja continuar?"));
     if (!sim) return recusa(7, QString(), TipoRecusa::Silenciosa);
     x.r.efeitos.reescreveRecebimentos = true;
     return {};
@@ -107,14 +122,18 @@ Passo recebimentosSeguemCabecalho(Contexto& x) {
 
 Passo propriedadeDoPecuarista(Contexto& x) {
     if (x.f.idProprietario != 0 && x.f.idPropriedade != 0 && !x.f.propriedadeDoProprietario)
-        return recusa(8, QStringLiteral("ATENÇÃO! A proriedade rural informada não pertence a "
-                                        "este produtor."));
+        return recusa(
+            8, QCoreApplication::translate("ValidacaoOrdem",
+                                           "ATENÇÃO! A proriedade rural informada não pertence a "
+                                           "este produtor."));
     return {};
 }
 
 Passo faturada(Contexto& x) {
     if (x.f.faturada)
-        return recusa(10, QStringLiteral("Operação não Permitida!\r\nOrdem de Compra Faturada!"));
+        return recusa(
+            10, QCoreApplication::translate(
+                    "ValidacaoOrdem", "Operação não Permitida!\r\nOrdem de Compra Faturada!"));
     return {};
 }
 
@@ -122,15 +141,19 @@ Passo validade(Contexto& x) {
     if (!x.editando() || !x.f.utilizaValidade || !x.f.janelaVisivel) return {};
     // An empty validity date is the zero date, earlier than any slaughter.
     if (!x.f.dataValidade || *x.f.dataValidade < x.f.dataAbate)
-        return recusa(11, QStringLiteral("Operação não Permitida!\r\nA Data do Abate não poderá "
-                                         "ser maior que a Data de Validade da Ordem de Compra!"));
+        return recusa(11, QCoreApplication::translate(
+                              "ValidacaoOrdem",
+                              "Operação não Permitida!\r\nA Data do Abate não poderá "
+                              "ser maior que a Data de Validade da Ordem de Compra!"));
     return {};
 }
 
 Passo bloqueio(Contexto& x) {
     auto caixa = [](const BloqueioPropriedade& b) {
         return recusa(12,
-                      QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") + b.motivo,
+                      QCoreApplication::translate(
+                          "ValidacaoOrdem", "Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+                          b.motivo,
                       TipoRecusa::Caixa);
     };
     if (x.f.bloqueio.bloqueada) return caixa(x.f.bloqueio);
@@ -160,17 +183,21 @@ Passo textoCalendario(Contexto& x) {
 
 Passo cadastroAmbiental(Contexto& x) {
     if (x.f.carNulo && x.f.validaCar)
-        return recusa(16, QStringLiteral("Não é possivel efetuar a compra para este pecuarista! "
-                                         "\r\nA propriedade rural não possui o Cadastro "
-                                         "Ambiental."));
+        return recusa(
+            16, QCoreApplication::translate("ValidacaoOrdem",
+                                            "Não é possivel efetuar a compra para este pecuarista! "
+                                            "\r\nA propriedade rural não possui o Cadastro "
+                                            "Ambiental."));
     return {};
 }
 
 Passo comprador(Contexto& x) {
     if (x.f.compradorNulo && x.f.informarComprador)
-        return recusa(17, QStringLiteral("Não é possivel efetuar a compra para este pecuarista! "
-                                         "\r\nA propriedade rural não possui o Comprador "
-                                         "Informado."));
+        return recusa(
+            17, QCoreApplication::translate("ValidacaoOrdem",
+                                            "Não é possivel efetuar a compra para este pecuarista! "
+                                            "\r\nA propriedade rural não possui o Comprador "
+                                            "Informado."));
     return {};
 }
 
@@ -180,25 +207,31 @@ QString empresa(const FatosOrdem& f) {
 
 Passo parametrosOrdem(Contexto& x) {
     if (!x.f.temParametroOrdem)
-        return recusa(18, QStringLiteral("Não existe parametros de Ordem de Compra de Gado "
-                                         "configurado para a empresa ") +
-                              empresa(x.f) + u'.');
+        return recusa(
+            18, QCoreApplication::translate("ValidacaoOrdem",
+                                            "Não existe parametros de Ordem de Compra de Gado "
+                                            "configurado para a empresa ") +
+                    empresa(x.f) + u'.');
     return {};
 }
 
 Passo parametrosCompra(Contexto& x) {
     if (!x.f.temParametros)
-        return recusa(19, QStringLiteral("Não existe parametros de Compra de Gado configurado "
-                                         "para a empresa ") +
-                              empresa(x.f) + u'.');
+        return recusa(
+            19, QCoreApplication::translate("ValidacaoOrdem",
+                                            "Não existe parametros de Compra de Gado configurado "
+                                            "para a empresa ") +
+                    empresa(x.f) + u'.');
     return {};
 }
 
 Passo estoqueTerceiro(Contexto& x) {
     if (!x.f.terceiroOk)
         return recusa(20,
-                      QStringLiteral("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de "
-                                     "Terceiro\" para o Pecuarista ") +
+                      QCoreApplication::translate(
+                          "ValidacaoOrdem",
+                          "É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de "
+                          "Terceiro\" para o Pecuarista ") +
                           x.f.codigoPecuarista + QStringLiteral(" - ") + x.f.nomePecuarista,
                       TipoRecusa::Aviso, "DBEdit2");
     return {};
@@ -206,39 +239,47 @@ Passo estoqueTerceiro(Contexto& x) {
 
 Passo rastreabilidade(Contexto& x) {
     if ((x.f.rastreado || x.f.utilizaRastreabilidade) && x.f.siglaNula)
-        return recusa(21,
-                      QStringLiteral("Atenção! O sistema está configurado para \"Utilizar "
-                                     "Rastreabilidade\", portanto é obrigatório informar a "
-                                     "procedência para todas as compras efetuadas, mesmo não "
-                                     "sendo animais Rastreados!"),
-                      TipoRecusa::Aviso, "DBEdt_Procedencia");
+        return recusa(
+            21,
+            QCoreApplication::translate("ValidacaoOrdem",
+                                        "Atenção! O sistema está configurado para \"Utilizar "
+                                        "Rastreabilidade\", portanto é obrigatório informar a "
+                                        "procedência para todas as compras efetuadas, mesmo não "
+                                        "sendo animais Rastreados!"),
+            TipoRecusa::Aviso, "DBEdt_Procedencia");
     return {};
 }
 
 Passo uniaoEuropeia(Contexto& x) {
     if (x.f.habilitadoUe && x.f.destinoVazio)
-        return recusa(22,
-                      QStringLiteral("A empresa da Ordem de Compra está com o parâmetro "
-                                     "\"Habilitado Exportação para União Européia\" marcado.\rÉ "
-                                     "obrigatório informar a PROCEDÊNCIA neste caso."),
-                      TipoRecusa::Aviso, "DBEdt_Procedencia");
+        return recusa(
+            22,
+            QCoreApplication::translate("ValidacaoOrdem",
+                                        "A empresa da Ordem de Compra está com o parâmetro "
+                                        "\"Habilitado Exportação para União Européia\" marcado.\rÉ "
+                                        "obrigatório informar a PROCEDÊNCIA neste caso."),
+            TipoRecusa::Aviso, "DBEdt_Procedencia");
     return {};
 }
 
 Passo assessorAtivo(Contexto& x) {
     if (x.f.assessorInformado && !x.f.assessorAtivo)
-        return recusa(23,
-                      QStringLiteral("Atenção! Esse Assessor Pecuário encontra-se inativado no "
-                                     "Sistema. Verificar o Cadastro de Entidades! "),
-                      TipoRecusa::Erro);
+        return recusa(
+            23,
+            QCoreApplication::translate("ValidacaoOrdem",
+                                        "Atenção! Esse Assessor Pecuário encontra-se inativado no "
+                                        "Sistema. Verificar o Cadastro de Entidades! "),
+            TipoRecusa::Erro);
     return {};
 }
 
 Passo pecuaristaAtivo(Contexto& x) {
     if (x.f.pecuaristaInformado && !x.f.pecuaristaAtivo)
         return recusa(24,
-                      QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
-                                     "Verificar o Cadastro de Entidades! "),
+                      QCoreApplication::translate(
+                          "ValidacaoOrdem",
+                          "Atenção! Esse Pecuarista encontra-se inativado no Sistema. "
+                          "Verificar o Cadastro de Entidades! "),
                       TipoRecusa::Erro);
     return {};
 }
@@ -248,10 +289,12 @@ Passo pecuaristaAtivo(Contexto& x) {
 Passo ValidaConferenciaAssinatura(Contexto& x) {
     if (!x.f.exigeConferencia || !(x.f.inserindo || x.f.destinoMudou)) return {};
     if (x.f.recebimentoSemConferencia)
-        return recusa(25, QStringLiteral("Atenção! Não é permitido informar a Procedência ") +
-                              x.f.sigla + QStringLiteral(" pois a Ordem de Compra ") + x.f.numero +
-                              QStringLiteral(" possui Recebimento sem Conferência de Assinatura "
-                                             "ou com a Documentação Recusada."));
+        return recusa(25, QCoreApplication::translate(
+                              "ValidacaoOrdem",
+                              "Atenção! Não é permitido informar a Procedência %1 pois a Ordem de "
+                              "Compra %2 possui Recebimento sem Conferência de Assinatura ou com "
+                              "a Documentação Recusada.")
+                              .arg(x.f.sigla, x.f.numero));
     return {};
 }
 
@@ -260,9 +303,11 @@ Passo tabelaPreco(Contexto& x) {
     if (x.f.inserindo) {
         if (!x.f.tabelaPreco)
             return recusa(26,
-                          QStringLiteral("Atenção! Não existe tabela de Preço vigente na data ") +
-                              x.f.dataFiltroPreco.toString(QStringLiteral("dd/MM/yyyy")) +
-                              QStringLiteral(". Por favor verifique!"),
+                          QCoreApplication::translate(
+                              "ValidacaoOrdem",
+                              "Atenção! Não existe tabela de Preço vigente na data %1. Por favor "
+                              "verifique!")
+                              .arg(x.f.dataFiltroPreco.toString(QStringLiteral("dd/MM/yyyy"))),
                           TipoRecusa::Erro);
         x.r.efeitos.idPrecoOriginacao = x.f.tabelaPreco;
     } else if (x.f.precoOriginacaoNulo && x.f.tabelaPreco) {
@@ -273,10 +318,12 @@ Passo tabelaPreco(Contexto& x) {
 
 Passo propriedadeRecebimento(Contexto& x) {
     if (x.f.idPropriedadeRecebimento == x.f.idPropriedade)
-        return recusa(27,
-                      QStringLiteral("Atenção! A Propriedade Rural do Recebimento não pode ser "
-                                     "igual a da Negociação. Por favor verifique!"),
-                      TipoRecusa::Erro);
+        return recusa(
+            27,
+            QCoreApplication::translate("ValidacaoOrdem",
+                                        "Atenção! A Propriedade Rural do Recebimento não pode ser "
+                                        "igual a da Negociação. Por favor verifique!"),
+            TipoRecusa::Erro);
     return {};
 }
 
@@ -356,8 +403,9 @@ QString TextoCalendario(const QString& numero, const QString& pecuarista, const 
 
 QString MensagemJanelaAbate(const QDate& abaixo, const QDate& acima) {
     const QString formato = QStringLiteral("dd/MM/yyyy");
-    return QStringLiteral("A Data do Abate deve estar entre: ") + abaixo.toString(formato) +
-           QStringLiteral(" A ") + acima.toString(formato);
+    return QCoreApplication::translate("ValidacaoOrdem",
+                                       "A Data do Abate deve estar entre: %1 A %2")
+        .arg(abaixo.toString(formato), acima.toString(formato));
 }
 
 }  // namespace korva::orders

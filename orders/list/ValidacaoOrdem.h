@@ -127,7 +127,8 @@ struct ResultadoValidacao {
 
 ResultadoValidacao ValidaOrdem(const FatosOrdem& f, const ConsultasOrdem& c);
 
-// The calendar's plain text of an order (shown until the list is read again).
+// The calendar's plain text of an order (shown until the list is read again), kept in
+// Portuguese like the list's own; the calendar shows it in the module's language.
 QString TextoCalendario(const QString& numero, const QString& pecuarista, const QString& assessor,
                         const QString& cabeca);
 

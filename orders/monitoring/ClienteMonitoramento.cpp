@@ -2,6 +2,8 @@
 
 #include "platform/db/Errors.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders::monitoramento {
 
 namespace {
@@ -17,7 +19,8 @@ void InstalaCliente(CriaCliente cria) {
 
 Obter NovoCliente() {
     if (!instalado())
-        throw db::Error(QStringLiteral("Serviço de monitoramento não disponível neste módulo!"));
+        throw db::Error(QCoreApplication::translate(
+            "ClienteMonitoramento", "Serviço de monitoramento não disponível neste módulo!"));
     return instalado()();
 }
 

@@ -5,10 +5,12 @@
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/TituloTraduzido.h"
+#include "orders/ValoresTraduzidos.h"
 #include "orders/detail/LeiturasAntecipadas.h"
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "platform/db/Errors.h"
+#include "platform/db/TextoTraduzivel.h"
 #include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
@@ -34,8 +36,11 @@ const ui::Traducao t("TF_OrdemCompraMonitoramento");
     QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Consultar Monitoramento")};
 
 const char* const kNumero = "Número Ordem Compra";
-const QString kSemCar = QStringLiteral(
-    "É Necessário informar o número do car, verifique o cadastro da propriedade rural!");
+constexpr TextoTraduzivel kSemCar{
+    "TF_OrdemCompraMonitoramento",
+    QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento",
+                      "É Necessário informar o número do car, verifique o cadastro da "
+                      "propriedade rural!")};
 
 void texto(db::Query& q, const char* campo, const QString& valor) {
     q.FieldByName(QString::fromLatin1(campo)).SetAsString(valor);
@@ -97,7 +102,8 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
     UpdateSQLOrdemCompraMonitoramento.ModifySQL = S::Altera();
     UpdateSQLOrdemCompraMonitoramento.DeleteSQL = S::Exclui();
     UpdateSQLOrdemCompraMonitoramento.StaleMessage =
-        MsgRegistroAlterado(QStringLiteral("esta solicitação de monitoramento"));
+        MsgRegistroAlterado(QCoreApplication::translate("TF_OrdemCompraMonitoramento",
+                                                        "esta solicitação de monitoramento"));
     q.AfterInsert.add(this, [this](db::Dataset& d) {
         d.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO"))
             .SetAsInteger(frame::ProximoSequencial(
@@ -114,6 +120,23 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
                      : QVariant(d.FieldByName(QStringLiteral("ID_MONITORAMENTO")).AsString())}});
     });
     Q_Monitoramento.Name = QStringLiteral("Q_Monitoramento");
+    // The situations are kept as written and shown in the window's language.
+    const auto situacoes = [](db::Dataset& d, bool solicitacao) {
+        if (solicitacao)
+            ValoresTraduzidos(
+                d.FieldByName(QStringLiteral("DESCRICAO_SOLICITACAO")), t.contexto(),
+                {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
+                 QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Análise"),
+                 QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Respondida"),
+                 QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Dados Insuficientes")});
+        ValoresTraduzidos(d.FieldByName(QStringLiteral("DESCRICAO_MONITORAMENTO")), t.contexto(),
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Liberado"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Alerta"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Bloqueado")});
+    };
+    q.AfterOpen.add(this, [situacoes](db::Dataset& d) { situacoes(d, true); });
+    Q_Monitoramento.AfterOpen.add(this, [situacoes](db::Dataset& d) { situacoes(d, false); });
     Q_Monitoramento.SetSQL(S::Monitoramentos());
     DS_OrdemCompraMonitoramento.SetDataSet(&q);
     DS_Monitoramento.SetDataSet(&Q_Monitoramento);

@@ -6,6 +6,8 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders::acerto {
 
 const QString ListaAcertos = QStringLiteral(
@@ -150,7 +152,8 @@ FormasPagamentoAcerto::FormasPagamentoAcerto(db::Database& db)
     Upd_FormaPagamento.ModifySQL = QStringList{kModifica};
     Upd_FormaPagamento.InsertSQL = QStringList{kInsere};
     Upd_FormaPagamento.DeleteSQL = QStringList{kExclui};
-    Upd_FormaPagamento.StaleMessage = QStringLiteral(
+    Upd_FormaPagamento.StaleMessage = QCoreApplication::translate(
+        "AcertoDados",
         "Atenção! A forma de pagamento %1 do acerto foi alterada por outro usuário. Verifique!");
     q.UpdateObject = &Upd_FormaPagamento;
     q.AfterOpen.add([](db::Dataset& ds) {

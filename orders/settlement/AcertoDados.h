@@ -9,6 +9,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDate>
 #include <optional>
@@ -51,9 +52,12 @@ std::optional<db::Decimal> ValorDaPercentagem(const std::optional<db::Decimal>& 
                                               const std::optional<db::Decimal>& percentagem,
                                               const db::Decimal& valorLiquido);
 
-inline const QString MsgContaContabilInvalida = QStringLiteral(
-    "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-    "necessário configurá-la no cadastro de Plano de Contas! ");
+inline constexpr TextoTraduzivel MsgContaContabilInvalida{
+    "AcertoDados",
+    QT_TRANSLATE_NOOP("AcertoDados",
+                      "Conta Contábil inválida, não pertencente á empresa ou não visível no "
+                      "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de "
+                      "Contas! ")};
 
 // ---------------------------------------------------------------- installments
 

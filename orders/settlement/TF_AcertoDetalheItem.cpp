@@ -222,9 +222,12 @@ void TF_AcertoDetalheItem::DBEdit2Exit() {
         if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
         db::abortSilently();
     };
-    if (q.FieldByName("ATIVO").AsInteger() == 0) recusa(QStringLiteral("Empenho Desativado!!"));
+    if (q.FieldByName("ATIVO").AsInteger() == 0)
+        recusa(
+            QCoreApplication::translate("TCF_DetalheAcertoFormaPagamento", "Empenho Desativado!!"));
     if (q.FieldByName("TIPO_EMPENHO_FINANCEIRO").AsInteger() == 0)
-        recusa(QStringLiteral("Empenho não ativado para Financeiro!!"));
+        recusa(QCoreApplication::translate("TCF_DetalheAcertoFormaPagamento",
+                                           "Empenho não ativado para Financeiro!!"));
 }
 
 }  // namespace korva::orders

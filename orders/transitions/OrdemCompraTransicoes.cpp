@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace korva::orders {
@@ -129,12 +130,13 @@ bool TF_OrdemCompra::ValidaPlanejamentos() {
     Consulta c(S::PlanejamentosEncerrados(),
                {{"ID_ORDEM_COMPRA_GADO", MainTable->FieldByName(kNumero).Value()}});
     if (c["QTD"].AsInteger() == 0) return true;
-    ui::MessageDlg(
-        QStringLiteral("ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há "
+    ui::MessageDlg(QCoreApplication::translate(
+                       "TF_OrdemCompra",
+                       "ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há "
                        "planejamento de transporte finalizado para a mesma.\rPara "
                        "realizar essa operação será necessário desfazer a finalização "
                        "do(s) planejamento(s) de transporte desta ordem de compra!"),
-        ui::mtWarning, ui::mbOK);
+                   ui::mtWarning, ui::mbOK);
     return false;
 }
 
@@ -197,9 +199,11 @@ void TF_OrdemCompra::fecharOrdemCompraGado(TransicoesOrdem&) {
             }
             if (texto.trimmed().isEmpty()) {
                 // The caller's transaction takes the close back with it.
-                ui::MessageDlg(QStringLiteral("Atenção Informe a Justificativa da Negociação "
-                                              "Acima da Tabela de Preços"),
-                               ui::mtWarning, ui::mbOK);
+                ui::MessageDlg(
+                    QCoreApplication::translate("TF_OrdemCompra",
+                                                "Atenção Informe a Justificativa da Negociação "
+                                                "Acima da Tabela de Preços"),
+                    ui::mtWarning, ui::mbOK);
                 db::abortSilently();
             }
             Executa(S::GravaJustificativaPreco(),
@@ -335,8 +339,9 @@ void TF_OrdemCompra::SpeedButton4Click() {
     if (!ReloginDoUsuario(this)) return;
     if (Q_Permissao->IsEmpty() ||
         Q_Permissao->FieldByName(QStringLiteral("USUARIO")).AsString() != frame::RetornaUsuario()) {
-        ui::MessageDlg(QStringLiteral("Usuário sem permissão para esta operação!"), ui::mtWarning,
-                       ui::mbOK);
+        ui::MessageDlg(QCoreApplication::translate("TF_OrdemCompra",
+                                                   "Usuário sem permissão para esta operação!"),
+                       ui::mtWarning, ui::mbOK);
         return;
     }
     AprovaOrdem();

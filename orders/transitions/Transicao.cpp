@@ -2,6 +2,8 @@
 
 #include "orders/Situacao.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders::transicao {
 
 Passo PassoDe(Comando c, const QString& situacao) {
@@ -10,27 +12,38 @@ Passo PassoDe(Comando c, const QString& situacao) {
         case Comando::Fechar:
             if (s == situacao::Fechada)
                 return {QStringLiteral("DESFAZER_FECHAR"),
-                        QStringLiteral("Deseja desfazer o fechamento?"), true};
-            return {QStringLiteral("FECHAR"), QStringLiteral("Deseja fechar a ordem selecionada?"),
+                        QCoreApplication::translate("Transicao", "Deseja desfazer o fechamento?"),
+                        true};
+            return {QStringLiteral("FECHAR"),
+                    QCoreApplication::translate("Transicao", "Deseja fechar a ordem selecionada?"),
                     false};
         case Comando::Cancelar:
             if (s == situacao::Cancelada)
                 return {QStringLiteral("DESFAZER_CANCELAR"),
-                        QStringLiteral("Deseja desfazer o cancelamento?"), true};
-            return {QStringLiteral("CANCELAR"),
-                    QStringLiteral("Deseja cancelar a ordem selecionada?"), false};
+                        QCoreApplication::translate("Transicao", "Deseja desfazer o cancelamento?"),
+                        true};
+            return {
+                QStringLiteral("CANCELAR"),
+                QCoreApplication::translate("Transicao", "Deseja cancelar a ordem selecionada?"),
+                false};
         case Comando::Calcular:
             if (s == situacao::Calculada)
                 return {QStringLiteral("DESFAZER_CALCULAR"),
-                        QStringLiteral("Deseja desfazer o calculo de acerto?"), true};
-            return {QStringLiteral("CALCULAR"),
-                    QStringLiteral("Deseja calcular a ordem selecionada?"), false};
+                        QCoreApplication::translate("Transicao",
+                                                    "Deseja desfazer o calculo de acerto?"),
+                        true};
+            return {
+                QStringLiteral("CALCULAR"),
+                QCoreApplication::translate("Transicao", "Deseja calcular a ordem selecionada?"),
+                false};
         case Comando::Aprovar:
             if (s == situacao::Aprovada)
                 return {QStringLiteral("DESFAZER_APROVAR"),
-                        QStringLiteral("Deseja desfazer aprovação?"), true};
+                        QCoreApplication::translate("Transicao", "Deseja desfazer aprovação?"),
+                        true};
             return {QStringLiteral("APROVAR"),
-                    QStringLiteral("Deseja aprovar a ordem selecionada?"), false};
+                    QCoreApplication::translate("Transicao", "Deseja aprovar a ordem selecionada?"),
+                    false};
     }
     return {};
 }
@@ -48,17 +61,13 @@ QString BlocoProcedimento(const QString& procedimento) {
 QString MsgSomaPagamento(const std::optional<Decimal>& soma) {
     const Decimal s = soma.value_or(Decimal());
     if (s >= Decimal(100)) return {};
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Transicao",
                "Somente é permitido fazer o fechamento da ordem de compra caso o "
                "percentual de pagamento seja igual a 100%! \rPercentual informado na "
-               "Ordem de Compra: ") +
-           s.normalized().toLocalString() + QStringLiteral("%!");
+               "Ordem de Compra: %1%!")
+        .arg(s.normalized().toLocalString());
 }
-
-const QString kMsgParametrizacao = QStringLiteral(
-    "Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É "
-    "ncessário habilitar \"Utiliza Aprovação de Ordens de Compra\" nos Parâmetros de Compra de "
-    "Matéria-Prima");
 
 bool ParametrizacaoCoerente(int aprovacaoPrecoAcimaWf, int validarCotaOc,
                             int aprovacaoOrdemCompra) {

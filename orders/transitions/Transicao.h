@@ -3,6 +3,7 @@
 // runs from a situation and what it asks first, the payment-sum check of the list's close,
 // the parameter guard of the automatic approval, and what the close follow-up does.
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
 #include <optional>
@@ -33,7 +34,12 @@ QString MsgSomaPagamento(const std::optional<Decimal>& soma);
 // The parameter guard: automatic approval of prices within the tolerance asked while the
 // company does not use approval at all. True when the parameters agree.
 bool ParametrizacaoCoerente(int aprovacaoPrecoAcimaWf, int validarCotaOc, int aprovacaoOrdemCompra);
-extern const QString kMsgParametrizacao;
+inline constexpr TextoTraduzivel kMsgParametrizacao{
+    "Transicao",
+    QT_TRANSLATE_NOOP("Transicao",
+                      "Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da "
+                      "Tolerância. É ncessário habilitar \"Utiliza Aprovação de Ordens de Compra\" "
+                      "nos Parâmetros de Compra de Matéria-Prima")};
 
 // What the close follow-up does with a closed order.
 enum class Seguimento {

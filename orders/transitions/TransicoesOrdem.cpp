@@ -12,6 +12,8 @@
 #include "platform/ui/Atalhos.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace S = sql::transicao;
@@ -77,15 +79,18 @@ bool TransicoesOrdem::Fechar(db::Query& M_Table) {
         Reabre(Q_ValidaFormaPagamento,
                {{"ID_ORDEM_COMPRA_GADO", m_lista.MainTable->FieldByName(kNumero).Value()}});
         if (Q_ValidaFormaPagamento.IsEmpty())
-            recusa(QStringLiteral("É necessário cadastrar as Formas de Pagamento! "));
+            recusa(QCoreApplication::translate("TransicoesOrdem",
+                                               "É necessário cadastrar as Formas de Pagamento! "));
         // Exact decimals: 33.33 + 33.33 + 33.34 is 100.
         const db::Decimal soma = db::Decimal::fromFieldOr0(
             Q_ValidaFormaPagamento.FieldByName(QStringLiteral("SOMA_PORCENTAGEM")));
         if (soma < db::Decimal(100))
-            recusa(QStringLiteral(
+            recusa(QCoreApplication::translate(
+                "TransicoesOrdem",
                 "A soma dos Percentuais das Formas de Pagamento não atingiu 100%! "));
         if (soma > db::Decimal(100))
-            recusa(QStringLiteral(
+            recusa(QCoreApplication::translate(
+                "TransicoesOrdem",
                 "A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! "));
         if (!ValidaNumeroMonitoramentoTac()) {
             if (m_focaTac) m_focaTac();
@@ -103,7 +108,8 @@ bool TransicoesOrdem::Cancelar(db::Query& M_Table) {
     const QVariant numero = M_Table.FieldByName(kNumero).Value();
     if (!passo.desfaz) {
         if (!Consulta(S::ExisteRecebimentoOuNota(), {{"ID_ORDEM_COMPRA_GADO", numero}}).vazia())
-            recusa(QStringLiteral(
+            recusa(QCoreApplication::translate(
+                       "TransicoesOrdem",
                        "Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados "
                        "para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário "
                        "que o Recebimento e/ou Notas Fiscais sejam excluídos!"),
@@ -128,8 +134,9 @@ bool TransicoesOrdem::Cancelar(db::Query& M_Table) {
         }
         Consulta guardada(S::JustificativaCancelamento(), {{"ID_ORDEM_COMPRA_GADO", numero}});
         if (guardada.vazia() || guardada["JUSTIFICATIVA_CANCELAMENTO"].AsString().isEmpty())
-            recusa(QStringLiteral("Atenção! É necessário informar a Justificativa do "
-                                  "Cancelamento da Ordem de Compra!"),
+            recusa(QCoreApplication::translate("TransicoesOrdem",
+                                               "Atenção! É necessário informar a Justificativa do "
+                                               "Cancelamento da Ordem de Compra!"),
                    ui::mtWarning);
     } else if (!confirma(passo.pergunta)) {
         return false;
@@ -224,9 +231,11 @@ bool TransicoesOrdem::ValidaNumeroMonitoramentoTac() {
     const QString tac =
         m_lista.MainTable->FieldByName(QStringLiteral("NUMERO_MONITORAMENTO_TAC")).AsString();
     if (!tac.trimmed().isEmpty()) return true;
-    ui::MessageDlg(QStringLiteral("Atenção! É necessário informar o campo \"Nº. Monitoramento "
-                                  "TAC\" "),
-                   ui::mtWarning, ui::mbOK);
+    ui::MessageDlg(
+        QCoreApplication::translate("TransicoesOrdem",
+                                    "Atenção! É necessário informar o campo \"Nº. Monitoramento "
+                                    "TAC\" "),
+        ui::mtWarning, ui::mbOK);
     return false;
 }
 

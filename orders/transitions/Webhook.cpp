@@ -3,6 +3,8 @@
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Errors.h"
 
+#include <QCoreApplication>
+
 namespace korva::orders {
 
 namespace {
@@ -25,8 +27,10 @@ void EnviaWebhookOrdemCompraAnimais(const QString& idOrdemCompra, const QString&
                                      QStringLiteral("OrdemCompraAnimais")))
         return;
     if (!envio())
-        throw db::Error(QStringLiteral("Erro ao comunicar com o WebHooks \r") +
-                        QStringLiteral("O envio de WebHooks não está disponível neste módulo."));
+        throw db::Error(
+            QCoreApplication::translate("Webhook", "Erro ao comunicar com o WebHooks \r") +
+            QCoreApplication::translate("Webhook",
+                                        "O envio de WebHooks não está disponível neste módulo."));
     envio()(idOrdemCompra, operacao);
 }
 

@@ -4,6 +4,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/items/FormasPagamentoOrdem.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "tests/orders/itens_support.h"
 #include "tests/support/testdb.h"
 
@@ -190,6 +191,11 @@ TEST_F(Formas, ClosingNeedsExactlyHundredAndTheDaysCash) {
     EXPECT_EQ(nova(f, 1, "20"), "");
     EXPECT_EQ(f.Q_Forma_Pagamento.FieldByName("VALOR_PARCELA").AsString(), "2000");
     EXPECT_EQ(f.Q_Forma_Pagamento.FieldByName("STATUS_CX").AsString(), "Excedido");
+    // Kept as the rules write it, shown in the module's language.
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    EXPECT_EQ(f.Q_Forma_Pagamento.FieldByName("STATUS_CX").DisplayText(), "Exceeded");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+    EXPECT_EQ(f.Q_Forma_Pagamento.FieldByName("STATUS_CX").DisplayText(), "Excedido");
     EXPECT_EQ(nova(f, 4, "80"), "");
     EXPECT_EQ(f.ValidaFechamento(),
               QString::fromUtf8("Não foi possível fechar a Ordem de Compra, porque o \"Valor da "

@@ -4,12 +4,14 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/items/ItensOrdemCompra.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "tests/orders/itens_support.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScopeGuard>
 
 using namespace korva;
 using namespace korva::orders;
@@ -161,6 +163,23 @@ TEST_F(ItensDb, SecondItemOfASpeciesIsRefusedByTheWindowAndByTheTable) {
     outra.Q_Item_Ordem_Compra_Gado.Edit();
     outra.Q_Item_Ordem_Compra_Gado.FieldByName("Quantidade").SetAsString("31");
     EXPECT_EQ(tentaGravar(outra), "");
+}
+
+// In another language a refusal names the value as the item's column does.
+TEST_F(ItensDb, ARefusalNamesTheValueInTheModulesLanguage) {
+    ItensOrdemCompra it(banco, ordem(), ParametrosItem::Le(banco, 2));
+    it.Abre();
+    const auto volta =
+        qScopeGuard([] { ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese); });
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    novo(it, "NEL", 2, "1", "1", "-290");
+    EXPECT_EQ(tentaGravar(it), "ATTENTION: Unit Price cannot be negative! ");
+    it.Q_Item_Ordem_Compra_Gado.Cancel();
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langSpanish);
+    novo(it, "NEL", 2, "9999999999", "15", "290");
+    EXPECT_EQ(tentaGravar(it), QString::fromUtf8("ATENCIÓN: ¡Cantidad demasiado grande: el total "
+                                                 "de la orden superaría el límite! "));
+    it.Q_Item_Ordem_Compra_Gado.Cancel();
 }
 
 TEST_F(ItensDb, MalformedNumbersAndMissingFieldsKeepTheRowInEdit) {

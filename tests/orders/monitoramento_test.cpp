@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
 #include "tests/orders/detalhe_fixture.h"
 #include "tests/orders/transicoes_support.h"
 #include "tests/platform/net/TestPeer.h"
@@ -158,6 +159,22 @@ TEST_F(Monitoramento, TheReceivingPropertyRequestFillsOnlyTheReceivingTac) {
     EXPECT_EQ(reqs.back().path, "/api/monitoramento/SOL-880952");
     EXPECT_EQ(clientes, 1);
     EXPECT_EQ(livres, 1);
+}
+
+// The situations are kept as the statement writes them and shown in the module's language.
+TEST_F(Monitoramento, TheSituationsShowInTheModulesLanguage) {
+    comJanela(15251, [&](TF_OrdemCompraDetalhe& d) {
+        db::Query& q = d.Monitoramento->Q_OrdemCompraMonitoramento;
+        ASSERT_TRUE(q.Locate("ID_ORDEM_COMPRA_MONITORAMENTO", 952.0));
+        db::Field& s = q.FieldByName("DESCRICAO_SOLICITACAO");
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+        EXPECT_EQ(s.DisplayText(), "Under Review");
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langSpanish);
+        EXPECT_EQ(s.DisplayText(), QString::fromUtf8("En Análisis"));
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+        EXPECT_EQ(s.DisplayText(), QString::fromUtf8("Em Análise"));
+        EXPECT_EQ(s.AsString(), QString::fromUtf8("Em Análise"));
+    });
 }
 
 TEST_F(Monitoramento, ANewRequestAsksForPriorityAndPropertyAndStoresTheRequest) {

@@ -5,6 +5,7 @@
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraPesquisa.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "tests/orders/lista_fixture.h"
 
 #include <QApplication>
@@ -92,6 +93,17 @@ TEST_F(Lista, CalendarTextMonitoringFuturesAndTheCut) {
               QString("<P align=\"left\" >Pec: Pecuarista de Nome M</P>").toStdString())
         << "cut to 25 characters";
     EXPECT_TRUE(linhas[5].contains("bgcolor=\"#FFF493\"") && linhas[5].contains("Mercado Futuro"));
+    // The calendar shows the text in the module's language, the row keeps it as read.
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    const CalendarItem* item = w->DBPlanner2->item(id);
+    ASSERT_TRUE(item);
+    const QString visto = item->html;
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+    EXPECT_TRUE(visto.contains(QString(">P.O.: No. %1<").arg(id))) << visto.toStdString();
+    EXPECT_TRUE(visto.contains(">Not Requested<") && visto.contains(">Futures Market<"))
+        << visto.toStdString();
+    EXPECT_EQ(w->MainTable->FieldByName("NUMERO_DESCRICAO_OC").AsString(), html);
+    EXPECT_EQ(w->DBPlanner2->item(id)->html, html) << "back in Portuguese";
 }
 
 TEST_F(Lista, ButtonsFollowTheSituationAndTheApprover) {
