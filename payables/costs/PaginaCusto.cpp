@@ -332,6 +332,7 @@ void PaginaCusto::Q_Custo_Titulo_PagarBeforePost() {
     l.GravaAlteracoes(q);
     if (recusa) {
         ui::MessageDlg(recusa->mensagem, tipo(recusa->tipo), ui::mbOK);
+        if (F_Titulo_Pagar_Detalhe_Custo) F_Titulo_Pagar_Detalhe_Custo->Foca(recusa->campo);
         db::abortSilently();
     }
 }

@@ -597,3 +597,36 @@ TEST_F(Distribuicao, TheUnifiedChartFillsOrClearsTheCostObject) {
             });
     });
 }
+
+// A refused line puts the focus in the field its message names: the commitment, or the cost
+// object (also while none is typed), whichever field the user left it in.
+TEST_F(Distribuicao, ARefusedLineFocusesTheFieldItsMessageNames) {
+    struct Caso {
+        const char *empenho, *objeto;
+        QString mensagem;
+        const char* campo;
+    } casos[] = {
+        {"", "", MsgCusto::CadastreEmpenho, "DBEdit3"},
+        {"201", "", MsgCusto::EmpenhoObjeto, "DBEdit2"},
+        {"203", "30", MsgCusto::ObjetoUsuario, "DBEdit2"},
+        {"101", "10", MsgCusto::GrupoEmpenho, "DBEdit3"},
+    };
+    comDetalhe(880115, [&](TF_Titulo_Pagar_Detalhe& d) {
+        PaginaCusto& p = abreAba(d);
+        comEditor([&] { p.b_adicionaClick(); },
+                  [&](TF_Titulo_Pagar_Detalhe_Custo& e) {
+                      auto& u = e.ui();
+                      for (const Caso& c : casos) {
+                          SCOPED_TRACE(c.mensagem.toStdString());
+                          digita(u.DBEdit3, QString::fromLatin1(c.empenho));
+                          digita(u.DBEdit2, QString::fromLatin1(c.objeto));
+                          u.DBMemo1->setFocus();
+                          ui::Dialogs::reset();
+                          ui::guarded([&] { e.B_GravaClick(); });
+                          EXPECT_EQ(ultima(), c.mensagem);
+                          EXPECT_EQ(test_support::focado(e), c.campo);
+                          EXPECT_TRUE(e.Showing());
+                      }
+                  });
+    });
+}
