@@ -419,6 +419,7 @@ void PaginaCusto::SpeedButton5Click() {
     const qint64 tabela = texto.toLongLong(&ok);
     if (!ok) {
         ui::MessageDlg(kMsgTabelaInvalida.arg(texto), ui::mtError, ui::mbOK);
+        if (m_ui->Edit2->CanFocus()) m_ui->Edit2->SetFocus();
         db::abortSilently();
     }
     m_ui->Label44->SetCaption(

@@ -630,3 +630,19 @@ TEST_F(Distribuicao, ARefusedLineFocusesTheFieldItsMessageNames) {
                   });
     });
 }
+
+// In the unified chart a distribution table typed as no number is refused with the focus in
+// the table's field; nothing is applied.
+TEST_F(Distribuicao, ATableThatIsNoNumberIsRefusedWithTheFocusInIt) {
+    comDetalhe(880115, [&](TF_Titulo_Pagar_Detalhe& d) {
+        PaginaCusto& p = abreAba(d);
+        p.AjustaPlano(true);
+        p.ui().Edit2->SetText(QStringLiteral("dez"));
+        d.PageControl1->setFocus();
+        ui::Dialogs::reset();
+        EXPECT_FALSE(ui::guarded([&] { p.SpeedButton5Click(); }));
+        EXPECT_EQ(ultima(), "'dez' não é um valor inteiro válido.");
+        EXPECT_EQ(test_support::focado(d), "Edit2");
+        EXPECT_EQ(p.Q_Custo_Titulo_Pagar.RecordCount(), 0);
+    });
+}
