@@ -70,6 +70,17 @@ QString ExtensaoArquivo(const QString& nomeArquivo) {
     return extensao;
 }
 
+std::optional<RecusaAnexo> VerificaAnexo(const QString& nomeArquivo, const QString& descricao) {
+    if (nomeArquivo.isEmpty()) return RecusaAnexo{MsgAnexo::SemArquivo, CampoAnexo::Arquivo};
+    if (descricao.isEmpty()) return RecusaAnexo{MsgAnexo::SemDescricao, CampoAnexo::Descricao};
+    if (nomeArquivo.size() > kTamanhoNomeAnexo)
+        return RecusaAnexo{MsgAnexo::NomeLongo.arg(kTamanhoNomeAnexo), CampoAnexo::Arquivo};
+    if (descricao.size() > kTamanhoDescricaoAnexo)
+        return RecusaAnexo{MsgAnexo::DescricaoLonga.arg(kTamanhoDescricaoAnexo),
+                           CampoAnexo::Descricao};
+    return std::nullopt;
+}
+
 QString NomeArquivoTemporario(const QString& nomeArquivo) {
     const QString extensao = ExtensaoArquivo(nomeArquivo);
     const QString base = NomeArquivoValido(

@@ -51,6 +51,16 @@ QString NomeArquivoTemporario(const QString& nomeArquivo);
 // MsgAnexo's messages before the row goes to the server.
 inline constexpr int kTamanhoNomeAnexo = 250, kTamanhoDescricaoAnexo = 250;
 
+// The field of the record window a refusal of its post names, which takes the focus.
+enum class CampoAnexo { Arquivo, Descricao };
+struct RecusaAnexo {
+    QString mensagem;
+    CampoAnexo campo = CampoAnexo::Arquivo;
+};
+// The checks of an attachment row before it is posted, in order: a file and a description,
+// each no longer than its column. nullopt when the row passes.
+std::optional<RecusaAnexo> VerificaAnexo(const QString& nomeArquivo, const QString& descricao);
+
 // A file chosen on the workstation is read by the bytes of its name: a name that is not
 // valid UTF-8 (written by another system) reaches the dialog with replacement characters, and
 // is found again among its folder's entries by the name shown. The name kept for it is

@@ -193,18 +193,12 @@ void PaginaAnexos::Q_TituloPagarAnexosAfterInsert() {
 
 void PaginaAnexos::Q_TituloPagarAnexosBeforePost() {
     db::Query& q = Q_TituloPagarAnexos;
-    const auto recusa = [](const QString& m) {
-        ui::MessageDlg(m, ui::mtError, ui::mbOK);
-        db::abortSilently();
-    };
-    if (q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().isEmpty())
-        recusa(MsgAnexo::SemArquivo);
-    if (q.FieldByName(QStringLiteral("DESCRICAO")).AsString().isEmpty())
-        recusa(MsgAnexo::SemDescricao);
-    if (q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().size() > kTamanhoNomeAnexo)
-        recusa(MsgAnexo::NomeLongo.arg(kTamanhoNomeAnexo));
-    if (q.FieldByName(QStringLiteral("DESCRICAO")).AsString().size() > kTamanhoDescricaoAnexo)
-        recusa(MsgAnexo::DescricaoLonga.arg(kTamanhoDescricaoAnexo));
+    const auto recusa = VerificaAnexo(q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString(),
+                                      q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    if (!recusa) return;
+    ui::MessageDlg(recusa->mensagem, ui::mtError, ui::mbOK);
+    if (F_Titulo_Pagar_Detalhe_Anexos) F_Titulo_Pagar_Detalhe_Anexos->Foca(recusa->campo);
+    db::abortSilently();
 }
 
 // Inside the dialog's save transaction, after the row was written: the chosen file's bytes.

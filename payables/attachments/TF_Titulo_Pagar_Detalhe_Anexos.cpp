@@ -1,5 +1,6 @@
 #include "payables/attachments/TF_Titulo_Pagar_Detalhe_Anexos.h"
 
+#include "payables/FocaRecusa.h"
 #include "payables/attachments/AnexoArquivo.h"
 #include "payables/banks/LigaCampos.h"
 #include "platform/ui/Component.h"
@@ -59,6 +60,11 @@ void TF_Titulo_Pagar_Detalhe_Anexos::B_AnexoClick() {
     arquivoAnexado = caminho;
     if (m_ui->edtDescricao->CanFocus()) m_ui->edtDescricao->SetFocus();
     q->FieldByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(NomeArquivoLegivel(caminho));
+}
+
+void TF_Titulo_Pagar_Detalhe_Anexos::Foca(CampoAnexo campo) {
+    FocaCampo(campo, {{CampoAnexo::Arquivo, m_ui->edtArquivo},
+                      {CampoAnexo::Descricao, m_ui->edtDescricao}});
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos::B_NovoClick() {

@@ -4,6 +4,7 @@
 // the button chooses it) and its description. The chosen file's bytes are stored with the
 // row, in its save transaction.
 #include "frame/bases/DetailGrid5.h"
+#include "payables/attachments/AnexoArquivo.h"
 #include "platform/db/DataSource.h"
 
 #include <functional>
@@ -29,6 +30,8 @@ class TF_Titulo_Pagar_Detalhe_Anexos : public frame::TF_DetailGrid5 {
 
     void B_AnexoClick();
     void B_NovoClick() override;
+    // Focuses the field a refusal of the post names.
+    void Foca(CampoAnexo campo);
 
   protected:
     void FormShow() override;

@@ -23,8 +23,14 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
       m_ui(std::make_unique<Ui::TCF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>()) {
     setClassName(QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"));
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"));
-    SetCaption(t("Titulo Pagar Detalhe Anexos Nota Entrada"));
-    B_Sair->SetHint(t("Sair da Tela"));
+    // The caption and the hint follow the language, also while the window is open.
+    translated(t.contexto(),
+               QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada",
+                                 "Titulo Pagar Detalhe Anexos Nota Entrada"),
+               [this](const QString& s) { SetCaption(s); });
+    translated(t.contexto(),
+               QT_TRANSLATE_NOOP("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", "Sair da Tela"),
+               [b = B_Sair](const QString& s) { b->SetHint(s); });
     setupLayout(*m_ui, ClientArea());
     cxGridAnexos = m_ui->cxGridAnexos;
     Q_NotaEntradaAnexos.Name = QStringLiteral("Q_NotaEntradaAnexos");
@@ -32,9 +38,15 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     DS_NotaEntradaAnexos.SetDataSet(&Q_NotaEntradaAnexos);
     cxGridAnexos->SetDataSource(&DS_NotaEntradaAnexos);
     cxGridAnexos->SetReadOnly(true);
-    cxGridAnexos->AddColumn(QStringLiteral("ORIGEM"), t("Origem"));
-    cxGridAnexos->AddColumn(QStringLiteral("DESCRICAO"), t("Descrição"));
-    cxGridAnexos->AddColumn(QStringLiteral("NOME_ARQUIVO"), t("Arquivo"));
+    // The column titles follow the language, also while the window is open.
+    const auto colunas = [g = cxGridAnexos] {
+        g->ClearColumns();
+        g->AddColumn(QStringLiteral("ORIGEM"), t("Origem"));
+        g->AddColumn(QStringLiteral("DESCRICAO"), t("Descrição"));
+        g->AddColumn(QStringLiteral("NOME_ARQUIVO"), t("Arquivo"));
+    };
+    colunas();
+    onLanguageChange(colunas);
     cxGridAnexos->OnCellClick = [this](ui::GridColumn& c) {
         if (c.FieldName() == u"NOME_ARQUIVO") cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
     };

@@ -121,15 +121,19 @@ SELECT nextval('korva_fin.sq_config_boleto'), :DESTINO, c.ordem, c.nome_campo, c
     return copiadas;
 }
 
-std::optional<QString> RecusaBanco(const DadosBanco& b) {
+std::optional<RecusaDoBanco> RecusaBanco(const DadosBanco& b) {
     static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,5}$"));
+    using C = CampoBanco;
     const QString codigo = b.codigo.trimmed();
-    if (!inteiro.match(codigo).hasMatch() || codigo.toInt() <= 0) return MsgBanco::CodigoInvalido;
-    if (b.codigoDeOutroBanco) return MsgBanco::CodigoRepetido.arg(codigo.toInt());
-    if (b.nome.trimmed().isEmpty()) return MsgBanco::InformeNome;
-    if (b.nome.size() > kTamanhoNomeBanco) return MsgBanco::NomeLongo.arg(kTamanhoNomeBanco);
+    if (!inteiro.match(codigo).hasMatch() || codigo.toInt() <= 0)
+        return RecusaDoBanco{MsgBanco::CodigoInvalido, C::Codigo};
+    if (b.codigoDeOutroBanco)
+        return RecusaDoBanco{MsgBanco::CodigoRepetido.arg(codigo.toInt()), C::Codigo};
+    if (b.nome.trimmed().isEmpty()) return RecusaDoBanco{MsgBanco::InformeNome, C::Nome};
+    if (b.nome.size() > kTamanhoNomeBanco)
+        return RecusaDoBanco{MsgBanco::NomeLongo.arg(kTamanhoNomeBanco), C::Nome};
     if (b.paginaWeb.size() > kTamanhoPaginaBanco)
-        return MsgBanco::PaginaLonga.arg(kTamanhoPaginaBanco);
+        return RecusaDoBanco{MsgBanco::PaginaLonga.arg(kTamanhoPaginaBanco), C::PaginaWeb};
     return std::nullopt;
 }
 

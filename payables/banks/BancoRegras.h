@@ -76,7 +76,14 @@ struct DadosBanco {
     bool codigoDeOutroBanco = false;
     QString nome, paginaWeb;
 };
-std::optional<QString> RecusaBanco(const DadosBanco& b);
+// The field a refusal names, which takes the focus.
+enum class CampoBanco { Codigo, Nome, PaginaWeb };
+struct RecusaDoBanco {
+    QString mensagem;
+    CampoBanco campo = CampoBanco::Codigo;
+    bool operator==(const RecusaDoBanco&) const = default;
+};
+std::optional<RecusaDoBanco> RecusaBanco(const DadosBanco& b);
 inline constexpr int kTamanhoNomeBanco = 100, kTamanhoPaginaBanco = 100;
 
 // A new bank row's empty cheque positions: 0 for every line, column, QUANTIDADE_LINHAS,

@@ -101,7 +101,8 @@ void TF_Banco::MainTableBeforePost() {
                                             {{"CODIGO", codigo.Value()}})
                                        .has_value();
     if (const auto recusa = RecusaBanco(dados)) {
-        ui::MessageDlg(*recusa, ui::mtError, ui::mbOK);
+        ui::MessageDlg(recusa->mensagem, ui::mtError, ui::mbOK);
+        if (F_BancoDetalhe) F_BancoDetalhe->Foca(recusa->campo);
         db::abortSilently();
     }
     if (q.State() == db::DatasetState::Insert) PadroesNovoBanco(q);

@@ -25,8 +25,15 @@ TF_BancoConfigBoleto::TF_BancoConfigBoleto(db::DataSource& ds, QWidget* owner)
     setupLayout(*m_ui, ClientArea());
     SetCaption(t("Detalhes Pagamento Eletrônico"));
     Ui::TCF_BancoConfigBoleto& u = *m_ui;
-    u.DBRadioGroup1->SetItems({t("Código Barra"), t("Linha Digitável")});
+    // The types read in the module's language, also after a change while the window is open.
+    static const char* const kTipos[] = {
+        QT_TRANSLATE_NOOP("TCF_BancoConfigBoleto", "Código Barra"),
+        QT_TRANSLATE_NOOP("TCF_BancoConfigBoleto", "Linha Digitável")};
+    u.DBRadioGroup1->SetItems({t(kTipos[0]), t(kTipos[1])});
     u.DBRadioGroup1->SetValues({QStringLiteral("0"), QStringLiteral("1")});
+    for (int i = 0; i < 2; ++i)
+        if (ui::RadioButton* b = u.DBRadioGroup1->Buttons(i))
+            translated(t.contexto(), kTipos[i], [b](const QString& s) { b->setText(s); });
     LigaCampos(ClientArea(), &ds);
     u.DBEdit2->SetCharCase(ui::ecUpperCase);
     u.DBEdit3->SetCharCase(ui::ecUpperCase);

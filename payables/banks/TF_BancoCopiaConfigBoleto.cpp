@@ -85,6 +85,7 @@ void TF_BancoCopiaConfigBoleto::B_OkClick() {
     // With no type left the copy would name none and delete everything the destination has.
     if (!tipos.algum()) {
         ui::MessageDlg(MsgBanco::NenhumTipo, ui::mtWarning, ui::mbOK);
+        if (cbCodigoBarras->CanFocus()) cbCodigoBarras->SetFocus();
         return;
     }
     if (ContaConfigBoleto(destino, tipos) > 0 &&

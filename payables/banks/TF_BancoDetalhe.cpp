@@ -1,6 +1,7 @@
 #include "payables/banks/TF_BancoDetalhe.h"
 
 #include "frame/routines/U_KORVA.h"
+#include "payables/FocaRecusa.h"
 #include "payables/Pesquisa.h"
 #include "payables/banks/BancoRegras.h"
 #include "payables/banks/BancoSql.h"
@@ -110,6 +111,13 @@ void TF_BancoDetalhe::FormShow() {
 
 qint64 TF_BancoDetalhe::CodigoBanco() const {
     return m_lista.MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
+}
+
+void TF_BancoDetalhe::Foca(CampoBanco campo) {
+    Ui::TCF_BancoDetalhe& u = *m_ui;
+    FocaCampo(campo, {{CampoBanco::Codigo, u.DBEdit1},
+                      {CampoBanco::Nome, u.DBEdit2},
+                      {CampoBanco::PaginaWeb, u.DBEdit3}});
 }
 
 void TF_BancoDetalhe::AbreConfigBoleto() {

@@ -4,6 +4,7 @@
 // TF_BancoConfigBoleto and copied to another bank) and the models: the cheque positions and the
 // slip procedure. Every change of the map first saves a bank being edited or inserted.
 #include "frame/bases/DetailGrid5.h"
+#include "payables/banks/BancoRegras.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 
@@ -43,6 +44,8 @@ class TF_BancoDetalhe : public frame::TF_DetailGrid5 {
     void B_GravaClick() override;
     void Q_Config_BoletoAfterInsert();
     qint64 CodigoBanco() const;
+    // Focuses the field a refusal of the bank row names.
+    void Foca(CampoBanco campo);
 
   protected:
     void FormCreate() override;

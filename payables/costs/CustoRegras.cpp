@@ -63,11 +63,12 @@ std::optional<RecusaCusto> empenhoDoUsuario(LinhaCusto& l, const TituloCusto& t,
                            "ec.codigo_objeto_custo IN (") +
                 kObjetosUsuario + u')',
             {{"EMPRESA", t.empresa}, {"EMPENHO", ou0(l.empenho)}});
-        if (n == 0) return RecusaCusto{MsgCusto::EmpenhoUsuario};
+        if (n == 0)
+            return RecusaCusto{MsgCusto::EmpenhoUsuario, TipoRecusa::Aviso, CampoCusto::Empenho};
         return std::nullopt;
     }
     if (contaUnificada(l, false) == 0 && c.conta.possuiObjetoCusto > 1)
-        return RecusaCusto{MsgCusto::ContaUsuario};
+        return RecusaCusto{MsgCusto::ContaUsuario, TipoRecusa::Aviso, CampoCusto::Empenho};
     return std::nullopt;
 }
 
@@ -83,12 +84,18 @@ std::optional<RecusaCusto> objetoDoUsuario(LinhaCusto& l, const TituloCusto& t, 
                            "AND oc.codigo_objeto_custo IN (") +
                 kObjetosUsuario + u')',
             {{"EMPRESA", t.empresa}, {"EMPENHO", ou0(l.empenho)}, {"OBJETO", ou0(l.objeto)}});
-        if (n == 0) return RecusaCusto{MsgCusto::ObjetoUsuario};
+        if (n == 0)
+            return RecusaCusto{MsgCusto::ObjetoUsuario, TipoRecusa::Aviso, CampoCusto::Objeto};
         return std::nullopt;
     }
     if (contaUnificada(l, true) == 0 && c.conta.possuiObjetoCusto > 1)
-        return RecusaCusto{MsgCusto::ObjetoUsuarioUnificado};
+        return RecusaCusto{MsgCusto::ObjetoUsuarioUnificado, TipoRecusa::Aviso, CampoCusto::Objeto};
     return std::nullopt;
+}
+
+// The pair's refusal names the commitment, or the cost object while none is typed.
+CampoCusto faltando(const LinhaCusto& l) {
+    return l.objeto ? CampoCusto::Empenho : CampoCusto::Objeto;
 }
 
 // 3. The commitment and the cost object go together.
@@ -101,7 +108,7 @@ std::optional<RecusaCusto> empenhoComObjeto(LinhaCusto& l, const TituloCusto& t,
                            "= :EMPENHO AND ec.codigo_empresa = :EMPRESA AND "
                            "ec.codigo_objeto_custo = :OBJETO"),
             {{"EMPRESA", t.empresa}, {"EMPENHO", ou0(l.empenho)}, {"OBJETO", ou0(l.objeto)}});
-        if (n == 0) return RecusaCusto{MsgCusto::EmpenhoObjeto};
+        if (n == 0) return RecusaCusto{MsgCusto::EmpenhoObjeto, TipoRecusa::Aviso, faltando(l)};
         return std::nullopt;
     }
     const qint64 n = conta(
@@ -110,7 +117,8 @@ std::optional<RecusaCusto> empenhoComObjeto(LinhaCusto& l, const TituloCusto& t,
                        "cco.codigo_conta_contabil WHERE cco.codigo_objeto_custo = :OBJETO AND "
                        "cc.conta = :EMPENHO"),
         {{"EMPENHO", ou0(l.empenho)}, {"OBJETO", ou0(l.objeto)}});
-    if (n == 0 && c.conta.possuiObjetoCusto > 1) return RecusaCusto{MsgCusto::ContaObjeto};
+    if (n == 0 && c.conta.possuiObjetoCusto > 1)
+        return RecusaCusto{MsgCusto::ContaObjeto, TipoRecusa::Aviso, faltando(l)};
     return std::nullopt;
 }
 
@@ -124,11 +132,12 @@ std::optional<RecusaCusto> objetoCadastrado(LinhaCusto& l, const TituloCusto& t,
                            "AND ec.codigo_empresa = :EMPRESA AND ec.codigo_objeto_custo IN (") +
                 kObjetosUsuario + u')',
             {{"EMPRESA", t.empresa}, {"EMPENHO", ou0(l.empenho)}, {"OBJETO", ou0(l.objeto)}});
-        if (n == 0) return RecusaCusto{MsgCusto::ObjetoCadastrado};
+        if (n == 0)
+            return RecusaCusto{MsgCusto::ObjetoCadastrado, TipoRecusa::Aviso, CampoCusto::Objeto};
         return std::nullopt;
     }
     if (contaUnificada(l, true) == 0 && c.conta.possuiObjetoCusto > 1)
-        return RecusaCusto{MsgCusto::ObjetoCadastrado};
+        return RecusaCusto{MsgCusto::ObjetoCadastrado, TipoRecusa::Aviso, CampoCusto::Objeto};
     return std::nullopt;
 }
 
@@ -140,7 +149,7 @@ std::optional<RecusaCusto> grupoDoEmpenho(LinhaCusto& l, const TituloCusto&, Con
                        "e.codigo_grupo_empenho WHERE e.codigo_empenho = :EMPENHO AND g.tipo IN "
                        "('D', 'I')"),
         {{"EMPENHO", ou0(l.empenho)}});
-    if (n == 0) return RecusaCusto{MsgCusto::GrupoEmpenho, TipoRecusa::Erro};
+    if (n == 0) return RecusaCusto{MsgCusto::GrupoEmpenho, TipoRecusa::Erro, CampoCusto::Empenho};
     return std::nullopt;
 }
 
@@ -188,7 +197,7 @@ std::optional<RecusaCusto> contaUnificadaValida(LinhaCusto& l, const TituloCusto
                            "oc.codigo_objeto_custo = :OBJETO AND oc.ativo = 1 AND "
                            "cco.codigo_conta_contabil = :CONTA"),
             {{"OBJETO", ou0(l.objeto)}, {"CONTA", ou0(c.conta.codigoContaContabil)}});
-        if (n == 0) return RecusaCusto{MsgCusto::ObjetoConta, TipoRecusa::Erro};
+        if (n == 0) return RecusaCusto{MsgCusto::ObjetoConta, TipoRecusa::Erro, CampoCusto::Objeto};
     }
     if (c.conta.possuiCentroCusto == 0 && l.objeto) l.objeto.reset();
     if (l.empenho) {
@@ -202,7 +211,8 @@ std::optional<RecusaCusto> contaUnificadaValida(LinhaCusto& l, const TituloCusto
                 QStringLiteral(" AND korva_fis.pkg_conta_contabil__possui_filhos("
                                "cc.codigo_conta_contabil) = 0"),
             {{"EMPENHO", *l.empenho}, {"EMPRESA", t.empresa}});
-        if (n == 0) return RecusaCusto{MsgCusto::ContaInvalida, TipoRecusa::Erro};
+        if (n == 0)
+            return RecusaCusto{MsgCusto::ContaInvalida, TipoRecusa::Erro, CampoCusto::Empenho};
     }
     return std::nullopt;
 }
@@ -211,8 +221,11 @@ std::optional<RecusaCusto> contaUnificadaValida(LinhaCusto& l, const TituloCusto
 // observation and history of a line may change.
 std::optional<RecusaCusto> travaNotaEntrada(LinhaCusto& l, const TituloCusto& t, ContextoCusto& c) {
     if (!DistribuicaoDaNota(t, c.inicioCustoNE)) return std::nullopt;
-    if (l.nova || l.empenho != l.empenhoGravado || l.objeto != l.objetoGravado)
-        return RecusaCusto{MsgCusto::NotaEntrada, TipoRecusa::Erro};
+    if (l.nova) return RecusaCusto{MsgCusto::NotaEntrada, TipoRecusa::Erro};
+    if (l.empenho != l.empenhoGravado)
+        return RecusaCusto{MsgCusto::NotaEntrada, TipoRecusa::Erro, CampoCusto::Empenho};
+    if (l.objeto != l.objetoGravado)
+        return RecusaCusto{MsgCusto::NotaEntrada, TipoRecusa::Erro, CampoCusto::Objeto};
     return std::nullopt;
 }
 

@@ -98,10 +98,13 @@ inline constexpr TextoTraduzivel CadastreEmpenho{
 extern const QString SqlObjetosUsuario;
 
 enum class TipoRecusa { Aviso, Erro, Informacao };
+// The field of the line editor a refusal names, which takes the focus.
+enum class CampoCusto { Nenhum, Valor, Empenho, Objeto, Historico };
 
 struct RecusaCusto {
     QString mensagem;
     TipoRecusa tipo = TipoRecusa::Aviso;
+    CampoCusto campo = CampoCusto::Nenhum;
     bool operator==(const RecusaCusto&) const = default;
 };
 

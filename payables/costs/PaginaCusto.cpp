@@ -332,6 +332,7 @@ void PaginaCusto::Q_Custo_Titulo_PagarBeforePost() {
     l.GravaAlteracoes(q);
     if (recusa) {
         ui::MessageDlg(recusa->mensagem, tipo(recusa->tipo), ui::mbOK);
+        if (F_Titulo_Pagar_Detalhe_Custo) F_Titulo_Pagar_Detalhe_Custo->Foca(recusa->campo);
         db::abortSilently();
     }
 }
@@ -418,6 +419,7 @@ void PaginaCusto::SpeedButton5Click() {
     const qint64 tabela = texto.toLongLong(&ok);
     if (!ok) {
         ui::MessageDlg(kMsgTabelaInvalida.arg(texto), ui::mtError, ui::mbOK);
+        if (m_ui->Edit2->CanFocus()) m_ui->Edit2->SetFocus();
         db::abortSilently();
     }
     m_ui->Label44->SetCaption(

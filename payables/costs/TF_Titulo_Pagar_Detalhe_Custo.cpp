@@ -2,6 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "payables/Consultas.h"
+#include "payables/FocaRecusa.h"
 #include "payables/Pesquisa.h"
 #include "payables/banks/LigaCampos.h"
 #include "payables/costs/PaginaCusto.h"
@@ -187,6 +188,14 @@ void TF_Titulo_Pagar_Detalhe_Custo::habilitaDestino(bool on) {
         c->SetEnabled(on);
 }
 
+void TF_Titulo_Pagar_Detalhe_Custo::Foca(CampoCusto campo) {
+    Ui::TCF_Titulo_Pagar_Detalhe_Custo& u = *m_ui;
+    FocaCampo(campo, {{CampoCusto::Valor, u.DBEdit1},
+                      {CampoCusto::Empenho, u.DBEdit3},
+                      {CampoCusto::Objeto, u.DBEdit2},
+                      {CampoCusto::Historico, u.DBEdit4}});
+}
+
 void TF_Titulo_Pagar_Detalhe_Custo::MostraTotais() {
     m_ui->DBText1->SetCaption(m_pagina.TextoDistribuido());
     m_ui->DBText2->SetCaption(m_pagina.TextoADistribuir());
@@ -232,7 +241,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow() {
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick() {
     if (m_ui->DBEdit3->Text().trimmed().isEmpty()) {
         ui::MessageDlg(MsgCusto::CadastreEmpenho, ui::mtInformation, ui::mbOK);
-        if (m_ui->DBEdit3->CanFocus()) m_ui->DBEdit3->SetFocus();
+        Foca(CampoCusto::Empenho);
         db::abortSilently();
     }
     frame::TF_DetailGrid2::B_GravaClick();

@@ -35,6 +35,8 @@ class TF_Titulo_Pagar_Detalhe_Custo : public frame::TF_DetailGrid2 {
     void verifica_conta_contabil(std::optional<qint64> codigo_empenho);
     // Shows the totals the tab read.
     void MostraTotais();
+    // Focuses the field a refusal of the line names.
+    void Foca(CampoCusto campo);
 
     void B_GravaClick() override;
     // "Sair" and Esc leave the line as it was: what was typed is dropped without running the

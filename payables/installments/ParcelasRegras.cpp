@@ -277,29 +277,36 @@ std::vector<Decimal> DivideCusto(const std::vector<Decimal>& linhas, const Decim
 
 ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
     ResultadoParcelas r;
-    const auto recusa = [&r](const QString& m, bool aviso = false) {
+    const auto recusa = [&r](const QString& m, CampoParcelas campo = CampoParcelas::Nenhum,
+                             bool aviso = false) {
         r.recusa = m;
         r.aviso = aviso;
+        r.campo = campo;
         return r;
     };
+    using C = CampoParcelas;
     // Every check comes before the first write.
-    if (p.quantidade.trimmed().isEmpty()) return recusa(MsgParcelas::DigiteQuantidade);
+    if (p.quantidade.trimmed().isEmpty())
+        return recusa(MsgParcelas::DigiteQuantidade, C::Quantidade);
     const std::optional<int> n = Inteiro(p.quantidade);
-    if (!n) return recusa(MsgParcelas::InteiroInvalido.arg(p.quantidade.trimmed()));
-    if (*n <= 0) return recusa(MsgParcelas::QuantidadeZero);
+    if (!n) return recusa(MsgParcelas::InteiroInvalido.arg(p.quantidade.trimmed()), C::Quantidade);
+    if (*n <= 0) return recusa(MsgParcelas::QuantidadeZero, C::Quantidade);
     int prazo = 0;
     if (p.modo == ModoVencimento::ProjecaoDias) {
         const std::optional<int> d = Inteiro(p.prazo);
-        if (!d) return recusa(MsgParcelas::InteiroInvalido.arg(p.prazo.trimmed()));
+        if (!d) return recusa(MsgParcelas::InteiroInvalido.arg(p.prazo.trimmed()), C::Prazo);
         prazo = *d;
     }
     std::optional<qint64> local;
     if (p.previsao) {
-        if (p.empresaLocal.trimmed().isEmpty()) return recusa(MsgParcelas::EmpresaLocal);
+        if (p.empresaLocal.trimmed().isEmpty())
+            return recusa(MsgParcelas::EmpresaLocal, C::EmpresaLocal);
         const std::optional<int> e = Inteiro(p.empresaLocal);
-        if (!e) return recusa(MsgParcelas::InteiroInvalido.arg(p.empresaLocal.trimmed()));
+        if (!e)
+            return recusa(MsgParcelas::InteiroInvalido.arg(p.empresaLocal.trimmed()),
+                          C::EmpresaLocal);
         local = *e;
-        if (!p.emissao.isValid()) return recusa(MsgParcelas::DataEmissao);
+        if (!p.emissao.isValid()) return recusa(MsgParcelas::DataEmissao, C::Emissao);
     }
 
     // The source title is read and locked inside the run's transaction, and the duplicate
@@ -341,7 +348,7 @@ ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
                 dup.Open();
                 if (!dup.IsEmpty()) {
                     recusada = true;
-                    recusa(MsgParcelas::Duplicado, true);
+                    recusa(MsgParcelas::Duplicado, C::Nenhum, true);
                     return;
                 }
                 insereParcelas(banco, p, *n, valor, origem, nota, local, vencimentos, r);
@@ -352,7 +359,7 @@ ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
         // Another run stored one of the numbers after this run's check: nothing of this one
         // stays, and it is refused as a duplicate.
         r.ultima = 0;
-        return recusa(MsgParcelas::Duplicado, true);
+        return recusa(MsgParcelas::Duplicado, C::Nenhum, true);
     }
     if (recusada) {
         r.ultima = 0;

@@ -86,10 +86,14 @@ struct PedidoParcelas {
     QDate emissao;                         // for "Previsão"
 };
 
+// The typed value a refusal names, which takes the focus.
+enum class CampoParcelas { Nenhum, Quantidade, Prazo, EmpresaLocal, Emissao };
+
 struct ResultadoParcelas {
     QString recusa;      // empty: the installments were made
     bool aviso = false;  // the refusal is a warning (duplicate number), else an error
-    qint64 ultima = 0;   // key of the last installment made; 0 when none
+    CampoParcelas campo = CampoParcelas::Nenhum;  // what the refusal names
+    qint64 ultima = 0;                            // key of the last installment made; 0 when none
     int criadas = 0;
     db::Decimal valorUltima;  // the value the last one took
     QStringList numeros;

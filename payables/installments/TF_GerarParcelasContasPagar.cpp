@@ -2,6 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "payables/Consultas.h"
+#include "payables/FocaRecusa.h"
 #include "payables/Pesquisa.h"
 #include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/costs/PaginaCusto.h"
@@ -157,13 +158,19 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit() {
                               .toString());
 }
 
+void TF_GerarParcelasContasPagar::Foca(CampoParcelas campo) {
+    Ui::TF_GerarParcelasContasPagar& u = *m_ui;
+    using C = CampoParcelas;
+    FocaCampo(campo == C::Nenhum ? C::Quantidade : campo, {{C::Quantidade, u.Edit1},
+                                                           {C::Prazo, u.Edit2},
+                                                           {C::EmpresaLocal, u.EditEmpresaLocal},
+                                                           {C::Emissao, u.cxDateEdit2}});
+}
+
 void TF_GerarParcelasContasPagar::B_OKClick() {
     Ui::TF_GerarParcelasContasPagar& u = *m_ui;
-    const auto foca = [&u] {
-        if (u.Edit1->CanFocus()) u.Edit1->SetFocus();
-    };
     if (ui::MessageDlg(MsgParcelas::Confirma, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) {
-        foca();
+        Foca(CampoParcelas::Quantidade);
         return;
     }
     db::Query& titulo = m_detalhe.Titulo();
@@ -194,7 +201,7 @@ void TF_GerarParcelasContasPagar::B_OKClick() {
     if (!r.recusa.isEmpty()) {
         v_new_sequencial = 0;
         ui::MessageDlg(r.recusa, r.aviso ? ui::mtWarning : ui::mtError, ui::mbOK);
-        foca();
+        Foca(r.campo);
         db::abortSilently();
     }
     v_new_sequencial = r.ultima;

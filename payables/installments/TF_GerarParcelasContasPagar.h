@@ -41,6 +41,9 @@ class TF_GerarParcelasContasPagar : public frame::TF_Single_Form {
     void FormShow() override;
 
   private:
+    // The field a refused run names takes the focus; the count when it names none.
+    void Foca(CampoParcelas campo);
+
     TF_Titulo_Pagar_Detalhe& m_detalhe;
     std::unique_ptr<Ui::TF_GerarParcelasContasPagar> m_ui;
 };

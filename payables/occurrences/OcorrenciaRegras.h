@@ -71,6 +71,9 @@ QString MsgExclusaoNaoPermitida(const QString& usuario);
 // The refusal of an occurrence a logistics occurrence created.
 QString MsgOcorrenciaLogistica(const QString& idLogistica);
 
+// The field of the record window a refusal of its post names, which takes the focus.
+enum class CampoOcorrencia { Tipo, Complemento };
+
 // A refusal: its message and the kind of dialog that shows it.
 struct RecusaOcorrencia {
     QString mensagem;

@@ -172,18 +172,20 @@ void PaginaOcorrencias::Q_HistoricoOcorrenciaAfterInsert() {
 
 void PaginaOcorrencias::Q_HistoricoOcorrenciaBeforePost() {
     db::Query& q = Q_HistoricoOcorrencia;
-    const auto foca = [this] { F_Titulo_Pagar_Detalhe_Ocorrencia->FocaTipo(); };
+    const auto foca = [this](CampoOcorrencia campo) {
+        F_Titulo_Pagar_Detalhe_Ocorrencia->Foca(campo);
+    };
     if (const auto tipo =
             LeTipoOcorrencia(q.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
         tipo && !tipo->permitido) {
         ui::MessageDlg(MsgTipoNaoPermitido(frame::RetornaUsuario(), tipo->descricao), ui::mtError,
                        ui::mbOK);
-        foca();
+        foca(CampoOcorrencia::Tipo);
         db::abortSilently();
     }
     if (q.FieldByName(QStringLiteral("COMPLEMENTO")).AsString().isEmpty()) {
         ui::MessageDlg(MsgOcorrencia::InformeComplemento, ui::mtWarning, ui::mbOK);
-        foca();
+        foca(CampoOcorrencia::Complemento);
         db::abortSilently();
     }
 }

@@ -1,6 +1,7 @@
 #include "payables/occurrences/TF_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 #include "frame/routines/U_KORVA.h"
+#include "payables/FocaRecusa.h"
 #include "payables/Pesquisa.h"
 #include "payables/banks/LigaCampos.h"
 #include "payables/occurrences/OcorrenciaRegras.h"
@@ -69,7 +70,15 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::FocaTipo() {
-    if (m_ui->DBEdit1->CanFocus()) m_ui->DBEdit1->SetFocus();
+    Foca(CampoOcorrencia::Tipo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Ocorrencia::Foca(CampoOcorrencia campo) {
+    Ui::TCF_Titulo_Pagar_Detalhe_Ocorrencia& u = *m_ui;
+    if (campo == CampoOcorrencia::Complemento && !u.MerlokMaskEdit1->CanFocus())
+        campo = CampoOcorrencia::Tipo;
+    FocaCampo(campo, {{CampoOcorrencia::Tipo, u.DBEdit1},
+                      {CampoOcorrencia::Complemento, u.MerlokMaskEdit1}});
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::B_NovoClick() {

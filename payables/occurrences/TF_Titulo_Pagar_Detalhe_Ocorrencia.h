@@ -5,6 +5,7 @@
 // follows the type and writes every text it receives into COMPLEMENTO.
 #include "frame/bases/DetailGrid2.h"
 #include "payables/detail/FrameTitulo.h"
+#include "payables/occurrences/OcorrenciaRegras.h"
 #include "platform/db/DataSource.h"
 
 #include <memory>
@@ -29,6 +30,9 @@ class TF_Titulo_Pagar_Detalhe_Ocorrencia : public frame::TF_DetailGrid2 {
     void MerlokMaskEdit1Change();
     // Focuses the type editor when it can take focus (the refusals of the post).
     void FocaTipo();
+    // Focuses the field a refusal of the post names; the type when the complement editor is
+    // closed to typing (the type decides it).
+    void Foca(CampoOcorrencia campo);
 
   protected:
     void FormShow() override;

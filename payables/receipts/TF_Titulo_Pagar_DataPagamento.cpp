@@ -19,7 +19,9 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(QWidget* owner)
     : frame::TFilter(owner), m_ui(std::make_unique<Ui::TCF_Titulo_Pagar_DataPagamento>()) {
     setClassName(QStringLiteral("TF_Titulo_Pagar_DataPagamento"));
     setObjectName(QStringLiteral("F_Titulo_Pagar_DataPagamento"));
-    SetCaption(QCoreApplication::translate("TF_Titulo_Pagar_DataPagamento", "Informe a data"));
+    translated("TF_Titulo_Pagar_DataPagamento",
+               QT_TRANSLATE_NOOP("TF_Titulo_Pagar_DataPagamento", "Informe a data"),
+               [this](const QString& s) { SetCaption(s); });
     setupLayout(*m_ui, ClientArea());
     Label1 = m_ui->Label1;
     data_pagamento = m_ui->data_pagamento;

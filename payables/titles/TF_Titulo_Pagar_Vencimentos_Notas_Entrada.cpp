@@ -31,20 +31,26 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     ui::DBGrid* g = m_ui->DBGrid1;
     g->SetDataSource(&DS_VencimentosNotaEntrada);
     g->SetReadOnly(true);
-    const std::pair<const char*, const char*> colunas[] = {
-        {"ORIGEM", "Origem"},
-        {"CHAVE", "Chave"},
-        {"CODIGO_ESPECIE", "Espécie"},
-        {"NUMERO_TITULO", "Número Título"},
-        {"DATA_EMISSAO", "Emissão"},
-        {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Valor"},
-        {"VALOR_ABERTO", "Aberto"},
-        {"VALOR_LIQUIDADO", "Liquidado"},
+    // The column titles follow the language, also while the window is open.
+    const auto colunas = [g] {
+        static const std::pair<const char*, const char*> kColunas[] = {
+            {"ORIGEM", "Origem"},
+            {"CHAVE", "Chave"},
+            {"CODIGO_ESPECIE", "Espécie"},
+            {"NUMERO_TITULO", "Número Título"},
+            {"DATA_EMISSAO", "Emissão"},
+            {"DATA_VENCIMENTO", "Vencimento"},
+            {"VALOR", "Valor"},
+            {"VALOR_ABERTO", "Aberto"},
+            {"VALOR_LIQUIDADO", "Liquidado"},
+        };
+        g->ClearColumns();
+        for (const auto& [campo, titulo] : kColunas)
+            g->AddColumn(QString::fromLatin1(campo),
+                         QCoreApplication::translate("PaginaRelacoes", titulo));
     };
-    for (const auto& [campo, titulo] : colunas)
-        g->AddColumn(QString::fromLatin1(campo),
-                     QCoreApplication::translate("PaginaRelacoes", titulo));
+    colunas();
+    onLanguageChange(colunas);
 }
 
 TF_Titulo_Pagar_Vencimentos_Notas_Entrada::~TF_Titulo_Pagar_Vencimentos_Notas_Entrada() {

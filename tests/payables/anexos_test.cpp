@@ -342,3 +342,40 @@ TEST_F(Anexos, ALongNameIsRefusedAndANameThatIsNotUtf8IsReadByItsBytes) {
     EXPECT_EQ(abertos[0], QDir(tmp.anexos()).filePath("relatório_de_campo.txt"));
     EXPECT_EQ(le(abertos[0]), "laudo em latin-1");
 }
+
+// A refused save puts the focus in the field its message names: the file's name (chosen with
+// F3 or the button) or its description.
+TEST_F(Anexos, ARefusedSaveFocusesTheFieldItsMessageNames) {
+    struct Caso {
+        QString nome, descricao, mensagem;
+        const char *deixado, *campo;
+    } casos[] = {
+        {"", "Orçamento", MsgAnexo::SemArquivo, "edtDescricao", "edtArquivo"},
+        {"orcamento.pdf", "", MsgAnexo::SemDescricao, "edtArquivo", "edtDescricao"},
+        {QString(251, u'a'), "Orçamento", MsgAnexo::NomeLongo.arg(250), "edtDescricao",
+         "edtArquivo"},
+        {"orcamento.pdf", QString(251, u'd'), MsgAnexo::DescricaoLonga.arg(250), "edtArquivo",
+         "edtDescricao"},
+    };
+    const QString antes = valor("select count(*) from korva_fin.titulo_pagar_anexos");
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        PaginaAnexos& p = aba(d);
+        noDialogo(
+            [&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
+                db::Query& q = p.Q_TituloPagarAnexos;
+                for (const Caso& c : casos) {
+                    SCOPED_TRACE(c.mensagem.toStdString());
+                    q.FieldByName("NOME_ARQUIVO").SetAsString(c.nome);
+                    q.FieldByName("DESCRICAO").SetAsString(c.descricao);
+                    a.findChild<QWidget*>(c.deixado)->setFocus();
+                    ui::Dialogs::reset();
+                    EXPECT_FALSE(ui::guarded([&] { a.B_GravaClick(); }));
+                    EXPECT_EQ(ultima(), c.mensagem);
+                    EXPECT_EQ(test_support::focado(a), c.campo);
+                    EXPECT_TRUE(a.Showing());
+                }
+            },
+            [&] { p.B_AdicionaAnexosClick(); });
+    });
+    EXPECT_EQ(valor("select count(*) from korva_fin.titulo_pagar_anexos"), antes);
+}

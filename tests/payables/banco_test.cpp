@@ -15,7 +15,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "tests/payables/foco.h"
 #include "tests/support/testdb.h"
+#include "ui_TF_BancoDetalhe.h"
 #include "ui_TF_BancoDetalheChequeValores.h"
 
 #include <QApplication>
@@ -112,9 +114,11 @@ TEST_F(Bancos, ANewBankStoresEmptyPositionsAndKeepsAnUnknownAccountOut) {
 
 TEST(BancoRegras, TheRefusalsOfABankRow) {
     const QString longo(101, u'X');
+    using C = CampoBanco;
     struct Caso {
         DadosBanco dados;
         std::optional<QString> recusa;
+        CampoBanco campo = C::Codigo;  // the field the refusal names
     };
     const Caso casos[] = {
         {{"999", false, "BANCO DE TESTE", ""}, std::nullopt},
@@ -125,13 +129,20 @@ TEST(BancoRegras, TheRefusalsOfABankRow) {
         {{"100000", false, "BANCO", ""}, MsgBanco::CodigoInvalido},
         {{"12.5", false, "BANCO", ""}, MsgBanco::CodigoInvalido},
         {{"756", true, "BANCO", ""}, "Já existe um banco com o código 756!"},
-        {{"999", false, "   ", ""}, MsgBanco::InformeNome},
-        {{"999", false, longo, ""}, "O nome do banco pode ter no máximo 100 caracteres!"},
+        {{"999", false, "   ", ""}, MsgBanco::InformeNome, C::Nome},
+        {{"999", false, longo, ""}, "O nome do banco pode ter no máximo 100 caracteres!", C::Nome},
         {{"999", false, "BANCO", longo},
-         "A página web do banco pode ter no máximo 100 caracteres!"},
+         "A página web do banco pode ter no máximo 100 caracteres!",
+         C::PaginaWeb},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(RecusaBanco(c.dados), c.recusa) << c.dados.codigo.toStdString();
+    for (const Caso& c : casos) {
+        const auto r = RecusaBanco(c.dados);
+        EXPECT_EQ(r ? std::optional(r->mensagem) : std::nullopt, c.recusa)
+            << c.dados.codigo.toStdString();
+        if (r) {
+            EXPECT_EQ(r->campo, c.campo) << c.dados.codigo.toStdString();
+        }
+    }
 }
 
 // The register refuses before the insert, with its own message; the typed row stays in edit
@@ -357,4 +368,50 @@ TEST_F(Bancos, AFieldRowAddedToANewBankSavesTheBankFirstAndShowsInTheGrid) {
                     "codigo_banco = 998"),
               "BANCO NOVO 1");
     EXPECT_EQ(mapa(998), "0:NOSSO_NUMERO");
+}
+
+// A refused bank row puts the focus in the record window's field its message names; the copy
+// dialog refused for want of a type puts it in the first type.
+TEST_F(Bancos, ARefusedSaveFocusesTheFieldItsMessageNames) {
+    std::unique_ptr<TF_Banco> lista(ui::Form::make<TF_Banco>());
+    db::Query& q = *lista->MainTable;
+    q.Open();
+    TF_BancoDetalhe& d = *lista->F_BancoDetalhe;
+    d.show();
+    struct Caso {
+        QVariant codigo;
+        QString nome, pagina, mensagem;
+        const char* campo;
+    } casos[] = {
+        {756, "OUTRO SICOOB", "", "Já existe um banco com o código 756!", "DBEdit1"},
+        {998, "", "", MsgBanco::InformeNome, "DBEdit2"},
+        {998, "BANCO", QString(101, u'w'),
+         "A página web do banco pode ter no máximo 100 caracteres!", "DBEdit3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        q.Append();
+        q.FieldByName("CODIGO_BANCO").SetValue(c.codigo);
+        q.FieldByName("NOME").SetAsString(c.nome);
+        q.FieldByName("HOME_PAGE").SetAsString(c.pagina);
+        d.ui().DBEdit4->setFocus();
+        ui::Dialogs::reset();
+        EXPECT_THROW(frame::GravaRegistro(q, {}), db::Abort);
+        EXPECT_EQ(ultima(), c.mensagem);
+        EXPECT_EQ(test_support::focado(d), c.campo);
+        q.Cancel();
+        q.CancelUpdates();
+    }
+    d.hide();
+
+    std::unique_ptr<TF_BancoCopiaConfigBoleto> copia(
+        ui::Form::make<TF_BancoCopiaConfigBoleto>(237, QStringLiteral("BRADESCO")));
+    copia->show();
+    copia->edtBancoDestino->SetText("756");
+    copia->cbCodigoBarras->SetChecked(false);
+    copia->cbLinhaDigitavel->SetChecked(false);
+    copia->edtBancoDestino->SetFocus();
+    copia->B_OkClick();
+    EXPECT_EQ(ultima(), MsgBanco::NenhumTipo);
+    EXPECT_EQ(test_support::focado(*copia), "cbCodigoBarras");
 }

@@ -597,3 +597,52 @@ TEST_F(Distribuicao, TheUnifiedChartFillsOrClearsTheCostObject) {
             });
     });
 }
+
+// A refused line puts the focus in the field its message names: the commitment, or the cost
+// object (also while none is typed), whichever field the user left it in.
+TEST_F(Distribuicao, ARefusedLineFocusesTheFieldItsMessageNames) {
+    struct Caso {
+        const char *empenho, *objeto;
+        QString mensagem;
+        const char* campo;
+    } casos[] = {
+        {"", "", MsgCusto::CadastreEmpenho, "DBEdit3"},
+        {"201", "", MsgCusto::EmpenhoObjeto, "DBEdit2"},
+        {"203", "30", MsgCusto::ObjetoUsuario, "DBEdit2"},
+        {"101", "10", MsgCusto::GrupoEmpenho, "DBEdit3"},
+    };
+    comDetalhe(880115, [&](TF_Titulo_Pagar_Detalhe& d) {
+        PaginaCusto& p = abreAba(d);
+        comEditor([&] { p.b_adicionaClick(); },
+                  [&](TF_Titulo_Pagar_Detalhe_Custo& e) {
+                      auto& u = e.ui();
+                      for (const Caso& c : casos) {
+                          SCOPED_TRACE(c.mensagem.toStdString());
+                          digita(u.DBEdit3, QString::fromLatin1(c.empenho));
+                          digita(u.DBEdit2, QString::fromLatin1(c.objeto));
+                          u.DBMemo1->setFocus();
+                          ui::Dialogs::reset();
+                          ui::guarded([&] { e.B_GravaClick(); });
+                          EXPECT_EQ(ultima(), c.mensagem);
+                          EXPECT_EQ(test_support::focado(e), c.campo);
+                          EXPECT_TRUE(e.Showing());
+                      }
+                  });
+    });
+}
+
+// In the unified chart a distribution table typed as no number is refused with the focus in
+// the table's field; nothing is applied.
+TEST_F(Distribuicao, ATableThatIsNoNumberIsRefusedWithTheFocusInIt) {
+    comDetalhe(880115, [&](TF_Titulo_Pagar_Detalhe& d) {
+        PaginaCusto& p = abreAba(d);
+        p.AjustaPlano(true);
+        p.ui().Edit2->SetText(QStringLiteral("dez"));
+        d.PageControl1->setFocus();
+        ui::Dialogs::reset();
+        EXPECT_FALSE(ui::guarded([&] { p.SpeedButton5Click(); }));
+        EXPECT_EQ(ultima(), "'dez' não é um valor inteiro válido.");
+        EXPECT_EQ(test_support::focado(d), "Edit2");
+        EXPECT_EQ(p.Q_Custo_Titulo_Pagar.RecordCount(), 0);
+    });
+}

@@ -277,3 +277,47 @@ TEST_F(Ocorrencias, ExcluiAsksDeletesInItsTransactionAndAStaleRowIsRefused) {
                     "korva_fin.historico_ocorrencia where sequencial_titulo_pagar = 880114"),
               "9731");
 }
+
+// A refused post puts the focus in the field its message names: the type the user may not use,
+// or the empty complement of a type that asks for one.
+TEST_F(Ocorrencias, ARefusedPostFocusesTheFieldItsMessageNames) {
+    sql("delete from korva_fin.ocorrencia_pagar_usuario where codigo_ocorrencia = 8");
+    struct Caso {
+        int tipo;
+        QString complemento, mensagem;
+        const char *deixado, *campo;
+    } casos[] = {
+        {8, ".", MsgTipoNaoPermitido(QString::fromStdString(kUsuario), "Suspensão judicial"),
+         "MerlokMaskEdit1", "DBEdit1"},
+        {4, "", MsgOcorrencia::InformeComplemento, "DBEdit1", "MerlokMaskEdit1"},
+    };
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        PaginaOcorrencias& p = *d.Ocorrencias;
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            auto* o = qobject_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia*>(
+                QApplication::activeModalWidget());
+            ASSERT_TRUE(o);
+            rodou = true;
+            db::Query& q = p.Q_HistoricoOcorrencia;
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.tipo);
+                // A type that takes a complement opens its editor; then the case's type.
+                q.FieldByName("ID_OCORRENCIA_PAGAR").SetValue(4);
+                ui::guarded([&] { o->DBEdit1Exit(); });
+                q.FieldByName("ID_OCORRENCIA_PAGAR").SetValue(c.tipo);
+                q.FieldByName("COMPLEMENTO").SetAsString(c.complemento);
+                o->findChild<QWidget*>(c.deixado)->setFocus();
+                ui::Dialogs::reset();
+                EXPECT_THROW(q.Post(), db::Abort);
+                EXPECT_EQ(ultima(), c.mensagem);
+                EXPECT_EQ(test_support::focado(*o), c.campo);
+                EXPECT_EQ(q.State(), db::DatasetState::Insert);
+            }
+            ui::Dialogs::queueAnswer(ui::mrNo);
+            if (o->Showing()) o->B_SairClick();
+        });
+        p.b_add_ocorrenciaClick();
+        EXPECT_TRUE(rodou);
+    });
+}

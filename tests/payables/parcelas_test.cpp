@@ -385,3 +385,43 @@ TEST_F(Parcelas, LeavingTheWindowKeepsTheListAndASettledTitleIsRefused) {
     });
     EXPECT_EQ(contagem("5521-%"), "0");
 }
+
+// A refused run puts the focus in the typed value its message names, wherever the user left it.
+TEST_F(Parcelas, ARefusedRunFocusesTheValueItsMessageNames) {
+    struct Caso {
+        bool previsao;  // origin "Previsão", with its collection place and issue date
+        std::function<void(Ui::TF_GerarParcelasContasPagar&)> muda;
+        QString mensagem;
+        const char* campo;
+    } casos[] = {
+        {false, [](auto& u) { u.Edit1->SetText(QStringLiteral("2,5")); },
+         "'2,5' não é um valor inteiro válido.", "Edit1"},
+        {false, [](auto& u) { u.Edit2->SetText(QStringLiteral("trinta")); },
+         "'trinta' não é um valor inteiro válido.", "Edit2"},
+        {true, [](auto& u) { u.EditEmpresaLocal->SetText(QString()); }, MsgParcelas::EmpresaLocal,
+         "EditEmpresaLocal"},
+        {true, [](auto& u) { u.cxDateEdit2->SetDate(QDate()); }, MsgParcelas::DataEmissao,
+         "cxDateEdit2"},
+    };
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        comJanelaParcelas([&] { d.b_parcelaClick(); },
+                          [&](TF_GerarParcelasContasPagar& g) {
+                              auto& u = g.ui();
+                              for (const Caso& c : casos) {
+                                  SCOPED_TRACE(c.campo);
+                                  u.Edit1->SetText(QStringLiteral("2"));
+                                  u.Edit2->SetText(QStringLiteral("30"));
+                                  u.cxRadioGroup1->SetItemIndex(c.previsao ? 1 : 0);
+                                  g.cxRadioGroup1Click();
+                                  c.muda(u);
+                                  (c.campo == std::string("Edit1") ? u.Edit2 : u.Edit1)->setFocus();
+                                  ui::Dialogs::queueAnswer(ui::mrYes);
+                                  ui::guarded([&] { g.B_OKClick(); });
+                                  EXPECT_EQ(ultima(), c.mensagem);
+                                  EXPECT_EQ(test_support::focado(g), c.campo);
+                                  EXPECT_TRUE(g.isVisible());
+                              }
+                          });
+    });
+    EXPECT_EQ(contagem("5521-%"), "0");
+}

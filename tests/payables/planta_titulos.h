@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "tests/payables/foco.h"
 #include "tests/support/testdb.h"
 
 #include <QApplication>

@@ -296,9 +296,11 @@ TEST_F(Recibos, LayoutDWithoutAPaymentOfTheTitleWarns) {
 TEST_F(Recibos, TheDateWindowRefusesAnEmptyDate) {
     TF_Titulo_Pagar_DataPagamento& j = *lista->F_Titulo_Pagar_DataPagamento;
     EXPECT_EQ(j.v_lista_valor_liquidado, "N");
+    j.show();
     j.data_pagamento->SetDate(QDate());
     j.B_OKClick();
     EXPECT_EQ(ultima(), MsgRecibo::DataInvalida);
+    EXPECT_EQ(test_support::focado(j), "data_pagamento") << "the refused date takes the focus";
     EXPECT_NE(j.ModalResult(), ui::mrOk);
     j.data_pagamento->SetDate(QDate(2026, 3, 5));
     j.B_OKClick();
