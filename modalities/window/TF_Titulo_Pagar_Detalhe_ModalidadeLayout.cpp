@@ -4,6 +4,8 @@
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "frame/routines/ControlRoutines.h"
+#include "modalities/codes/ContasTributos.h"
+#include "modalities/codes/EntradaPix.h"
 #include "modalities/layout/LayoutModalidade.h"
 #include "modalities/layout/PaginaLista.h"
 #include "modalities/layout/PassosBancos.h"
