@@ -4,6 +4,7 @@
 
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
+#include "modalities/codes/DocumentoFavorecido.h"
 #include "modalities/codes/IndicadoresLeitor.h"
 #include "modalities/codes/LeitorCodBar.h"
 #include "modalities/codes/MapaBoleto.h"
@@ -99,6 +100,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
         auto* botao = controle<ui::SpeedButton>(m_pesquisaF3.value(foco->objectName()));
         if (botao && botao->isEnabled() && botao->isVisibleTo(this)) botao->Click();
     });
+    for (ui::DBEdit* e : findChildren<ui::DBEdit*>())
+        if (e->property("DataField").toString() == QLatin1String("CNPJ_CPF_FAVORECIDO"))
+            LimitaEdicaoDocumento(*e);
     FirstTabField = u.DBEdit2;
     escondePaginas();
 }
@@ -137,6 +141,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::liga(db::Query* q) {
     MainTable = q;
+    if (db::Field* documento = q->FindField(QStringLiteral("CNPJ_CPF_FAVORECIDO")))
+        LigaDocumentoFavorecido(*documento);
     DS_Titulo_Modalidade.SetDataSet(q);
     LigaCamposModalidade(ClientArea(), &DS_Titulo_Modalidade, m_titulo.DS_Titulo());
 }
