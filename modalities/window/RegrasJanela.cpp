@@ -39,14 +39,18 @@ QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix) {
     return c;
 }
 
-std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r) {
+std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r) {
     if (r.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")) != 41) return std::nullopt;
-    const auto recusa =
-        ConfereSalvarPixBanrisul(r.texto(QStringLiteral("CODIGO_COMPENSACAO")),
-                                 r.texto(QStringLiteral("MODALIDADE_PAGAMENTO")),
-                                 PosicaoTipoChave(r.texto(QStringLiteral("TIPO_CHAVE"))),
-                                 r.texto(QStringLiteral("CHAVE_PIX")));
-    return recusa ? std::optional<QString>(recusa->mensagem) : std::nullopt;
+    const QString forma = r.texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
+    const int tipo = PosicaoTipoChave(r.texto(QStringLiteral("TIPO_CHAVE")));
+    const auto recusa = ConfereSalvarPixBanrisul(r.texto(QStringLiteral("CODIGO_COMPENSACAO")),
+                                                 forma, tipo, r.texto(QStringLiteral("CHAVE_PIX")));
+    if (!recusa) return std::nullopt;
+    using payables::FocoModalidade;
+    const FocoModalidade foco = forma != kPixTransferencia ? FocoModalidade::FormaPagamento
+                                : tipo < 0                 ? FocoModalidade::TipoChave
+                                                           : FocoModalidade::ChavePix;
+    return RecusaGrava{recusa->mensagem, foco};
 }
 
 // Each row gives what its form sets; the members after it keep their defaults.

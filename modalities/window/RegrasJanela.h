@@ -3,6 +3,7 @@
 // the PIX forms, the Banrisul save rules, the sub-pages of the Bradesco PagFor and HSBC pages
 // by payment form, and the window's statements.
 #include "modalities/layout/EstadoTela.h"
+#include "payables/satellites/ModalidadeRegras.h"
 #include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
@@ -64,9 +65,18 @@ QStringList ColunasLimpasPix(const QString& forma, bool inserindo);
 // caller's to keep.
 QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix);
 
-// The Banrisul rules of a save; the refusal's text, shown in an information box captioned
-// ".:: Opção Não Disponível ::.".
-std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r);
+// A refusal of the window's own save rules: its text and the field it names, which takes the
+// focus.
+struct RecusaGrava {
+    QString mensagem;
+    payables::FocoModalidade foco = payables::FocoModalidade::Nenhum;
+    bool operator==(const RecusaGrava&) const = default;
+};
+
+// The Banrisul rules of a save; the refusal is shown in an information box captioned
+// ".:: Opção Não Disponível ::.". "Somente PIX" names the payment form, the others the key
+// type and the key.
+std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r);
 
 // One sub-page choice of the Bradesco PagFor and HSBC pages by payment form: the sub-page
 // shown, its caption, whether the value is editable, and which of the four account fields of
