@@ -1,21 +1,10 @@
-// The modality window: the paying bank, the supplier bank and favoured party, and the save.
+// The modality window: the paying bank, the supplier bank and favoured party, and the shared
+// lookup dialog its code fields open.
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "frame/lookups/PesquisaGlobal.h"
-#include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
-#include "modalities/codes/ChavePix.h"
-#include "modalities/codes/EntradaBoleto.h"
-#include "modalities/codes/IndicadoresLeitor.h"
-#include "modalities/codes/LeitorCodBar.h"
-#include "modalities/layout/LayoutModalidade.h"
-#include "modalities/layout/PassosBancos.h"
-#include "modalities/rules/AtualizaFornecedor.h"
 #include "modalities/rules/BancoFornecedor.h"
-#include "modalities/rules/CodigoPagamentoInss.h"
-#include "modalities/rules/Codigos.h"
-#include "modalities/rules/FormaLancamento.h"
-#include "modalities/record/LinhaModalidade.h"
 #include "modalities/window/ApoioJanela.h"
 #include "modalities/window/RegrasJanela.h"
 #include "payables/Consultas.h"
@@ -24,13 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Guard.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Modalidade.h"
-
-#include <QCoreApplication>
-#include <QSet>
-#include <QEvent>
-#include <QKeyEvent>
 
 namespace korva::modalidades {
 
