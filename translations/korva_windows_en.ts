@@ -11632,4 +11632,207 @@ Please Check!</translation>
             <translation>Sending WebHooks is not available in this module.</translation>
         </message>
     </context>
+    <context>
+        <name>ChavePix</name>
+        <message>
+            <source>O padrão do Tipo Chave E-mail está incorreto&#xa;Favor verificar.</source>
+            <translation>The E-mail key type format is incorrect&#xa;Please check.</translation>
+        </message>
+        <message>
+            <source>O padrão do Tipo Chave Telefone está incorreto: +55 seguido de até 11 números&#xa;Favor verificar.</source>
+            <translation>The Phone key type format is incorrect: +55 followed by up to 11 digits&#xa;Please check.</translation>
+        </message>
+        <message>
+            <source>Tipo Chave CPF/CNPJ com dígito verificador inválido!&#xa;Favor verificar.</source>
+            <translation>CPF/CNPJ key type with an invalid check digit!&#xa;Please check.</translation>
+        </message>
+        <message>
+            <source>Tipo Chave CPF/CNPJ deve conter somente números!&#xa;Favor verificar.</source>
+            <translation>The CPF/CNPJ key type must contain digits only!&#xa;Please check.</translation>
+        </message>
+        <message>
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!&#xa;Favor verificar.</source>
+            <translation>The CPF/CNPJ key type must have 11 or 14 characters!&#xa;Please check.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodBarArrecadacao</name>
+        <message>
+            <source>Atenção! Dígito Verificador não confere!</source>
+            <translation>Attention! The check digit does not match!</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Verificardo não confere!</source>
+            <translation>Attention! The check digit does not match!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+            <translation>Attention! Block 1 must be filled in before the other blocks. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+            <translation>Attention! A block of the typed line must have 12 digits. Please check.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Código de Barra de contas e tributos deve começar pelo dígito 8!</source>
+            <translation>Attention! The bar code of bills and taxes must start with the digit 8!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+            <translation>Attention! Wrong number of digits in the bar code!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodigoBoleto</name>
+        <message>
+            <source>Atenção! Código de Barra Incorreto!&#xd;Dígito verificador do Código de Barras não confere!</source>
+            <translation>Attention! Incorrect bar code!&#xd;The bar code's check digit does not match!</translation>
+        </message>
+        <message>
+            <source>Atenção! Linha Digitável Incorreta!&#xd;Dac´s da Linha Digitável não conferem!</source>
+            <translation>Attention! Incorrect typed line!&#xd;The typed line's check digits do not match!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+            <translation>Attention! Wrong number of digits in the typed line!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+            <translation>Attention! Wrong number of digits in the bar code!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContasTributos</name>
+        <message>
+            <source>Atenção! O campo &quot;%1&quot; não existe na modalidade de pagamento.</source>
+            <translation>Attention! The field &quot;%1&quot; does not exist in the payment modality.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutModalidade</name>
+        <message>
+            <source>Arrecadação de Tributos Federeais</source>
+            <translation>Federal Tax Collection</translation>
+        </message>
+        <message>
+            <source>Crédito Administrativo</source>
+            <translation>Administrative Credit</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Poupança</source>
+            <translation>Credit to Savings Account</translation>
+        </message>
+        <message>
+            <source>Emissão de Cheque Salário</source>
+            <translation>Salary Cheque Issue</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+            <translation>Settlement of Collection Portfolio Bills at Other Banks</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+            <translation>Settlement of Collection Portfolio Bills at HSBC</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira em outros Bancos</source>
+            <translation>Settlement of Portfolio Bills at Other Banks</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeitorCodBar</name>
+        <message>
+            <source>Atenção!&#xd;Informe o Banco da Modalidade para Ler o Codbar!</source>
+            <translation>Attention!&#xd;Enter the modality's bank to read the bar code!</translation>
+        </message>
+        <message>
+            <source>Problemas ao abrir conexão com o leitor de CodBar!&#xd;Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+            <translation>Problems opening the connection to the bar-code reader!&#xd;Check your settings in the parameter register or with the &quot;Reader&quot; button of this window!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MapaBoleto</name>
+        <message>
+            <source>Atenção! O campo &quot;%1&quot; da parametrização do Código de Barra deste banco não existe na modalidade de pagamento. Verifique o cadastro de Bancos!</source>
+            <translation>Attention! The field &quot;%1&quot; of this bank's bar-code settings does not exist in the payment modality. Check the bank register!</translation>
+        </message>
+        <message>
+            <source>Atenção! O campo &quot;%1&quot; da parametrização do Código de Barra deste banco recebe %2 caracteres e a modalidade de pagamento aceita no máximo %3. Verifique o cadastro de Bancos!</source>
+            <translation>Attention! The field &quot;%1&quot; of this bank's bar-code settings takes %2 characters and the payment modality accepts at most %3. Check the bank register!</translation>
+        </message>
+        <message>
+            <source>Atenção! O campo &quot;%1&quot; da parametrização do Código de Barra deste banco tem posição %2 e tamanho %3. Verifique o cadastro de Bancos!</source>
+            <translation>Attention! The field &quot;%1&quot; of this bank's bar-code settings has position %2 and length %3. Check the bank register!</translation>
+        </message>
+        <message>
+            <source>Atenção! O valor &quot;%1&quot; do campo %2 não é um número válido.</source>
+            <translation>Attention! The value &quot;%1&quot; of the field %2 is not a valid number.</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!&#xd;Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+            <translation>Attention! The bar code has too few digits for this bank's settings!&#xd;Some configured fields reach position %1 and the bar code entered has only %2 positions.</translation>
+        </message>
+        <message>
+            <source>Origem do mapa de campos inválida: %1</source>
+            <translation>Invalid field map source: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginasBoleto</name>
+        <message>
+            <source>.:: Advertência ::.</source>
+            <translation>.:: Warning ::.</translation>
+        </message>
+        <message>
+            <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+            <translation>Enter the supplier/payment bank to continue!</translation>
+        </message>
+    </context>
+    <context>
+        <name>RegrasModalidade</name>
+        <message>
+            <source>'%1' não é um número inteiro válido</source>
+            <translation>'%1' is not a valid integer</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, o registro CODIGO_FORNECEDOR=%1 foi alterado ou excluído por outro usuário!</source>
+            <translation>ATTENTION! Operation cancelled, the record CODIGO_FORNECEDOR=%1 was changed or deleted by another user!</translation>
+        </message>
+        <message>
+            <source>Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.</source>
+            <translation>Attention! The blank fields were not written to the supplier register: %1.</translation>
+        </message>
+        <message>
+            <source>Atenção! &#xd;Código de Pagamento não localizado!</source>
+            <translation>Attention! &#xd;Payment code not found!</translation>
+        </message>
+        <message>
+            <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+            <translation>Supplier's bank not found! Please check!</translation>
+        </message>
+        <message>
+            <source>Banco do fornecedor não localizado! Por favor, verifique.</source>
+            <translation>Supplier's bank not found! Please check.</translation>
+        </message>
+        <message>
+            <source>Banco não Localizado! Por favor, verifique!</source>
+            <translation>Bank not found! Please check!</translation>
+        </message>
+        <message>
+            <source>Banco não encontrado. Verifique!</source>
+            <translation>Bank not found. Please check!</translation>
+        </message>
+        <message>
+            <source>Confirma a atualização dos dados referente &#xd; a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+            <translation>Confirm the update of the data on &#xd; bank, branch and current account in the supplier register?</translation>
+        </message>
+        <message>
+            <source>Erro ao atualizar os dados do fornecedor. (%1)</source>
+            <translation>Error updating the supplier's data. (%1)</translation>
+        </message>
+        <message>
+            <source>Não foi possível atualizar os dados no cad. do fornecedor! (%1)</source>
+            <translation>The supplier register could not be updated! (%1)</translation>
+        </message>
+    </context>
 </TS>

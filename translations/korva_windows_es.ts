@@ -11632,4 +11632,207 @@ Favor Verificar!</translation>
             <translation>El envío de WebHooks no está disponible en este módulo.</translation>
         </message>
     </context>
+    <context>
+        <name>ChavePix</name>
+        <message>
+            <source>O padrão do Tipo Chave E-mail está incorreto&#xa;Favor verificar.</source>
+            <translation>El formato del Tipo de Clave E-mail es incorrecto&#xa;Favor verificar.</translation>
+        </message>
+        <message>
+            <source>O padrão do Tipo Chave Telefone está incorreto: +55 seguido de até 11 números&#xa;Favor verificar.</source>
+            <translation>El formato del Tipo de Clave Teléfono es incorrecto: +55 seguido de hasta 11 números&#xa;Favor verificar.</translation>
+        </message>
+        <message>
+            <source>Tipo Chave CPF/CNPJ com dígito verificador inválido!&#xa;Favor verificar.</source>
+            <translation>¡Tipo de Clave CPF/CNPJ con dígito verificador inválido!&#xa;Favor verificar.</translation>
+        </message>
+        <message>
+            <source>Tipo Chave CPF/CNPJ deve conter somente números!&#xa;Favor verificar.</source>
+            <translation>¡El Tipo de Clave CPF/CNPJ debe contener solo números!&#xa;Favor verificar.</translation>
+        </message>
+        <message>
+            <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!&#xa;Favor verificar.</source>
+            <translation>¡El Tipo de Clave CPF/CNPJ debe contener 11 o 14 caracteres!&#xa;Favor verificar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodBarArrecadacao</name>
+        <message>
+            <source>Atenção! Dígito Verificador não confere!</source>
+            <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
+        </message>
+        <message>
+            <source>Atenção! Dígito Verificardo não confere!</source>
+            <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
+        </message>
+        <message>
+            <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+            <translation>¡Atención! El Bloque 1 debe completarse antes de completar los demás bloques. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+            <translation>¡Atención! El bloque de la línea digitable debe contener 12 dígitos. Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Atenção! O Código de Barra de contas e tributos deve começar pelo dígito 8!</source>
+            <translation>¡Atención! ¡El código de barras de cuentas y tributos debe comenzar con el dígito 8!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+            <translation>¡Atención! ¡Cantidad de dígitos del código de barras incorrecta!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodigoBoleto</name>
+        <message>
+            <source>Atenção! Código de Barra Incorreto!&#xd;Dígito verificador do Código de Barras não confere!</source>
+            <translation>¡Atención! ¡Código de barras incorrecto!&#xd;¡El dígito verificador del código de barras no coincide!</translation>
+        </message>
+        <message>
+            <source>Atenção! Linha Digitável Incorreta!&#xd;Dac´s da Linha Digitável não conferem!</source>
+            <translation>¡Atención! ¡Línea digitable incorrecta!&#xd;¡Los dígitos verificadores de la línea digitable no coinciden!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+            <translation>¡Atención! ¡Cantidad de dígitos de la línea digitable incorrecta!</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+            <translation>¡Atención! ¡Cantidad de dígitos del código de barras incorrecta!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContasTributos</name>
+        <message>
+            <source>Atenção! O campo &quot;%1&quot; não existe na modalidade de pagamento.</source>
+            <translation>¡Atención! El campo &quot;%1&quot; no existe en la modalidad de pago.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutModalidade</name>
+        <message>
+            <source>Arrecadação de Tributos Federeais</source>
+            <translation>Recaudación de tributos federales</translation>
+        </message>
+        <message>
+            <source>Crédito Administrativo</source>
+            <translation>Crédito administrativo</translation>
+        </message>
+        <message>
+            <source>Crédito em Conta Poupança</source>
+            <translation>Crédito en cuenta de ahorro</translation>
+        </message>
+        <message>
+            <source>Emissão de Cheque Salário</source>
+            <translation>Emisión de cheque salario</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+            <translation>Liquidación de títulos en cartera de cobranza en otros bancos</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+            <translation>Liquidación de títulos en cartera de cobranza en HSBC</translation>
+        </message>
+        <message>
+            <source>Liquidação de Títulos em Carteira em outros Bancos</source>
+            <translation>Liquidación de títulos en cartera en otros bancos</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeitorCodBar</name>
+        <message>
+            <source>Atenção!&#xd;Informe o Banco da Modalidade para Ler o Codbar!</source>
+            <translation>¡Atención!&#xd;¡Informe el Banco de la Modalidad para leer el CodBar!</translation>
+        </message>
+        <message>
+            <source>Problemas ao abrir conexão com o leitor de CodBar!&#xd;Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+            <translation>¡Problemas al abrir la conexión con el lector de CodBar!&#xd;¡Verifique su configuración en el registro de parámetros o en el botón &quot;Lector&quot; de esta pantalla!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MapaBoleto</name>
+        <message>
+            <source>Atenção! O campo &quot;%1&quot; da parametrização do Código de Barra deste banco não existe na modalidade de pagamento. Verifique o cadastro de Bancos!</source>
+            <translation>¡Atención! El campo &quot;%1&quot; de la parametrización del código de barras de este banco no existe en la modalidad de pago. ¡Verifique el registro de Bancos!</translation>
+        </message>
+        <message>
+            <source>Atenção! O campo &quot;%1&quot; da parametrização do Código de Barra deste banco recebe %2 caracteres e a modalidade de pagamento aceita no máximo %3. Verifique o cadastro de Bancos!</source>
+            <translation>¡Atención! El campo &quot;%1&quot; de la parametrización del código de barras de este banco recibe %2 caracteres y la modalidad de pago acepta como máximo %3. ¡Verifique el registro de Bancos!</translation>
+        </message>
+        <message>
+            <source>Atenção! O campo &quot;%1&quot; da parametrização do Código de Barra deste banco tem posição %2 e tamanho %3. Verifique o cadastro de Bancos!</source>
+            <translation>¡Atención! El campo &quot;%1&quot; de la parametrización del código de barras de este banco tiene posición %2 y tamaño %3. ¡Verifique el registro de Bancos!</translation>
+        </message>
+        <message>
+            <source>Atenção! O valor &quot;%1&quot; do campo %2 não é um número válido.</source>
+            <translation>¡Atención! El valor &quot;%1&quot; del campo %2 no es un número válido.</translation>
+        </message>
+        <message>
+            <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!&#xd;Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+            <translation>¡Atención! ¡La cantidad de dígitos del código de barras es insuficiente para la parametrización de este banco!&#xd;Hay campos parametrizados que llegan hasta la posición %1 y el código de barras informado tiene solo %2 posiciones.</translation>
+        </message>
+        <message>
+            <source>Origem do mapa de campos inválida: %1</source>
+            <translation>Origen del mapa de campos inválido: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaginasBoleto</name>
+        <message>
+            <source>.:: Advertência ::.</source>
+            <translation>.:: Advertencia ::.</translation>
+        </message>
+        <message>
+            <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+            <translation>¡Informe el banco del proveedor/pago para continuar!</translation>
+        </message>
+    </context>
+    <context>
+        <name>RegrasModalidade</name>
+        <message>
+            <source>'%1' não é um número inteiro válido</source>
+            <translation>'%1' no es un número entero válido</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO! Operação Cancelada, o registro CODIGO_FORNECEDOR=%1 foi alterado ou excluído por outro usuário!</source>
+            <translation>¡ATENCIÓN! Operación cancelada, ¡el registro CODIGO_FORNECEDOR=%1 fue modificado o eliminado por otro usuario!</translation>
+        </message>
+        <message>
+            <source>Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.</source>
+            <translation>¡Atención! Los campos en blanco no se grabaron en el registro del proveedor: %1.</translation>
+        </message>
+        <message>
+            <source>Atenção! &#xd;Código de Pagamento não localizado!</source>
+            <translation>¡Atención! &#xd;¡Código de Pago no encontrado!</translation>
+        </message>
+        <message>
+            <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+            <translation>¡Banco del Proveedor no encontrado! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Banco do fornecedor não localizado! Por favor, verifique.</source>
+            <translation>¡Banco del proveedor no encontrado! Por favor, verifique.</translation>
+        </message>
+        <message>
+            <source>Banco não Localizado! Por favor, verifique!</source>
+            <translation>¡Banco no encontrado! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Banco não encontrado. Verifique!</source>
+            <translation>Banco no encontrado. ¡Verifique!</translation>
+        </message>
+        <message>
+            <source>Confirma a atualização dos dados referente &#xd; a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+            <translation>¿Confirma la actualización de los datos referentes &#xd; al banco, agencia y cuenta corriente en el registro del proveedor?</translation>
+        </message>
+        <message>
+            <source>Erro ao atualizar os dados do fornecedor. (%1)</source>
+            <translation>Error al actualizar los datos del proveedor. (%1)</translation>
+        </message>
+        <message>
+            <source>Não foi possível atualizar os dados no cad. do fornecedor! (%1)</source>
+            <translation>¡No fue posible actualizar los datos en el registro del proveedor! (%1)</translation>
+        </message>
+    </context>
 </TS>

@@ -3,6 +3,7 @@
 // checks on leaving the field and the stored form. The type is the position of the key-type
 // choice: 0 Telefone, 1 E-mail, 2 CPF/CNPJ, 3 Chave Aleatória, 4 Dados Bancários; -1 none.
 #include "modalities/codes/Recusa.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QChar>
 #include <QString>
@@ -21,17 +22,27 @@ inline constexpr int kDadosBancarios = 4;
 
 inline constexpr QChar kBackspace = u'\b';
 
-inline const QString kMsgChaveEmail =
-    QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\nFavor verificar.");
-inline const QString kMsgChaveCpfCnpj =
-    QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\nFavor verificar.");
-inline const QString kMsgChaveCpfCnpjDigitos =
-    QStringLiteral("Tipo Chave CPF/CNPJ deve conter somente números!\nFavor verificar.");
-inline const QString kMsgChaveCpfCnpjInvalida =
-    QStringLiteral("Tipo Chave CPF/CNPJ com dígito verificador inválido!\nFavor verificar.");
-inline const QString kMsgChaveTelefone = QStringLiteral(
-    "O padrão do Tipo Chave Telefone está incorreto: +55 seguido de até 11 números\nFavor "
-    "verificar.");
+inline constexpr TextoTraduzivel kMsgChaveEmail{
+    "ChavePix", QT_TRANSLATE_NOOP(
+                    "ChavePix", "O padrão do Tipo Chave E-mail está incorreto\nFavor verificar.")};
+inline constexpr TextoTraduzivel kMsgChaveCpfCnpj{
+    "ChavePix",
+    QT_TRANSLATE_NOOP("ChavePix",
+                      "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\nFavor verificar.")};
+inline constexpr TextoTraduzivel kMsgChaveCpfCnpjDigitos{
+    "ChavePix",
+    QT_TRANSLATE_NOOP("ChavePix",
+                      "Tipo Chave CPF/CNPJ deve conter somente números!\nFavor verificar.")};
+inline constexpr TextoTraduzivel kMsgChaveCpfCnpjInvalida{
+    "ChavePix",
+    QT_TRANSLATE_NOOP("ChavePix",
+                      "Tipo Chave CPF/CNPJ com dígito verificador inválido!\nFavor verificar.")};
+inline constexpr TextoTraduzivel kMsgChaveTelefone{
+    "ChavePix",
+    QT_TRANSLATE_NOOP(
+        "ChavePix",
+        "O padrão do Tipo Chave Telefone está incorreto: +55 seguido de até 11 números\nFavor "
+        "verificar.")};
 
 // The position of a stored TIPO_CHAVE ("01" Telefone ... "05" Dados Bancários); -1 for none or
 // an unknown code.

@@ -5,6 +5,7 @@
 // blocks of 11 digits, each followed by its own check digit (48 digits).
 #include "modalities/codes/Recusa.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QDate>
 #include <QString>
@@ -30,18 +31,32 @@ struct TCodBarFEBRABAN {
     }
 };
 
-inline const QString kMsgQuantidadeArrecadacao =
-    QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-inline const QString kMsgProdutoArrecadacao =
-    QStringLiteral("Atenção! O Código de Barra de contas e tributos deve começar pelo dígito 8!");
-inline const QString kMsgDigitoArrecadacao =
-    QStringLiteral("Atenção! Dígito Verificador não confere!");
-inline const QString kMsgTamanhoBloco = QStringLiteral(
-    "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
-inline const QString kMsgBloco1Antes = QStringLiteral(
-    "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor "
-    "verifique.");
-inline const QString kMsgDigitoBloco = QStringLiteral("Atenção! Dígito Verificardo não confere!");
+inline constexpr TextoTraduzivel kMsgQuantidadeArrecadacao{
+    "CodBarArrecadacao",
+    QT_TRANSLATE_NOOP("CodBarArrecadacao",
+                      "Atenção! Quantidade de dígitos do Código de Barra Incorreta!")};
+inline constexpr TextoTraduzivel kMsgProdutoArrecadacao{
+    "CodBarArrecadacao",
+    QT_TRANSLATE_NOOP(
+        "CodBarArrecadacao",
+        "Atenção! O Código de Barra de contas e tributos deve começar pelo dígito 8!")};
+inline constexpr TextoTraduzivel kMsgDigitoArrecadacao{
+    "CodBarArrecadacao",
+    QT_TRANSLATE_NOOP("CodBarArrecadacao", "Atenção! Dígito Verificador não confere!")};
+inline constexpr TextoTraduzivel kMsgTamanhoBloco{
+    "CodBarArrecadacao",
+    QT_TRANSLATE_NOOP(
+        "CodBarArrecadacao",
+        "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.")};
+inline constexpr TextoTraduzivel kMsgBloco1Antes{
+    "CodBarArrecadacao",
+    QT_TRANSLATE_NOOP(
+        "CodBarArrecadacao",
+        "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor "
+        "verifique.")};
+inline constexpr TextoTraduzivel kMsgDigitoBloco{
+    "CodBarArrecadacao",
+    QT_TRANSLATE_NOOP("CodBarArrecadacao", "Atenção! Dígito Verificardo não confere!")};
 
 // The modulus of the check digits, chosen by the value identifier (third digit): 10 for "6"
 // or "7", 11 for anything else.

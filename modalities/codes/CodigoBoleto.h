@@ -2,6 +2,7 @@
 // The 44-digit bar code and the 47-digit typed line of a bank slip, as the slip pages check
 // them when their edit is left.
 #include "modalities/codes/Recusa.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include "platform/db/Decimal.h"
 
@@ -14,14 +15,23 @@ namespace korva::modalidades {
 // The slip page's layout group: its index is the TIPO of the field map.
 enum class LayoutBoleto { CodigoBarra = 0, LinhaDigitavel = 1 };
 
-inline const QString kMsgQuantidadeLinha =
-    QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
-inline const QString kMsgLinhaIncorreta =
-    QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
-inline const QString kMsgQuantidadeCodBarra =
-    QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-inline const QString kMsgCodBarraIncorreto = QStringLiteral(
-    "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+inline constexpr TextoTraduzivel kMsgQuantidadeLinha{
+    "CodigoBoleto",
+    QT_TRANSLATE_NOOP("CodigoBoleto",
+                      "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!")};
+inline constexpr TextoTraduzivel kMsgLinhaIncorreta{
+    "CodigoBoleto",
+    QT_TRANSLATE_NOOP(
+        "CodigoBoleto",
+        "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")};
+inline constexpr TextoTraduzivel kMsgQuantidadeCodBarra{
+    "CodigoBoleto",
+    QT_TRANSLATE_NOOP("CodigoBoleto",
+                      "Atenção! Quantidade de dígitos do Código de Barra Incorreta!")};
+inline constexpr TextoTraduzivel kMsgCodBarraIncorreto{
+    "CodigoBoleto", QT_TRANSLATE_NOOP("CodigoBoleto",
+                                      "Atenção! Código de Barra Incorreto!\rDígito verificador do "
+                                      "Código de Barras não confere!")};
 
 // The check of a slip code on leaving its edit; nullopt when it passes. A typed line must be
 // exactly 47 characters and a bar code 44 (else the count message); then digits only with

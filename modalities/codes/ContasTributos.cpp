@@ -2,6 +2,7 @@
 
 #include "platform/db/Errors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <variant>
 
@@ -41,8 +42,9 @@ std::optional<Recusa> gravaTudo(RegistroBoleto& r, const Valores& valores) {
     std::vector<std::pair<QString, RegistroBoleto::Guardado>> antes;
     for (const auto& [coluna, valor] : valores) {
         if (!r.tipo(coluna))
-            return Recusa{QStringLiteral("Atenção! O campo \"%1\" não existe na modalidade de "
-                                         "pagamento.")
+            return Recusa{QCoreApplication::translate(
+                              "ContasTributos",
+                              "Atenção! O campo \"%1\" não existe na modalidade de pagamento.")
                               .arg(coluna)};
         antes.emplace_back(coluna, r.guarda(coluna));
     }

@@ -2,6 +2,7 @@
 // PIX key entry on the six bank pages that carry it, attached to the window in one call, and
 // the Banrisul account rules. The window's own message box shows a refusal.
 #include "modalities/codes/Recusa.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,15 +51,25 @@ inline const QString kPesquisaBancoBanrisul = QStringLiteral("btnBanrisulBancoFo
 void ckb_Banrisul_tipo_chave_pixClick(QWidget* janela,
                                       const std::function<bool(const QWidget*)>& mantem = {});
 
-inline const QString kTituloOpcaoNaoDisponivel = QStringLiteral(".:: Opção Não Disponível ::.");
-inline const QString kMsgSomentePix = QStringLiteral(
-    "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
-inline const QString kMsgTipoPixObrigatorio = QStringLiteral(
-    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
-    "\"Tipo PIX\" prenchido! Por favor verifique");
-inline const QString kMsgChavePixObrigatoria = QStringLiteral(
-    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
-    "\"CHAVE PIX\" prenchido! Por favor verifique");
+inline constexpr TextoTraduzivel kTituloOpcaoNaoDisponivel{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade", ".:: Opção Não Disponível ::.")};
+inline constexpr TextoTraduzivel kMsgSomentePix{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"")};
+inline constexpr TextoTraduzivel kMsgTipoPixObrigatorio{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
+        "\"Tipo PIX\" prenchido! Por favor verifique")};
+inline constexpr TextoTraduzivel kMsgChavePixObrigatoria{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
+        "\"CHAVE PIX\" prenchido! Por favor verifique")};
 
 // The Banrisul save rules of a PIX modality: clearing house "009" only with form "45"; form
 // "45" needs a key type, and a key unless the type is "Dados Bancários".

@@ -2,6 +2,7 @@
 // The bar-code reader of the modality window: the workstation's settings applied to the port,
 // opening it, and the field a code read goes to.
 #include "modalities/codes/Recusa.h"
+#include "platform/db/TextoTraduzivel.h"
 #include "platform/serial/PortaSerial.h"
 
 #include <QString>
@@ -10,13 +11,20 @@
 
 namespace korva::modalidades {
 
-inline const QString kMsgLeitorNaoAbriu = QStringLiteral(
-    "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
-    "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!");
-inline const QString kMsgInformeBanco =
-    QStringLiteral("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!");
-inline const QString kLeitorAtivado = QStringLiteral("Leitor CodBar ativado");
-inline const QString kLeitorDesativado = QStringLiteral("Leitor CodBar desativado");
+inline constexpr TextoTraduzivel kMsgLeitorNaoAbriu{
+    "LeitorCodBar",
+    QT_TRANSLATE_NOOP(
+        "LeitorCodBar",
+        "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
+        "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")};
+inline constexpr TextoTraduzivel kMsgInformeBanco{
+    "LeitorCodBar",
+    QT_TRANSLATE_NOOP("LeitorCodBar",
+                      "Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!")};
+inline constexpr TextoTraduzivel kLeitorAtivado{
+    "LeitorCodBar", QT_TRANSLATE_NOOP("LeitorCodBar", "Leitor CodBar ativado")};
+inline constexpr TextoTraduzivel kLeitorDesativado{
+    "LeitorCodBar", QT_TRANSLATE_NOOP("LeitorCodBar", "Leitor CodBar desativado")};
 
 // The reader's row of the workstation's peripheral settings (null columns as nullopt).
 struct ParametrosLeitor {

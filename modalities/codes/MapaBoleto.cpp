@@ -4,6 +4,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -100,7 +101,9 @@ FonteMapaBanco::FonteMapaBanco(QString origem) : m_origem(std::move(origem)) {
     static const QRegularExpression kNome(
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     if (!kNome.match(m_origem).hasMatch())
-        throw db::Error(QStringLiteral("Origem do mapa de campos inválida: %1").arg(m_origem));
+        throw db::Error(
+            QCoreApplication::translate("MapaBoleto", "Origem do mapa de campos inválida: %1")
+                .arg(m_origem));
 }
 
 MapaBoleto FonteMapaBanco::mapa(int idTipoCodBar, LayoutBoleto layout) {
@@ -132,7 +135,8 @@ MapaBoleto FonteMapaBanco::mapa(int idTipoCodBar, LayoutBoleto layout) {
 }
 
 QString MensagemCodigoCurto(int posicaoMaxima, int tamanhoTexto) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "MapaBoleto",
                "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
                "parametrização desse banco!\rExistem campos parametrizados que vão até a posição "
                "%1 e o código de barras informado possui apenas %2 posições.")
@@ -141,14 +145,16 @@ QString MensagemCodigoCurto(int posicaoMaxima, int tamanhoTexto) {
 }
 
 QString MensagemCampoInexistente(const QString& nomeCampo) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "MapaBoleto",
                "Atenção! O campo \"%1\" da parametrização do Código de Barra deste banco não "
                "existe na modalidade de pagamento. Verifique o cadastro de Bancos!")
         .arg(nomeCampo);
 }
 
 QString MensagemPosicaoInvalida(const QString& nomeCampo, int posicao, int tamanho) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "MapaBoleto",
                "Atenção! O campo \"%1\" da parametrização do Código de Barra deste banco tem "
                "posição %2 e tamanho %3. Verifique o cadastro de Bancos!")
         .arg(nomeCampo)
@@ -157,7 +163,8 @@ QString MensagemPosicaoInvalida(const QString& nomeCampo, int posicao, int taman
 }
 
 QString MensagemCampoExcede(const QString& nomeCampo, int tamanho, int largura) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "MapaBoleto",
                "Atenção! O campo \"%1\" da parametrização do Código de Barra deste banco recebe "
                "%2 caracteres e a modalidade de pagamento aceita no máximo %3. Verifique o "
                "cadastro de Bancos!")
@@ -167,7 +174,8 @@ QString MensagemCampoExcede(const QString& nomeCampo, int tamanho, int largura) 
 }
 
 QString MensagemNaoNumero(const QString& nomeCampo, const QString& valor) {
-    return QStringLiteral("Atenção! O valor \"%1\" do campo %2 não é um número válido.")
+    return QCoreApplication::translate(
+               "MapaBoleto", "Atenção! O valor \"%1\" do campo %2 não é um número válido.")
         .arg(valor, nomeCampo);
 }
 

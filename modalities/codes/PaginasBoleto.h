@@ -5,6 +5,7 @@
 // what to store, whether to split); the window shows and focuses, nothing here does.
 #include "modalities/codes/CodigoBoleto.h"
 #include "modalities/codes/RegistroBoleto.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,11 @@
 
 namespace korva::modalidades {
 
-inline const QString kMsgInformeBancoFornecedor =
-    QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!");
-inline const QString kTituloAdvertencia = QStringLiteral(".:: Advertência ::.");
+inline constexpr TextoTraduzivel kMsgInformeBancoFornecedor{
+    "PaginasBoleto",
+    QT_TRANSLATE_NOOP("PaginasBoleto", "Informe o banco do fornecedor/pagamento para continuar!")};
+inline constexpr TextoTraduzivel kTituloAdvertencia{
+    "PaginasBoleto", QT_TRANSLATE_NOOP("PaginasBoleto", ".:: Advertência ::.")};
 
 // How the type edit's exit treats its bank and lookup: A ignores a failed description lookup,
 // B lets it reach the error window, C (one shared routine) only acts when a type is entered.

@@ -38,9 +38,10 @@ void opcoes(DescritorBanco& b, const char* controle, const QStringList& itens,
 }
 
 // The service type of a bill paid by slip or bar code.
-const QStringList kServicoConta = {"Consulta de Tributos a pagar",
-                                   "Pagamento de Contas, Tributos e Impostos",
-                                   "Pagamento Benefícios", "Pagamentos Diversos"};
+const QStringList kServicoConta = {
+    QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Consulta de Tributos a pagar"),
+    QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Pagamento de Contas, Tributos e Impostos"),
+    "Pagamento Benefícios", "Pagamentos Diversos"};
 const QStringList kServicoContaValores = {"14", "22", "90", "98"};
 
 void bradescoPagFor(DescritorBanco& b) {
@@ -90,7 +91,8 @@ void real(DescritorBanco& b) {
     nomeia(b, "TabIpvaReal", "pnlParcelaIpva", "pnlParcelaIpvaReal");
     nomeia(b, "TabIpvaReal", "rgParcelaIpva", "rgParcelaIpvaReal");
     opcoes(b, "rgParcelaIpvaReal",
-           {"Parcela Única com Desconto", "Parcela Única sem Desconto", "Parcela Nº 1",
+           {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Única com Desconto"),
+            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Única sem Desconto"), "Parcela Nº 1",
             "Parcela Nº 2", "Parcela Nº 3", "Parcela Nº 4", "Parcela Nº 5", "Parcela Nº 6"},
            {"1", "2", "3", "4", "5", "6", "7", "8"});
 }

@@ -4,25 +4,43 @@
 // kPerguntaAtualizaFornecedor (Yes/No, information box) and calls AtualizaFornecedor on Yes.
 #include "modalities/rules/Resposta.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextoTraduzivel.h"
 
 namespace korva::modalidades::regras {
 
-inline const QString kPerguntaAtualizaFornecedor = QStringLiteral(
-    "Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro "
-    "do fornecedor?");
-inline const QString kMsgDadosAtualizados = QStringLiteral("Dados atualizados!");
-inline const QString kMsgErroAtualizaFornecedor =
-    QStringLiteral("Erro ao atualizar os dados do fornecedor. (%1)");
-inline const QString kMsgFalhaAtualizaFornecedor =
-    QStringLiteral("Não foi possível atualizar os dados no cad. do fornecedor! (%1)");
-inline const QString kMsgCamposNaoGravados = QStringLiteral(
-    "Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.");
-inline const QString kMsgFornecedorNaoAtualizado = QStringLiteral(
-    "Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.");
-inline const QString kMsgFornecedorAlterado = QStringLiteral(
-    "ATENÇÃO! Operação Cancelada, o registro CODIGO_FORNECEDOR=%1 foi alterado ou excluído por "
-    "outro usuário!");
-inline const QString kMsgNumeroInvalido = QStringLiteral("'%1' não é um número inteiro válido");
+inline constexpr TextoTraduzivel kPerguntaAtualizaFornecedor{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade",
+                                          "Confirma a atualização dos dados referente \r a banco, "
+                                          "agência e conta-corrente no cadastro "
+                                          "do fornecedor?")};
+inline constexpr TextoTraduzivel kMsgDadosAtualizados{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade", "Dados atualizados!")};
+inline constexpr TextoTraduzivel kMsgErroAtualizaFornecedor{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade", "Erro ao atualizar os dados do fornecedor. (%1)")};
+inline constexpr TextoTraduzivel kMsgFalhaAtualizaFornecedor{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade",
+                      "Não foi possível atualizar os dados no cad. do fornecedor! (%1)")};
+inline constexpr TextoTraduzivel kMsgCamposNaoGravados{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.")};
+inline constexpr TextoTraduzivel kMsgFornecedorNaoAtualizado{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.")};
+inline constexpr TextoTraduzivel kMsgFornecedorAlterado{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "ATENÇÃO! Operação Cancelada, o registro CODIGO_FORNECEDOR=%1 foi alterado ou excluído por "
+        "outro usuário!")};
+inline constexpr TextoTraduzivel kMsgNumeroInvalido{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade", "'%1' não é um número inteiro válido")};
 
 // Whether the update writes the PIX key (paying banks 341, 237, 41 and 637 with the PIX forms
 // "45" and "47") rather than the bank account.

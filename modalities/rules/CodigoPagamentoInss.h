@@ -5,14 +5,16 @@
 #include "modalities/rules/PaginaBanco.h"
 #include "modalities/rules/Resposta.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QList>
 #include <QStringList>
 
 namespace korva::modalidades::regras {
 
-inline const QString kMsgCodigoPagamentoNaoLocalizado =
-    QStringLiteral("Atenção! \rCódigo de Pagamento não localizado!");
+inline constexpr TextoTraduzivel kMsgCodigoPagamentoNaoLocalizado{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade", "Atenção! \rCódigo de Pagamento não localizado!")};
 
 // How leaving the code edit tells an unregistered code: with the error box (A) or silently (B,
 // the HSBC page).

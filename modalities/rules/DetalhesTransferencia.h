@@ -3,12 +3,17 @@
 // (kind, purpose, account type), the DDA document type, the HSBC purpose default, and the PIX
 // clearing house of the Banrisul page, whose click handler the Safra clearing house shares.
 #include "modalities/rules/Resposta.h"
+#include "platform/db/TextoTraduzivel.h"
 
 namespace korva::modalidades::regras {
 
-inline const QString kMsgSomentePix = QStringLiteral(
-    "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
-inline const QString kTituloOpcaoNaoDisponivel = QStringLiteral(".:: Opção Não Disponível ::.");
+inline constexpr TextoTraduzivel kMsgSomentePix{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"")};
+inline constexpr TextoTraduzivel kTituloOpcaoNaoDisponivel{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade", ".:: Opção Não Disponível ::.")};
 
 // The DOC/TED kind clicked (MerlokRadioGroup2Click): the full purpose list shows unless the
 // kind is "D" (same holder), when the two-item list shows instead.

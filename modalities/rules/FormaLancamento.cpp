@@ -73,14 +73,16 @@ struct SubPaginaPagFor {
     int valorEditavel;    // 1 editable, 0 read-only, -1 unchanged
 };
 const SubPaginaPagFor kPagFor[] = {
-    {"TabSheet_cc", "Crédito em Conta Corrente", 1},
+    {"TabSheet_cc", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"), 1},
     {"TabSheet_ChequeOp", nullptr, 0},
-    {"TabSheet_doc", "DOC - Documento de Ordem de Crédito", 1},
-    {"TabSheet_cc", "Crédito em Conta Corrente Real Time", 1},
-    {"TabSheet_doc", "TED CIP", 0},
-    {"TabSheet_doc", "TED STR", 1},
+    {"TabSheet_doc", QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"),
+     1},
+    {"TabSheet_cc", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente Real Time"),
+     1},
+    {"TabSheet_doc", QT_TRANSLATE_NOOP("LayoutModalidade", "TED CIP"), 0},
+    {"TabSheet_doc", QT_TRANSLATE_NOOP("LayoutModalidade", "TED STR"), 1},
     {"TabSheet_terceiro", nullptr, 0},
-    {"TabDDA", "Rastreamento de Titulos (DDA)", -1},
+    {"TabDDA", QT_TRANSLATE_NOOP("LayoutModalidade", "Rastreamento de Titulos (DDA)"), -1},
 };
 const char* const kPaginasPagFor[] = {"TabSheet_cc", "TabSheet_doc", "TabSheet_terceiro",
                                       "TabSheet_ChequeOp", "TabDDA"};
@@ -161,16 +163,19 @@ struct PosicaoHsbc {
     bool bancoPadrao;
 };
 const PosicaoHsbc kHsbcCredito[] = {
-    {"Crédito em Conta Corrente", Todas, true, true},
-    {"Crédito Administrativo", SoAgencia, true, true},
-    {"DOC - Documento de Ordem de Crédito", Todas, true, false},
-    {"Crédito em Conta Poupança", SoConta, true, true},
-    {"Emissão de Cheque Salário", Nenhuma, true, true},
-    {"Arrecadação de Tributos Federeais", Nenhuma, false, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"), Todas, true, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito Administrativo"), SoAgencia, true, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"), Todas, true,
+     false},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Poupança"), SoConta, true, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Emissão de Cheque Salário"), Nenhuma, true, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Arrecadação de Tributos Federeais"), Nenhuma, false,
+     true},
 };
 const char* const kHsbcBoleto[] = {
-    "Liquidação de Títulos em Carteira de Cobrança no HSBC",
-    "Liquidação de Títulos em Carteira de Cobrança em outros Bancos"};
+    QT_TRANSLATE_NOOP("LayoutModalidade", "Liquidação de Títulos em Carteira de Cobrança no HSBC"),
+    QT_TRANSLATE_NOOP("LayoutModalidade",
+                      "Liquidação de Títulos em Carteira de Cobrança em outros Bancos")};
 
 void codigoInssHsbc(Regra& r, bool visivel) {
     for (const char* c : {"Label17", "DBEdit11", "SpeedButton9", "DBText4"})

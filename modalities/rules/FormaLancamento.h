@@ -8,19 +8,27 @@
 #include "modalities/rules/PaginaBanco.h"
 #include "modalities/rules/Resposta.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextoTraduzivel.h"
 
 namespace korva::modalidades::regras {
 
 inline constexpr int kNenhumaEntrada = -1;
 
-inline const QString kMsgSantanderConta = QStringLiteral(
-    "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para "
-    "efetuar o pagamento!!");
-inline const QString kTituloSantanderConta =
-    QStringLiteral(".:: Somente Transferência Bancária ::.");
-inline const QString kMsgObservacaoNaoPermitida = QStringLiteral(
-    "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
-    "permite o envio.\r\nPor Favor verificar.");
+inline constexpr TextoTraduzivel kMsgSantanderConta{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para "
+        "efetuar o pagamento!!")};
+inline constexpr TextoTraduzivel kTituloSantanderConta{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade", ".:: Somente Transferência Bancária ::.")};
+inline constexpr TextoTraduzivel kMsgObservacaoNaoPermitida{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
+        "permite o envio.\r\nPor Favor verificar.")};
 
 // The change of a fixed-list page's choice to `posicao` (kNenhumaEntrada: none chosen). The
 // database serves the supplier's PIX key (Itaú and Bradesco CNAB 240 PIX transfer) and the

@@ -39,14 +39,18 @@ QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix) {
     return c;
 }
 
-std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r) {
+std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r) {
     if (r.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")) != 41) return std::nullopt;
-    const auto recusa =
-        ConfereSalvarPixBanrisul(r.texto(QStringLiteral("CODIGO_COMPENSACAO")),
-                                 r.texto(QStringLiteral("MODALIDADE_PAGAMENTO")),
-                                 PosicaoTipoChave(r.texto(QStringLiteral("TIPO_CHAVE"))),
-                                 r.texto(QStringLiteral("CHAVE_PIX")));
-    return recusa ? std::optional<QString>(recusa->mensagem) : std::nullopt;
+    const QString forma = r.texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
+    const int tipo = PosicaoTipoChave(r.texto(QStringLiteral("TIPO_CHAVE")));
+    const auto recusa = ConfereSalvarPixBanrisul(r.texto(QStringLiteral("CODIGO_COMPENSACAO")),
+                                                 forma, tipo, r.texto(QStringLiteral("CHAVE_PIX")));
+    if (!recusa) return std::nullopt;
+    using payables::FocoModalidade;
+    const FocoModalidade foco = forma != kPixTransferencia ? FocoModalidade::FormaPagamento
+                                : tipo < 0                 ? FocoModalidade::TipoChave
+                                                           : FocoModalidade::ChavePix;
+    return RecusaGrava{recusa->mensagem, foco};
 }
 
 // Each row gives what its form sets; the members after it keep their defaults.
@@ -55,16 +59,34 @@ std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r) {
 std::optional<SubPaginaForma> SubPaginaPagFor(const QString& forma) {
     SubPaginaForma s;
     if (forma == "01") {
-        s = {"TabSheet_cc", "Crédito em Conta Corrente", true, {}, true, false};
+        s = {"TabSheet_cc", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"),
+             true,          {},
+             true,          false};
     } else if (forma == "02") {
         s = {"TabSheet_ChequeOp", {}, false};
     } else if (forma == "03") {
-        s = {"TabSheet_doc", "DOC - Documento de Ordem de Crédito", true, {}, {}, false};
+        s = {"TabSheet_doc",
+             QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"),
+             true,
+             {},
+             {},
+             false};
         s.doc = true;
     } else if (forma == "05") {
-        s = {"TabSheet_cc", "Crédito em Conta Corrente Real Time", true, {}, false, true};
+        s = {"TabSheet_cc",
+             QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente Real Time"),
+             true,
+             {},
+             false,
+             true};
     } else if (forma == "07" || forma == "08") {
-        s = {"TabSheet_doc", forma == "07" ? "TED CIP" : "TED STR", forma == "08", {}, {}, true};
+        s = {"TabSheet_doc",
+             forma == "07" ? QT_TRANSLATE_NOOP("LayoutModalidade", "TED CIP")
+                           : QT_TRANSLATE_NOOP("LayoutModalidade", "TED STR"),
+             forma == "08",
+             {},
+             {},
+             true};
         s.doc = true;
     } else if (forma == "31") {
         s = {"TabSheet_terceiro", {}, false};
@@ -80,22 +102,33 @@ std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma) {
     SubPaginaForma s;
     s.valorEditavel = true;
     if (forma == "01") {
-        s = {"TabSheet1", "Crédito em Conta Corrente", true, C{true, true, true, true}};
+        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"), true,
+             C{true, true, true, true}};
     } else if (forma == "02") {
-        s = {"TabSheet1", "Crédito Administrativo", true, C{true, true, false, false}};
+        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito Administrativo"), true,
+             C{true, true, false, false}};
     } else if (forma == "03") {
-        s = {"TabSheet1", "DOC - Documento de Ordem de Crédito", true, C{true, true, true, true}};
+        s = {"TabSheet1",
+             QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"), true,
+             C{true, true, true, true}};
     } else if (forma == "05") {
-        s = {"TabSheet1", "Crédito em Conta Poupança", true, C{false, false, true, true}};
+        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Poupança"), true,
+             C{false, false, true, true}};
     } else if (forma == "07") {
-        s = {"TabSheet1", "Emissão de Cheque Salário", true, C{false, false, false, false}};
+        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Emissão de Cheque Salário"), true,
+             C{false, false, false, false}};
     } else if (forma == "34") {
-        s = {"TabSheet1", "Arrecadação de Tributos Federeais", true, C{false, false, false, false}};
+        s = {"TabSheet1",
+             QT_TRANSLATE_NOOP("LayoutModalidade", "Arrecadação de Tributos Federeais"), true,
+             C{false, false, false, false}};
         s.inssHsbc = true;
     } else if (forma == "30" || forma == "31") {
         s = {"TabSheet2",
-             forma == "30" ? "Liquidação de Títulos em Carteira de Cobrança no HSBC"
-                           : "Liquidação de Títulos em Carteira em outros Bancos",
+             forma == "30"
+                 ? QT_TRANSLATE_NOOP("LayoutModalidade",
+                                     "Liquidação de Títulos em Carteira de Cobrança no HSBC")
+                 : QT_TRANSLATE_NOOP("LayoutModalidade",
+                                     "Liquidação de Títulos em Carteira em outros Bancos"),
              true};
         s.saidaBanco = true;
     } else {

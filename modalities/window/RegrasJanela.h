@@ -3,6 +3,8 @@
 // the PIX forms, the Banrisul save rules, the sub-pages of the Bradesco PagFor and HSBC pages
 // by payment form, and the window's statements.
 #include "modalities/layout/EstadoTela.h"
+#include "payables/satellites/ModalidadeRegras.h"
+#include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,24 +14,38 @@
 namespace korva::modalidades {
 
 namespace MsgJanela {
-inline const QString BancoNaoLocalizado =
-    QStringLiteral("Banco não Localizado! Por favor, verifique!");
-inline const QString OpcaoNaoDisponivel = QStringLiteral(".:: Opção Não Disponível ::.");
-inline const QString SomentePix = QStringLiteral(
-    "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
-inline const QString TipoPixObrigatorio = QStringLiteral(
-    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo "
-    "PIX\" "
-    "prenchido! Por favor verifique");
-inline const QString ChavePixObrigatoria = QStringLiteral(
-    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE "
-    "PIX\" "
-    "prenchido! Por favor verifique");
-inline const QString BancoFornecedorNaoLocalizado =
-    QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!");
-inline const QString BancoFornecedorNaoLocalizadoSicredi =
-    QStringLiteral("Banco do fornecedor não localizado! Por favor, verifique.");
-inline const QString BancoNaoEncontrado = QStringLiteral("Banco não encontrado. Verifique!");
+inline constexpr TextoTraduzivel BancoNaoLocalizado{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade", "Banco não Localizado! Por favor, verifique!")};
+inline constexpr TextoTraduzivel OpcaoNaoDisponivel{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade", ".:: Opção Não Disponível ::.")};
+inline constexpr TextoTraduzivel SomentePix{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP(
+        "RegrasModalidade",
+        "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"")};
+inline constexpr TextoTraduzivel TipoPixObrigatorio{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade",
+                                          "Atenção: para Forma de Lançamento = \"Transferências "
+                                          "via PIX\" é obrigatório o campo \"Tipo "
+                                          "PIX\" "
+                                          "prenchido! Por favor verifique")};
+inline constexpr TextoTraduzivel ChavePixObrigatoria{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade",
+                                          "Atenção: para Forma de Lançamento = \"Transferências "
+                                          "via PIX\" é obrigatório o campo \"CHAVE "
+                                          "PIX\" "
+                                          "prenchido! Por favor verifique")};
+inline constexpr TextoTraduzivel BancoFornecedorNaoLocalizado{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade",
+                      "Banco do Fornecedor não Localizado! Por favor, verifique!")};
+inline constexpr TextoTraduzivel BancoFornecedorNaoLocalizadoSicredi{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade",
+                      "Banco do fornecedor não localizado! Por favor, verifique.")};
+inline constexpr TextoTraduzivel BancoNaoEncontrado{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade", "Banco não encontrado. Verifique!")};
 }  // namespace MsgJanela
 
 inline const QString kCnab240 = QStringLiteral("CNAB 240");
@@ -49,9 +65,18 @@ QStringList ColunasLimpasPix(const QString& forma, bool inserindo);
 // caller's to keep.
 QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix);
 
-// The Banrisul rules of a save; the refusal's text, shown in an information box captioned
-// ".:: Opção Não Disponível ::.".
-std::optional<QString> RecusaGravaBanrisul(const RegistroModalidade& r);
+// A refusal of the window's own save rules: its text and the field it names, which takes the
+// focus.
+struct RecusaGrava {
+    QString mensagem;
+    payables::FocoModalidade foco = payables::FocoModalidade::Nenhum;
+    bool operator==(const RecusaGrava&) const = default;
+};
+
+// The Banrisul rules of a save; the refusal is shown in an information box captioned
+// ".:: Opção Não Disponível ::.". "Somente PIX" names the payment form, the others the key
+// type and the key.
+std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r);
 
 // One sub-page choice of the Bradesco PagFor and HSBC pages by payment form: the sub-page
 // shown, its caption, whether the value is editable, and which of the four account fields of

@@ -1,34 +1,24 @@
+// The modality window: making it, binding the title tab's record, showing it (the defaults a
+// showing writes, the read-only situations), closing it and following a language change.
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
-#include "frame/lookups/PesquisaGlobal.h"
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
-#include "modalities/codes/ChavePix.h"
-#include "modalities/codes/EntradaBoleto.h"
-#include "modalities/codes/EntradaPix.h"
+#include "modalities/codes/DocumentoFavorecido.h"
 #include "modalities/codes/IndicadoresLeitor.h"
 #include "modalities/codes/LeitorCodBar.h"
+#include "modalities/codes/MapaBoleto.h"
+#include "modalities/codes/RegistroBoleto.h"
 #include "modalities/layout/LayoutModalidade.h"
-#include "modalities/layout/PaginaLista.h"
-#include "modalities/layout/PassosBancos.h"
 #include "modalities/rules/AtualizaFornecedor.h"
-#include "modalities/rules/CodigoPagamentoInss.h"
-#include "modalities/rules/Codigos.h"
-#include "modalities/rules/FormaLancamento.h"
-#include "modalities/record/LinhaModalidade.h"
 #include "modalities/window/ApoioJanela.h"
 #include "modalities/window/RegrasJanela.h"
-#include "payables/Consultas.h"
-#include "payables/banks/TF_Banco.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QKeyEvent>
 
 namespace korva::modalidades {
@@ -108,6 +98,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
         auto* botao = controle<ui::SpeedButton>(m_pesquisaF3.value(foco->objectName()));
         if (botao && botao->isEnabled() && botao->isVisibleTo(this)) botao->Click();
     });
+    for (ui::DBEdit* e : findChildren<ui::DBEdit*>())
+        if (e->property("DataField").toString() == QLatin1String("CNPJ_CPF_FAVORECIDO"))
+            LimitaEdicaoDocumento(*e);
     FirstTabField = u.DBEdit2;
     escondePaginas();
 }
@@ -134,100 +127,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
     DS_FinalidadeTedPagto.SetDataSet(nullptr);
 }
 
-// The handlers of one bank page: its payment-form list, the supplier-bank edits of its credit
-// and slip sub-pages with their lookups and "Cadastrar Bancos", the favoured name and the
-// Citibank branch.
-void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagina(const PaginaBanco& p) {
-    if (p.formasLista) p.formasLista->SetListSource(&DS_ModalidadePagFor);
-    if (p.descritor->formasSoMouse) p.formas->installEventFilter(new SoMouse(p.formas));
-    const int indice = int(&p - paginas.constData());
-    const QString forma = p.descritor->mudaForma, fgts = p.descritor->mudaFgts;
-    m_manipuladores.insert(forma, [this, indice] { FormaPagamentoChange(paginas.at(indice)); });
-    if (auto* c = ui::Control::of(p.formas))
-        c->OnChange = [this, forma] {
-            if (!m_mostrandoForma) Manipula(forma);
-        };
-    if (!fgts.isEmpty()) m_manipuladores.insert(fgts, [this] { PagamentoFgtsChange(); });
-    for (auto* box : p.aba->findChildren<ui::detail::DataCheckBox*>())
-        if (box->property("DataField").toString() == QLatin1String("PAGAMENTO_FGTS"))
-            box->OnClick = [this, fgts] { Manipula(fgts); };
-    // The supplier-bank edits of the credit and slip parts, with the lookup, the register
-    // button and the bank-name label of the same part.
-    for (ui::DBEdit* e : p.subPaginas->findChildren<ui::DBEdit*>()) {
-        const QString neutro = e->property(kNeutro).toString();
-        const bool boleto = neutro == QLatin1String("dbtCodBancoForn");
-        if (!boleto && neutro != QLatin1String("dbeCodBancoForn")) continue;
-        QWidget* parte = ParteDe(e);
-        const QString nomeEdit = e->objectName();
-        auto* pesquisa = qobject_cast<ui::SpeedButton*>(ControleNeutro(
-            parte, boleto ? QStringLiteral("psqBancoBoleto") : QStringLiteral("psqBancoForn")));
-        if (boleto) {
-            QWidget* rotulo = ControleNeutro(parte, QStringLiteral("lblBancoForn"));
-            const QString nomeRotulo = rotulo ? rotulo->objectName() : QString();
-            e->OnExit = [this, indice, nomeEdit, nomeRotulo] {
-                BancoFornecedorBoletoExit(paginas.at(indice), nomeEdit, nomeRotulo);
-            };
-            if (auto* cadastro = qobject_cast<ui::SpeedButton*>(
-                    ControleNeutro(parte, QStringLiteral("cadBanco"))))
-                cadastro->OnClick = [this] { SpeedButton5Click(); };
-        } else {
-            e->OnExit = [this, indice, nomeEdit] {
-                BancoFornecedorCreditoExit(paginas.at(indice), nomeEdit);
-            };
-        }
-        if (pesquisa) {
-            pesquisa->OnClick = [this, e, nomeEdit] {
-                PesquisaBancoFornecedor(nomeEdit, e->OnExit);
-            };
-            m_pesquisaF3.insert(nomeEdit, pesquisa->objectName());
-        }
-    }
-    for (ui::DBEdit* e : p.aba->findChildren<ui::DBEdit*>()) {
-        if (e->property("DataField").toString() == QLatin1String("RAZAO_SOCIAL_FAVORECIDO") &&
-            QStringList{"DBEdit32", "DBEdit4", "edtSofisaFavorecido", "edtBanrisulFavorecido",
-                        "edtSafraFavorecido", "EdtSicrediFavorecido"}
-                .contains(e->objectName()))
-            e->OnExit = [this] { FavorecidoExit(); };
-    }
-    // The INSS payment code of the tax pages: its lookup, its exit and F3.
-    if (const regras::CampoCodigoInss* inss = regras::CampoCodigoInssDaPagina(p.pagina)) {
-        auto* codigo = p.aba->findChild<ui::DBEdit*>(inss->edicao);
-        auto* botao = p.aba->findChild<ui::SpeedButton*>(inss->botao);
-        if (codigo && botao) {
-            if (inss->maiusculas) codigo->SetCharCase(ui::ecUpperCase);
-            const regras::PaginaBanco pagina = p.pagina;
-            const regras::SaidaCodigoInss saida = inss->saida;
-            codigo->OnExit = [this, saida] {
-                if (!MainTable || SomenteLeitura()) return;
-                AplicaResposta(regras::SaiCodigoPagamentoInss(
-                    db::Database::byAlias(QStringLiteral("Data_Base")), {Entrada(), true}, saida));
-            };
-            botao->OnClick = [this, pagina] {
-                const regras::PesquisaCodigo pc = regras::PesquisaCodigoPagamentoInss(pagina);
-                if (auto* foco = controle(pc.foco)) foco->setFocus();
-                const QVariant escolhido = abrePesquisa(pc);
-                if (escolhido.isNull() || SomenteLeitura()) return;
-                AplicaResposta(regras::EscolheCodigoPagamentoInss(
-                    db::Database::byAlias(QStringLiteral("Data_Base")), {Entrada(), true}, pagina,
-                    escolhido));
-            };
-            m_pesquisaF3.insert(inss->edicao, inss->botao);
-        }
-    }
-    if (auto* filial = p.aba->findChild<ui::DBEdit*>(QStringLiteral("dbeFilialCitiBank"))) {
-        filial->OnExit = [this] { dbeFilialCitiBankExit(); };
-        if (auto* b = p.aba->findChild<ui::SpeedButton*>(QStringLiteral("psqFilialCitiBank")))
-            b->OnClick = [this] { psqFilialCitiBankClick(); };
-        m_pesquisaF3.insert(QStringLiteral("dbeFilialCitiBank"),
-                            QStringLiteral("psqFilialCitiBank"));
-    }
-    // Only the Citibank credit page has the branch.
-    for (QWidget* w : p.aba->findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QLatin1String("pnlFilial_"))) w->hide();
-    }
-    ligaDetalhes(p);
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     frame::TF_DetailGrid2::FormCreate();
     instalaEntradaCodigos();
@@ -236,129 +135,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
     InstalaIndicadoresLeitor(this, ComPortLeitor);
 }
 
-namespace {
-
-// The record of the query bound at the moment: the title tab binds a query per showing, the
-// code entry is installed once. Writes are skipped when there is no record to write (none
-// bound, or a read-only showing), as the window's own writes are.
-class RegistroDaJanela : public RegistroBoleto {
-  public:
-    using Atual = std::function<db::Dataset*(bool paraGravar)>;
-    explicit RegistroDaJanela(Atual atual) : m_atual(std::move(atual)) {}
-
-    bool emEdicao() const override {
-        db::Dataset* ds = m_atual(true);
-        return ds && RegistroDataset(*ds).emEdicao();
-    }
-    std::optional<Tipo> tipo(const QString& c) const override {
-        db::Dataset* ds = m_atual(false);
-        return ds ? RegistroDataset(*ds).tipo(c) : std::nullopt;
-    }
-    bool nulo(const QString& c) const override {
-        db::Dataset* ds = m_atual(false);
-        return !ds || RegistroDataset(*ds).nulo(c);
-    }
-    std::optional<db::Decimal> numero(const QString& c) const override {
-        db::Dataset* ds = m_atual(false);
-        return ds ? RegistroDataset(*ds).numero(c) : std::nullopt;
-    }
-    QString texto(const QString& c) const override {
-        db::Dataset* ds = m_atual(false);
-        return ds ? RegistroDataset(*ds).texto(c) : QString();
-    }
-    std::optional<int> largura(const QString& c) const override {
-        db::Dataset* ds = m_atual(false);
-        return ds ? RegistroDataset(*ds).largura(c) : std::nullopt;
-    }
-    void limpa(const QString& c) override {
-        if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).limpa(c);
-    }
-    void atribuiNumero(const QString& c, const db::Decimal& v) override {
-        if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).atribuiNumero(c, v);
-    }
-    void atribuiTexto(const QString& c, const QString& v) override {
-        if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).atribuiTexto(c, v);
-    }
-    Guardado guarda(const QString& c) const override {
-        db::Dataset* ds = m_atual(false);
-        return ds ? RegistroDataset(*ds).guarda(c) : Guardado{};
-    }
-    void devolve(const QString& c, const Guardado& g) override {
-        if (db::Dataset* ds = m_atual(true)) RegistroDataset(*ds).devolve(c, g);
-    }
-
-  private:
-    Atual m_atual;
-};
-
-// The bills pages' bar-code edit is bound to CODIGO_BARRA_BOLETO, but its exit shows the
-// record back in the page's edits before the binding writes what was typed: the code is put
-// in the record first, so leaving the edit keeps it.
-class CodigoAntesDaSaida : public QObject {
-  public:
-    CodigoAntesDaSaida(QLineEdit* edit, RegistroBoleto& registro)
-        : QObject(edit), m_edit(edit), m_registro(registro) {
-        edit->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override {
-        if (alvo == m_edit && evento->type() == QEvent::FocusOut && !m_edit->isReadOnly() &&
-            m_registro.emEdicao() && m_registro.tipo(kColuna) &&
-            m_registro.texto(kColuna) != m_edit->text()) {
-            try {
-                m_registro.atribuiTexto(kColuna, m_edit->text());
-            } catch (const db::Error&) {
-                // The exit that follows refuses the code with its own message.
-            }
-        }
-        return false;
-    }
-
-  private:
-    inline static const QString kColuna = QStringLiteral("CODIGO_BARRA_BOLETO");
-    QLineEdit* m_edit;
-    RegistroBoleto& m_registro;
-};
-
-}  // namespace
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::mostraRecusa(const modalidades::Recusa& r) {
-    ui::MessageBox(
-        r.mensagem, Caption(),
-        ui::MB_OK | (r.tipo == TipoMensagem::Erro ? ui::MB_ICONERROR : ui::MB_ICONWARNING));
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::instalaEntradaCodigos() {
-    m_registroCodigos = std::make_unique<RegistroDaJanela>([this](bool paraGravar) -> db::Dataset* {
-        return paraGravar && SomenteLeitura() ? nullptr : MainTable;
-    });
-    ContextoContas contas;
-    contas.registro = m_registroCodigos.get();
-    contas.layout = [this](const PaginaContas& p) {
-        auto* g = controle<ui::RadioGroupBase>(p.grupoLayout);
-        return g && g->ItemIndex() == 1 ? LayoutBoleto::LinhaDigitavel : LayoutBoleto::CodigoBarra;
-    };
-    contas.dataEmissao = [this] { return titulo(QStringLiteral("DATA_EMISSAO")).toDate(); };
-    contas.mostra = [this](const modalidades::Recusa& r) { mostraRecusa(r); };
-    InstalaEntradaContas(this, std::move(contas));
-    // Each page's layout choice opens the bar code or the typed line.
-    for (const PaginaContas& p : PaginasContas())
-        if (auto* g = controle<ui::RadioGroupBase>(p.grupoLayout))
-            g->OnClick = [this, g] {
-                configuraEntradaCtaTri(g->ItemIndex() == 0 ? QStringLiteral("B")
-                                                           : QStringLiteral("L"));
-            };
-    // Installed after the exits, so it runs before them.
-    for (const PaginaContas& p : PaginasContas())
-        if (auto* e = controle<QLineEdit>(p.editCodBar))
-            m_antesDaSaida.append(new CodigoAntesDaSaida(e, *m_registroCodigos));
-}
-
 // --- The record ---------------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::liga(db::Query* q) {
     MainTable = q;
+    if (db::Field* documento = q->FindField(QStringLiteral("CNPJ_CPF_FAVORECIDO")))
+        LigaDocumentoFavorecido(*documento);
     DS_Titulo_Modalidade.SetDataSet(q);
     LigaCamposModalidade(ClientArea(), &DS_Titulo_Modalidade, m_titulo.DS_Titulo());
 }
@@ -482,46 +264,6 @@ QList<QVariant> TF_Titulo_Pagar_Detalhe_Modalidade::valoresDoRegistro() const {
     return v;
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
-    std::optional<modalidades::Recusa> recusa;
-    try {
-        recusa = modalidades::AbreLeitorCodBar(
-            ComPortLeitor,
-            LeParametrosLeitor(frame::RetornaEmpresa(), frame::RetornaNomeEstacao()));
-    } catch (const std::exception&) {
-        ComPortLeitor.fecha();
-        recusa = modalidades::Recusa{kMsgLeitorNaoAbriu};
-    }
-    // The window stays usable for typed codes.
-    if (recusa) mostraRecusa(*recusa);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& pacote) {
-    // The port stays open between showings: a code read while no modality is shown has no
-    // record to go to and is dropped, without a word.
-    if (!MainTable || !Showing()) return;
-    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
-    const auto destino = DestinoDoCodigoLido(
-        banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),
-        texto(QStringLiteral("MODALIDADE_PAGAMENTO")), m_leiaute_pagfor, pacote);
-    if (const auto* r = std::get_if<modalidades::Recusa>(&destino)) return mostraRecusa(*r);
-    const auto* d = std::get_if<DestinoCodigoLido>(&destino);
-    if (!d) return;
-    // A bills page's code edit is bound to the record's bar code: the code read goes there
-    // before the edit's exit shows the record back.
-    const QString coluna = QStringLiteral("CODIGO_BARRA_BOLETO");
-    for (const PaginaContas& p : PaginasContas())
-        if (p.editCodBar == d->campo && m_registroCodigos->emEdicao() &&
-            m_registroCodigos->tipo(coluna)) {
-            try {
-                m_registroCodigos->atribuiTexto(coluna, d->codigo);
-            } catch (const db::Error&) {
-                // The exit refuses the code with its own message.
-            }
-        }
-    EntregaCodigoLido(this, *d);
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(ui::CloseAction& action) {
     // Nothing of a read-only showing is to be saved: no question.
     if (SomenteLeitura()) return;
@@ -593,293 +335,43 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::travaFavorecido(bool travar) {
     }
 }
 
-// --- The bank page ------------------------------------------------------------------------
+// --- Controls and language ---------------------------------------------------------------
 
-const PaginaBanco* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual() const {
-    if (!MainTable || !MainTable->Active()) return nullptr;
-    const DescritorBanco* d = DescritorDoBanco(
-        valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong(), m_leiaute_pagfor);
-    for (const PaginaBanco& p : paginas)
-        if (p.descritor == d) return &p;
-    return nullptr;
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::controlePorNome(const QString& nome) const {
+    if (auto it = m_porNome.constFind(nome); it != m_porNome.constEnd())
+        if (QWidget* w = it->data(); w && w->objectName() == nome) return w;
+    QWidget* w = findChild<QWidget*>(nome);
+    if (w) m_porNome.insert(nome, w);
+    return w;
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::escondePaginas() {
-    for (const PaginaBanco& p : paginas) p.aba->SetTabVisible(false);
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormLanguageChanged() {
+    frame::TF_DetailGrid2::FormLanguageChanged();
+    B_AtualizaCadForn->SetCaption(janela::t("&Atualizar Fornecedor"));
+    B_AtualizaCadForn->SetHint(
+        janela::t("Atualizar dados de conta corrente no cadastro do fornecedor"));
+    B_Leitor->SetCaption(janela::t("&Leitor"));
+    B_Leitor->SetHint(janela::t("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
+    for (const PaginaBanco& p : paginas) TraduzPaginaBanco(p);
+    // Captions of other pages go back to their page's; the next pass of their bank sets them.
     const PaginaBanco* atual = PaginaAtual();
-    for (const PaginaBanco& p : paginas) p.aba->SetTabVisible(&p == atual);
-    if (atual) PageControl1->SetActivePage(atual->aba);
-    V_ModalidadePagamento.clear();
-    CarregaListasModalidade();
-    MostraFormaLancamento();
-    ConfiguraTelaModalidade();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamento() {
-    const PaginaBanco* p = PaginaAtual();
-    if (!p || p->formasLista) return;
-    const QString descricao = texto(QStringLiteral("DESCRICAO_MODALIDADE"));
-    int i = -1;
-    if (p->pagina == regras::PaginaBanco::BancoBrasil) {
-        const auto& itens = ItensFormaLancamentoBB();
-        for (int k = 0; k < itens.size(); ++k)
-            if (itens.at(k).descricao.trimmed() == descricao.trimmed()) i = k;
-    } else {
-        i = regras::PosicaoDaDescricao(p->pagina, descricao).value_or(-1);
-    }
-    m_mostrandoForma = true;
-    p->formas->setCurrentIndex(i);
-    m_mostrandoForma = false;
-}
-
-// Every bank page takes its payment forms from the bank's list; the five newer pages also
-// their DOC and TED purposes and service-type complements.
-void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaListasModalidade() {
-    const qlonglong banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong();
-    for (db::Query* q : {&Q_ModalidadePagFor, &Q_FinalidadeDocPagto, &Q_CompTipoServicoPagto,
-                         &Q_FinalidadeTedPagto}) {
-        q->Close();
-        q->ParamByName(QStringLiteral("codigo_banco")).SetValue(banco);
-        q->Open();
-    }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change() {
-    ConfiguraTelaModalidade();
-}
-
-// The Banco do Brasil list turns its entry into the payment form (SetaModalidadeBB), the other
-// fixed lists and the lookup lists go through their page's rule; then the pass.
-void TF_Titulo_Pagar_Detalhe_Modalidade::FormaPagamentoChange(const PaginaBanco& p) {
-    if (SomenteLeitura() || !MainTable) return;
-    const int posicao = p.formas->currentIndex();
-    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
-        if (posicao < 0) return;
-        grava(QStringLiteral("DESCRICAO_MODALIDADE"),
-              ItensFormaLancamentoBB().at(posicao).descricao);
-        Aplica(SetaModalidadeBB(Entrada()));
-        ConfiguraTelaModalidade();
-        LimpaForaDaForma();
-        return;
-    }
-    const regras::EntradaRegra entrada{Entrada(), true};
-    if (p.formasLista) {
-        AplicaResposta(regras::MudaFormaLancamentoLista(entrada, p.formasLista->Text()));
-    } else {
-        AplicaResposta(regras::MudaFormaLancamento(
-            p.pagina, entrada, posicao, db::Database::byAlias(QStringLiteral("Data_Base"))));
-        subPaginasPagForHsbc();
-    }
-    LimpaForaDaForma();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::PagamentoFgtsChange() {
-    if (SomenteLeitura() || !MainTable) return;
-    AplicaResposta(regras::MudaPagamentoFgts({Entrada(), true}));
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
-    if (!MainTable || SomenteLeitura()) return;
-    if (ui::MessageBox(regras::kPerguntaAtualizaFornecedor, t("Atenção"),
-                       ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
-        return;
-    db::Database& base = db::Database::byAlias(QStringLiteral("Data_Base"));
-    const QVariant fornecedor = titulo(QStringLiteral("CODIGO_FORNECEDOR"));
-    const regras::RespostaRegra r =
-        regras::AtualizaFornecedor(base, {Entrada(), true}, m_versaoFornecedor);
-    // What this window wrote is the version it holds from now on; a row another session
-    // changed stays refused until the window shows the record again.
-    const regras::Mensagem alterado{regras::kMsgFornecedorAlterado.arg(fornecedor.toString()),
-                                    regras::TipoCaixa::Aviso, QString()};
-    if (!r.aborta && !r.mensagens.contains(alterado))
-        m_versaoFornecedor = regras::LeVersaoFornecedor(base, fornecedor);
-    AplicaResposta(r);
-}
-
-// --- The layout pass ----------------------------------------------------------------------
-
-EntradaLayout TF_Titulo_Pagar_Detalhe_Modalidade::Entrada() const {
-    EntradaLayout e;
-    e.anterior = estado;
-    if (MainTable && MainTable->Active()) e.registro = RegistroDaLinha(*MainTable);
-    e.leiautePagfor = m_leiaute_pagfor;
-    e.titulo = TituloDaLinha(m_titulo.Titulo());
-    e.somenteLeitura = SomenteLeitura();
-    e.vModalidadePagamento = V_ModalidadePagamento;
-    const QVariant local = e.titulo.value(QStringLiteral("CODIGO_EMPRESA_LOCAL"));
-    if (!local.isNull()) {
-        if (const auto empresa = payables::Registro(
-                QStringLiteral(
-                    "SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM korva_fis.empresa "
-                    "WHERE codigo_empresa = :codigo_empresa"),
-                {{"codigo_empresa", local}}))
-            e.empresa = QVariantMap{{QStringLiteral("CGC"), empresa->at(0)},
-                                    {QStringLiteral("RAZAO_SOCIAL"), empresa->at(1)},
-                                    {QStringLiteral("TIPO_PESSOA"), empresa->at(2)}};
-    }
-    const QVariant fornecedor = e.titulo.value(QStringLiteral("CODIGO_FORNECEDOR"));
-    if (!fornecedor.isNull()) {
-        if (const auto f = payables::Registro(
-                QStringLiteral("SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor WHERE "
-                               "codigo_fornecedor = :f"),
-                {{"f", fornecedor}}))
-            e.fornecedor = QVariantMap{{QStringLiteral("CHAVE_PIX"), f->at(0)},
-                                       {QStringLiteral("TIPO_CHAVE"), f->at(1)}};
-    }
-    for (auto* g : findChildren<ui::RadioGroupBase*>())
-        if (g->objectName().startsWith(QLatin1String("RdGTipoLayoutTributos")))
-            e.janela.insert(g->objectName(), g->ItemIndex());
-    if (auto* santander = controle<QComboBox>(QStringLiteral("dbFormaLancamentoSantander")))
-        e.janela.insert(santander->objectName(), santander->currentText());
-    return e;
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
-    if (!MainTable || !MainTable->Active()) return;
-    Aplica(modalidades::ConfiguraTelaModalidade(Entrada()));
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const SaidaLayout& s) {
-    estado = s.estado;
-    V_ModalidadePagamento = s.vModalidadePagamento;
-    AplicaEstado();
-    // Only the record's bank page is shown, whatever page an earlier pass made active.
-    if (const PaginaBanco* p = PaginaAtual()) PageControl1->SetActivePage(p->aba);
-    if (MainTable && !SomenteLeitura()) AplicaGravacoes(*MainTable, s.gravacoes);
-    for (const Chamada& ch : s.chamadas) {
-        if (ch.operacao == QLatin1String("dbeFilialCitiBankExit")) {
-            dbeFilialCitiBankExit();
-        } else if (ch.operacao == regras::chamada::kLimpaTexto) {
-            if (auto* e = controle<QLineEdit>(ch.argumento)) e->clear();
-        } else if (ch.operacao == kConfiguraEntradaCtaTri) {
-            configuraEntradaCtaTri(ch.argumento);
-        } else if (ch.operacao == kCarregaCamposBoleto) {
-            CarregaCamposBoleto();
-        } else if (ch.operacao == kFechaGridBoleto) {
-            FechaGradeBoleto();
-        } else if (ch.operacao == kTipoChaveBanrisul + QLatin1String("Click")) {
-            ckb_Banrisul_tipo_chave_pixClick();
-        } else if (ch.operacao.endsWith(QLatin1String("Exit"))) {
-            const QString nome = ch.operacao.chopped(4);
-            if (auto* k = ui::Control::of(controle(nome)); k && k->OnExit) k->OnExit();
-        }
-    }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::configuraEntradaCtaTri(const QString& layout) {
-    if (!MainTable) return;
-    const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
-    if (ConfiguraEntradaCtaTri(estado,
-                               banco.isNull() ? std::nullopt : std::optional<int>(banco.toInt()),
-                               layout, texto(QStringLiteral("CODIGO_BARRA_BOLETO")),
-                               titulo(QStringLiteral("DATA_EMISSAO")).toDate()))
-        AplicaEstado();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaEstado() {
     for (const QString& nome : estado.controles()) {
         QWidget* w = controle(nome);
-        const EstadoControle* c = estado.controle(nome);
-        if (!w || !c) continue;
-        auto* aba = qobject_cast<ui::TabSheet*>(w);
-        if (c->visivel) {
-            if (aba)
-                aba->SetTabVisible(*c->visivel);
-            else
-                w->setVisible(*c->visivel);
-        }
-        if (c->habilitado) w->setEnabled(*c->habilitado);
-        if (c->legenda) {
-            const QString legenda = LegendaDaPagina(*c->legenda);
-            if (aba)
-                aba->SetCaption(legenda);
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(legenda);
-            else if (auto* g = qobject_cast<QGroupBox*>(w))
-                g->setTitle(legenda);
-            else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                b->setText(legenda);
-        }
-        if (c->paginaAtiva)
-            if (auto* pc = qobject_cast<ui::PageControl*>(w))
-                pc->SetActivePage(pc->findChild<ui::TabSheet*>(*c->paginaAtiva));
-        if (c->editavel)
-            if (auto* k = ui::Control::of(w)) frame::HabilitaEdicaoCampo(*k, *c->editavel);
-        if (c->tamanhoMaximo)
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setMaxLength(*c->tamanhoMaximo);
-        if (auto* g = qobject_cast<ui::RadioGroupBase*>(w))
-            for (auto it = c->itens.cbegin(); it != c->itens.cend(); ++it)
-                if (QWidget* b = g->Buttons(it.key())) b->setEnabled(it.value());
+        if (w && !(atual && atual->aba->isAncestorOf(w))) estado.esqueceLegenda(nome);
     }
+    if (MainTable && MainTable->Active()) {
+        EntradaLayout e = Entrada();
+        e.somenteLeitura = true;
+        estado = modalidades::ConfiguraTelaModalidade(e).estado;
+    }
+    AplicaEstado();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaResposta(const regras::RespostaRegra& r) {
-    Aplica(r.saida);
-    for (const regras::Mensagem& m : r.mensagens) {
-        switch (m.tipo) {
-            case regras::TipoCaixa::Erro:
-            case regras::TipoCaixa::Aviso:
-            case regras::TipoCaixa::Informacao: {
-                const int icone = m.tipo == regras::TipoCaixa::Erro    ? ui::MB_ICONERROR
-                                  : m.tipo == regras::TipoCaixa::Aviso ? ui::MB_ICONWARNING
-                                                                       : ui::MB_ICONINFORMATION;
-                ui::MessageBox(mensagem(m.texto),
-                               m.titulo.isEmpty() ? Caption() : mensagem(m.titulo),
-                               ui::MB_OK | icone);
-                break;
-            }
-            case regras::TipoCaixa::Simples:
-                ui::ShowMessage(mensagem(m.texto));
-                break;
-        }
-    }
-    if (!r.foco.isEmpty())
-        if (QWidget* w = controle(r.foco)) w->setFocus();
-    if (r.aborta) db::abortSilently();
-    if (r.passaLayout) ConfiguraTelaModalidade();
-}
-
-// The sub-pages of the Bradesco PagFor and HSBC pages follow the payment form.
-void TF_Titulo_Pagar_Detalhe_Modalidade::subPaginasPagForHsbc() {
-    const PaginaBanco* p = PaginaAtual();
-    if (!p) return;
-    const QString forma = texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
-    const bool pagfor = p->descritor->pagina == QLatin1String("TabBradesco");
-    const bool hsbc = p->descritor->pagina == QLatin1String("TabHSBC");
-    if (!pagfor && !hsbc) return;
-    const std::optional<SubPaginaForma> s = pagfor ? SubPaginaPagFor(forma) : SubPaginaHsbc(forma);
-    if (!s) return;
-    for (ui::TabSheet* aba : p->subPaginas->findChildren<ui::TabSheet*>())
-        if (pagfor) aba->SetTabVisible(aba->objectName() == s->subPagina);
-    p->subPaginas->show();
-    auto* aba = p->subPaginas->findChild<ui::TabSheet*>(s->subPagina);
-    p->subPaginas->SetActivePage(aba);
-    if (s->legenda && aba) aba->SetCaption(LegendaDaPagina(*s->legenda));
-    if (s->valorEditavel)
-        if (auto* v = ui::Control::of(controle(p->descritor->valor)))
-            frame::HabilitaEdicaoCampo(*v, *s->valorEditavel);
-    if (s->contas) {
-        const char* colunas[] = {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                                 "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"};
-        for (int i = 0; i < 4; ++i)
-            for (ui::DBEdit* e : aba->findChildren<ui::DBEdit*>())
-                if (e->property("DataField").toString() == QLatin1String(colunas[i]))
-                    frame::HabilitaEdicaoCampo(*e, (*s->contas)[i]);
-    }
-    if (pagfor && s->subPagina == QLatin1String("TabSheet_cc") && forma == QLatin1String("01") &&
-        !SomenteLeitura()) {
-        if (auto* instrucao = controle<QLineEdit>(QStringLiteral("Edit1"))) instrucao->clear();
-        if (MainTable->State() == DatasetState::Insert)
-            grava(QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("05"));
-    }
-    detalhesSubPagina(*p, *s);
-    if (s->saidaBanco && valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toLongLong() > 0)
-        BancoFornecedorBoletoExit(*p,
-                                  pagfor ? QStringLiteral("edBanco") : QStringLiteral("DBEdit13"),
-                                  pagfor ? QStringLiteral("lbbanco") : QStringLiteral("Label21"));
+void InstalaJanelaModalidade() {
+    payables::InstalaJanelaModalidade(
+        [](QWidget* dono, payables::FrameTitulo& titulo) -> payables::JanelaModalidade* {
+            return ui::Form::make<TF_Titulo_Pagar_Detalhe_Modalidade>(titulo, dono);
+        });
 }
 
 }  // namespace korva::modalidades

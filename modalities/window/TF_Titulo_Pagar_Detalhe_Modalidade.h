@@ -51,8 +51,11 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void AlteraRegistro(db::Query& q) override;
     void SetaValorCampoBoleto(bool todosCampos) override;
     QString leiaute_pagfor() const override { return m_leiaute_pagfor; }
-    void FocaValor() override;
-    void FocaFormaPagamento() override;
+    // A refused save puts the focus in the field its message names, on the record's bank page
+    // (TF_Titulo_Pagar_Detalhe_ModalidadeGravacao.cpp).
+    void Foca(payables::FocoModalidade foco) override;
+    void FocaValor();
+    void FocaFormaPagamento();
 
     QString m_leiaute_pagfor;
     double NovoCodBanco = 0;
@@ -203,6 +206,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void instalaEntradaPix();
     void ckb_Banrisul_tipo_chave_pixClick();
     void confereChavePixGravacao();
+    // The control of the record's bank page bound to `coluna` that the user sees, focused.
+    void focaColuna(const QString& coluna);
     void mostraRecusa(const modalidades::Recusa& r);
     // Which inputs of the bills page's layout ("B" the bar code, else the typed line) are open.
     void configuraEntradaCtaTri(const QString& layout);

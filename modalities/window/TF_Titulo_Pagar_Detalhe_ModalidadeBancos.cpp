@@ -1,21 +1,10 @@
-// The modality window: the paying bank, the supplier bank and favoured party, and the save.
+// The modality window: the paying bank, the supplier bank and favoured party, and the shared
+// lookup dialog its code fields open.
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "frame/lookups/PesquisaGlobal.h"
-#include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
-#include "modalities/codes/ChavePix.h"
-#include "modalities/codes/EntradaBoleto.h"
-#include "modalities/codes/IndicadoresLeitor.h"
-#include "modalities/codes/LeitorCodBar.h"
-#include "modalities/layout/LayoutModalidade.h"
-#include "modalities/layout/PassosBancos.h"
-#include "modalities/rules/AtualizaFornecedor.h"
 #include "modalities/rules/BancoFornecedor.h"
-#include "modalities/rules/CodigoPagamentoInss.h"
-#include "modalities/rules/Codigos.h"
-#include "modalities/rules/FormaLancamento.h"
-#include "modalities/record/LinhaModalidade.h"
 #include "modalities/window/ApoioJanela.h"
 #include "modalities/window/RegrasJanela.h"
 #include "payables/Consultas.h"
@@ -24,13 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Guard.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Modalidade.h"
-
-#include <QCoreApplication>
-#include <QSet>
-#include <QEvent>
-#include <QKeyEvent>
 
 namespace korva::modalidades {
 
@@ -79,40 +62,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     if (agora != m_bancoMostrado) {
         m_bancoMostrado = agora;
         LimpaForaDaForma();
-    }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaForaDaForma() {
-    if (!MainTable || SomenteLeitura()) return;
-    if (MainTable->State() != DatasetState::Edit && MainTable->State() != DatasetState::Insert)
-        return;
-    const PaginaBanco* p = PaginaAtual();
-    if (!p || !p->subPaginas) return;
-    auto* ativa = p->subPaginas->ActivePage();
-    QWidget* sub = ativa ? ativa->controlWidget() : nullptr;
-    QList<TipoParte> partes;
-    if (sub)
-        for (const SubPagina& s : p->descritor->subs)
-            if (s.nome == sub->objectName()) partes = s.partes;
-    const bool boleto = partes.contains(TipoParte::Boleto);
-    const bool contas = partes.contains(TipoParte::Contas) || partes.contains(TipoParte::Tributo) ||
-                        partes.contains(TipoParte::Ipva);
-    const bool pix = partes.contains(TipoParte::Pix);
-    // What a control of the sub-page shown is bound to stays.
-    QSet<QString> ligadas;
-    if (sub)
-        for (QWidget* w : sub->findChildren<QWidget*>()) {
-            const QString c = w->property("DataField").toString().toUpper();
-            if (!c.isEmpty()) ligadas.insert(c);
-        }
-    if (ligadas.contains(QStringLiteral("LINHA_DIGITAVEL_BLOCO1")))
-        ligadas.insert(QStringLiteral("LINHA_DIGITAVEL_BOLETO"));
-    // Nor does the slip's field grid copy its values back at the save.
-    if (!boleto) FechaGradeBoleto();
-    for (const QString& c : ColunasForaDaForma(boleto, contas, pix)) {
-        if (ligadas.contains(c)) continue;
-        db::Field* f = MainTable->FindField(c);
-        if (f && !f->IsNull()) grava(c, QVariant());
     }
 }
 
@@ -246,37 +195,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit() {
     rotulo->setText(linha ? linha->at(1).toString() : QString());
 }
 
-// --- Saving -------------------------------------------------------------------------------
+// --- The lookup dialog ----------------------------------------------------------------------
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
-    if (MainTable) {
-        if (auto recusa = RecusaGravaBanrisul(RegistroDaLinha(*MainTable))) {
-            ui::MessageBox(*recusa, MsgJanela::OpcaoNaoDisponivel,
-                           ui::MB_OK | ui::MB_ICONINFORMATION);
-            db::abortSilently();
-        }
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::abrePesquisa(
+    const regras::PesquisaCodigo& p, const std::function<void(db::Query&)>& parametros) {
+    frame::TF_PesquisaGlobal* pesquisa = frame::F_PesquisaGlobal;
+    std::unique_ptr<frame::TF_PesquisaGlobal> propria;
+    if (!pesquisa) {
+        propria.reset(ui::Form::make<frame::TF_PesquisaGlobal>(this));
+        pesquisa = propria.get();
     }
-    frame::TF_DetailGrid2::Grava();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick() {
-    if (MainTable && texto(QStringLiteral("MODALIDADE_PAGAMENTO")) == kPixTransferencia)
-        confereChavePixGravacao();
-    frame::TF_DetailGrid2::B_GravaClick();
-}
-
-void InstalaJanelaModalidade() {
-    payables::InstalaJanelaModalidade(
-        [](QWidget* dono, payables::FrameTitulo& titulo) -> payables::JanelaModalidade* {
-            return ui::Form::make<TF_Titulo_Pagar_Detalhe_Modalidade>(titulo, dono);
-        });
-}
-
-bool TF_Titulo_Pagar_Detalhe_Modalidade::Manipula(const QString& nome) {
-    const auto m = m_manipuladores.constFind(nome);
-    if (m == m_manipuladores.constEnd()) return false;
-    (*m)();
-    return true;
+    pesquisa->Query.Close();
+    pesquisa->Query.SetSQL(p.sql.join(u'\n'));
+    if (parametros) parametros(pesquisa->Query);
+    pesquisa->ResultField = p.resultField;
+    pesquisa->WordSearch = p.wordSearch;
+    return pesquisa->Open();
 }
 
 }  // namespace korva::modalidades

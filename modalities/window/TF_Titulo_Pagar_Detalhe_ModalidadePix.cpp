@@ -44,6 +44,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::confereChavePixGravacao() {
         tipo ? tipo->ItemIndex() : PosicaoTipoChave(texto(QStringLiteral("TIPO_CHAVE")));
     if (const auto recusa = ConfereChavePixNaSaida(posicao, chave)) {
         mostraRecusa(*recusa);
+        Foca(payables::FocoModalidade::ChavePix);
         db::abortSilently();
     }
     if (ChavePixGravada(chave) != chave) grava(QStringLiteral("CHAVE_PIX"), ChavePixGravada(chave));

@@ -19,8 +19,9 @@ std::optional<RecusaModalidade> aviso(const QString& msg,
                                       FocoModalidade foco = FocoModalidade::Nenhum) {
     return RecusaModalidade{msg, false, foco};
 }
-std::optional<RecusaModalidade> erro(const QString& msg) {
-    return RecusaModalidade{msg, true, FocoModalidade::Nenhum};
+std::optional<RecusaModalidade> erro(const QString& msg,
+                                     FocoModalidade foco = FocoModalidade::Nenhum) {
+    return RecusaModalidade{msg, true, foco};
 }
 
 // A code compared as a number (phase A): "05" is 5; text that is no number counts as none.
@@ -53,26 +54,40 @@ void contaComDoisDigitos(RegistroModalidade& r) {
     if (t == u"1" || t == u"2") r.define(QStringLiteral("TIPO_CONTA"), QStringLiteral("0") + t);
 }
 
-bool algumVazio(const RegistroModalidade& r, std::initializer_list<const char*> campos) {
-    for (const char* c : campos)
-        if (r.vazio(QString::fromLatin1(c))) return true;
-    return false;
+// A rule that names several fields: the first of them left empty, which takes the focus.
+struct CampoObrigatorio {
+    const char* coluna;
+    FocoModalidade foco;
+};
+std::optional<FocoModalidade> primeiroVazio(const RegistroModalidade& r,
+                                            std::initializer_list<CampoObrigatorio> campos) {
+    for (const CampoObrigatorio& c : campos)
+        if (r.vazio(QString::fromLatin1(c.coluna))) return c.foco;
+    return std::nullopt;
 }
+const CampoObrigatorio kCampoTipoChave{"TIPO_CHAVE", FocoModalidade::TipoChave};
+const CampoObrigatorio kCampoChavePix{"CHAVE_PIX", FocoModalidade::ChavePix};
+const CampoObrigatorio kCampoQrCode{"PIX_QRCODE", FocoModalidade::QrCode};
+const CampoObrigatorio kCampoTipoConta{"TIPO_CONTA", FocoModalidade::TipoConta};
+const CampoObrigatorio kCampoTipoServico{"FINALIDADE_DOC", FocoModalidade::TipoServico};
 
 // Modality 45: the PIX key; the four-field rule (bank 237) adds the account type.
 std::optional<RecusaModalidade> chavePix(RegistroModalidade& r, bool quatroCampos) {
     const QString tipo = r.texto(QStringLiteral("TIPO_CHAVE")).trimmed();
     const QString chave = r.texto(QStringLiteral("CHAVE_PIX"));
-    if (!tipo.isEmpty() && chave.trimmed().isEmpty()) return aviso(MsgModalidade::ChaveSemPix);
-    if (tipo == u"02" && !chave.contains(u'@')) return erro(MsgModalidade::ChaveEmail);
+    if (!tipo.isEmpty() && chave.trimmed().isEmpty())
+        return aviso(MsgModalidade::ChaveSemPix, FocoModalidade::ChavePix);
+    if (tipo == u"02" && !chave.contains(u'@'))
+        return erro(MsgModalidade::ChaveEmail, FocoModalidade::ChavePix);
     if (tipo == u"03" && chave.trimmed().size() != 14 && chave.trimmed().size() != 11)
-        return erro(MsgModalidade::ChaveCpfCnpj);
+        return erro(MsgModalidade::ChaveCpfCnpj, FocoModalidade::ChavePix);
     contaComDoisDigitos(r);
     if (quatroCampos) {
-        if (algumVazio(r, {"TIPO_CHAVE", "CHAVE_PIX", "TIPO_CONTA", "FINALIDADE_DOC"}))
-            return aviso(MsgModalidade::Pix237);
-    } else if (algumVazio(r, {"TIPO_CHAVE", "CHAVE_PIX", "FINALIDADE_DOC"})) {
-        return aviso(MsgModalidade::Pix341);
+        if (auto f = primeiroVazio(
+                r, {kCampoTipoChave, kCampoChavePix, kCampoTipoConta, kCampoTipoServico}))
+            return aviso(MsgModalidade::Pix237, *f);
+    } else if (auto f = primeiroVazio(r, {kCampoTipoChave, kCampoChavePix, kCampoTipoServico})) {
+        return aviso(MsgModalidade::Pix341, *f);
     }
     return std::nullopt;
 }
@@ -81,10 +96,10 @@ std::optional<RecusaModalidade> chavePix(RegistroModalidade& r, bool quatroCampo
 std::optional<RecusaModalidade> qrCode(RegistroModalidade& r, bool tresCampos) {
     contaComDoisDigitos(r);
     if (tresCampos) {
-        if (algumVazio(r, {"PIX_QRCODE", "TIPO_CONTA", "FINALIDADE_DOC"}))
-            return aviso(MsgModalidade::QrCode237);
-    } else if (algumVazio(r, {"PIX_QRCODE", "FINALIDADE_DOC"})) {
-        return aviso(MsgModalidade::QrCode341);
+        if (auto f = primeiroVazio(r, {kCampoQrCode, kCampoTipoConta, kCampoTipoServico}))
+            return aviso(MsgModalidade::QrCode237, *f);
+    } else if (auto f = primeiroVazio(r, {kCampoQrCode, kCampoTipoServico})) {
+        return aviso(MsgModalidade::QrCode341, *f);
     }
     return std::nullopt;
 }
@@ -98,9 +113,12 @@ bool dataPreenchida(const RegistroModalidade& r, const char* campo) {
 }
 
 std::optional<RecusaModalidade> camposBoleto(const RegistroModalidade& r) {
-    if (r.vazio(QStringLiteral("CODIGO_BARRA_BOLETO"))) return erro(MsgModalidade::CodigoBarras);
-    if (!dataPreenchida(r, "DATA_VENCIMENTO_BOLETO")) return erro(MsgModalidade::DataVencimento);
-    if (!dataPreenchida(r, "DATA_PAGAMENTO_BOLETO")) return erro(MsgModalidade::DataPagamento);
+    if (r.vazio(QStringLiteral("CODIGO_BARRA_BOLETO")))
+        return erro(MsgModalidade::CodigoBarras, FocoModalidade::CodigoBarras);
+    if (!dataPreenchida(r, "DATA_VENCIMENTO_BOLETO"))
+        return erro(MsgModalidade::DataVencimento, FocoModalidade::VencimentoBoleto);
+    if (!dataPreenchida(r, "DATA_PAGAMENTO_BOLETO"))
+        return erro(MsgModalidade::DataPagamento, FocoModalidade::PagamentoBoleto);
     return std::nullopt;
 }
 
@@ -179,9 +197,9 @@ std::optional<RecusaModalidade> ValidaCnpjCpfFavorecido(const RegistroModalidade
     const QString doc = r.texto(QStringLiteral("CNPJ_CPF_FAVORECIDO"));
     if (r.texto(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).trimmed() == u"J") {
         if (doc.trimmed().isEmpty() || !db::ValidaCNPJ(doc))
-            return erro(MsgModalidade::CnpjFavorecido);
+            return erro(MsgModalidade::CnpjFavorecido, FocoModalidade::DocumentoFavorecido);
     } else if (doc.trimmed().isEmpty() || !db::ValidaCPF(doc)) {
-        return erro(MsgModalidade::CpfFavorecido);
+        return erro(MsgModalidade::CpfFavorecido, FocoModalidade::DocumentoFavorecido);
     }
     return std::nullopt;
 }
@@ -249,29 +267,34 @@ std::optional<RecusaModalidade> ValidaModalidadeTitulo(RegistroModalidade& r,
     if (fornecedor == 237 && mod == u"31") {
         const QString conta = r.texto(QStringLiteral("CONTA_CORRENTE_FORNECEDOR"));
         if (conta.contains(u'.') || conta.contains(u'-'))
-            return aviso(MsgModalidade::CaracteresEspeciais1 + conta +
-                         MsgModalidade::CaracteresEspeciais2);
+            return aviso(
+                MsgModalidade::CaracteresEspeciais1 + conta + MsgModalidade::CaracteresEspeciais2,
+                FocoModalidade::ContaFornecedor);
         const QString agencia = r.texto(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"));
         const auto da = digitoConta(agencia);
-        if (!da) return aviso(MsgModalidade::DigitoConta1 + agencia + MsgModalidade::DigitoConta2);
+        if (!da)
+            return aviso(MsgModalidade::DigitoConta1 + agencia + MsgModalidade::DigitoConta2,
+                         FocoModalidade::AgenciaFornecedor);
         const auto dc = digitoConta(conta);
-        if (!dc) return aviso(MsgModalidade::DigitoConta1 + conta + MsgModalidade::DigitoConta2);
+        if (!dc)
+            return aviso(MsgModalidade::DigitoConta1 + conta + MsgModalidade::DigitoConta2,
+                         FocoModalidade::ContaFornecedor);
         r.define(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), *da);
         r.define(QStringLiteral("DIGITO_CONTA_FORNECEDOR"), *dc);
     }
 
     if (r.vazio(QStringLiteral("CODIGO_BANCO_MODALIDADE")))
-        return erro(MsgModalidade::InformeBanco);
+        return erro(MsgModalidade::InformeBanco, FocoModalidade::BancoModalidade);
     const qint64 pagador = banco(r, "CODIGO_BANCO_MODALIDADE");
 
     if (pagador == 399) {
         if (umDe(mod, {"01", "02", "05", "07", "34", "30"}) && fornecedor != pagador)
-            return aviso(MsgModalidade::MesmoBanco);
+            return aviso(MsgModalidade::MesmoBanco, FocoModalidade::BancoFornecedor);
         if (umDe(mod, {"03", "31"}) && fornecedor == pagador)
-            return aviso(MsgModalidade::BancosDiferentes);
+            return aviso(MsgModalidade::BancosDiferentes, FocoModalidade::BancoFornecedor);
     }
     if (pagador == 409 && umDe(mod, {"02", "03", "04"}) && fornecedor != 409)
-        return aviso(MsgModalidade::Banco409);
+        return aviso(MsgModalidade::Banco409, FocoModalidade::BancoFornecedor);
     if (pagador == 33 && !umDe(mod, {"11", "30", "31"}))
         r.define(QStringLiteral("CODIGO_BARRA_BOLETO"), QVariant());
     if (pagador == 237 && c.leiautePagfor && *c.leiautePagfor == u"CNAB 240") {

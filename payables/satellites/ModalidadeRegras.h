@@ -150,7 +150,25 @@ struct TituloParaModalidade {
     db::Decimal valorLiquido, valor, valorAberto, valorAtualizado;
 };
 
-enum class FocoModalidade { Nenhum, Valor, FormaPagamento };
+// The field a refusal names, which the modality window focuses.
+enum class FocoModalidade {
+    Nenhum,
+    Valor,
+    FormaPagamento,
+    BancoModalidade,      // CODIGO_BANCO_MODALIDADE
+    BancoFornecedor,      // CODIGO_BANCO_FORNECEDOR
+    AgenciaFornecedor,    // CODIGO_AGENCIA_FORNECEDOR
+    ContaFornecedor,      // CONTA_CORRENTE_FORNECEDOR
+    DocumentoFavorecido,  // CNPJ_CPF_FAVORECIDO
+    TipoChave,            // TIPO_CHAVE
+    ChavePix,             // CHAVE_PIX
+    QrCode,               // PIX_QRCODE
+    TipoConta,            // TIPO_CONTA
+    TipoServico,          // FINALIDADE_DOC
+    CodigoBarras,         // CODIGO_BARRA_BOLETO
+    VencimentoBoleto,     // DATA_VENCIMENTO_BOLETO
+    PagamentoBoleto       // DATA_PAGAMENTO_BOLETO
+};
 
 struct RecusaModalidade {
     QString mensagem;

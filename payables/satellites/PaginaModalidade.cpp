@@ -289,8 +289,7 @@ void PaginaModalidade::Q_Titulo_ModalidadeBeforePost() {
     if (m_janela) c.leiautePagfor = m_janela->leiaute_pagfor();
     const auto recusa = [&](const RecusaModalidade& r) {
         ui::MessageDlg(r.mensagem, r.erro ? ui::mtError : ui::mtWarning, ui::mbOK);
-        if (m_janela && r.foco == FocoModalidade::Valor) m_janela->FocaValor();
-        if (m_janela && r.foco == FocoModalidade::FormaPagamento) m_janela->FocaFormaPagamento();
+        if (m_janela) m_janela->Foca(r.foco);
         db::abortSilently();
     };
     RegistroModalidade a = RegistroModalidade::DaLinha(q);

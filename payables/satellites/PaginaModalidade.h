@@ -34,8 +34,8 @@ class JanelaModalidade {
     // Copies the slip field grid into the record being edited (every row with true).
     virtual void SetaValorCampoBoleto(bool todosCampos) = 0;
     virtual QString leiaute_pagfor() const = 0;
-    virtual void FocaValor() = 0;
-    virtual void FocaFormaPagamento() = 0;
+    // Puts the focus in the field a refused record names.
+    virtual void Foca(FocoModalidade foco) = 0;
     virtual void NovoRegistro(db::Query& q) = 0;
     virtual void AlteraRegistro(db::Query& q) = 0;
 };

@@ -102,13 +102,17 @@ TEST(RegrasJanela, PixShowingEmptiesTheBankDataAndTheBanrisulSaveRules) {
     struct Caso {
         int banco;
         const char *compensacao, *forma, *tipo, *chave;
-        std::optional<QString> recusa;
+        std::optional<RecusaGrava> recusa;
     };
+    using payables::FocoModalidade;
     const Caso casos[] = {
-        {41, "009", "01", "", "", MsgJanela::SomentePix},
+        {41, "009", "01", "", "",
+         RecusaGrava{MsgJanela::SomentePix, FocoModalidade::FormaPagamento}},
         {41, "009", "45", "02", "A@B.COM", std::nullopt},
-        {41, "018", "45", "", "", MsgJanela::TipoPixObrigatorio},
-        {41, "018", "45", "02", "  ", MsgJanela::ChavePixObrigatoria},
+        {41, "018", "45", "", "",
+         RecusaGrava{MsgJanela::TipoPixObrigatorio, FocoModalidade::TipoChave}},
+        {41, "018", "45", "02", "  ",
+         RecusaGrava{MsgJanela::ChavePixObrigatoria, FocoModalidade::ChavePix}},
         {41, "018", "45", "05", "", std::nullopt},  // bank data need no key
         {41, "700", "03", "", "", std::nullopt},
         {237, "009", "01", "", "", std::nullopt},  // only Banrisul

@@ -252,6 +252,77 @@ TEST(ModalidadeRegras, AChangedRecordCountsItsNewValueAndWarningsFocusTheirContr
     EXPECT_EQ(valida(doc, ContextoModalidade{})->foco, FocoModalidade::FormaPagamento);
 }
 
+// Each refusal names the field it is about; a rule over several fields names the first empty.
+TEST(ModalidadeRegras, ARefusalNamesTheFieldTheWindowFocuses) {
+    const QVariant nulo;
+    const std::map<QString, QVariant> pix237 = {{"CODIGO_BANCO_MODALIDADE", 237},
+                                                {"MODALIDADE_PAGAMENTO", "45"},
+                                                {"TIPO_CHAVE", "02"},
+                                                {"CHAVE_PIX", "a@b.com"}};
+    auto mais = [](std::map<QString, QVariant> m, std::map<QString, QVariant> extra) {
+        for (auto& [k, v] : extra) m[k] = v;
+        return com(m);
+    };
+    const struct {
+        const char* nome;
+        std::map<QString, QVariant> campos;
+        FocoModalidade foco;
+        bool validar = false;
+        std::optional<QString> leiaute = std::nullopt;
+    } casos[] = {
+        {"no paying bank", com({{"CODIGO_BANCO_MODALIDADE", nulo}}),
+         FocoModalidade::BancoModalidade},
+        {"type set, key empty", mais(pix237, {{"CHAVE_PIX", nulo}}), FocoModalidade::ChavePix},
+        {"e-mail key without @", mais(pix237, {{"CHAVE_PIX", "sem-arroba"}}),
+         FocoModalidade::ChavePix},
+        {"237: no type", mais(pix237, {{"TIPO_CHAVE", nulo}, {"CHAVE_PIX", nulo}}),
+         FocoModalidade::TipoChave},
+        {"237: the account type before the service", pix237, FocoModalidade::TipoConta},
+        {"237: the service type last", mais(pix237, {{"TIPO_CONTA", "1"}}),
+         FocoModalidade::TipoServico},
+        {"341: no account type asked", mais(pix237, {{"CODIGO_BANCO_MODALIDADE", 341}}),
+         FocoModalidade::TipoServico},
+        {"341, 47: the QR code",
+         com({{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "47"}}),
+         FocoModalidade::QrCode},
+        {"favoured CPF",
+         com({{"RAZAO_SOCIAL_FAVORECIDO", "Ana"},
+              {"TIPO_PESSOA_FAVORECIDO", "F"},
+              {"CNPJ_CPF_FAVORECIDO", "52998224724"}}),
+         FocoModalidade::DocumentoFavorecido, true},
+        {"237/31: account with a hyphen",
+         com({{"CODIGO_BANCO_FORNECEDOR", 237},
+              {"MODALIDADE_PAGAMENTO", "31"},
+              {"CONTA_CORRENTE_FORNECEDOR", "1077-8"}}),
+         FocoModalidade::ContaFornecedor},
+        {"237/31: branch of 8 digits",
+         com({{"CODIGO_BANCO_FORNECEDOR", 237},
+              {"MODALIDADE_PAGAMENTO", "31"},
+              {"CODIGO_AGENCIA_FORNECEDOR", "12345678"},
+              {"CONTA_CORRENTE_FORNECEDOR", "10778"}}),
+         FocoModalidade::AgenciaFornecedor},
+        {"399, 01 to bank 1", com({{"CODIGO_BANCO_MODALIDADE", 399}}),
+         FocoModalidade::BancoFornecedor},
+        {"237 CNAB 240, 11: the bar code",
+         com({{"CODIGO_BANCO_MODALIDADE", 237}, {"MODALIDADE_PAGAMENTO", "11"}}),
+         FocoModalidade::CodigoBarras, false, QStringLiteral("CNAB 240")},
+        {"237 CNAB 240, 11: the due date",
+         com({{"CODIGO_BANCO_MODALIDADE", 237},
+              {"MODALIDADE_PAGAMENTO", "11"},
+              {"CODIGO_BARRA_BOLETO", "2379"}}),
+         FocoModalidade::VencimentoBoleto, false, QStringLiteral("CNAB 240")},
+    };
+    for (const auto& c : casos) {
+        RegistroModalidade r(c.campos);
+        ContextoModalidade ctx;
+        ctx.validarCnpjCpf = c.validar;
+        ctx.leiautePagfor = c.leiaute;
+        const auto recusa = valida(r, ctx);
+        ASSERT_TRUE(recusa) << c.nome;
+        EXPECT_EQ(recusa->foco, c.foco) << c.nome << ": " << recusa->mensagem.toStdString();
+    }
+}
+
 TEST(ModalidadeRegras, The237SlipFieldsOnlyUnderItsCnab240Layout) {
     ContextoModalidade c;
     RegistroModalidade r(com({{"CODIGO_BANCO_MODALIDADE", 237}, {"MODALIDADE_PAGAMENTO", "11"}}));
