@@ -11835,4 +11835,127 @@ Please Check!</translation>
             <translation>The supplier register could not be updated! (%1)</translation>
         </message>
     </context>
+    <context>
+        <name>ColunasPesquisa</name>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Branch</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Checking Account</translation>
+        </message>
+        <message>
+            <source>Dígito Agência</source>
+            <translation>Branch Digit</translation>
+        </message>
+        <message>
+            <source>Dígito Conta</source>
+            <translation>Account Digit</translation>
+        </message>
+        <message>
+            <source>Tipo Conta</source>
+            <translation>Account Type</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Código Empresa</source>
+            <translation>Company Code</translation>
+        </message>
+        <message>
+            <source>Filial</source>
+            <translation>Branch Office</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Company Name</translation>
+        </message>
+        <message>
+            <source>Cidade</source>
+            <translation>City</translation>
+        </message>
+        <message>
+            <source>Tipo Pessoa</source>
+            <translation>Person Type</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Payee</translation>
+        </message>
+        <message>
+            <source>Código Favorecido</source>
+            <translation>Payee Code</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Rancher</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Species</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Média</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Value</translation>
+        </message>
+        <message>
+            <source>Forma Pagamento</source>
+            <translation>Payment Form</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Note</translation>
+        </message>
+    </context>
 </TS>

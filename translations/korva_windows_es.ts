@@ -11835,4 +11835,127 @@ Favor Verificar!</translation>
             <translation>¡No fue posible actualizar los datos en el registro del proveedor! (%1)</translation>
         </message>
     </context>
+    <context>
+        <name>ColunasPesquisa</name>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Agência</source>
+            <translation>Agencia</translation>
+        </message>
+        <message>
+            <source>Conta</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Conta Corrente</source>
+            <translation>Cuenta Corriente</translation>
+        </message>
+        <message>
+            <source>Dígito Agência</source>
+            <translation>Dígito Agencia</translation>
+        </message>
+        <message>
+            <source>Dígito Conta</source>
+            <translation>Dígito Cuenta</translation>
+        </message>
+        <message>
+            <source>Tipo Conta</source>
+            <translation>Tipo de Cuenta</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Código Empresa</source>
+            <translation>Código Empresa</translation>
+        </message>
+        <message>
+            <source>Filial</source>
+            <translation>Sucursal</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Razón Social</translation>
+        </message>
+        <message>
+            <source>Cidade</source>
+            <translation>Ciudad</translation>
+        </message>
+        <message>
+            <source>Tipo Pessoa</source>
+            <translation>Tipo Persona</translation>
+        </message>
+        <message>
+            <source>Tipo</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Favorecido</source>
+            <translation>Beneficiario</translation>
+        </message>
+        <message>
+            <source>Código Favorecido</source>
+            <translation>Código Beneficiario</translation>
+        </message>
+        <message>
+            <source>Pecuarista</source>
+            <translation>Ganadero</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Média</source>
+            <translation>Promedio</translation>
+        </message>
+        <message>
+            <source>Percentual</source>
+            <translation>Porcentaje</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Forma Pagamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Observação</source>
+            <translation>Observación</translation>
+        </message>
+    </context>
 </TS>

@@ -76,11 +76,58 @@ QList<ColunaConsulta> ColunasDaQuery(const db::Dataset& ds) {
     return out;
 }
 
+namespace {
+
+// The column names the lookups' statements give in Portuguese.
+constexpr const char* kContextoColunas = "ColunasPesquisa";
+constexpr const char* kTitulosColunas[] = {
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Código"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Descrição"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Nome"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Banco"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Agência"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Conta"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Conta Corrente"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Dígito Agência"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Dígito Conta"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Tipo Conta"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Empresa"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Código Empresa"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Filial"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Razão Social"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Cidade"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Tipo Pessoa"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Tipo"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Favorecido"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Código Favorecido"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Pecuarista"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Propriedade Rural"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Espécie"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Data"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Quantidade"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Peso"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Média"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Percentual"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Valor Total"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Forma Pagamento"),
+    QT_TRANSLATE_NOOP("ColunasPesquisa", "Observação"),
+};
+
+}  // namespace
+
+QString LegendaColuna(const QString& nome) {
+    for (const char* t : kTitulosColunas)
+        if (nome == QString::fromUtf8(t)) return QCoreApplication::translate(kContextoColunas, t);
+    return nome;
+}
+
 const ColunaConsulta* AchaColuna(const QList<ColunaConsulta>& colunas, const QString& nome) {
     for (const ColunaConsulta& c : colunas)
         if (c.nome == nome) return &c;
     for (const ColunaConsulta& c : colunas)
         if (c.origem == nome) return &c;
+    for (const ColunaConsulta& c : colunas)
+        if (LegendaColuna(c.nome) == nome) return &c;
     const ColunaConsulta* achada = nullptr;
     int vezes = 0;
     for (const ColunaConsulta& c : colunas)

@@ -40,6 +40,10 @@ QList<ColunaConsulta> ColunasDaQuery(const db::Dataset& ds);
 // case (by field name, then by origin). Null when none.
 const ColunaConsulta* AchaColuna(const QList<ColunaConsulta>& colunas, const QString& nome);
 
+// A column's title as the lookups show it (grid header and column choice): the statements name
+// their columns in Portuguese, shown in the module's language; AchaColuna takes either.
+QString LegendaColuna(const QString& nome);
+
 // A value typed by the user, or a name of a column, that cannot be used; the message is the
 // one to show. Raised by the builders below before anything runs.
 class ValorInvalido : public db::Error {

@@ -90,10 +90,12 @@ void PesquisaBase::preparaGrade(ui::DBGrid* grade) {
     grade->SetPopupMenu(PopupMenu1);
     grade->OnDblClick = [this] { B_OKClick(); };
     Query.AfterOpen.add(this, [grade](db::Dataset& d) {
-        // CPF, CNPJ and CEP columns show with their masks.
-        for (int i = 0; i < d.FieldCount(); ++i)
+        // CPF, CNPJ and CEP columns show with their masks; the titles in the module's language.
+        for (int i = 0; i < d.FieldCount(); ++i) {
             if (QString formato = db::FormatoDaColuna(d.Fields(i).FieldName()); !formato.isEmpty())
                 d.Fields(i).DisplayFormat = formato;
+            d.Fields(i).DisplayLabel = LegendaColuna(d.Fields(i).FieldName());
+        }
         AjustaColunas(*grade);
     });
 }
@@ -154,7 +156,8 @@ CasoPesquisa PesquisaColunas::caso() const {
 
 void PesquisaColunas::preencheColunas(int defaultField, int defaultOperator) {
     QStringList nomes;
-    for (int i = 0; i < Query.FieldCount(); ++i) nomes << Query.Fields(i).FieldName();
+    for (int i = 0; i < Query.FieldCount(); ++i)
+        nomes << LegendaColuna(Query.Fields(i).FieldName());
     ComboBox1->SetItems(nomes);
     ComboBox1->SetItemIndex(defaultField - 1);
     ComboBox2->SetItemIndex(defaultOperator - 1);

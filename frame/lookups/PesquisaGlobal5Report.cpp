@@ -101,7 +101,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
         Panel1->Show();
         Pesquisar1->SetEnabled(true);
         QStringList nomes;
-        for (const ColunaConsulta& c : colunas) nomes << c.nome;
+        for (const ColunaConsulta& c : colunas) nomes << LegendaColuna(c.nome);
         ComboBox1->SetItems(nomes);
 
         // Designed columns bound in order; the first column is "SEL" with multiple selection.
@@ -113,7 +113,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
                 grdColunSelecionado->SetFieldName(colunas[i].nome);
             else if (d <= 9) {
                 grdColunas[d - 1]->SetFieldName(colunas[i].nome);
-                grdColunas[d - 1]->SetCaption(colunas[i].nome);
+                grdColunas[d - 1]->SetCaption(LegendaColuna(colunas[i].nome));
                 ++ligadas;
             }
         }
@@ -126,7 +126,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
         auto remove = [&](const QString& nome) {
             const QStringList itens = ComboBox1->Items();
             for (int i = 0; i < itens.size(); ++i)
-                if (itens[i].toUpper() == nome.toUpper()) {
+                if (itens[i].toUpper() == LegendaColuna(nome).toUpper()) {
                     ComboBox1->removeItem(i);
                     return;
                 }

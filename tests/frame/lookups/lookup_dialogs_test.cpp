@@ -273,6 +273,34 @@ TEST_F(LookupDialogs, OperatorsFollowTheLanguageAndStillSearch) {
     delete p2;
 }
 
+// The columns the statement names in Portuguese show their titles in the module's language, in
+// the grid and in the column choice, and a search on a translated title still finds its column.
+TEST_F(LookupDialogs, ColumnTitlesFollowTheLanguageAndStillSearch) {
+    auto* p2 = Form::make<TF_PesquisaGlobal2>();
+    QStringList titulos, colunas;
+    int linhas = -1;
+    LangDispatcher::Main().SetActiveLanguage(langEnglish);
+    noModal(p2, [&] {
+        QAbstractItemModel* m = p2->DBGrid1->table()->model();
+        for (int i = 0; i < m->columnCount(); ++i)
+            titulos << m->headerData(i, Qt::Horizontal).toString();
+        colunas = p2->ComboBox1->Items();
+        p2->ComboBox1->SetItemIndex(1);  // Name
+        p2->ComboBox2->SetItemIndex(0);  // Containing
+        digita("santander");
+        tecla(Qt::Key_Return);
+        linhas = p2->Query.RecordCount();
+        p2->SetModalResult(mrCancel);
+    });
+    p2->Open(kBancos, 1, 2, 1, pgWordSearch);
+    LangDispatcher::Main().SetActiveLanguage(langPortuguese);
+    EXPECT_EQ(titulos, QStringList({"Bank", "Name"}));
+    EXPECT_EQ(colunas, QStringList({"Bank", "Name"}));
+    EXPECT_EQ(linhas, 1);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+    delete p2;
+}
+
 TEST_F(LookupDialogs, RowidIsNeitherShownNorSearchedButCanBeTheResult) {
     auto* p5 = Form::make<TF_PesquisaGlobal5>();
     const QString sql =
