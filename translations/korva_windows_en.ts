@@ -8575,6 +8575,10 @@ Please check.</translation>
     <context>
         <name>BancoRegras</name>
         <message>
+            <source>Copia Efetuada!</source>
+            <translation>Copy done!</translation>
+        </message>
+        <message>
             <source>Nome de Campo Inválido!</source>
             <translation>Invalid Field Name!</translation>
         </message>

@@ -8575,6 +8575,10 @@ Por favor, verifique.</translation>
     <context>
         <name>BancoRegras</name>
         <message>
+            <source>Copia Efetuada!</source>
+            <translation>¡Copia efectuada!</translation>
+        </message>
+        <message>
             <source>Nome de Campo Inválido!</source>
             <translation>¡Nombre de Campo Inválido!</translation>
         </message>

@@ -347,6 +347,7 @@ QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::controlePorNome(const QString& nome
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormLanguageChanged() {
     frame::TF_DetailGrid2::FormLanguageChanged();
+    SetCaption(janela::t("Modalidade de Pagamento"));
     B_AtualizaCadForn->SetCaption(janela::t("&Atualizar Fornecedor"));
     B_AtualizaCadForn->SetHint(
         janela::t("Atualizar dados de conta corrente no cadastro do fornecedor"));

@@ -38,7 +38,8 @@ inline constexpr TextoTraduzivel DestinoJaPossui{
     "BancoRegras",
     QT_TRANSLATE_NOOP("BancoRegras",
                       "O Banco Destino já possui configurações! Deseja regravá-las?")};
-inline const QString CopiaEfetuada = QStringLiteral("Copia Efetuada!");
+inline constexpr TextoTraduzivel CopiaEfetuada{"BancoRegras",
+                                               QT_TRANSLATE_NOOP("BancoRegras", "Copia Efetuada!")};
 inline constexpr TextoTraduzivel NenhumTipo{
     "BancoRegras",
     QT_TRANSLATE_NOOP("BancoRegras",

@@ -41,9 +41,6 @@ using namespace korva::modalidades;
 namespace {
 
 const QRect kTela(0, 0, 1280, 800);
-// Windows whose title comes with the rest of their own translations, not checked here.
-const std::set<QString> kTituloTraduzidoAParte = {
-    QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade")};
 
 // What does not fit: a window larger than the screen, a shown control off its window, a tab
 // bar with its scroll arrows, a page (not a grid) with a horizontal scroll bar.
@@ -128,7 +125,7 @@ struct Telas : test_support::PlantaModalidade {
             if (l == ui::langPortuguese) pt = agora;
             QStringList outra =
                 korva::test::deOutraLingua(janela, l, pt, QStringLiteral(KORVA_TRANSLATIONS));
-            if (l != ui::langPortuguese && !kTituloTraduzidoAParte.count(janela.objectName()))
+            if (l != ui::langPortuguese)
                 outra += korva::test::emPortugues(
                     {{QStringLiteral(":windowTitle"), janela.windowTitle()}}, pt,
                     l == ui::langEnglish ? traduzidasEn : traduzidasEs);

@@ -287,7 +287,7 @@ TEST_F(Bancos, TheCopyDialogAsksRefusesWithoutATypeAndCopiesWhatIsLeft) {
     d->B_OkClick();
     EXPECT_FALSE(d->cbCodigoBarras->Checked());
     EXPECT_TRUE(d->cbLinhaDigitavel->Checked());
-    EXPECT_EQ(ultima(), MsgBanco::CopiaEfetuada);
+    EXPECT_EQ(ultima(), MsgBanco::CopiaEfetuada.texto());
     EXPECT_EQ(mapa(756), "1:CARTEIRA");
 
     // Answering Yes to both origin questions leaves no type: refused, nothing deleted.
