@@ -1,6 +1,7 @@
 #include "payables/titles/TituloPagarSql.h"
 
 #include "frame/routines/U_KORVA.h"
+#include "payables/titles/TituloPagarRegras.h"
 
 // The statements of the payable titles window. The title row's columns are written from the
 // one table below, so that insert and update cannot drift apart; keep it in step with the
@@ -433,7 +434,17 @@ SELECT L.chave AS sequencial_titulo_pagar
 }
 
 QString PaginaDaLista(const QString& lista) {
-    return frame::AtivaBlocoSQL(lista, {QStringLiteral("PAGINA")}, true);
+    // The keys chose the titles: a page reads them as they stand now, so a title paid or changed
+    // since the list opened keeps its place with what it holds. Who may see it is asked again.
+    QStringList escolha;
+    for (const QString& b : BlocosCriterio())
+        if (b != u"CRITERIO-U" && b != u"CRITERIO-U2") escolha << b;
+    QString texto = frame::AtivaBlocoSQL(lista, escolha, false);
+    const QString where = QStringLiteral("/* Clausula WHERE */");
+    const qsizetype w = texto.lastIndexOf(where);
+    const qsizetype o = texto.lastIndexOf(QStringLiteral("/* Clausula ORDER BY */"));
+    if (w >= 0 && o > w) texto.replace(w + where.size(), o - w - where.size(), u'\n');
+    return frame::AtivaBlocoSQL(texto, {QStringLiteral("PAGINA")}, true);
 }
 
 QString Empresas() {

@@ -226,6 +226,34 @@ TEST_F(ListaValores, TheListReadAPageAtATimeShowsTheWholeStatementsRowsInItsOrde
     EXPECT_GT(l.RecordCount(), 50);
     comparaComInteira(l, 50, 128);
 
+    // A title paid after the list opened, on a page not read yet, keeps its place with what it
+    // holds now, as a title read at the opening would show it until the next search.
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    const int linha = l.RecordCount() - 1;
+    qint64 chave = 0;
+    {
+        db::Query chaves;
+        chaves.SetSQL(sql::ChavesDaLista(l.Text()));
+        for (int i = 0; i < chaves.GetParams().Count(); ++i)
+            chaves.GetParams().Items(i).SetValue(
+                l.ParamByName(chaves.GetParams().Items(i).Name()).Value());
+        chaves.Open();
+        ASSERT_EQ(chaves.RecordCount(), l.RecordCount());
+        chaves.Last();
+        chave = chaves.Fields(0).AsInteger();
+    }
+    EXPECT_EQ(l.pagesRead(), 1);
+    sql("UPDATE korva_fin.titulo_pagar SET data_baixa = current_date WHERE sequencial_titulo_pagar "
+        "= " +
+        std::to_string(chave));
+    l.withRow(linha, [&] {
+        EXPECT_EQ(l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger(), chave);
+        EXPECT_FALSE(l.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull());
+        EXPECT_FALSE(l.FieldByName(QStringLiteral("VALOR")).IsNull());
+    });
+    sql("UPDATE korva_fin.titulo_pagar SET data_baixa = NULL WHERE sequencial_titulo_pagar = " +
+        std::to_string(chave));
+
     // A filter and an ordering on computed columns, after the markers: the keys come from the
     // whole list.
     lista->CheckBox2->SetChecked(true);
