@@ -446,9 +446,17 @@ int Query::pageOf(int row) const {
 void Query::readPage(int page) const {
     const int first = std::max(Pages.firstPage, 1), size = std::max(Pages.pageSize, 1);
     const int rows = PQntuples(m_keys.get());
-    const int from = page == 0 ? 0 : first + (page - 1) * size;
-    const int to = std::min(rows, page == 0 ? first : from + size);
-    // The page's keys as an array literal, each element quoted.
+    // A walk over the rows reads each page after the one before: it gets twice the pages of
+    // its last read (up to kMaxPagesRead), so reading every row takes a few statements.
+    const int span =
+        page > 0 && m_pages[size_t(page - 1)] ? std::min(2 * m_lastSpan, kMaxPagesRead) : 1;
+    int last = page;
+    while (last + 1 < int(m_pages.size()) && last + 1 - page < span && !m_pages[size_t(last + 1)])
+        ++last;
+    const auto start = [&](int p) { return p == 0 ? 0 : first + (p - 1) * size; };
+    const int from = start(page);
+    const int to = std::min(rows, last == 0 ? first : start(last) + size);
+    // The keys as an array literal, each element quoted.
     std::string keys = "{";
     for (int r = from; r < to; ++r) {
         if (PQgetisnull(m_keys.get(), r, 0)) continue;
@@ -490,12 +498,14 @@ void Query::readPage(int page) const {
                                                     size_t(PQgetlength(m_keys.get(), row, 0))));
         m_rowInPage[size_t(row)] = it == place.end() ? -1 : it->second;
     }
-    m_pages[size_t(page)] = std::move(r);
+    const std::shared_ptr<PGresult> lidas(r.release(), PQclear);
+    for (int p = page; p <= last; ++p) m_pages[size_t(p)] = lidas;
+    m_lastSpan = last - page + 1;
 }
 
 int Query::pagesRead() const {
     int n = 0;
-    for (const Result& r : m_pages) n += r ? 1 : 0;
+    for (const auto& r : m_pages) n += r ? 1 : 0;
     return n;
 }
 

@@ -141,7 +141,9 @@ class Query : public Dataset {
     // key statement that `keys` makes of the text, for the key of every row in order (so the
     // record count, navigation and every walk over the rows stay whole), and the page statement
     // that `page` makes of it for the rows of the first page; any other row is read with its
-    // page the first time one of its values is read. Both statements take the query's
+    // page the first time one of its values is read; a walk over the rows, reading each page
+    // after the one before, reads twice the pages at each statement (up to 16), so it takes a
+    // few statements, not one a page. Both statements take the query's
     // parameters as they stood at Open; the page statement also takes `pageParam`, the keys of
     // the page as an array. A page's rows take their places by key, whatever order the page
     // returns them in; a key whose row the page no longer returns (deleted since) reads null
@@ -206,7 +208,9 @@ class Query : public Dataset {
     mutable std::vector<ParamValue> m_pageValues;
     int m_pageKeysAt = -1;
     mutable int m_keyColumn = -1;
-    mutable std::vector<Result> m_pages;
+    mutable std::vector<std::shared_ptr<PGresult>> m_pages;  // pages read together share one
+    mutable int m_lastSpan = 1;
+    static constexpr int kMaxPagesRead = 16;
     mutable std::vector<int> m_rowInPage;
 };
 

@@ -99,6 +99,11 @@ TEST_F(Paging, OpenReadsTheKeysAndTheFirstPageAndEveryRowComesInItsPlace) {
     q.Close();
     q.Open();
     EXPECT_EQ(q.pagesRead(), 1);
+    // A walk from the first row: pages 1 and 2 in one statement, 3 and the rest in another.
+    const int antes = db.statementCount();
+    EXPECT_EQ(linhas(q), linhas(inteira));
+    EXPECT_EQ(q.pagesRead(), paginas);
+    EXPECT_EQ(db.statementCount() - antes, 2);
 }
 
 TEST_F(Paging, ARowGoneSinceTheKeysWereReadKeepsOnlyItsKey) {
