@@ -197,7 +197,7 @@ SELECT T.sequencial_titulo_pagar AS chave, T.data_vencimento AS vencimento, T.co
 /*CRITERIO-08(I)*/ AND T.data_baixa = CAST(:DATA_BAIXA AS timestamp) /*CRITERIO-08(F)*/
 /*CRITERIO-09(I)*/ AND T.valor = CAST(:VALOR AS numeric) /*CRITERIO-09(F)*/
 /*CRITERIO-10(I)*/ AND CAST(T.codigo_fornecedor AS varchar) = CAST(:CODIGO_FORNECEDOR AS varchar) /*CRITERIO-10(F)*/
-/*PAGINA(R) AND T.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA(R)*/
+/*PAGINA(R) AND T.sequencial_titulo_pagar IN (SELECT korva_fin.chaves_pagina(CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
 )
 , K AS MATERIALIZED (SELECT L.chave, L.sequencial_nota_entrada FROM L)
 , TX AS MATERIALIZED (
