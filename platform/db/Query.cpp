@@ -408,7 +408,8 @@ bool Query::openPaged(Database* db) {
         }
     }
     if (m_pageKeysAt < 0)
-        throw Error(QStringLiteral("%1: a instrução da página não lê o parâmetro '%2'")
+        throw Error(QCoreApplication::translate("korva_db",
+                                                "%1: a instrução da página não lê o parâmetro '%2'")
                         .arg(n, Pages.pageParam));
     Result keys = db->exec(keysSql, paramValues(keyNames));
     if (PQresultStatus(keys.get()) != PGRES_TUPLES_OK || PQnfields(keys.get()) < 1)
