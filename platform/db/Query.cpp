@@ -416,6 +416,8 @@ bool Query::openPaged(Database* db) {
         throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")
                         .arg(n));
     m_keys = std::move(keys);
+    m_firstPage = std::max(Pages.firstPage, 1);
+    m_pageSize = std::max(Pages.pageSize, 1);
     const int rows = PQntuples(m_keys.get());
     m_keyColumn = -1;
     m_rowInPage.assign(size_t(rows), -1);
@@ -440,12 +442,11 @@ bool Query::openPaged(Database* db) {
 }
 
 int Query::pageOf(int row) const {
-    const int first = std::max(Pages.firstPage, 1), size = std::max(Pages.pageSize, 1);
-    return row < first ? 0 : 1 + (row - first) / size;
+    return row < m_firstPage ? 0 : 1 + (row - m_firstPage) / m_pageSize;
 }
 
 void Query::readPage(int page) const {
-    const int first = std::max(Pages.firstPage, 1), size = std::max(Pages.pageSize, 1);
+    const int first = m_firstPage, size = m_pageSize;
     const int rows = PQntuples(m_keys.get());
     // A walk over the rows reads each page after the one before: it gets twice the pages of
     // its last read (up to kMaxPagesRead), so reading every row takes a few statements.

@@ -210,6 +210,7 @@ class Query : public Dataset {
     mutable int m_keyColumn = -1;
     mutable std::vector<std::shared_ptr<PGresult>> m_pages;  // pages read together share one
     mutable int m_lastSpan = 1;
+    int m_firstPage = 1, m_pageSize = 1;  // the page sizes of the opening
     static constexpr int kMaxPagesRead = 16;
     mutable std::vector<int> m_rowInPage;
 };
