@@ -1,9 +1,12 @@
 // The payable titles list opened on 1,000, 10,000 and 100,000 generated titles spread over 2
 // or 6 companies the user may see, every state ticked (all titles listed): the search button
-// of the shown window, which runs the list's statement and reads every row of the result.
+// of the shown window, which reads the keys of the listed titles and the rows of the first
+// screenful (the others are read a page at a time as they are reached); all_rows_ms is a walk
+// over every row after the opening.
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "Figuras.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/support/testdb.h"
@@ -68,8 +71,28 @@ void BM_ListaTitulos(benchmark::State& st) {
         total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         ++vezes;
     }
-    st.counters["rows"] = f.lista->Q_TituloPagar.RecordCount();
-    if (f.lista->Q_TituloPagar.RecordCount() < titulos) st.SkipWithError("titles missing");
+    db::Query& q = f.lista->Q_TituloPagar;
+    st.counters["rows"] = q.RecordCount();
+    if (q.RecordCount() < titulos) st.SkipWithError("titles missing");
+    // What a walk over every row costs once the list is open (the print, the totals): each
+    // page of titles is read as the walk reaches it.
+    const auto t0 = Clock::now();
+    size_t lidos = 0;
+    const int valor = q.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).Index();
+    for (int r = 0; r < q.RecordCount(); ++r) lidos += q.cellAt(r, valor).text.size();
+    st.counters["all_rows_ms"] =
+        std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    st.counters["pages"] = q.pagesRead();
+    // The same statement read whole at its opening, as the list read it before it was paged.
+    db::Query inteira;
+    inteira.SetSQL(q.SQL());
+    for (int i = 0; i < q.GetParams().Count(); ++i)
+        inteira.ParamByName(q.GetParams().Items(i).Name()).SetValue(q.GetParams().Items(i).Value());
+    const auto t1 = Clock::now();
+    inteira.Open();
+    st.counters["whole_read_ms"] =
+        std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+    benchmark::DoNotOptimize(lidos);
     const std::string nome = "title_list_" + std::to_string(titulos / 1000) + "k" +
                              (empresas == 2 ? "" : "_" + std::to_string(empresas) + "_companies") +
                              "_ms";

@@ -1428,6 +1428,10 @@ Check that one of them is installed!</translation>
             <translation>%1: the statement returns no records</translation>
         </message>
         <message>
+            <source>%1: a instrução da página não lê o parâmetro '%2'</source>
+            <translation>%1: the page statement does not read the parameter '%2'</translation>
+        </message>
+        <message>
             <source>o campo %1 aceita só números inteiros</source>
             <translation>the field %1 takes whole numbers only</translation>
         </message>

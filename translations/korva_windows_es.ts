@@ -1428,6 +1428,10 @@ Verifique se algum destes softwares estão instalado!</source>
             <translation>%1: la instrucción no devuelve registros</translation>
         </message>
         <message>
+            <source>%1: a instrução da página não lê o parâmetro '%2'</source>
+            <translation>%1: la instrucción de la página no lee el parámetro '%2'</translation>
+        </message>
+        <message>
             <source>o campo %1 aceita só números inteiros</source>
             <translation>el campo %1 acepta solo números enteros</translation>
         </message>

@@ -257,7 +257,10 @@ void SubstituiTextoSQL(db::Query& query, const QString& antigo, const QString& n
 }
 
 void AtivaBlocoSQL(db::Query& query, const QStringList& blocos, bool ativar) {
-    QString texto = query.SQL().join(u'\n');
+    query.SetSQL(AtivaBlocoSQL(query.SQL().join(u'\n'), blocos, ativar));
+}
+
+QString AtivaBlocoSQL(QString texto, const QStringList& blocos, bool ativar) {
     for (const QString& nome : blocos) {
         const QString inicioAtivo = QStringLiteral("/*") + nome + QStringLiteral("(I)*/");
         const QString fimAtivo = QStringLiteral("/*") + nome + QStringLiteral("(F)*/");
@@ -286,7 +289,7 @@ void AtivaBlocoSQL(db::Query& query, const QStringList& blocos, bool ativar) {
             de = ps + bloco.size();
         }
     }
-    query.SetSQL(texto);
+    return texto;
 }
 
 db::Query& AbreConsulta(std::unique_ptr<db::Query>& query, const QString& sql) {

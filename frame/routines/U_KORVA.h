@@ -107,6 +107,8 @@ void SubstituiTextoSQL(db::Query& query, const QString& antigo, const QString& n
 // A text whose end marker of a name comes before its start marker, or a start marker without
 // an end marker, is refused with an error and left unchanged.
 void AtivaBlocoSQL(db::Query& query, const QStringList& blocos, bool ativar);
+// The same on a statement's text, returned switched.
+QString AtivaBlocoSQL(QString texto, const QStringList& blocos, bool ativar);
 
 // A new query on "data_base" with the SQL text, opened; the caller owns it (also when
 // opening fails, the query is already in `query`).

@@ -183,6 +183,12 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     UpdateSQL1.ModifySQL = sql::AtualizaTitulo();
     UpdateSQL1.DeleteSQL = sql::ExcluiTitulo();
     UpdateSQL1.StaleMessage = sql::MsgTituloAlterado;
+    // The list shows its first screenful at once and reads the other titles a page at a time
+    // as they are first read (scrolled to, printed, walked over); its count is whole at once.
+    Q_TituloPagar.Pages.keyField = QStringLiteral("SEQUENCIAL_TITULO_PAGAR");
+    Q_TituloPagar.Pages.pageParam = sql::kParametroPagina;
+    Q_TituloPagar.Pages.keys = sql::ChavesDaLista;
+    Q_TituloPagar.Pages.page = sql::PaginaDaLista;
     DS_TituloPagar.SetDataSet(&Q_TituloPagar);
     Q_TituloPagar.AfterOpen.add(this, [this](db::Dataset&) { Q_TituloPagarAfterOpen(); });
     Q_TituloPagar.AfterInsert.add(this, [this](db::Dataset&) { Q_TituloPagarAfterInsert(); });

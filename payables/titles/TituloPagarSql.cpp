@@ -1,5 +1,8 @@
 #include "payables/titles/TituloPagarSql.h"
 
+#include "frame/routines/U_KORVA.h"
+#include "payables/titles/TituloPagarRegras.h"
+
 // The statements of the payable titles window. The title row's columns are written from the
 // one table below, so that insert and update cannot drift apart; keep it in step with the
 // schema of korva_fin.titulo_pagar.
@@ -194,6 +197,7 @@ SELECT T.sequencial_titulo_pagar AS chave, T.data_vencimento AS vencimento, T.co
 /*CRITERIO-08(I)*/ AND T.data_baixa = CAST(:DATA_BAIXA AS timestamp) /*CRITERIO-08(F)*/
 /*CRITERIO-09(I)*/ AND T.valor = CAST(:VALOR AS numeric) /*CRITERIO-09(F)*/
 /*CRITERIO-10(I)*/ AND CAST(T.codigo_fornecedor AS varchar) = CAST(:CODIGO_FORNECEDOR AS varchar) /*CRITERIO-10(F)*/
+/*PAGINA(R) AND T.sequencial_titulo_pagar IN (SELECT korva_fin.chaves_pagina(CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
 )
 , K AS MATERIALIZED (SELECT L.chave, L.sequencial_nota_entrada FROM L)
 , TX AS MATERIALIZED (
@@ -390,6 +394,57 @@ SELECT T.*,
 /* Clausula WHERE */
 /* Clausula ORDER BY */)__")
         .split(u'\n');
+}
+
+namespace {
+
+// Where the parts of the list's text begin and end.
+const QString kInicioTitulos = QStringLiteral("WITH L AS NOT MATERIALIZED (");
+const QString kFimTitulos = QStringLiteral("\n, K AS MATERIALIZED");
+const QString kFimLista = QStringLiteral(" ORDER BY N.vencimento, N.chave) X");
+const QString kSelecaoLista = QStringLiteral("SELECT * FROM (\n");
+
+}  // namespace
+
+QString ChavesDaLista(const QString& lista) {
+    const qsizetype inicio = lista.indexOf(kInicioTitulos), fim = lista.indexOf(kFimTitulos);
+    const qsizetype fimLista = lista.lastIndexOf(kFimLista);
+    const qsizetype selecao = lista.indexOf(kSelecaoLista);
+    if (inicio < 0 || fim < inicio || fimLista < fim || selecao < 0 || selecao > inicio) return {};
+    // The filter's criteria and a title click's ordering come after the markers and name any
+    // column of the list; the sale-order blocks stand outside the titles' choice.
+    QString resto = lista.mid(fimLista + kFimLista.size());
+    resto.remove(QStringLiteral("/* Clausula WHERE */"))
+        .remove(QStringLiteral("/* Clausula ORDER BY */"));
+    const bool soCriterios = resto.trimmed().isEmpty() &&
+                             !lista.contains(QStringLiteral("/*CRITERIO-11(I)*/")) &&
+                             !lista.contains(QStringLiteral("/*CRITERIO-12(I)*/")) &&
+                             !lista.contains(QStringLiteral("/*CRITERIO-13(I)*/"));
+    if (!soCriterios)
+        return QString(lista).replace(selecao, kSelecaoLista.size(),
+                                      QStringLiteral("SELECT X.sequencial_titulo_pagar FROM (\n"));
+    // The titles the list's joins keep (currency, company and collection company), in its order.
+    return lista.left(selecao) + lista.mid(inicio, fim - inicio) + QStringLiteral(R"__(
+SELECT L.chave AS sequencial_titulo_pagar
+  FROM L
+  JOIN korva_fin.indice I ON I.codigo_indice = L.codigo_indice
+  JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = L.codigo_empresa
+  JOIN korva_fis.empresa LOC ON LOC.codigo_empresa = L.codigo_empresa_local
+ ORDER BY L.vencimento, L.chave)__");
+}
+
+QString PaginaDaLista(const QString& lista) {
+    // The keys chose the titles: a page reads them as they stand now, so a title paid or changed
+    // since the list opened keeps its place with what it holds. Who may see it is asked again.
+    QStringList escolha;
+    for (const QString& b : BlocosCriterio())
+        if (b != u"CRITERIO-U" && b != u"CRITERIO-U2") escolha << b;
+    QString texto = frame::AtivaBlocoSQL(lista, escolha, false);
+    const QString where = QStringLiteral("/* Clausula WHERE */");
+    const qsizetype w = texto.lastIndexOf(where);
+    const qsizetype o = texto.lastIndexOf(QStringLiteral("/* Clausula ORDER BY */"));
+    if (w >= 0 && o > w) texto.replace(w + where.size(), o - w - where.size(), u'\n');
+    return frame::AtivaBlocoSQL(texto, {QStringLiteral("PAGINA")}, true);
 }
 
 QString Empresas() {

@@ -39,6 +39,15 @@ inline constexpr TextoTraduzivel MsgTituloAlterado{
 
 // Q_TituloPagar: the titles with their computed columns and the criteria blocks.
 QStringList Lista();
+// The list is read a page at a time: first the keys of its titles in its order, then the rows
+// of each page. ChavesDaLista makes the key statement of the list's text as the window left it
+// (its blocks switched, its field search, the filter and the ordering after the markers):
+// only the titles' table and the tables the criteria name when nothing but the criteria
+// chooses and orders the titles, the whole list's keys otherwise. PaginaDaLista makes the
+// statement of one page, the titles of :CHAVES_PAGINA.
+QString ChavesDaLista(const QString& lista);
+QString PaginaDaLista(const QString& lista);
+inline const QString kParametroPagina = QStringLiteral("CHAVES_PAGINA");
 // Q_Empresa: the companies the user may use, and the row 0 "<Todas>".
 QString Empresas();
 // The species a new title takes: the user's, "DUP" first, then "TIT", then any other.

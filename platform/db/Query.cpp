@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include <libpq-fe.h>
 
@@ -321,9 +323,34 @@ std::vector<ParamValue> Query::paramValues(const QStringList& names) const {
     return out;
 }
 
+std::vector<Dataset::Column> Query::columnsOf(const PGresult* r) const {
+    const int cols = PQnfields(r);
+    std::vector<Column> columns;
+    columns.reserve(size_t(cols));
+    for (int c = 0; c < cols; ++c) {
+        Column col{columnName(PQfname(r, c)), typeOfOid(PQftype(r, c)),
+                   QString::fromUtf8(PQfname(r, c))};
+        const Oid oid = PQftype(r, c);
+        col.integerBytes = oid == 21 ? 2 : oid == 23 ? 4 : 8;
+        const int mod = PQfmod(r, c);
+        if (oid == 1700 && mod >= 4) {  // numeric(p, s): ((p << 16) | s) + 4
+            col.precision = ((mod - 4) >> 16) & 0xffff;
+            col.scale = (mod - 4) & 0xffff;
+        }
+        if ((oid == 1043 || oid == 1042) && mod >= 4) col.maxLength = mod - 4;  // varchar, char
+        columns.push_back(std::move(col));
+    }
+    return columns;
+}
+
 void Query::doOpen() {
     Database* db = database();
     if (!m_boundValid) SetSQL(m_sql);
+    if (openPaged(db)) {
+        m_fetched.reset();
+        m_fetchedParams.clear();
+        return;
+    }
     Result r;
     const std::vector<ParamValue> values = paramValues(m_boundNames);
     if (m_fetched) {
@@ -345,25 +372,9 @@ void Query::doOpen() {
         throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")
                         .arg(n));
     }
-    int cols = PQnfields(r.get());
-    std::vector<Column> columns;
-    columns.reserve(cols);
-    for (int c = 0; c < cols; ++c) {
-        Column col{columnName(PQfname(r.get(), c)), typeOfOid(PQftype(r.get(), c)),
-                   QString::fromUtf8(PQfname(r.get(), c))};
-        const Oid oid = PQftype(r.get(), c);
-        col.integerBytes = oid == 21 ? 2 : oid == 23 ? 4 : 8;
-        const int mod = PQfmod(r.get(), c);
-        if (oid == 1700 && mod >= 4) {  // numeric(p, s): ((p << 16) | s) + 4
-            col.precision = ((mod - 4) >> 16) & 0xffff;
-            col.scale = (mod - 4) & 0xffff;
-        }
-        if ((oid == 1043 || oid == 1042) && mod >= 4) col.maxLength = mod - 4;  // varchar, char
-        columns.push_back(std::move(col));
-    }
-    int rows = PQntuples(r.get());
+    const int rows = PQntuples(r.get());
     m_result = std::move(r);
-    setResultColumns(columns);
+    setResultColumns(columnsOf(m_result.get()));
     // The row version travels with the row for the update object; no grid shows it.
     if (UpdateObject)
         if (Field* v = FindField(UpdateObject->VersionField)) v->Visible = false;
@@ -371,6 +382,133 @@ void Query::doOpen() {
     setPgSource(m_result.get());
     db->registerDataset(this);
     m_openOn = db;
+}
+
+// -- paged reading
+
+bool Query::openPaged(Database* db) {
+    m_paged = false;
+    if (!Pages.keys || !Pages.page || Pages.keyField.isEmpty() || Pages.pageParam.isEmpty())
+        return false;
+    const QString text = Text();
+    const QString keysText = Pages.keys(text);
+    if (keysText.isEmpty()) return false;
+    const QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
+    QStringList keyNames, pageNames;
+    const std::string keysSql = bindNamedParams(keysText, &keyNames);
+    m_pageSql = bindNamedParams(Pages.page(text), &pageNames);
+    m_pageValues.clear();
+    m_pageKeysAt = -1;
+    for (int i = 0; i < int(pageNames.size()); ++i) {
+        if (pageNames[i].compare(Pages.pageParam, Qt::CaseInsensitive) == 0) {
+            m_pageKeysAt = i;
+            m_pageValues.emplace_back();
+        } else {
+            m_pageValues.push_back(paramValues({pageNames[i]}).front());
+        }
+    }
+    if (m_pageKeysAt < 0)
+        throw Error(QCoreApplication::translate("korva_db",
+                                                "%1: a instrução da página não lê o parâmetro '%2'")
+                        .arg(n, Pages.pageParam));
+    Result keys = db->exec(keysSql, paramValues(keyNames));
+    if (PQresultStatus(keys.get()) != PGRES_TUPLES_OK || PQnfields(keys.get()) < 1)
+        throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")
+                        .arg(n));
+    m_keys = std::move(keys);
+    m_firstPage = std::max(Pages.firstPage, 1);
+    m_pageSize = std::max(Pages.pageSize, 1);
+    const int rows = PQntuples(m_keys.get());
+    m_keyColumn = -1;
+    m_rowInPage.assign(size_t(rows), -1);
+    m_pages.clear();
+    m_pages.resize(size_t(pageOf(std::max(rows - 1, 0)) + 1));
+    m_openOn = db;
+    try {
+        readPage(0);
+    } catch (...) {
+        m_openOn = nullptr;
+        m_keys.reset();
+        m_pages.clear();
+        throw;
+    }
+    setResultColumns(columnsOf(m_pages[0].get()));
+    if (UpdateObject)
+        if (Field* v = FindField(UpdateObject->VersionField)) v->Visible = false;
+    setSourceRows(rows);
+    db->registerDataset(this);
+    m_paged = true;
+    return true;
+}
+
+int Query::pageOf(int row) const {
+    return row < m_firstPage ? 0 : 1 + (row - m_firstPage) / m_pageSize;
+}
+
+void Query::readPage(int page) const {
+    const int first = m_firstPage, size = m_pageSize;
+    const int rows = PQntuples(m_keys.get());
+    // A walk over the rows reads each page after the one before: it gets twice the pages of
+    // its last read (up to kMaxPagesRead), so reading every row takes a few statements.
+    const int span =
+        page > 0 && m_pages[size_t(page - 1)] ? std::min(2 * m_lastSpan, kMaxPagesRead) : 1;
+    int last = page;
+    while (last + 1 < int(m_pages.size()) && last + 1 - page < span && !m_pages[size_t(last + 1)])
+        ++last;
+    const auto start = [&](int p) { return p == 0 ? 0 : first + (p - 1) * size; };
+    const int from = start(page);
+    const int to = std::min(rows, last == 0 ? first : start(last) + size);
+    // The keys as an array literal, each element quoted.
+    std::string keys = "{";
+    for (int r = from; r < to; ++r) {
+        if (PQgetisnull(m_keys.get(), r, 0)) continue;
+        if (keys.size() > 1) keys += ',';
+        keys += '"';
+        for (const char* p = PQgetvalue(m_keys.get(), r, 0); *p; ++p) {
+            if (*p == '"' || *p == '\\') keys += '\\';
+            keys += *p;
+        }
+        keys += '"';
+    }
+    keys += '}';
+    m_pageValues[size_t(m_pageKeysAt)] = ParamValue{false, keys, 0};
+    Result r = m_openOn->exec(m_pageSql, m_pageValues);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+        const QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
+        throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")
+                        .arg(n));
+    }
+    if (m_keyColumn < 0) {
+        for (int c = 0; c < PQnfields(r.get()) && m_keyColumn < 0; ++c)
+            if (columnName(PQfname(r.get(), c)).compare(Pages.keyField, Qt::CaseInsensitive) == 0)
+                m_keyColumn = c;
+        if (m_keyColumn < 0) {
+            const QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
+            throw Error(QCoreApplication::translate("korva_db", "%1: Campo '%2' não encontrado")
+                            .arg(n, Pages.keyField));
+        }
+    }
+    std::unordered_map<std::string_view, int> place;
+    place.reserve(size_t(PQntuples(r.get())));
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        if (!PQgetisnull(r.get(), i, m_keyColumn))
+            place.emplace(std::string_view(PQgetvalue(r.get(), i, m_keyColumn),
+                                           size_t(PQgetlength(r.get(), i, m_keyColumn))),
+                          i);
+    for (int row = from; row < to; ++row) {
+        const auto it = place.find(std::string_view(PQgetvalue(m_keys.get(), row, 0),
+                                                    size_t(PQgetlength(m_keys.get(), row, 0))));
+        m_rowInPage[size_t(row)] = it == place.end() ? -1 : it->second;
+    }
+    const std::shared_ptr<PGresult> lidas(r.release(), PQclear);
+    for (int p = page; p <= last; ++p) m_pages[size_t(p)] = lidas;
+    m_lastSpan = last - page + 1;
+}
+
+int Query::pagesRead() const {
+    int n = 0;
+    for (const auto& r : m_pages) n += r ? 1 : 0;
+    return n;
 }
 
 void Query::OpenTogether(const std::vector<Query*>& queries) {
@@ -461,12 +599,32 @@ void readAhead(const std::vector<Query*>& queries) {
 void Query::doClose() {
     setPgSource(nullptr);
     m_result.reset();
+    m_paged = false;
+    m_keys.reset();
+    m_pages.clear();
+    m_rowInPage.clear();
     if (m_openOn) m_openOn->unregisterDataset(this);
     m_openOn = nullptr;
 }
 
 const char* Query::sourceValue(int r, int c, int* len, bool* isNull) const {
     PGresult* res = m_result.get();
+    if (m_paged) {
+        *isNull = true;
+        if (r < 0 || r >= int(m_rowInPage.size())) return nullptr;
+        const int page = pageOf(r);
+        if (!m_pages[size_t(page)]) readPage(page);
+        const int inPage = m_rowInPage[size_t(r)];
+        if (inPage < 0) {
+            // Gone since the keys were read: only its key is known.
+            if (c != m_keyColumn) return nullptr;
+            *isNull = false;
+            *len = PQgetlength(m_keys.get(), r, 0);
+            return PQgetvalue(m_keys.get(), r, 0);
+        }
+        res = m_pages[size_t(page)].get();
+        r = inPage;
+    }
     // A null reads as an empty text: only an empty one needs the null flag asked.
     const char* v = PQgetvalue(res, r, c);
     if (!v || (*v == '\0' && PQgetisnull(res, r, c))) {

@@ -137,6 +137,29 @@ class Query : public Dataset {
     UpdateSQL* UpdateObject = nullptr;
     bool UniDirectional = false;
 
+    // Rows read a page at a time, for lists longer than anyone reads at once. Open runs the
+    // key statement that `keys` makes of the text, for the key of every row in order (so the
+    // record count, navigation and every walk over the rows stay whole), and the page statement
+    // that `page` makes of it for the rows of the first page; any other row is read with its
+    // page the first time one of its values is read; a walk over the rows, reading each page
+    // after the one before, reads twice the pages at each statement (up to 16), so it takes a
+    // few statements, not one a page. Both statements take the query's
+    // parameters as they stood at Open; the page statement also takes `pageParam`, the keys of
+    // the page as an array. A page's rows take their places by key, whatever order the page
+    // returns them in; a key whose row the page no longer returns (deleted since) reads null
+    // in every field but the key. Without `keys` and `page`, or when `keys` gives no text, the
+    // result is read in full as always.
+    struct Paging {
+        QString keyField;
+        QString pageParam;
+        int firstPage = 100;  // rows of the first page: the screenful the list shows at once
+        int pageSize = 1000;  // rows of each later page
+        std::function<QString(const QString&text)> keys, page;
+    };
+    Paging Pages;
+    bool paged() const { return m_paged; }  // the open rows are read a page at a time
+    int pagesRead() const;                  // pages read since Open (for tests)
+
     // Runs a statement that returns no rows; RowsAffected tells how many it touched.
     void ExecSQL();
     int RowsAffected() const { return m_rowsAffected; }
@@ -160,6 +183,10 @@ class Query : public Dataset {
 
   private:
     std::vector<ParamValue> paramValues(const QStringList& names) const;
+    std::vector<Column> columnsOf(const PGresult* r) const;
+    bool openPaged(Database* db);
+    int pageOf(int row) const;
+    void readPage(int page) const;
     QStringList m_sql;
     Params m_params;
     std::string m_bound;  // SQL with $n, built lazily
@@ -173,6 +200,19 @@ class Query : public Dataset {
     std::string m_fetchedSql;
     std::vector<ParamValue> m_fetchedParams;
     int m_rowsAffected = 0;
+    // Paged reading: the keys of every row, the page statement with its values (the page's
+    // keys at m_pageKeysAt), each page's result once read, and each row's place in it.
+    bool m_paged = false;
+    Result m_keys;
+    std::string m_pageSql;
+    mutable std::vector<ParamValue> m_pageValues;
+    int m_pageKeysAt = -1;
+    mutable int m_keyColumn = -1;
+    mutable std::vector<std::shared_ptr<PGresult>> m_pages;  // pages read together share one
+    mutable int m_lastSpan = 1;
+    int m_firstPage = 1, m_pageSize = 1;  // the page sizes of the opening
+    static constexpr int kMaxPagesRead = 16;
+    mutable std::vector<int> m_rowInPage;
 };
 
 }  // namespace korva::db

@@ -3,6 +3,8 @@
 // what the per-title routines of the server and the per-title sub-selects give, to the cent, on
 // the demo plant and on generated titles of six companies, for today, a Monday (a due date on
 // the weekend before is not late then) and a day before some payments.
+#include "payables/titles/TituloPagarSql.h"
+#include "platform/ui/Controls.h"
 #include "tests/payables/planta_titulos.h"
 #include "tests/support/titulos_gerados.h"
 
@@ -165,4 +167,124 @@ TEST_F(ListaValores, TheListShowsWhatThePerTitleRoutinesGiveOnTheDemoAndOnGenera
     PQfinish(dono);
     // Six companies open to the user: every generated title is listed, once.
     for (int d : dias) EXPECT_EQ(comparaNoDia(d), 600);
+}
+
+namespace {
+
+// Every value of every row of the list as the window reads it, a page at a time, against the
+// same statement read in full.
+void comparaComInteira(db::Query& l, int primeira, int pagina) {
+    ASSERT_TRUE(l.Active());
+    EXPECT_TRUE(l.paged());
+    EXPECT_EQ(l.pagesRead(), 1);
+    db::Query inteira;
+    inteira.SetSQL(l.SQL());
+    for (int i = 0; i < l.GetParams().Count(); ++i)
+        inteira.ParamByName(l.GetParams().Items(i).Name()).SetValue(l.GetParams().Items(i).Value());
+    inteira.Open();
+    ASSERT_EQ(l.RecordCount(), inteira.RecordCount());
+    ASSERT_EQ(l.FieldCount(), inteira.FieldCount());
+    int diferencas = 0;
+    for (int i = 0; i < l.RecordCount() && diferencas < 10; ++i)
+        l.withRow(i, [&] {
+            inteira.withRow(i, [&] {
+                for (int f = 0; f < l.FieldCount(); ++f) {
+                    const db::Field &a = l.Fields(f), &b = inteira.Fields(f);
+                    if (a.IsNull() == b.IsNull() && a.AsServerText() == b.AsServerText()) continue;
+                    ++diferencas;
+                    ADD_FAILURE() << "row " << i << " " << a.FieldName().toStdString() << ": "
+                                  << a.AsServerText().toStdString()
+                                  << " != " << b.AsServerText().toStdString();
+                }
+            });
+        });
+    const int linhas = l.RecordCount();
+    EXPECT_EQ(l.pagesRead(),
+              linhas <= primeira ? 1 : 1 + (linhas - primeira + pagina - 1) / pagina);
+}
+
+}  // namespace
+
+TEST_F(ListaValores, TheListReadAPageAtATimeShowsTheWholeStatementsRowsInItsOrder) {
+    PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);
+    korva::test::geraTitulosPagar(dono, 600, 6);
+    PQfinish(dono);
+    db::Query& l = lista->Q_TituloPagar;
+    l.Pages.firstPage = 50;
+    l.Pages.pageSize = 128;
+    lista->CheckBox1->SetChecked(true);
+    lista->CheckBox2->SetChecked(true);
+    lista->CheckBox3->SetChecked(true);
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    EXPECT_GT(l.RecordCount(), 600);
+    comparaComInteira(l, 50, 128);
+
+    // Open titles only: the titles' own criteria choose them.
+    lista->CheckBox2->SetChecked(false);
+    lista->CheckBox3->SetChecked(false);
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    EXPECT_GT(l.RecordCount(), 50);
+    comparaComInteira(l, 50, 128);
+
+    // A title paid after the list opened, on a page not read yet, keeps its place with what it
+    // holds now, as a title read at the opening would show it until the next search.
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    const int linha = l.RecordCount() - 1;
+    qint64 chave = 0;
+    {
+        db::Query chaves;
+        chaves.SetSQL(sql::ChavesDaLista(l.Text()));
+        for (int i = 0; i < chaves.GetParams().Count(); ++i)
+            chaves.GetParams().Items(i).SetValue(
+                l.ParamByName(chaves.GetParams().Items(i).Name()).Value());
+        chaves.Open();
+        ASSERT_EQ(chaves.RecordCount(), l.RecordCount());
+        chaves.Last();
+        chave = chaves.Fields(0).AsInteger();
+    }
+    EXPECT_EQ(l.pagesRead(), 1);
+    sql("UPDATE korva_fin.titulo_pagar SET data_baixa = current_date WHERE sequencial_titulo_pagar "
+        "= " +
+        std::to_string(chave));
+    l.withRow(linha, [&] {
+        EXPECT_EQ(l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger(), chave);
+        EXPECT_FALSE(l.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull());
+        EXPECT_FALSE(l.FieldByName(QStringLiteral("VALOR")).IsNull());
+    });
+    sql("UPDATE korva_fin.titulo_pagar SET data_baixa = NULL WHERE sequencial_titulo_pagar = " +
+        std::to_string(chave));
+
+    // A filter and an ordering on computed columns, after the markers: the keys come from the
+    // whole list.
+    lista->CheckBox2->SetChecked(true);
+    lista->CheckBox3->SetChecked(true);
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    QString texto = l.Text();
+    texto.replace(QStringLiteral("/* Clausula WHERE */"),
+                  QStringLiteral("/* Clausula WHERE */\nWHERE X.VALOR_ATUALIZADO > 300"));
+    texto.replace(QStringLiteral("/* Clausula ORDER BY */"),
+                  QStringLiteral("/* Clausula ORDER BY */\nORDER BY X.VALOR_ATUALIZADO DESC, "
+                                 "X.SEQUENCIAL_TITULO_PAGAR"));
+    EXPECT_TRUE(
+        sql::ChavesDaLista(texto).contains(QStringLiteral("SELECT X.sequencial_titulo_pagar")));
+    l.SetSQL(texto);
+    l.Open();
+    EXPECT_GT(l.RecordCount(), 50);
+    comparaComInteira(l, 50, 128);
+    double antes = 1e300;
+    for (l.First(); !l.Eof(); l.Next()) {
+        const double v = l.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).AsFloat();
+        EXPECT_LE(v, antes);
+        EXPECT_GT(v, 300);
+        antes = v;
+    }
+
+    // The sale-order search stands outside the titles' choice: the whole list's keys too.
+    lista->ComboBox1->SetItemIndex(11);
+    lista->ComboBox1Change();
+    lista->Word_Search->SetText(QStringLiteral("1"));
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    EXPECT_TRUE(
+        sql::ChavesDaLista(l.Text()).contains(QStringLiteral("SELECT X.sequencial_titulo_pagar")));
+    comparaComInteira(l, 50, 128);
 }

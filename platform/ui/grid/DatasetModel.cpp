@@ -3,6 +3,7 @@
 #include "platform/db/Format.h"
 #include "platform/ui/Guard.h"
 
+#include <QTimer>
 #include <cmath>
 
 namespace korva::ui {
@@ -102,6 +103,7 @@ void DatasetModel::reset(bool rebuild) {
     }
     resolveFields();
     m_rows = active ? ds->RecordCount() : 0;
+    m_readFailed = false;
     endResetModel();
     if (m_auto && rebuild) emit columnsRebuilt();
     emit currentRowChanged(active ? ds->CurrentRow() : -1);
@@ -227,6 +229,19 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows || index.column() >= int(m_columns.size()))
         return {};
+    // Qt asks while it paints: nothing may be thrown at it, and no message shown inside it.
+    try {
+        return cellData(index, role);
+    } catch (...) {
+        if (!m_readFailed) {
+            m_readFailed = true;
+            QTimer::singleShot(0, this, [p = std::current_exception()] { handleException(p); });
+        }
+        return {};
+    }
+}
+
+QVariant DatasetModel::cellData(const QModelIndex& index, int role) const {
     const ModelColumn& c = m_columns[index.column()];
     switch (role) {
         case Qt::DisplayRole:

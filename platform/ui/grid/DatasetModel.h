@@ -92,6 +92,7 @@ class DatasetModel : public QAbstractTableModel {
     void resolveFields();
     void rowChanged(int row);
     bool editable(int column) const;
+    QVariant cellData(const QModelIndex& index, int role) const;
 
     QPointer<db::DataSource> m_ds;
     QMetaObject::Connection m_conn, m_goneConn;
@@ -100,6 +101,9 @@ class DatasetModel : public QAbstractTableModel {
     bool m_auto = true;
     bool m_readOnly = false;
     int m_rows = 0;
+    // A value the view asked for could not be read (a page of rows the server did not give):
+    // the failure is reported once, after the paint, until the rows are read anew.
+    mutable bool m_readFailed = false;
 };
 
 }  // namespace korva::ui

@@ -472,3 +472,55 @@ TEST_F(GridTest, AHundredThousandRowsOpenWithoutReadingThem) {
 }
 
 }  // namespace
+
+TEST_F(GridTest, AValueThatCannotBeReadShowsEmptyAndIsReportedOnceAfterThePaint) {
+    korva::db::MemTable t;
+    korva::db::DataSource ds;
+    t.AddField("SEQUENCIA", FieldType::Integer);
+    t.AddField("CALCULO", FieldType::Text);
+    t.Open();
+    for (int i = 1; i <= 6; ++i) {
+        t.Append();
+        t.Fields(0).SetAsInteger(i);
+        t.Post();
+    }
+    t.FieldByName("CALCULO").OnGetText = [&](const korva::db::Field&, bool) -> QString {
+        if (t.FieldByName("SEQUENCIA").AsInteger() > 2)
+            throw korva::db::Error("a página não foi lida");
+        return "lido";
+    };
+    ds.SetDataSet(&t);
+    QStringList reported;
+    const auto before = setApplicationExceptionHandler(
+        [&](const std::exception*, const QString& message) { reported << message; });
+    {
+        Form f;
+        auto* lay = new QVBoxLayout(&f);
+        DBGrid* g = new DBGrid(&f);
+        lay->addWidget(g);
+        g->SetDataSource(&ds);
+        g->AddColumn("SEQUENCIA", "Sequência");
+        g->AddColumn("CALCULO", "Cálculo");
+        f.resize(400, 300);
+        f.create();
+        showActive(&f);
+        g->table()->viewport()->grab();
+        QAbstractItemModel* m = g->table()->model();
+        EXPECT_EQ(m->data(m->index(1, 1)).toString(), "lido");
+        EXPECT_FALSE(m->data(m->index(4, 1)).isValid());
+        EXPECT_TRUE(reported.isEmpty());  // not inside the paint
+        QApplication::processEvents();
+        EXPECT_EQ(reported, QStringList{"a página não foi lida"});
+        g->table()->viewport()->grab();
+        QApplication::processEvents();
+        EXPECT_EQ(reported.size(), 1);
+        // Read anew, a failure is reported again.
+        t.DisableControls();
+        t.EnableControls();
+        g->table()->viewport()->grab();
+        QApplication::processEvents();
+        EXPECT_EQ(reported.size(), 2);
+        g->SetDataSource(nullptr);
+    }
+    setApplicationExceptionHandler(before);
+}
