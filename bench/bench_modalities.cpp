@@ -94,7 +94,7 @@ struct JanelaBench {
 std::unique_ptr<JanelaBench> g_janela;
 
 // The Itaú slip the demo map splits into six columns.
-const QString kCodigoItau = QStringLiteral("34191000100000150751091234567812345678901234");
+const QString kCodigoItau = QStringLiteral("34193000100000150751091234567812345678901234");
 
 void BM_CodigoLidoAteAGrade(benchmark::State& st) {
     Fixture& f = fx();
@@ -156,7 +156,7 @@ INSERT INTO modalidade_visao (id, id_tipo_codbar, codigo_banco_fornecedor) VALUE
     RegistroDataset registro(q);
     FonteMapaBanco visao;
     GradeBoleto grade{visao};
-    const QString pacote = QStringLiteral("  34191000100000150751091234567812345678901234\r\n");
+    const QString pacote = QStringLiteral("  34193000100000150751091234567812345678901234\r\n");
     const PaginaBoleto* pagina = PaginaBoletoDoBanco(341, {});
     std::pair<int, int> n;
     for (auto _ : st) {
