@@ -8,6 +8,7 @@
 #include "orders/lots/LoteAbateDados.h"
 #include "orders/weighing/Reclassificacao.h"
 #include "platform/ui/Language.h"
+#include "tests/support/idiomas.h"
 
 #include <gtest/gtest.h>
 
@@ -84,17 +85,5 @@ TEST_F(IdiomaLotesAdiantamentos, RefusalsAndQuestionsFollowTheLanguage) {
          "Attention! The Lot cannot be closed: the pens have 2 animal(s) dead in transit and the "
          "weighings have 1. Check!"},
     };
-    const struct {
-        int idioma;
-        QString Caso::*esperado;
-    } idiomas[] = {{ui::langPortuguese, &Caso::pt},
-                   {ui::langEnglish, &Caso::en},
-                   {ui::langSpanish, &Caso::es},
-                   {ui::langPortuguese, &Caso::pt}};
-    for (const auto& i : idiomas) {
-        LangDispatcher::Main().SetActiveLanguage(i.idioma);
-        for (const Caso& c : casos)
-            EXPECT_EQ(c.texto().toStdString(), (c.*i.esperado).toStdString())
-                << c.nome << " in language " << i.idioma;
-    }
+    test::ConfereIdiomas(casos);
 }

@@ -9,6 +9,7 @@
 #include "orders/list/ValidacaoOrdem.h"
 #include "orders/transitions/Transicao.h"
 #include "platform/ui/Language.h"
+#include "tests/support/idiomas.h"
 
 #include <gtest/gtest.h>
 
@@ -106,13 +107,5 @@ TEST(TextosDoCodigo, FollowTheLanguage) {
          QStringLiteral("¡ATENCIÓN! Operación Cancelada, X fue modificado o eliminado por otro "
                         "usuario!\rCierre y abra la ventana para ver lo que se grabó.")},
     };
-    for (const auto& c : casos) {
-        for (const auto& [idioma, esperado] :
-             {std::pair{int(ui::langEnglish), c.en}, std::pair{int(ui::langSpanish), c.es},
-              std::pair{int(ui::langPortuguese), c.pt}}) {
-            ui::LangDispatcher::Main().SetActiveLanguage(idioma);
-            EXPECT_EQ(c.texto().toStdString(), esperado.toStdString())
-                << c.nome << " in language " << idioma;
-        }
-    }
+    test::ConfereIdiomas(casos);
 }

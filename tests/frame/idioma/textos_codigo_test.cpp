@@ -9,6 +9,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Language.h"
+#include "tests/support/idiomas.h"
 
 #include <gtest/gtest.h>
 
@@ -123,18 +124,6 @@ TEST_F(TextosCodigo, FollowTheLanguageAlsoInAnOpenWindow) {
         {"date placeholder", [&] { return datas->DateEdit1->placeholderText(); }, "dd/mm/aaaa",
          "dd/mm/aaaa", "dd/mm/yyyy"},
     };
-    const struct {
-        int idioma;
-        QString Caso::*esperado;
-    } idiomas[] = {{ui::langPortuguese, &Caso::pt},
-                   {ui::langEnglish, &Caso::en},
-                   {ui::langSpanish, &Caso::es},
-                   {ui::langPortuguese, &Caso::pt}};
-    for (const auto& i : idiomas) {
-        LangDispatcher::Main().SetActiveLanguage(i.idioma);
-        for (const Caso& c : casos)
-            EXPECT_EQ(c.texto().toStdString(), (c.*i.esperado).toStdString())
-                << c.nome << " in language " << i.idioma;
-    }
+    test::ConfereIdiomas(casos);
     EXPECT_EQ(preview.windowTitle(), "Visualização");
 }
