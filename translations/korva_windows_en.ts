@@ -11846,6 +11846,82 @@ Please Check!</translation>
     <context>
         <name>ColunasPesquisa</name>
         <message>
+            <source>Fornecedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Issue</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Contrato</source>
+            <translation>Contract</translation>
+        </message>
+        <message>
+            <source>Nome Fantasia</source>
+            <translation>Trade Name</translation>
+        </message>
+        <message>
+            <source>Matricula</source>
+            <translation>Enrolment</translation>
+        </message>
+        <message>
+            <source>Aluno</source>
+            <translation>Student</translation>
+        </message>
+        <message>
+            <source>Ano</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>Descricao</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>N° Ref. Frigorífico</source>
+            <translation>Slaughterhouse Ref. No.</translation>
+        </message>
+        <message>
+            <source>N° Ref. Cliente</source>
+            <translation>Customer Ref. No.</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>Número Conta</source>
+            <translation>Account Number</translation>
+        </message>
+        <message>
+            <source>Nome do Campo</source>
+            <translation>Field Name</translation>
+        </message>
+        <message>
+            <source>Dias</source>
+            <translation>Days</translation>
+        </message>
+        <message>
+            <source>Tabela</source>
+            <translation>Table</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Initial Weight</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Final Weight</translation>
+        </message>
+        <message>
             <source>Código</source>
             <translation>Code</translation>
         </message>

@@ -11846,6 +11846,82 @@ Favor Verificar!</translation>
     <context>
         <name>ColunasPesquisa</name>
         <message>
+            <source>Fornecedor</source>
+            <translation>Proveedor</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Emisión</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Contrato</source>
+            <translation>Contrato</translation>
+        </message>
+        <message>
+            <source>Nome Fantasia</source>
+            <translation>Nombre Comercial</translation>
+        </message>
+        <message>
+            <source>Matricula</source>
+            <translation>Matrícula</translation>
+        </message>
+        <message>
+            <source>Aluno</source>
+            <translation>Alumno</translation>
+        </message>
+        <message>
+            <source>Ano</source>
+            <translation>Año</translation>
+        </message>
+        <message>
+            <source>Descricao</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>N° Ref. Frigorífico</source>
+            <translation>N° Ref. Frigorífico</translation>
+        </message>
+        <message>
+            <source>N° Ref. Cliente</source>
+            <translation>N° Ref. Cliente</translation>
+        </message>
+        <message>
+            <source>Sequência</source>
+            <translation>Secuencia</translation>
+        </message>
+        <message>
+            <source>Número Conta</source>
+            <translation>Número de Cuenta</translation>
+        </message>
+        <message>
+            <source>Nome do Campo</source>
+            <translation>Nombre del Campo</translation>
+        </message>
+        <message>
+            <source>Dias</source>
+            <translation>Días</translation>
+        </message>
+        <message>
+            <source>Tabela</source>
+            <translation>Tabla</translation>
+        </message>
+        <message>
+            <source>Peso Inicial</source>
+            <translation>Peso Inicial</translation>
+        </message>
+        <message>
+            <source>Peso Final</source>
+            <translation>Peso Final</translation>
+        </message>
+        <message>
             <source>Código</source>
             <translation>Código</translation>
         </message>
