@@ -439,57 +439,42 @@ class Checker {
         infos.insert(rel, readInfo(QString::fromUtf8(bytes)));
     }
 
-    // The helpers of a file and of the headers it includes, at any depth.
-    QHash<QString, QString> helpers(const QString& rel, QSet<QString>& seen) const {
-        QHash<QString, QString> r;
-        if (seen.contains(rel)) return r;
+    // What the helpers and shortcuts of a file come from: the file and the headers it includes,
+    // at any depth. A shortcut (ui::Traducao) of the file itself is read where it is declared.
+    struct Incluidos {
+        QHash<QString, QString> helpers, atalhos;
+    };
+    void incluidos(const QString& rel, QSet<QString>& seen, Incluidos& r, bool proprio) const {
+        if (seen.contains(rel)) return;
         seen.insert(rel);
-        auto it = infos.find(rel);
-        if (it == infos.end()) {
-            // A header outside the scanned folders: read it from the root when it is there.
-            QFile f(root + u'/' + rel);
-            if (!f.open(QIODevice::ReadOnly)) return r;
-            FileInfo fi = readInfo(QString::fromUtf8(f.readAll()));
-            for (const QString& inc : fi.includes) r.insert(helpers(inc, seen));
-            r.insert(fi.helpers);
-            return r;
-        }
-        for (const QString& inc : it->includes) r.insert(helpers(inc, seen));
-        r.insert(it->helpers);
-        return r;
+        const FileInfo* fi = info(rel);
+        if (!fi) return;
+        for (const QString& inc : fi->includes) incluidos(inc, seen, r, false);
+        r.helpers.insert(fi->helpers);
+        if (!proprio) r.atalhos.insert(fi->atalhos);
     }
-
-    // The translation shortcuts (ui::Traducao) the headers a file includes declare.
-    QHash<QString, QString> atalhosIncluidos(const QString& rel, QSet<QString>& seen) const {
-        QHash<QString, QString> r;
-        if (seen.contains(rel)) return r;
-        seen.insert(rel);
-        FileInfo lido;
-        auto it = infos.find(rel);
-        if (it == infos.end()) {
+    // A scanned file's information, or a header's outside the scanned folders, read once from
+    // the root; null when there is no such file.
+    const FileInfo* info(const QString& rel) const {
+        if (auto it = infos.find(rel); it != infos.end()) return &*it;
+        auto [it, novo] = externos.try_emplace(rel);
+        if (novo) {
             QFile f(root + u'/' + rel);
-            if (!f.open(QIODevice::ReadOnly)) return r;
-            lido = readInfo(QString::fromUtf8(f.readAll()));
+            if (f.open(QIODevice::ReadOnly)) it->second = readInfo(QString::fromUtf8(f.readAll()));
         }
-        const FileInfo& fi = it == infos.end() ? lido : *it;
-        for (const QString& inc : fi.includes) r.insert(atalhosIncluidos(inc, seen));
-        r.insert(fi.atalhos);
-        return r;
+        return it->second ? &*it->second : nullptr;
     }
+    mutable std::map<QString, std::optional<FileInfo>> externos;
 
     void check(const QString& rel) {
         QSet<QString> seen;
-        const QHash<QString, QString> local = helpers(rel, seen);
+        Incluidos inc;
+        incluidos(rel, seen, inc, true);
+        const QHash<QString, QString>& local = inc.helpers;
         const std::vector<Token> ts = tokens(contents.value(rel));
         // A shortcut `const ui::Traducao t("Context");` translates its one argument under its
-        // context: the file's own, each from where it is declared on, and those of its headers.
-        QHash<QString, QString> atalhos;
-        {
-            QSet<QString> vistos;
-            vistos.insert(rel);
-            for (const QString& inc : infos.value(rel).includes)
-                atalhos.insert(atalhosIncluidos(inc, vistos));
-        }
+        // context: those of the file's headers, and the file's own from where each is declared.
+        QHash<QString, QString>& atalhos = inc.atalhos;
         struct Open {
             QString callee, before;  // the name before the bracket and the one before it
             QChar bracket;
