@@ -5048,6 +5048,22 @@ This lot has already been closed.</translation>
     <context>
         <name>TF_Titulo_Pagar</name>
         <message>
+            <source>Pendente</source>
+            <translation>Pending</translation>
+        </message>
+        <message>
+            <source>Vistado</source>
+            <translation>Checked</translation>
+        </message>
+        <message>
+            <source>Aprovado</source>
+            <translation>Approved</translation>
+        </message>
+        <message>
+            <source>Não Aprovado</source>
+            <translation>Not Approved</translation>
+        </message>
+        <message>
             <source>Empresa</source>
             <translation>Company</translation>
         </message>

@@ -5048,6 +5048,22 @@ Este Lote ya fue cerrado.</translation>
     <context>
         <name>TF_Titulo_Pagar</name>
         <message>
+            <source>Pendente</source>
+            <translation>Pendiente</translation>
+        </message>
+        <message>
+            <source>Vistado</source>
+            <translation>Visado</translation>
+        </message>
+        <message>
+            <source>Aprovado</source>
+            <translation>Aprobado</translation>
+        </message>
+        <message>
+            <source>Não Aprovado</source>
+            <translation>No Aprobado</translation>
+        </message>
+        <message>
             <source>Empresa</source>
             <translation>Empresa</translation>
         </message>

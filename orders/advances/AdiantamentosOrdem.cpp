@@ -6,6 +6,7 @@
 #include "orders/RegistroAlterado.h"
 #include "orders/advances/AdiantamentoRegras.h"
 #include "orders/advances/ContasFavorecido.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Dialogs.h"
 
@@ -149,12 +150,10 @@ void AdiantamentosOrdem::AfterOpen() {
     Q_Adiantamento.FieldByName(QStringLiteral("Data Pagamento")).DisplayFormat =
         QStringLiteral("dd/mm/yyyy");
     // "Sim"/"Não" as the row holds it, shown in the module's language.
-    Q_Adiantamento.FieldByName(QStringLiteral("Deduzir")).OnGetText = [](const Field& f, bool) {
-        const QString v = f.AsString();
-        if (v == u"Sim") return QCoreApplication::translate("TF_OrdemCompraAdiantamentos", "Sim");
-        if (v == u"Não") return QCoreApplication::translate("TF_OrdemCompraAdiantamentos", "Não");
-        return v;
-    };
+    db::ValoresTraduzidos(Q_Adiantamento.FieldByName(QStringLiteral("Deduzir")),
+                          "TF_OrdemCompraAdiantamentos",
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompraAdiantamentos", "Sim"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraAdiantamentos", "Não")});
 }
 
 void AdiantamentosOrdem::AfterInsert() {

@@ -7,6 +7,7 @@
 #include "orders/Consulta.h"
 #include "orders/advances/ContasFavorecido.h"
 #include "orders/advances/TF_OrdemCompraContaFavorecido.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/DBGrid.h"
 #include "platform/ui/grid/GridColumn.h"
@@ -149,15 +150,11 @@ void TF_OrdemCompraContasBancarias::btn_ExcluiContaBancariaClick() {
 
 // The account type as the statement spells it, shown in the module's language.
 void TF_OrdemCompraContasBancarias::AfterOpen() {
-    Q_AcertoContasBancarias.FieldByName(QStringLiteral("DESCRICAO_TIPO_CONTA")).OnGetText =
-        [](const db::Field& f, bool) {
-            const QString v = f.AsString();
-            if (v == u"Corrente")
-                return QCoreApplication::translate("TF_OrdemCompraContasBancarias", "Corrente");
-            if (v == u"Poupança")
-                return QCoreApplication::translate("TF_OrdemCompraContasBancarias", "Poupança");
-            return v;
-        };
+    db::ValoresTraduzidos(
+        Q_AcertoContasBancarias.FieldByName(QStringLiteral("DESCRICAO_TIPO_CONTA")),
+        "TF_OrdemCompraContasBancarias",
+        {QT_TRANSLATE_NOOP("TF_OrdemCompraContasBancarias", "Corrente"),
+         QT_TRANSLATE_NOOP("TF_OrdemCompraContasBancarias", "Poupança")});
 }
 
 void TF_OrdemCompraContasBancarias::AfterInsert() {

@@ -1,6 +1,6 @@
 #include "orders/items/ParcelaRegras.h"
 
-#include "orders/ValoresTraduzidos.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "platform/db/TextoTraduzivel.h"
 
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ QString StatusCaixa(const Decimal& valorParcela, const Decimal& caixaDisponivel)
 }
 
 QString TextoStatusCaixa(const QString& status) {
-    return ValorTraduzido(
+    return db::ValorTraduzido(
         status, "ParcelaRegras",
         {QT_TRANSLATE_NOOP("ParcelaRegras", "OK"), QT_TRANSLATE_NOOP("ParcelaRegras", "Excedido")});
 }

@@ -6,7 +6,7 @@
 #include "orders/list/OrdemCompraRegras.h"
 #include "orders/list/OrdemCompraSql.h"
 #include "orders/Situacao.h"
-#include "orders/ValoresTraduzidos.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -387,10 +387,10 @@ void TF_OrdemCompra::MainTableAfterOpen() {
     if (db::Field* f = MainTable->FindField(QStringLiteral("PREVIDENCIA")))
         f->OnGetText = [](const db::Field& f, bool) { return TextoPrevidencia(f.AsString()); };
     if (db::Field* f = MainTable->FindField(QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO")))
-        ValoresTraduzidos(*f, "TF_OrdemCompra",
-                          {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Aceita"),
-                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Recusada"),
-                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Pendente")});
+        db::ValoresTraduzidos(*f, "TF_OrdemCompra",
+                              {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Aceita"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Recusada"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Pendente")});
     auto mascara = [this](std::initializer_list<const char*> campos, const QString& m) {
         for (const char* c : campos)
             if (db::Field* f = MainTable->FindField(QString::fromUtf8(c))) f->DisplayFormat = m;

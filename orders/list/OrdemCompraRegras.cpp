@@ -1,7 +1,7 @@
 #include "orders/list/OrdemCompraRegras.h"
 
 #include "orders/Situacao.h"
-#include "orders/ValoresTraduzidos.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "platform/ui/Atalhos.h"
 
 #include <QCoreApplication>
@@ -65,10 +65,10 @@ TextoBotao BotaoPrevisao(const QString& situacaoEscala) {
 }
 
 QString TextoPrevidencia(const QString& descricao) {
-    return ValorTraduzido(descricao, texto.contexto(),
-                          {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Contribuinte Individual"),
-                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Segurado Especial"),
-                           QT_TRANSLATE_NOOP("TF_OrdemCompra", "Não Informado")});
+    return db::ValorTraduzido(descricao, texto.contexto(),
+                              {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Contribuinte Individual"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Segurado Especial"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Não Informado")});
 }
 
 QString TextoCalendarioTraduzido(const QString& calendario) {

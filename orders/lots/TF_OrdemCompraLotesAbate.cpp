@@ -7,6 +7,7 @@
 #include "orders/lots/LoteAbateSql.h"
 #include "orders/lots/LotesAbateColunas.h"
 #include "orders/lots/TF_OrdemCompraDetalheJustificativa.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
@@ -33,22 +34,14 @@ const QString kMoeda = QStringLiteral("##,###,##0.00");
 
 // The lot's place and cancel flag as the statement spells them, shown in the module's language.
 void situacoesNoIdioma(db::Dataset& lotes) {
-    lotes.FieldByName(QStringLiteral("SITUACAO_LOTE_GRID")).OnGetText = [](const db::Field& f,
-                                                                           bool) {
-        const QString v = f.AsString();
-        if (v == u"ABATIDO")
-            return QCoreApplication::translate("TF_OrdemCompraLotesAbate", "ABATIDO");
-        if (v == u"CURRAL")
-            return QCoreApplication::translate("TF_OrdemCompraLotesAbate", "CURRAL");
-        return v;
-    };
-    lotes.FieldByName(QStringLiteral("SITUACAO_LOTE_DESCRICAO")).OnGetText = [](const db::Field& f,
-                                                                                bool) {
-        const QString v = f.AsString();
-        if (v == u"Sim") return QCoreApplication::translate("TF_OrdemCompraLotesAbate", "Sim");
-        if (v == u"Não") return QCoreApplication::translate("TF_OrdemCompraLotesAbate", "Não");
-        return v;
-    };
+    db::ValoresTraduzidos(lotes.FieldByName(QStringLiteral("SITUACAO_LOTE_GRID")),
+                          "TF_OrdemCompraLotesAbate",
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "ABATIDO"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "CURRAL")});
+    db::ValoresTraduzidos(lotes.FieldByName(QStringLiteral("SITUACAO_LOTE_DESCRICAO")),
+                          "TF_OrdemCompraLotesAbate",
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Sim"),
+                           QT_TRANSLATE_NOOP("TF_OrdemCompraLotesAbate", "Não")});
 }
 
 // Columns the "Peso Vivo" tab hides ("Desc(Kg)" the other way round).

@@ -5,7 +5,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
 #include "orders/TituloTraduzido.h"
-#include "orders/ValoresTraduzidos.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "orders/detail/LeiturasAntecipadas.h"
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
@@ -123,17 +123,18 @@ TF_OrdemCompraMonitoramento::TF_OrdemCompraMonitoramento(QWidget* parent, FrameO
     // The situations are kept as written and shown in the window's language.
     const auto situacoes = [](db::Dataset& d, bool solicitacao) {
         if (solicitacao)
-            ValoresTraduzidos(
+            db::ValoresTraduzidos(
                 d.FieldByName(QStringLiteral("DESCRICAO_SOLICITACAO")), t.contexto(),
                 {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
                  QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Análise"),
                  QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Respondida"),
                  QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Dados Insuficientes")});
-        ValoresTraduzidos(d.FieldByName(QStringLiteral("DESCRICAO_MONITORAMENTO")), t.contexto(),
-                          {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
-                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Liberado"),
-                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Alerta"),
-                           QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Bloqueado")});
+        db::ValoresTraduzidos(d.FieldByName(QStringLiteral("DESCRICAO_MONITORAMENTO")),
+                              t.contexto(),
+                              {QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Em Aberto"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Liberado"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Alerta"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompraMonitoramento", "Bloqueado")});
     };
     q.AfterOpen.add(this, [situacoes](db::Dataset& d) { situacoes(d, true); });
     Q_Monitoramento.AfterOpen.add(this, [situacoes](db::Dataset& d) { situacoes(d, false); });

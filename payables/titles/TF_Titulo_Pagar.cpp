@@ -6,6 +6,7 @@
 #include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/TituloPagarRegras.h"
 #include "payables/titles/TituloPagarSql.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "platform/db/CpfCnpj.h"
 #include "payables/receipts/TF_Titulo_Pagar_DataPagamento.h"
 #include "platform/report/Dialogs.h"
@@ -426,6 +427,13 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen() {
     for (const char* n : {"CGC_FORNECEDOR", "CNPJ_CPF_FAVORECIDO", "CGC_FAVORECIDO"})
         if (Field* f = Q_TituloPagar.FindField(QString::fromLatin1(n)))
             f->DisplayFormat = db::FormatoCpfCnpj;
+    // The approval situation as the statement spells it, shown in the module's language.
+    if (Field* f = Q_TituloPagar.FindField(QStringLiteral("SITUACAO")))
+        db::ValoresTraduzidos(*f, "TF_Titulo_Pagar",
+                              {QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Pendente"),
+                               QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Vistado"),
+                               QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Aprovado"),
+                               QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Não Aprovado")});
     // The controls bound to the list drew the row when it opened, before these formats: they
     // draw it again with them.
     if (!Q_TituloPagar.IsEmpty())

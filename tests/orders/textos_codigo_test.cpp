@@ -1,7 +1,7 @@
 // Messages and values the order rules make in code read in the module's language: the same call
 // gives Portuguese, English and Spanish as the language changes, values put in their places.
 #include "orders/RegistroAlterado.h"
-#include "orders/ValoresTraduzidos.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "orders/contracts/ContratoDados.h"
 #include "orders/items/ItemRegras.h"
 #include "orders/items/ParcelaRegras.h"
@@ -73,8 +73,8 @@ TEST(TextosDoCodigo, FollowTheLanguage) {
          QStringLiteral("Outro"), QStringLiteral("Outro"), QStringLiteral("Outro")},
         {"a description and the rest",
          [] {
-             return ValorTraduzido(QStringLiteral("Aceita - 02/03/2026 10:15"), "TF_OrdemCompra",
-                                   {"Recusada", "Aceita"});
+             return db::ValorTraduzido(QStringLiteral("Aceita - 02/03/2026 10:15"),
+                                       "TF_OrdemCompra", {"Recusada", "Aceita"});
          },
          QStringLiteral("Aceita - 02/03/2026 10:15"), QStringLiteral("Accepted - 02/03/2026 10:15"),
          QStringLiteral("Aceptada - 02/03/2026 10:15")},

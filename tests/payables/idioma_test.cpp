@@ -135,6 +135,22 @@ TEST_F(Idioma, ASearchChosenInEnglishRunsTheSameStatement) {
     EXPECT_EQ(pesquisa(QStringLiteral("Containing")), emPt);
 }
 
+// The list's approval situation is kept as the statement spells it and shows in the module's
+// language.
+TEST_F(Idioma, TheListShowsTheApprovalSituationInTheModulesLanguage) {
+    mostraLista();
+    db::Query& q = lista->Q_TituloPagar;
+    ASSERT_TRUE(q.Locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("5521")));
+    const db::Field& situacao = q.FieldByName("SITUACAO");
+    EXPECT_EQ(situacao.AsString(), "Pendente");
+    EXPECT_EQ(situacao.DisplayText(), "Pendente");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    EXPECT_EQ(situacao.AsString(), "Pendente");
+    EXPECT_EQ(situacao.DisplayText(), "Pending");
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langSpanish);
+    EXPECT_EQ(situacao.DisplayText(), "Pendiente");
+}
+
 TEST_F(Idioma, TheTitleWindowFollowsALanguageChangeWhileOpen) {
     lista->AbreTitulo(880117, true);
     comDetalhe([&] { lista->B_AlteraClick(); },

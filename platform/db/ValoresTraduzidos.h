@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace korva::orders {
+namespace korva::db {
 
 // `descricoes` are Portuguese sources of `contexto` (marked with QT_TRANSLATE_NOOP).
 inline QString ValorTraduzido(const QString& valor, const char* contexto,
@@ -24,11 +24,11 @@ inline QString ValorTraduzido(const QString& valor, const char* contexto,
     return valor;
 }
 
-inline void ValoresTraduzidos(db::Field& campo, const char* contexto,
+inline void ValoresTraduzidos(Field& campo, const char* contexto,
                               std::vector<const char*> descricoes) {
-    campo.OnGetText = [contexto, descricoes = std::move(descricoes)](const db::Field& f, bool) {
+    campo.OnGetText = [contexto, descricoes = std::move(descricoes)](const Field& f, bool) {
         return ValorTraduzido(f.AsString(), contexto, descricoes);
     };
 }
 
-}  // namespace korva::orders
+}  // namespace korva::db
