@@ -359,6 +359,11 @@ TEST(ModalidadeRegras, DefaultsAndPortfolio) {
         {"100.00", "0", true, "100.00", "0", false, "0", false},
         {"100.00", "100.00", true, "50.00", "0", false, std::nullopt, false},  // N = 0: kept
         {"100.00", "0", false, "0", "0", true, std::nullopt, true},            // written off: kept
+        // A discount in percent leaves the net value unrounded: the portfolio is what the
+        // column stores, ties away from zero (ties to even would give 0.98 and 40.00).
+        {"97.5975", "0", false, "0", "0", false, "97.60", true},
+        {"0.985", "0", false, "0", "0", false, "0.99", true},
+        {"100.005", "0", true, "60.00", "0", false, "40.01", true},
     };
     for (const C& c : casos) {
         const Carteira k = CalculaCarteira(dec(c.liquido), dec(c.semModalidade), c.registros,
