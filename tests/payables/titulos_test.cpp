@@ -609,9 +609,10 @@ TEST_F(Titulos, ATitleWithoutDueDateIsNotStored) {
 // focused, writes nothing, and goes through once the number is changed.
 TEST_F(Titulos, ANumberAnotherTitleHoldsIsRefusedWithOurMessage) {
     const auto numero = [&] {
-        return valor("select numero_titulo || '/' || (select count(*) from "
-                     "korva_fin.titulo_pagar where numero_titulo = '5480') from "
-                     "korva_fin.titulo_pagar where sequencial_titulo_pagar = 880113");
+        return valor(
+            "select numero_titulo || '/' || (select count(*) from "
+            "korva_fin.titulo_pagar where numero_titulo = '5480') from "
+            "korva_fin.titulo_pagar where sequencial_titulo_pagar = 880113");
     };
     comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
         db::Query& t = d.Titulo();
