@@ -543,14 +543,7 @@ TEST_F(Modalidades, TwoSessionsAddingToOneTitleCannotBothPass) {
                           "2000, '01', 'Crédito Conta Corrente', 1)");
         bool esperou = false;
         std::thread outroUsuario([&] {
-            const std::string esperando =
-                "select count(*) from pg_locks where not granted and pid = " + std::to_string(pid);
-            for (int i = 0; i < 100 && !esperou; ++i) {
-                PGresult* r = PQexec(outra, esperando.c_str());
-                esperou = PQntuples(r) == 1 && std::string(PQgetvalue(r, 0, 0)) != "0";
-                PQclear(r);
-                if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            }
+            esperou = test_support::esperaTrava(outra, pid);
             PQclear(PQexec(outra, "commit"));
         });
         EXPECT_THROW(frame::GravaRegistro(q, {}), db::Abort);
