@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korva-titulos: --idioma espera um número\n");
         return 2;
     }
+    const int codigoEmpresa = opcoes.value(empresa).toInt(&numero);
+    if (!numero) {
+        std::fprintf(stderr, "korva-titulos: --empresa espera um número\n");
+        return 2;
+    }
     const QStringList posicionais = opcoes.positionalArguments();
     const QByteArray conninfo = posicionais.isEmpty() ? QByteArray() : posicionais.first().toUtf8();
     std::unique_ptr<PGconn, decltype(&PQfinish)> conexao(PQconnectdb(conninfo.constData()),
@@ -53,7 +58,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korva-titulos: %s", PQerrorMessage(conexao.get()));
         return 1;
     }
-    const std::string codigo = std::to_string(opcoes.value(empresa).toInt());
+    const std::string codigo = std::to_string(codigoEmpresa);
     const char* valores[] = {codigo.c_str()};
     PQclear(PQexec(conexao.get(), "CALL korva.set_nls_parameters()"));
     PQclear(PQexecParams(conexao.get(), "CALL korva.pkg_korva__set_empresa($1::numeric)", 1,

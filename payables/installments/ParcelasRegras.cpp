@@ -195,6 +195,11 @@ void insereParcelas(db::Database& banco, const PedidoParcelas& p, int n, const D
 
 }  // namespace
 
+bool NumeroTituloRepetido(const db::ServerError& e) {
+    return e.sqlState() == u"23505" &&
+           e.technical().contains(QLatin1String("uk_titulo_pagar_numero"));
+}
+
 QDate AdicionaMeses(const QDate& d, int meses) {
     if (!d.isValid()) return {};
     const QDate primeiro = QDate(d.year(), d.month(), 1).addMonths(meses);
@@ -355,7 +360,7 @@ ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
             },
             [&r] { r.ultima = 0; });
     } catch (const db::ServerError& e) {
-        if (e.sqlState() != u"23505") throw;
+        if (!NumeroTituloRepetido(e)) throw;
         // Another run stored one of the numbers after this run's check: nothing of this one
         // stays, and it is refused as a duplicate.
         r.ultima = 0;

@@ -8,6 +8,10 @@
 #include "platform/db/Decimal.h"
 #include "platform/db/TextoTraduzivel.h"
 
+namespace korva::db {
+class ServerError;
+}
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -49,6 +53,10 @@ inline constexpr TextoTraduzivel TituloLiquidado{
         "Operação não permitida! Não é possível gerar parcelas de um título liquidado ou "
         "cancelado!")};
 }  // namespace MsgParcelas
+
+// The server refused a title because another one already holds its number, company, species
+// and supplier (the unique index of the titles' numbers): the refusal is MsgParcelas::Duplicado.
+bool NumeroTituloRepetido(const db::ServerError& e);
 
 enum class ModoVencimento { DataFixa = 0, DiaFixo = 1, ProjecaoDias = 2 };
 

@@ -339,9 +339,9 @@ Carteira CalculaCarteira(const Decimal& valorLiquido, const Decimal& semModalida
     c.habilitaAdiciona = c.F > Decimal(0);
     if (!baixado) {
         if (!temRegistros)
-            c.valorCarteira = c.N.isNegative() ? Decimal() : c.N;
+            c.valorCarteira = c.N.isNegative() ? Decimal() : c.N.comoColuna(2);
         else if (c.N > Decimal(0))
-            c.valorCarteira = c.F.isNegative() ? Decimal() : c.F;
+            c.valorCarteira = c.F.isNegative() ? Decimal() : c.F.comoColuna(2);
     }
     return c;
 }

@@ -216,7 +216,9 @@ PadroesModalidade PadroesNovaModalidade(qint64 id, qint64 titulo,
 struct Carteira {
     db::Decimal N, F;
     bool habilitaAdiciona = false;  // F > 0
-    // The VALOR_CARTEIRA to store, when the title is not written off and something is to store.
+    // The VALOR_CARTEIRA to store, when the title is not written off and something is to store:
+    // at cents as its numeric(15,2) column keeps it (a discount in percent leaves the net value
+    // unrounded), so the tab shows what the row holds and reading it back finds no change.
     std::optional<db::Decimal> valorCarteira;
 };
 Carteira CalculaCarteira(const db::Decimal& valorLiquido, const db::Decimal& semModalidade,

@@ -119,7 +119,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
         Grava();
         if (Titulo().State() == DatasetState::Browse) Titulo().Edit();
     };
-    custo.gravaBase = [this] { frame::TF_DetailGrid2::Grava(); };
+    custo.gravaBase = [this] { Grava(); };
     custo.permissao = [this](int acao) { VerificaPermissaoDistribuicao(acao); };
     custo.aplicaOrigem = [this] { AplicaEscolhasOrigem(); };
     custo.ativaOuDesativa = [this] { return AtivaOuDesativa; };

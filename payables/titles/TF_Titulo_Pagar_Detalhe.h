@@ -126,6 +126,9 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     void ExibeOrdemVenda();
 
     void RG_OrigemClick();
+    // The base save; a number another title of the company, species and supplier already
+    // holds, which the database refuses, is refused with its message and the number focused.
+    void Grava() override;
     void B_GravaClick() override;
     void B_NovoClick() override;
     void DBEdit1Exit();

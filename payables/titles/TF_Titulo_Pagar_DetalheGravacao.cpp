@@ -8,6 +8,8 @@
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/costs/PaginaCusto.h"
+#include "payables/installments/ParcelasRegras.h"
+#include "platform/db/Errors.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TCF_TituloDocumento.h"
@@ -34,6 +36,18 @@ constexpr TextoTraduzivel kMsgSemDistribuicaoAprovado{
 }  // namespace
 
 // --- Save, new, close ----------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::Grava() {
+    try {
+        frame::TF_DetailGrid2::Grava();
+    } catch (const db::ServerError& e) {
+        // The save was rolled back and the row is in edit again with what was typed.
+        if (!NumeroTituloRepetido(e)) throw;
+        ui::MessageDlg(MsgParcelas::Duplicado, ui::mtWarning, ui::mbOK);
+        if (m_ui->DBEdit1->CanFocus()) m_ui->DBEdit1->SetFocus();
+        db::abortSilently();
+    }
+}
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick() {
     ExecutaOnExit();

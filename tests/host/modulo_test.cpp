@@ -363,6 +363,11 @@ TEST(HostProgram, ThePayablesProgramEndsCleanly) {
     ASSERT_TRUE(titulos.waitForFinished(60000));
     EXPECT_EQ(titulos.exitCode(), 2);
     EXPECT_TRUE(titulos.readAllStandardError().contains("--idioma espera um número"));
+    titulos.setArguments({"--empresa", "um", QString::fromStdString("dbname=" + banco)});
+    titulos.start();
+    ASSERT_TRUE(titulos.waitForFinished(60000));
+    EXPECT_EQ(titulos.exitCode(), 2);
+    EXPECT_TRUE(titulos.readAllStandardError().contains("--empresa espera um número"));
 }
 
 }  // namespace

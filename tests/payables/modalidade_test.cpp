@@ -359,6 +359,11 @@ TEST(ModalidadeRegras, DefaultsAndPortfolio) {
         {"100.00", "0", true, "100.00", "0", false, "0", false},
         {"100.00", "100.00", true, "50.00", "0", false, std::nullopt, false},  // N = 0: kept
         {"100.00", "0", false, "0", "0", true, std::nullopt, true},            // written off: kept
+        // A discount in percent leaves the net value unrounded: the portfolio is what the
+        // column stores, ties away from zero (ties to even would give 0.98 and 40.00).
+        {"97.5975", "0", false, "0", "0", false, "97.60", true},
+        {"0.985", "0", false, "0", "0", false, "0.99", true},
+        {"100.005", "0", true, "60.00", "0", false, "40.01", true},
     };
     for (const C& c : casos) {
         const Carteira k = CalculaCarteira(dec(c.liquido), dec(c.semModalidade), c.registros,
@@ -538,14 +543,7 @@ TEST_F(Modalidades, TwoSessionsAddingToOneTitleCannotBothPass) {
                           "2000, '01', 'Crédito Conta Corrente', 1)");
         bool esperou = false;
         std::thread outroUsuario([&] {
-            const std::string esperando =
-                "select count(*) from pg_locks where not granted and pid = " + std::to_string(pid);
-            for (int i = 0; i < 100 && !esperou; ++i) {
-                PGresult* r = PQexec(outra, esperando.c_str());
-                esperou = PQntuples(r) == 1 && std::string(PQgetvalue(r, 0, 0)) != "0";
-                PQclear(r);
-                if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            }
+            esperou = test_support::esperaTrava(outra, pid);
             PQclear(PQexec(outra, "commit"));
         });
         EXPECT_THROW(frame::GravaRegistro(q, {}), db::Abort);

@@ -232,13 +232,7 @@ TEST_F(Parcelas, TwoRunsAtOnceOneWinsAndNoNumberIsStoredTwice) {
         }
     });
     // The first run commits once the second waits for the title's lock.
-    const std::string esperando =
-        "select count(*) from pg_locks where not granted and pid = " + std::to_string(pidOutra);
-    bool esperou = false;
-    for (int i = 0; i < 100 && !esperou; ++i) {
-        esperou = valor(QString::fromStdString(esperando)) != "0";
-        if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
+    const bool esperou = test_support::esperaTrava(conn, pidOutra);
     banco.Commit();
     outroUsuario.join();
     EXPECT_TRUE(esperou) << "the second run waited for the first";
@@ -263,9 +257,12 @@ TEST_F(Parcelas, TheIndexRefusesANumberStoredBetweenTheCheckAndTheInsert) {
                       "'5521-3', 4, 10, 'D')");
     ResultadoParcelas r;
     std::thread roda([&] { r = GeraParcelas(banco, pedido("3")); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The run has passed its check (the other title is not committed yet) once its insert waits
+    // on the index for the other transaction.
+    const bool esperou = test_support::esperaTrava(outra, PQbackendPID(conn));
     korva::test::exec(outra, "commit");
     roda.join();
+    EXPECT_TRUE(esperou) << "the run's insert waited on the index";
     EXPECT_EQ(r.recusa, MsgParcelas::Duplicado);
     EXPECT_EQ(contagem("5521-%"), "1") << "only the other program's title";
     PQfinish(outra);

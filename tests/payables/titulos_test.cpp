@@ -3,6 +3,7 @@
 // the detail window's reload and read-only view that write nothing, the invoice unlink that goes
 // with the save, the deletion rules, the cheque request, the audit row and the values of the day.
 #include "frame/filters/FiltroSql.h"
+#include "payables/installments/ParcelasRegras.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/TituloAdiantamento.h"
@@ -601,6 +602,38 @@ TEST_F(Titulos, ATitleWithoutDueDateIsNotStored) {
                    EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "T-77");
                });
     EXPECT_EQ(valor("select count(*) from korva_fin.titulo_pagar"), antes);
+}
+
+// A number that another title of the same company, species and supplier holds is refused by the
+// database's index: the save says so in our words, keeps what was typed in edit with the number
+// focused, writes nothing, and goes through once the number is changed.
+TEST_F(Titulos, ANumberAnotherTitleHoldsIsRefusedWithOurMessage) {
+    const auto numero = [&] {
+        return valor(
+            "select numero_titulo || '/' || (select count(*) from "
+            "korva_fin.titulo_pagar where numero_titulo = '5480') from "
+            "korva_fin.titulo_pagar where sequencial_titulo_pagar = 880113");
+    };
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        db::Query& t = d.Titulo();
+        ASSERT_TRUE(d.Editando());
+        t.FieldByName("NUMERO_TITULO").SetAsString("5480");  // 880114's, same supplier and species
+        t.FieldByName("OBSERVACAO").SetAsString("digitado");
+        d.Documento->ui().DBEdit7->setFocus();
+        EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+        EXPECT_EQ(ultima(), MsgParcelas::Duplicado);
+        EXPECT_EQ(ui::Dialogs::last()->kind, ui::mtWarning);
+        EXPECT_TRUE(d.Showing());
+        EXPECT_TRUE(temFoco(d.ui().DBEdit1));
+        EXPECT_EQ(t.State(), db::DatasetState::Edit);
+        EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "5480");
+        EXPECT_EQ(t.FieldByName("OBSERVACAO").AsString(), "digitado");
+        EXPECT_EQ(numero(), "5521/1") << "nothing written";
+        t.FieldByName("NUMERO_TITULO").SetAsString("5481");
+        EXPECT_TRUE(ui::guarded([&] { d.B_GravaClick(); }));
+        EXPECT_FALSE(d.Showing());
+    });
+    EXPECT_EQ(numero(), "5481/1");
 }
 
 // An advance's title keeps the advance's value and supplier: read-only in the window, and a
