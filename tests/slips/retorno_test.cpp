@@ -233,6 +233,13 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
          "Linha 3 do arquivo retorno: registro 00002 do lote em vez de 1"},
         {"sem trailer do lote", true, [](Linhas& l) { l.removeAt(4); },
          "Linha 5 do arquivo retorno: lote sem trailer antes do trailer do arquivo"},
+        {"sinal no nosso número da Caixa", true,
+         [](Linhas& l) {
+             for (QByteArray& r : l) r.replace(0, 3, "104");
+             l[2].replace(41, 15, "00000000000-001");
+         },
+         "Linha 3 do arquivo retorno: Nosso Número inválido na posição 42 (00000000000-001): só "
+         "dígitos, sem sinal"},
         {"trailer do arquivo sem o lote 9999", true, [](Linhas& l) { l[5].replace(3, 4, "0001"); },
          "Linha 6 do arquivo retorno: o trailer do arquivo traz o lote 0001 em vez de 9999"},
         {"sinal no valor pago", true, [](Linhas& l) { l[3].replace(77, 15, "-00000000015000"); },
