@@ -9819,6 +9819,14 @@ Please Check!</translation>
             <source>Número sequencial</source>
             <translation>Sequence number</translation>
         </message>
+        <message>
+            <source>Número do registro no lote</source>
+            <translation>Record number in the batch</translation>
+        </message>
+        <message>
+            <source>Código de ocorrência</source>
+            <translation>Occurrence code</translation>
+        </message>
     </context>
     <context>
         <name>Banco004</name>
@@ -9906,6 +9914,26 @@ Please Check!</translation>
         <message>
             <source>tipo de registro &quot;%1&quot; desconhecido</source>
             <translation>unknown record type &quot;%1&quot;</translation>
+        </message>
+        <message>
+            <source>o primeiro registro não é o header do arquivo (tipo 0, lote 0000)</source>
+            <translation>the first record is not the file header (type 0, batch 0000)</translation>
+        </message>
+        <message>
+            <source>lote %1 onde o arquivo espera o lote %2</source>
+            <translation>batch %1 where the file expects batch %2</translation>
+        </message>
+        <message>
+            <source>registro do lote %1 dentro do lote %2</source>
+            <translation>record of batch %1 inside batch %2</translation>
+        </message>
+        <message>
+            <source>registro %1 do lote em vez de %2: falta ou sobra registro</source>
+            <translation>batch record %1 instead of %2: a record is missing or extra</translation>
+        </message>
+        <message>
+            <source>o trailer do arquivo traz o lote %1 em vez de 9999</source>
+            <translation>the file trailer carries batch %1 instead of 9999</translation>
         </message>
     </context>
     <context>

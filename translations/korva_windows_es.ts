@@ -9819,6 +9819,14 @@ Favor Verificar!</translation>
             <source>Número sequencial</source>
             <translation>Número secuencial</translation>
         </message>
+        <message>
+            <source>Número do registro no lote</source>
+            <translation>Número del registro en el lote</translation>
+        </message>
+        <message>
+            <source>Código de ocorrência</source>
+            <translation>Código de ocurrencia</translation>
+        </message>
     </context>
     <context>
         <name>Banco004</name>
@@ -9906,6 +9914,26 @@ Favor Verificar!</translation>
         <message>
             <source>tipo de registro &quot;%1&quot; desconhecido</source>
             <translation>tipo de registro &quot;%1&quot; desconocido</translation>
+        </message>
+        <message>
+            <source>o primeiro registro não é o header do arquivo (tipo 0, lote 0000)</source>
+            <translation>el primer registro no es el encabezado del archivo (tipo 0, lote 0000)</translation>
+        </message>
+        <message>
+            <source>lote %1 onde o arquivo espera o lote %2</source>
+            <translation>lote %1 donde el archivo espera el lote %2</translation>
+        </message>
+        <message>
+            <source>registro do lote %1 dentro do lote %2</source>
+            <translation>registro del lote %1 dentro del lote %2</translation>
+        </message>
+        <message>
+            <source>registro %1 do lote em vez de %2: falta ou sobra registro</source>
+            <translation>registro %1 del lote en lugar de %2: falta o sobra un registro</translation>
+        </message>
+        <message>
+            <source>o trailer do arquivo traz o lote %1 em vez de 9999</source>
+            <translation>el trailer del archivo trae el lote %1 en lugar de 9999</translation>
         </message>
     </context>
     <context>

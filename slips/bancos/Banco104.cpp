@@ -57,6 +57,11 @@ class Banco104 : public Cnab240 {
                AjustarCampo(conta(t).DigitoAgencia, 1, false, u'0') + d.beneficiario +
                QString(8, u'0');
     }
+    // The batch header names the beneficiary first (34 to 39, then zeros to 53), then as the
+    // file header does.
+    QString beneficiarioLote(const TBolTitulo& t) const override {
+        return Dados104(t).beneficiario + beneficiarioHeader(t).mid(6);
+    }
     // The beneficiary code, zeros, the modality (registration and issuer) and the 15 digits.
     QString contaNossoNumero(const TBolTitulo& t) const override {
         const Dados104 d(t);
@@ -64,10 +69,15 @@ class Banco104 : public Cnab240 {
     }
     // The return's segment T of the beneficiary-issued layout: modality at 40 and 41, the
     // 15 digits of the nosso número at 42 to 56, the document number at 59 to 69.
-    QString lerNossoNumero(const Registro& t) const override { return t.ler(42, 15); }
+    QString lerNossoNumero(const Registro& t) const override {
+        return t.lerDigitos(42, 15,
+                            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), true);
+    }
     QString lerNumeroDocumento(const Registro& t) const override { return t.lerTexto(59, 11); }
-    QString versaoArquivo() const override { return QStringLiteral("107"); }
-    QString versaoLote() const override { return QStringLiteral("067"); }
+    // The versions of the layout for beneficiary codes of up to 6 digits, which this file
+    // writes left-aligned with a zero after them.
+    QString versaoArquivo() const override { return QStringLiteral("101"); }
+    QString versaoLote() const override { return QStringLiteral("060"); }
 };
 
 }  // namespace

@@ -32,9 +32,12 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     h.num(4, 4, QStringLiteral("0"), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lote")));
     h.alfa(8, 1, QStringLiteral("0"));
     h.alfa(18, 1, inscricao(c));
-    h.num(19, 14, c.NumeroCPFCGC,
-          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do beneficiário")));
-    h.alfa(33, 40, naPosicao(1, [&] { return beneficiarioHeader(p); }));
+    // The beneficiary of the headers is the first slip's: a refusal names that slip.
+    naPosicao(1, [&] {
+        h.num(19, 14, c.NumeroCPFCGC,
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do beneficiário")));
+        h.alfa(33, 40, beneficiarioHeader(p));
+    });
     h.alfa(73, 30, c.Nome);
     h.alfa(103, 30, nomeBanco(m_banco));
     h.alfa(143, 1, QStringLiteral("1"));
@@ -56,9 +59,11 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     l.alfa(10, 2, QStringLiteral("01"));
     l.alfa(14, 3, versaoLote());
     l.alfa(18, 1, inscricao(c));
-    l.num(19, 15, c.NumeroCPFCGC,
-          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do beneficiário")));
-    l.alfa(34, 40, beneficiarioHeader(p));
+    naPosicao(1, [&] {
+        l.num(19, 15, c.NumeroCPFCGC,
+              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "CPF/CNPJ do beneficiário")));
+        l.alfa(34, 40, beneficiarioLote(p));
+    });
     l.alfa(74, 30, c.Nome);
     l.num(184, 8, QString::number(ACobranca.NumeroArquivo),
           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Número do arquivo")));
@@ -199,11 +204,13 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     return true;
 }
 
-// The frame of a return: file header, batches (header "1", details "3", trailer "5" counting
-// its records), file trailer "9" counting batches and records, every record of this bank.
-// Segment T is followed by its U.
+// The frame of a return: file header (batch 0000), batches numbered from 1 (header "1",
+// details "3" numbered from 1 in their batch, trailer "5" counting its records), file trailer
+// "9" (batch 9999) counting batches and records; every record of this bank and of the batch it
+// stands in. Segment T is followed by its U.
 void Cnab240::verificarEstrutura(const LinhasRetorno& linhas) const {
     verificarTamanhos(linhas, 240);
+    const QString campoLote = QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lote"));
     int lotes = 0, noLote = 0;
     bool aberto = false;
     for (int i = 0; i < linhas.size(); ++i) {
@@ -219,18 +226,50 @@ void Cnab240::verificarEstrutura(const LinhasRetorno& linhas) const {
                                    "Cnab240", "falta o trailer do arquivo (tipo 9) no fim")
                              : QCoreApplication::translate(
                                    "Cnab240", "trailer do arquivo (tipo 9) antes do fim"));
-        if (i == 0) continue;  // the header, recognised by the batch
+        const qint64 lote = r.lerNumero(4, 4, campoLote);
+        if (i == 0) {
+            if (tipo != QStringLiteral("0") || lote != 0)
+                r.recusar(QCoreApplication::translate(
+                    "Cnab240",
+                    "o primeiro registro não é o header do arquivo (tipo 0, lote 0000)"));
+            continue;
+        }
         if (tipo == QStringLiteral("1")) {
             if (aberto)
                 r.recusar(QCoreApplication::translate(
                     "Cnab240", "lote aberto sem o trailer do lote anterior"));
             aberto = true;
             noLote = 1;
-            ++lotes;
-        } else if (tipo == QStringLiteral("3")) {
+            if (lote != ++lotes)
+                r.recusar(QCoreApplication::translate("Cnab240",
+                                                      "lote %1 onde o arquivo espera o lote %2")
+                              .arg(r.ler(4, 4))
+                              .arg(lotes));
+        } else if (tipo == QStringLiteral("3") || tipo == QStringLiteral("5")) {
             if (!aberto)
-                r.recusar(QCoreApplication::translate("Cnab240", "detalhe fora de um lote"));
+                r.recusar(tipo == QStringLiteral("3")
+                              ? QCoreApplication::translate("Cnab240", "detalhe fora de um lote")
+                              : QCoreApplication::translate("Cnab240", "trailer de lote sem lote"));
+            if (lote != lotes)
+                r.recusar(
+                    QCoreApplication::translate("Cnab240", "registro do lote %1 dentro do lote %2")
+                        .arg(r.ler(4, 4))
+                        .arg(lotes));
             ++noLote;
+        } else if (tipo != QStringLiteral("9")) {
+            r.recusar(QCoreApplication::translate("Cnab240", "tipo de registro \"%1\" desconhecido")
+                          .arg(tipo));
+        }
+        if (tipo == QStringLiteral("3")) {
+            // Details are numbered from 1 in their batch, so one lost or repeated shows.
+            if (r.lerNumero(9, 5,
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "CamposBanco", "Número do registro no lote"))) != noLote - 1)
+                r.recusar(
+                    QCoreApplication::translate(
+                        "Cnab240", "registro %1 do lote em vez de %2: falta ou sobra registro")
+                        .arg(r.ler(9, 5))
+                        .arg(noLote - 1));
             const QString seg = r.ler(14, 1);
             const bool temU = i + 1 < linhas.size() && linhas[i + 1].mid(7, 1) == u'3' &&
                               linhas[i + 1].mid(13, 1) == u'U';
@@ -238,13 +277,10 @@ void Cnab240::verificarEstrutura(const LinhasRetorno& linhas) const {
                 r.recusar(QCoreApplication::translate("Cnab240",
                                                       "segmento T sem o segmento U que o segue"));
             if (seg == QStringLiteral("U") &&
-                (i == 0 || linhas[i - 1].mid(7, 1) != u'3' || linhas[i - 1].mid(13, 1) != u'T'))
+                (linhas[i - 1].mid(7, 1) != u'3' || linhas[i - 1].mid(13, 1) != u'T'))
                 r.recusar(QCoreApplication::translate("Cnab240",
                                                       "segmento U sem o segmento T que o precede"));
         } else if (tipo == QStringLiteral("5")) {
-            if (!aberto)
-                r.recusar(QCoreApplication::translate("Cnab240", "trailer de lote sem lote"));
-            ++noLote;
             if (r.lerNumero(18, 6,
                             QStringLiteral(QT_TRANSLATE_NOOP(
                                 "CamposBanco", "Quantidade de registros do lote"))) != noLote)
@@ -257,6 +293,10 @@ void Cnab240::verificarEstrutura(const LinhasRetorno& linhas) const {
             if (aberto)
                 r.recusar(QCoreApplication::translate(
                     "Cnab240", "lote sem trailer antes do trailer do arquivo"));
+            if (lote != 9999)
+                r.recusar(QCoreApplication::translate(
+                              "Cnab240", "o trailer do arquivo traz o lote %1 em vez de 9999")
+                              .arg(r.ler(4, 4)));
             if (r.lerNumero(18, 6,
                             QStringLiteral(
                                 QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de lotes"))) != lotes)
@@ -272,9 +312,6 @@ void Cnab240::verificarEstrutura(const LinhasRetorno& linhas) const {
                         "Cnab240", "o trailer do arquivo conta %1 registros, o arquivo tem %2")
                         .arg(r.ler(24, 6))
                         .arg(linhas.size()));
-        } else {
-            r.recusar(QCoreApplication::translate("Cnab240", "tipo de registro \"%1\" desconhecido")
-                          .arg(tipo));
         }
     }
 }
@@ -297,7 +334,8 @@ bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) 
         auto titulo = std::make_unique<TBolTitulo>();
         TBolTitulo& atual = *titulo;
         atual.PartilharCedente(modelo);
-        atual.OcorrenciaOriginal = repetidos(r.ler(16, 2));
+        atual.OcorrenciaOriginal = repetidos(r.lerDigitos(
+            16, 2, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código de ocorrência"))));
         atual.TipoOcorrencia = ocorrenciaRetorno(atual.OcorrenciaOriginal);
         atual.NossoNumero = lerNossoNumero(r);
         atual.Carteira = repetidos(r.ler(58, 1));

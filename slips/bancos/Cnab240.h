@@ -16,6 +16,8 @@ class Cnab240 : public TBolBancoLayout {
     // Positions 33 to 72 of the file header (34 to 73 of the batch header): the agreement and
     // the account as the bank identifies the beneficiary.
     virtual QString beneficiarioHeader(const TBolTitulo& t) const = 0;
+    // Positions 34 to 73 of the batch header, by default what the file header holds.
+    virtual QString beneficiarioLote(const TBolTitulo& t) const { return beneficiarioHeader(t); }
     // Positions 24 to 57 of segment P: the account and the bank reference.
     virtual QString contaNossoNumero(const TBolTitulo& t) const = 0;
     // The bank reference and the document number read back from segment T (by default

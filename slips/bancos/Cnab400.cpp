@@ -44,39 +44,49 @@ bool todosDigitos(const QString& s) {
            std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-QDate lerDataFormato(const Registro& r, int pos, int tam, const QString& formato) {
+// DDMMAA or DDMMAAAA. Two-digit years are of this century, so the day is checked in that year
+// (29/02/00 is a date).
+QDate lerDataFormato(const Registro& r, int pos, int tam) {
     const QString s = r.ler(pos, tam);
     if (s.trimmed().isEmpty() || s == QString(tam, u'0')) return {};
-    QDate d = todosDigitos(s) ? QDate::fromString(s, formato) : QDate();
+    QDate d;
+    if (s.size() == tam && todosDigitos(s)) {
+        const int ano = QStringView(s).mid(4).toInt();
+        d = QDate(tam == 6 ? 2000 + ano : ano, QStringView(s).mid(2, 2).toInt(),
+                  QStringView(s).left(2).toInt());
+    }
     if (!d.isValid())
         r.recusar(QCoreApplication::translate("Cnab400", "data inválida na posição %1 (%2)")
                       .arg(pos)
                       .arg(s));
-    // Two-digit years are of this century.
-    if (tam == 6 && d.year() < 2000) d = d.addYears(100);
     return d;
 }
 
 }  // namespace
 
 QDate Registro::lerData(int pos) const {
-    return lerDataFormato(*this, pos, 6, QStringLiteral("ddMMyy"));
+    return lerDataFormato(*this, pos, 6);
 }
 
 QDate Registro::lerData8(int pos) const {
-    return lerDataFormato(*this, pos, 8, QStringLiteral("ddMMyyyy"));
+    return lerDataFormato(*this, pos, 8);
 }
 
-qint64 Registro::lerNumero(int pos, int tam, const QString& campo) const {
+QString Registro::lerDigitos(int pos, int tam, const QString& campo, bool emBranco) const {
     const QString s = ler(pos, tam);
-    if (s.trimmed().isEmpty()) return 0;
+    if (emBranco && s.trimmed().isEmpty()) return s;
     if (s.size() != tam || !todosDigitos(s))
         recusar(QCoreApplication::translate("Cnab400",
                                             "%1 inválido na posição %2 (%3): só dígitos, sem sinal")
                     .arg(nomeCampo(campo))
                     .arg(pos)
                     .arg(s));
-    return s.toLongLong();
+    return s;
+}
+
+qint64 Registro::lerNumero(int pos, int tam, const QString& campo) const {
+    const QString s = lerDigitos(pos, tam, campo, true);
+    return s.trimmed().isEmpty() ? 0 : s.toLongLong();
 }
 
 db::Decimal Registro::lerValor(int pos, int tam) const {
@@ -296,7 +306,8 @@ void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t, TextosRepetidos& repe
         t.NossoNumero = r.ler(71, 11);
         t.MotivoRejeicaoComando = repetidos(r.lerTexto(319, 10));
     }
-    t.OcorrenciaOriginal = repetidos(r.ler(109, 2));
+    t.OcorrenciaOriginal = repetidos(r.lerDigitos(
+        109, 2, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código de ocorrência"))));
     t.TipoOcorrencia = ocorrenciaRetorno(t.OcorrenciaOriginal);
     t.DataOcorrencia = r.lerData(111);
     t.NumeroDocumento = r.lerTexto(117, 10);

@@ -38,6 +38,9 @@ class Registro {
     QDate lerData8(int pos) const;                        // DDMMAAAA; null for zeros or blanks
     korva::db::Decimal lerValor(int pos, int tam) const;  // cents; blanks are 0
     qint64 lerNumero(int pos, int tam, const QString& campo) const;  // blanks are 0
+    // A code of digits kept as text (an occurrence, a bank reference); blanks pass only when
+    // `emBranco`.
+    QString lerDigitos(int pos, int tam, const QString& campo, bool emBranco = false) const;
     const QString& texto() const { return m_texto; }
     int numero() const { return m_numero; }
     [[noreturn]] void recusar(const QString& motivo) const;

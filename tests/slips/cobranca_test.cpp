@@ -315,11 +315,18 @@ TEST(GerarRemessa, Cnab240FilesOfBancoDoBrasilAndCaixa) {
     struct Caso {
         const char* banco;
         const char* contaNosso;  // positions 24 to 57 of segment P
+        const char* versoes;     // positions 164 to 166 of the file header, 14 to 16 of the batch's
+        const char* beneficiarioLote;  // positions 34 to 73 of the batch header
     } casos[] = {
-        // Conta 000000100200, digit 1, a blank, nosso número 1234567 0000000001 and 3 blanks.
-        {"001", "0000001002001 12345670000000001   "},
-        // Beneficiary 123456, 11 zeros, registered (1) and beneficiary-issued (4), 15 digits.
-        {"104", "1234560000000000014000000000000001"},
+        // Conta 000000100200, digit 1, a blank, nosso número 1234567 0000000001 and 3 blanks;
+        // the batch header holds what the file header does.
+        {"001", "0000001002001 12345670000000001   ", "084043",
+         "001234567001418000  03421 0000001002001 "},
+        // Beneficiary 123456, 11 zeros, registered (1) and beneficiary-issued (4), 15 digits;
+        // the batch header names the beneficiary at 34 to 39, zeros to 53, then agência 01679,
+        // its digit, the beneficiary again and zeros.
+        {"104", "1234560000000000014000000000000001", "101060",
+         "1234560000000000000001679012345600000000"},
     };
     QTemporaryDir dir;
     for (const Caso& c : casos) {
@@ -342,6 +349,8 @@ TEST(GerarRemessa, Cnab240FilesOfBancoDoBrasilAndCaixa) {
         EXPECT_EQ(l[0].mid(143, 8), "16122025");
         EXPECT_EQ(l[0].mid(18, 14), "11222333000181");
         EXPECT_EQ(l[1].mid(7, 2), "1R");
+        EXPECT_EQ(l[0].mid(163, 3) + l[1].mid(13, 3), c.versoes) << c.banco;
+        EXPECT_EQ(l[1].mid(33, 40), c.beneficiarioLote) << c.banco;
         EXPECT_EQ(l[2].mid(13, 1), "P");
         EXPECT_EQ(l[2].mid(23, 34), QString::fromLatin1(c.contaNosso).left(34)) << c.banco;
         EXPECT_EQ(l[2].mid(77, 8), "05012026");

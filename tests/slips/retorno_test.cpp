@@ -95,6 +95,7 @@ void preencherAntes(TBolCobranca& cob) {
     t.NossoNumero = "ANTES";
     cob.Titulos().Add(t);
     cob.NumeroArquivo = 7;
+    cob.DataArquivo = QDateTime(QDate(2025, 11, 30), QTime(0, 0));
     cob.LayoutArquivo = TLayoutArquivo::laOutro;
     cob.TipoMovimento = TTipoMovimento::tmRemessa;
 }
@@ -115,6 +116,13 @@ TEST(LerRetorno, ValidFilesOfBothFormatsRead) {
     EXPECT_EQ(cob.Titulos()[1].NossoNumero, "12345679");
     EXPECT_EQ(cob.Titulos()[0].ValorDocumento, Money::fromUnits(15000, 2));
     EXPECT_FALSE(cob.Titulos()[0].DataCredito.isValid());  // zeros: no date
+
+    // Two-digit years are of this century: 29/02/00 is a day of 2000.
+    Linhas bissexto = retorno400();
+    bissexto[2].replace(146, 6, "290200");
+    gravar(arq, juntar(bissexto));
+    ASSERT_TRUE(cob.LerRetorno());
+    EXPECT_EQ(cob.Titulos()[1].DataVencimento, QDate(2000, 2, 29));
 
     gravar(arq, juntar(retorno240()));
     ASSERT_TRUE(cob.LerRetorno());
@@ -177,6 +185,15 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
          "dígitos, sem sinal"},
         {"marca utf-8", false, [](Linhas& l) { l[0].prepend("\xEF\xBB\xBF"); },
          "Linha 1 do arquivo retorno "},
+        {"sinal no código de ocorrência", false, [](Linhas& l) { l[1].replace(108, 2, "-6"); },
+         "Linha 2 do arquivo retorno: Código de ocorrência inválido na posição 109 (-6): só "
+         "dígitos, sem sinal"},
+        // A second file of another bank pasted after the first details.
+        {"header de outro banco no meio", false,
+         [](Linhas& l) {
+             l.insert(2, registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "237"}, {395, "000003"}}));
+         },
+         "Linha 3 do arquivo retorno: registro do tipo \"0\" entre os detalhes"},
         {"segmento T curto", true, [](Linhas& l) { l[2].chop(1); },
          "Linha 3 do arquivo retorno: 239 posições em vez de 240"},
         {"segmento U longo", true, [](Linhas& l) { l[3].append(' '); },
@@ -196,6 +213,35 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
          "Linha 3 do arquivo retorno: registro do banco 104 num arquivo do banco 001"},
         {"vencimento 31/02", true, [](Linhas& l) { l[2].replace(73, 8, "31022026"); },
          "Linha 3 do arquivo retorno: data inválida na posição 74 (31022026)"},
+        {"letras na data do crédito", true, [](Linhas& l) { l[3].replace(145, 8, "18DEZ025"); },
+         "Linha 4 do arquivo retorno: data inválida na posição 146 (18DEZ025)"},
+        {"sinal no código de movimento", true, [](Linhas& l) { l[2].replace(15, 2, "+6"); },
+         "Linha 3 do arquivo retorno: Código de ocorrência inválido na posição 16 (+6): só "
+         "dígitos, sem sinal"},
+        {"sinal no lote", true, [](Linhas& l) { l[3].replace(3, 4, "-001"); },
+         "Linha 4 do arquivo retorno: Lote inválido na posição 4 (-001): só dígitos, sem sinal"},
+        {"primeiro registro sem header", true, [](Linhas& l) { l[0].replace(7, 1, "1"); },
+         "Linha 1 do arquivo retorno: o primeiro registro não é o header do arquivo"},
+        {"lote fora de ordem", true, [](Linhas& l) { l[1].replace(3, 4, "0002"); },
+         "Linha 2 do arquivo retorno: lote 0002 onde o arquivo espera o lote 1"},
+        {"detalhe de outro lote", true, [](Linhas& l) { l[3].replace(3, 4, "0002"); },
+         "Linha 4 do arquivo retorno: registro do lote 0002 dentro do lote 1"},
+        {"registro fora de ordem no lote", true, [](Linhas& l) { l[3].replace(8, 5, "00003"); },
+         "Linha 4 do arquivo retorno: registro 00003 do lote em vez de 2: falta ou sobra "
+         "registro"},
+        {"sem segmento T", true, [](Linhas& l) { l.removeAt(2); },
+         "Linha 3 do arquivo retorno: registro 00002 do lote em vez de 1"},
+        {"sem trailer do lote", true, [](Linhas& l) { l.removeAt(4); },
+         "Linha 5 do arquivo retorno: lote sem trailer antes do trailer do arquivo"},
+        {"sinal no nosso número da Caixa", true,
+         [](Linhas& l) {
+             for (QByteArray& r : l) r.replace(0, 3, "104");
+             l[2].replace(41, 15, "00000000000-001");
+         },
+         "Linha 3 do arquivo retorno: Nosso Número inválido na posição 42 (00000000000-001): só "
+         "dígitos, sem sinal"},
+        {"trailer do arquivo sem o lote 9999", true, [](Linhas& l) { l[5].replace(3, 4, "0001"); },
+         "Linha 6 do arquivo retorno: o trailer do arquivo traz o lote 0001 em vez de 9999"},
         {"sinal no valor pago", true, [](Linhas& l) { l[3].replace(77, 15, "-00000000015000"); },
          "Linha 4 do arquivo retorno: Valor inválido na posição 78 (-00000000015000): só "
          "dígitos, sem sinal"},
@@ -219,6 +265,7 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
         ASSERT_EQ(cob.Titulos().Count(), 1) << c.nome;
         EXPECT_EQ(cob.Titulos()[0].NossoNumero, "ANTES") << c.nome;
         EXPECT_EQ(cob.NumeroArquivo, 7) << c.nome;
+        EXPECT_EQ(cob.DataArquivo.date(), QDate(2025, 11, 30)) << c.nome;
         EXPECT_EQ(cob.LayoutArquivo, TLayoutArquivo::laOutro) << c.nome;
         EXPECT_EQ(cob.TipoMovimento, TTipoMovimento::tmRemessa) << c.nome;
     }
