@@ -452,8 +452,13 @@ linha_b AS (
     SELECT x.*,
            CASE WHEN x.funrural_lote <> 0 THEN x.funrural_lote
                 ELSE sum(x.funrural_calculado) OVER (PARTITION BY x.id_lote_abate) END AS funrural,
-           CASE WHEN x.imprime_inss = 1 THEN CASE WHEN x.funrural_lote <> 0 THEN x.funrural_lote ELSE x.funrural_calculado END
-                ELSE 0 END AS funrural_deduzido
+           -- The bonus is paid on a line's value less its Funrural: its own, or its share of the
+           -- lot's by value, so a lot of several lines deducts the lot's Funrural once.
+           CASE WHEN x.imprime_inss <> 1 THEN 0
+                WHEN x.funrural_lote <> 0
+                THEN coalesce(x.funrural_lote * x.total_linha
+                              / nullif(sum(x.total_linha) OVER (PARTITION BY x.id_lote_abate), 0), 0)
+                ELSE x.funrural_calculado END AS funrural_deduzido
       FROM linha_a x),
 linha_c AS (
     SELECT x.*,

@@ -275,6 +275,22 @@ TEST_F(Totais, LayoutADeductsEveryLotListed) {
     EXPECT_FALSE(texto.contains("Moneda:"));
     b.sql("update korva.config_korva set codigo_pais_empresa = 595");
     EXPECT_TRUE(pdf(r.ppRelatorioA(), "a_moeda.pdf").contains("Moneda:"));
+
+    // The bonus programme: 2 % for fidelity on each line's value less its share of its lot's
+    // Funrural (60065's 1,200.00 over its lines of 54,000.00 and 25,856.25; 60066's 644.38),
+    // each line rounded: 1,063.77 + 509.35 + 400.45, as 2 % of 100,522.9167 - 1,844.38.
+    b.sql(
+        "UPDATE korva_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE "
+        "id_ordem_compra_gado = 15265;"
+        "INSERT INTO korva_pec.bonus_pecuarista (id_bonus_pecuarista, id_entidade, "
+        "bonus_fidelidade) VALUES (9901, 103, 2);"
+        "INSERT INTO korva_pec.bonus_pecuarista_lote (id_bonus_pecuarista, id_lote_abate) "
+        "VALUES (9901, 60065), (9901, 60066)");
+    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::A);
+    const Decimal bonus = soma({"1063.77", "509.35", "400.45"});
+    EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioA.FieldByName("VALOR_BONUS_FIDELIDADE")), bonus);
+    EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioA.FieldByName("VALOR_TOTAL_GERAL")),
+              (casos[0].esperado + bonus).redonda(2));
 }
 
 // Layout A's due dates: the lots' dates (12/01/2027 of the order's payment forms for lot
