@@ -20,6 +20,10 @@ class TF_OrdemCompraDetalheRomaneioAbate : public frame::TF_Print_Form5 {
     explicit TF_OrdemCompraDetalheRomaneioAbate(QWidget* owner = nullptr);
     ~TF_OrdemCompraDetalheRomaneioAbate() override;
 
+    // Each query is the data set of its report, with no data source or pipeline between
+    // them: QRelatorio stands for DataSource1 and ppBDEPipeline1 of the main report,
+    // Q_Ocorrencias for DsOcorrencias and pplOcorrencias, Q_ResumoAbate for DsResumoAbate and
+    // pplResumoAbate, Q_Negociacao for DsNegociacao and pplNegociacao.
     db::Query QRelatorio, Q_Ocorrencias, Q_ResumoAbate, Q_Negociacao;
     report::Report& ppReport() { return *m_report; }
 

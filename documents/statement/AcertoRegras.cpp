@@ -1,6 +1,7 @@
 #include "documents/statement/AcertoRegras.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QVariant>
 
 namespace korva::documents::acerto {
@@ -56,10 +57,17 @@ QString legendaAdiantamento(bool rateado) {
     return rateado ? QStringLiteral("Adiantamento (rateio)") : QStringLiteral("Adiantamento");
 }
 
-QString textoRateioAdiantamento(const Decimal& adiantamentoOrdem) {
-    return QStringLiteral(
-               "Adiantamento da ordem de %1 rateado entre os lotes pelo valor de cada um")
-        .arg(formataNotas(adiantamentoOrdem));
+QString textoRateio(const Decimal& adiantamento, const Decimal& fundepec,
+                    const Decimal& fundeinfra) {
+    QStringList linhas;
+    const std::pair<const char*, const Decimal*> valores[] = {
+        {"Adiantamento", &adiantamento}, {"FundePec", &fundepec}, {"FundeInfra", &fundeinfra}};
+    for (const auto& [nome, v] : valores)
+        if (*v != Decimal(0))
+            linhas << QStringLiteral(
+                          "%1 da ordem de %2 rateado entre os lotes pelo valor de cada um")
+                          .arg(QString::fromLatin1(nome), formataNotas(*v));
+    return linhas.join(u'\n');
 }
 
 QString formataNotas(const Decimal& v) {

@@ -35,10 +35,12 @@ QString legendaFundepec(const db::Decimal& valorFundesa);
 // positive.
 QString legendaFundepecA(const QString& descricaoCampoFundepec, const db::Decimal& valorFundesa);
 
-// Layout B without a single receipt spreads the order's advance over the lots' pages: the
-// caption of the lot's share and the line that tells the order's whole advance.
+// Layouts B, C and contract with several pages spread what belongs to the whole order (the
+// advance, the Fundepec and the Fundeinfra of its invoices) over them: the caption of a page's
+// share of the advance, and a line for each of the order's amounts that is not zero.
 QString legendaAdiantamento(bool rateado);
-QString textoRateioAdiantamento(const db::Decimal& adiantamentoOrdem);
+QString textoRateio(const db::Decimal& adiantamento, const db::Decimal& fundepec,
+                    const db::Decimal& fundeinfra);
 
 // Layout C's producer-invoice block. Without invoices the settled value is a complement.
 struct BlocoNotas {

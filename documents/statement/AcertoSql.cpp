@@ -111,29 +111,61 @@ lote_b AS (
                        FROM acertos a WHERE a.id_lote_abate = l.id_lote_abate), 0) AS valor_fundesa
       FROM lotes l CROSS JOIN ord LEFT JOIN valor_lote v ON v.id_lote_abate = l.id_lote_abate
       LEFT JOIN valor_listado vl ON vl.id_lote_abate = l.id_lote_abate),
--- Without a single receipt the order's advance is spread over the listed lots in proportion to
--- their values, rounded to the cent; the last lot printed takes what the rounding left.
-rateio AS (
-    SELECT r.id_lote_abate,
-           CASE WHEN r.ultimo THEN r.adiantamento - (sum(r.parte) OVER () - r.parte) ELSE r.parte END AS adiantamento_lote,
-           count(*) OVER () AS lotes
-      FROM (SELECT v.id_lote_abate, ord.adiantamento,
-                   coalesce(round(ord.adiantamento * v.valor / nullif(sum(v.valor) OVER (), 0), 2), 0) AS parte,
-                   row_number() OVER (ORDER BY v.lote_texto DESC, v.id_lote_abate DESC) = 1 AS ultimo
-              FROM (SELECT x.id_lote_abate, min(x.numero_lote || ' / ' || x.sequencia_lote) AS lote_texto,
-                           sum(round(x.valor_linha, 4)) AS valor
-                      FROM linhas x GROUP BY x.id_lote_abate) v
-             CROSS JOIN ord) r),
 totais_b AS (
-    SELECT (SELECT sum(valor_funrural) FROM lote_b) AS funrural_lotes,
-           (SELECT sum(valor_fundesa) FROM lote_b) AS fundesa_lotes,
-           CASE WHEN coalesce(f.fundepec_nota, 0) <> 0 THEN f.fundepec_nota ELSE coalesce(f.fundepec_pauta, 0) END AS fundepec,
+    SELECT CASE WHEN coalesce(f.fundepec_nota, 0) <> 0 THEN f.fundepec_nota ELSE coalesce(f.fundepec_pauta, 0) END AS fundepec,
            CASE WHEN coalesce(f.fundeinfra_nota, 0) <> 0 THEN f.fundeinfra_nota ELSE coalesce(f.fundeinfra_pauta, 0) END AS fundeinfra,
            (SELECT max(fp.data) FROM korva_pec.forma_pagamento_ordem_compra fp JOIN ord
                ON fp.id_ordem_compra_gado = ord.id_ordem_compra_gado) AS vencimento
-      FROM (SELECT 1) um LEFT JOIN fundos f ON true))";
+      FROM (SELECT 1) um LEFT JOIN fundos f ON true),
+-- A page of the statement is one group: the lots of a sequence, or every lot on a single
+-- receipt. It deducts the Funrural and the Fundesa of its own lots.
+grupo_b AS (
+    SELECT CASE WHEN ord.recibo_unico THEN 0 ELSE l.sequencia END AS grupo,
+           sum(b.valor_funrural) AS funrural, sum(b.valor_fundesa) AS fundesa
+      FROM lotes l CROSS JOIN ord JOIN lote_b b ON b.id_lote_abate = l.id_lote_abate
+     GROUP BY 1))";
 
-// The columns layouts B, C and the contract share, over `linhas` x with the lot's values b.
+// The closing of layouts B, C and contract over their rows `filas`: what belongs to the whole
+// order (the advance, the Fundepec and the Fundeinfra of its invoices) is deducted once,
+// spread over the pages in proportion to their values, rounded to the cent, the last page
+// printed taking what the rounding left; each page's averages and net value are its own.
+// `ordem` continues the ORDER BY after the page.
+QString fechamentoB(const QString& filas, const char* ordem) {
+    return QStringLiteral(R"(,
+filas AS ()") +
+           filas + QStringLiteral(R"()
+,
+paginas AS (
+    SELECT f.SEQUENCIA, sum(f.VALOR_TOTAL) AS valor, min(f.LOTE) AS primeiro FROM filas f GROUP BY f.SEQUENCIA),
+rateio AS (
+    SELECT p.SEQUENCIA, p.valor, p.primeiro, count(*) OVER () AS paginas,
+           row_number() OVER (ORDER BY p.primeiro DESC, p.SEQUENCIA DESC) = 1 AS ultima,
+           coalesce(round(ord.adiantamento * p.valor / nullif(sum(p.valor) OVER (), 0), 2), 0) AS adiantamento,
+           coalesce(round(t.fundepec * p.valor / nullif(sum(p.valor) OVER (), 0), 2), 0) AS fundepec,
+           coalesce(round(t.fundeinfra * p.valor / nullif(sum(p.valor) OVER (), 0), 2), 0) AS fundeinfra
+      FROM paginas p CROSS JOIN ord CROSS JOIN totais_b t),
+partes AS (
+    SELECT r.SEQUENCIA, r.valor, r.primeiro, r.paginas,
+           CASE WHEN r.ultima THEN ord.adiantamento - (sum(r.adiantamento) OVER () - r.adiantamento)
+                ELSE r.adiantamento END AS adiantamento,
+           CASE WHEN r.ultima THEN t.fundepec - (sum(r.fundepec) OVER () - r.fundepec) ELSE r.fundepec END AS fundepec,
+           CASE WHEN r.ultima THEN t.fundeinfra - (sum(r.fundeinfra) OVER () - r.fundeinfra) ELSE r.fundeinfra END AS fundeinfra
+      FROM rateio r CROSS JOIN ord CROSS JOIN totais_b t)
+SELECT f.*, pt.adiantamento AS ADIANTAMENTO, pt.fundepec AS VALOR_FUNDEPEC_TMP, pt.fundeinfra AS VALOR_FUNDEINFRA,
+       CASE WHEN f.valor_fundesa > 0 THEN f.valor_fundesa ELSE pt.fundepec END AS VALOR_FUNDEPEC,
+       ord.adiantamento AS ADIANTAMENTO_ORDEM, t.fundepec AS FUNDEPEC_ORDEM, t.fundeinfra AS FUNDEINFRA_ORDEM,
+       CASE WHEN pt.paginas > 1 THEN 1 ELSE 0 END AS ADIANTAMENTO_RATEADO,
+       round(pt.valor / nullif(sum(f.PESO_LIQUIDO) OVER pagina / 15, 0), 4) AS MEDIA_VALOR_UNITARIO,
+       round(sum(f.VALOR_TOTAL) OVER (), 4) AS VALOR_TOTAL_BRUTO,
+       pt.valor - f.FUNRURAL - pt.fundepec - f.valor_fundesa - pt.adiantamento - pt.fundeinfra AS VALOR_LIQUIDO
+  FROM filas f JOIN partes pt ON pt.SEQUENCIA = f.SEQUENCIA CROSS JOIN ord CROSS JOIN totais_b t
+WINDOW pagina AS (PARTITION BY f.SEQUENCIA)
+ ORDER BY pt.primeiro, f.SEQUENCIA, )") +
+           QString::fromLatin1(ordem);
+}
+
+// The columns layouts B, C and the contract share, over `linhas` x with the lot's values b and
+// its page's g.
 const char* const kColunasB = R"(
            CASE WHEN ord.recibo_unico THEN 0 ELSE x.sequencia_lote END AS SEQUENCIA,
            CASE WHEN ord.recibo_unico THEN x.numero_lote::text ELSE x.numero_lote || ' / ' || x.sequencia_lote END AS LOTE,
@@ -146,27 +178,12 @@ const char* const kColunasB = R"(
            round(x.peso_liquido / 15, 2) AS ARROBA,
            round(x.peso_liquido / 15 / nullif(x.quantidade, 0), 2) AS ARROBA_MEDIA,
            b.valor_funrural AS VALOR_FUNRURAL,
-           CASE WHEN ord.recibo_unico THEN t.funrural_lotes ELSE b.valor_funrural END AS FUNRURAL,
-           CASE WHEN ord.recibo_unico THEN t.fundesa_lotes ELSE b.valor_fundesa END AS valor_fundesa,
-           t.fundepec AS VALOR_FUNDEPEC_TMP, t.fundeinfra AS VALOR_FUNDEINFRA,
-           CASE WHEN (CASE WHEN ord.recibo_unico THEN t.fundesa_lotes ELSE b.valor_fundesa END) > 0
-                THEN (CASE WHEN ord.recibo_unico THEN t.fundesa_lotes ELSE b.valor_fundesa END)
-                ELSE t.fundepec END AS VALOR_FUNDEPEC,
+           g.funrural AS FUNRURAL, g.fundesa AS valor_fundesa,
            round(sum(x.peso_liquido) OVER grupo / nullif(sum(x.quantidade) OVER grupo, 0) / 15, 2) AS TOTAL_ARROBA,
            current_user AS "USER", x.observacoes_acerto AS OBSERVACAO, t.vencimento AS VENCIMENTO,
            c.DATA_ABATE, c.NOME_PROPRIETARIO AS NOME_PECUARISTA, c.E_MAIL_COMPRADOR, c.E_MAIL_PECUARISTA,
            c.NOME_FANTASIA_EMPRESA, c.CIDADE_EMPRESA, c.UF_EMPRESA,
            x.peso_inicial AS PESO_INICIAL_CLASSIFICACAO)";
-
-// The money columns after the value of a row (VALOR_TOTAL) is known.
-const char* const kFechamentoB = R"(
-SELECT y.*,
-       round(sum(y.VALOR_TOTAL) OVER (PARTITION BY y.SEQUENCIA)
-             / nullif(sum(y.PESO_LIQUIDO) OVER (PARTITION BY y.SEQUENCIA) / 15, 0), 4) AS MEDIA_VALOR_UNITARIO,
-       round(sum(y.VALOR_TOTAL) OVER (), 4) AS VALOR_TOTAL_BRUTO,
-       CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS numeric) = 1 THEN sum(y.VALOR_TOTAL) OVER ()
-            ELSE sum(y.VALOR_TOTAL) OVER (PARTITION BY y.ID_LOTE_ABATE) END
-         - y.FUNRURAL - y.VALOR_FUNDEPEC_TMP - y.valor_fundesa - y.ADIANTAMENTO - y.VALOR_FUNDEINFRA AS VALOR_LIQUIDO)";
 
 }  // namespace
 
@@ -213,38 +230,35 @@ QString Lotes() {
 
 QString RelatorioB() {
     return QStringLiteral("/*PRG# 3362*/") + QString::fromLatin1(kBase) +
-           QString::fromLatin1(kBaseB) + QString::fromLatin1(kFechamentoB) + QStringLiteral(R"(
-  FROM (SELECT )") +
-           QString::fromLatin1(kColunasB) + QStringLiteral(R"(,
+           QString::fromLatin1(kBaseB) +
+           fechamentoB(
+               QStringLiteral(R"(
+    SELECT )") + QString::fromLatin1(kColunasB) +
+                   QStringLiteral(R"(,
            x.descricao_classificacao AS CLASSIFICACAO,
            CASE WHEN x.perc_desconto_fpeso IS NOT NULL THEN x.perc_desconto_fpeso ELSE x.desconto_classificacao_cad END
                AS PERCENTUAL_DESCONTO,
            coalesce(x.perc_desconto_destino, x.desconto_tipificacao_cad) AS PERC_DESCONTO_DESTINO,
            coalesce(x.perc_desconto_qualidade_dest, x.desconto_qualidade_cad) AS PERC_DESCONTO_QUALIDADE_DEST,
            x.valor_unitario AS VALOR_UNITARIO,
-           round(x.valor_linha, 4) AS VALOR_TOTAL,
-           CASE WHEN ord.recibo_unico THEN ord.adiantamento ELSE rt.adiantamento_lote END AS ADIANTAMENTO,
-           ord.adiantamento AS ADIANTAMENTO_ORDEM,
-           CASE WHEN NOT ord.recibo_unico AND rt.lotes > 1 THEN 1 ELSE 0 END AS ADIANTAMENTO_RATEADO
+           round(x.valor_linha, 4) AS VALOR_TOTAL
       FROM linhas x CROSS JOIN ord CROSS JOIN comum c CROSS JOIN totais_b t
       JOIN lote_b b ON b.id_lote_abate = x.id_lote_abate
-      JOIN rateio rt ON rt.id_lote_abate = x.id_lote_abate
-      WINDOW grupo AS (PARTITION BY CASE WHEN ord.recibo_unico THEN 0 ELSE x.sequencia_lote END)) y
- ORDER BY y.LOTE, y.ESPECIE, y.PESO_INICIAL_CLASSIFICACAO DESC NULLS LAST, y.QUALIDADE)");
+      JOIN grupo_b g ON g.grupo = CASE WHEN ord.recibo_unico THEN 0 ELSE x.sequencia_lote END
+      WINDOW grupo AS (PARTITION BY CASE WHEN ord.recibo_unico THEN 0 ELSE x.sequencia_lote END))"),
+               "f.LOTE, f.ESPECIE, f.PESO_INICIAL_CLASSIFICACAO DESC NULLS LAST, f.QUALIDADE");
 }
 
 QString RelatorioContrato() {
     return QStringLiteral("/*PRG# 3362*/") + QString::fromLatin1(kBase) +
-           QString::fromLatin1(kBaseB) + QStringLiteral(R"(
+           QString::fromLatin1(kBaseB) +
+           fechamentoB(
+               QStringLiteral(R"(
 SELECT z.*,
-       round(sum(z.ARROBA * z.VALOR_BASE) OVER () / nullif(sum(z.ARROBA) OVER (), 0), 2) AS MEDIA_VALOR_BASE,
-       round(sum(z.ARROBA * z.VALOR_BONUS_DESCONTO) OVER () / nullif(sum(z.ARROBA) OVER (), 0), 2) AS MEDIA_VALOR_BONUS_DESCONTO,
-       round(sum(z.ARROBA * z.ACRESCIMO_HABILITACAO) OVER () / nullif(sum(z.ARROBA) OVER (), 0), 2) AS MEDIA_ACRESCIMO_HABILITACAO,
-       round(sum(z.ARROBA * z.VALOR_NEGOCIADO) OVER () / nullif(sum(z.ARROBA) OVER (), 0), 2) AS MEDIA_VALOR_NEGOCIADO,
-       round(sum(z.VALOR_TOTAL) OVER () / nullif(sum(z.PESO_LIQUIDO) OVER () / 15, 0), 4) AS MEDIA_VALOR_UNITARIO,
-       round(sum(z.VALOR_TOTAL) OVER (), 4) AS VALOR_TOTAL_BRUTO,
-       sum(z.VALOR_TOTAL) OVER () - z.FUNRURAL - z.VALOR_FUNDEPEC_TMP - z.valor_fundesa - z.ADIANTAMENTO
-         - z.VALOR_FUNDEINFRA AS VALOR_LIQUIDO
+       round(sum(z.ARROBA * z.VALOR_BASE) OVER pagina / nullif(sum(z.ARROBA) OVER pagina, 0), 2) AS MEDIA_VALOR_BASE,
+       round(sum(z.ARROBA * z.VALOR_BONUS_DESCONTO) OVER pagina / nullif(sum(z.ARROBA) OVER pagina, 0), 2) AS MEDIA_VALOR_BONUS_DESCONTO,
+       round(sum(z.ARROBA * z.ACRESCIMO_HABILITACAO) OVER pagina / nullif(sum(z.ARROBA) OVER pagina, 0), 2) AS MEDIA_ACRESCIMO_HABILITACAO,
+       round(sum(z.ARROBA * z.VALOR_NEGOCIADO) OVER pagina / nullif(sum(z.ARROBA) OVER pagina, 0), 2) AS MEDIA_VALOR_NEGOCIADO
   FROM (SELECT y.*, round(y.PESO_LIQUIDO / 15 * y.VALOR_ACERTO, 4) AS VALOR_TOTAL
           FROM (SELECT w.*,
                        round(w.VALOR_NEGOCIADO
@@ -258,7 +272,7 @@ SELECT z.*,
                                      + CASE WHEN v.TP_ACRESCIMO = 'V' THEN v.ACRESCIMO_HABILITACAO
                                             ELSE v.VALOR_BASE * v.ACRESCIMO_HABILITACAO / 100 END, 2) AS VALOR_NEGOCIADO
                           FROM (SELECT )") +
-           QString::fromLatin1(kColunasB) + QStringLiteral(R"(,
+                   QString::fromLatin1(kColunasB) + QStringLiteral(R"(,
                                        x.descricao_classificacao AS FAIXA_PESAGEM,
                                        x.descricao_linha_abate AS CLASSIFICACAO,
                                        da.sigla AS HABILITACAO,
@@ -280,12 +294,14 @@ SELECT z.*,
                                                      x.id_classificacao_pesagem, ord.codigo_indice), 0) END AS DESCONTO_CLASSIFICACAO,
                                        CASE WHEN coalesce(ord.id_contrato_mp, 0) > 0 THEN 'P' ELSE x.tipo_desconto END AS TIPO_DESCONTO,
                                        coalesce(x.desconto_tipificacao_cad, 0) AS DESCONTO_TIPIFICACAO,
-                                       '%' AS UNIDADE_DESCONTO_TIPIFICACAO, ord.adiantamento AS ADIANTAMENTO
+                                       '%' AS UNIDADE_DESCONTO_TIPIFICACAO
                                   FROM linhas x CROSS JOIN ord CROSS JOIN comum c CROSS JOIN totais_b t
                                   JOIN lote_b b ON b.id_lote_abate = x.id_lote_abate
+                                  JOIN grupo_b g ON g.grupo = CASE WHEN ord.recibo_unico THEN 0 ELSE x.sequencia_lote END
                                   LEFT JOIN korva_pec.destino_abate da ON da.id_destino_abate = ord.id_destino_abate
                                  WINDOW grupo AS (PARTITION BY CASE WHEN ord.recibo_unico THEN 0 ELSE x.sequencia_lote END)) v) w) y) z
- ORDER BY z.LOTE, z.ESPECIE, z.PESO_INICIAL_CLASSIFICACAO DESC NULLS LAST, z.QUALIDADE)");
+WINDOW pagina AS (PARTITION BY z.SEQUENCIA))"),
+               "f.LOTE, f.ESPECIE, f.PESO_INICIAL_CLASSIFICACAO DESC NULLS LAST, f.QUALIDADE");
 }
 
 QString RelatorioA() {
@@ -436,8 +452,13 @@ linha_b AS (
     SELECT x.*,
            CASE WHEN x.funrural_lote <> 0 THEN x.funrural_lote
                 ELSE sum(x.funrural_calculado) OVER (PARTITION BY x.id_lote_abate) END AS funrural,
-           CASE WHEN x.imprime_inss = 1 THEN CASE WHEN x.funrural_lote <> 0 THEN x.funrural_lote ELSE x.funrural_calculado END
-                ELSE 0 END AS funrural_deduzido
+           -- The bonus is paid on a line's value less its Funrural: its own, or its share of the
+           -- lot's by value, so a lot of several lines deducts the lot's Funrural once.
+           CASE WHEN x.imprime_inss <> 1 THEN 0
+                WHEN x.funrural_lote <> 0
+                THEN coalesce(x.funrural_lote * x.total_linha
+                              / nullif(sum(x.total_linha) OVER (PARTITION BY x.id_lote_abate), 0), 0)
+                ELSE x.funrural_calculado END AS funrural_deduzido
       FROM linha_a x),
 linha_c AS (
     SELECT x.*,

@@ -78,7 +78,8 @@ struct RelatoriosAcerto::Elementos {
     Band *contasCabecalho = nullptr, *contasAcerto = nullptr, *contasTodas = nullptr;
     // Per group of B and contract.
     report::Label* fundepecB[2] = {nullptr, nullptr};
-    report::Label *adiantamentoB = nullptr, *rateioB = nullptr;
+    report::Label* adiantamentoB[2] = {nullptr, nullptr};
+    report::Label* rateioB[2] = {nullptr, nullptr};
     report::Label* notas[2][3] = {{nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
 };
 
@@ -444,13 +445,13 @@ void RelatoriosAcerto::ppGroupFooterBand1BeforePrint(bool contrato) {
     reabre(Q_PesagemFeto,
            {{"ID_LOTE_ABATE", q.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value()}});
     el.fundepecB[i]->Caption = acerto::legendaFundepec(valor(q, "valor_fundesa"));
-    if (!contrato) {
-        // Each lot's page deducts its share of the order's advance, and says so.
-        const bool rateado = valor(q, "ADIANTAMENTO_RATEADO") == Decimal(1);
-        el.adiantamentoB->Caption = acerto::legendaAdiantamento(rateado);
-        el.rateioB->Caption =
-            rateado ? acerto::textoRateioAdiantamento(valor(q, "ADIANTAMENTO_ORDEM")) : QString();
-    }
+    // Each page deducts its share of what belongs to the whole order, and says so.
+    const bool rateado = valor(q, "ADIANTAMENTO_RATEADO") == Decimal(1);
+    el.adiantamentoB[i]->Caption = acerto::legendaAdiantamento(rateado);
+    el.rateioB[i]->Caption =
+        rateado ? acerto::textoRateio(valor(q, "ADIANTAMENTO_ORDEM"), valor(q, "FUNDEPEC_ORDEM"),
+                                      valor(q, "FUNDEINFRA_ORDEM"))
+                : QString();
     const bool c = acerto::layoutC(layoutAcerto());
     for (report::Label* l : el.notas[i]) l->Visible = c;
     if (c) {
@@ -624,16 +625,15 @@ void RelatoriosAcerto::montaB(bool contrato) {
         yv += 4.2;
         return l;
     };
-    report::Label* adiantamento = valorB(QStringLiteral("Adiantamento"), "ADIANTAMENTO");
+    el.adiantamentoB[i] = valorB(QStringLiteral("Adiantamento"), "ADIANTAMENTO");
     valorB(QStringLiteral("Funrural:"), "FUNRURAL");
     el.fundepecB[i] = valorB(QStringLiteral("FundePec:"), "VALOR_FUNDEPEC");
     valorB(QStringLiteral("FundeInfra"), "VALOR_FUNDEINFRA");
     valorB(QStringLiteral("Valor Líquido:"), "VALOR_LIQUIDO")->Font.size = 8;
-    if (!contrato) {
-        el.adiantamentoB = adiantamento;
-        el.rateioB = &rotulo(gf, xv, yv, 70, QString(), 5);
-        yv += 3.5;
-    }
+    el.rateioB[i] = &rotulo(gf, xv, yv, 70, QString(), 5);
+    el.rateioB[i]->WordWrap = true;
+    el.rateioB[i]->Height = 7;
+    yv += 7.5;
     gf.Height = std::max(y, yv) + 1;
 
     Band& feto = tabelaFeto(gf, &Q_PesagemFeto);

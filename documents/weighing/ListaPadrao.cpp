@@ -81,7 +81,9 @@ class Lista {
         return email() ? padraoMeias.left(padraoMeias.indexOf(u'.')) : padraoMeias;
     }
     // A total statement of the list; the e-mail form runs the same ones, counting whole
-    // carcasses (MEIAS 0).
+    // carcasses (MEIAS 0). PreparaTotalizacaoEmail's Total_Final, Qtde_Cabecas, Media and
+    // Media_Arroba are Q_Totalizacao's "Total Final", "Qtde Cabeças", "Média" and
+    // "Média Arroba", read under those names in both forms.
     const char* total(const char* lista, const char* formaEmail) const {
         return email() ? formaEmail : lista;
     }

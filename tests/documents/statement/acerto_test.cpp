@@ -54,6 +54,12 @@ struct Acerto : ::testing::Test {
                                      QFileInfo(nome).baseName() + ".png");
         return documentos::textoPdf(arq);
     }
+    static Decimal d(const char* v) { return *Decimal::parse(v); }
+    static Decimal soma(std::initializer_list<const char*> parcelas) {
+        Decimal t;
+        for (const char* p : parcelas) t = t + d(p);
+        return t;
+    }
     // VALOR_LIQUIDO of each lot's rows, as the server wrote it.
     QStringList liquidos(db::Query& q) {
         QStringList l;
@@ -72,25 +78,21 @@ struct Acerto : ::testing::Test {
 // The two-lot fixture. Lot 60065: 2,700 kg = 180 @ x 300.00 = 54,000.00 and 1,312.5 kg =
 // 87.5 @ x 295.50 = 25,856.25, together 79,856.25; lot 60066: 1,000 kg = 66.6667 @ x 310.00 =
 // 20,666.6667. Settlement 565 holds lot 60066 (Funrural 644.38 at 1.5 %, IRRF 644.38, CSLL
-// 429.58 of its invoice); settlement 9901 holds lot 60065 (Funrural 1,200.00 at 1.5 %,
-// expenses 150.00). The recorded advances are 1,234.56 (565) and 0 (9901); the typed one
-// 5,000.00.
+// 429.58 of its invoice, and a Fundepec of 32.00 on it: 16 heads x 100.00 x 2 %); settlement
+// 9901 holds lot 60065 (Funrural 1,200.00 at 1.5 %, expenses 150.00). The recorded advances
+// are 1,234.56 (565) and 0 (9901); the typed one 5,000.00.
 namespace {
 
 struct Totais : Acerto {
     Totais() {
         b.sql(R"(
-UPDATE korva_pec.acerto SET valor_adiantamento = 1234.56 WHERE id_acerto = 565;
+UPDATE korva_pec.acerto SET valor_adiantamento = 1234.56, aliquota_fundepec = 2 WHERE id_acerto = 565;
+INSERT INTO korva_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,
+       quantidade, valor_unit_pauta_fundepec) VALUES (9901, 9065, 1, 16, 100);
 INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, situacao_acerto, cancelado,
        aliquota_funrural, valor_funrural, valor_despesas, valor_adiantamento)
 VALUES (9901, 15265, 1, 'E', 0, 1.5, 1200.00, 150.00, 0);
 INSERT INTO korva_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (9901, 60065);)");
-    }
-    static Decimal d(const char* v) { return *Decimal::parse(v); }
-    static Decimal soma(std::initializer_list<const char*> parcelas) {
-        Decimal t;
-        for (const char* p : parcelas) t = t + d(p);
-        return t;
     }
 };
 
@@ -104,25 +106,26 @@ struct CasoTotal {
 }  // namespace
 
 // Layout B: each lot's page deducts its own Funrural (1.5 % of its lines: 1,197.84 and 310.00)
-// and its share of the advance, in proportion to its value (79,856.25 / 100,522.9167 of it,
-// rounded to the cent; lot 60066, printed last, takes the rest); a single receipt deducts the
-// whole advance once from the order's total and both Funrurals.
+// and its share of the advance and of the order's Fundepec, in proportion to its value
+// (79,856.25 / 100,522.9167 of each, rounded to the cent; lot 60066, printed last, takes the
+// rest); a single receipt deducts the whole advance and Fundepec once from the order's total
+// and both Funrurals.
 TEST_F(Totais, LayoutBDeductsTheAdvanceOnceAndEachLotItsOwn) {
     layout("B");
     lotes({60065, 60066});
     const CasoTotal casos[] = {
-        {"typed, per lot", false, true, soma({"79856.25", "-1197.84", "-3972.04"}),
-         soma({"20666.6667", "-310.00", "-1027.96"}), d("3972.04"), d("1027.96")},
-        {"recorded, per lot", false, false, soma({"79856.25", "-1197.84", "-980.74"}),
-         soma({"20666.6667", "-310.00", "-253.82"}), d("980.74"), d("253.82")},
+        {"typed, per lot", false, true, soma({"79856.25", "-1197.84", "-3972.04", "-25.42"}),
+         soma({"20666.6667", "-310.00", "-1027.96", "-6.58"}), d("3972.04"), d("1027.96")},
+        {"recorded, per lot", false, false, soma({"79856.25", "-1197.84", "-980.74", "-25.42"}),
+         soma({"20666.6667", "-310.00", "-253.82", "-6.58"}), d("980.74"), d("253.82")},
         {"typed, single receipt", true, true,
-         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-5000.00"}),
-         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-5000.00"}), d("5000.00"),
-         d("5000.00")},
+         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-5000.00", "-32.00"}),
+         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-5000.00", "-32.00"}),
+         d("5000.00"), d("5000.00")},
         {"recorded, single receipt", true, false,
-         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-1234.56"}),
-         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-1234.56"}), d("1234.56"),
-         d("1234.56")},
+         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-1234.56", "-32.00"}),
+         soma({"79856.25", "20666.6667", "-1197.84", "-310.00", "-1234.56", "-32.00"}),
+         d("1234.56"), d("1234.56")},
     };
     RelatoriosAcerto r;
     for (const CasoTotal& c : casos) {
@@ -132,11 +135,16 @@ TEST_F(Totais, LayoutBDeductsTheAdvanceOnceAndEachLotItsOwn) {
         ASSERT_EQ(r.AbreRelatorio(e), acerto::Modelo::B);
         db::Query& q = r.Q_RelatorioB;
         std::map<qint64, std::pair<Decimal, Decimal>> porLote;
-        for (q.First(); !q.Eof(); q.Next())
-            porLote[q.FieldByName("ID_LOTE_ABATE").AsInteger()] = {
-                Decimal::fromFieldOr0(q.FieldByName("VALOR_LIQUIDO")),
-                Decimal::fromFieldOr0(q.FieldByName("ADIANTAMENTO"))};
+        std::map<qint64, Decimal> fundepec;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const qint64 lote = q.FieldByName("ID_LOTE_ABATE").AsInteger();
+            porLote[lote] = {Decimal::fromFieldOr0(q.FieldByName("VALOR_LIQUIDO")),
+                             Decimal::fromFieldOr0(q.FieldByName("ADIANTAMENTO"))};
+            fundepec[lote] = Decimal::fromFieldOr0(q.FieldByName("VALOR_FUNDEPEC_TMP"));
+        }
         ASSERT_EQ(porLote.size(), 2u);
+        EXPECT_EQ(fundepec[60065], d(c.reciboUnico ? "32.00" : "25.42"));
+        EXPECT_EQ(fundepec[60066], d(c.reciboUnico ? "32.00" : "6.58"));
         EXPECT_EQ(porLote[60065].first, c.esperado60065);
         EXPECT_EQ(porLote[60066].first, c.esperado60066);
         EXPECT_EQ(porLote[60065].second, c.adiantamento60065);
@@ -173,24 +181,48 @@ VALUES (60066, 'M', 12, 55, 24, 1, 1, 300, 300.000, 310.0000, 0))");
     // 60066: 16.67 @ and 310.0000), its share of the advance and the line that says so.
     ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::B);
     const QString texto = pdf(r.ppRelatorioB(), "acerto_b.pdf");
-    for (const char* t :
-         {"74.686,37", "19.328,71", "1.197,84", "310,00", "3.972,04", "1.027,96", "54.000,00",
-          "25.856,25", "20.666,67", "17,83", "298,5280", "16,67", "310,0000",
-          "Adiantamento (rateio)", "Adiantamento da ordem de 5.000,00 rateado",
-          "Lote / Sequencia:", "TOLVAREN Software"})
+    for (const char* t : {"74.660,95",
+                          "19.322,13",
+                          "1.197,84",
+                          "310,00",
+                          "3.972,04",
+                          "1.027,96",
+                          "25,42",
+                          "6,58",
+                          "54.000,00",
+                          "25.856,25",
+                          "20.666,67",
+                          "17,83",
+                          "298,5280",
+                          "16,67",
+                          "310,0000",
+                          "Adiantamento (rateio)",
+                          "Adiantamento da ordem de 5.000,00 rateado",
+                          "FundePec da ordem de 32,00 rateado",
+                          "Lote / Sequencia:",
+                          "TOLVAREN Software"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
     for (const char* t : {"17,59", "300,8167"})
         EXPECT_FALSE(texto.contains(QString::fromUtf8(t))) << "the order's average " << t;
     ASSERT_EQ(r.AbreRelatorio(entrada(true)), acerto::Modelo::B);
     const QString recibo = pdf(r.ppRelatorioB(), "b1.pdf");
-    EXPECT_TRUE(recibo.contains("94.015,08"));
+    EXPECT_TRUE(recibo.contains("93.983,08"));
     EXPECT_TRUE(recibo.contains("17,59"));
     EXPECT_FALSE(recibo.contains("rateio"));
+
+    // Two lots of one sequence share a page: it deducts both Funrurals, the whole advance and
+    // the whole Fundepec once, and says nothing of a spread.
+    b.sql("UPDATE korva_pec.lote_abate SET sequencia = 1 WHERE id_lote_abate IN (60065, 60066)");
+    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::B);
+    EXPECT_EQ(liquidos(r.Q_RelatorioB), (QStringList{"60065=93983.08", "60066=93983.08"}))
+        << "100,522.9167 - 1,197.84 - 310.00 - 5,000.00 - 32.00";
+    EXPECT_FALSE(pdf(r.ppRelatorioB(), "b2.pdf").contains("rateio"));
 }
 
 // Layout A lists both lots in one statement and deducts what each lot owes: both Funrurals
 // (1,200.00 + 644.38), the expenses of 60065 (150.00), the IRRF and CSLL of 60066's invoice,
-// and the advance once. The single-receipt flag does not touch layout A.
+// and the advance and the order's Fundepec once. The single-receipt flag does not touch
+// layout A.
 TEST_F(Totais, LayoutADeductsEveryLotListed) {
     layout("A");
     lotes({60065, 60066});
@@ -199,13 +231,17 @@ TEST_F(Totais, LayoutADeductsEveryLotListed) {
         Decimal esperado;
     } const casos[] = {
         {false, true,
-         soma({"100522.9167", "-150.00", "-5000.00", "-1200.00", "-644.38", "-644.38", "-429.58"})},
+         soma({"100522.9167", "-150.00", "-5000.00", "-1200.00", "-644.38", "-644.38", "-429.58",
+               "-32.00"})},
         {true, true,
-         soma({"100522.9167", "-150.00", "-5000.00", "-1200.00", "-644.38", "-644.38", "-429.58"})},
+         soma({"100522.9167", "-150.00", "-5000.00", "-1200.00", "-644.38", "-644.38", "-429.58",
+               "-32.00"})},
         {false, false,
-         soma({"100522.9167", "-150.00", "-1234.56", "-1200.00", "-644.38", "-644.38", "-429.58"})},
+         soma({"100522.9167", "-150.00", "-1234.56", "-1200.00", "-644.38", "-644.38", "-429.58",
+               "-32.00"})},
         {true, false,
-         soma({"100522.9167", "-150.00", "-1234.56", "-1200.00", "-644.38", "-644.38", "-429.58"})},
+         soma({"100522.9167", "-150.00", "-1234.56", "-1200.00", "-644.38", "-644.38", "-429.58",
+               "-32.00"})},
     };
     RelatoriosAcerto r;
     for (const Caso& c : casos) {
@@ -226,11 +262,12 @@ TEST_F(Totais, LayoutADeductsEveryLotListed) {
             EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("DESPESAS")), d("150.00"));
             EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_IRRF")), d("644.38"));
             EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_CSLL")), d("429.58"));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_FUNDEPEC")), d("32.00"));
         }
     }
     ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::A);
     const QString texto = pdf(r.ppRelatorioA(), "acerto_a.pdf");
-    for (const char* t : {"92.454,58", "100.522,9167", "1.844,38", "644,38", "429,58", "150,00",
+    for (const char* t : {"92.422,58", "100.522,9167", "1.844,38", "644,38", "429,58", "150,00",
                           "5.000,00", "Acerto", "Totais"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
     // The demo companies are Brazilian (country 55): no currency line; another country shows
@@ -238,6 +275,22 @@ TEST_F(Totais, LayoutADeductsEveryLotListed) {
     EXPECT_FALSE(texto.contains("Moneda:"));
     b.sql("update korva.config_korva set codigo_pais_empresa = 595");
     EXPECT_TRUE(pdf(r.ppRelatorioA(), "a_moeda.pdf").contains("Moneda:"));
+
+    // The bonus programme: 2 % for fidelity on each line's value less its share of its lot's
+    // Funrural (60065's 1,200.00 over its lines of 54,000.00 and 25,856.25; 60066's 644.38),
+    // each line rounded: 1,063.77 + 509.35 + 400.45, as 2 % of 100,522.9167 - 1,844.38.
+    b.sql(
+        "UPDATE korva_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE "
+        "id_ordem_compra_gado = 15265;"
+        "INSERT INTO korva_pec.bonus_pecuarista (id_bonus_pecuarista, id_entidade, "
+        "bonus_fidelidade) VALUES (9901, 103, 2);"
+        "INSERT INTO korva_pec.bonus_pecuarista_lote (id_bonus_pecuarista, id_lote_abate) "
+        "VALUES (9901, 60065), (9901, 60066)");
+    ASSERT_EQ(r.AbreRelatorio(entrada(false)), acerto::Modelo::A);
+    const Decimal bonus = soma({"1063.77", "509.35", "400.45"});
+    EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioA.FieldByName("VALOR_BONUS_FIDELIDADE")), bonus);
+    EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioA.FieldByName("VALOR_TOTAL_GERAL")),
+              (casos[0].esperado + bonus).redonda(2));
 }
 
 // Layout A's due dates: the lots' dates (12/01/2027 of the order's payment forms for lot
@@ -268,8 +321,10 @@ TEST_F(Acerto, LayoutCTakesEveryLotAndTheContractReportItsValues) {
     EXPECT_TRUE(c.contains("94.015,08"));
     EXPECT_TRUE(c.contains(QString::fromUtf8("Complemento / Devolução:")));
 
-    // A supply-contract order: base 300.00, no bonus, no increase, no discount: 180 + 87.5 +
-    // 66.6667 @ x 300.00 = 100,250.00, less the last lot's Funrural 310.00 and the advance.
+    // A supply-contract order: base 300.00, no bonus, no increase, no discount: lot 60065's
+    // page 180 + 87.5 @ x 300.00 = 80,250.00, less its Funrural 1,197.84 and its share of the
+    // advance (5,000.00 x 80,250 / 100,250 = 4,002.49); lot 60066's 66.6667 @ x 300.00 =
+    // 20,000.00, less 310.00 and the rest of the advance, 997.51.
     b.sql(
         "update korva_pec.ordem_compra_gado set id_contrato_mp = 1, valor_base_macho = 300 "
         "where id_ordem_compra_gado = 15265");
@@ -278,11 +333,12 @@ TEST_F(Acerto, LayoutCTakesEveryLotAndTheContractReportItsValues) {
     EntradaAcerto e = entrada(false);
     e.possuiContrato = true;
     ASSERT_EQ(r.AbreRelatorio(e), acerto::Modelo::Contrato);
-    r.Q_RelatorioContrato.Last();
-    EXPECT_EQ(Decimal::fromFieldOr0(r.Q_RelatorioContrato.FieldByName("VALOR_LIQUIDO")).toQString(),
-              "94940.0000");
+    EXPECT_EQ(liquidos(r.Q_RelatorioContrato),
+              (QStringList{"60065=" + soma({"80250.00", "-1197.84", "-4002.49"}).toQString(),
+                           "60066=" + soma({"20000.00", "-310.00", "-997.51"}).toQString()}));
     const QString k = pdf(r.ppRelatorioContrato(), "acerto_contrato.pdf");
-    for (const char* t : {"94.940,00", "Valor Acerto", "54.000,00", "26.250,00", "20.000,00"})
+    for (const char* t : {"75.049,67", "18.692,49", "Adiantamento (rateio)", "Valor Acerto",
+                          "54.000,00", "26.250,00", "20.000,00"})
         EXPECT_TRUE(k.contains(QString::fromUtf8(t))) << t;
 }
 
