@@ -27,8 +27,13 @@ QString campo(const char* id, const QString& v) {
 // The merchant-account template holds the GUI (18 characters) and the key or URL field.
 constexpr int kRoomConta = 99 - 18 - 4;
 
+// Plain printable ASCII: the accents go, and the line breaks the accent removal keeps become
+// blanks, since a reader shows a field's text as it is.
 QString limpo(const QString& s, int max) {
-    return texto::TiraAcentos(s.trimmed()).left(max).trimmed();
+    QString t = texto::TiraAcentos(s.trimmed());
+    for (QChar& c : t)
+        if (c.unicode() < 0x20) c = u' ';
+    return t.left(max).trimmed();
 }
 
 QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& conta, double valor,
@@ -50,7 +55,12 @@ QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& c
     const QString tx = txId.trimmed().isEmpty() ? QStringLiteral("***") : txId.trimmed();
     s += campo("62", campo("05", tx));
     s += QStringLiteral("6304");
-    return s + CRC16BRCode(s.toLatin1());
+    s += CRC16BRCode(s.toLatin1());
+    // A code that a reader would scan but not parse (a key or address outside printable ASCII,
+    // say) is refused here rather than printed.
+    if (const QString p = ProblemaBRCode(s); !p.isEmpty())
+        throw EPixException(QCoreApplication::translate("BRCode", "BR Code não gerado: %1").arg(p));
+    return s;
 }
 
 }  // namespace

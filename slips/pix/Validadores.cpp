@@ -142,8 +142,12 @@ QString ProblemaBRCode(const QString& codigo) {
     return {};
 }
 
+bool TxIdCobrancaValido(const QString& txId) {
+    return txId.size() >= 26 && txId.size() <= 35 && alfanumerico(txId);
+}
+
 void VerificarTxIdCobranca(const QString& txId) {
-    if (txId.size() < 26 || txId.size() > 35 || !alfanumerico(txId))
+    if (!TxIdCobrancaValido(txId))
         throw EPixException(
             QCoreApplication::translate("Validadores",
                                         "txid inválido para uma cobrança (%1): são de 26 a 35 "

@@ -26,6 +26,7 @@ namespace korva::slips::pix {
 QString ProblemaBRCode(const QString& codigo);
 
 // The txid of a charge: 26 to 35 letters and digits. Refuses any other naming it.
+bool TxIdCobrancaValido(const QString& txId);
 void VerificarTxIdCobranca(const QString& txId);
 // An amount a charge or a code carries: positive and at most 13 characters ("1500.50").
 void VerificarValorPix(double valor, const QString& campo);
