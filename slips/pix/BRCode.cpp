@@ -90,11 +90,9 @@ QString GerarBRCodeEstatico(const BRCodeRecebedor& r, const QString& chave, doub
     QString conta = campo("00", kGui) + campo("01", k);
     const QString info = espaco > 0 ? limpo(infoAdicional, std::min(72, espaco)) : QString();
     if (!info.isEmpty()) conta += campo("02", info);
+    // Without a txid the field holds "***"; a txid is up to 25 ASCII letters and digits.
     const QString tx = txId.trimmed();
-    if (tx.size() > 25 || !std::all_of(tx.begin(), tx.end(), [](QChar c) {
-            return c.isDigit() || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z') ||
-                   (c.toLatin1() >= 'a' && c.toLatin1() <= 'z') || c == u'*';
-        }))
+    if (tx != QLatin1String("***") && (tx.size() > 25 || !SoLetrasEDigitos(tx)))
         throw EPixException(
             QCoreApplication::translate("BRCode",
                                         "txid inválido para um BR Code estático (%1): no "

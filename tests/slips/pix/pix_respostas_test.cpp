@@ -294,8 +294,12 @@ TEST(BRCodeEspaco, TheTemplateIsNeverCutBlindly) {
         GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, QString(25, u'A')));
     EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, QString(26, u'A')),
                  EPixException);
-    EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, "LOTE-12"),
-                 EPixException);
+    EXPECT_NO_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, "***"));
+    for (const QString& tx : {QStringLiteral("LOTE-12"), QStringLiteral("A*B"),
+                              QStringLiteral("LOTE\u0661\u0662")})  // Arabic-Indic digits
+        EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, tx),
+                     EPixException)
+            << tx.toStdString();
     EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), -5, {}, {}), EPixException);
     EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 12345678901.5, {}, {}),
                  EPixException);
