@@ -24,6 +24,10 @@ QString dinheiro(const Money& v) {
 QString reais(const Money& v) {
     return QStringLiteral("R$ ") + dinheiro(v);
 }
+// Whether an amount shows: tested on the cents it prints as, so 0,004 prints no "0,00".
+bool impresso(const Money& v) {
+    return !ValorEmCentavos(v).isZero();
+}
 
 // The banks with a logo picture in the general form's sections.
 const QStringList kComLogo = {QStringLiteral("748"), QStringLiteral("341"), QStringLiteral("653"),
@@ -89,17 +93,17 @@ QStringList listaInstrucoes(const TBolTitulo& t, const Trabalho& w, FormBoleto f
     if (t.GeraObsevacaoPadraoVariaveis == 1) {
         if (t.DataProtesto.isValid())
             r << QStringLiteral("Protestar em ") + dataTxt(t.DataProtesto);
-        if (!t.ValorAbatimento.isZero())
+        if (impresso(t.ValorAbatimento))
             r << QStringLiteral("Conceder abatimento de ") + reais(t.ValorAbatimento) +
                      QStringLiteral(" para pagamento até ") +
                      dataTxt(t.DataAbatimento.isValid() ? t.DataAbatimento : t.DataVencimento);
-        if (!t.ValorDesconto.isZero()) {
+        if (impresso(t.ValorDesconto)) {
             QString l = QStringLiteral("Conceder desconto de ") + reais(t.ValorDesconto);
             if (t.DataDesconto.isValid())
                 l += QStringLiteral(" para pagamento até ") + dataTxt(t.DataDesconto);
             r << l;
         }
-        if (!t.ValorMoraJuros.isZero()) {
+        if (impresso(t.ValorMoraJuros)) {
             QString l = QStringLiteral("Cobrar juros de ") + reais(t.ValorMoraJuros) +
                         QStringLiteral(" por dia de atraso");
             if (t.DataMoraJuros.isValid())
@@ -426,7 +430,9 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
             ? QStringLiteral("RCR")
             : w.carteira;
     const Money zero;
-    auto seMaior = [&](const Money& v) { return v > zero ? dinheiro(v) : QString(); };
+    auto seMaior = [&](const Money& v) {
+        return ValorEmCentavos(v) > zero ? dinheiro(v) : QString();
+    };
     s.texto[QStringLiteral("txtValorDescontoAbatimento")] = seMaior(t.DescontoAbatimento);
     s.texto[QStringLiteral("txtValorCobrado")] = seMaior(t.ValorCobrado);
     s.texto[QStringLiteral("txtValorMoraMultaB")] = seMaior(t.ValorOutrosCreditos);

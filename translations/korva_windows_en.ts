@@ -10019,6 +10019,10 @@ Please Check!</translation>
             <source>URL da Location longa demais para o BR Code (%1 caracteres): no máximo %2</source>
             <translation>Location URL too long for the BR Code (%1 characters): at most %2</translation>
         </message>
+        <message>
+            <source>BR Code não gerado: %1</source>
+            <translation>BR Code not made: %1</translation>
+        </message>
     </context>
     <context>
         <name>JsonPix</name>
@@ -10134,6 +10138,10 @@ Please Check!</translation>
             <translation>The PSP&apos;s answer at %1 is for another charge: txid &quot;%2&quot; instead of &quot;%3&quot;.</translation>
         </message>
         <message>
+            <source>Resposta do PSP em %1 lista um pagamento de outra cobrança: txid &quot;%2&quot; em vez de &quot;%3&quot;.</source>
+            <translation>The PSP&apos;s answer at %1 lists a payment of another charge: txid &quot;%2&quot; instead of &quot;%3&quot;.</translation>
+        </message>
+        <message>
             <source>Resposta do PSP inválida em %1: pixCopiaECola recusado (%2).</source>
             <translation>Invalid PSP answer at %1: pixCopiaECola refused (%2).</translation>
         </message>
@@ -10166,6 +10174,10 @@ Please Check!</translation>
         <message>
             <source>Resposta do PSP em %1 é de outra Location: id %2 em vez de %3.</source>
             <translation>The PSP&apos;s answer at %1 is for another Location: id %2 instead of %3.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: txid &quot;%2&quot; da Location não é o de uma cobrança.</source>
+            <translation>Invalid PSP answer at %1: the Location&apos;s txid &quot;%2&quot; is not that of a charge.</translation>
         </message>
     </context>
     <context>

@@ -10019,6 +10019,10 @@ Favor Verificar!</translation>
             <source>URL da Location longa demais para o BR Code (%1 caracteres): no máximo %2</source>
             <translation>URL de la Location demasiado larga para el BR Code (%1 caracteres): como máximo %2</translation>
         </message>
+        <message>
+            <source>BR Code não gerado: %1</source>
+            <translation>BR Code no generado: %1</translation>
+        </message>
     </context>
     <context>
         <name>JsonPix</name>
@@ -10134,6 +10138,10 @@ Favor Verificar!</translation>
             <translation>La respuesta del PSP en %1 es de otro cobro: txid &quot;%2&quot; en lugar de &quot;%3&quot;.</translation>
         </message>
         <message>
+            <source>Resposta do PSP em %1 lista um pagamento de outra cobrança: txid &quot;%2&quot; em vez de &quot;%3&quot;.</source>
+            <translation>La respuesta del PSP en %1 lista un pago de otro cobro: txid &quot;%2&quot; en lugar de &quot;%3&quot;.</translation>
+        </message>
+        <message>
             <source>Resposta do PSP inválida em %1: pixCopiaECola recusado (%2).</source>
             <translation>Respuesta del PSP inválida en %1: pixCopiaECola rechazado (%2).</translation>
         </message>
@@ -10166,6 +10174,10 @@ Favor Verificar!</translation>
         <message>
             <source>Resposta do PSP em %1 é de outra Location: id %2 em vez de %3.</source>
             <translation>La respuesta del PSP en %1 es de otra Location: id %2 en lugar de %3.</translation>
+        </message>
+        <message>
+            <source>Resposta do PSP inválida em %1: txid &quot;%2&quot; da Location não é o de uma cobrança.</source>
+            <translation>Respuesta del PSP inválida en %1: el txid &quot;%2&quot; de la Location no es el de un cobro.</translation>
         </message>
     </context>
     <context>

@@ -36,12 +36,13 @@ struct Dados341 {
                                             "livre dessa carteira tem outro leiaute")
                     .arg(carteira));
     }
-    // The portfolios whose DAC takes only carteira and nosso número, as the bank's manual
-    // lists them; every other one (112 among them) takes agência and conta too.
+    // The portfolios whose DAC takes only carteira and nosso número: the five the bank's
+    // manual names and its escritural ones, of which 112 (escritural eletrônica) is the one
+    // built here; every other portfolio takes agência and conta too.
     bool semConta() const {
-        static const QStringList c = {QStringLiteral("126"), QStringLiteral("131"),
-                                      QStringLiteral("146"), QStringLiteral("150"),
-                                      QStringLiteral("168")};
+        static const QStringList c = {QStringLiteral("112"), QStringLiteral("126"),
+                                      QStringLiteral("131"), QStringLiteral("146"),
+                                      QStringLiteral("150"), QStringLiteral("168")};
         return c.contains(carteira);
     }
     QString dacNosso() const {

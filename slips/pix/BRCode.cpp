@@ -27,8 +27,13 @@ QString campo(const char* id, const QString& v) {
 // The merchant-account template holds the GUI (18 characters) and the key or URL field.
 constexpr int kRoomConta = 99 - 18 - 4;
 
+// Plain printable ASCII: the accents go, and the line breaks the accent removal keeps become
+// blanks, since a reader shows a field's text as it is.
 QString limpo(const QString& s, int max) {
-    return texto::TiraAcentos(s.trimmed()).left(max).trimmed();
+    QString t = texto::TiraAcentos(s.trimmed());
+    for (QChar& c : t)
+        if (c.unicode() < 0x20) c = u' ';
+    return t.left(max).trimmed();
 }
 
 QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& conta, double valor,
@@ -50,7 +55,12 @@ QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& c
     const QString tx = txId.trimmed().isEmpty() ? QStringLiteral("***") : txId.trimmed();
     s += campo("62", campo("05", tx));
     s += QStringLiteral("6304");
-    return s + CRC16BRCode(s.toLatin1());
+    s += CRC16BRCode(s.toLatin1());
+    // A code that a reader would scan but not parse (a key or address outside printable ASCII,
+    // say) is refused here rather than printed.
+    if (const QString p = ProblemaBRCode(s); !p.isEmpty())
+        throw EPixException(QCoreApplication::translate("BRCode", "BR Code não gerado: %1").arg(p));
+    return s;
 }
 
 }  // namespace
@@ -80,11 +90,9 @@ QString GerarBRCodeEstatico(const BRCodeRecebedor& r, const QString& chave, doub
     QString conta = campo("00", kGui) + campo("01", k);
     const QString info = espaco > 0 ? limpo(infoAdicional, std::min(72, espaco)) : QString();
     if (!info.isEmpty()) conta += campo("02", info);
+    // Without a txid the field holds "***"; a txid is up to 25 ASCII letters and digits.
     const QString tx = txId.trimmed();
-    if (tx.size() > 25 || !std::all_of(tx.begin(), tx.end(), [](QChar c) {
-            return c.isDigit() || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z') ||
-                   (c.toLatin1() >= 'a' && c.toLatin1() <= 'z') || c == u'*';
-        }))
+    if (tx != QLatin1String("***") && (tx.size() > 25 || !SoLetrasEDigitos(tx)))
         throw EPixException(
             QCoreApplication::translate("BRCode",
                                         "txid inválido para um BR Code estático (%1): no "

@@ -227,13 +227,15 @@ void TPixCDPSPItau::Autenticar() {
     } catch (const EPixException& e) {
         DispararExcecao(EPixHttpException(e.message()));
     }
-    const QString token = json::Texto(j, "access_token", QStringLiteral("/token")).trimmed();
+    const QString recebido = json::Texto(j, "access_token", QStringLiteral("/token"));
+    const QString token = recebido.trimmed();
     const qint64 expira = json::Inteiro(j, "expires_in", QStringLiteral("/token"));
     const QString refresh = json::Texto(j, "refresh_token", QStringLiteral("/token"));
     net::wipe(resposta);
     if (token.isEmpty()) DispararExcecao(EPixHttpException(QStringLiteral("Erro de Autenticação")));
-    // The token goes into every request's header: a control character would add a header.
-    if (!TokenAceitavel(token) || !TokenAceitavel(refresh))
+    // The token goes into every request's header: a control character would add a header, so
+    // one anywhere (a trailing line break included) refuses the answer.
+    if (!TokenAceitavel(recebido) || !TokenAceitavel(refresh))
         DispararExcecao(EPixHttpException(QCoreApplication::translate(
             "PSPItau", "Erro de Autenticação: o token do PSP tem caracteres de controle.")));
     if (j.contains("expires_in") && expira <= 0)

@@ -494,7 +494,8 @@ bool TPixCDPSP::TransmitirHttpUmaVez(QString& method, QString& url) {
     try {
         m_http.resposta = net::HttpClient::send(req);
         m_http.resultCode = m_http.resposta.status;
-        m_http.resultString = m_http.resposta.statusLine.section(u' ', 2);
+        // The reason phrase came as bytes: decoded as an answer body is, never shown raw.
+        m_http.resultString = comoTexto(m_http.resposta.statusLine.section(u' ', 2).toLatin1());
         ok = true;
     } catch (const net::HttpFailure& f) {
         m_http.resultCode = 0;
@@ -526,9 +527,13 @@ void TPixCDPSP::TratarRetornoComErro(int resultCode, const QByteArray& resposta,
                                    nullptr, false);
         if (!j.is_discarded()) problema.LerJson(j);
         if (problema.detail.isEmpty()) PreencherProblemaHttp(problema);
-        // The record may be shown or logged: an answer that echoes a secret does not carry it.
-        problema.title = Mascarar(semControles(problema.title));
-        problema.detail = Mascarar(semControles(problema.detail));
+        // The record may be shown or logged: an answer that echoes a secret does not carry it,
+        // and no member carries a control character.
+        for (QString* t :
+             {&problema.type, &problema.title, &problema.detail, &problema.correlationId})
+            *t = Mascarar(semControles(*t));
+        for (TPIXViolacao& v : problema.violacoes)
+            for (QString* t : {&v.razao, &v.propriedade, &v.valor}) *t = Mascarar(semControles(*t));
     } else {
         PreencherProblemaHttp(problema);
     }

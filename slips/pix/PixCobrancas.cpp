@@ -34,6 +34,14 @@ void verificarResposta(const TPIXCobCompleta& c, const QString& txId, const QStr
                                         "Resposta do PSP em %1 é de outra cobrança: txid "
                                         "\"%2\" em vez de \"%3\".")
                 .arg(onde, c.txid.left(40), txId));
+    // A payment the charge lists is its own: another txid would report another charge paid.
+    for (const TPIXPix& p : c.pix)
+        if (!p.txid.isEmpty() && p.txid != txId)
+            throw EPixException(
+                QCoreApplication::translate("PixCobrancas",
+                                            "Resposta do PSP em %1 lista um pagamento de outra "
+                                            "cobrança: txid \"%2\" em vez de \"%3\".")
+                    .arg(onde, p.txid.left(40), txId));
     if (!c.pixCopiaECola.trimmed().isEmpty()) {
         const QString p = ProblemaBRCode(c.pixCopiaECola.trimmed());
         if (!p.isEmpty())

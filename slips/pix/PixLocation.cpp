@@ -2,6 +2,7 @@
 
 #include "slips/pix/JsonPix.h"
 #include "slips/pix/PixCDLoc.h"
+#include "slips/pix/Validadores.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +33,14 @@ void TPIXLocationCompleta::LerJson(const Json& j, const QString& onde) {
                                         "Resposta do PSP inválida em %1: a Location veio sem "
                                         "id ou sem endereço.")
                 .arg(onde));
+    // The txid of the charge that uses the Location goes back to the slip: a text that is no
+    // charge's txid is not kept.
+    if (!txId.isEmpty() && !TxIdCobrancaValido(txId))
+        throw EPixException(
+            QCoreApplication::translate("PixLocation",
+                                        "Resposta do PSP inválida em %1: txid \"%2\" da Location "
+                                        "não é o de uma cobrança.")
+                .arg(onde, txId.left(40)));
 }
 
 TPixEndPointLoc::TPixEndPointLoc(TPixCDPSP* psp) : TPixEndPoint(psp, QStringLiteral("/loc")) {}

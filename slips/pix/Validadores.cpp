@@ -76,12 +76,6 @@ namespace korva::slips::pix {
 
 namespace {
 
-bool alfanumerico(const QString& s) {
-    return std::all_of(s.begin(), s.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-    });
-}
-
 // The fields of a template: id, length and value, to its last character; nullopt when the
 // text does not parse whole.
 std::optional<std::vector<std::pair<QString, QString>>> campos(const QString& s) {
@@ -142,8 +136,18 @@ QString ProblemaBRCode(const QString& codigo) {
     return {};
 }
 
+bool SoLetrasEDigitos(const QString& s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    });
+}
+
+bool TxIdCobrancaValido(const QString& txId) {
+    return txId.size() >= 26 && txId.size() <= 35 && SoLetrasEDigitos(txId);
+}
+
 void VerificarTxIdCobranca(const QString& txId) {
-    if (txId.size() < 26 || txId.size() > 35 || !alfanumerico(txId))
+    if (!TxIdCobrancaValido(txId))
         throw EPixException(
             QCoreApplication::translate("Validadores",
                                         "txid inválido para uma cobrança (%1): são de 26 a 35 "

@@ -25,7 +25,10 @@ namespace korva::slips::pix {
 // the CRC16 at its end is right; otherwise what is wrong.
 QString ProblemaBRCode(const QString& codigo);
 
+// Only the ASCII letters and digits (the empty text too).
+bool SoLetrasEDigitos(const QString& s);
 // The txid of a charge: 26 to 35 letters and digits. Refuses any other naming it.
+bool TxIdCobrancaValido(const QString& txId);
 void VerificarTxIdCobranca(const QString& txId);
 // An amount a charge or a code carries: positive and at most 13 characters ("1500.50").
 void VerificarValorPix(double valor, const QString& campo);

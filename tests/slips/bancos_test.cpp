@@ -238,15 +238,15 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
 }
 
 TEST(LayoutsCompletos, ItauWalletsDacAndWalletsOfAnotherFreeField) {
-    // Agência 0057, conta 12345, nosso número 12345678. Carteira 112 with agência and conta:
-    // modulus-10 sum 76, digit 4 (alone with the nosso número it would be 45, digit 5). The
-    // five exceptions take carteira and nosso número only: 126 sums 45 (5), 146 47 (3), 168 53
-    // (7); 109 takes the standard rule, 80 (0).
+    // Agência 0057, conta 12345, nosso número 12345678. Carteira 112, escritural, takes
+    // carteira and nosso número only, as the five the manual names: modulus-10 sum 45, digit 5
+    // (with agência and conta it would be 76, digit 4); 126 sums 45 (5), 146 47 (3), 168 53
+    // (7). Carteira 109 takes the standard rule with agência and conta, 80 (0), and 175 79 (1).
     struct Caso {
         const char* carteira;
         const char* dac;
-    } casos[] = {{"109", "0"}, {"112", "4"}, {"126", "5"}, {"131", "5"},
-                 {"146", "3"}, {"150", "5"}, {"168", "7"}};
+    } casos[] = {{"109", "0"}, {"175", "1"}, {"112", "5"}, {"126", "5"},
+                 {"131", "5"}, {"146", "3"}, {"150", "5"}, {"168", "7"}};
     for (const Caso& c : casos) {
         TBolTitulo t;
         exemplos::preencher(t, "341");

@@ -28,6 +28,12 @@ class LayoutDeTeste : public TBolBancoLayout {
 
 const SecaoBoleto kTres[] = {SecaoBoleto::Recibo, SecaoBoleto::Ficha, SecaoBoleto::Compensacao};
 
+// A charge's BR Code as a provider hands it: its fields parse and its CRC16 is right.
+const QString kQrCode = QStringLiteral(
+    "00020101021226800014br.gov.bcb.pix2558qrpix.exemplo.com.br/cobv/"
+    "9d36b84fc70b478fb95c12729b90ca255204000053039865802BR5925FRIGORIFICO "
+    "BOA VISTA LTD6006CUIABA62070503***6304CAD5");
+
 }  // namespace
 
 // Each test's stand-in layouts are in place for that test only.
@@ -306,7 +312,7 @@ TEST_F(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
     t.EmissaoQrCode().Gerar = 1;
     b = preencherBoleto(t, FormBoleto::Geral, kHoje);
     EXPECT_TRUE(b.secao(SecaoBoleto::Compensacao).qrCode.isEmpty());  // no charge text yet
-    t.QRCodePix().QrCode = "00020101021226";
+    t.QRCodePix().QrCode = kQrCode;
     t.SacadoAvalista().Nome = "Avalista";
     t.SacadoAvalista().NumeroCPFCGC = "12345678909";  // a person: the CPF mask
     t.Cedente().LinhaDigitavelRecibPagador = "1";
@@ -315,7 +321,7 @@ TEST_F(PreencherBoleto, SectionsQrCodeGuarantorAndTitle) {
     EXPECT_TRUE(b.secao(SecaoBoleto::Entrega).impressa);
     EXPECT_TRUE(b.secao(SecaoBoleto::Entrega).qrCode.isEmpty());
     const Secao& c = b.secao(SecaoBoleto::Compensacao);
-    EXPECT_EQ(c.qrCode, "00020101021226");
+    EXPECT_EQ(c.qrCode, kQrCode);
     EXPECT_EQ(c.larguraInstrucoes, 368);
     EXPECT_EQ(c.fonte.value("txtInstrucoes"), 6);
     EXPECT_EQ(c.valor("txtSacadoAvalistaCPFCGC"), "CPF: 123.456.789-09");
@@ -333,6 +339,9 @@ TEST_F(PreencherBoleto, LogosFromThePictureFolder) {
     logo.save(QDir(dir.path()).filePath("033.png"));
     logo.save(QDir(dir.path()).filePath("104.png"));
     definirPastaLogos(dir.path());
+    struct SemPasta {
+        ~SemPasta() { definirPastaLogos({}); }
+    } semPasta;  // the folder is the test's own, whatever happens in it
     TBolTitulo t;
     titulo(t, "033");
     const Secao s = preencherBoleto(t, FormBoleto::Geral, kHoje).secao(SecaoBoleto::Recibo);
@@ -352,7 +361,6 @@ TEST_F(PreencherBoleto, LogosFromThePictureFolder) {
         EXPECT_EQ(b.secao(q).valor("lblLocalPagamento"), "Local de Pagamento");
     }
     EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("txtLinhaDigitavel4"), b.linhaDigitavel);
-    definirPastaLogos({});
 }
 
 TEST_F(PreencherBoleto, Banestes) {
@@ -435,4 +443,20 @@ TEST_F(PreencherBoleto, AValueOfMoreThanTwoDecimalsIsRoundedOnceTheSameWayEveryw
                         .contains(QStringLiteral("Conceder desconto de R$ ") + c.impresso));
         EXPECT_EQ(t.CodigoBarra()->Codigo.mid(9, 10), c.noCodigo) << c.impresso;
     }
+    // An amount that rounds to no cent prints no "0,00": neither its box nor its instruction.
+    TBolTitulo t;
+    titulo(t, "341");
+    t.GeraObsevacaoPadraoVariaveis = 1;
+    t.ValorDesconto = t.ValorAbatimento = t.ValorMoraJuros = Money::fromUnits(49, 4);
+    t.DescontoAbatimento = t.ValorCobrado = t.ValorOutrosCreditos = Money::fromUnits(49, 4);
+    const Secao s = preencherBoleto(t, FormBoleto::Geral, kHoje).secao(SecaoBoleto::Recibo);
+    EXPECT_EQ(s.instrucoes, t.Instrucoes());
+    for (const char* caixa :
+         {"txtValorDescontoAbatimento", "txtValorCobrado", "txtValorMoraMultaB"})
+        EXPECT_EQ(s.valor(caixa), "") << caixa;
+    // Half a cent is a cent, in the box and in the line alike.
+    t.ValorDesconto = t.DescontoAbatimento = Money::fromUnits(50, 4);
+    const Secao m = preencherBoleto(t, FormBoleto::Geral, kHoje).secao(SecaoBoleto::Recibo);
+    EXPECT_EQ(m.instrucoes.join("|"), "Conceder desconto de R$ 0,01");
+    EXPECT_EQ(m.valor("txtValorDescontoAbatimento"), "0,01");
 }

@@ -7,6 +7,7 @@
 #include "slips/BolDesenho.h"
 #include "slips/BolFuncoes.h"
 #include "slips/BolSaida.h"
+#include "slips/pix/Validadores.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,9 +81,10 @@ TEST(BoletoPdf, PixQrCodeReadsBackBesideTheBarCode) {
     exemplos::preencher(t, "341");
     t.EmissaoQrCode().Gerar = 1;
     t.QRCodePix().QrCode = QStringLiteral(
-        "00020101021226830014br.gov.bcb.pix2561qrpix.exemplo.com.br/cobv/"
+        "00020101021226800014br.gov.bcb.pix2558qrpix.exemplo.com.br/cobv/"
         "9d36b84fc70b478fb95c12729b90ca255204000053039865802BR5925FRIGORIFICO "
-        "BOA VISTA LTDA6007CUIABA62070503***6304ABCD");
+        "BOA VISTA LTD6006CUIABA62070503***6304CAD5");
+    ASSERT_EQ(korva::slips::pix::ProblemaBRCode(t.QRCodePix().QrCode), "");  // a payable code
     QStringList instrucoes;
     const QString pdf = t.GerarPDF("", "A", instrucoes);
     QTemporaryDir dir;

@@ -105,6 +105,40 @@ TEST_F(Respostas, HostileAnswersAreRefused) {
          },
          [](Respostas& f) { CriarCobrancaImediataPix(f.configuracao(), f.cobranca()); },
          "Resposta do PSP inválida em /cob: pixCopiaECola recusado (sem a conta PIX"},
+        {"consulta que lista o pagamento de outra cobrança",
+         [](Respostas& f) {
+             f.peer.script(std::string(kProd) + "/cob/" + kTx,
+                           Answer{200, R"({"txid":")" + std::string(kTx) +
+                                           R"(","status":"CONCLUIDA","pix":[{"endToEndId":"E9",)"
+                                           R"("txid":"OUTRO9990000000000000000000001",)"
+                                           R"("valor":"1500.50"}]})"});
+         },
+         [](Respostas& f) {
+             TCobranca c = f.cobranca();
+             c.QR_TXID = QString::fromLatin1(kTx);
+             TDadosPagamento pg;
+             ConsultarCobrancaImediataPix(f.configuracao(), c, pg, nullptr);
+         },
+         "Resposta do PSP em /cob lista um pagamento de outra cobrança: txid \"OUTRO999"},
+        {"Location com txid que não é de cobrança",
+         [](Respostas& f) {
+             f.peer.script(std::string(kProd) + "/loc/91",
+                           Answer{200, locAnswer(91, "TX1/../cobv")});
+         },
+         [](Respostas& f) {
+             TCobranca c = f.cobranca();
+             c.QR_IDLOCATION = QStringLiteral("91");
+             ConsultarLocationPix(f.configuracao(), c);
+         },
+         "Resposta do PSP inválida em /loc: txid \"TX1/../cobv\" da Location"},
+        {"Location com endereço fora do ASCII",
+         [](Respostas& f) {
+             f.peer.script(
+                 std::string(kProd) + "/loc",
+                 Answer{201, R"({"id":93,"location":"pix.exemplo.test/qr/v2/\u00e793"})"});
+         },
+         [](Respostas& f) { CriarLocationPix(f.configuracao(), f.cobranca()); },
+         "BR Code não gerado: caractere fora do ASCII imprimível"},
         {"Location de outro id",
          [](Respostas& f) {
              f.peer.script(std::string(kProd) + "/loc/91", Answer{200, locAnswer(92)});
@@ -122,6 +156,20 @@ TEST_F(Respostas, HostileAnswersAreRefused) {
              f.peer.script(
                  "/as/token.oauth2",
                  Answer{200, R"({"access_token":"tok\r\nX-Injetado: 1","expires_in":300})"});
+         },
+         [](Respostas& f) { CriarCobrancaImediataPix(f.configuracao(), f.cobranca()); },
+         "Erro de Autenticação: o token do PSP tem caracteres de controle"},
+        {"token que termina em CR LF",
+         [](Respostas& f) {
+             f.peer.script("/as/token.oauth2",
+                           Answer{200, R"({"access_token":"tok\r\n","expires_in":300})"});
+         },
+         [](Respostas& f) { CriarCobrancaImediataPix(f.configuracao(), f.cobranca()); },
+         "Erro de Autenticação: o token do PSP tem caracteres de controle"},
+        {"token com ESC",
+         [](Respostas& f) {
+             f.peer.script("/as/token.oauth2",
+                           Answer{200, R"({"access_token":"tok\u001b[0m","expires_in":300})"});
          },
          [](Respostas& f) { CriarCobrancaImediataPix(f.configuracao(), f.cobranca()); },
          "Erro de Autenticação: o token do PSP tem caracteres de controle"},
@@ -201,10 +249,18 @@ TEST_F(Respostas, AnErrorDetailCarriesNoUndecodedBytes) {
         EXPECT_FALSE(ch.unicode() >= 0x7F && ch.unicode() < 0xA0) << problema.detail;
     }
     // A JSON problem whose detail holds control characters keeps them out too.
-    peer.setDefault(Answer{400, R"({"title":"Inv\u0000alido","status":400,"detail":"a\u0007b"})"});
+    peer.setDefault(Answer{
+        400, R"({"type":"t\u001bx","title":"Inv\u0000alido","status":400,"detail":"a\u0007b",)"
+             R"("correlationId":"c\u0085d","violacoes":[{"razao":"r\u0001s","propriedade":)"
+             R"("cob.valor","valor":"v\u009bw"}]})"});
     EXPECT_TRUE(CriarCobrancaImediataPix(configuracao(), cobranca(), &problema).IsEmpty());
+    EXPECT_EQ(problema.type, QStringLiteral("t x"));
     EXPECT_EQ(problema.title, QStringLiteral("Inv alido"));
     EXPECT_EQ(problema.detail, QStringLiteral("a b"));
+    EXPECT_EQ(problema.correlationId, QStringLiteral("c d"));
+    ASSERT_EQ(problema.violacoes.size(), 1u);
+    EXPECT_EQ(problema.violacoes[0].razao, QStringLiteral("r s"));
+    EXPECT_EQ(problema.violacoes[0].valor, QStringLiteral("v w"));
 }
 
 TEST(BRCodeEspaco, TheTemplateIsNeverCutBlindly) {
@@ -216,6 +272,15 @@ TEST(BRCodeEspaco, TheTemplateIsNeverCutBlindly) {
     EXPECT_EQ(ProblemaBRCode(estatico), QString()) << estatico;
     EXPECT_TRUE(estatico.contains(QStringLiteral("2699"))) << estatico;
     EXPECT_EQ(ProblemaBRCode(GerarBRCodeEstatico(r, QString(77, u'k'), 10, info, {})), QString());
+    // A receiver's line break is a blank in the code; a key outside printable ASCII is refused.
+    const BRCodeRecebedor quebrado{
+        QStringLiteral("FRIGO\nRIFICO"), QStringLiteral("GOIANIA\r"), {}, 0};
+    const QString comQuebra =
+        GerarBRCodeEstatico(quebrado, QStringLiteral("11144477735"), 10, {}, {});
+    EXPECT_TRUE(comQuebra.contains(QStringLiteral("5912FRIGO RIFICO6007GOIANIA"))) << comQuebra;
+    EXPECT_EQ(ProblemaBRCode(comQuebra), QString());
+    EXPECT_THROW(GerarBRCodeDinamico(r, QStringLiteral("pix.exemplo.test/qr/\u00e7"), {}, 0),
+                 EPixException);
     // A key or URL that cannot fit is refused, never cut.
     EXPECT_THROW(GerarBRCodeEstatico(r, QString(78, u'k'), 10, {}, {}), EPixException);
     EXPECT_THROW(
@@ -229,8 +294,12 @@ TEST(BRCodeEspaco, TheTemplateIsNeverCutBlindly) {
         GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, QString(25, u'A')));
     EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, QString(26, u'A')),
                  EPixException);
-    EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, "LOTE-12"),
-                 EPixException);
+    EXPECT_NO_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, "***"));
+    for (const QString& tx : {QStringLiteral("LOTE-12"), QStringLiteral("A*B"),
+                              QStringLiteral("LOTE\u0661\u0662")})  // Arabic-Indic digits
+        EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 1, {}, tx),
+                     EPixException)
+            << tx.toStdString();
     EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), -5, {}, {}), EPixException);
     EXPECT_THROW(GerarBRCodeEstatico(r, QStringLiteral("11144477735"), 12345678901.5, {}, {}),
                  EPixException);
