@@ -189,6 +189,7 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
     auto contaN = [](TBolTitulo& t) { t.Cedente().ContaBancaria.NumeroConta.clear(); };
     auto carteira = [](TBolTitulo& t) { t.Carteira.clear(); };
     auto cedente = [](TBolTitulo& t) { t.Cedente().CodigoCedente.clear(); };
+    auto digitoConta = [](TBolTitulo& t) { t.Cedente().ContaBancaria.DigitoConta.clear(); };
     struct Caso {
         const char* banco;
         Limpar limpar;
@@ -196,9 +197,12 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
     } casos[] = {
         {"001", [](TBolTitulo& t) { t.Cedente().CodigoConvenio.clear(); }, "Convênio"},
         {"001", carteira, "Carteira"},
+        {"004", agencia, "Agência"},
+        {"004", contaN, "Conta"},
+        {"004", digitoConta, "Dígito da conta"},
+        {"004", carteira, "Carteira"},
         {"021", contaN, "Conta"},
-        {"021", [](TBolTitulo& t) { t.Cedente().ContaBancaria.DigitoConta.clear(); },
-         "Dígito da conta"},
+        {"021", digitoConta, "Dígito da conta"},
         {"033", cedente, "Código do beneficiário"},
         {"033", carteira, "Carteira"},
         {"104", cedente, "Código do beneficiário"},
@@ -208,6 +212,16 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
         {"341", agencia, "Agência"},
         {"341", contaN, "Conta"},
         {"341", carteira, "Carteira"},
+        {"399", agencia, "Agência"},
+        {"399", contaN, "Conta de cobrança"},
+        {"399", carteira, "Carteira"},
+        {"399-CNR", cedente, "Código do beneficiário"},
+        {"399-CNR", carteira, "Carteira"},
+        {"422", agencia, "Agência"},
+        {"422", [](TBolTitulo& t) { t.Cedente().ContaBancaria.DigitoAgencia.clear(); },
+         "Dígito da agência"},
+        {"422", contaN, "Conta"},
+        {"422", digitoConta, "Dígito da conta"},
         {"748", agencia, "Cooperativa"},
         {"748", [](TBolTitulo& t) { t.Cedente().ContaBancaria.PostoAgencia.clear(); }, "Posto"},
         {"748", cedente, "Código do beneficiário"},
@@ -226,15 +240,27 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
         } catch (const ErroBoleto& e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.campo)))
                 << c.banco << ": " << e.message();
-            EXPECT_TRUE(e.message().contains(QStringLiteral("banco ") + c.banco)) << e.message();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("banco ") + QString(c.banco).left(3)))
+                << e.message();
         }
     }
-    // The 4-digit agreement of bank 001 puts agência and conta into the free field too.
-    TBolTitulo t;
-    exemplos::preencher(t, "001");
-    t.Cedente().CodigoConvenio = "1234";
-    t.Cedente().ContaBancaria.CodigoAgencia.clear();
-    EXPECT_THROW(t.CodigoBarra(), ErroBoleto);
+    // The 4- and 6-digit agreements of bank 001 put agência and conta into the free field too.
+    for (const char* convenio : {"1234", "123456"})
+        for (const auto& [limpar, campo] :
+             {std::pair<Limpar, const char*>{agencia, "Agência em branco para o banco 001"},
+              std::pair<Limpar, const char*>{contaN, "Conta em branco para o banco 001"}}) {
+            TBolTitulo t;
+            exemplos::preencher(t, "001");
+            t.Cedente().CodigoConvenio = convenio;
+            ASSERT_NO_THROW(t.CodigoBarra()) << convenio;
+            limpar(t);
+            try {
+                t.CodigoBarra();
+                ADD_FAILURE() << convenio << " " << campo << ": aceito";
+            } catch (const ErroBoleto& e) {
+                EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(campo))) << e.message();
+            }
+        }
 }
 
 TEST(LayoutsCompletos, ItauWalletsDacAndWalletsOfAnotherFreeField) {
