@@ -105,8 +105,9 @@ void BM_EntraBanco(benchmark::State& st) {
     st.counters["round_trips"] = n.second;
 }
 
-// The window entering each of the fourteen pages in turn, a thousand times: what the last
-// hundred rounds cost beside the first hundred, so a page's cost does not grow with the
+// The window open, entering each of the fourteen pages in turn, a thousand times, the events
+// of each entry handled as the event loop handles them before the user's next one: what the
+// last hundred rounds cost beside the first hundred, so a page's cost does not grow with the
 // rounds made before it.
 void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
     Fixture& f = fx();
@@ -128,10 +129,13 @@ void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
                                                 "'CNAB 500' where codigo_banco = 237");
             f.registro.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(d.codigo);
             f.janela->DBEdit2Exit();
+            QApplication::processEvents();
             if (!f.janela->PaginaAtual() || f.janela->PaginaAtual()->descritor != &d) return -1.0;
         }
         return agora() - inicio;
     };
+    f.janela->show();
+    QApplication::processEvents();
     for (auto _ : st) {
         st.counters["objects_before"] = double(f.janela->findChildren<QObject*>().size());
         double primeiras = 0, ultimas = 0;
@@ -149,6 +153,7 @@ void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
         st.counters["last100_cpu_ms_per_round"] = ultimas / kAmostra;
         bench::figura("modality_pages_last100_over_first100", ultimas / primeiras);
     }
+    f.janela->hide();
 }
 
 void BM_NomeBancoLibpq(benchmark::State& st) {
