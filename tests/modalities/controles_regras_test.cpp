@@ -429,3 +429,88 @@ TEST_F(ControlesRegras, TheSicoobAndSicrediPixTransferShowsTheKeyAndItsType) {
         }
     });
 }
+
+namespace {
+
+// Chooses the payment form of `codigo` on the record's page, from its fixed list or its bank's
+// list.
+void escolheCodigo(Janela& j, const QString& codigo) {
+    const PaginaBanco* p = j.PaginaAtual();
+    ASSERT_TRUE(p);
+    if (p->formasLista) {
+        p->formasLista->SetKeyValue(codigo);
+    } else {
+        int posicao = -1, i = 0;
+        for (const regras::EntradaFormaLancamento& e : regras::EntradasFormaLancamento(p->pagina)) {
+            if (e.codigo == codigo && posicao < 0) posicao = i;
+            ++i;
+        }
+        ASSERT_GE(posicao, 0) << codigo.toStdString();
+        p->formas->setCurrentIndex(posicao);
+    }
+    ui::guarded([&] { j.FormaPagamentoChange(*p); });
+}
+
+}  // namespace
+
+// Real's vehicle-tax DPVAT hides the instalment choice and stores instalment 5; its slip forms
+// take the bill service type away and store "98".
+TEST_F(ControlesRegras, RealsDpvatAndSlipFormsReachTheirControls) {
+    novaModalidade([&](Janela& j) {
+        entraBanco(j, 356);
+        auto* parcela = w(j, "pnlParcelaIpvaReal");
+        auto* servico = w(j, "rgTipoServicoDupReal");
+        ASSERT_TRUE(parcela && servico);
+        escolheCodigo(j, QStringLiteral("25"));  // Tributo - IPVA SP
+        EXPECT_TRUE(parcela->isVisibleTo(&j));
+        escolheCodigo(j, QStringLiteral("27"));  // Tributo - DPVAT SP
+        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "27");
+        EXPECT_FALSE(parcela->isVisibleTo(&j));
+        EXPECT_EQ(f(j, "NUMERO_PARCELA_NOTIFICACAO"), "5");
+        EXPECT_EQ(f(j, "FINALIDADE_DOC"), "22");
+        for (const char* codigo : {"30", "31"}) {
+            SCOPED_TRACE(codigo);
+            escolheCodigo(j, QString::fromLatin1(codigo));
+            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), codigo);
+            EXPECT_TRUE(servico->isVisibleTo(&j));
+            EXPECT_FALSE(servico->isEnabled());
+            EXPECT_EQ(f(j, "FINALIDADE_DOC"), "98");
+        }
+        escolheCodigo(j, QStringLiteral("11"));
+        EXPECT_TRUE(servico->isEnabled());
+    });
+}
+
+// On the six bills pages the value of a bill paid by its bar code comes from the code: its edit
+// is shown read-only.
+TEST_F(ControlesRegras, TheValueOfEverySixBillsPagesIsReadOnly) {
+    novaModalidade([&](Janela& j) {
+        int paginas = 0;
+        for (const PaginaBanco& p : j.paginas) {
+            const DescritorBanco& d = *p.descritor;
+            QString contas;
+            for (const SubPagina& s : d.subs)
+                if (s.partes.contains(TipoParte::Contas)) contas = s.nome;
+            if (contas.isEmpty()) continue;
+            SCOPED_TRACE(d.pagina.toStdString());
+            ++paginas;
+            if (d.cnab240)
+                sql("update korva_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = "
+                    "237");
+            entraBanco(j, d.codigo);
+            ASSERT_EQ(j.PaginaAtual(), &p);
+            escolheCodigo(j, QStringLiteral("11"));
+            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "11");
+            auto* aba = p.aba->findChild<ui::TabSheet*>(contas);
+            ASSERT_TRUE(aba);
+            EXPECT_TRUE(aba->TabVisible());
+            ui::DBEdit* valor = nullptr;
+            for (ui::DBEdit* e : aba->findChildren<ui::DBEdit*>())
+                if (e->property(kNeutro).toString() == u"dbeValorCtaTri") valor = e;
+            ASSERT_TRUE(valor);
+            EXPECT_TRUE(valor->isVisibleTo(aba));
+            EXPECT_TRUE(valor->ReadOnly()) << valor->objectName().toStdString();
+        }
+        EXPECT_EQ(paginas, 6);
+    });
+}
