@@ -260,13 +260,7 @@ TEST_F(ControlesRegras, EveryPageAndFormInTheWindowReachesTheControlsItsRulesNam
         QStringList fora;
         for (const PaginaBanco& p : j.paginas) {
             const DescritorBanco& d = *p.descritor;
-            if (d.cnab240)
-                sql(*d.cnab240 ? "update korva_fin.banco set leiaute_pagfor = 'CNAB 240' where "
-                                 "codigo_banco = 237"
-                               : "update korva_fin.banco set leiaute_pagfor = 'CNAB 500' where "
-                                 "codigo_banco = 237");
-            j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(d.codigo);
-            ui::guarded([&] { j.DBEdit2Exit(); });
+            entraPagina(j, d);
             ASSERT_TRUE(j.PaginaAtual() && j.PaginaAtual()->descritor == &d)
                 << d.pagina.toStdString();
             const QStringList codigos = p.formasLista ? codigosDaLista(d.codigo) : QStringList();
@@ -302,6 +296,10 @@ TEST_F(ControlesRegras, EveryPageAndFormInTheWindowReachesTheControlsItsRulesNam
         EXPECT_TRUE(j.ControlesAusentes().isEmpty())
             << "names no control carries: "
             << QStringList(j.ControlesAusentes().values()).join(u' ').toStdString();
+        // A state set on a name no control carries is kept, not dropped.
+        j.estado.mostra(QStringLiteral("pnlQueNaoExiste"));
+        j.AplicaEstado();
+        EXPECT_TRUE(j.ControlesAusentes().contains(QStringLiteral("pnlQueNaoExiste")));
     });
 }
 
@@ -494,10 +492,7 @@ TEST_F(ControlesRegras, TheValueOfEverySixBillsPagesIsReadOnly) {
             if (contas.isEmpty()) continue;
             SCOPED_TRACE(d.pagina.toStdString());
             ++paginas;
-            if (d.cnab240)
-                sql("update korva_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = "
-                    "237");
-            entraBanco(j, d.codigo);
+            entraPagina(j, d);
             ASSERT_EQ(j.PaginaAtual(), &p);
             escolheCodigo(j, QStringLiteral("11"));
             ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "11");

@@ -45,8 +45,8 @@ std::map<QString, QString> vistos(Janela& j) {
 
 // What the window shows on each bank page, with each of its payment forms chosen in turn:
 // its texts (vistos), hints and title, one map a form. The 237 layout follows the page.
-template <class Sql>
-std::vector<std::map<QString, QString>> percorrePaginas(Janela& j, Sql&& sql) {
+std::vector<std::map<QString, QString>> percorrePaginas(test_support::PlantaModalidade& planta,
+                                                        Janela& j) {
     std::vector<std::map<QString, QString>> r;
     const auto olha = [&] {
         std::map<QString, QString> v = vistos(j);
@@ -57,13 +57,7 @@ std::vector<std::map<QString, QString>> percorrePaginas(Janela& j, Sql&& sql) {
         r.push_back(std::move(v));
     };
     for (const DescritorBanco& b : DescritoresBancos()) {
-        if (b.cnab240)
-            sql(*b.cnab240 ? "update korva_fin.banco set leiaute_pagfor = 'CNAB 240' where "
-                             "codigo_banco = 237"
-                           : "update korva_fin.banco set leiaute_pagfor = 'CNAB 500' where "
-                             "codigo_banco = 237");
-        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(b.codigo);
-        ui::guarded([&] { j.DBEdit2Exit(); });
+        planta.entraPagina(j, b);
         const PaginaBanco* p = j.PaginaAtual();
         EXPECT_TRUE(p && p->descritor == &b) << b.pagina.toStdString();
         if (!p) continue;
@@ -211,9 +205,8 @@ TEST_F(IdiomaPaginas, AWindowMadeInEnglishAndChangedToSpanishKeepsNoTextOfTheOth
         naJanelaAberta(
             [&] { d.Modalidade->SpeedButton1Click(); },
             [&](Janela& j) {
-                const auto sqlDono = [&](const char* c) { sql(c); };
                 QStringList ficaram;
-                const auto ingles = percorrePaginas(j, sqlDono);
+                const auto ingles = percorrePaginas(*this, j);
                 EXPECT_GT(ingles.size(), 150u);
                 for (const auto& v : ingles) ficaram += deixados(v, en, traduzidasEn, nullptr);
                 ficaram.removeDuplicates();
@@ -223,7 +216,7 @@ TEST_F(IdiomaPaginas, AWindowMadeInEnglishAndChangedToSpanishKeepsNoTextOfTheOth
 
                 ui::LangDispatcher::Main().SetActiveLanguage(ui::langSpanish);
                 QStringList outras;
-                for (const auto& v : percorrePaginas(j, sqlDono))
+                for (const auto& v : percorrePaginas(*this, j))
                     outras += deixados(v, es, traduzidasEs, &en);
                 outras.removeDuplicates();
                 EXPECT_TRUE(outras.isEmpty()) << outras.size() << " texts not in Spanish:\n"
