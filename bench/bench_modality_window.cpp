@@ -13,9 +13,12 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <ctime>
 #include <libpq-fe.h>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 using namespace korva;
 using namespace korva::modalidades;
@@ -105,9 +108,10 @@ void BM_EntraBanco(benchmark::State& st) {
     st.counters["round_trips"] = n.second;
 }
 
-// The window entering each of the fourteen pages in turn, a thousand times: what the last
-// hundred rounds cost beside the first hundred, so a page's cost does not grow with the
-// rounds made before it.
+// The window open, entering each of the fourteen pages in turn, a thousand times, the events
+// of each entry handled as the event loop handles them before the user's next one: what the
+// median round of the last hundred costs beside the median of the first hundred, so a page's
+// cost does not grow with the rounds made before it.
 void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
     Fixture& f = fx();
     const QList<DescritorBanco>& bancos = DescritoresBancos();
@@ -128,27 +132,43 @@ void BM_EntraCadaBancoMilVezes(benchmark::State& st) {
                                                 "'CNAB 500' where codigo_banco = 237");
             f.registro.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(d.codigo);
             f.janela->DBEdit2Exit();
+            QApplication::processEvents();
             if (!f.janela->PaginaAtual() || f.janela->PaginaAtual()->descritor != &d) return -1.0;
         }
         return agora() - inicio;
     };
+    f.janela->show();
+    QApplication::processEvents();
     for (auto _ : st) {
         st.counters["objects_before"] = double(f.janela->findChildren<QObject*>().size());
-        double primeiras = 0, ultimas = 0;
+        std::vector<double> primeiras, ultimas;
         for (int i = 0; i < kVoltas; ++i) {
             const double ms = volta();
             if (ms < 0) {
                 st.SkipWithError("wrong page");
                 return;
             }
-            if (i < kAmostra) primeiras += ms;
-            if (i >= kVoltas - kAmostra) ultimas += ms;
+            if (i < kAmostra) primeiras.push_back(ms);
+            if (i >= kVoltas - kAmostra) ultimas.push_back(ms);
         }
         st.counters["objects_after"] = double(f.janela->findChildren<QObject*>().size());
-        st.counters["first100_cpu_ms_per_round"] = primeiras / kAmostra;
-        st.counters["last100_cpu_ms_per_round"] = ultimas / kAmostra;
-        bench::figura("modality_pages_last100_over_first100", ultimas / primeiras);
+        const auto media = [](const std::vector<double>& v) {
+            return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+        };
+        // The median round of each hundred: a neighbour's burst of load in a few rounds moves
+        // the mean of its hundred, not its median.
+        const auto mediana = [](std::vector<double> v) {
+            std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+            return v[v.size() / 2];
+        };
+        st.counters["first100_cpu_ms_per_round"] = media(primeiras);
+        st.counters["last100_cpu_ms_per_round"] = media(ultimas);
+        st.counters["first100_median_ms"] = mediana(primeiras);
+        st.counters["last100_median_ms"] = mediana(ultimas);
+        bench::figura("modality_pages_last100_over_first100",
+                      mediana(ultimas) / mediana(primeiras));
     }
+    f.janela->hide();
 }
 
 void BM_NomeBancoLibpq(benchmark::State& st) {

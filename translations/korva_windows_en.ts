@@ -7716,6 +7716,90 @@ Confirm the deletion?</translation>
             <source>Valor</source>
             <translation>Amount</translation>
         </message>
+        <message>
+            <source>Debêntures </source>
+            <translation>Debentures </translation>
+        </message>
+        <message>
+            <source> Crédito em Conta</source>
+            <translation> Account Credit</translation>
+        </message>
+        <message>
+            <source>Tributo </source>
+            <translation>Tax </translation>
+        </message>
+        <message>
+            <source>Telefone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>PIX</source>
+            <translation>PIX</translation>
+        </message>
+        <message>
+            <source>Débito Empréstimo/Financiamento</source>
+            <translation>Loan/Financing Debit</translation>
+        </message>
+        <message>
+            <source>Débito Cartão de Crédito</source>
+            <translation>Credit Card Debit</translation>
+        </message>
+        <message>
+            <source>Tributo - IPTU</source>
+            <translation>Tax - IPTU</translation>
+        </message>
+        <message>
+            <source>Pagamento de DPVAT</source>
+            <translation>DPVAT Payment</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ</source>
+            <translation>CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>CNPJ</source>
+            <translation>CNPJ</translation>
+        </message>
+        <message>
+            <source>CPF</source>
+            <translation>CPF</translation>
+        </message>
+        <message>
+            <source>NIT / PIS / PASEP</source>
+            <translation>NIT / PIS / PASEP</translation>
+        </message>
+        <message>
+            <source>CEI</source>
+            <translation>CEI</translation>
+        </message>
+        <message>
+            <source>NB</source>
+            <translation>NB</translation>
+        </message>
+        <message>
+            <source>Nº do Título</source>
+            <translation>Bill No.</translation>
+        </message>
+        <message>
+            <source>DEBCAD</source>
+            <translation>DEBCAD</translation>
+        </message>
+        <message>
+            <source>REFERÊNCIA</source>
+            <translation>REFERENCE</translation>
+        </message>
+        <message>
+            <source>Física</source>
+            <translation>Individual</translation>
+        </message>
+        <message>
+            <source>Jurídica</source>
+            <translation>Company</translation>
+        </message>
     </context>
     <context>
         <name>LayoutModalidade</name>

@@ -7716,6 +7716,90 @@ Confirma a exclusão?</source>
             <source>Valor</source>
             <translation>Valor</translation>
         </message>
+        <message>
+            <source>Debêntures </source>
+            <translation>Debentures </translation>
+        </message>
+        <message>
+            <source> Crédito em Conta</source>
+            <translation> Crédito en Cuenta</translation>
+        </message>
+        <message>
+            <source>Tributo </source>
+            <translation>Tributo </translation>
+        </message>
+        <message>
+            <source>Telefone</source>
+            <translation>Teléfono</translation>
+        </message>
+        <message>
+            <source>PIX</source>
+            <translation>PIX</translation>
+        </message>
+        <message>
+            <source>Débito Empréstimo/Financiamento</source>
+            <translation>Débito Préstamo/Financiamiento</translation>
+        </message>
+        <message>
+            <source>Débito Cartão de Crédito</source>
+            <translation>Débito Tarjeta de Crédito</translation>
+        </message>
+        <message>
+            <source>Tributo - IPTU</source>
+            <translation>Tributo - IPTU</translation>
+        </message>
+        <message>
+            <source>Pagamento de DPVAT</source>
+            <translation>Pago de DPVAT</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>CPF/CNPJ</source>
+            <translation>CPF/CNPJ</translation>
+        </message>
+        <message>
+            <source>CNPJ</source>
+            <translation>CNPJ</translation>
+        </message>
+        <message>
+            <source>CPF</source>
+            <translation>CPF</translation>
+        </message>
+        <message>
+            <source>NIT / PIS / PASEP</source>
+            <translation>NIT / PIS / PASEP</translation>
+        </message>
+        <message>
+            <source>CEI</source>
+            <translation>CEI</translation>
+        </message>
+        <message>
+            <source>NB</source>
+            <translation>NB</translation>
+        </message>
+        <message>
+            <source>Nº do Título</source>
+            <translation>Nº del Título</translation>
+        </message>
+        <message>
+            <source>DEBCAD</source>
+            <translation>DEBCAD</translation>
+        </message>
+        <message>
+            <source>REFERÊNCIA</source>
+            <translation>REFERENCIA</translation>
+        </message>
+        <message>
+            <source>Física</source>
+            <translation>Física</translation>
+        </message>
+        <message>
+            <source>Jurídica</source>
+            <translation>Jurídica</translation>
+        </message>
     </context>
     <context>
         <name>LayoutModalidade</name>

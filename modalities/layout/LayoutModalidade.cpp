@@ -222,23 +222,23 @@ SaidaLayout ConfiguraTelaModalidade(const EntradaLayout& entrada) {
 const QList<ItemFormaBB>& ItensFormaLancamentoBB() {
     static const QList<ItemFormaBB> itens = {
         {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito em Conta Corrente"), "01"},
-        {"Crédito Administrativo", "02"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito Administrativo"), "02"},
         {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "DOC/TED - Documento de Crédito"), "03"},
-        {"Cartão Salário", "04"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Cartão Salário"), "04"},
         {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito em Conta Poupança"), "05"},
-        {"OP à disposição", "10"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "OP à disposição"), "10"},
         {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Liquidação de Títulos do próprio Banco"), "30"},
         {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Pagamento de Títulos de outros Bancos"), "31"},
         {QT_TRANSLATE_NOOP("TCF_PaginaBanco",
                            "Pagamento de Contas e Tributos com Código de Barras"),
          "11"},
-        {"Tributo - DARF Normal", "16"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - DARF Normal"), "16"},
         {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - GPS (Guia da Previdência Social)"), "17"},
-        {"Tributo - DARF Simples", "18"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - DARF Simples"), "18"},
         {"Tributo - DARJ", "21"},
-        {"Tributo - GARE-SP ICMS", "22"},
-        {"Tributo - GARE-SP DR", "23"},
-        {"Tributo - GARE-SP ITCMD", "24"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - GARE-SP ICMS"), "22"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - GARE-SP DR"), "23"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - GARE-SP ITCMD"), "24"},
     };
     return itens;
 }

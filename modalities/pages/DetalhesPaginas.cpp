@@ -41,7 +41,8 @@ void opcoes(DescritorBanco& b, const char* controle, const QStringList& itens,
 const QStringList kServicoConta = {
     QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Consulta de Tributos a pagar"),
     QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Pagamento de Contas, Tributos e Impostos"),
-    "Pagamento Benefícios", "Pagamentos Diversos"};
+    QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Pagamento Benefícios"),
+    QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Pagamentos Diversos")};
 const QStringList kServicoContaValores = {"14", "22", "90", "98"};
 
 void bradescoPagFor(DescritorBanco& b) {
@@ -92,8 +93,13 @@ void real(DescritorBanco& b) {
     nomeia(b, "TabIpvaReal", "rgParcelaIpva", "rgParcelaIpvaReal");
     opcoes(b, "rgParcelaIpvaReal",
            {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Única com Desconto"),
-            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Única sem Desconto"), "Parcela Nº 1",
-            "Parcela Nº 2", "Parcela Nº 3", "Parcela Nº 4", "Parcela Nº 5", "Parcela Nº 6"},
+            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Única sem Desconto"),
+            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 1"),
+            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 2"),
+            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 3"),
+            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 4"),
+            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 5"),
+            QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 6")},
            {"1", "2", "3", "4", "5", "6", "7", "8"});
 }
 
@@ -125,7 +131,8 @@ void finalidadesLista(DescritorBanco& b) {
 
 void unibanco(DescritorBanco& b) {
     nomeia(b, "TabCreditoCCUnb", "rgCamaraCompensacao", "rgCamaraCompensacaoUnb");
-    opcoes(b, "rgCamaraCompensacaoUnb", {"DOC", "TED", "TED Especial"}, {"5", "7", "8"});
+    opcoes(b, "rgCamaraCompensacaoUnb",
+           {"DOC", "TED", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "TED Especial")}, {"5", "7", "8"});
     nomeia(b, "TabCreditoCCUnb", "rgTipoServico", "rgTipoServicoUnb");
     nomeia(b, "TabTributoUnb", "dbeCodigoReceita", "dbeCodReceitaUnb");
     nomeia(b, "TabTributoUnb", "btnCodigoReceita", "psqCodPagGPSUnb");

@@ -341,7 +341,10 @@ QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::controlePorNome(const QString& nome
     if (auto it = m_porNome.constFind(nome); it != m_porNome.constEnd())
         if (QWidget* w = it->data(); w && w->objectName() == nome) return w;
     QWidget* w = findChild<QWidget*>(nome);
-    if (w) m_porNome.insert(nome, w);
+    if (w)
+        m_porNome.insert(nome, w);
+    else
+        m_ausentes.insert(nome);
     return w;
 }
 

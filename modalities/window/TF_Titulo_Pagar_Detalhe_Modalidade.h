@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -131,6 +132,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void B_AtualizaCadFornClick();
     void PagamentoFgtsChange();
     EstadoTela estado;  // what the passes left, for the next pass
+    // The names a pass, a rule or the window asked for that no control of the window carries:
+    // such a step does nothing on screen, so the page tests walk every page and payment form
+    // and expect none.
+    const QSet<QString>& ControlesAusentes() const { return m_ausentes; }
 
     // The bar-code reader: opened at every showing with the workstation's settings, its codes
     // sent to the bar-code field of the record's bank page and payment form.
@@ -219,6 +224,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     }
     QWidget* controlePorNome(const QString& nome) const;
     mutable QHash<QString, QPointer<QWidget>> m_porNome;
+    mutable QSet<QString> m_ausentes;
 
     payables::FrameTitulo& m_titulo;
     std::unique_ptr<Ui::TCF_Titulo_Pagar_Detalhe_Modalidade> m_ui;

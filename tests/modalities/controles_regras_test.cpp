@@ -6,6 +6,7 @@
 // that no control carries would otherwise pass unseen.
 #include "janela_planta.h"
 #include "modalities/codes/ContasTributos.h"
+#include "modalities/codes/EntradaPix.h"
 #include "modalities/layout/LayoutModalidade.h"
 #include "modalities/layout/PassosBancos.h"
 #include "modalities/pages/DescritorBanco.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/DBControls.h"
 
 #include <QSet>
+#include <QStackedWidget>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -213,6 +215,94 @@ T* w(Janela& j, const char* nome) {
 
 }  // namespace
 
+namespace {
+
+// The codes of the payment forms a lookup page offers, as its bank lists them.
+QStringList codigosDaLista(int banco) {
+    QStringList r;
+    db::Query q;
+    q.SetSQL(
+        QStringLiteral("select modalidade_pagamento from "
+                       "korva_fin.v_descricao_modalidade_pagto where codigo_banco = :b "
+                       "order by descricao_modalidade"));
+    q.ParamByName(QStringLiteral("b")).SetValue(banco);
+    q.Open();
+    for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString();
+    return r;
+}
+
+// Why a control the pass shows cannot be reached on its page, or nothing: on a sub-page whose
+// tab is shown, every panel around it is shown too, unless the pass hid that panel. (A control
+// of a sub-page without its tab keeps what an earlier pass showed, for a later form.)
+QString inalcancavel(const EstadoTela& estado, QWidget* w, QWidget* janela) {
+    for (QWidget* a = w; a && a != janela; a = a->parentWidget()) {
+        if (auto* aba = qobject_cast<ui::TabSheet*>(a)) {
+            if (!aba->TabVisible()) return {};
+            continue;
+        }
+        if (qobject_cast<QStackedWidget*>(a) || !a->isHidden()) continue;
+        if (a != w && !estado.visivel(a->objectName()))
+            return {};  // the pass hid a panel around it
+        return QStringLiteral("%1 stays hidden")
+            .arg(a->objectName().isEmpty() ? QStringLiteral("a panel") : a->objectName());
+    }
+    return {};
+}
+
+}  // namespace
+
+// In the window itself: each bank page, each of its payment forms chosen in turn on a new
+// record, its FGTS box ticked and cleared; no step asks for a control the window lacks, and
+// every control the pass shows can be reached on the page of the record's bank.
+TEST_F(ControlesRegras, EveryPageAndFormInTheWindowReachesTheControlsItsRulesName) {
+    novaModalidade([&](Janela& j) {
+        int formas = 0;
+        QStringList fora;
+        for (const PaginaBanco& p : j.paginas) {
+            const DescritorBanco& d = *p.descritor;
+            entraPagina(j, d);
+            ASSERT_TRUE(j.PaginaAtual() && j.PaginaAtual()->descritor == &d)
+                << d.pagina.toStdString();
+            const QStringList codigos = p.formasLista ? codigosDaLista(d.codigo) : QStringList();
+            const int n = p.formasLista ? int(codigos.size()) : p.formas->count();
+            ASSERT_GT(n, 0) << d.pagina.toStdString();
+            for (int i = 0; i < n; ++i) {
+                if (p.formasLista)
+                    p.formasLista->SetKeyValue(codigos.at(i));
+                else
+                    p.formas->setCurrentIndex(i);
+                ui::guarded([&] { j.FormaPagamentoChange(p); });
+                for (const int fgts : {1, 0}) {
+                    if (d.mudaFgts.isEmpty()) break;
+                    j.MainTable->FieldByName("PAGAMENTO_FGTS").SetValue(fgts);
+                    ui::guarded([&] { j.PagamentoFgtsChange(); });
+                }
+                ++formas;
+                const QString forma = d.pagina + QStringLiteral(" form ") +
+                                      j.MainTable->FieldByName("MODALIDADE_PAGAMENTO").AsString();
+                for (const QString& nome : j.estado.controles()) {
+                    const EstadoControle* c = j.estado.controle(nome);
+                    auto* w = j.findChild<QWidget*>(nome);
+                    if (!w || !c->visivel.value_or(false) || !p.aba->isAncestorOf(w)) continue;
+                    const QString porque = inalcancavel(j.estado, w, &j);
+                    if (!porque.isEmpty())
+                        fora << forma + QStringLiteral(": ") + nome + u' ' + porque;
+                }
+            }
+        }
+        EXPECT_GT(formas, 150);
+        fora.removeDuplicates();
+        EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
+        EXPECT_TRUE(j.ControlesAusentes().isEmpty())
+            << "names no control carries: "
+            << QStringList(j.ControlesAusentes().values()).join(u' ').toStdString();
+        // A state set on a name no control carries is kept, not dropped.
+        j.estado.mostra(QStringLiteral("pnlQueNaoExiste"));
+        j.AplicaEstado();
+        EXPECT_TRUE(j.ControlesAusentes().contains(QStringLiteral("pnlQueNaoExiste")));
+    });
+}
+
 // The Unibanco clearing house offers DOC, TED and TED Especial and stores 5, 7 and 8; TED
 // Especial is for a credit in another bank only, and the service types follow the form.
 TEST_F(ControlesRegras, TheUnibancoClearingHouseStoresItsOwnCodes) {
@@ -308,5 +398,114 @@ TEST_F(ControlesRegras, TheBillsValueIsReadOnlyAndTheCitibankBranchShowsForChequ
         EXPECT_TRUE(w(j, "psqFilialCitiBank")->isVisibleTo(&j));
         escolheForma(j, 0);  // DOC COMPE
         EXPECT_FALSE(filial->isVisibleTo(&j));
+    });
+}
+
+// The Sicoob and Sicredi pages offer "Pix Transferência" from their banks' lists: choosing it
+// shows the key and its type, as the Itaú and Bradesco pages do, and the QR code closed; "Pix
+// QR-CODE" the reverse.
+TEST_F(ControlesRegras, TheSicoobAndSicrediPixTransferShowsTheKeyAndItsType) {
+    novaModalidade([&](Janela& j) {
+        const struct { int banco, pagina; } casos[] = {{756, 4}, {748, 5}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.banco);
+            entraBanco(j, c.banco);
+            escolheFormaLista(j, "45");
+            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "45");
+            EXPECT_EQ(f(j, "DESCRICAO_MODALIDADE"), "Pix Transferência");
+            const PaginaPix& pix = PaginasPix()[c.pagina];
+            auto* tipo = w<ui::RadioGroupBase>(j, pix.tipoChave.toLatin1().constData());
+            auto* chave = w(j, pix.chave.toLatin1().constData());
+            ASSERT_TRUE(tipo && chave);
+            ASSERT_TRUE(j.PaginaAtual()->aba->isAncestorOf(tipo));
+            EXPECT_TRUE(tipo->isVisibleTo(&j) && tipo->isEnabled());
+            EXPECT_TRUE(chave->isVisibleTo(&j) && chave->isEnabled());
+            EXPECT_EQ(tipo->Items().size(), 4) << "Telefone, E-mail, CPF/CNPJ, Chave Aleatória";
+            escolheFormaLista(j, "47");
+            EXPECT_FALSE(tipo->isEnabled());
+            EXPECT_FALSE(chave->isEnabled());
+        }
+    });
+}
+
+namespace {
+
+// Chooses the payment form of `codigo` on the record's page, from its fixed list or its bank's
+// list.
+void escolheCodigo(Janela& j, const QString& codigo) {
+    const PaginaBanco* p = j.PaginaAtual();
+    ASSERT_TRUE(p);
+    if (p->formasLista) {
+        p->formasLista->SetKeyValue(codigo);
+    } else {
+        int posicao = -1, i = 0;
+        for (const regras::EntradaFormaLancamento& e : regras::EntradasFormaLancamento(p->pagina)) {
+            if (e.codigo == codigo && posicao < 0) posicao = i;
+            ++i;
+        }
+        ASSERT_GE(posicao, 0) << codigo.toStdString();
+        p->formas->setCurrentIndex(posicao);
+    }
+    ui::guarded([&] { j.FormaPagamentoChange(*p); });
+}
+
+}  // namespace
+
+// Real's vehicle-tax DPVAT hides the instalment choice and stores instalment 5; its slip forms
+// take the bill service type away and store "98".
+TEST_F(ControlesRegras, RealsDpvatAndSlipFormsReachTheirControls) {
+    novaModalidade([&](Janela& j) {
+        entraBanco(j, 356);
+        auto* parcela = w(j, "pnlParcelaIpvaReal");
+        auto* servico = w(j, "rgTipoServicoDupReal");
+        ASSERT_TRUE(parcela && servico);
+        escolheCodigo(j, QStringLiteral("25"));  // Tributo - IPVA SP
+        EXPECT_TRUE(parcela->isVisibleTo(&j));
+        escolheCodigo(j, QStringLiteral("27"));  // Tributo - DPVAT SP
+        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "27");
+        EXPECT_FALSE(parcela->isVisibleTo(&j));
+        EXPECT_EQ(f(j, "NUMERO_PARCELA_NOTIFICACAO"), "5");
+        EXPECT_EQ(f(j, "FINALIDADE_DOC"), "22");
+        for (const char* codigo : {"30", "31"}) {
+            SCOPED_TRACE(codigo);
+            escolheCodigo(j, QString::fromLatin1(codigo));
+            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), codigo);
+            EXPECT_TRUE(servico->isVisibleTo(&j));
+            EXPECT_FALSE(servico->isEnabled());
+            EXPECT_EQ(f(j, "FINALIDADE_DOC"), "98");
+        }
+        escolheCodigo(j, QStringLiteral("11"));
+        EXPECT_TRUE(servico->isEnabled());
+    });
+}
+
+// On the six bills pages the value of a bill paid by its bar code comes from the code: its edit
+// is shown read-only.
+TEST_F(ControlesRegras, TheValueOfEverySixBillsPagesIsReadOnly) {
+    novaModalidade([&](Janela& j) {
+        int paginas = 0;
+        for (const PaginaBanco& p : j.paginas) {
+            const DescritorBanco& d = *p.descritor;
+            QString contas;
+            for (const SubPagina& s : d.subs)
+                if (s.partes.contains(TipoParte::Contas)) contas = s.nome;
+            if (contas.isEmpty()) continue;
+            SCOPED_TRACE(d.pagina.toStdString());
+            ++paginas;
+            entraPagina(j, d);
+            ASSERT_EQ(j.PaginaAtual(), &p);
+            escolheCodigo(j, QStringLiteral("11"));
+            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "11");
+            auto* aba = p.aba->findChild<ui::TabSheet*>(contas);
+            ASSERT_TRUE(aba);
+            EXPECT_TRUE(aba->TabVisible());
+            ui::DBEdit* valor = nullptr;
+            for (ui::DBEdit* e : aba->findChildren<ui::DBEdit*>())
+                if (e->property(kNeutro).toString() == u"dbeValorCtaTri") valor = e;
+            ASSERT_TRUE(valor);
+            EXPECT_TRUE(valor->isVisibleTo(aba));
+            EXPECT_TRUE(valor->ReadOnly()) << valor->objectName().toStdString();
+        }
+        EXPECT_EQ(paginas, 6);
     });
 }

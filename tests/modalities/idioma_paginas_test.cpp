@@ -43,6 +43,34 @@ std::map<QString, QString> vistos(Janela& j) {
     return r;
 }
 
+// What the window shows on each bank page, with each of its payment forms chosen in turn:
+// its texts (vistos), hints and title, one map a form. The 237 layout follows the page.
+std::vector<std::map<QString, QString>> percorrePaginas(test_support::PlantaModalidade& planta,
+                                                        Janela& j) {
+    std::vector<std::map<QString, QString>> r;
+    const auto olha = [&] {
+        std::map<QString, QString> v = vistos(j);
+        for (QWidget* w : j.findChildren<QWidget*>())
+            if (w->isVisibleTo(&j) && !w->toolTip().trimmed().isEmpty())
+                v[test::caminho(w, &j) + QStringLiteral(":toolTip")] = w->toolTip();
+        v[QStringLiteral(":windowTitle")] = j.windowTitle();
+        r.push_back(std::move(v));
+    };
+    for (const DescritorBanco& b : DescritoresBancos()) {
+        planta.entraPagina(j, b);
+        const PaginaBanco* p = j.PaginaAtual();
+        EXPECT_TRUE(p && p->descritor == &b) << b.pagina.toStdString();
+        if (!p) continue;
+        olha();
+        for (int i = 0; i < p->formas->count(); ++i) {
+            p->formas->setCurrentIndex(i);
+            ui::guarded([&] { j.FormaPagamentoChange(*p); });
+            olha();
+        }
+    }
+    return r;
+}
+
 struct IdiomaPaginas : test_support::PlantaModalidade {
     void TearDown() override {
         ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
@@ -140,6 +168,85 @@ TEST_F(IdiomaPaginas, ARulesMessageFollowsTheLanguageChange) {
                           "Attention!\r\n\r\nThe supplier must hold an account at Banco Santander "
                           "for this payment!");
                 EXPECT_EQ(m->caption.toStdString(), ".:: Bank Transfer Only ::.");
+            },
+            Ativa::Nao);
+    });
+}
+
+// A window made in English reads in English on every page and form, hints and title included;
+// changed to Spanish while open it keeps no English and no Portuguese text; and the question
+// on leaving a changed record and a rule's refusal then read in Spanish.
+TEST_F(IdiomaPaginas, AWindowMadeInEnglishAndChangedToSpanishKeepsNoTextOfTheOtherLanguages) {
+    const QString pasta = QStringLiteral(KORVA_TRANSLATIONS);
+    const test::Traducoes en = test::traducoes(pasta + QStringLiteral("/korva_windows_en.ts"));
+    const test::Traducoes es = test::traducoes(pasta + QStringLiteral("/korva_windows_es.ts"));
+    const std::set<QString> traduzidasEn =
+        test::traduzidas(pasta + QStringLiteral("/korva_windows_en.ts"));
+    const std::set<QString> traduzidasEs =
+        test::traduzidas(pasta + QStringLiteral("/korva_windows_es.ts"));
+    // A text of the language `de` left on screen in the language `em`: a Portuguese source
+    // with a translation of its own there, or a translation into the other language, that the
+    // language shown does not spell the same.
+    const auto deixados = [&](const std::map<QString, QString>& agora,
+                              const test::Traducoes& lingua, const std::set<QString>& traduzidas,
+                              const test::Traducoes* outra) {
+        QStringList r;
+        for (const auto& [onde, texto] : agora) {
+            const QString t = texto.trimmed();
+            if (lingua.traducoes.count(t) || lingua.traducoes.count(texto)) continue;
+            const bool portugues = traduzidas.count(t) > 0;
+            const bool daOutra = outra && outra->traducoes.count(t) && !lingua.fontes.count(t);
+            if (portugues || daOutra) r << onde + QStringLiteral(" \"") + texto + u'"';
+        }
+        return r;
+    };
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langEnglish);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        naJanelaAberta(
+            [&] { d.Modalidade->SpeedButton1Click(); },
+            [&](Janela& j) {
+                QStringList ficaram;
+                const auto ingles = percorrePaginas(*this, j);
+                EXPECT_GT(ingles.size(), 150u);
+                for (const auto& v : ingles) ficaram += deixados(v, en, traduzidasEn, nullptr);
+                ficaram.removeDuplicates();
+                EXPECT_TRUE(ficaram.isEmpty())
+                    << ficaram.size() << " Portuguese texts in English:\n"
+                    << ficaram.join(u'\n').toStdString();
+
+                ui::LangDispatcher::Main().SetActiveLanguage(ui::langSpanish);
+                QStringList outras;
+                for (const auto& v : percorrePaginas(*this, j))
+                    outras += deixados(v, es, traduzidasEs, &en);
+                outras.removeDuplicates();
+                EXPECT_TRUE(outras.isEmpty()) << outras.size() << " texts not in Spanish:\n"
+                                              << outras.join(u'\n').toStdString();
+
+                // A Banrisul credit whose clearing house is set to PIX: the rule's refusal.
+                j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(41);
+                ui::guarded([&] { j.DBEdit2Exit(); });
+                const PaginaBanco* p = j.PaginaAtual();
+                ASSERT_TRUE(p && p->formasLista);
+                p->formasLista->SetKeyValue(QStringLiteral("01"));
+                ui::guarded([&] { j.FormaPagamentoChange(*p); });
+                auto* camara = j.findChild<ui::DBRadioGroup*>("rgpBanrisulCamaraCompensacao");
+                ASSERT_TRUE(camara);
+                ui::Dialogs::reset();
+                camara->SetItemIndex(2);
+                ui::guarded([&] { j.rgpBanrisulCamaraCompensacaoClick(); });
+                const ui::DialogRecord* m = ui::Dialogs::last();
+                ASSERT_TRUE(m);
+                EXPECT_EQ(m->caption.toStdString(), ".:: Opción No Disponible ::.");
+                EXPECT_TRUE(es.traducoes.count(m->text)) << m->text.toStdString();
+
+                // Leaving the changed record asks in Spanish.
+                j.MainTable->FieldByName("VALOR").SetValue(1.5);
+                ui::Dialogs::reset();
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                ui::guarded([&] { j.B_SairClick(); });
+                const ui::DialogRecord* q = ui::Dialogs::last();
+                ASSERT_TRUE(q);
+                EXPECT_EQ(q->text.toStdString(), "Datos modificados. ¿Desea grabar el registro?");
             },
             Ativa::Nao);
     });

@@ -1,6 +1,7 @@
 // The real modality window over a fresh copy of the demo plant, installed as the module
 // installs it at start, and a way to act in it while the title's modality tab runs it modally.
 #pragma once
+#include "modalities/pages/DescritorBanco.h"
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -31,6 +32,18 @@ struct PlantaModalidade : payables::test_support::PlantaTitulos {
     void TearDown() override {
         PlantaTitulos::TearDown();
         payables::InstalaJanelaModalidade({});
+    }
+
+    // Enters the paying bank of page `d` in the window, with the Bradesco remittance layout
+    // that page needs, as leaving the paying-bank edit does.
+    void entraPagina(Janela& j, const DescritorBanco& d) {
+        if (d.cnab240)
+            sql(*d.cnab240 ? "update korva_fin.banco set leiaute_pagfor = 'CNAB 240' where "
+                             "codigo_banco = 237"
+                           : "update korva_fin.banco set leiaute_pagfor = 'CNAB 500' where "
+                             "codigo_banco = 237");
+        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(d.codigo);
+        ui::guarded([&] { j.DBEdit2Exit(); });
     }
 
     static void foca(QWidget* c) {

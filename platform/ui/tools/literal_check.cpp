@@ -13,11 +13,20 @@
 // captions, titles, hints, placeholders, items, column titles) or reads as Portuguese (a
 // Portuguese letter or word); SQL, field names, format strings and file names are not texts.
 // The allow-list names texts that are data, one a line: `<path>: "<literal as written>"`.
+//
+// Under a folder given with --tables, where pages are built from tables of texts, a caption
+// (a word with its capital, several words, a Portuguese letter) counts as read by the user
+// wherever it stands, a table's cell included. A data file given with --json <file>=<context>
+// holds captions too (the second of each [code, caption] pair, each "texto" member): each needs
+// its finished Spanish and English under that context.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -406,6 +415,16 @@ bool readsPortuguese(const QString& s) {
     return pt && words >= 2;
 }
 
+// A caption of a table: a word with its capital, several words, or a Portuguese letter.
+bool caption(const QString& s) {
+    const QString t = s.trimmed();
+    if (notText(t)) return false;
+    if (hasPortugueseLetter(t)) return true;
+    static const QRegularExpression words(QStringLiteral(R"([A-Za-z]{2,}\S*\s+\S*[A-Za-z])"));
+    static const QRegularExpression capital(QStringLiteral(R"(^[A-Z][a-z]+$)"));
+    return words.match(t).hasMatch() || capital.match(t).hasMatch();
+}
+
 struct Finding {
     QString path;
     int line;
@@ -433,6 +452,48 @@ class Checker {
     QHash<QString, QByteArray> contents;
     std::vector<Finding> findings;
     int allowedUsed = 0;
+    QStringList tables;  // folders whose tables' captions are read by the user
+
+    bool inTables(const QString& rel) const {
+        for (const QString& t : tables)
+            if (rel == t || rel.startsWith(t + u'/')) return true;
+        return false;
+    }
+
+    // The captions of a data file: the second of each [code, caption] pair, each "texto".
+    void captionsOf(const QJsonValue& v, QStringList& out) const {
+        if (v.isArray()) {
+            const QJsonArray a = v.toArray();
+            if (a.size() == 2 && a.at(0).isString() && a.at(1).isString()) {
+                out << a.at(1).toString();
+                return;
+            }
+            for (const QJsonValue& e : a) captionsOf(e, out);
+        } else if (v.isObject()) {
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                if (it.key() == u"comentario") continue;
+                if (it.key() == u"texto" && it->isString())
+                    out << it->toString();
+                else
+                    captionsOf(*it, out);
+            }
+        }
+    }
+    bool checkJson(const QString& rel, const QString& context) {
+        QFile f(root + u'/' + rel);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        QJsonParseError erro{};
+        const QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &erro);
+        if (erro.error != QJsonParseError::NoError) return false;
+        QStringList captions;
+        captionsOf(d.isArray() ? QJsonValue(d.array()) : QJsonValue(d.object()), captions);
+        captions.removeDuplicates();
+        for (const QString& c : std::as_const(captions))
+            if (!c.trimmed().isEmpty() && !allowed.contains({rel, c}))
+                needTranslation(rel, 0, context, c.trimmed(), c);
+        return true;
+    }
 
     void add(const QString& rel, const QByteArray& bytes) {
         contents.insert(rel, bytes);
@@ -608,7 +669,7 @@ class Checker {
         static const QRegularExpression raw(QStringLiteral("^(u8|u|U|L)?R\""));
         if (raw.match(spelled).hasMatch()) return;
         if (notText(text)) return;
-        if (shown || readsPortuguese(text))
+        if (shown || readsPortuguese(text) || (inTables(rel) && caption(text)))
             findings.push_back(
                 {rel, line, spelled, QStringLiteral("is shown without the translation call")});
     }
@@ -649,12 +710,24 @@ int main(int argc, char** argv) {
     Checker c;
     QStringList inputs;
     QString allowPath;
+    QList<QPair<QString, QString>> jsons;  // data file, context
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
-        if ((a == u"--root" || a == u"--allow" || a == u"--ts") && i + 1 < argc) {
+        if ((a == u"--root" || a == u"--allow" || a == u"--ts" || a == u"--tables" ||
+             a == u"--json") &&
+            i + 1 < argc) {
             const QString v = QString::fromLocal8Bit(argv[++i]);
             if (a == u"--root") c.root = QDir(v).absolutePath();
             if (a == u"--allow") allowPath = v;
+            if (a == u"--tables") c.tables << QDir::cleanPath(v);
+            if (a == u"--json") {
+                const int igual = v.lastIndexOf(u'=');
+                if (igual <= 0) {
+                    std::fprintf(stderr, "--json %s: <file>=<context>\n", qPrintable(v));
+                    return 2;
+                }
+                jsons.append({v.left(igual), v.mid(igual + 1)});
+            }
             if (a == u"--ts") {
                 Translated t;
                 if (!readTs(v, t)) {
@@ -670,7 +743,7 @@ int main(int argc, char** argv) {
     if (c.root.isEmpty() || inputs.isEmpty()) {
         std::fprintf(stderr,
                      "usage: korva_literal_check --root <dir> [--allow <file>] [--ts <file>]... "
-                     "<folder or file>...\n");
+                     "[--tables <folder>]... [--json <file>=<context>]... <folder or file>...\n");
         return 2;
     }
     if (!allowPath.isEmpty() && !readAllowList(allowPath, c.allowed)) return 2;
@@ -700,6 +773,11 @@ int main(int argc, char** argv) {
         c.add(rel, f.readAll());
     }
     for (const QString& rel : files) c.check(rel);
+    for (const auto& [rel, context] : std::as_const(jsons))
+        if (!c.checkJson(rel, context)) {
+            std::fprintf(stderr, "%s: cannot be read as JSON\n", qPrintable(rel));
+            return 2;
+        }
     for (const Finding& f : c.findings)
         std::fprintf(stderr, "%s:%d: \"%s\" %s\n", qPrintable(f.path), f.line,
                      qPrintable(f.literal), qPrintable(f.why));

@@ -1,7 +1,9 @@
 // The build's check of texts made in code, run as the build runs it over a small source tree:
 // a text a user reads that does not pass through the translation call fails the check, which
 // names its file and line; a translated one, a text the allow-list names as data, SQL and
-// field names pass; a translated text without its Spanish or English fails too.
+// field names pass; a translated text without its Spanish or English fails too. Where pages are
+// tables of captions, a short caption in a table counts as read, and a data file's captions
+// need their translations.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -56,14 +58,15 @@ struct LiteralCheck : ::testing::Test {
                     .toUtf8());
         escreve(QStringLiteral("t/dados.txt"), "# data\nw/Dados.cpp: \"Banco do Brasil S.A.\"\n");
     }
-    // The check over the fixture's folder w/, as the build runs it.
-    Resultado roda() {
+    // The check over the fixture's folder w/, as the build runs it, with `mais` options.
+    Resultado roda(const QStringList& mais = {}) {
         QProcess p;
         p.start(QStringLiteral(KORVA_LITERAL_CHECK),
-                {QStringLiteral("--root"), raiz.path(), QStringLiteral("--allow"),
-                 raiz.filePath(QStringLiteral("t/dados.txt")), QStringLiteral("--ts"),
-                 raiz.filePath(QStringLiteral("t/pt_es.ts")), QStringLiteral("--ts"),
-                 raiz.filePath(QStringLiteral("t/pt_en.ts")), QStringLiteral("w")});
+                QStringList{QStringLiteral("--root"), raiz.path(), QStringLiteral("--allow"),
+                            raiz.filePath(QStringLiteral("t/dados.txt")), QStringLiteral("--ts"),
+                            raiz.filePath(QStringLiteral("t/pt_es.ts")), QStringLiteral("--ts"),
+                            raiz.filePath(QStringLiteral("t/pt_en.ts"))} +
+                    mais + QStringList{QStringLiteral("w")});
         if (!p.waitForFinished(30000)) return {};
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
     }
@@ -149,4 +152,48 @@ TEST_F(LiteralCheck, TranslatedTextsDataSqlAndNamesPass) {
     const Resultado r = roda();
     EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
     EXPECT_EQ(r.erros, QString());
+}
+
+TEST_F(LiteralCheck, ACaptionInATableOfPagesAndInADataFileNeedsItsTranslation) {
+    escreve(QStringLiteral("w/paginas/Tabela.cpp"),
+            "const QStringList kItens = {\"Pagamento Diversos\",\n"
+            "    QT_TRANSLATE_NOOP(\"Janela\", \"Relatório de Acerto\"), \"Tributo\",\n"
+            "    \"Banco do Brasil S.A.\", \"pnlFavorecido\", \"TED\"};\n");
+    escreve(QStringLiteral("t/dados.txt"),
+            "w/Dados.cpp: \"Banco do Brasil S.A.\"\n"
+            "w/paginas/Tabela.cpp: \"Banco do Brasil S.A.\"\n"
+            "w/dados.json: \"Sem uso\"\n");
+    // Outside the folders of tables, short captions read as names.
+    Resultado r = roda();
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+
+    r = roda({QStringLiteral("--tables"), QStringLiteral("w/paginas")});
+    EXPECT_EQ(r.codigo, 1);
+    for (const char* onde :
+         {"w/paginas/Tabela.cpp:1: \"Pagamento Diversos\"", "w/paginas/Tabela.cpp:2: \"Tributo\""})
+        EXPECT_TRUE(r.erros.contains(QString::fromUtf8(onde))) << onde << "\n"
+                                                               << r.erros.toStdString();
+    for (const char* passa : {"Relatório de Acerto", "Banco do Brasil", "pnlFavorecido", "TED\""})
+        EXPECT_FALSE(r.erros.contains(QString::fromUtf8(passa))) << passa;
+
+    escreve(QStringLiteral("w/paginas/Tabela.cpp"),
+            "const QStringList kItens = {QT_TRANSLATE_NOOP(\"Janela\", \"Relatório de "
+            "Acerto\")};\n");
+    escreve(QStringLiteral("w/dados.json"),
+            "{\"comentario\": \"Não é legenda\", \"tabela\": {\"valores\": [[\"1\", "
+            "\"Relatório de Acerto\"], [\"2\", \"Sem Tradução\"], [\"3\", \"Sem uso\"]]},\n"
+            " \"lista\": [{\"texto\": \"Deseja gravar o registro?\", \"codigo\": \"01\"},\n"
+            "            {\"texto\": \"Outra Legenda\", \"codigo\": null}]}\n");
+    const QStringList json{QStringLiteral("--tables"), QStringLiteral("w/paginas"),
+                           QStringLiteral("--json"), QStringLiteral("w/dados.json=Janela")};
+    r = roda(json);
+    EXPECT_EQ(r.codigo, 1);
+    for (const char* falta : {"Sem Tradução", "Outra Legenda"})
+        EXPECT_EQ(r.erros.count(QString::fromUtf8(falta)), 2) << falta << ": one a language\n"
+                                                              << r.erros.toStdString();
+    for (const char* passa : {"Relatório de Acerto", "Deseja gravar", "Não é legenda", "Sem uso"})
+        EXPECT_FALSE(r.erros.contains(QString::fromUtf8(passa))) << passa;
+
+    escreve(QStringLiteral("w/dados.json"), "{\"tabela\": [[\"1\", \"Relatório de Acerto\"]]\n");
+    EXPECT_EQ(roda(json).codigo, 2) << "a data file that is no JSON stops the check";
 }
