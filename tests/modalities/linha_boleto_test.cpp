@@ -63,6 +63,10 @@ TEST(LinhaBoleto, TheGeneralDigitIsCheckedAndAPrintedLineIsReadByItsDigits) {
         {"a right bar code", kCodigo, LayoutBoleto::CodigoBarra, std::nullopt},
         {"a bar code's value changed", kCodigo.left(18) + "1" + kCodigo.mid(19),
          LayoutBoleto::CodigoBarra, kMsgCodBarraIncorreto},
+        {"a typed line under the bar-code layout", kLinha, LayoutBoleto::CodigoBarra,
+         kMsgQuantidadeCodBarra},
+        {"a line with a digit too many", kLinha + "1", LayoutBoleto::LinhaDigitavel,
+         kMsgQuantidadeLinha},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -129,6 +133,12 @@ TEST_F(LinhaBoletoJanela, AWrongLineIsRefusedAndAPrintedOneSavesTheSlipsBankValu
                            auto* codBar = j.findChild<QLineEdit*>(p->editCodBar);
                            auto* layout = j.findChild<ui::RadioGroupBase*>(p->grupoLayout);
                            ASSERT_TRUE(codBar && layout);
+                           // A typed line left under the bar-code layout: Enter cuts nothing.
+                           ui::Dialogs::reset();
+                           cola(codBar, kLinha);
+                           QTest::keyClick(codBar, Qt::Key_Return);
+                           EXPECT_EQ(ultima(), kMsgQuantidadeCodBarra);
+                           EXPECT_TRUE(j.MainTable->FieldByName("VALOR_DOCUMENTO").IsNull());
                            layout->SetItemIndex(1);
                            ui::guarded([&] { layout->Click(); });
 
