@@ -36,6 +36,11 @@ QString NormalizaCodigoBoleto(const QString& texto, LayoutBoleto layout) {
 
 std::optional<Recusa> ConfereCodigoASeparar(const QString& texto, LayoutBoleto layout) {
     const qsizetype inteiro = layout == LayoutBoleto::LinhaDigitavel ? 47 : 44;
+    // Longer than a whole code of its layout (a typed line under "Código de Barra"): its
+    // pieces would be cut from the wrong places.
+    if (texto.size() > inteiro)
+        return Recusa{layout == LayoutBoleto::LinhaDigitavel ? kMsgQuantidadeLinha
+                                                             : kMsgQuantidadeCodBarra};
     if (texto.size() != inteiro) return std::nullopt;
     for (const QChar c : texto)
         if (!c.isDigit() || c.unicode() >= 128)

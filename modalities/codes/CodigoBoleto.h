@@ -50,8 +50,9 @@ QString NormalizaCodigoBoleto(const QString& texto, LayoutBoleto layout);
 
 // A code of the full length (44 for a bar code, 47 for a typed line) whose check digits fail is
 // refused before it is split: a typed line also by its general check digit, the bar code's, so
-// a changed digit of the value or the due date cannot pass. A shorter code is the map's to
-// refuse. nullopt when it passes.
+// a changed digit of the value or the due date cannot pass. A longer code gets the count
+// message (a typed line left under the bar-code layout is never cut as a bar code); a shorter
+// one is the map's to refuse. nullopt when it passes.
 std::optional<Recusa> ConfereCodigoASeparar(const QString& texto, LayoutBoleto layout);
 
 // What a slip's bar code says of itself: its bank (positions 1 to 3), its value (10 to 19, in

@@ -47,6 +47,8 @@ class SaidaBoleto : public SaidaCampoCodigo {
             }
         }
         if (s.separa) {
+            if (m_contexto.bancoDoCodigo)
+                m_contexto.bancoDoCodigo(m_pagina, m_edit->text(), layout);
             if (auto r = m_contexto.grade->SetarCodBarraBoleto(m_edit->text(), layout,
                                                                *m_contexto.registro))
                 return recusa(*r, m_pagina.editCodBar);
@@ -57,10 +59,12 @@ class SaidaBoleto : public SaidaCampoCodigo {
     // Enter splits the code; false when it does nothing with it.
     bool enter() {
         if (!m_contexto.grade || !m_contexto.registro) return false;
-        normaliza(m_contexto.layout(m_pagina));
+        const LayoutBoleto layout = m_contexto.layout(m_pagina);
+        normaliza(layout);
         if (!EnterSeparaCodigo(m_pagina, m_edit->text())) return false;
-        if (auto r = m_contexto.grade->SetarCodBarraBoleto(
-                m_edit->text(), m_contexto.layout(m_pagina), *m_contexto.registro))
+        if (m_contexto.bancoDoCodigo) m_contexto.bancoDoCodigo(m_pagina, m_edit->text(), layout);
+        if (auto r =
+                m_contexto.grade->SetarCodBarraBoleto(m_edit->text(), layout, *m_contexto.registro))
             if (m_contexto.mostra) m_contexto.mostra(*r);
         return true;
     }

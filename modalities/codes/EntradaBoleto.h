@@ -21,6 +21,9 @@ struct ContextoBoleto {
     std::function<LayoutBoleto(const PaginaBoleto&)> layout;  // the page's layout group
     std::function<QString()> modalidadePagamento;             // the record's MODALIDADE_PAGAMENTO
     std::function<void(const Recusa&)> mostra;                // the window's message box
+    // Before a code is cut: the window takes the slip's bank from it (the code as typed and the
+    // page's layout; nothing is done with a code the split refuses).
+    std::function<void(const PaginaBoleto&, const QString&, LayoutBoleto)> bancoDoCodigo;
 };
 
 // The exit handler of a code field, a child of the field; the reader runs it explicitly.

@@ -25,25 +25,28 @@ int tipoChaveDoCodigo(const QString& codigo) {
 }
 
 // Runs the update; whether a supplier row was written. A failure or no matching supplier
-// leaves its message in `r`.
+// leaves its message in `r`. The row's version after the write goes to `versaoNova`: read
+// back by the write itself, so a change another session makes right after it is not taken
+// for this one.
 bool executa(db::Database& db, Regra& r, QStringList sql,
              QList<QPair<QString, QVariant>> parametros, const QString& versao,
-             const QVariant& fornecedor) {
+             const QVariant& fornecedor, QString* versaoNova) {
     if (!versao.isEmpty()) {
         sql << QStringLiteral("   AND xmin::text = :versao_registro ");
         parametros.append({QStringLiteral("versao_registro"), versao});
     }
+    sql << QStringLiteral(" RETURNING xmin::text AS versao_registro ");
     db::Query q;
     q.setDatabase(&db);
     q.SetSQL(sql);
     for (const auto& [nome, valor] : parametros) q.ParamByName(nome).SetValue(valor);
     try {
-        q.ExecSQL();
+        q.Open();
     } catch (const db::Error& e) {
         r.mostra(kMsgErroAtualizaFornecedor.arg(e.message()), TipoCaixa::Simples);
         return false;
     }
-    if (q.RowsAffected() == 0) {
+    if (q.IsEmpty()) {
         // Still there with another version: someone changed it since the window read it.
         if (!versao.isEmpty() && !LeVersaoFornecedor(db, fornecedor).isEmpty())
             r.mostra(kMsgFornecedorAlterado.arg(fornecedor.toString()), TipoCaixa::Aviso);
@@ -51,10 +54,12 @@ bool executa(db::Database& db, Regra& r, QStringList sql,
             r.mostra(kMsgFornecedorNaoAtualizado, TipoCaixa::Aviso);
         return false;
     }
+    if (versaoNova) *versaoNova = q.Fields(0).AsString();
     return true;
 }
 
-void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor, const QString& versao) {
+void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor, const QString& versao,
+                   QString* versaoNova) {
     const RegistroModalidade& reg = r.registro();
     QString agencia, conta;
     try {
@@ -86,12 +91,13 @@ void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor, const
     p.append(
         {QStringLiteral("digito_conta"), reg.texto(QStringLiteral("DIGITO_CONTA_FORNECEDOR"))});
     p.append({QStringLiteral("fornecedor"), fornecedor});
-    if (!executa(db, r, sql, p, versao, fornecedor)) return;
+    if (!executa(db, r, sql, p, versao, fornecedor, versaoNova)) return;
     if (semBanco) r.mostra(kMsgCamposNaoGravados.arg(QStringLiteral("Banco")), TipoCaixa::Aviso);
     r.mostra(kMsgDadosAtualizados, TipoCaixa::Aviso);
 }
 
-void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor, const QString& versao) {
+void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor, const QString& versao,
+              QString* versaoNova) {
     const RegistroModalidade& reg = r.registro();
     const QString tipo = reg.texto(QStringLiteral("TIPO_CHAVE"));
     const QString chaveDigitada = reg.texto(QStringLiteral("CHAVE_PIX"));
@@ -128,7 +134,7 @@ void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor, const QStr
                        (i + 1 < sets.size() ? QStringLiteral(", ") : QStringLiteral(" "));
         sql << QStringLiteral(" WHERE codigo_fornecedor = :fornecedor ");
         p.append({QStringLiteral("fornecedor"), fornecedor});
-        if (!executa(db, r, sql, p, versao, fornecedor)) return;
+        if (!executa(db, r, sql, p, versao, fornecedor, versaoNova)) return;
     }
     if (!faltam.isEmpty())
         r.mostra(kMsgCamposNaoGravados.arg(faltam.join(QStringLiteral(", "))), TipoCaixa::Aviso);
@@ -155,15 +161,15 @@ QString LeVersaoFornecedor(db::Database& db, const QVariant& codigoFornecedor) {
 }
 
 RespostaRegra AtualizaFornecedor(db::Database& db, const EntradaRegra& entrada,
-                                 const QString& versao) {
+                                 const QString& versao, QString* versaoNova) {
     Regra r(entrada);
     const RegistroModalidade& reg = r.registro();
     const QVariant fornecedor = r.titulo(QStringLiteral("CODIGO_FORNECEDOR"));
     if (AtualizaChavePix(reg.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")),
                          reg.texto(QStringLiteral("MODALIDADE_PAGAMENTO"))))
-        chavePix(db, r, fornecedor, versao);
+        chavePix(db, r, fornecedor, versao, versaoNova);
     else
-        contaBancaria(db, r, fornecedor, versao);
+        contaBancaria(db, r, fornecedor, versao, versaoNova);
     return r.resultado();
 }
 

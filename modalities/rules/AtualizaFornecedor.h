@@ -55,9 +55,10 @@ bool AtualizaChavePix(qlonglong bancoModalidade, const QString& formaPagamento);
 // `versao` is the supplier row's version as the window read it when it showed the record
 // (LeVersaoFornecedor): the row is written only while it still has it, so a change another
 // session made in between is refused (kMsgFornecedorAlterado), never overwritten. Empty: no
-// comparison.
+// comparison. `versaoNova`, when given, receives the version the row has after this update
+// (as the update itself returns it), and is left alone when nothing was written.
 RespostaRegra AtualizaFornecedor(db::Database& db, const EntradaRegra& entrada,
-                                 const QString& versao = {});
+                                 const QString& versao = {}, QString* versaoNova = nullptr);
 
 // The supplier row's version (its xmin as text); empty when there is no such supplier.
 QString LeVersaoFornecedor(db::Database& db, const QVariant& codigoFornecedor);

@@ -5,6 +5,7 @@
 // copied into the record (every row before a save, the current row when its edit is left or
 // the grid moves), all of them or none: a refusal names the column and leaves the record as
 // it was.
+#include "frame/routines/U_KORVA.h"
 #include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/codes/EntradaBoleto.h"
 #include "modalities/codes/MapaBoleto.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 
 #include <QHBoxLayout>
 #include <QTimer>
@@ -106,6 +108,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::instalaGradeBoleto() {
     contexto.layout = [this](const PaginaBoleto& p) { return layoutBoleto(p); };
     contexto.modalidadePagamento = [this] { return texto(QStringLiteral("MODALIDADE_PAGAMENTO")); };
     contexto.mostra = [this](const modalidades::Recusa& r) { mostraRecusaBoleto(r); };
+    // The slip's bank is the one its code names: a whole code that passes its checks puts a
+    // registered bank of its first three digits into the page's bank edit, whose exit then
+    // brings that bank's bar-code type (so the code is cut by the map of its own bank). A bank
+    // the title's favoured party fixes, or one the register lacks, is left as it is. Run from
+    // the edit's own events: whatever the bank's exit refuses stays here.
+    contexto.bancoDoCodigo = [this](const PaginaBoleto& p, const QString& texto,
+                                    LayoutBoleto layout) {
+        ui::guarded([&] {
+            if (!MainTable || !m_registroCodigos || !m_registroCodigos->emEdicao()) return;
+            const QString codigo = NormalizaCodigoBoleto(texto, layout);
+            if (codigo.size() != (layout == LayoutBoleto::LinhaDigitavel ? 47 : 44) ||
+                ConfereCodigoASeparar(codigo, layout))
+                return;
+            const int banco = codigo.left(3).toInt();
+            const QVariant atual = valor(kBancoFornecedor);
+            auto* edit = controle<ui::DBEdit>(p.editBancoFornecedor);
+            if (banco <= 0 || (!vazio(atual) && atual.toLongLong() == banco) || !edit ||
+                edit->isReadOnly() || !edit->isEnabled())
+                return;
+            if (frame::BuscaValor(QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
+                                  QStringLiteral("codigo_banco"), QString(), banco)
+                    .isNull())
+                return;
+            grava(kBancoFornecedor, banco);
+            if (edit->OnExit) edit->OnExit();
+        });
+    };
     InstalaEntradaBoleto(this, std::move(contexto));
 
     for (const PaginaBoleto& p : PaginasBoleto()) {

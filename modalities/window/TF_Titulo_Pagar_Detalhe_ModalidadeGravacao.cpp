@@ -108,15 +108,11 @@ void Janela::B_AtualizaCadFornClick() {
                        ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDYES)
         return;
     db::Database& base = db::Database::byAlias(QStringLiteral("Data_Base"));
-    const QVariant fornecedor = titulo(QStringLiteral("CODIGO_FORNECEDOR"));
-    const regras::RespostaRegra r =
-        regras::AtualizaFornecedor(base, {Entrada(), true}, m_versaoFornecedor);
     // What this window wrote is the version it holds from now on; a row another session
     // changed stays refused until the window shows the record again.
-    const regras::Mensagem alterado{regras::kMsgFornecedorAlterado.arg(fornecedor.toString()),
-                                    regras::TipoCaixa::Aviso, QString()};
-    if (!r.aborta && !r.mensagens.contains(alterado))
-        m_versaoFornecedor = regras::LeVersaoFornecedor(base, fornecedor);
+    const QString lida = m_versaoFornecedor;
+    const regras::RespostaRegra r =
+        regras::AtualizaFornecedor(base, {Entrada(), true}, lida, &m_versaoFornecedor);
     AplicaResposta(r);
 }
 

@@ -16,11 +16,18 @@ std::vector<QByteArray> DivisorPacotes::recebe(const QByteArray& bytes) {
     for (;;) {
         const qsizetype fim = m_espera.indexOf(m_fim, qMax(inicio, busca));
         if (fim < 0) break;
-        pacotes.push_back(m_espera.mid(inicio, fim - inicio));
+        // The end of a run that overflowed, or a run too long for a code: noise.
+        if (!m_descartando && fim - inicio <= kEsperaMaxima)
+            pacotes.push_back(m_espera.mid(inicio, fim - inicio));
+        m_descartando = false;
         inicio = fim + m_fim.size();
     }
     m_espera.remove(0, inicio);
-    if (m_espera.size() > kEsperaMaxima) m_espera.clear();
+    if (m_espera.size() > kEsperaMaxima) {
+        // Kept: the bytes a stop string split between this read and the next may begin with.
+        m_espera = m_espera.right(m_fim.size() - 1);
+        m_descartando = true;
+    }
     return pacotes;
 }
 

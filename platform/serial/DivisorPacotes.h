@@ -17,17 +17,24 @@ class DivisorPacotes {
 
     explicit DivisorPacotes(QByteArray fim = QByteArrayLiteral("\r\n")) : m_fim(std::move(fim)) {}
     // The packets the bytes complete, in order; what follows the last stop string waits, at
-    // most kEsperaMaxima bytes (beyond that it is dropped whole). Only the new bytes are
-    // searched for the stop string (with the few before them a stop string may straddle).
+    // most kEsperaMaxima bytes. A run longer than that is dropped whole, up to and with the
+    // stop string that ends it: neither its tail nor a packet of more than kEsperaMaxima bytes
+    // is ever delivered. Only the new bytes are searched for the stop string (with the few
+    // before them a stop string may straddle).
     std::vector<QByteArray> recebe(const QByteArray& bytes);
     // Drops what waits (the port was closed or reopened).
-    void descarta() { m_espera.clear(); }
+    void descarta() {
+        m_espera.clear();
+        m_descartando = false;
+    }
     const QByteArray& fim() const { return m_fim; }
     const QByteArray& espera() const { return m_espera; }
 
   private:
     QByteArray m_fim;
     QByteArray m_espera;
+    // Inside a run that overflowed: what comes up to the next stop string is dropped too.
+    bool m_descartando = false;
 };
 
 // Reads a device as its bytes arrive and signals each packet. The device is any QIODevice

@@ -124,11 +124,14 @@ TEST_F(FormaTroca, ASavedPixRecordReopenedShowsItsPixPageAndLeavesUnaskedAndUnwr
         const char* subPaginas;
         const char* pix;
     };
-    for (const Caso& c : {Caso{9741, 341, "45", "pgFormaLancItau", "tbPIX"},
-                          Caso{9742, 237, "45", "pgFormaLancBradesco", "TabPix"},
-                          Caso{9743, 341, "47", "pgFormaLancItau", "tbPIX"},
-                          Caso{9744, 756, "45", "PgCSicoob", "TbSPixSicoob"},
-                          Caso{9745, 748, "45", "PgCSicredi", "TbSPixSicredi"}}) {
+    for (const Caso& c :
+         {Caso{9741, 341, "45", "pgFormaLancItau", "tbPIX"},
+          Caso{9742, 237, "45", "pgFormaLancBradesco", "TabPix"},
+          Caso{9743, 341, "47", "pgFormaLancItau", "tbPIX"},
+          Caso{9744, 756, "45", "PgCSicoob", "TbSPixSicoob"},
+          Caso{9745, 748, "45", "PgCSicredi", "TbSPixSicredi"},
+          Caso{9746, 637, "45", "pgcSofisaTipoDocumentos", "tabSofisaPIX"},
+          Caso{9747, 41, "45", "pgcBanrisulTipoDocumentos", "tabBanrisulContaCorrente"}}) {
         SCOPED_TRACE(c.id);
         sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
             "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "

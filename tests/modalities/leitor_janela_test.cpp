@@ -1,12 +1,17 @@
 // The reader of the modality window over a socat pseudo-terminal pair, once the window has
 // closed: a code that arrives then has no record to take it and is dropped quietly, also while
-// the title list that owns the window is being destroyed.
+// the title list that owns the window is being destroyed. And a reader unplugged while the
+// window is open: every indicator says so.
 #include "../platform/serial/par_pty.h"
 #include "exemplos.h"
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
 #include "janela_planta.h"
+#include "modalities/codes/IndicadoresLeitor.h"
+#include "modalities/codes/LeitorCodBar.h"
 #include "payables/satellites/PaginaModalidade.h"
+
+#include <QLabel>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,6 +81,37 @@ TEST_F(LeitorJanela, ACodeReadAfterTheWindowClosedIsDroppedAndTheListIsDestroyed
     EXPECT_TRUE(janela.isNull());
     EXPECT_FALSE(ui::Dialogs::last()) << ultima().toStdString();
     EXPECT_EQ(linhaGravada(9701), antes);
+}
+
+TEST_F(LeitorJanela, AnUnpluggedReaderTurnsEveryIndicatorOffWithoutAWord) {
+    auto par = std::make_unique<ParPty>();
+    ASSERT_TRUE(par->pronto());
+    prepara(9702, par->leitor);
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9702));
+        naJanelaAberta(
+            [&] { m.SpeedButton2Click(); },
+            [&](Janela& j) {
+                const auto rotulos = [&] {
+                    QStringList r;
+                    for (const IndicadorLeitor& i : IndicadoresLeitor())
+                        if (auto* l = j.findChild<QLabel*>(i.rotulo)) r << l->text();
+                    r.removeDuplicates();
+                    return r;
+                };
+                ASSERT_TRUE(j.ComPortLeitor.aberta());
+                EXPECT_EQ(rotulos(), QStringList{kLeitorAtivado});
+                ui::Dialogs::reset();
+                par->desliga();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !j.ComPortLeitor.aberta(); }, 5000));
+                EXPECT_EQ(rotulos(), QStringList{kLeitorDesativado});
+                EXPECT_TRUE(j.ComPortLeitor.aguardaReligar()) << "it waits to be plugged again";
+                EXPECT_FALSE(ui::Dialogs::last()) << ultima().toStdString();
+                EXPECT_TRUE(j.Showing());
+            },
+            Ativa::Nao);
+    });
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A slip's typed line is taken whole or refused: its general check digit (the bar code's) is
 // checked beside the three block digits, a line pasted as printed is read by its digits, and
-// the slip's bank, value and due date come from the code; as plain functions and on the Itaú
-// slip page of the window.
+// the slip's bank (with its bar-code type), value and due date come from the code; as plain
+// functions and on the Itaú slip page of the window.
 #include "exemplos.h"
 #include "modalities/codes/CodigoBoleto.h"
 #include "modalities/codes/MapaBoleto.h"
@@ -63,6 +63,10 @@ TEST(LinhaBoleto, TheGeneralDigitIsCheckedAndAPrintedLineIsReadByItsDigits) {
         {"a right bar code", kCodigo, LayoutBoleto::CodigoBarra, std::nullopt},
         {"a bar code's value changed", kCodigo.left(18) + "1" + kCodigo.mid(19),
          LayoutBoleto::CodigoBarra, kMsgCodBarraIncorreto},
+        {"a typed line under the bar-code layout", kLinha, LayoutBoleto::CodigoBarra,
+         kMsgQuantidadeCodBarra},
+        {"a line with a digit too many", kLinha + "1", LayoutBoleto::LinhaDigitavel,
+         kMsgQuantidadeLinha},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -109,11 +113,13 @@ TEST(LinhaBoleto, TheSlipsBankValueAndDueDateFromItsCode) {
 }
 
 struct LinhaBoletoJanela : test_support::PlantaModalidade {
+    // A slip record on the Itaú page whose bank (and so its bar-code type) is still the
+    // supplier's, Sicoob's.
     void registro(qint64 id) {
         sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
             "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
             "codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar) values (" +
-            std::to_string(id) + ", 880113, 100.00, '31', 'Forma', 341, 341, 5)");
+            std::to_string(id) + ", 880113, 100.00, '31', 'Forma', 341, 756, 7)");
     }
 };
 
@@ -129,6 +135,12 @@ TEST_F(LinhaBoletoJanela, AWrongLineIsRefusedAndAPrintedOneSavesTheSlipsBankValu
                            auto* codBar = j.findChild<QLineEdit*>(p->editCodBar);
                            auto* layout = j.findChild<ui::RadioGroupBase*>(p->grupoLayout);
                            ASSERT_TRUE(codBar && layout);
+                           // A typed line left under the bar-code layout: Enter cuts nothing.
+                           ui::Dialogs::reset();
+                           cola(codBar, kLinha);
+                           QTest::keyClick(codBar, Qt::Key_Return);
+                           EXPECT_EQ(ultima(), kMsgQuantidadeCodBarra);
+                           EXPECT_TRUE(j.MainTable->FieldByName("VALOR_DOCUMENTO").IsNull());
                            layout->SetItemIndex(1);
                            ui::guarded([&] { layout->Click(); });
 
@@ -146,15 +158,22 @@ TEST_F(LinhaBoletoJanela, AWrongLineIsRefusedAndAPrintedOneSavesTheSlipsBankValu
                            EXPECT_EQ(QApplication::focusWidget(), codBar);
                            EXPECT_TRUE(j.MainTable->FieldByName("VALOR_DOCUMENTO").IsNull());
 
-                           // As printed, 54 characters: read by its digits and cut on leaving.
+                           // As printed, 54 characters: read by its digits and cut on leaving
+                           // (for the slip's type edit: leaving the paying bank would put the
+                           // stored supplier bank back, as it does after any change of it).
                            ui::Dialogs::reset();
                            cola(codBar, impressa(kLinha));
-                           foca(j.findChild<QWidget*>("DBEdit2"));
+                           foca(j.findChild<QWidget*>(p->editTipo));
                            EXPECT_EQ(ultima(), QString());
                            EXPECT_EQ(codBar->text(), kLinha);
                            EXPECT_EQ(j.MainTable->FieldByName("VALOR_DOCUMENTO").AsServerText(),
                                      "3200.00");
                            EXPECT_EQ(j.MainTable->FieldByName("CODIGO_BANCO").AsString(), "341");
+                           // The slip's bank is the one its code names, with that bank's type.
+                           EXPECT_EQ(
+                               j.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").AsString(),
+                               "341");
+                           EXPECT_EQ(j.MainTable->FieldByName("ID_TIPO_CODBAR").AsString(), "5");
                            EXPECT_EQ(j.MainTable->FieldByName("DATA_VENCIMENTO_BOLETO").AsDate(),
                                      QDate(2027, 1, 15));
                            ui::guarded([&] { j.B_GravaClick(); });
@@ -163,9 +182,11 @@ TEST_F(LinhaBoletoJanela, AWrongLineIsRefusedAndAPrintedOneSavesTheSlipsBankValu
                        Ativa::Sim);
     });
     EXPECT_EQ(valor("select codigo_banco || ' ' || valor_documento || ' ' || "
-                    "data_vencimento_boleto::date || ' ' || campo_livre from "
-                    "korva_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 9711"),
-              "341 3200.00 2027-01-15 " + kLivre);
+                    "data_vencimento_boleto::date || ' ' || campo_livre || ' ' || "
+                    "codigo_banco_fornecedor || ' ' || id_tipo_codbar from "
+                    "korva_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 9711")
+                  .toStdString(),
+              ("341 3200.00 2027-01-15 " + kLivre + " 341 5").toStdString());
 }
 
 }  // namespace

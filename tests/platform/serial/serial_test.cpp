@@ -165,18 +165,28 @@ TEST(DivisorPacotes, ALongRunWithoutAStopStringIsDroppedAndTheNextCodeStillArriv
         EXPECT_TRUE(d.recebe(ruido).empty());
         ASSERT_LE(d.espera().size(), DivisorPacotes::kEsperaMaxima);
     }
+    // The run's tail up to its line end is noise too, never a code; the next code arrives.
+    EXPECT_EQ(d.recebe(ruido.left(100) + "\r\n8362\r\n"), std::vector<QByteArray>{"8362"});
     d.descarta();
     // A stop string split between two reads is still found by the scan of the new bytes.
     EXPECT_TRUE(d.recebe("0019\r").empty());
     EXPECT_EQ(d.recebe("\n"), std::vector<QByteArray>{"0019"});
     EXPECT_EQ(d.recebe(ruido.left(100) + "\r\n12\r\n"),
               (std::vector<QByteArray>{ruido.left(100), "12"}));
-    // What waits just under the bound is kept; one byte over, dropped.
+    // What waits just under the bound is kept; one byte over, dropped, up to its line end,
+    // also when that line end straddles two reads.
     DivisorPacotes limite;
     EXPECT_TRUE(limite.recebe(QByteArray(DivisorPacotes::kEsperaMaxima, '1')).empty());
     EXPECT_EQ(limite.espera().size(), DivisorPacotes::kEsperaMaxima);
     EXPECT_TRUE(limite.recebe("1").empty());
-    EXPECT_TRUE(limite.espera().isEmpty());
+    EXPECT_LT(limite.espera().size(), limite.fim().size());
+    EXPECT_TRUE(limite.recebe("11\r").empty());
+    EXPECT_TRUE(limite.recebe("\n").empty());
+    EXPECT_EQ(limite.recebe("2\r\n"), std::vector<QByteArray>{"2"});
+    // A run longer than the bound that arrives whole with its line end is dropped as well.
+    DivisorPacotes inteiro;
+    EXPECT_EQ(inteiro.recebe(QByteArray(DivisorPacotes::kEsperaMaxima + 1, 'x') + "\r\n3\r\n"),
+              std::vector<QByteArray>{"3"});
 }
 
 TEST(PortaSerial, AnUnpluggedReaderIsNoticedAndAReplugResumesIt) {
