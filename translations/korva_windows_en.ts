@@ -11951,6 +11951,18 @@ Please Check!</translation>
             <translation>Attention! The blank fields were not written to the supplier register: %1.</translation>
         </message>
         <message>
+            <source>Banco</source>
+            <translation>Bank</translation>
+        </message>
+        <message>
+            <source>Tipo Chave</source>
+            <translation>Key Type</translation>
+        </message>
+        <message>
+            <source>Chave Pix</source>
+            <translation>PIX Key</translation>
+        </message>
+        <message>
             <source>Atenção! &#xd;Código de Pagamento não localizado!</source>
             <translation>Attention! &#xd;Payment code not found!</translation>
         </message>

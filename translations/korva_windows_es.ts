@@ -11951,6 +11951,18 @@ Favor Verificar!</translation>
             <translation>¡Atención! Los campos en blanco no se grabaron en el registro del proveedor: %1.</translation>
         </message>
         <message>
+            <source>Banco</source>
+            <translation>Banco</translation>
+        </message>
+        <message>
+            <source>Tipo Chave</source>
+            <translation>Tipo Clave</translation>
+        </message>
+        <message>
+            <source>Chave Pix</source>
+            <translation>Clave Pix</translation>
+        </message>
+        <message>
             <source>Atenção! &#xd;Código de Pagamento não localizado!</source>
             <translation>¡Atención! &#xd;¡Código de Pago no encontrado!</translation>
         </message>

@@ -92,7 +92,7 @@ void contaBancaria(db::Database& db, Regra& r, const QVariant& fornecedor, const
         {QStringLiteral("digito_conta"), reg.texto(QStringLiteral("DIGITO_CONTA_FORNECEDOR"))});
     p.append({QStringLiteral("fornecedor"), fornecedor});
     if (!executa(db, r, sql, p, versao, fornecedor, versaoNova)) return;
-    if (semBanco) r.mostra(kMsgCamposNaoGravados.arg(QStringLiteral("Banco")), TipoCaixa::Aviso);
+    if (semBanco) r.mostra(kMsgCamposNaoGravados.arg(kCampoBanco.texto()), TipoCaixa::Aviso);
     r.mostra(kMsgDadosAtualizados, TipoCaixa::Aviso);
 }
 
@@ -116,13 +116,13 @@ void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor, const QStr
     QStringList sets;
     QList<QPair<QString, QVariant>> p;
     if (tipo.isEmpty()) {
-        faltam << QStringLiteral("Tipo Chave");
+        faltam << kCampoTipoChave.texto();
     } else {
         sets << QStringLiteral("tipo_chave = :tipo_chave");
         p.append({QStringLiteral("tipo_chave"), tipo});
     }
     if (chave.trimmed().isEmpty()) {
-        faltam << QStringLiteral("Chave Pix");
+        faltam << kCampoChavePix.texto();
     } else {
         sets << QStringLiteral("chave_pix  = :chave_pix");
         p.append({QStringLiteral("chave_pix"), chave});

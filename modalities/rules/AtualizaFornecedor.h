@@ -27,6 +27,13 @@ inline constexpr TextoTraduzivel kMsgCamposNaoGravados{
     QT_TRANSLATE_NOOP(
         "RegrasModalidade",
         "Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.")};
+// The names of the supplier fields the message above lists, in the module's language.
+inline constexpr TextoTraduzivel kCampoBanco{"RegrasModalidade",
+                                             QT_TRANSLATE_NOOP("RegrasModalidade", "Banco")};
+inline constexpr TextoTraduzivel kCampoTipoChave{
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade", "Tipo Chave")};
+inline constexpr TextoTraduzivel kCampoChavePix{"RegrasModalidade",
+                                                QT_TRANSLATE_NOOP("RegrasModalidade", "Chave Pix")};
 inline constexpr TextoTraduzivel kMsgFornecedorNaoAtualizado{
     "RegrasModalidade",
     QT_TRANSLATE_NOOP(

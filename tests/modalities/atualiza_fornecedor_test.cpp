@@ -2,6 +2,7 @@
 // what an empty or malformed value does, and what the user is told.
 #include "modalities/codes/ChavePix.h"
 #include "modalities/rules/AtualizaFornecedor.h"
+#include "platform/ui/Language.h"
 #include "regras_apoio.h"
 
 #include <vector>
@@ -157,6 +158,25 @@ TEST_F(AtualizaFornecedorBanco, AnEmptyKeyOrKeyTypeNeverWipesTheSuppliersKey) {
             << c.faltam.toStdString();
         EXPECT_EQ(fornecedor(), c.depois);
     }
+}
+
+// The names of the fields left out read in the module's language, like the message around them.
+TEST_F(AtualizaFornecedorBanco, TheFieldsLeftOutAreNamedInTheModulesLanguage) {
+    auto& idioma = korva::ui::LangDispatcher::Main();
+    idioma.SetActiveLanguage(korva::ui::langEnglish);
+    QVariantMap campos = registro(341, "47");
+    campos.insert("TIPO_CHAVE", QVariant());
+    campos.insert("CHAVE_PIX", QVariant());
+    const auto pix = atualiza(campos);
+    campos = registro(237, "01");
+    campos.insert("CODIGO_BANCO_FORNECEDOR", QVariant());
+    const auto conta = atualiza(campos);
+    idioma.SetActiveLanguage(korva::ui::langPortuguese);
+    EXPECT_EQ(textos(pix), QStringList{"Attention! The blank fields were not written to the "
+                                       "supplier register: Key Type, PIX Key."});
+    ASSERT_FALSE(conta.mensagens.empty());
+    EXPECT_EQ(conta.mensagens.front().texto,
+              "Attention! The blank fields were not written to the supplier register: Bank.");
 }
 
 TEST_F(AtualizaFornecedorBanco, AMalformedKeyGetsItsBoxThenTheWarningAndWritesNothing) {
