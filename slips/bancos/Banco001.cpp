@@ -26,12 +26,8 @@ struct Dados001 {
         numerico(convenio, convenio.size(),
                  QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Convênio")), kBanco);
         const int tam = convenio.size() == 7 ? 10 : 11 - int(convenio.size());
-        nosso = convenio +
-                numerico(titulo.NossoNumero, tam,
-                         QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), kBanco);
-        carteira =
-            obrigatorio(titulo.Carteira, 2,
-                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco);
+        nosso = convenio + numerico(titulo.NossoNumero, tam, kCampoNossoNumero, kBanco);
+        carteira = obrigatorio(titulo.Carteira, 2, kCampoCarteira, kBanco);
     }
     // Weights 9 down to 2 from the right; a remainder of 10 is written X.
     QString dvNosso() const {
@@ -56,12 +52,8 @@ class Banco001 : public Cnab240 {
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados001 d(t);
         if (d.convenio.size() == 7) return QStringLiteral("000000") + d.nosso + d.carteira;
-        return d.nosso +
-               obrigatorio(conta(t).CodigoAgencia, 4,
-                           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco) +
-               obrigatorio(conta(t).NumeroConta, 8,
-                           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")), kBanco) +
-               d.carteira;
+        return d.nosso + obrigatorio(conta(t).CodigoAgencia, 4, kCampoAgencia, kBanco) +
+               obrigatorio(conta(t).NumeroConta, 8, kCampoConta, kBanco) + d.carteira;
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {
@@ -84,11 +76,9 @@ class Banco001 : public Cnab240 {
         return numerico(d.convenio, 9, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Convênio")),
                         kBanco) +
                QStringLiteral("0014") + d.carteira + QStringLiteral("000  ") +
-               numerico(c.CodigoAgencia, 5,
-                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco) +
+               numerico(c.CodigoAgencia, 5, kCampoAgencia, kBanco) +
                AjustarCampo(c.DigitoAgencia, 1, true) +
-               numerico(c.NumeroConta, 12,
-                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")), kBanco) +
+               numerico(c.NumeroConta, 12, kCampoConta, kBanco) +
                AjustarCampo(c.DigitoConta, 1, true) + u' ';
     }
     // Conta, its digit, a blank, and the nosso número left-aligned in 20 positions.
@@ -96,8 +86,7 @@ class Banco001 : public Cnab240 {
         const Dados001 d(t);
         const TBolContaBancaria& c = conta(t);
         const QString dv = d.dvNosso();
-        return numerico(c.NumeroConta, 12,
-                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")), kBanco) +
+        return numerico(c.NumeroConta, 12, kCampoConta, kBanco) +
                AjustarCampo(c.DigitoConta, 1, true) + u' ' + AjustarCampo(d.nosso + dv, 20, true);
     }
     QString versaoArquivo() const override { return QStringLiteral("084"); }

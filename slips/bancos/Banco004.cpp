@@ -31,17 +31,10 @@ QString operacao(const TBolTitulo& t) {
 struct Dados004 {
     QString agencia, numeroConta, digitoConta, nosso, operacao;
     explicit Dados004(const TBolTitulo& t)
-        : agencia(obrigatorio(conta(t).CodigoAgencia, 4,
-                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
-          numeroConta(obrigatorio(conta(t).NumeroConta, 7,
-                                  QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
-                                  kBanco)),
-          digitoConta(obrigatorio(
-              conta(t).DigitoConta, 1,
-              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Dígito da conta")), kBanco)),
-          nosso(obrigatorio(t.NossoNumero, 7,
-                            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                            kBanco)),
+        : agencia(obrigatorio(conta(t).CodigoAgencia, 4, kCampoAgencia, kBanco)),
+          numeroConta(obrigatorio(conta(t).NumeroConta, 7, kCampoConta, kBanco)),
+          digitoConta(obrigatorio(conta(t).DigitoConta, 1, kCampoDigitoConta, kBanco)),
+          nosso(obrigatorio(t.NossoNumero, 7, kCampoNossoNumero, kBanco)),
           operacao(bancos::operacao(t)) {}
     // Weights 2 to 8 from the right, 11 minus the remainder; 0 for a remainder of 0 or 1.
     QString dvNosso() const { return DigitoModulo11(nosso, 8, false); }

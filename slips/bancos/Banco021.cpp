@@ -12,17 +12,14 @@ namespace {
 const QString kBanco = QStringLiteral("021");
 
 QString nosso8(const TBolTitulo& t) {
-    return obrigatorio(t.NossoNumero, 8,
-                       QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), kBanco);
+    return obrigatorio(t.NossoNumero, 8, kCampoNossoNumero, kBanco);
 }
 
 QString contaComDigito(const TBolTitulo& t) {
-    obrigatorio(conta(t).NumeroConta, 10, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
-                kBanco);
-    obrigatorio(conta(t).DigitoConta, 1,
-                QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Dígito da conta")), kBanco);
+    obrigatorio(conta(t).NumeroConta, 10, kCampoConta, kBanco);
+    obrigatorio(conta(t).DigitoConta, 1, kCampoDigitoConta, kBanco);
     return numerico(conta(t).NumeroConta.trimmed() + conta(t).DigitoConta.trimmed(), 11,
-                    QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")), kBanco);
+                    kCampoConta, kBanco);
 }
 
 // D1: weights 2 to 9 from the right over the 8 digits; D2: weights 2 to 10 from the right over

@@ -9,8 +9,7 @@ namespace {
 const QString kBanco = QStringLiteral("033");
 
 QString nosso12(const TBolTitulo& t) {
-    return numerico(t.NossoNumero, 12,
-                    QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), kBanco);
+    return numerico(t.NossoNumero, 12, kCampoNossoNumero, kBanco);
 }
 
 class Banco033 : public TBolBancoLayout {
@@ -26,9 +25,7 @@ class Banco033 : public TBolBancoLayout {
                    t.Cedente().CodigoCedente, 7,
                    QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do beneficiário")),
                    kBanco) +
-               n + dvMod11Zero(n) + u'0' +
-               obrigatorio(t.Carteira, 3,
-                           QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco);
+               n + dvMod11Zero(n) + u'0' + obrigatorio(t.Carteira, 3, kCampoCarteira, kBanco);
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {

@@ -16,9 +16,7 @@ struct Dados104 {
         : beneficiario(obrigatorio(
               t.Cedente().CodigoCedente, 6,
               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do beneficiário")), kBanco)),
-          sequencia(numerico(t.NossoNumero, 15,
-                             QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                             kBanco)),
+          sequencia(numerico(t.NossoNumero, 15, kCampoNossoNumero, kBanco)),
           registro(t.CobrancaRegistrada == 1 ? QStringLiteral("1") : QStringLiteral("2")),
           emissao(t.EmissaoBoleto == TEmissaoBoleto::ebBancoEmite ? QStringLiteral("1")
                                                                   : QStringLiteral("4")) {}
@@ -51,9 +49,7 @@ class Banco104 : public Cnab240 {
     // Zeros, agência and its digit, the beneficiary code, zeros.
     QString beneficiarioHeader(const TBolTitulo& t) const override {
         const Dados104 d(t);
-        return QString(20, u'0') +
-               numerico(conta(t).CodigoAgencia, 5,
-                        QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco) +
+        return QString(20, u'0') + numerico(conta(t).CodigoAgencia, 5, kCampoAgencia, kBanco) +
                AjustarCampo(conta(t).DigitoAgencia, 1, false, u'0') + d.beneficiario +
                QString(8, u'0');
     }
@@ -70,8 +66,7 @@ class Banco104 : public Cnab240 {
     // The return's segment T of the beneficiary-issued layout: modality at 40 and 41, the
     // 15 digits of the nosso número at 42 to 56, the document number at 59 to 69.
     QString lerNossoNumero(const Registro& t) const override {
-        return t.lerDigitos(42, 15,
-                            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), true);
+        return t.lerDigitos(42, 15, kCampoNossoNumero, true);
     }
     QString lerNumeroDocumento(const Registro& t) const override { return t.lerTexto(59, 11); }
     // The versions of the layout for beneficiary codes of up to 6 digits, which this file

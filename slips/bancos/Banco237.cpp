@@ -12,16 +12,10 @@ const QString kBanco = QStringLiteral("237");
 struct Dados237 {
     QString agencia, numeroConta, carteira, nosso;
     explicit Dados237(const TBolTitulo& t)
-        : agencia(obrigatorio(bancos::conta(t).CodigoAgencia, 4,
-                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
-          numeroConta(obrigatorio(bancos::conta(t).NumeroConta, 7,
-                                  QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
-                                  kBanco)),
-          carteira(obrigatorio(
-              t.Carteira, 2, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco)),
-          nosso(numerico(t.NossoNumero, 11,
-                         QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                         kBanco)) {}
+        : agencia(obrigatorio(bancos::conta(t).CodigoAgencia, 4, kCampoAgencia, kBanco)),
+          numeroConta(obrigatorio(bancos::conta(t).NumeroConta, 7, kCampoConta, kBanco)),
+          carteira(obrigatorio(t.Carteira, 2, kCampoCarteira, kBanco)),
+          nosso(numerico(t.NossoNumero, 11, kCampoNossoNumero, kBanco)) {}
     QString dvNosso() const { return digitoNosso(carteira, nosso); }
     // The digit needs only carteira and number, not the account.
     static QString digitoNosso(const QString& carteira, const QString& nosso) {
@@ -37,11 +31,8 @@ class Banco237 : public Cnab400 {
     Banco237() : Cnab400(kBanco, QStringLiteral("BRADESCO")) {}
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
     QString CalcularDigitoNossoNumero(const TBolTitulo& t) const override {
-        return Dados237::digitoNosso(
-            numerico(t.Carteira, 2, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")),
-                     kBanco),
-            numerico(t.NossoNumero, 11,
-                     QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")), kBanco));
+        return Dados237::digitoNosso(numerico(t.Carteira, 2, kCampoCarteira, kBanco),
+                                     numerico(t.NossoNumero, 11, kCampoNossoNumero, kBanco));
     }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados237 d(t);

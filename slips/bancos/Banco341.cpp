@@ -13,16 +13,10 @@ const QString kBanco = QStringLiteral("341");
 struct Dados341 {
     QString agencia, numeroConta, carteira, nosso;
     explicit Dados341(const TBolTitulo& t)
-        : agencia(obrigatorio(bancos::conta(t).CodigoAgencia, 4,
-                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
-          numeroConta(obrigatorio(bancos::conta(t).NumeroConta, 5,
-                                  QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
-                                  kBanco)),
-          carteira(obrigatorio(
-              t.Carteira, 3, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco)),
-          nosso(numerico(t.NossoNumero, 8,
-                         QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                         kBanco)) {
+        : agencia(obrigatorio(bancos::conta(t).CodigoAgencia, 4, kCampoAgencia, kBanco)),
+          numeroConta(obrigatorio(bancos::conta(t).NumeroConta, 5, kCampoConta, kBanco)),
+          carteira(obrigatorio(t.Carteira, 3, kCampoCarteira, kBanco)),
+          nosso(numerico(t.NossoNumero, 8, kCampoNossoNumero, kBanco)) {
         // These portfolios lay their free field out otherwise (document number, client code):
         // refused rather than coded with the common layout.
         static const QStringList outras = {QStringLiteral("106"), QStringLiteral("107"),

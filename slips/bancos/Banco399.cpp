@@ -59,9 +59,7 @@ struct Cnr {
         : beneficiario(obrigatorio(
               t.Cedente().CodigoCedente, 7,
               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do beneficiário")), kBanco)),
-          documento(obrigatorio(t.NossoNumero, 13,
-                                QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                                kBanco)) {
+          documento(obrigatorio(t.NossoNumero, 13, kCampoNossoNumero, kBanco)) {
         const QDate& v = t.DataVencimento;
         dv1 = dvCnr(documento);
         tipo = v.isValid() ? QStringLiteral("4") : QStringLiteral("5");
@@ -80,11 +78,8 @@ struct Cnr {
 struct Csb {
     QString numero, agencia, contaCobranca;
     explicit Csb(const TBolTitulo& t)
-        : numero(obrigatorio(t.NossoNumero, 10,
-                             QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                             kBanco)),
-          agencia(obrigatorio(conta(t).CodigoAgencia, 4,
-                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
+        : numero(obrigatorio(t.NossoNumero, 10, kCampoNossoNumero, kBanco)),
+          agencia(obrigatorio(conta(t).CodigoAgencia, 4, kCampoAgencia, kBanco)),
           contaCobranca(obrigatorio(
               conta(t).NumeroConta, 7,
               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta de cobrança")), kBanco)) {}

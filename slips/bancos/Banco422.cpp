@@ -13,20 +13,13 @@ const QString kBanco = QStringLiteral("422");
 struct Dados422 {
     QString agencia, digitoAgencia, numeroConta, digitoConta, nosso;
     explicit Dados422(const TBolTitulo& t)
-        : agencia(obrigatorio(conta(t).CodigoAgencia, 4,
-                              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")), kBanco)),
+        : agencia(obrigatorio(conta(t).CodigoAgencia, 4, kCampoAgencia, kBanco)),
           digitoAgencia(obrigatorio(
               conta(t).DigitoAgencia, 1,
               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Dígito da agência")), kBanco)),
-          numeroConta(obrigatorio(conta(t).NumeroConta, 8,
-                                  QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")),
-                                  kBanco)),
-          digitoConta(obrigatorio(
-              conta(t).DigitoConta, 1,
-              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Dígito da conta")), kBanco)),
-          nosso(obrigatorio(t.NossoNumero, 8,
-                            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                            kBanco)) {}
+          numeroConta(obrigatorio(conta(t).NumeroConta, 8, kCampoConta, kBanco)),
+          digitoConta(obrigatorio(conta(t).DigitoConta, 1, kCampoDigitoConta, kBanco)),
+          nosso(obrigatorio(t.NossoNumero, 8, kCampoNossoNumero, kBanco)) {}
     // Weights 9 down to 2 from the left (2 to 9 from the right): 1 for a remainder of 0,
     // 0 for a remainder of 1, else 11 minus it.
     QString dvNosso() const { return DigitoModulo11Ajustado(nosso, 9, false); }

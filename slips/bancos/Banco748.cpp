@@ -25,9 +25,7 @@ struct Dados748 {
           cedente(obrigatorio(
               t.Cedente().CodigoCedente, 5,
               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do beneficiário")), kBanco)),
-          nosso8(numerico(t.NossoNumero, 8,
-                          QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                          kBanco)) {}
+          nosso8(numerico(t.NossoNumero, 8, kCampoNossoNumero, kBanco)) {}
     QString dvNosso() const { return dvMod11Zero(agencia + posto + cedente + nosso8); }
 };
 

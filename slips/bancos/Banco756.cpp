@@ -17,9 +17,7 @@ struct Dados756 {
           cliente(obrigatorio(t.Cedente().CodigoCedente, 7,
                               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Código do cliente")),
                               kBanco)),
-          nosso(numerico(t.NossoNumero, 7,
-                         QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")),
-                         kBanco)) {}
+          nosso(numerico(t.NossoNumero, 7, kCampoNossoNumero, kBanco)) {}
     QString dvNosso() const {
         static const int pesos[4] = {3, 1, 9, 7};
         const QString s = agencia + QStringLiteral("000") + cliente + nosso;
@@ -38,8 +36,7 @@ class Banco756 : public TBolBancoLayout {
     }
     QString GetCampoLivreCodigoBarra(const TBolTitulo& t) const override {
         const Dados756 d(t);
-        const QString carteira = obrigatorio(
-            t.Carteira, 1, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")), kBanco);
+        const QString carteira = obrigatorio(t.Carteira, 1, kCampoCarteira, kBanco);
         const QString modalidade =
             t.CobrancaRegistrada == 1 ? QStringLiteral("01") : QStringLiteral("02");
         const QString parcela =

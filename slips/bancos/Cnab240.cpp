@@ -85,8 +85,7 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
                    QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Registro")));
             sp.alfa(14, 1, QStringLiteral("P"));
             sp.alfa(16, 2, movimento);
-            sp.num(18, 5, t.Cedente().ContaBancaria.CodigoAgencia,
-                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")));
+            sp.num(18, 5, t.Cedente().ContaBancaria.CodigoAgencia, kCampoAgencia);
             sp.alfa(23, 1, t.Cedente().ContaBancaria.DigitoAgencia);
             const QString contaNosso = contaNossoNumero(t);
             sp.alfa(24, 34, contaNosso);

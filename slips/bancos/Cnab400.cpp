@@ -192,19 +192,18 @@ void Cnab400::detalhe(Registro& r, const TBolTitulo& t, int sequencia) const {
         r.alfa(18, 12, contaHdr);
         r.num(34, 4, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Instrução")));
         r.alfa(38, 25, t.SeuNumero);
-        r.num(63, 8, nossoNumeroArquivo(t),
-              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número")));
+        r.num(63, 8, nossoNumeroArquivo(t), kCampoNossoNumero);
         r.num(71, 13, QString(),
               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de moeda")));
-        r.num(84, 3, t.Carteira, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")));
+        r.num(84, 3, t.Carteira, kCampoCarteira);
         r.alfa(108, 1, QStringLiteral("I"));
     } else {
         r.num(2, 19, QString(),
               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Débito automático")));
         r.alfa(21, 1, QStringLiteral("0"));
-        r.num(22, 3, t.Carteira, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira")));
-        r.num(25, 5, c.CodigoAgencia, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência")));
-        r.num(30, 7, c.NumeroConta, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta")));
+        r.num(22, 3, t.Carteira, kCampoCarteira);
+        r.num(25, 5, c.CodigoAgencia, kCampoAgencia);
+        r.num(30, 7, c.NumeroConta, kCampoConta);
         r.alfa(37, 1, c.DigitoConta);
         r.alfa(38, 25, t.SeuNumero);
         r.num(63, 3, QString(),

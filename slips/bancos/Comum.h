@@ -9,6 +9,14 @@
 
 namespace korva::slips::bancos {
 
+// The names of the fields nearly every layout refuses, marked for translation once.
+inline const QString kCampoAgencia = QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Agência"));
+inline const QString kCampoConta = QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta"));
+inline const QString kCampoDigitoConta =
+    QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Dígito da conta"));
+inline const QString kCampoNossoNumero =
+    QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Nosso Número"));
+inline const QString kCampoCarteira = QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Carteira"));
 // A field's name as a refusal shows it: the layouts pass the names marked for translation.
 QString nomeCampo(const QString& campo);
 // `valor` as `tamanho` digits, zeros in front; refuses a non-digit or a longer number,
