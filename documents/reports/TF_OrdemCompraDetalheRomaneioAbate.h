@@ -3,6 +3,7 @@
 // the farm, scale and carcass weights with yields and weight break, the occurrences that took
 // weight off, the priced slaughter summary and the valuation per species and unit value with
 // the Funrural and Fundesa deductions. The window itself is never shown; only the preview is.
+// This header and its .cpp are the unit U_OrdemCompraDetalheRomaneioAbate.
 #include "frame/bases/TF_Print_Form5.h"
 #include "platform/db/Query.h"
 

@@ -35,7 +35,8 @@ struct ContextoRomaneio {
     qint64 PrimeiraCabeca = 0;
     qint64 UltimaCabeca = 0;
     // The company whose name heads the list (KORVA_FIS.EMPRESA.RAZAO_SOCIAL, 30 characters):
-    // the order's company.
+    // the order's company, never the order list's selection
+    // (F_OrdemCompra.Q_Empresa.CODIGO_EMPRESA).
     qint64 CodigoEmpresa = 0;
     // The printer the pages go to (the caller's component, with its queue and copies); null:
     // the call uses a printer of its own. The call sets the page geometry on it.

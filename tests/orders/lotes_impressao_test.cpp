@@ -6,6 +6,7 @@
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "platform/report/TF_Preview.h"
+#include "platform/textprint/TRDprint.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/grid/CxGrid.h"
@@ -83,8 +84,22 @@ TEST_F(Impressao, TheRomaneioReportsOfTheFocusedLot) {
         ASSERT_TRUE(ui::guarded([&] { p.SpeedButton3Click(); }));
         EXPECT_EQ(previas,
                   (QStringList{"Romaneio de Abate", "Romaneio Abate", "Romaneio de Abate"}));
-        // Layout I lists the carcasses with a slaughter record: a lot whose weighings have none
-        // is refused.
+        // Layout I lists the carcasses with a slaughter record: a lot whose weighings have them
+        // reaches the print dialog with layout I's page, ...
+        QStringList pagina;
+        textprint::TRDprint::SetupHook = [&](textprint::TRDprint& r) {
+            pagina = r.linhasPagina(1);
+            return false;
+        };
+        layout("LAYOUT_I");
+        ui::Dialogs::clearLog();
+        EXPECT_TRUE(ui::guarded([&] { p.SpeedButton3Click(); }));
+        textprint::TRDprint::SetupHook = nullptr;
+        EXPECT_TRUE(ui::Dialogs::texts().isEmpty());
+        ASSERT_GE(pagina.size(), 10);
+        EXPECT_EQ(pagina[7], "SEQ DESCRICAO BANDA1 BANDA2 PESO   @/CAB   CLASSIFICACAO");
+        EXPECT_TRUE(pagina[9].startsWith("001 ")) << pagina[9].toStdString();
+        // ... and a lot whose weighings have none is refused.
         sql("update korva_pec.registro_abate set id_carcaca_pesagem = null where "
             "id_carcaca_pesagem in (select id_carcaca_pesagem from korva_pec.carcaca_pesagem "
             "where id_lote_abate = " +
