@@ -203,6 +203,9 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
          "Linha 2 do arquivo retorno: Código de ocorrência inválido na posição 109 (-6): só "
          "dígitos, sem sinal"},
         // A second file of another bank pasted after the first details.
+        {"sinal no nosso número do Itaú", false, [](Linhas& l) { l[1].replace(62, 8, "-2345678"); },
+         "Linha 2 do arquivo retorno: Nosso Número inválido na posição 63 (-2345678): só dígitos, "
+         "sem sinal"},
         {"header de outro banco no meio", false,
          [](Linhas& l) {
              l.insert(2, registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "237"}, {395, "000003"}}));
