@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace korva::slips {
 namespace {
@@ -42,6 +43,32 @@ QString de1252(QByteArrayView b) {
         if (u >= 0x80 && u < 0xA0) r[i] = QChar(k1252[u - 0x80]);
     }
     return r;
+}
+
+// Where the first character of more than one byte begins when every byte above 127 belongs to
+// a well-formed UTF-8 sequence; -1 when there is none or some byte is not UTF-8.
+qsizetype primeiroUtf8(QByteArrayView b) {
+    qsizetype primeiro = -1;
+    for (qsizetype i = 0; i < b.size();) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int seguintes = -1;
+        if (c >= 0xC2 && c <= 0xDF)
+            seguintes = 1;
+        else if (c >= 0xE0 && c <= 0xEF)
+            seguintes = 2;
+        else if (c >= 0xF0 && c <= 0xF4)
+            seguintes = 3;
+        if (seguintes < 0 || i + seguintes >= b.size()) return -1;
+        for (int k = 1; k <= seguintes; ++k)
+            if ((static_cast<unsigned char>(b[i + k]) & 0xC0) != 0x80) return -1;
+        if (primeiro < 0) primeiro = i;
+        i += seguintes + 1;
+    }
+    return primeiro;
 }
 
 QString semLayout() {
@@ -192,6 +219,25 @@ LinhasRetorno::LinhasRetorno(const QString& caminho) {
         if (fim > inicio && m_bytes[fim - 1] == '\r') --fim;
         m_linhas.emplace_back(inicio, int(fim - inicio));
         inicio = proxima;
+    }
+    // A file saved again as UTF-8 without a mark: its accented letters take two bytes, which
+    // shifts every later field of their line (or, with a character less elsewhere, keeps the
+    // length and shifts the fields between). Windows-1252 text almost never reads as valid
+    // UTF-8, so a file that does, with a character of more than one byte, is refused at the
+    // first line holding one.
+    const qsizetype utf8 = primeiroUtf8(m_bytes);
+    if (utf8 >= 0) {
+        const auto linha = std::upper_bound(m_linhas.begin(), m_linhas.end(), utf8,
+                                            [](qsizetype pos, const std::pair<qsizetype, int>& l) {
+                                                return pos < l.first;
+                                            }) -
+                           m_linhas.begin();
+        throw ErroBoleto(
+            QCoreApplication::translate("BolCobranca",
+                                        "Linha %1 do arquivo retorno %2: o arquivo está em UTF-8, "
+                                        "não em Windows-1252")
+                .arg(linha)
+                .arg(caminho));
     }
 }
 

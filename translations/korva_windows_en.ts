@@ -9558,6 +9558,10 @@ Please Check!</translation>
             <translation>Line 1 of the return file %1: the file is not in Windows-1252 (it starts with a UTF mark)</translation>
         </message>
         <message>
+            <source>Linha %1 do arquivo retorno %2: o arquivo está em UTF-8, não em Windows-1252</source>
+            <translation>Line %1 of the return file %2: the file is in UTF-8, not in Windows-1252</translation>
+        </message>
+        <message>
             <source>O arquivo %1 não foi localizado</source>
             <translation>The file %1 was not found</translation>
         </message>

@@ -9558,6 +9558,10 @@ Favor Verificar!</translation>
             <translation>Línea 1 del archivo de retorno %1: el archivo no está en Windows-1252 (comienza con una marca de UTF)</translation>
         </message>
         <message>
+            <source>Linha %1 do arquivo retorno %2: o arquivo está em UTF-8, não em Windows-1252</source>
+            <translation>Línea %1 del archivo de retorno %2: el archivo está en UTF-8, no en Windows-1252</translation>
+        </message>
+        <message>
             <source>O arquivo %1 não foi localizado</source>
             <translation>El archivo %1 no fue encontrado</translation>
         </message>

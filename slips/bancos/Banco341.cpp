@@ -30,12 +30,15 @@ struct Dados341 {
                                             "livre dessa carteira tem outro leiaute")
                     .arg(carteira));
     }
-    // The portfolios whose DAC takes only carteira and nosso número: the five the bank's
-    // manual names and its escritural ones, of which 112 (escritural eletrônica) is the one
-    // built here; every other portfolio takes agência and conta too.
+    // The portfolios whose DAC takes only carteira and nosso número. The bank's CNAB 400
+    // manual (note 23) names its escritural portfolios (note 5: 104, 112, 138, 147) and the
+    // direct ones 126, 131, 145, 150 and 168; its slip annex has 146 where note 23 has 145, so
+    // both are kept. Every other portfolio takes agência and conta too.
     bool semConta() const {
-        static const QStringList c = {QStringLiteral("112"), QStringLiteral("126"),
-                                      QStringLiteral("131"), QStringLiteral("146"),
+        static const QStringList c = {QStringLiteral("104"), QStringLiteral("112"),
+                                      QStringLiteral("126"), QStringLiteral("131"),
+                                      QStringLiteral("138"), QStringLiteral("145"),
+                                      QStringLiteral("146"), QStringLiteral("147"),
                                       QStringLiteral("150"), QStringLiteral("168")};
         return c.contains(carteira);
     }

@@ -189,7 +189,6 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
          {std::pair{47, 6}, {53, 17}, {70, 6}, {76, 17}, {93, 6}, {99, 17}})
         tl.num(pos, tam, QString(),
                QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Totais do lote")));
-    linhas << tl.texto();
     Registro ta(240);
     ta.alfa(1, 3, m_banco);
     ta.alfa(4, 4, QStringLiteral("9999"));
@@ -198,7 +197,8 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     ta.num(24, 6, QString::number(reg + 4),
            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Registros")));
     ta.num(30, 6, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Contas")));
-    linhas << ta.texto();
+    ajustarTrailers(tl, ta);
+    linhas << tl.texto() << ta.texto();
     Remessa = linhas;
     return true;
 }

@@ -24,6 +24,9 @@ class Cnab240 : public TBolBancoLayout {
     // positions 38 to 57 and 59 to 73).
     virtual QString lerNossoNumero(const Registro& t) const;
     virtual QString lerNumeroDocumento(const Registro& t) const;
+    // The batch and file trailers once written, for a bank whose layout keeps blanks where the
+    // standard puts a count or a total.
+    virtual void ajustarTrailers(Registro& /*lote*/, Registro& /*arquivo*/) const {}
     virtual QString versaoArquivo() const = 0;
     virtual QString versaoLote() const = 0;
 

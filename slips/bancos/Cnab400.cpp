@@ -297,7 +297,8 @@ void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t, TextosRepetidos& repe
     const bool itau = m_banco == QStringLiteral("341");
     t.SeuNumero = r.lerTexto(38, 25);
     if (itau) {
-        t.NossoNumero = r.ler(63, 8);
+        // Numeric in the bank's return layout (063-070): a sign or a letter refuses.
+        t.NossoNumero = r.lerDigitos(63, 8, kCampoNossoNumero, true);
         t.Carteira = repetidos(r.ler(83, 3));
         t.MotivoRejeicaoComando = repetidos(r.lerTexto(378, 8));
     } else {

@@ -264,15 +264,18 @@ TEST(LayoutsCompletos, AnEmptyFieldOfTheFreeFieldIsRefusedNamingItAndTheBank) {
 }
 
 TEST(LayoutsCompletos, ItauWalletsDacAndWalletsOfAnotherFreeField) {
-    // Agência 0057, conta 12345, nosso número 12345678. Carteira 112, escritural, takes
-    // carteira and nosso número only, as the five the manual names: modulus-10 sum 45, digit 5
-    // (with agência and conta it would be 76, digit 4); 126 sums 45 (5), 146 47 (3), 168 53
-    // (7). Carteira 109 takes the standard rule with agência and conta, 80 (0), and 175 79 (1).
+    // Agência 0057, conta 12345, nosso número 12345678. The manual's escritural portfolios
+    // (104, 112, 138, 147) and its direct 126, 131, 145, 150 and 168 (146 in its slip annex)
+    // take carteira and nosso número only: the nosso número's modulus-10 products sum 38, so
+    // 112 sums 45, digit 5 (with agência and conta it would be 76, digit 4); 104 48 (2), 126 45
+    // (5), 138 50 (0), 145 45 (5, 4 with agência and conta), 146 47 (3), 147 49 (1), 168 53 (7).
+    // Carteira 109 takes the standard rule with agência and conta, 80 (0), and 175 79 (1).
     struct Caso {
         const char* carteira;
         const char* dac;
-    } casos[] = {{"109", "0"}, {"175", "1"}, {"112", "5"}, {"126", "5"},
-                 {"131", "5"}, {"146", "3"}, {"150", "5"}, {"168", "7"}};
+    } casos[] = {{"109", "0"}, {"175", "1"}, {"112", "5"}, {"104", "2"},
+                 {"126", "5"}, {"131", "5"}, {"138", "0"}, {"145", "5"},
+                 {"146", "3"}, {"147", "1"}, {"150", "5"}, {"168", "7"}};
     for (const Caso& c : casos) {
         TBolTitulo t;
         exemplos::preencher(t, "341");

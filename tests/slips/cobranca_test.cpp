@@ -360,12 +360,18 @@ TEST(GerarRemessa, Cnab240FilesOfBancoDoBrasilAndCaixa) {
         EXPECT_EQ(l[3].mid(33, 17), "PECUARIA SAO JOSE");
         EXPECT_EQ(l[4].mid(7, 1), "5");
         EXPECT_EQ(l[4].mid(17, 6), "000004");
-        // The batch totals are numbers: one slip of 150,00, zeros for the other kinds.
+        // The batch totals are numbers: one slip of 150,00, zeros for the other kinds (Caixa
+        // has three kinds, to 92, then blanks to 123, and no account count in the file trailer).
+        const bool caixa = QString(c.banco) == "104";
         EXPECT_EQ(l[4].mid(23, 6), "000001");
         EXPECT_EQ(l[4].mid(29, 17), "00000000000015000");
-        EXPECT_EQ(l[4].mid(46, 69), QString(69, u'0'));
+        EXPECT_EQ(l[4].mid(46, caixa ? 46 : 69), QString(caixa ? 46 : 69, u'0')) << c.banco;
+        if (caixa) {
+            EXPECT_EQ(l[4].mid(92, 148), QString(148, u' '));
+        }
         EXPECT_EQ(l[5].mid(3, 5), "99999");
         EXPECT_EQ(l[5].mid(23, 6), "000006");
+        EXPECT_EQ(l[5].mid(29, 6), caixa ? "      " : "000000") << c.banco;
     }
 }
 

@@ -124,6 +124,15 @@ TEST(LerRetorno, ValidFilesOfBothFormatsRead) {
     ASSERT_TRUE(cob.LerRetorno());
     EXPECT_EQ(cob.Titulos()[1].DataVencimento, QDate(2000, 2, 29));
 
+    // Accented letters of Windows-1252 take one byte each and read as written.
+    Linhas acentos = retorno400();
+    acentos[1].replace(37, 8,
+                       "A\xC7\xC3O-\xC9"
+                       "01");
+    gravar(arq, juntar(acentos));
+    ASSERT_TRUE(cob.LerRetorno());
+    EXPECT_EQ(cob.Titulos()[0].SeuNumero, QStringLiteral("AÇÃO-É01"));
+
     gravar(arq, juntar(retorno240()));
     ASSERT_TRUE(cob.LerRetorno());
     ASSERT_EQ(cob.Titulos().Count(), 1);
@@ -159,11 +168,16 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
         const char* nome;
         bool cnab240;
         std::function<void(Linhas&)> estragar;
-        const char* mensagem;  // what follows "Linha N do arquivo retorno"
+        const char* mensagem;  // how the refusal begins; {arquivo} is the file's path
     } casos[] = {
-        // An "É" written in UTF-8 takes two bytes: the line is one position too long.
+        // An "É" written in UTF-8 takes two bytes: the line is one position too long, or, with
+        // a character less beside it, of the right length with its fields shifted.
         {"utf-8 no detalhe", false, [](Linhas& l) { l[1].replace(37, 1, "\xC3\x89"); },
-         "Linha 2 do arquivo retorno: 401 posições em vez de 400"},
+         "Linha 2 do arquivo retorno {arquivo}: o arquivo está em UTF-8, não em Windows-1252"},
+        {"utf-8 no tamanho certo", false, [](Linhas& l) { l[2].replace(37, 2, "\xC3\x89"); },
+         "Linha 3 do arquivo retorno {arquivo}: o arquivo está em UTF-8, não em Windows-1252"},
+        {"utf-8 no header", false, [](Linhas& l) { l[0].replace(46, 1, "\xC3\x8D"); },
+         "Linha 1 do arquivo retorno {arquivo}: o arquivo está em UTF-8, não em Windows-1252"},
         {"detalhe curto", false, [](Linhas& l) { l[2].chop(1); },
          "Linha 3 do arquivo retorno: 399 posições em vez de 400"},
         {"sem trailer", false, [](Linhas& l) { l.removeLast(); },
@@ -189,6 +203,9 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
          "Linha 2 do arquivo retorno: Código de ocorrência inválido na posição 109 (-6): só "
          "dígitos, sem sinal"},
         // A second file of another bank pasted after the first details.
+        {"sinal no nosso número do Itaú", false, [](Linhas& l) { l[1].replace(62, 8, "-2345678"); },
+         "Linha 2 do arquivo retorno: Nosso Número inválido na posição 63 (-2345678): só dígitos, "
+         "sem sinal"},
         {"header de outro banco no meio", false,
          [](Linhas& l) {
              l.insert(2, registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "237"}, {395, "000003"}}));
@@ -199,7 +216,7 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
         {"segmento U longo", true, [](Linhas& l) { l[3].append(' '); },
          "Linha 4 do arquivo retorno: 241 posições em vez de 240"},
         {"utf-8 no segmento T", true, [](Linhas& l) { l[2].replace(105, 1, "\xC3\x89"); },
-         "Linha 3 do arquivo retorno: 241 posições em vez de 240"},
+         "Linha 3 do arquivo retorno {arquivo}: o arquivo está em UTF-8, não em Windows-1252"},
         {"sem trailer do arquivo", true, [](Linhas& l) { l.removeLast(); },
          "Linha 5 do arquivo retorno: falta o trailer do arquivo (tipo 9) no fim"},
         {"sem segmento U", true, [](Linhas& l) { l.removeAt(3); },
@@ -259,7 +276,8 @@ TEST(LerRetorno, HostileFilesAreRefusedNamingTheLineAndTheBatchStays) {
             cob.LerRetorno();
             ADD_FAILURE() << c.nome << ": aceito";
         } catch (const ErroBoleto& e) {
-            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.mensagem)))
+            EXPECT_TRUE(e.message().startsWith(
+                QString::fromUtf8(c.mensagem).replace(QStringLiteral("{arquivo}"), arq)))
                 << c.nome << ": " << e.message();
         }
         ASSERT_EQ(cob.Titulos().Count(), 1) << c.nome;
