@@ -288,8 +288,21 @@ TEST_F(Parcelas, TheMigrationReportsStoredDuplicatesAndKeepsThem) {
     sql("drop index korva_fin.uk_titulo_pagar_numero;"
         "insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
         "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor, origem) values "
-        "(880193, 1, 105, '9000-1', 4, 10, 'D'), (880194, 1, 105, '9000-1', 4, 20, 'D');"
-        "call korva_fin.cria_indice_numero_titulo()");
+        "(880193, 1, 105, '9000-1', 4, 10, 'D'), (880194, 1, 105, '9000-1', 4, 20, 'D')");
+    PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);
+    std::string avisos;
+    PQsetNoticeReceiver(
+        dono,
+        [](void* destino, const PGresult* r) {
+            *static_cast<std::string*>(destino) += PQresultErrorMessage(r);
+        },
+        &avisos);
+    korva::test::exec(dono, "call korva_fin.cria_indice_numero_titulo()");
+    PQfinish(dono);
+    EXPECT_NE(avisos.find("Títulos a pagar repetidos (número 9000-1, empresa 1, espécie 4, "
+                          "fornecedor 105): {880193,880194}"),
+              std::string::npos)
+        << avisos;
     EXPECT_EQ(valorDono("select chaves::text from korva_fin.v_titulo_pagar_numero_repetido"),
               "{880193,880194}");
     EXPECT_EQ(contagem("9000-1"), "2") << "nothing deleted";
