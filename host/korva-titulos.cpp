@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
         lista->resize(1280, 800);
         status = lista->ShowModal();
         lista->Free();
+        // The module's windows and data module go while the application still runs, as the
+        // host's LibExit frees them, not with the application's own children afterwards.
+        korva::host::LibExit();
     });
     return ok ? 0 : 1;
 }

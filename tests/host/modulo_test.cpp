@@ -355,8 +355,11 @@ TEST(HostProgram, ThePayablesProgramEndsCleanly) {
                                  QString::fromStdString("dbname=" + banco + " user=korva_user")});
         titulos.start();
         ASSERT_TRUE(titulos.waitForFinished(60000));
+        const QByteArray erros = titulos.readAllStandardError();
         EXPECT_EQ(titulos.exitStatus(), QProcess::NormalExit) << idioma.join(' ').toStdString();
-        EXPECT_EQ(titulos.exitCode(), 0) << titulos.readAllStandardError().toStdString();
+        EXPECT_EQ(titulos.exitCode(), 0) << erros.toStdString();
+        // A window of the module still alive once the application is gone warns so as it goes.
+        EXPECT_FALSE(erros.contains("QBasicTimer")) << erros.toStdString();
     }
     titulos.setArguments({"--idioma", "x", QString::fromStdString("dbname=" + banco)});
     titulos.start();

@@ -558,3 +558,48 @@ TEST_F(Modalidades, TwoSessionsAddingToOneTitleCannotBothPass) {
               "9510=2000.00");
     PQfinish(outra);
 }
+
+// This save holds the title's lock until its record is stored: while its insert waits (on the
+// record's key, held by a third session), another session cannot lock the title to count the
+// records, so a concurrent save of the same title waits for this one's record.
+TEST_F(Modalidades, TheTitleStaysLockedUntilTheRecordIsStored) {
+    PGconn* chave = korva::test::connect(nome);
+    PGconn* outra = korva::test::connect(nome);
+    const int pid = PQbackendPID(conn);
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        db::Query& q = d.Modalidade->Q_Titulo_Modalidade;
+        q.Append();
+        q.FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(1);
+        q.FieldByName("VALOR").SetAsString("2000,00");
+        const std::string id =
+            q.FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsServerText().toStdString();
+        ASSERT_FALSE(id.empty());
+        korva::test::exec(chave,
+                          "begin; insert into korva_fin.titulo_pagar_modalidade "
+                          "(id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+                          "modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade) "
+                          "values (" +
+                              id + ", 880114, 10, '01', 'Crédito Conta Corrente', 1)");
+        bool esperou = false;
+        std::string travaOutra;
+        std::thread outroUsuario([&] {
+            esperou = test_support::esperaTrava(outra, pid);
+            PGresult* r = PQexec(outra,
+                                 "select 1 from korva_fin.titulo_pagar where "
+                                 "sequencial_titulo_pagar = 880113 for update nowait");
+            const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            travaOutra = estado ? estado : "granted";
+            PQclear(r);
+            PQclear(PQexec(chave, "rollback"));
+        });
+        EXPECT_NO_THROW(frame::GravaRegistro(q, {}));
+        outroUsuario.join();
+        EXPECT_TRUE(esperou) << "this save's insert waited for the record's key";
+        EXPECT_EQ(travaOutra, "55P03") << "the title was still locked by this save";
+    });
+    EXPECT_EQ(valor("select string_agg(valor::text, ',') from korva_fin.titulo_pagar_modalidade "
+                    "where sequencial_titulo_pagar = 880113"),
+              "2000.00");
+    PQfinish(outra);
+    PQfinish(chave);
+}

@@ -215,35 +215,49 @@ TEST_F(Parcelas, AForecastTakesTheTypedPlaceAndIssueAndKeepsTheValue) {
 
 // Two users press "Gerar Parcelas" on one title at once: the second run waits for the first's
 // lock on the title, then finds its numbers and is refused whole; no number is stored twice.
+// Without the index the lock and the check made under it still refuse the second run.
 TEST_F(Parcelas, TwoRunsAtOnceOneWinsAndNoNumberIsStoredTwice) {
-    PGconn* outraConexao = korva::test::connect(nome);
-    db::Database outra{"Outra_Sessao"};
-    outra.attach(outraConexao);
-    const int pidOutra = PQbackendPID(outraConexao);
-    banco.StartTransaction();
-    const ResultadoParcelas primeira = GeraParcelas(banco, pedido("3"));
-    ASSERT_TRUE(primeira.recusa.isEmpty()) << primeira.recusa.toStdString();
-    ResultadoParcelas segunda;
-    std::thread outroUsuario([&] {
-        try {
-            segunda = GeraParcelas(outra, pedido("3"));
-        } catch (const std::exception& e) {
-            segunda.recusa = QString::fromUtf8(e.what());
-        }
-    });
-    // The first run commits once the second waits for the title's lock.
-    const bool esperou = test_support::esperaTrava(conn, pidOutra);
-    banco.Commit();
-    outroUsuario.join();
-    EXPECT_TRUE(esperou) << "the second run waited for the first";
-    EXPECT_EQ(segunda.recusa, MsgParcelas::Duplicado);
-    EXPECT_EQ(segunda.ultima, 0);
-    EXPECT_EQ(valor("select string_agg(numero_titulo || ':' || n, ',' order by numero_titulo) "
-                    "from (select numero_titulo, count(*) n from korva_fin.titulo_pagar where "
-                    "numero_titulo like '5521-%' group by 1) x"),
-              "5521-2:1,5521-3:1,5521-4:1");
-    outra.Close();
-    PQfinish(outraConexao);
+    for (const bool indice : {true, false}) {
+        SCOPED_TRACE(indice ? "with the index" : "without the index");
+        if (!indice)
+            sql("delete from korva_fin.custo_titulo_pagar where sequencial_titulo_pagar in "
+                "(select sequencial_titulo_pagar from korva_fin.titulo_pagar where numero_titulo "
+                "like '5521-%'); delete from korva_fin.titulo_pagar where numero_titulo like "
+                "'5521-%'; drop index korva_fin.uk_titulo_pagar_numero");
+        PGconn* outraConexao = korva::test::connect(nome);
+        db::Database outra{"Outra_Sessao"};
+        outra.attach(outraConexao);
+        const int pidOutra = PQbackendPID(outraConexao);
+        banco.StartTransaction();
+        const ResultadoParcelas primeira = GeraParcelas(banco, pedido("3"));
+        ASSERT_TRUE(primeira.recusa.isEmpty()) << primeira.recusa.toStdString();
+        ResultadoParcelas segunda;
+        std::thread outroUsuario([&] {
+            try {
+                segunda = GeraParcelas(outra, pedido("3"));
+            } catch (const std::exception& e) {
+                segunda.recusa = QString::fromUtf8(e.what());
+            }
+        });
+        // The first run commits once the second waits for the title's lock.
+        const bool esperou = test_support::esperaTrava(conn, pidOutra);
+        const QString aguardando = valor(
+            QStringLiteral("select query from pg_stat_activity where pid = %1").arg(pidOutra));
+        banco.Commit();
+        outroUsuario.join();
+        EXPECT_TRUE(esperou) << "the second run waited for the first";
+        EXPECT_TRUE(aguardando.contains(QLatin1String("FOR UPDATE")))
+            << "it waited to lock the title, before its check: " << aguardando.toStdString();
+        EXPECT_EQ(segunda.recusa, MsgParcelas::Duplicado);
+        EXPECT_TRUE(segunda.aviso);
+        EXPECT_EQ(segunda.ultima, 0);
+        EXPECT_EQ(valor("select string_agg(numero_titulo || ':' || n, ',' order by numero_titulo) "
+                        "from (select numero_titulo, count(*) n from korva_fin.titulo_pagar where "
+                        "numero_titulo like '5521-%' group by 1) x"),
+                  "5521-2:1,5521-3:1,5521-4:1");
+        outra.Close();
+        PQfinish(outraConexao);
+    }
 }
 
 // A title another program stores with one of the run's numbers while the run writes: the
@@ -274,8 +288,21 @@ TEST_F(Parcelas, TheMigrationReportsStoredDuplicatesAndKeepsThem) {
     sql("drop index korva_fin.uk_titulo_pagar_numero;"
         "insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
         "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor, origem) values "
-        "(880193, 1, 105, '9000-1', 4, 10, 'D'), (880194, 1, 105, '9000-1', 4, 20, 'D');"
-        "call korva_fin.cria_indice_numero_titulo()");
+        "(880193, 1, 105, '9000-1', 4, 10, 'D'), (880194, 1, 105, '9000-1', 4, 20, 'D')");
+    PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);
+    std::string avisos;
+    PQsetNoticeReceiver(
+        dono,
+        [](void* destino, const PGresult* r) {
+            *static_cast<std::string*>(destino) += PQresultErrorMessage(r);
+        },
+        &avisos);
+    korva::test::exec(dono, "call korva_fin.cria_indice_numero_titulo()");
+    PQfinish(dono);
+    EXPECT_NE(avisos.find("Títulos a pagar repetidos (número 9000-1, empresa 1, espécie 4, "
+                          "fornecedor 105): {880193,880194}"),
+              std::string::npos)
+        << avisos;
     EXPECT_EQ(valorDono("select chaves::text from korva_fin.v_titulo_pagar_numero_repetido"),
               "{880193,880194}");
     EXPECT_EQ(contagem("9000-1"), "2") << "nothing deleted";

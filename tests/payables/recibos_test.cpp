@@ -207,30 +207,42 @@ TEST_F(Recibos, LayoutASpellsEachTitlesOwnValue) {
     EXPECT_FALSE(p.contains(QString::fromUtf8("1ª Via")));
 }
 
-// A title of 3.040,00 paid 3.193,51 with 153,51 of surcharges: layout A's lines add up to what
-// was paid, the words spell it and the place line carries the payment's day.
+// A title of 3.040,00 paid 3.193,51 with 153,51 of surcharges, or 3.153,51 with 40,00 of
+// discount besides: layout A's lines add up to what was paid, the words spell it and the place
+// line carries the payment's day.
 TEST_F(Recibos, LayoutAShowsWhatWasPaidOnThePaymentsDay) {
-    sql("update korva_fin.pagamento_titulo set valor_bruto = 3040.00, acrescimo1 = 153.51, "
-        "valor_liquido = 3193.51, data = date '2026-11-20' where sequencial_pagamento_titulo = "
-        "60101");
-    layout("OUTRO");
-    seleciona({880113});
-    ui::guarded([&] { lista->B_ReciboClick(true); });
-    ASSERT_EQ(paginas.size(), 1);
-    const QString& p = paginas[0];
-    const auto linha = [&](const char* rotulo, const char* valor) {
-        return p.contains(QRegularExpression(QRegularExpression::escape(QString::fromUtf8(rotulo)) +
-                                             "\\s*R\\$\\s*" +
-                                             QRegularExpression::escape(QString::fromUtf8(valor))));
+    struct Caso {
+        const char *desconto, *liquido, *descontos, *mostrado, *extenso;
     };
-    EXPECT_TRUE(linha("VALOR .....................", "3.040,00")) << p.toStdString();
-    EXPECT_TRUE(linha("ACRÉSCIMOS..........", "153,51")) << p.toStdString();
-    EXPECT_TRUE(linha("DESCONTOS...........", "0,00")) << p.toStdString();
-    EXPECT_TRUE(linha("LÍQUIDO...................", "3.193,51")) << p.toStdString();
-    EXPECT_TRUE(p.contains(QString::fromUtf8("TRÊS MIL, CENTO E NOVENTA E TRÊS REAIS")) ||
-                p.contains(QString::fromUtf8("TRÊS MIL CENTO E NOVENTA E TRÊS REAIS")))
-        << p.toStdString();
-    EXPECT_TRUE(p.contains(QRegularExpression("20 de NOVEMBRO\\s+de 2026"))) << p.toStdString();
+    const Caso casos[] = {
+        {"0", "3193.51", "0,00", "3.193,51", "TRÊS MIL,? CENTO E NOVENTA E TRÊS REAIS"},
+        {"40.00", "3153.51", "40,00", "3.153,51", "TRÊS MIL,? CENTO E CINQUENTA E TRÊS REAIS"},
+    };
+    layout("OUTRO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.liquido);
+        sql(std::string("update korva_fin.pagamento_titulo set valor_bruto = 3040.00, acrescimo1 "
+                        "= 153.51, desconto1 = ") +
+            c.desconto + ", valor_liquido = " + c.liquido +
+            ", data = date '2026-11-20' where sequencial_pagamento_titulo = 60101");
+        paginas.clear();
+        seleciona({880113});
+        ui::guarded([&] { lista->B_ReciboClick(true); });
+        ASSERT_EQ(paginas.size(), 1);
+        const QString& p = paginas[0];
+        const auto linha = [&](const char* rotulo, const char* valor) {
+            return p.contains(QRegularExpression(
+                QRegularExpression::escape(QString::fromUtf8(rotulo)) + "\\s*R\\$\\s*" +
+                QRegularExpression::escape(QString::fromUtf8(valor))));
+        };
+        EXPECT_TRUE(linha("VALOR .....................", "3.040,00")) << p.toStdString();
+        EXPECT_TRUE(linha("ACRÉSCIMOS..........", "153,51")) << p.toStdString();
+        EXPECT_TRUE(linha("DESCONTOS...........", c.descontos)) << p.toStdString();
+        EXPECT_TRUE(linha("LÍQUIDO...................", c.mostrado)) << p.toStdString();
+        EXPECT_TRUE(p.contains(QRegularExpression(QString::fromUtf8(c.extenso))))
+            << p.toStdString();
+        EXPECT_TRUE(p.contains(QRegularExpression("20 de NOVEMBRO\\s+de 2026"))) << p.toStdString();
+    }
 }
 
 TEST_F(Recibos, LayoutDAsksTheDateAndListsEveryPaymentOfTheDayInOneCopy) {

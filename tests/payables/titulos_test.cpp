@@ -648,6 +648,15 @@ TEST_F(Titulos, AnAdvancesTitleKeepsTheAdvancesValueAndSupplier) {
         EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
         EXPECT_EQ(ultima(), Msg::ValorAdiantamento);
         EXPECT_TRUE(d.Showing());
+        // The value as the advance has it, another supplier: refused the same way.
+        d.Titulo().FieldByName("VALOR").SetAsString("12000,00");
+        d.Titulo().FieldByName("CODIGO_FORNECEDOR").SetValue(105);
+        ui::Dialogs::reset();
+        EXPECT_FALSE(ui::guarded([&] { d.B_GravaClick(); }));
+        EXPECT_EQ(ultima(), Msg::ValorAdiantamento);
+        EXPECT_TRUE(d.Showing());
+        EXPECT_EQ(d.Titulo().FieldByName("CODIGO_FORNECEDOR").AsInteger(), 105)
+            << "the typed supplier stays in edit";
     });
     EXPECT_EQ(valor("select valor || ' ' || codigo_fornecedor from korva_fin.titulo_pagar where "
                     "sequencial_titulo_pagar = 880101"),
