@@ -4,13 +4,11 @@
 // with its lookup and description, the lookup pages' DOC purpose, service-type complement and
 // TED purpose fed from their own bank's lists, the Unibanco service types by payment form and
 // the Sicredi slip sub-page's caption.
-#include "frame/lookups/PesquisaGlobal.h"
 #include "janela_planta.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -23,32 +21,6 @@ struct ControlesNomeados : test_support::PlantaModalidade {
     void novaModalidade(const std::function<void(Janela&)>& passos) {
         comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
             naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Nao);
-        });
-    }
-    static void entraBanco(Janela& j, int banco) {
-        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
-        ui::guarded([&] { j.DBEdit2Exit(); });
-    }
-    static void escolheForma(Janela& j, int posicao) {
-        const PaginaBanco* p = j.PaginaAtual();
-        ASSERT_TRUE(p && p->formas);
-        p->formas->setCurrentIndex(posicao);
-        ui::guarded([&] { j.FormaPagamentoChange(*p); });
-    }
-    static void escolheFormaLista(Janela& j, const char* codigo) {
-        const PaginaBanco* p = j.PaginaAtual();
-        ASSERT_TRUE(p && p->formasLista);
-        p->formasLista->SetKeyValue(QString::fromLatin1(codigo));
-        ui::guarded([&] { j.FormaPagamentoChange(*p); });
-    }
-    // Chooses, in the lookup dialog the next handler opens, the row whose `coluna` is `valor`.
-    static void naPesquisa(const QString& coluna, const QVariant& valor) {
-        QTimer::singleShot(0, [=] {
-            auto* p = qobject_cast<frame::TF_PesquisaGlobal*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(p);
-            ASSERT_TRUE(p->Query.Locate(coluna, valor)) << coluna.toStdString();
-            p->B_OKClick();
-            if (p->Showing()) p->Close();
         });
     }
     static QString f(Janela& j, const char* coluna) {
@@ -234,7 +206,7 @@ TEST_F(ControlesNomeados, EachNamedControlIsOnItsBanksPageOnce) {
             ASSERT_TRUE(p);
             for (const QString& nome : QString::fromLatin1(c.nomes).split(u' ')) {
                 const QList<QWidget*> achados = j.findChildren<QWidget*>(nome);
-                QStringList onde;
+                QStringList onde;  // where each one sits, for the message
                 for (QWidget* a : achados) {
                     QStringList cadeia;
                     for (QObject* o = a; o; o = o->parent()) cadeia << o->objectName();
@@ -429,5 +401,28 @@ TEST_F(ControlesNomeados, ThePagForHourShowsForATedAndLeavesTheTitlesObservation
             EXPECT_EQ(hora->isVisibleTo(aba), c.hora);
             EXPECT_EQ(rotuloObservacao->isVisibleTo(&j), observacaoVisivel);
         }
+    });
+}
+
+// Safra's slip page offers the document type and occurrence code of its own: a new record
+// shows "Outros" and "Inclusão" chosen there, and a choice writes its code.
+TEST_F(ControlesNomeados, SafrasSlipPageChoosesItsDocumentTypeAndOccurrence) {
+    novaModalidade([&](Janela& j) {
+        entraBanco(j, 422);
+        escolheFormaLista(j, "COB");
+        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "COB");
+        auto* documento = w<ui::DBRadioGroup>(j, "rgSafraTipoDocumentoTT");
+        auto* ocorrencia = w<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrenciaTT");
+        ASSERT_TRUE(documento && ocorrencia);
+        EXPECT_TRUE(documento->isVisibleTo(&j) && documento->isEnabled());
+        EXPECT_TRUE(ocorrencia->isVisibleTo(&j) && ocorrencia->isEnabled());
+        EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "OUT");
+        EXPECT_EQ(f(j, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+        EXPECT_EQ(documento->ItemIndex(), 5);
+        EXPECT_EQ(ocorrencia->ItemIndex(), 0);
+        documento->SetItemIndex(0);
+        ocorrencia->SetItemIndex(1);
+        EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "DUP");
+        EXPECT_EQ(f(j, "INDICATIVO_FORMA_PAGAMENTO"), "02");
     });
 }
