@@ -318,7 +318,8 @@ QList<DescritorBanco> monta() {
           {"lblCodPagamento", "lblBanrisulTributoCodPagamento"},
           {"edtCodPagamento", "edtBanrisulTributoCodPagamento"},
           {"btnCodPagamento", "btnBanrisulTributoCodPagamento"},
-          {"txtCodPagamento", "ettBanrisulTributoCodPagamento"}},
+          {"txtCodPagamento", "ettBanrisulTributoCodPagamento"},
+          {"ckPagFGTS", "cxDBCheckBox2"}},
          {{"rgpBanrisulCamaraCompensacao", {"DOC", "TED", "PIX"}, {"700", "018", "009"}},
           {"ckb_Banrisul_tipo_chave_pix",
            {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Telefone"), "E-mail", "CPF/CNPJ",
@@ -640,7 +641,8 @@ QList<DescritorBanco> monta() {
                {"lblCodPagamento", "lblSofisaTributoCodPagamento"},
                {"edtCodPagamento", "edtSofisaTributoCodPagamento"},
                {"btnCodPagamento", "btnSofisaTributoCodPagamento"},
-               {"txtCodPagamento", "ettSofisaTributoCodPagamento"}},
+               {"txtCodPagamento", "ettSofisaTributoCodPagamento"},
+               {"ckPagFGTS", "cxDBCheckBox1"}},
               {{"rgTipoServicoPix_tabSofisaPIX", kServicoBradesco, kServicoBradescoValores}}});
     // --- Citibank --------------------------------------------------------------------------
     d.append(

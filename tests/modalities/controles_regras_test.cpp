@@ -187,22 +187,6 @@ TEST_F(ControlesRegras, EveryOptionGroupAndNameOfADescriptorIsAControlOfItsPage)
 
 namespace {
 
-void entraBanco(Janela& j, int banco) {
-    j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
-    ui::guarded([&] { j.DBEdit2Exit(); });
-}
-void escolheForma(Janela& j, int posicao) {
-    const PaginaBanco* p = j.PaginaAtual();
-    ASSERT_TRUE(p);
-    p->formas->setCurrentIndex(posicao);
-    ui::guarded([&] { j.FormaPagamentoChange(*p); });
-}
-void escolheFormaLista(Janela& j, const char* codigo) {
-    const PaginaBanco* p = j.PaginaAtual();
-    ASSERT_TRUE(p && p->formasLista);
-    p->formasLista->SetKeyValue(QString::fromLatin1(codigo));
-    ui::guarded([&] { j.FormaPagamentoChange(*p); });
-}
 QString f(Janela& j, const char* coluna) {
     return j.MainTable->FieldByName(coluna).AsString();
 }

@@ -25,10 +25,6 @@ struct FormaTroca : test_support::PlantaModalidade {
             naJanelaAberta([&] { m.SpeedButton2Click(); }, passos, Ativa::Sim);
         });
     }
-    static void entraBanco(Janela& j, int banco) {
-        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
-        ui::guarded([&] { j.DBEdit2Exit(); });
-    }
     static void escolheForma(Janela& j, const QString& texto) {
         const PaginaBanco* p = j.PaginaAtual();
         ASSERT_TRUE(p);

@@ -31,17 +31,6 @@ struct DetalhesJanela : test_support::PlantaModalidade {
             naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Espera);
         });
     }
-    static void entraBanco(Janela& j, int banco) {
-        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
-        ui::guarded([&] { j.DBEdit2Exit(); });
-    }
-    // A fixed payment-form list chosen by the mouse at an entry.
-    static void escolheForma(Janela& j, int posicao) {
-        const PaginaBanco* p = j.PaginaAtual();
-        ASSERT_TRUE(p);
-        p->formas->setCurrentIndex(posicao);
-        ui::guarded([&] { j.FormaPagamentoChange(*p); });
-    }
     // Moves the focus from one control to another, as the user does, running the exits.
     static void sai(QWidget* de, QWidget* para) {
         de->window()->activateWindow();
@@ -49,16 +38,6 @@ struct DetalhesJanela : test_support::PlantaModalidade {
         QApplication::processEvents();
         para->setFocus();
         QApplication::processEvents();
-    }
-    // Chooses, in the lookup dialog the next handler opens, the row whose `coluna` is `valor`.
-    static void naPesquisa(const char* coluna, const QVariant& valor) {
-        QTimer::singleShot(0, [=] {
-            auto* p = qobject_cast<frame::TF_PesquisaGlobal*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(p);
-            ASSERT_TRUE(p->Query.Locate(coluna, valor)) << coluna;
-            p->B_OKClick();
-            if (p->Showing()) p->Close();
-        });
     }
     QString f(Janela& j, const char* coluna) { return j.MainTable->FieldByName(coluna).AsString(); }
     template <class T = QWidget>

@@ -1,14 +1,17 @@
 // The real modality window over a fresh copy of the demo plant, installed as the module
 // installs it at start, and a way to act in it while the title's modality tab runs it modally.
 #pragma once
+#include "frame/lookups/PesquisaGlobal.h"
 #include "modalities/pages/DescritorBanco.h"
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "tests/payables/planta_titulos.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QDialog>
 #include <QTest>
@@ -42,8 +45,36 @@ struct PlantaModalidade : payables::test_support::PlantaTitulos {
                              "codigo_banco = 237"
                            : "update korva_fin.banco set leiaute_pagfor = 'CNAB 500' where "
                              "codigo_banco = 237");
-        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(d.codigo);
+        entraBanco(j, d.codigo);
+    }
+    // Enters the paying bank `banco`, as leaving the paying-bank edit does.
+    static void entraBanco(Janela& j, int banco) {
+        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
         ui::guarded([&] { j.DBEdit2Exit(); });
+    }
+    // Chooses the entry at `posicao` of the record's page's fixed payment-form list.
+    static void escolheForma(Janela& j, int posicao) {
+        const PaginaBanco* p = j.PaginaAtual();
+        ASSERT_TRUE(p && p->formas);
+        p->formas->setCurrentIndex(posicao);
+        ui::guarded([&] { j.FormaPagamentoChange(*p); });
+    }
+    // Chooses the payment form `codigo` in the record's page's list from its bank.
+    static void escolheFormaLista(Janela& j, const char* codigo) {
+        const PaginaBanco* p = j.PaginaAtual();
+        ASSERT_TRUE(p && p->formasLista);
+        p->formasLista->SetKeyValue(QString::fromLatin1(codigo));
+        ui::guarded([&] { j.FormaPagamentoChange(*p); });
+    }
+    // Chooses, in the lookup dialog the next handler opens, the row whose `coluna` is `valor`.
+    static void naPesquisa(const QString& coluna, const QVariant& valor) {
+        QTimer::singleShot(0, [=] {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(p);
+            ASSERT_TRUE(p->Query.Locate(coluna, valor)) << coluna.toStdString();
+            p->B_OKClick();
+            if (p->Showing()) p->Close();
+        });
     }
 
     static void foca(QWidget* c) {

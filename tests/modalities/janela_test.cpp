@@ -54,10 +54,6 @@ struct JanelaModalidade : test_support::PlantaModalidade {
             if (p.aba->TabVisible()) r << p.aba->objectName();
         return r;
     }
-    void entraBanco(Janela& j, int banco) {
-        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
-        ui::guarded([&] { j.DBEdit2Exit(); });
-    }
 };
 
 }  // namespace

@@ -116,10 +116,6 @@ struct NomesJanela : test_support::PlantaModalidade {
             naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Sim);
         });
     }
-    static void entraBanco(Janela& j, int banco) {
-        j.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
-        ui::guarded([&] { j.DBEdit2Exit(); });
-    }
     static QString campo(Janela& j, const char* coluna) {
         return j.MainTable->FieldByName(coluna).AsString();
     }
