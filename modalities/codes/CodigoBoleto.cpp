@@ -35,7 +35,7 @@ QString NormalizaCodigoBoleto(const QString& texto, LayoutBoleto layout) {
 }
 
 std::optional<Recusa> ConfereCodigoASeparar(const QString& texto, LayoutBoleto layout) {
-    const qsizetype inteiro = layout == LayoutBoleto::LinhaDigitavel ? 47 : 44;
+    const qsizetype inteiro = TamanhoCodigoBoleto(layout);
     // Longer than a whole code of its layout (a typed line under "Código de Barra"): its
     // pieces would be cut from the wrong places.
     if (texto.size() > inteiro)

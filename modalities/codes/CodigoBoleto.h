@@ -48,6 +48,11 @@ inline constexpr int kTamanhoLinhaImpressa = 54;
 // refuses it), and a bar code is never changed.
 QString NormalizaCodigoBoleto(const QString& texto, LayoutBoleto layout);
 
+// The digits of a whole code of the layout: 47 for a typed line, 44 for a bar code.
+constexpr qsizetype TamanhoCodigoBoleto(LayoutBoleto layout) {
+    return layout == LayoutBoleto::LinhaDigitavel ? 47 : 44;
+}
+
 // A code of the full length (44 for a bar code, 47 for a typed line) whose check digits fail is
 // refused before it is split: a typed line also by its general check digit, the bar code's, so
 // a changed digit of the value or the due date cannot pass. A longer code gets the count

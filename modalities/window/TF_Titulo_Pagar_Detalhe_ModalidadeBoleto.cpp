@@ -118,7 +118,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::instalaGradeBoleto() {
         ui::guarded([&] {
             if (!MainTable || !m_registroCodigos || !m_registroCodigos->emEdicao()) return;
             const QString codigo = NormalizaCodigoBoleto(texto, layout);
-            if (codigo.size() != (layout == LayoutBoleto::LinhaDigitavel ? 47 : 44) ||
+            if (codigo.size() != TamanhoCodigoBoleto(layout) ||
                 ConfereCodigoASeparar(codigo, layout))
                 return;
             const int banco = codigo.left(3).toInt();

@@ -18,11 +18,6 @@ using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
 namespace {
 
 struct ControlesNomeados : test_support::PlantaModalidade {
-    void novaModalidade(const std::function<void(Janela&)>& passos) {
-        comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Nao);
-        });
-    }
     static QString f(Janela& j, const char* coluna) {
         return j.MainTable->FieldByName(coluna).AsString();
     }

@@ -26,13 +26,7 @@ using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
 
 namespace {
 
-struct ControlesRegras : test_support::PlantaModalidade {
-    void novaModalidade(const std::function<void(Janela&)>& passos) {
-        comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Nao);
-        });
-    }
-};
+struct ControlesRegras : test_support::PlantaModalidade {};
 
 // The payment forms a page offers: position in its list, code and description.
 struct Forma {

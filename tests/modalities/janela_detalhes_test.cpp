@@ -25,11 +25,8 @@ using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
 namespace {
 
 struct DetalhesJanela : test_support::PlantaModalidade {
-    // A new modality of a title without a favoured party; `passos` act in its window.
     void novaModalidade(const std::function<void(Janela&)>& passos) {
-        comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Espera);
-        });
+        PlantaModalidade::novaModalidade(passos, Ativa::Espera);
     }
     // Moves the focus from one control to another, as the user does, running the exits.
     static void sai(QWidget* de, QWidget* para) {

@@ -37,12 +37,8 @@ namespace {
 constexpr int kBancosPix[] = {341, 237, 637, 41, 756, 748};
 
 struct JanelaPix : test_support::PlantaModalidade {
-    // A new modality of title 880113 in the window, shown modally; `passos` act inside and the
-    // window is left unsaved unless they close it.
     void novaModalidade(const std::function<void(Janela&)>& passos) {
-        comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Sim);
-        });
+        PlantaModalidade::novaModalidade(passos, Ativa::Sim);
     }
     // The page of `banco` shown for a PIX transfer, with no key yet.
     void transferenciaPix(Janela& j, int banco) {

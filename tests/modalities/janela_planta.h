@@ -89,6 +89,14 @@ struct PlantaModalidade : payables::test_support::PlantaTitulos {
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // A new modality of demo title 880113 (no favoured party) in the window, shown modally;
+    // `passos` act inside and the window is left unsaved unless they close it.
+    void novaModalidade(const std::function<void(Janela&)>& passos, Ativa ativa = Ativa::Nao) {
+        comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, ativa);
+        });
+    }
+
     // Runs `passos` in the window that `abre` opens modally; the window is then left unsaved
     // (its closing question answered "No") unless the steps closed it.
     static void naJanelaAberta(const std::function<void()>& abre,

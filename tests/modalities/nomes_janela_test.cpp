@@ -112,9 +112,7 @@ TEST(ManipuladoresDasPaginas, EveryBankPageNamesTheHandlersOfItsListAndFgtsBox) 
 
 struct NomesJanela : test_support::PlantaModalidade {
     void novaModalidade(const std::function<void(Janela&)>& passos) {
-        comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            naJanelaAberta([&] { d.Modalidade->SpeedButton1Click(); }, passos, Ativa::Sim);
-        });
+        PlantaModalidade::novaModalidade(passos, Ativa::Sim);
     }
     static QString campo(Janela& j, const char* coluna) {
         return j.MainTable->FieldByName(coluna).AsString();

@@ -381,13 +381,17 @@ TEST(ModalidadeRegras, DefaultsAndPortfolio) {
 namespace {
 
 struct Modalidades : test_support::PlantaTitulos {
-    // A record of `valor` on title `titulo` with the supplier account left to the fallback.
+    // The insert of a record of `valor` on title `titulo` with the supplier account left to
+    // the fallback.
+    static std::string insereRegistro(const std::string& id, qint64 titulo, const char* valor) {
+        return "insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+               "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
+               "codigo_banco_modalidade) values (" +
+               id + ", " + std::to_string(titulo) + ", " + valor +
+               ", '01', 'Crédito Conta Corrente', 1)";
+    }
     void registro(qint64 id, qint64 titulo, const char* valor) {
-        sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
-            "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
-            "codigo_banco_modalidade) values (" +
-            std::to_string(id) + ", " + std::to_string(titulo) + ", " + valor +
-            ", '01', 'Crédito Conta Corrente', 1)");
+        sql(insereRegistro(std::to_string(id), titulo, valor));
     }
 };
 
@@ -536,11 +540,8 @@ TEST_F(Modalidades, TwoSessionsAddingToOneTitleCannotBothPass) {
         // The other user's save holds the title and has written its record, not yet committed.
         korva::test::exec(outra,
                           "begin; select 1 from korva_fin.titulo_pagar where "
-                          "sequencial_titulo_pagar = 880113 for update; insert into "
-                          "korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
-                          "sequencial_titulo_pagar, valor, modalidade_pagamento, "
-                          "descricao_modalidade, codigo_banco_modalidade) values (9510, 880113, "
-                          "2000, '01', 'Crédito Conta Corrente', 1)");
+                          "sequencial_titulo_pagar = 880113 for update; " +
+                              insereRegistro("9510", 880113, "2000"));
         bool esperou = false;
         std::thread outroUsuario([&] {
             esperou = test_support::esperaTrava(outra, pid);
@@ -574,12 +575,7 @@ TEST_F(Modalidades, TheTitleStaysLockedUntilTheRecordIsStored) {
         const std::string id =
             q.FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsServerText().toStdString();
         ASSERT_FALSE(id.empty());
-        korva::test::exec(chave,
-                          "begin; insert into korva_fin.titulo_pagar_modalidade "
-                          "(id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
-                          "modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade) "
-                          "values (" +
-                              id + ", 880114, 10, '01', 'Crédito Conta Corrente', 1)");
+        korva::test::exec(chave, "begin; " + insereRegistro(id, 880114, "10"));
         bool esperou = false;
         std::string travaOutra;
         std::thread outroUsuario([&] {
