@@ -17,17 +17,7 @@ using Janela = TF_Titulo_Pagar_Detalhe_Modalidade;
 
 namespace {
 
-struct ControlesNomeados : test_support::PlantaModalidade {
-    static QString f(Janela& j, const char* coluna) {
-        return j.MainTable->FieldByName(coluna).AsString();
-    }
-    template <class T = QWidget>
-    static T* w(Janela& j, const char* nome) {
-        T* c = j.findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_TRUE(c) << nome;
-        return c;
-    }
-};
+struct ControlesNomeados : test_support::PlantaModalidade {};
 
 struct ControlesDaPagina {
     const char* pagina;
@@ -224,11 +214,11 @@ TEST_F(ControlesNomeados, TheCitibankChequeOrderTakesItsBranchFromTheLookup) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 745);
         escolheForma(j, 2);  // Cheque administrativo
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "073");
-        auto* painel = w(j, "pnlFilialCCCtb");
-        auto* rotulo = w<QLabel>(j, "lblFilialCitiBank");
-        auto* botao = w<ui::SpeedButton>(j, "psqFilialCitiBank");
-        auto* edit = w<ui::DBEdit>(j, "dbeFilialCitiBank");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "073");
+        auto* painel = controle(j, "pnlFilialCCCtb");
+        auto* rotulo = controle<QLabel>(j, "lblFilialCitiBank");
+        auto* botao = controle<ui::SpeedButton>(j, "psqFilialCitiBank");
+        auto* edit = controle<ui::DBEdit>(j, "dbeFilialCitiBank");
         ASSERT_TRUE(painel && rotulo && botao && edit);
         EXPECT_TRUE(painel->isVisibleTo(&j));
         EXPECT_TRUE(edit->isVisibleTo(&j) && botao->isVisibleTo(&j));
@@ -239,7 +229,7 @@ TEST_F(ControlesNomeados, TheCitibankChequeOrderTakesItsBranchFromTheLookup) {
 
         naPesquisa(QStringLiteral("Código"), QStringLiteral("003"));
         ui::guarded([&] { botao->OnClick(); });
-        EXPECT_EQ(f(j, "CODIGO_FILIAL"), "003");
+        EXPECT_EQ(campo(j, "CODIGO_FILIAL"), "003");
         ui::guarded([&] { edit->OnExit(); });
         EXPECT_EQ(rotulo->text(), "RIO DE JANEIRO");
 
@@ -251,13 +241,13 @@ TEST_F(ControlesNomeados, TheCitibankChequeOrderTakesItsBranchFromTheLookup) {
         j.MainTable->FieldByName("CODIGO_FILIAL").SetValue("999");
         ui::guarded([&] { edit->OnExit(); });
         EXPECT_EQ(rotulo->text(), "");
-        EXPECT_EQ(f(j, "CODIGO_FILIAL"), "999") << "a branch missing from the list is kept";
+        EXPECT_EQ(campo(j, "CODIGO_FILIAL"), "999") << "a branch missing from the list is kept";
         EXPECT_FALSE(ui::Dialogs::last());
 
         escolheForma(j, 4);  // TED (novo)
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "083");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "083");
         EXPECT_FALSE(painel->isVisibleTo(&j));
-        EXPECT_EQ(f(j, "CODIGO_FILIAL"), "");
+        EXPECT_EQ(campo(j, "CODIGO_FILIAL"), "");
     });
 }
 
@@ -303,7 +293,7 @@ TEST_F(ControlesNomeados, ThePurposeListsOfEachLookupPageAreItsOwnBanksAndWriteT
                 const QString codigo =
                     QString(QLatin1Char(l.letra)) + QString::number(banco).left(2);
                 c->SetKeyValue(codigo);
-                EXPECT_EQ(f(j, l.coluna), codigo);
+                EXPECT_EQ(campo(j, l.coluna), codigo);
             }
         }
     });
@@ -315,8 +305,8 @@ TEST_F(ControlesNomeados, ThePurposeListsOfEachLookupPageAreItsOwnBanksAndWriteT
 TEST_F(ControlesNomeados, TheUnibancoOptionsFollowEachPaymentForm) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 409);
-        auto* camara = w<ui::DBRadioGroup>(j, "rgCamaraCompensacaoUnb");
-        auto* servico = w<ui::DBRadioGroup>(j, "rgTipoServicoUnb");
+        auto* camara = controle<ui::DBRadioGroup>(j, "rgCamaraCompensacaoUnb");
+        auto* servico = controle<ui::DBRadioGroup>(j, "rgTipoServicoUnb");
         ASSERT_TRUE(camara && servico);
         ASSERT_EQ(servico->Items().size(), 6);
         EXPECT_EQ(servico->Values(), (QStringList{"1", "2", "3", "4", "7", "8"}));
@@ -332,7 +322,7 @@ TEST_F(ControlesNomeados, TheUnibancoOptionsFollowEachPaymentForm) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.codigo);
             escolheForma(j, c.posicao);
-            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), c.codigo);
+            ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), c.codigo);
             EXPECT_EQ(camara->Buttons(2)->isEnabled(), c.tedEspecial);
             QString habilitados;
             for (int i = 0; i < 6; ++i)
@@ -355,8 +345,8 @@ TEST_F(ControlesNomeados, TheSicrediSlipSubPageIsCaptionedByItsBank) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 748);
         escolheFormaLista(j, "30");
-        auto* aba = w<ui::TabSheet>(j, "TbSDupBancariaSicredi");
-        auto* paginas = w<ui::PageControl>(j, "PgCSicredi");
+        auto* aba = controle<ui::TabSheet>(j, "TbSDupBancariaSicredi");
+        auto* paginas = controle<ui::PageControl>(j, "PgCSicredi");
         ASSERT_TRUE(aba && paginas);
         EXPECT_TRUE(aba->TabVisible());
         EXPECT_EQ(paginas->ActivePage(), static_cast<ui::Control*>(aba));
@@ -370,7 +360,7 @@ TEST_F(ControlesNomeados, ThePagForHourShowsForATedAndLeavesTheTitlesObservation
     sql("update korva_fin.banco set leiaute_pagfor = 'CNAB 500' where codigo_banco = 237");
     novaModalidade([&](Janela& j) {
         entraBanco(j, 237);
-        auto* observacao = w(j, "pnlObservacaoPagfor");
+        auto* observacao = controle(j, "pnlObservacaoPagfor");
         ASSERT_TRUE(observacao);
         QWidget* rotuloObservacao = nullptr;
         for (QLabel* l : observacao->findChildren<QLabel*>())
@@ -385,8 +375,8 @@ TEST_F(ControlesNomeados, ThePagForHourShowsForATedAndLeavesTheTitlesObservation
         for (const auto& c : casos) {
             SCOPED_TRACE(c.codigo);
             escolheForma(j, c.posicao);
-            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), c.codigo);
-            auto* aba = w(j, "TabSheet_doc");
+            ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), c.codigo);
+            auto* aba = controle(j, "TabSheet_doc");
             ASSERT_TRUE(aba);
             auto* rotulo = aba->findChild<QLabel*>(QStringLiteral("Label2"));
             auto* hora = aba->findChild<QWidget*>(QStringLiteral("MerlokDBDateTimeEdit4"));
@@ -405,19 +395,19 @@ TEST_F(ControlesNomeados, SafrasSlipPageChoosesItsDocumentTypeAndOccurrence) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 422);
         escolheFormaLista(j, "COB");
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "COB");
-        auto* documento = w<ui::DBRadioGroup>(j, "rgSafraTipoDocumentoTT");
-        auto* ocorrencia = w<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrenciaTT");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "COB");
+        auto* documento = controle<ui::DBRadioGroup>(j, "rgSafraTipoDocumentoTT");
+        auto* ocorrencia = controle<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrenciaTT");
         ASSERT_TRUE(documento && ocorrencia);
         EXPECT_TRUE(documento->isVisibleTo(&j) && documento->isEnabled());
         EXPECT_TRUE(ocorrencia->isVisibleTo(&j) && ocorrencia->isEnabled());
-        EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "OUT");
-        EXPECT_EQ(f(j, "INDICATIVO_FORMA_PAGAMENTO"), "01");
+        EXPECT_EQ(campo(j, "TIPO_DOCUMENTO"), "OUT");
+        EXPECT_EQ(campo(j, "INDICATIVO_FORMA_PAGAMENTO"), "01");
         EXPECT_EQ(documento->ItemIndex(), 5);
         EXPECT_EQ(ocorrencia->ItemIndex(), 0);
         documento->SetItemIndex(0);
         ocorrencia->SetItemIndex(1);
-        EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "DUP");
-        EXPECT_EQ(f(j, "INDICATIVO_FORMA_PAGAMENTO"), "02");
+        EXPECT_EQ(campo(j, "TIPO_DOCUMENTO"), "DUP");
+        EXPECT_EQ(campo(j, "INDICATIVO_FORMA_PAGAMENTO"), "02");
     });
 }

@@ -181,20 +181,6 @@ TEST_F(ControlesRegras, EveryOptionGroupAndNameOfADescriptorIsAControlOfItsPage)
 
 namespace {
 
-QString f(Janela& j, const char* coluna) {
-    return j.MainTable->FieldByName(coluna).AsString();
-}
-template <class T = QWidget>
-T* w(Janela& j, const char* nome) {
-    T* c = j.findChild<T*>(nome);
-    EXPECT_TRUE(c) << nome;
-    return c;
-}
-
-}  // namespace
-
-namespace {
-
 // The codes of the payment forms a lookup page offers, as its bank lists them.
 QStringList codigosDaLista(int banco) {
     QStringList r;
@@ -287,24 +273,24 @@ TEST_F(ControlesRegras, TheUnibancoClearingHouseStoresItsOwnCodes) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 409);
         escolheForma(j, 0);  // Crédito em Conta Corrente de Outros Bancos (DOC / TED)
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "01");
-        auto* camara = w<ui::DBRadioGroup>(j, "rgCamaraCompensacaoUnb");
-        auto* servico = w<ui::DBRadioGroup>(j, "rgTipoServicoUnb");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "01");
+        auto* camara = controle<ui::DBRadioGroup>(j, "rgCamaraCompensacaoUnb");
+        auto* servico = controle<ui::DBRadioGroup>(j, "rgTipoServicoUnb");
         ASSERT_TRUE(camara && servico);
         EXPECT_TRUE(camara->isVisibleTo(&j));
         EXPECT_EQ(camara->Items(), (QStringList{"DOC", "TED", "TED Especial"}));
-        EXPECT_EQ(f(j, "CODIGO_COMPENSACAO"), "5");
+        EXPECT_EQ(campo(j, "CODIGO_COMPENSACAO"), "5");
         EXPECT_EQ(camara->ItemIndex(), 0) << "a new record shows its DOC chosen";
         const char* codigos[] = {"5", "7", "8"};
         for (int i = 0; i < 3; ++i) {
             camara->SetItemIndex(i);
-            EXPECT_EQ(f(j, "CODIGO_COMPENSACAO"), codigos[i]);
+            EXPECT_EQ(campo(j, "CODIGO_COMPENSACAO"), codigos[i]);
         }
         EXPECT_TRUE(camara->Buttons(2)->isEnabled());
         for (int i = 0; i < 6; ++i) EXPECT_EQ(servico->Buttons(i)->isEnabled(), i < 4) << i;
 
         escolheForma(j, 3);  // Ordem Pagamento/Cheque Administrativo
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "04");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "04");
         EXPECT_FALSE(camara->Buttons(2)->isEnabled()) << "TED Especial only for form 01";
         for (int i = 0; i < 6; ++i) EXPECT_EQ(servico->Buttons(i)->isEnabled(), i >= 4) << i;
     });
@@ -316,26 +302,26 @@ TEST_F(ControlesRegras, SafraChoicesAndTheBankPurposeListsAreOnScreen) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 422);
         escolheFormaLista(j, "TED");
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "TED");
-        auto* documento = w<ui::DBRadioGroup>(j, "rgSafraTipoDocumento");
-        auto* ocorrencia = w<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrencia");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "TED");
+        auto* documento = controle<ui::DBRadioGroup>(j, "rgSafraTipoDocumento");
+        auto* ocorrencia = controle<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrencia");
         ASSERT_TRUE(documento && ocorrencia);
         EXPECT_TRUE(documento->isVisibleTo(&j) && ocorrencia->isVisibleTo(&j));
         EXPECT_EQ(documento->ItemIndex(), 5) << "Outros";
         EXPECT_EQ(ocorrencia->ItemIndex(), 0) << "Inclusão";
         documento->SetItemIndex(0);
         ocorrencia->SetItemIndex(1);
-        EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "DUP");
-        EXPECT_EQ(f(j, "INDICATIVO_FORMA_PAGAMENTO"), "02");
+        EXPECT_EQ(campo(j, "TIPO_DOCUMENTO"), "DUP");
+        EXPECT_EQ(campo(j, "INDICATIVO_FORMA_PAGAMENTO"), "02");
 
         escolheFormaLista(j, "COB");
-        auto* documentoTT = w<ui::DBRadioGroup>(j, "rgSafraTipoDocumentoTT");
-        auto* ocorrenciaTT = w<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrenciaTT");
+        auto* documentoTT = controle<ui::DBRadioGroup>(j, "rgSafraTipoDocumentoTT");
+        auto* ocorrenciaTT = controle<ui::DBRadioGroup>(j, "rgSafraCodigoOcorrenciaTT");
         ASSERT_TRUE(documentoTT && ocorrenciaTT);
         EXPECT_TRUE(documentoTT->isVisibleTo(&j) && ocorrenciaTT->isVisibleTo(&j));
         EXPECT_GE(documentoTT->ItemIndex(), 0);
         EXPECT_GE(ocorrenciaTT->ItemIndex(), 0);
-        EXPECT_FALSE(w(j, "rgTipoDocumentoBoleto_TabDupBancariaBB")->isVisibleTo(&j));
+        EXPECT_FALSE(controle(j, "rgTipoDocumentoBoleto_TabDupBancariaBB")->isVisibleTo(&j));
 
         for (const char* banco : {"Banrisul", "Safra", "Sofisa", "Sicoob", "Sicredi"})
             for (const char* lista : {"FinalidadeDoc", "CompTipoServico", "FinalidadeTed"}) {
@@ -362,18 +348,18 @@ TEST_F(ControlesRegras, TheBillsValueIsReadOnlyAndTheCitibankBranchShowsForChequ
     novaModalidade([&](Janela& j) {
         entraBanco(j, 756);
         escolheFormaLista(j, "11");
-        auto* valorConta = w<ui::DBEdit>(j, "edtValorSicoobCtaTriComCodigoBarra");
+        auto* valorConta = controle<ui::DBEdit>(j, "edtValorSicoobCtaTriComCodigoBarra");
         ASSERT_TRUE(valorConta);
         EXPECT_TRUE(valorConta->isVisibleTo(&j));
         EXPECT_TRUE(valorConta->ReadOnly());
 
         entraBanco(j, 745);
         escolheForma(j, 2);  // Cheque administrativo
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "073");
-        auto* filial = w(j, "pnlFilialCCCtb");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "073");
+        auto* filial = controle(j, "pnlFilialCCCtb");
         ASSERT_TRUE(filial);
         EXPECT_TRUE(filial->isVisibleTo(&j));
-        EXPECT_TRUE(w(j, "psqFilialCitiBank")->isVisibleTo(&j));
+        EXPECT_TRUE(controle(j, "psqFilialCitiBank")->isVisibleTo(&j));
         escolheForma(j, 0);  // DOC COMPE
         EXPECT_FALSE(filial->isVisibleTo(&j));
     });
@@ -389,11 +375,11 @@ TEST_F(ControlesRegras, TheSicoobAndSicrediPixTransferShowsTheKeyAndItsType) {
             SCOPED_TRACE(c.banco);
             entraBanco(j, c.banco);
             escolheFormaLista(j, "45");
-            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "45");
-            EXPECT_EQ(f(j, "DESCRICAO_MODALIDADE"), "Pix Transferência");
+            ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "45");
+            EXPECT_EQ(campo(j, "DESCRICAO_MODALIDADE"), "Pix Transferência");
             const PaginaPix& pix = PaginasPix()[c.pagina];
-            auto* tipo = w<ui::RadioGroupBase>(j, pix.tipoChave.toLatin1().constData());
-            auto* chave = w(j, pix.chave.toLatin1().constData());
+            auto* tipo = controle<ui::RadioGroupBase>(j, pix.tipoChave.toLatin1().constData());
+            auto* chave = controle(j, pix.chave.toLatin1().constData());
             ASSERT_TRUE(tipo && chave);
             ASSERT_TRUE(j.PaginaAtual()->aba->isAncestorOf(tipo));
             EXPECT_TRUE(tipo->isVisibleTo(&j) && tipo->isEnabled());
@@ -434,23 +420,23 @@ void escolheCodigo(Janela& j, const QString& codigo) {
 TEST_F(ControlesRegras, RealsDpvatAndSlipFormsReachTheirControls) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 356);
-        auto* parcela = w(j, "pnlParcelaIpvaReal");
-        auto* servico = w(j, "rgTipoServicoDupReal");
+        auto* parcela = controle(j, "pnlParcelaIpvaReal");
+        auto* servico = controle(j, "rgTipoServicoDupReal");
         ASSERT_TRUE(parcela && servico);
         escolheCodigo(j, QStringLiteral("25"));  // Tributo - IPVA SP
         EXPECT_TRUE(parcela->isVisibleTo(&j));
         escolheCodigo(j, QStringLiteral("27"));  // Tributo - DPVAT SP
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "27");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "27");
         EXPECT_FALSE(parcela->isVisibleTo(&j));
-        EXPECT_EQ(f(j, "NUMERO_PARCELA_NOTIFICACAO"), "5");
-        EXPECT_EQ(f(j, "FINALIDADE_DOC"), "22");
+        EXPECT_EQ(campo(j, "NUMERO_PARCELA_NOTIFICACAO"), "5");
+        EXPECT_EQ(campo(j, "FINALIDADE_DOC"), "22");
         for (const char* codigo : {"30", "31"}) {
             SCOPED_TRACE(codigo);
             escolheCodigo(j, QString::fromLatin1(codigo));
-            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), codigo);
+            ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), codigo);
             EXPECT_TRUE(servico->isVisibleTo(&j));
             EXPECT_FALSE(servico->isEnabled());
-            EXPECT_EQ(f(j, "FINALIDADE_DOC"), "98");
+            EXPECT_EQ(campo(j, "FINALIDADE_DOC"), "98");
         }
         escolheCodigo(j, QStringLiteral("11"));
         EXPECT_TRUE(servico->isEnabled());
@@ -473,7 +459,7 @@ TEST_F(ControlesRegras, TheValueOfEverySixBillsPagesIsReadOnly) {
             entraPagina(j, d);
             ASSERT_EQ(j.PaginaAtual(), &p);
             escolheCodigo(j, QStringLiteral("11"));
-            ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "11");
+            ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "11");
             auto* aba = p.aba->findChild<ui::TabSheet*>(contas);
             ASSERT_TRUE(aba);
             EXPECT_TRUE(aba->TabVisible());

@@ -36,13 +36,6 @@ struct DetalhesJanela : test_support::PlantaModalidade {
         para->setFocus();
         QApplication::processEvents();
     }
-    QString f(Janela& j, const char* coluna) { return j.MainTable->FieldByName(coluna).AsString(); }
-    template <class T = QWidget>
-    static T* w(Janela& j, const char* nome) {
-        T* c = j.findChild<T*>(nome);
-        EXPECT_TRUE(c) << nome;
-        return c;
-    }
 };
 
 }  // namespace
@@ -52,26 +45,26 @@ TEST_F(DetalhesJanela, TheDocKindWritesItsCodeShowsItsPurposesAndGuidesTheEntry)
     novaModalidade([&](Janela& j) {
         entraBanco(j, 237);
         escolheForma(j, 2);  // DOC - Documento Ordem de Crédito
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "03");
-        auto* tipo = w<ui::DBRadioGroup>(j, "MerlokRadioGroup2");
-        auto* completa = w<ui::DBRadioGroup>(j, "MerlokRadioGroup3");
-        auto* judicial = w<ui::DBRadioGroup>(j, "MerlokRadioGroup4");
-        auto* conta = w<ui::DBRadioGroup>(j, "MerlokDBRadioGroup1");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "03");
+        auto* tipo = controle<ui::DBRadioGroup>(j, "MerlokRadioGroup2");
+        auto* completa = controle<ui::DBRadioGroup>(j, "MerlokRadioGroup3");
+        auto* judicial = controle<ui::DBRadioGroup>(j, "MerlokRadioGroup4");
+        auto* conta = controle<ui::DBRadioGroup>(j, "MerlokDBRadioGroup1");
         ASSERT_TRUE(tipo && completa && judicial && conta);
         EXPECT_TRUE(tipo->isVisibleTo(&j) && tipo->isEnabled());
         EXPECT_EQ(tipo->Items().size(), 2);
         EXPECT_EQ(completa->Items().size(), 15);
         EXPECT_EQ(conta->Items().size(), 6);
-        EXPECT_FALSE(w(j, "MerlokDBDateTimeEdit4")->isVisibleTo(&j)) << "no hour for a DOC";
+        EXPECT_FALSE(controle(j, "MerlokDBDateTimeEdit4")->isVisibleTo(&j)) << "no hour for a DOC";
         EXPECT_TRUE(completa->isVisibleTo(&j)) << "no kind yet: the full list";
         EXPECT_FALSE(judicial->isVisibleTo(&j));
 
         tipo->SetItemIndex(1);
-        EXPECT_EQ(f(j, "CAMPO_LIVRE"), "D");
+        EXPECT_EQ(campo(j, "CAMPO_LIVRE"), "D");
         EXPECT_FALSE(completa->isVisibleTo(&j));
         EXPECT_TRUE(judicial->isVisibleTo(&j));
         tipo->SetItemIndex(0);
-        EXPECT_EQ(f(j, "CAMPO_LIVRE"), "C");
+        EXPECT_EQ(campo(j, "CAMPO_LIVRE"), "C");
         EXPECT_TRUE(completa->isVisibleTo(&j));
         EXPECT_FALSE(judicial->isVisibleTo(&j));
 
@@ -81,24 +74,24 @@ TEST_F(DetalhesJanela, TheDocKindWritesItsCodeShowsItsPurposesAndGuidesTheEntry)
         j.MainTable->FieldByName("FINALIDADE_DOC").Clear();
         j.MainTable->FieldByName("TIPO_CONTA").SetAsString("2");
         ui::guarded([&] { tipo->OnExit(); });
-        EXPECT_EQ(f(j, "FINALIDADE_DOC"), "1");
+        EXPECT_EQ(campo(j, "FINALIDADE_DOC"), "1");
         QWidget* foco = QApplication::focusWidget();
         EXPECT_TRUE(foco && (foco == completa || completa->isAncestorOf(foco)))
             << "the focus goes to the visible purpose list "
             << (foco ? foco->objectName().toStdString() : "none") << " "
             << (QApplication::activeWindow() == &j);
         ui::guarded([&] { completa->OnExit(); });
-        EXPECT_EQ(f(j, "TIPO_CONTA"), "01");
+        EXPECT_EQ(campo(j, "TIPO_CONTA"), "01");
         foco = QApplication::focusWidget();
         EXPECT_TRUE(foco && (foco == conta || conta->isAncestorOf(foco)));
 
         escolheForma(j, 5);
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "08");
-        auto* hora = w<ui::DBEdit>(j, "MerlokDBDateTimeEdit4");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "08");
+        auto* hora = controle<ui::DBEdit>(j, "MerlokDBDateTimeEdit4");
         EXPECT_TRUE(hora->isVisibleTo(&j));
         j.MainTable->FieldByName("CAMPO_LIVRE").SetAsString("X");
         ui::guarded([&] { hora->OnExit(); });
-        EXPECT_EQ(f(j, "CAMPO_LIVRE"), "C");
+        EXPECT_EQ(campo(j, "CAMPO_LIVRE"), "C");
     });
 }
 
@@ -108,27 +101,27 @@ TEST_F(DetalhesJanela, TheBanrisulAndSafraClearingHouseClicksTieThePixHouseToThe
         j.MainTable->FieldByName("MODALIDADE_PAGAMENTO").SetAsString("01");
         j.MainTable->FieldByName("CHAVE_PIX").SetAsString("A@B.COM");
         j.MainTable->FieldByName("TIPO_CHAVE").SetAsString("02");
-        auto* camara = w<ui::DBRadioGroup>(j, "rgpBanrisulCamaraCompensacao");
+        auto* camara = controle<ui::DBRadioGroup>(j, "rgpBanrisulCamaraCompensacao");
         ASSERT_TRUE(camara);
         ui::Dialogs::reset();
         camara->SetItemIndex(2);  // PIX
-        EXPECT_EQ(f(j, "CODIGO_COMPENSACAO"), "009");
+        EXPECT_EQ(campo(j, "CODIGO_COMPENSACAO"), "009");
         EXPECT_EQ(ultima(), regras::kMsgSomentePix);
         EXPECT_EQ(ui::Dialogs::last()->caption, regras::kTituloOpcaoNaoDisponivel);
-        EXPECT_TRUE(w(j, "pnlBanrisulPix")->isEnabled());
-        EXPECT_EQ(f(j, "CHAVE_PIX"), "");
-        EXPECT_EQ(f(j, "TIPO_CHAVE"), "");
+        EXPECT_TRUE(controle(j, "pnlBanrisulPix")->isEnabled());
+        EXPECT_EQ(campo(j, "CHAVE_PIX"), "");
+        EXPECT_EQ(campo(j, "TIPO_CHAVE"), "");
         ui::Dialogs::reset();
         camara->SetItemIndex(1);  // TED
         EXPECT_FALSE(ui::Dialogs::last());
-        EXPECT_FALSE(w(j, "pnlBanrisulPix")->isEnabled());
+        EXPECT_FALSE(controle(j, "pnlBanrisulPix")->isEnabled());
 
         entraBanco(j, 422);
         j.MainTable->FieldByName("MODALIDADE_PAGAMENTO").SetAsString("01");
         j.MainTable->FieldByName("CHAVE_PIX").SetAsString("A@B.COM");
-        w<ui::DBRadioGroup>(j, "rgpSafraCamaraCompensacao")->SetItemIndex(0);
-        EXPECT_EQ(f(j, "CODIGO_COMPENSACAO"), "01");
-        EXPECT_EQ(f(j, "CHAVE_PIX"), "") << "the Safra click runs the Banrisul handler";
+        controle<ui::DBRadioGroup>(j, "rgpSafraCamaraCompensacao")->SetItemIndex(0);
+        EXPECT_EQ(campo(j, "CODIGO_COMPENSACAO"), "01");
+        EXPECT_EQ(campo(j, "CHAVE_PIX"), "") << "the Safra click runs the Banrisul handler";
     });
 }
 
@@ -136,60 +129,60 @@ TEST_F(DetalhesJanela, TheHsbcInssCodeIsTypedOrLookedUpAndHiddenOutsideTheTaxFor
     novaModalidade([&](Janela& j) {
         entraBanco(j, 399);
         escolheForma(j, 5);  // Arrecadação de Tributos Federais
-        ASSERT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "34");
-        auto* codigo = w<ui::DBEdit>(j, "DBEdit11");
-        auto* botao = w<ui::SpeedButton>(j, "SpeedButton9");
+        ASSERT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "34");
+        auto* codigo = controle<ui::DBEdit>(j, "DBEdit11");
+        auto* botao = controle<ui::SpeedButton>(j, "SpeedButton9");
         ASSERT_TRUE(codigo && botao);
         EXPECT_TRUE(codigo->isVisibleTo(&j));
-        EXPECT_TRUE(w<ui::DBRadioGroup>(j, "MerlokDBRadioGroup12")->ReadOnly());
+        EXPECT_TRUE(controle<ui::DBRadioGroup>(j, "MerlokDBRadioGroup12")->ReadOnly());
 
         ui::Dialogs::reset();
         codigo->setFocus();
         QApplication::processEvents();
         codigo->selectAll();
         QTest::keyClicks(codigo, "2100");
-        w(j, "DBEdit7")->setFocus();
+        controle(j, "DBEdit7")->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(f(j, "ID_PARAMETRO_PAGAMENTO_INSS"), "1");
-        EXPECT_EQ(f(j, "DESCRICAO_PARAMETRO_PAG_INSS"), "Empresas em geral - CNPJ");
+        EXPECT_EQ(campo(j, "ID_PARAMETRO_PAGAMENTO_INSS"), "1");
+        EXPECT_EQ(campo(j, "DESCRICAO_PARAMETRO_PAG_INSS"), "Empresas em geral - CNPJ");
         // An unknown code is told silently on this page.
         j.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsString("4321");
-        sai(codigo, w(j, "DBEdit7"));
+        sai(codigo, controle(j, "DBEdit7"));
         EXPECT_TRUE(j.MainTable->FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
         EXPECT_FALSE(ui::Dialogs::last());
 
         naPesquisa("Código", 2607);
         botao->Click();
-        EXPECT_EQ(f(j, "CODIGO_PARAMETRO_PAG_INSS"), "2607");
-        EXPECT_EQ(f(j, "ID_PARAMETRO_PAGAMENTO_INSS"), "4");
+        EXPECT_EQ(campo(j, "CODIGO_PARAMETRO_PAG_INSS"), "2607");
+        EXPECT_EQ(campo(j, "ID_PARAMETRO_PAGAMENTO_INSS"), "4");
 
         escolheForma(j, 0);  // Crédito Conta Corrente: the code is emptied and hidden
         EXPECT_FALSE(codigo->isVisibleTo(&j));
         EXPECT_TRUE(j.MainTable->FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
-        EXPECT_FALSE(w<ui::DBRadioGroup>(j, "MerlokDBRadioGroup12")->ReadOnly());
+        EXPECT_FALSE(controle<ui::DBRadioGroup>(j, "MerlokDBRadioGroup12")->ReadOnly());
         // Leaving the HSBC CNPJ/CPF gives the purpose its default.
         j.MainTable->FieldByName("FINALIDADE_DOC").Clear();
-        EXPECT_TRUE(w(j, "DBEdit5")->isVisibleTo(&j));
-        sai(w(j, "DBEdit5"), w(j, "DBEdit7"));
-        EXPECT_EQ(f(j, "FINALIDADE_DOC"), "20");
+        EXPECT_TRUE(controle(j, "DBEdit5")->isVisibleTo(&j));
+        sai(controle(j, "DBEdit5"), controle(j, "DBEdit7"));
+        EXPECT_EQ(campo(j, "FINALIDADE_DOC"), "20");
     });
 }
 
 TEST_F(DetalhesJanela, TheUnibancoGpsLookupsFillTheCodeAndTheDocumentType) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 409);
-        auto* receita = w<ui::DBEdit>(j, "dbeCodReceitaUnb");
-        auto* tipo = w<ui::DBEdit>(j, "dbeTipoDocUnb");
+        auto* receita = controle<ui::DBEdit>(j, "dbeCodReceitaUnb");
+        auto* tipo = controle<ui::DBEdit>(j, "dbeTipoDocUnb");
         ASSERT_TRUE(receita && tipo);
         EXPECT_EQ(receita->CharCase(), ui::ecUpperCase);
         naPesquisa("Código", 1007);
-        w<ui::SpeedButton>(j, "psqCodPagGPSUnb")->Click();
-        EXPECT_EQ(f(j, "CODIGO_RECEITA_TRIBUTO"), "1007");
-        EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "") << "the two choices are independent";
+        controle<ui::SpeedButton>(j, "psqCodPagGPSUnb")->Click();
+        EXPECT_EQ(campo(j, "CODIGO_RECEITA_TRIBUTO"), "1007");
+        EXPECT_EQ(campo(j, "TIPO_DOCUMENTO"), "") << "the two choices are independent";
         naPesquisa("Código", 4200);
-        w<ui::SpeedButton>(j, "psqTipoDocUnb")->Click();
-        EXPECT_EQ(f(j, "TIPO_DOCUMENTO"), "9");
-        EXPECT_EQ(f(j, "CODIGO_RECEITA_TRIBUTO"), "1007");
+        controle<ui::SpeedButton>(j, "psqTipoDocUnb")->Click();
+        EXPECT_EQ(campo(j, "TIPO_DOCUMENTO"), "9");
+        EXPECT_EQ(campo(j, "CODIGO_RECEITA_TRIBUTO"), "1007");
         // The other pages have no GPS lookup buttons.
         for (ui::SpeedButton* b : j.findChildren<ui::SpeedButton*>()) {
             if (b->objectName().startsWith("btnCodigoReceita") ||
@@ -205,20 +198,20 @@ TEST_F(DetalhesJanela, TheSupplierBankLookupsOfSlipCreditAndDocRunTheirExits) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 1);
         naPesquisa("Código", 756);
-        w<ui::SpeedButton>(j, "psqBancoBB")->Click();
-        EXPECT_EQ(f(j, "CODIGO_BANCO_FORNECEDOR"), "756");
-        EXPECT_EQ(w<QLabel>(j, "lblBancoForn")->text(),
+        controle<ui::SpeedButton>(j, "psqBancoBB")->Click();
+        EXPECT_EQ(campo(j, "CODIGO_BANCO_FORNECEDOR"), "756");
+        EXPECT_EQ(controle<QLabel>(j, "lblBancoForn")->text(),
                   valor("select nome from korva_fin.banco where codigo_banco = 756"));
         naPesquisa("Código", 341);
-        w<ui::SpeedButton>(j, "psqBancoBB1")->Click();
-        EXPECT_EQ(f(j, "BANCO_CREDITO"), "Itaú Unibanco S.A.");
+        controle<ui::SpeedButton>(j, "psqBancoBB1")->Click();
+        EXPECT_EQ(campo(j, "BANCO_CREDITO"), "Itaú Unibanco S.A.");
 
         entraBanco(j, 237);
         escolheForma(j, 2);
         naPesquisa("Código", 33);
-        w<ui::SpeedButton>(j, "SpeedButton3")->Click();
-        EXPECT_EQ(f(j, "CODIGO_BANCO_FORNECEDOR"), "33");
-        EXPECT_EQ(f(j, "BANCO_CREDITO"), "Banco Santander (Brasil) S.A.")
+        controle<ui::SpeedButton>(j, "SpeedButton3")->Click();
+        EXPECT_EQ(campo(j, "CODIGO_BANCO_FORNECEDOR"), "33");
+        EXPECT_EQ(campo(j, "BANCO_CREDITO"), "Banco Santander (Brasil) S.A.")
             << "the credit sub-page's exit ran";
     });
 }
@@ -226,12 +219,12 @@ TEST_F(DetalhesJanela, TheSupplierBankLookupsOfSlipCreditAndDocRunTheirExits) {
 TEST_F(DetalhesJanela, TheSafraLayoutChoiceCaptionsTheCodeLabel) {
     novaModalidade([&](Janela& j) {
         entraBanco(j, 422);
-        auto* layout = w<ui::RadioGroupBase>(j, "rgpSafraTipoLayout");
+        auto* layout = controle<ui::RadioGroupBase>(j, "rgpSafraTipoLayout");
         ASSERT_TRUE(layout);
         layout->SetItemIndex(1);
-        EXPECT_EQ(w<QLabel>(j, "lblSafraCodBarras")->text(), layout->Items().at(1));
+        EXPECT_EQ(controle<QLabel>(j, "lblSafraCodBarras")->text(), layout->Items().at(1));
         layout->SetItemIndex(0);
-        EXPECT_EQ(w<QLabel>(j, "lblSafraCodBarras")->text(), layout->Items().at(0));
+        EXPECT_EQ(controle<QLabel>(j, "lblSafraCodBarras")->text(), layout->Items().at(0));
     });
 }
 
@@ -240,7 +233,7 @@ TEST_F(DetalhesJanela, TheBancoDoBrasilAndRealTabsShowTheirChoicesInPlainType) {
         const char* nomes[] = {"rgTipoPessoaBB", "rgTipoPessoaReal", "rgCamaraCompensacaoReal",
                                "rgTipoServicoReal"};
         for (const char* n : nomes) {
-            QWidget* c = w(j, n);
+            QWidget* c = controle(j, n);
             ASSERT_TRUE(c);
             QFont negrito = c->font();
             negrito.setBold(true);
@@ -248,11 +241,12 @@ TEST_F(DetalhesJanela, TheBancoDoBrasilAndRealTabsShowTheirChoicesInPlainType) {
         }
         entraBanco(j, 1);
         QApplication::processEvents();
-        EXPECT_FALSE(w(j, "rgTipoPessoaBB")->font().bold());
-        EXPECT_TRUE(w(j, "rgTipoPessoaReal")->font().bold()) << "the Real tab is not shown yet";
+        EXPECT_FALSE(controle(j, "rgTipoPessoaBB")->font().bold());
+        EXPECT_TRUE(controle(j, "rgTipoPessoaReal")->font().bold())
+            << "the Real tab is not shown yet";
         entraBanco(j, 356);
         QApplication::processEvents();
-        for (const char* n : nomes) EXPECT_FALSE(w(j, n)->font().bold()) << n;
+        for (const char* n : nomes) EXPECT_FALSE(controle(j, n)->font().bold()) << n;
     });
 }
 
@@ -261,8 +255,8 @@ TEST_F(DetalhesJanela, ADescriptionEndingInATabIsStoredAsListedAndFoundAgainTrim
         entraBanco(j, 237);  // the demo's Bradesco remits in CNAB 240
         ASSERT_EQ(j.PaginaAtual()->descritor->pagina, "TabBradescoCNAB240");
         escolheForma(j, 8);
-        EXPECT_EQ(f(j, "MODALIDADE_PAGAMENTO"), "03");
-        EXPECT_EQ(f(j, "DESCRICAO_MODALIDADE"), "DOC/TED\t");
+        EXPECT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), "03");
+        EXPECT_EQ(campo(j, "DESCRICAO_MODALIDADE"), "DOC/TED\t");
         j.PaginaAtual()->formas->setCurrentIndex(-1);
         j.MainTable->FieldByName("DESCRICAO_MODALIDADE").SetAsString("DOC/TED");
         j.MostraTabBanco();

@@ -72,9 +72,6 @@ struct JanelaPix : test_support::PlantaModalidade {
     }
     // Leaves the key for the page's value edit.
     static void sai(Janela& j) { foca(j.findChild<QWidget*>(j.PaginaAtual()->descritor->valor)); }
-    QString campo(Janela& j, const char* coluna) {
-        return j.MainTable->FieldByName(coluna).AsString();
-    }
 };
 
 }  // namespace

@@ -77,6 +77,18 @@ struct PlantaModalidade : payables::test_support::PlantaTitulos {
         });
     }
 
+    // The record's column as text.
+    static QString campo(Janela& j, const char* coluna) {
+        return j.MainTable->FieldByName(coluna).AsString();
+    }
+    // The window's control `nome`; a missing one fails the test.
+    template <class T = QWidget>
+    static T* controle(Janela& j, const char* nome) {
+        T* c = j.findChild<T*>(QString::fromLatin1(nome));
+        EXPECT_TRUE(c) << nome;
+        return c;
+    }
+
     static void foca(QWidget* c) {
         c->setFocus();
         QApplication::processEvents();

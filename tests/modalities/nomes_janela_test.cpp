@@ -114,9 +114,6 @@ struct NomesJanela : test_support::PlantaModalidade {
     void novaModalidade(const std::function<void(Janela&)>& passos) {
         PlantaModalidade::novaModalidade(passos, Ativa::Sim);
     }
-    static QString campo(Janela& j, const char* coluna) {
-        return j.MainTable->FieldByName(coluna).AsString();
-    }
     // The texts of the window's labels that name the PIX QR code.
     static QStringList legendasQrCode(Janela& j, bool soVisiveis) {
         QStringList t;
