@@ -29,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <thread>
 
 using namespace korva;
@@ -218,15 +217,7 @@ TEST_F(Adiantamentos, ASettlementWrittenWhileTheAdvanceIsSavedIsSeenUnderTheOrde
         korva::test::exec(outra, std::string("begin; ") + c.escrita);
         // The other user commits once this save waits for a lock, or after three seconds.
         std::thread outroUsuario([&] {
-            const std::string esperando =
-                "select count(*) from pg_locks where not granted and pid = " + std::to_string(pid);
-            for (int i = 0; i < 60; ++i) {
-                PGresult* r = PQexec(outra, esperando.c_str());
-                const bool espera = PQntuples(r) == 1 && std::string(PQgetvalue(r, 0, 0)) != "0";
-                PQclear(r);
-                if (espera) break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+            korva::test::esperaTrava(outra, pid);
             PQclear(PQexec(outra, "commit"));
         });
         const bool gravou = grava();

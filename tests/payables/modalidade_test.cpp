@@ -544,7 +544,7 @@ TEST_F(Modalidades, TwoSessionsAddingToOneTitleCannotBothPass) {
                               insereRegistro("9510", 880113, "2000"));
         bool esperou = false;
         std::thread outroUsuario([&] {
-            esperou = test_support::esperaTrava(outra, pid);
+            esperou = korva::test::esperaTrava(outra, pid);
             PQclear(PQexec(outra, "commit"));
         });
         EXPECT_THROW(frame::GravaRegistro(q, {}), db::Abort);
@@ -579,7 +579,7 @@ TEST_F(Modalidades, TheTitleStaysLockedUntilTheRecordIsStored) {
         bool esperou = false;
         std::string travaOutra;
         std::thread outroUsuario([&] {
-            esperou = test_support::esperaTrava(outra, pid);
+            esperou = korva::test::esperaTrava(outra, pid);
             PGresult* r = PQexec(outra,
                                  "select 1 from korva_fin.titulo_pagar where "
                                  "sequencial_titulo_pagar = 880113 for update nowait");

@@ -240,7 +240,7 @@ TEST_F(Parcelas, TwoRunsAtOnceOneWinsAndNoNumberIsStoredTwice) {
             }
         });
         // The first run commits once the second waits for the title's lock.
-        const bool esperou = test_support::esperaTrava(conn, pidOutra);
+        const bool esperou = korva::test::esperaTrava(conn, pidOutra);
         const QString aguardando = valor(
             QStringLiteral("select query from pg_stat_activity where pid = %1").arg(pidOutra));
         banco.Commit();
@@ -273,7 +273,7 @@ TEST_F(Parcelas, TheIndexRefusesANumberStoredBetweenTheCheckAndTheInsert) {
     std::thread roda([&] { r = GeraParcelas(banco, pedido("3")); });
     // The run has passed its check (the other title is not committed yet) once its insert waits
     // on the index for the other transaction.
-    const bool esperou = test_support::esperaTrava(outra, PQbackendPID(conn));
+    const bool esperou = korva::test::esperaTrava(outra, PQbackendPID(conn));
     korva::test::exec(outra, "commit");
     roda.join();
     EXPECT_TRUE(esperou) << "the run's insert waited on the index";

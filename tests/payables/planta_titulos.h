@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,21 +19,6 @@
 #include <thread>
 
 namespace korva::payables::test_support {
-
-// Waits (three seconds at most) until the server process `pid` waits for a lock, as `observador`,
-// a connection of its own, sees it; false when it never did.
-inline bool esperaTrava(PGconn* observador, int pid) {
-    const std::string sql =
-        "select count(*) from pg_locks where not granted and pid = " + std::to_string(pid);
-    for (int i = 0; i < 100; ++i) {
-        PGresult* r = PQexec(observador, sql.c_str());
-        const bool espera = PQntuples(r) == 1 && std::string(PQgetvalue(r, 0, 0)) != "0";
-        PQclear(r);
-        if (espera) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return false;
-}
 
 struct PlantaTitulos : ::testing::Test {
     std::string nome = korva::test::freshDatabase();

@@ -245,6 +245,19 @@ PGconn* connect(const std::string& dbname, const std::string& role) {
     return open(conninfo(db, role)).release();
 }
 
+bool esperaTrava(PGconn* observador, int pid) {
+    const std::string sql =
+        "select count(*) from pg_locks where not granted and pid = " + std::to_string(pid);
+    for (int i = 0; i < 100; ++i) {
+        PGresult* r = PQexec(observador, sql.c_str());
+        const bool espera = PQntuples(r) == 1 && std::string(PQgetvalue(r, 0, 0)) != "0";
+        PQclear(r);
+        if (espera) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+}
+
 void exec(PGconn* c, const std::string& sql) {
     Result r(PQexec(c, sql.c_str()), &PQclear);
     const ExecStatusType st = PQresultStatus(r.get());

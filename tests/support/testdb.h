@@ -46,6 +46,10 @@ PGconn* connect(const std::string& dbname = "", const std::string& role = "");
 // server's message on error. For fixtures.
 void exec(PGconn* c, const std::string& sql);
 
+// Waits (three seconds at most) until the server process `pid` waits for a lock, as
+// `observador`, a connection of its own, sees it; false when it never did.
+bool esperaTrava(PGconn* observador, int pid);
+
 // Runs fixture SQL on the database as the owner, on a connection of its own that is closed
 // afterwards (what it writes is committed before the test goes on).
 void ownerExec(const std::string& dbname, const std::string& sql);
