@@ -71,10 +71,8 @@ class Banco104 : public Cnab240 {
     QString lerNumeroDocumento(const Registro& t) const override { return t.lerTexto(59, 11); }
     // The batch trailer counts and totals simple, pledged and discounted collection up to 92
     // and leaves 93 to 123 blank; the file trailer has no account count (30 to 35 blank).
-    void ajustarTrailers(Registro& lote, Registro& arquivo) const override {
-        lote.alfa(93, 31, QString());
-        arquivo.alfa(30, 6, QString());
-    }
+    int totaisLote() const override { return 2; }
+    bool contasNoTrailer() const override { return false; }
     // The versions of the layout for beneficiary codes of up to 6 digits, which this file
     // writes left-aligned with a zero after them.
     QString versaoArquivo() const override { return QStringLiteral("101"); }

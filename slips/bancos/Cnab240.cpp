@@ -185,10 +185,12 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     tl.num(24, 6, QString::number(ACobranca.Titulos().Count()),
            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Títulos")));
     tl.valor(30, 17, total, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Valor dos títulos")));
-    for (const auto& [pos, tam] :
-         {std::pair{47, 6}, {53, 17}, {70, 6}, {76, 17}, {93, 6}, {99, 17}})
-        tl.num(pos, tam, QString(),
-               QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Totais do lote")));
+    for (int i = 0; i < totaisLote(); ++i) {
+        const int pos = 47 + 23 * i;
+        for (const auto& [inicio, tam] : {std::pair{pos, 6}, {pos + 6, 17}})
+            tl.num(inicio, tam, QString(),
+                   QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Totais do lote")));
+    }
     Registro ta(240);
     ta.alfa(1, 3, m_banco);
     ta.alfa(4, 4, QStringLiteral("9999"));
@@ -196,8 +198,8 @@ bool Cnab240::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
     ta.num(18, 6, QStringLiteral("1"), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Lotes")));
     ta.num(24, 6, QString::number(reg + 4),
            QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Registros")));
-    ta.num(30, 6, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Contas")));
-    ajustarTrailers(tl, ta);
+    if (contasNoTrailer())
+        ta.num(30, 6, QString(), QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Contas")));
     linhas << tl.texto() << ta.texto();
     Remessa = linhas;
     return true;

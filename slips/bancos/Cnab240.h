@@ -24,9 +24,11 @@ class Cnab240 : public TBolBancoLayout {
     // positions 38 to 57 and 59 to 73).
     virtual QString lerNossoNumero(const Registro& t) const;
     virtual QString lerNumeroDocumento(const Registro& t) const;
-    // The batch and file trailers once written, for a bank whose layout keeps blanks where the
-    // standard puts a count or a total.
-    virtual void ajustarTrailers(Registro& /*lote*/, Registro& /*arquivo*/) const {}
+    // The batch trailer's count-and-value pairs after the simple collection's (bound, pledged,
+    // discounted, from position 47): a layout with fewer leaves the rest of them blank.
+    virtual int totaisLote() const { return 3; }
+    // Whether the file trailer counts the accounts (30 to 35) or leaves them blank.
+    virtual bool contasNoTrailer() const { return true; }
     virtual QString versaoArquivo() const = 0;
     virtual QString versaoLote() const = 0;
 
