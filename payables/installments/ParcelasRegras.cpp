@@ -196,8 +196,7 @@ void insereParcelas(db::Database& banco, const PedidoParcelas& p, int n, const D
 }  // namespace
 
 bool NumeroTituloRepetido(const db::ServerError& e) {
-    return e.sqlState() == u"23505" &&
-           e.technical().contains(QLatin1String("uk_titulo_pagar_numero"));
+    return e.sqlState() == u"23505" && e.constraint() == u"uk_titulo_pagar_numero";
 }
 
 QDate AdicionaMeses(const QDate& d, int meses) {

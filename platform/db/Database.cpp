@@ -568,13 +568,15 @@ void Database::checkConnection() const {
 }
 
 void Database::raise(PGresult* r, const QString& context) {
-    QString msg, state, technical;
+    QString msg, state, technical, constraint;
     if (r) {
         const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
         technical = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
         msg = primary ? QString::fromUtf8(primary).trimmed() : technical;
         const char* st = PQresultErrorField(r, PG_DIAG_SQLSTATE);
         state = QString::fromLatin1(st ? st : "");
+        const char* ct = PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME);
+        constraint = QString::fromUtf8(ct ? ct : "");
     }
     if (msg.isEmpty()) msg = technical = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
     // A whole report (no primary field) is cut before its technical lines: the user reads the
@@ -605,7 +607,7 @@ void Database::raise(PGresult* r, const QString& context) {
                                  .arg(msg));
     }
     if (r) PQclear(r);
-    throw ServerError(msg, state, technical);
+    throw ServerError(msg, state, technical, constraint);
 }
 
 std::string Database::preparedKey(const std::string& sql, const std::vector<unsigned>& types) {

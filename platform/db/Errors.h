@@ -22,14 +22,18 @@ class Error : public std::runtime_error {
 // the server's full report (its DETAIL, HINT and CONTEXT lines too), for technical texts.
 class ServerError : public Error {
   public:
-    ServerError(const QString& message, const QString& sqlState, const QString& technical = {})
-        : Error(message), m_sqlState(sqlState), m_technical(technical) {}
+    ServerError(const QString& message, const QString& sqlState, const QString& technical = {},
+                const QString& constraint = {})
+        : Error(message), m_sqlState(sqlState), m_technical(technical), m_constraint(constraint) {}
     const QString& sqlState() const { return m_sqlState; }
     const QString& technical() const { return m_technical.isEmpty() ? message() : m_technical; }
+    // The constraint or index the statement broke, as the server names it; empty for others.
+    const QString& constraint() const { return m_constraint; }
 
   private:
     QString m_sqlState;
     QString m_technical;
+    QString m_constraint;
 };
 
 // The connection to the server is gone; nothing of the statement may be taken as done.

@@ -37,7 +37,7 @@ void nomeiaTextoLongo(const ServerError& e, const QStringList& names,
         if (nome.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) continue;
         if (label) nome = label(nome);
         throw ServerError(prefix + textTooLongMessage(nome, max, chars), e.sqlState(),
-                          e.technical());
+                          e.technical(), e.constraint());
     }
 }
 bool sameValues(const std::vector<ParamValue>& a, const std::vector<ParamValue>& b) {
