@@ -1,0 +1,3 @@
+#include "um/Oferecido.h"
+#include "um/Interno.h"
+#include "dois/Usa.h"
