@@ -1,6 +1,6 @@
 #include "orders/contracts/TF_OrdemCompraPrecoContratual.h"
 
-#include "orders/detail/LeiturasAntecipadas.h"
+#include "orders/LeiturasAntecipadas.h"
 
 #include "orders/RegistroAlterado.h"
 #include "orders/TituloTraduzido.h"

@@ -8,8 +8,9 @@
 #include "orders/Consulta.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraSql.h"
+#include "orders/EntidadeSql.h"
 #include "orders/detail/DetalheSql.h"
-#include "orders/detail/LeiturasAntecipadas.h"
+#include "orders/LeiturasAntecipadas.h"
 #include "platform/db/TextoTraduzivel.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -20,6 +21,7 @@
 namespace korva::orders {
 
 namespace S = sql::detalhe;
+namespace E = sql::entidade;
 
 namespace {
 
@@ -60,7 +62,7 @@ TF_OrdemCompraCabecalho::TF_OrdemCompraCabecalho(QWidget* parent, FrameOrdem& fr
                 QCoreApplication::translate("TF_OrdemCompraCabecalho", m_legendaLivre));
         });
     Q_Entidade.Name = QStringLiteral("Q_Entidade");
-    Q_Entidade.SetSQL(S::Entidade());
+    Q_Entidade.SetSQL(E::Entidade());
     Q_Tipo_Entidade.Name = QStringLiteral("Q_Tipo_Entidade");
     Q_Tipo_Entidade.SetSQL(sql::TipoEntidade());
     Q_PropriedadeRural.Name = QStringLiteral("Q_PropriedadeRural");
@@ -175,10 +177,10 @@ void TF_OrdemCompraCabecalho::liga() {
         };
     };
     lupa(DBEdit1, SpeedButton12, [this] {
-        pesquisa5(DBEdit1, S::PesquisaEntidadesDoTipo(tipoEntidade("ASSESSOR"), false), 1);
+        pesquisa5(DBEdit1, E::PesquisaEntidadesDoTipo(tipoEntidade("ASSESSOR"), false), 1);
     });
     lupa(DBEdit2, SpeedButton9, [this] {
-        pesquisa5(DBEdit2, S::PesquisaEntidadesDoTipo(tipoEntidade("PECUARISTA"), true), 1);
+        pesquisa5(DBEdit2, E::PesquisaEntidadesDoTipo(tipoEntidade("PECUARISTA"), true), 1);
     });
     lupa(DBEdit3, SpeedButton10, [this] {
         GuardaEntradaUF.clear();
@@ -262,7 +264,7 @@ qint64 TF_OrdemCompraCabecalho::tipoEntidade(const char* coluna) {
 }
 
 bool TF_OrdemCompraCabecalho::ehDoTipo(qint64 idEntidade, const char* tipo) {
-    Consulta c(S::EhDoTipo(), {{"ID_ENTIDADE", idEntidade}, {"ID_TIPO", tipoEntidade(tipo)}});
+    Consulta c(E::EhDoTipo(), {{"ID_ENTIDADE", idEntidade}, {"ID_TIPO", tipoEntidade(tipo)}});
     return !c.vazia();
 }
 
@@ -677,7 +679,7 @@ void TF_OrdemCompraCabecalho::AntecipaAbertura(LeiturasAntecipadas& leituras) {
         leituras.le(Q_Tipo_Entidade,
                     {{"CODIGO_TIPO_ASSESSOR", qint64(6)}, {"CODIGO_TIPO_PECUARISTA", qint64(5)}});
     else if (temPecuarista)
-        leituras.le(S::EhDoTipo(),
+        leituras.le(E::EhDoTipo(),
                     {{"ID_ENTIDADE", pecuarista}, {"ID_TIPO", tipoEntidade("PECUARISTA")}});
     leituras.le(S::MetodoComissao(), {{"ID_ENTIDADE", campo("ID_ENTIDADE_ACESSOR").Value()}});
 }

@@ -124,18 +124,6 @@ QString ReprocessaAlcada() {
         "AS numeric), CAST(:ID_ORDEM_COMPRA_GADO AS numeric))");
 }
 
-QString Entidade() {
-    return QStringLiteral(
-        "SELECT ID_ENTIDADE, CODIGO_ENTIDADE, NOME FROM KORVA_VEN.ENTIDADE "
-        "WHERE CODIGO_ENTIDADE = :CODIGO");
-}
-
-QString EhDoTipo() {
-    return QStringLiteral(
-        "SELECT 1 EXISTE FROM KORVA_VEN.RELACIONAMENTO_ENTIDADE WHERE "
-        "ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO");
-}
-
 QString PecuaristaFunrural() {
     return QStringLiteral(
         R"(SELECT DESTACA_FUNRURAL, TIPO_PESSOA, COALESCE(INCIDENCIA_FUNRURAL, 'R') INCIDENCIA_FUNRURAL,
@@ -236,20 +224,6 @@ QString GuiasRecolhimento() {
   LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
  WHERE G.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
  ORDER BY NE.NOTA_ENTRADA)");
-}
-
-QString PesquisaEntidadesDoTipo(qint64 idTipoEntidade, bool soPecuaristas) {
-    QString s = QStringLiteral(
-                    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ\n"
-                    "  FROM KORVA_VEN.V_ENTIDADE E\n"
-                    "  JOIN KORVA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
-                    " WHERE R.ID_TIPO_ENTIDADE = %1")
-                    .arg(idTipoEntidade);
-    if (soPecuaristas)
-        s += QStringLiteral(
-            "\n   AND EXISTS (SELECT 1 FROM KORVA_PEC.PECUARISTA P WHERE "
-            "P.ID_ENTIDADE = E.ID_ENTIDADE)");
-    return s;
 }
 
 QString PesquisaPropriedades(qint64 idProprietario) {

@@ -22,8 +22,6 @@ QString GeraAprovacaoModificacao();  // (:ID_ORDEM_COMPRA_GADO)
 QString ReprocessaAlcada();          // (:CODIGO_EMPRESA, :ID_ORDEM_COMPRA_GADO)
 
 // The header page.
-QString Entidade();              // Q_Entidade (:CODIGO)
-QString EhDoTipo();              // the entity is related to the type (:ID_ENTIDADE, :ID_TIPO)
 QString PecuaristaFunrural();    // (:ID_ENTIDADE)
 QString Propriedade();           // the property with its city and distances (:ID)
 QString RetornaKM();             // Q_RetornaKM (:EMPRESA, :ID)
@@ -38,7 +36,6 @@ QString AliquotaAcerto();        // the first live settlement's Funrural rate (:
 QString GuiasRecolhimento();     // Qr_OrdemComprasGuia (:ID_ORDEM_COMPRA_GADO)
 
 // Lookup lists (column aliases are the grid captions).
-QString PesquisaEntidadesDoTipo(qint64 idTipoEntidade, bool soPecuaristas);
 QString PesquisaPropriedades(qint64 idProprietario);
 QString PesquisaFuncionarios();
 QString PesquisaMoedas();

@@ -2,7 +2,7 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
-#include "orders/detail/LeiturasAntecipadas.h"
+#include "orders/LeiturasAntecipadas.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/items/OrdemCompraItens.h"
 #include "orders/items/TitulosColunas.h"

@@ -5,7 +5,7 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
-#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/LoginOrdemCompra.h"
 #include "orders/lots/LoteAbateSql.h"
 #include "orders/lots/LotesAbateColunas.h"
 #include "orders/lots/TF_OrdemCompraDetalheJustificativa.h"

@@ -6,7 +6,7 @@
 #include "orders/Consulta.h"
 #include "orders/TituloTraduzido.h"
 #include "platform/db/ValoresTraduzidos.h"
-#include "orders/detail/LeiturasAntecipadas.h"
+#include "orders/LeiturasAntecipadas.h"
 #include "orders/monitoring/MonitoramentoSql.h"
 #include "orders/monitoring/TF_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "platform/db/Errors.h"

@@ -2,10 +2,10 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/EntidadeSql.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/TituloTraduzido.h"
 #include "orders/advances/Pesquisa.h"
-#include "orders/detail/DetalheSql.h"
 #include "orders/reception/LigaPesquisa.h"
 #include "orders/reception/RecebimentoSql.h"
 #include "platform/db/Errors.h"
@@ -95,7 +95,7 @@ qint64 TF_OrdemCompraPropriedadeRecebimento::tipoProprietario() {
 
 void TF_OrdemCompraPropriedadeRecebimento::btnPecuaristaRecebClick() {
     edtPecuaristaReceb->SetFocus();
-    escolhe(*edtPecuaristaReceb, sql::detalhe::PesquisaEntidadesDoTipo(tipoProprietario(), true));
+    escolhe(*edtPecuaristaReceb, sql::entidade::PesquisaEntidadesDoTipo(tipoProprietario(), true));
 }
 
 void TF_OrdemCompraPropriedadeRecebimento::edtPecuaristaRecebExit() {
@@ -108,7 +108,7 @@ void TF_OrdemCompraPropriedadeRecebimento::edtPecuaristaRecebExit() {
         id.Clear();
         return;
     }
-    Consulta entidade(sql::detalhe::Entidade(), {{"CODIGO", codigo.AsInteger()}});
+    Consulta entidade(sql::entidade::Entidade(), {{"CODIGO", codigo.AsInteger()}});
     if (entidade.vazia())
         id.Clear();
     else
@@ -121,7 +121,7 @@ void TF_OrdemCompraPropriedadeRecebimento::edtPecuaristaRecebExit() {
                        ui::mtError, ui::mbOK);
         db::abortSilently();
     }
-    Consulta tipo(sql::detalhe::EhDoTipo(),
+    Consulta tipo(sql::entidade::EhDoTipo(),
                   {{"ID_ENTIDADE", id.AsInteger()}, {"ID_TIPO", tipoProprietario()}});
     if (!tipo.vazia()) {
         nome.SetAsString(entidade["NOME"].AsString());

@@ -1,7 +1,7 @@
 #include "orders/reception/TF_OrdemCompraVinculoRecebimento.h"
 
 #include "orders/Consulta.h"
-#include "orders/detail/LeiturasAntecipadas.h"
+#include "orders/LeiturasAntecipadas.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/advances/Pesquisa.h"
 #include "orders/reception/LigaPesquisa.h"

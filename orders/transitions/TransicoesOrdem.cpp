@@ -4,7 +4,7 @@
 #include "orders/Consulta.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/Situacao.h"
-#include "orders/detail/TF_JustificativaOrdemCompraGado.h"
+#include "orders/transitions/TF_JustificativaOrdemCompraGado.h"
 #include "orders/transitions/Transicao.h"
 #include "orders/transitions/TransicaoSql.h"
 #include "orders/transitions/Webhook.h"

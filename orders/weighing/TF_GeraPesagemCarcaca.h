@@ -7,7 +7,7 @@
 // (TCF_Login): it never shows on the screen, takes the connected user's name, proves the
 // typed password with a second connection and says nothing when it is wrong.
 #include "frame/bases/DialogBases.h"
-#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/LoginOrdemCompra.h"
 #include "orders/weighing/GeraPesagem.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "orders/weighing/TF_ReclassificacaoPesagens.h"
 
 #include "orders/Consulta.h"
-#include "orders/lots/TF_LoteAbateQuantidadeMortos.h"
+#include "orders/weighing/TF_LoteAbateQuantidadeMortos.h"
 #include "orders/weighing/PesagemSql.h"
 #include "orders/weighing/Reclassificacao.h"
 #include "platform/db/Errors.h"

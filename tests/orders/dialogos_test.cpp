@@ -1,8 +1,8 @@
 // The re-login and justification dialogs of the order windows.
 #include "orders/list/OrdemCompra.h"
-#include "orders/detail/TF_JustificativaOrdemCompraGado.h"
-#include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
-#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/transitions/TF_JustificativaOrdemCompraGado.h"
+#include "orders/transitions/TF_OrdemCompraJustificativaPreco.h"
+#include "orders/LoginOrdemCompra.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"

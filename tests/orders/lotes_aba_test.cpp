@@ -3,7 +3,7 @@
 // prices), so that the re-login is the real one.
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
-#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/LoginOrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"

@@ -2,7 +2,7 @@
 // the demo plant.
 #include "orders/lots/LoteAbateDados.h"
 #include "orders/lots/LoteAbateSql.h"
-#include "orders/lots/TF_LoteAbateQuantidadeMortos.h"
+#include "orders/weighing/TF_LoteAbateQuantidadeMortos.h"
 #include "orders/lots/TF_OrdemCompraDetalheJustificativa.h"
 #include "tests/frame/bases/basewindow_fixture.h"
 #include "tests/orders/lotes_fixture.h"

@@ -13,7 +13,7 @@
 #include "orders/items/TF_OrdemCompraDetalhePrecosNegociados.h"
 #include "orders/items/TF_OrdemCompraDetalheTabelaDesconto.h"
 #include "orders/items/TabelaDescontoDetalhe.h"
-#include "orders/lots/TF_LoteAbateQuantidadeMortos.h"
+#include "orders/weighing/TF_LoteAbateQuantidadeMortos.h"
 #include "orders/items/TF_OrdemCompraDetalheItens.h"
 #include "orders/settlement/TF_Acerto.h"
 #include "orders/settlement/TF_AcertoDetalhe.h"

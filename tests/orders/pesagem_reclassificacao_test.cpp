@@ -2,7 +2,7 @@
 // 60004 of order 15204 (first company, both halves graded, dead counts recorded) has 92
 // weighings with their slaughter records, one dead in transit and one in quarantine.
 #include "orders/weighing/TF_ReclassificacaoPesagens.h"
-#include "orders/lots/TF_LoteAbateQuantidadeMortos.h"
+#include "orders/weighing/TF_LoteAbateQuantidadeMortos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/grid/CxGrid.h"

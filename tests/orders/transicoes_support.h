@@ -2,7 +2,7 @@
 // The order list on a fresh copy of the demo plant with the session connected as the demo
 // approver ana_souza, the questions answered Yes, and the modal windows answered as they open.
 #include "orders/list/OrdemCompra.h"
-#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/LoginOrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/transitions/Webhook.h"
 #include "platform/ui/Controls.h"

@@ -2,8 +2,8 @@
 // with its checks and follow-ups, the cancel with its justification, the approval with the
 // re-login, its history and the webhook on a loopback receiver, and "Modificar".
 #include "orders/Situacao.h"
-#include "orders/detail/TF_JustificativaOrdemCompraGado.h"
-#include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
+#include "orders/transitions/TF_JustificativaOrdemCompraGado.h"
+#include "orders/transitions/TF_OrdemCompraJustificativaPreco.h"
 #include "orders/forecast/TF_OrdemCompraFecharPrevisaoEscala.h"
 #include "orders/forecast/TF_OrdemCompraReprogramar.h"
 #include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"

@@ -1,4 +1,4 @@
-#include "orders/detail/LoginOrdemCompra.h"
+#include "orders/LoginOrdemCompra.h"
 
 #include "frame/routines/U_KORVA.h"
 #include "platform/ui/Controls.h"

@@ -1,4 +1,4 @@
-#include "orders/detail/TF_JustificativaOrdemCompraGado.h"
+#include "orders/transitions/TF_JustificativaOrdemCompraGado.h"
 
 #include "frame/bases/GravacaoRegistro.h"
 #include "platform/db/Query.h"

@@ -1,4 +1,4 @@
-#include "orders/lots/TF_LoteAbateQuantidadeMortos.h"
+#include "orders/weighing/TF_LoteAbateQuantidadeMortos.h"
 
 #include "orders/lots/LoteAbateDados.h"
 #include "platform/ui/Dialogs.h"

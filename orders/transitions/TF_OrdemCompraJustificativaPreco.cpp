@@ -1,4 +1,4 @@
-#include "orders/detail/TF_OrdemCompraJustificativaPreco.h"
+#include "orders/transitions/TF_OrdemCompraJustificativaPreco.h"
 
 #include "platform/ui/Controls.h"
 #include "ui_TF_OrdemCompraJustificativaPreco.h"
