@@ -20,7 +20,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/grid/DBGrid.h"
-#include "tests/orders/lista_fixture.h"
+#include "tests/orders/detalhe_fixture.h"
 #include "tests/orders/lotes_fixture.h"
 
 #include <QApplication>
@@ -569,25 +569,7 @@ TEST_F(Dialogo, AnInactiveAccountStopsTheSaveAndTheSupplierTakesTheAccount) {
 
 namespace {
 
-struct Pagina : test::ListaFixture {
-    void comJanela(qint64 ordem, const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
-        abre();
-        posiciona(ordem);
-        bool rodou = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            rodou = true;
-            passos(*d);
-            if (d->Showing()) {
-                ui::Dialogs::queueAnswer(ui::mrNo);
-                d->B_SairClick();
-            }
-        });
-        w->B_NovoClick(TF_OrdemCompra::Operacao::Altera);
-        EXPECT_TRUE(rodou);
-    }
-};
+struct Pagina : test::DetalheFixture {};
 
 }  // namespace
 

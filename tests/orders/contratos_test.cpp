@@ -12,7 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/grid/CxGrid.h"
-#include "tests/orders/lista_fixture.h"
+#include "tests/orders/detalhe_fixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,24 +26,10 @@ namespace {
 
 constexpr qint64 kOrdemContrato = 15290;  // the demo's order under contract 1
 
-struct Contratos : test::ListaFixture {
+struct Contratos : test::DetalheFixture {
     void comJanela(qint64 ordem, const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
         ui::Dialogs::reset();  // no answer left over from an earlier window
-        abre();
-        posiciona(ordem);
-        bool rodou = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            rodou = true;
-            passos(*d);
-            if (d->Showing()) {
-                ui::Dialogs::queueAnswer(ui::mrNo);
-                d->B_SairClick();
-            }
-        });
-        w->B_NovoClick(TF_OrdemCompra::Operacao::Altera);
-        EXPECT_TRUE(rodou);
+        DetalheFixture::comJanela(ordem, passos);
     }
     int conta(const std::string& s) { return std::stoi(valor(s)); }
     int congelados(qint64 ordem = kOrdemContrato) {

@@ -1,7 +1,7 @@
 #pragma once
 // The order list of lista_fixture.h with the detail window of one of its orders: the window is
-// opened for a change of the positioned order, the test's steps run on it while it is shown,
-// and it is left without saving unless the steps closed it.
+// opened for a change of the positioned order (or of the order given by its number), the test's
+// steps run on it while it is shown, and it is left without saving unless the steps closed it.
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "tests/orders/lista_fixture.h"
 
@@ -27,6 +27,13 @@ struct DetalheFixture : ListaFixture {
         });
         w->B_NovoClick(orders::TF_OrdemCompra::Operacao::Altera);
         EXPECT_TRUE(rodou);
+    }
+    // The same on the order of that number, the list opened and positioned on it first.
+    void comJanela(qint64 ordem,
+                   const std::function<void(orders::TF_OrdemCompraDetalhe&)>& passos) {
+        abre();
+        posiciona(ordem);
+        comJanela(passos);
     }
 };
 

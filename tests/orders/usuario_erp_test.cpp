@@ -45,11 +45,6 @@ struct UsuarioErp : test::DetalheFixture {
         PQclear(r);
         return v;
     }
-    void comJanela(qint64 ordem, const std::function<void(TF_OrdemCompraDetalhe&)>& passos) {
-        abre();
-        posiciona(ordem);
-        DetalheFixture::comJanela(passos);
-    }
     static void vaiPara(TF_OrdemCompraDetalhe& d, const char* aba) {
         d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>(QString::fromLatin1(aba)));
         d.PageControl2Change();
