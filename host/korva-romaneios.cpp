@@ -1,5 +1,5 @@
-// Stand-in for the lot page's print button until it is wired: writes every text layout of the
-// weighing list of one slaughter lot into a folder, as the printer would compose it.
+// Writes every text layout of the weighing list of one slaughter lot into a folder, as the lot
+// page's print button composes it for the printer: the layouts read without a printer.
 //
 //   korva-romaneios --lote N [--empresa N] [--pasta DIR] [conninfo]
 //
