@@ -41,7 +41,8 @@ QString escreverArquivo(const QTemporaryDir& dir) {
                       {109, "00042"},
                       {395, seq(1)}}) +
             "\r\n");
-    for (int i = 0; i < kDetalhes; ++i)
+    qint64 total = 0;
+    for (int i = 0; i < kDetalhes; ++i) {
         f.write(registro({{1, "1"},
                           {38, "OC-" + QByteArray::number(i)},
                           {63, QByteArray::number(10000000 + i)},
@@ -50,10 +51,18 @@ QString escreverArquivo(const QTemporaryDir& dir) {
                           {117, "NF-" + QByteArray::number(i)},
                           {147, "050126"},
                           {153, QByteArray::number(15000 + i).rightJustified(13, '0')},
+                          {176, QByteArray(117, '0')},  // the other values, zero
                           {296, "181225"},
                           {395, seq(i + 2)}}) +
                 "\r\n");
-    f.write(registro({{1, "9"}, {395, seq(kDetalhes + 2)}}) + "\r\n");
+        total += 15000 + i;
+    }
+    // The trailer counts the file's details and totals their values.
+    f.write(registro({{1, "9201341"},
+                      {213, QByteArray::number(kDetalhes).rightJustified(8, '0')},
+                      {221, QByteArray::number(total).rightJustified(14, '0')},
+                      {395, seq(kDetalhes + 2)}}) +
+            "\r\n");
     return caminho;
 }
 

@@ -143,6 +143,7 @@ std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> boletos() {
         t.Cedente().ContaBancaria.NumeroConta = QStringLiteral("27824");
         t.Cedente().ContaBancaria.DigitoConta = QStringLiteral("7");
         t.NossoNumero = QStringLiteral("22910001");
+        t.Carteira = QStringLiteral("1");
     }
     {
         TBolTitulo& t = novo("748");

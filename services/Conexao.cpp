@@ -4,6 +4,7 @@
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
+#include "platform/net/JsonResposta.h"
 #include "services/SegredosLog.h"
 
 #include <QCoreApplication>
@@ -273,6 +274,13 @@ QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao,
         const qsizetype pos = resposta.indexOf(QLatin1String("\"mensagem\""));
         if (pos >= 0) resposta.replace(pos, 10, QStringLiteral("\"message\""));
 
+        // An answer nested deeper than a real one is not read, and neither kept nor logged
+        // whole: the log holds the refusal.
+        if (net::profundidadeJson(resposta.toStdString()) > net::kProfundidadeJson)
+            throw ErroDoReply(QCoreApplication::translate(
+                                  "Conexao", "Resposta do WebHooks não é um objeto JSON: %1")
+                                  .arg(resposta.left(200)));
+
         if (!resposta.contains(QLatin1String("status")) ||
             !resposta.contains(QLatin1String("message"))) {
             lembrado = resposta;
@@ -282,7 +290,7 @@ QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao,
 
         // A reply whose status word is not "OK" is the receiver's refusal: it is logged once,
         // as pending, below, never first as a concluded integration.
-        const Json lido = Json::parse(resposta.toStdString(), nullptr, false);
+        const Json lido = net::lerJsonResposta(resposta.toStdString());
         const bool objeto = !lido.is_discarded() && lido.is_object();
         const bool temStatus = objeto && lido.contains("status");
         const bool ok = temStatus && lido["status"].is_string() && lido["status"] == "OK";

@@ -1,14 +1,19 @@
 #include "services/NicePlanetJson.h"
 
 #include "platform/db/Errors.h"
+#include "platform/net/JsonResposta.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace korva::services::niceplanet {
 
 std::optional<Json> le(const QString& t) {
-    Json j = Json::parse(t.toStdString(), nullptr, false);
+    // An answer nested deeper than a real one is not JSON to the client either.
+    Json j = net::lerJsonResposta(t.toStdString());
     if (j.is_discarded()) return std::nullopt;
     return j;
 }
@@ -35,10 +40,21 @@ QString texto(const Json& o, const char* membro) {
 QString inteiro(const Json& o, const char* membro) {
     if (o.is_object() && o.contains(membro)) {
         const Json& v = o[membro];
-        if (v.is_number_integer() || v.is_number_unsigned())
-            return QString::number(v.get<long long>());
-        if (v.is_number_float() && v.get<double>() == double(qint64(v.get<double>())))
-            return QString::number(qint64(v.get<double>()));
+        // A number is one only within the 64-bit range: an unsigned above it or a double beyond
+        // it (1e300) is refused, never cast.
+        if (v.is_number_unsigned()) {
+            const auto u = v.get<std::uint64_t>();
+            if (u <= std::uint64_t(std::numeric_limits<qint64>::max()))
+                return QString::number(qint64(u));
+        } else if (v.is_number_integer()) {
+            return QString::number(v.get<qint64>());
+        }
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            // -2^63 is a qint64; 2^63 is not.
+            if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && d == std::trunc(d))
+                return QString::number(qint64(d));
+        }
         if (v.is_string()) {
             bool ok = false;
             const qint64 n = QString::fromStdString(v.get<std::string>()).trimmed().toLongLong(&ok);

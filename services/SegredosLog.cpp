@@ -1,5 +1,7 @@
 #include "services/SegredosLog.h"
 
+#include "platform/net/JsonResposta.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -22,30 +24,12 @@ bool NomeDeSegredo(std::string_view nome) {
 
 QString MascaraSegredos(const QString& texto) {
     using Json = nlohmann::ordered_json;
-    // A value nested deeper than this is not walked (nor parsed): the answers this log keeps
-    // are a few levels deep, and a hostile one must not exhaust the stack.
-    constexpr int kProfundidade = 64;
+    // An answer nested deeper than a real one is not walked (nor parsed): a hostile one must
+    // not exhaust the stack.
     const std::string bruto = texto.toStdString();
-    int nivel = 0, maior = 0;
-    bool emTexto = false, escape = false;
-    for (char c : bruto) {
-        if (emTexto) {
-            if (escape)
-                escape = false;
-            else if (c == '\\')
-                escape = true;
-            else if (c == '"')
-                emTexto = false;
-        } else if (c == '"') {
-            emTexto = true;
-        } else if (c == '{' || c == '[') {
-            maior = std::max(maior, ++nivel);
-        } else if (c == '}' || c == ']') {
-            --nivel;
-        }
-    }
-    if (maior == 0 || maior > kProfundidade) return texto;
-    Json raiz = Json::parse(bruto, nullptr, false);
+    const int profundidade = net::profundidadeJson(bruto);
+    if (profundidade == 0 || profundidade > net::kProfundidadeJson) return texto;
+    Json raiz = net::lerJsonResposta(bruto);
     if (raiz.is_discarded()) return texto;
     bool mascarou = false;
     std::vector<Json*> pendentes{&raiz};

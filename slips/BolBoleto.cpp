@@ -191,13 +191,23 @@ QString legendaLocal(const Secao& s, const Trabalho& w) {
            s.valor(QStringLiteral("txtNomeBanco")) + u')';
 }
 
-// The place of payment: the bank's own lines (one box, a line break between them) in place of
-// the default text, else the slip's text, in capitals but for bank 409.
-QString localPagamento(const TBolTitulo& t, const Trabalho& w, bool comoEscrito) {
+// Whether the box prints the bank's own place-of-payment lines: the bank has them and the
+// slip keeps the default text.
+bool localDoBanco(const TBolTitulo& t, const Trabalho& w) {
     const QString& local = t.LocalPagamento();
-    if (!w.textos.localPagamento.isEmpty() &&
-        (local.trimmed().isEmpty() || local == TBolTitulo::kLocalPagamentoPadrao))
+    return !w.textos.localPagamento.isEmpty() &&
+           (local.trimmed().isEmpty() || local == TBolTitulo::kLocalPagamentoPadrao);
+}
+
+// The place of payment: the bank's own lines (one box, a line break between them) in place of
+// the default text, else the slip's text, in capitals but for bank 409. Under the bank's own
+// lines the caption is the bare "Local de Pagamento", never a generic text above them.
+QString localPagamento(Secao& s, const TBolTitulo& t, const Trabalho& w, bool comoEscrito) {
+    if (localDoBanco(t, w)) {
+        s.texto[QStringLiteral("lblLocalPagamento")] = QStringLiteral("Local de Pagamento");
         return w.textos.localPagamento.join(u'\n');
+    }
+    const QString& local = t.LocalPagamento();
     return comoEscrito ? local : local.toUpper();
 }
 
@@ -298,7 +308,7 @@ void preencherEntrega(Secao& s, const TBolTitulo& t, const Trabalho& w, FormBole
         form == FormBoleto::Geral ? caixaCodigo(t, w)
                                   : w.banco + u'-' + t.Cedente().ContaBancaria.Banco.Digito();
     s.texto[QStringLiteral("txtLocalPagamento")] =
-        localPagamento(t, w, w.banco == QStringLiteral("409"));
+        localPagamento(s, t, w, w.banco == QStringLiteral("409"));
     s.texto[QStringLiteral("txtDataVencimento")] = dataTxt(t.DataVencimento);
     s.texto[QStringLiteral("txtNomeCedente")] = w.correspondente == QStringLiteral("707")
                                                     ? nomeCedente(t, w, false)
@@ -352,7 +362,7 @@ void preencherSecao(Secao& s, SecaoBoleto qual, const TBolTitulo& t, const Traba
         geral ? caixaCodigo(t, w)
               : (semRegistro ? QStringLiteral("399") : b) + u'-' + c.Banco.Digito();
     s.texto[QStringLiteral("txtLocalPagamento")] =
-        localPagamento(t, w, b == QStringLiteral("409") && geral);
+        localPagamento(s, t, w, b == QStringLiteral("409") && geral);
     s.fonte[QStringLiteral("txtLocalPagamento")] = b == QStringLiteral("001") && geral ? 7 : 8;
     s.texto[QStringLiteral("txtDataVencimento")] = dataTxt(t.DataVencimento);
 

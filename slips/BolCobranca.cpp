@@ -254,8 +254,21 @@ bool TBolCobranca::LerRetorno() {
             QCoreApplication::translate("BolCobranca", "O arquivo %1 não foi localizado")
                 .arg(NomeArquivo));
     const LinhasRetorno linhas(NomeArquivo);
-    if (linhas.size() < 3) return false;
+    if (linhas.size() == 0)
+        throw ErroBoleto(QCoreApplication::translate("BolCobranca",
+                                                     "O arquivo retorno %1 está vazio: faltam o "
+                                                     "header, os detalhes e o trailer")
+                             .arg(NomeArquivo));
     const QString h = linhas.front();
+    // Lines ended by CR alone run together into one: the file is refused as such, not as a
+    // header of the wrong length.
+    if (const qsizetype cr = h.indexOf(u'\r'); cr >= 0)
+        throw ErroBoleto(QCoreApplication::translate(
+                             "BolCobranca",
+                             "Linha 1 do arquivo retorno %1: fim de linha só com CR na posição "
+                             "%2; faltam os fins de linha LF ou CR LF que separam os registros")
+                             .arg(NomeArquivo)
+                             .arg(cr + 1));
     TBolCobranca lido;
     lido.NomeArquivo = NomeArquivo;
     QString banco;
@@ -284,6 +297,13 @@ bool TBolCobranca::LerRetorno() {
                              "ou CNAB400")
                              .arg(NomeArquivo));
     }
+    // The file is read by the layout of the bank it names, and only when that is the bank the
+    // caller reads a return of.
+    if (!Banco.isEmpty() && banco != Banco)
+        throw ErroBoleto(QCoreApplication::translate("BolCobranca",
+                                                     "Linha 1 do arquivo retorno %1: o arquivo é "
+                                                     "do banco %2, e o retorno lido é do banco %3")
+                             .arg(NomeArquivo, banco, Banco));
     lido.TipoMovimento = TTipoMovimento::tmRetorno;
     chamarLayout(
         codigoLayout(banco), semLayout(),

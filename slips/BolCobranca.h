@@ -21,6 +21,9 @@ class TBolCobranca {
     QDateTime DataArquivo;  // null: not set
     TLayoutArquivo LayoutArquivo = TLayoutArquivo::laCNAB400;
     TTipoMovimento TipoMovimento = TTipoMovimento::tmRetorno;
+    // The bank (three digits) whose return the caller reads: a return file of another bank is
+    // refused. Empty: the bank the file's header names.
+    QString Banco;
     TBolTituloList& Titulos() { return m_titulos; }
     const TBolTituloList& Titulos() const { return m_titulos; }
 
@@ -28,7 +31,9 @@ class TBolCobranca {
     // the file is written only when the layout says so, and whole or not at all.
     bool GerarRemessa();
     // Replaces the slips by those of the return file NomeArquivo. A file that is not read
-    // whole and exactly is refused naming its line, and the batch stays as it was.
+    // whole and exactly, or whose trailer does not add up with its details, is refused naming
+    // its line, and the batch stays as it was. A header and a trailer alone read as a return
+    // with no slips.
     bool LerRetorno();
     // The batch as text lines.
     QStringList GerarRelatorio() const;

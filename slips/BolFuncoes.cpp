@@ -29,11 +29,13 @@ int digito(QChar c, const QString& texto) {
 }
 
 QString FatorVencimento(const QDate& Data) {
-    if (!Data.isValid() || Data < kBaseFator)
+    // The base date itself would be factor 0000, which a reader takes for "no due date".
+    if (!Data.isValid() || Data <= kBaseFator)
         throw ErroBoleto(
             QCoreApplication::translate("BolFuncoes",
                                         "Data de vencimento inválida para o código de barras (%1): "
-                                        "o fator de vencimento começa em 07/10/1997")
+                                        "o fator de vencimento começa no dia seguinte a "
+                                        "07/10/1997")
                 .arg(Data.isValid() ? Data.toString(QStringLiteral("dd/MM/yyyy"))
                                     : QStringLiteral("não informada")));
     const qint64 dias = kBaseFator.daysTo(Data);

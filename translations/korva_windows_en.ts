@@ -9581,6 +9581,18 @@ Please Check!</translation>
             <source>O processamento de arquivo retorno do banco %1 não está disponível</source>
             <translation>Return file processing for bank %1 is not available</translation>
         </message>
+        <message>
+            <source>O arquivo retorno %1 está vazio: faltam o header, os detalhes e o trailer</source>
+            <translation>The return file %1 is empty: the header, the details and the trailer are missing</translation>
+        </message>
+        <message>
+            <source>Linha 1 do arquivo retorno %1: fim de linha só com CR na posição %2; faltam os fins de linha LF ou CR LF que separam os registros</source>
+            <translation>Line 1 of return file %1: line end with CR alone at position %2; the LF or CR LF line ends that separate the records are missing</translation>
+        </message>
+        <message>
+            <source>Linha 1 do arquivo retorno %1: o arquivo é do banco %2, e o retorno lido é do banco %3</source>
+            <translation>Line 1 of return file %1: the file is of bank %2, and the return being read is of bank %3</translation>
+        </message>
     </context>
     <context>
         <name>BolDesenho</name>
@@ -9604,8 +9616,8 @@ Please Check!</translation>
             <translation>&apos;%1&apos; is not a valid whole number</translation>
         </message>
         <message>
-            <source>Data de vencimento inválida para o código de barras (%1): o fator de vencimento começa em 07/10/1997</source>
-            <translation>Due date invalid for the bar code (%1): the due-date factor starts on 07/10/1997</translation>
+            <source>Data de vencimento inválida para o código de barras (%1): o fator de vencimento começa no dia seguinte a 07/10/1997</source>
+            <translation>Due date invalid for the bar code (%1): the due-date factor starts the day after 07/10/1997</translation>
         </message>
         <message>
             <source>Número com mais de 21 dígitos para o dígito de pesos 1973 (%1)</source>
@@ -9675,6 +9687,10 @@ Please Check!</translation>
         <message>
             <source>Convênio inválido para o banco 001 (%1): são 4, 6 ou 7 dígitos</source>
             <translation>Invalid agreement for bank 001 (%1): it is 4, 6 or 7 digits</translation>
+        </message>
+        <message>
+            <source>%1 inválido na posição 38 (%2): só dígitos, alinhados à esquerda</source>
+            <translation>%1 invalid at position 38 (%2): digits only, left-aligned</translation>
         </message>
     </context>
     <context>
@@ -9915,6 +9931,102 @@ Please Check!</translation>
             <source>Código de ocorrência</source>
             <translation>Occurrence code</translation>
         </message>
+        <message>
+            <source>Quantidade de detalhes</source>
+            <translation>Count of details</translation>
+        </message>
+        <message>
+            <source>Valor total informado</source>
+            <translation>Total value reported</translation>
+        </message>
+        <message>
+            <source>Quantidade de entradas confirmadas</source>
+            <translation>Count of confirmed entries</translation>
+        </message>
+        <message>
+            <source>Valor das entradas confirmadas</source>
+            <translation>Value of confirmed entries</translation>
+        </message>
+        <message>
+            <source>Quantidade de liquidações</source>
+            <translation>Count of settlements</translation>
+        </message>
+        <message>
+            <source>Valor das liquidações</source>
+            <translation>Value of settlements</translation>
+        </message>
+        <message>
+            <source>Quantidade de baixas</source>
+            <translation>Count of write-offs</translation>
+        </message>
+        <message>
+            <source>Valor das baixas</source>
+            <translation>Value of write-offs</translation>
+        </message>
+        <message>
+            <source>Quantidade de abatimentos cancelados</source>
+            <translation>Count of cancelled rebates</translation>
+        </message>
+        <message>
+            <source>Valor dos abatimentos cancelados</source>
+            <translation>Value of cancelled rebates</translation>
+        </message>
+        <message>
+            <source>Quantidade de vencimentos alterados</source>
+            <translation>Count of changed due dates</translation>
+        </message>
+        <message>
+            <source>Valor dos vencimentos alterados</source>
+            <translation>Value of changed due dates</translation>
+        </message>
+        <message>
+            <source>Quantidade de abatimentos concedidos</source>
+            <translation>Count of granted rebates</translation>
+        </message>
+        <message>
+            <source>Valor dos abatimentos concedidos</source>
+            <translation>Value of granted rebates</translation>
+        </message>
+        <message>
+            <source>Quantidade de confirmações de protesto</source>
+            <translation>Count of protest confirmations</translation>
+        </message>
+        <message>
+            <source>Valor das confirmações de protesto</source>
+            <translation>Value of protest confirmations</translation>
+        </message>
+        <message>
+            <source>Quantidade de títulos em cobrança simples</source>
+            <translation>Count of titles in simple collection</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos em cobrança simples</source>
+            <translation>Value of titles in simple collection</translation>
+        </message>
+        <message>
+            <source>Quantidade de títulos em cobrança vinculada</source>
+            <translation>Count of titles in bound collection</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos em cobrança vinculada</source>
+            <translation>Value of titles in bound collection</translation>
+        </message>
+        <message>
+            <source>Quantidade de títulos em cobrança caucionada</source>
+            <translation>Count of titles in pledged collection</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos em cobrança caucionada</source>
+            <translation>Value of titles in pledged collection</translation>
+        </message>
+        <message>
+            <source>Quantidade de títulos em cobrança descontada</source>
+            <translation>Count of titles in discounted collection</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos em cobrança descontada</source>
+            <translation>Value of titles in discounted collection</translation>
+        </message>
     </context>
     <context>
         <name>Banco004</name>
@@ -9947,6 +10059,17 @@ Please Check!</translation>
         <message>
             <source>Carteira inválida para o banco 399 (%1): CNR (sem registro) ou CSB (registrada)</source>
             <translation>Invalid portfolio for bank 399 (%1): CNR (unregistered) or CSB (registered)</translation>
+        </message>
+        <message>
+            <source>%1 do banco 399 com %2 dígitos (%3): são 7, a conta de 5 e o sufixo de 2</source>
+            <translation>%1 of bank 399 with %2 digits (%3): it takes 7, the 5-digit account and the 2-digit suffix</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco422</name>
+        <message>
+            <source>Carteira inválida para o banco 422 (%1): 1 (cobrança simples) ou 2 (vinculada)</source>
+            <translation>Invalid wallet for bank 422 (%1): 1 (simple collection) or 2 (linked)</translation>
         </message>
     </context>
     <context>
@@ -10058,6 +10181,18 @@ Please Check!</translation>
             <source>número sequencial %1 em vez de %2: falta ou sobra registro</source>
             <translation>sequence number %1 instead of %2: a record is missing or extra</translation>
         </message>
+        <message>
+            <source>%1 (posição %2): o trailer traz %3, os detalhes somam %4</source>
+            <translation>%1 (position %2): the trailer has %3, the details add up to %4</translation>
+        </message>
+        <message>
+            <source>caractere de controle (código %1) na posição %2</source>
+            <translation>control character (code %1) at position %2</translation>
+        </message>
+        <message>
+            <source>o trailer (&quot;%1&quot; nas posições 2 a 7) não é o de um retorno de cobrança do banco %2</source>
+            <translation>the trailer (&quot;%1&quot; at positions 2 to 7) is not that of a collection return of bank %2</translation>
+        </message>
     </context>
     <context>
         <name>Comum</name>
@@ -10110,6 +10245,18 @@ Please Check!</translation>
         <message>
             <source>BR Code não gerado: %1</source>
             <translation>BR Code not made: %1</translation>
+        </message>
+        <message>
+            <source>Nome do recebedor em branco para o BR Code</source>
+            <translation>Receiver name blank for the BR Code</translation>
+        </message>
+        <message>
+            <source>Cidade do recebedor em branco para o BR Code</source>
+            <translation>Receiver city blank for the BR Code</translation>
+        </message>
+        <message>
+            <source>Chave PIX em branco para o BR Code</source>
+            <translation>PIX key blank for the BR Code</translation>
         </message>
     </context>
     <context>
@@ -10240,6 +10387,22 @@ Please Check!</translation>
         <message>
             <source>Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.</source>
             <translation>Invalid PSP answer at %1: the pix field has an unexpected type.</translation>
+        </message>
+        <message>
+            <source>CPF do devedor inválido (%1)</source>
+            <translation>Invalid debtor CPF (%1)</translation>
+        </message>
+        <message>
+            <source>CNPJ do devedor inválido (%1)</source>
+            <translation>Invalid debtor CNPJ (%1)</translation>
+        </message>
+        <message>
+            <source>Devedor sem CPF ou CNPJ: o PSP exige um dos dois com o nome</source>
+            <translation>Debtor without CPF or CNPJ: the PSP requires one of them with the name</translation>
+        </message>
+        <message>
+            <source>Nome do devedor com %1 caracteres: de 1 a 200</source>
+            <translation>Debtor name with %1 characters: 1 to 200</translation>
         </message>
     </context>
     <context>

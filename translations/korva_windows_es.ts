@@ -9581,6 +9581,18 @@ Favor Verificar!</translation>
             <source>O processamento de arquivo retorno do banco %1 não está disponível</source>
             <translation>El procesamiento del archivo de retorno del banco %1 no está disponible</translation>
         </message>
+        <message>
+            <source>O arquivo retorno %1 está vazio: faltam o header, os detalhes e o trailer</source>
+            <translation>El archivo de retorno %1 está vacío: faltan el header, los detalles y el trailer</translation>
+        </message>
+        <message>
+            <source>Linha 1 do arquivo retorno %1: fim de linha só com CR na posição %2; faltam os fins de linha LF ou CR LF que separam os registros</source>
+            <translation>Línea 1 del archivo de retorno %1: fin de línea solo con CR en la posición %2; faltan los fines de línea LF o CR LF que separan los registros</translation>
+        </message>
+        <message>
+            <source>Linha 1 do arquivo retorno %1: o arquivo é do banco %2, e o retorno lido é do banco %3</source>
+            <translation>Línea 1 del archivo de retorno %1: el archivo es del banco %2, y el retorno leído es del banco %3</translation>
+        </message>
     </context>
     <context>
         <name>BolDesenho</name>
@@ -9604,8 +9616,8 @@ Favor Verificar!</translation>
             <translation>&apos;%1&apos; no es un valor entero válido</translation>
         </message>
         <message>
-            <source>Data de vencimento inválida para o código de barras (%1): o fator de vencimento começa em 07/10/1997</source>
-            <translation>Fecha de vencimiento inválida para el código de barras (%1): el factor de vencimiento comienza el 07/10/1997</translation>
+            <source>Data de vencimento inválida para o código de barras (%1): o fator de vencimento começa no dia seguinte a 07/10/1997</source>
+            <translation>Fecha de vencimiento inválida para el código de barras (%1): el factor de vencimiento comienza el día siguiente al 07/10/1997</translation>
         </message>
         <message>
             <source>Número com mais de 21 dígitos para o dígito de pesos 1973 (%1)</source>
@@ -9675,6 +9687,10 @@ Favor Verificar!</translation>
         <message>
             <source>Convênio inválido para o banco 001 (%1): são 4, 6 ou 7 dígitos</source>
             <translation>Convenio inválido para el banco 001 (%1): son 4, 6 o 7 dígitos</translation>
+        </message>
+        <message>
+            <source>%1 inválido na posição 38 (%2): só dígitos, alinhados à esquerda</source>
+            <translation>%1 inválido en la posición 38 (%2): solo dígitos, alineados a la izquierda</translation>
         </message>
     </context>
     <context>
@@ -9915,6 +9931,102 @@ Favor Verificar!</translation>
             <source>Código de ocorrência</source>
             <translation>Código de ocurrencia</translation>
         </message>
+        <message>
+            <source>Quantidade de detalhes</source>
+            <translation>Cantidad de detalles</translation>
+        </message>
+        <message>
+            <source>Valor total informado</source>
+            <translation>Valor total informado</translation>
+        </message>
+        <message>
+            <source>Quantidade de entradas confirmadas</source>
+            <translation>Cantidad de entradas confirmadas</translation>
+        </message>
+        <message>
+            <source>Valor das entradas confirmadas</source>
+            <translation>Valor de las entradas confirmadas</translation>
+        </message>
+        <message>
+            <source>Quantidade de liquidações</source>
+            <translation>Cantidad de liquidaciones</translation>
+        </message>
+        <message>
+            <source>Valor das liquidações</source>
+            <translation>Valor de las liquidaciones</translation>
+        </message>
+        <message>
+            <source>Quantidade de baixas</source>
+            <translation>Cantidad de bajas</translation>
+        </message>
+        <message>
+            <source>Valor das baixas</source>
+            <translation>Valor de las bajas</translation>
+        </message>
+        <message>
+            <source>Quantidade de abatimentos cancelados</source>
+            <translation>Cantidad de rebajas canceladas</translation>
+        </message>
+        <message>
+            <source>Valor dos abatimentos cancelados</source>
+            <translation>Valor de las rebajas canceladas</translation>
+        </message>
+        <message>
+            <source>Quantidade de vencimentos alterados</source>
+            <translation>Cantidad de vencimientos alterados</translation>
+        </message>
+        <message>
+            <source>Valor dos vencimentos alterados</source>
+            <translation>Valor de los vencimientos alterados</translation>
+        </message>
+        <message>
+            <source>Quantidade de abatimentos concedidos</source>
+            <translation>Cantidad de rebajas concedidas</translation>
+        </message>
+        <message>
+            <source>Valor dos abatimentos concedidos</source>
+            <translation>Valor de las rebajas concedidas</translation>
+        </message>
+        <message>
+            <source>Quantidade de confirmações de protesto</source>
+            <translation>Cantidad de confirmaciones de protesto</translation>
+        </message>
+        <message>
+            <source>Valor das confirmações de protesto</source>
+            <translation>Valor de las confirmaciones de protesto</translation>
+        </message>
+        <message>
+            <source>Quantidade de títulos em cobrança simples</source>
+            <translation>Cantidad de títulos en cobranza simple</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos em cobrança simples</source>
+            <translation>Valor de los títulos en cobranza simple</translation>
+        </message>
+        <message>
+            <source>Quantidade de títulos em cobrança vinculada</source>
+            <translation>Cantidad de títulos en cobranza vinculada</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos em cobrança vinculada</source>
+            <translation>Valor de los títulos en cobranza vinculada</translation>
+        </message>
+        <message>
+            <source>Quantidade de títulos em cobrança caucionada</source>
+            <translation>Cantidad de títulos en cobranza caucionada</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos em cobrança caucionada</source>
+            <translation>Valor de los títulos en cobranza caucionada</translation>
+        </message>
+        <message>
+            <source>Quantidade de títulos em cobrança descontada</source>
+            <translation>Cantidad de títulos en cobranza descontada</translation>
+        </message>
+        <message>
+            <source>Valor dos títulos em cobrança descontada</source>
+            <translation>Valor de los títulos en cobranza descontada</translation>
+        </message>
     </context>
     <context>
         <name>Banco004</name>
@@ -9947,6 +10059,17 @@ Favor Verificar!</translation>
         <message>
             <source>Carteira inválida para o banco 399 (%1): CNR (sem registro) ou CSB (registrada)</source>
             <translation>Cartera inválida para el banco 399 (%1): CNR (sin registro) o CSB (registrada)</translation>
+        </message>
+        <message>
+            <source>%1 do banco 399 com %2 dígitos (%3): são 7, a conta de 5 e o sufixo de 2</source>
+            <translation>%1 del banco 399 con %2 dígitos (%3): son 7, la cuenta de 5 y el sufijo de 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Banco422</name>
+        <message>
+            <source>Carteira inválida para o banco 422 (%1): 1 (cobrança simples) ou 2 (vinculada)</source>
+            <translation>Cartera inválida para el banco 422 (%1): 1 (cobranza simple) o 2 (vinculada)</translation>
         </message>
     </context>
     <context>
@@ -10058,6 +10181,18 @@ Favor Verificar!</translation>
             <source>número sequencial %1 em vez de %2: falta ou sobra registro</source>
             <translation>número secuencial %1 en lugar de %2: falta o sobra un registro</translation>
         </message>
+        <message>
+            <source>%1 (posição %2): o trailer traz %3, os detalhes somam %4</source>
+            <translation>%1 (posición %2): el trailer trae %3, los detalles suman %4</translation>
+        </message>
+        <message>
+            <source>caractere de controle (código %1) na posição %2</source>
+            <translation>carácter de control (código %1) en la posición %2</translation>
+        </message>
+        <message>
+            <source>o trailer (&quot;%1&quot; nas posições 2 a 7) não é o de um retorno de cobrança do banco %2</source>
+            <translation>el trailer (&quot;%1&quot; en las posiciones 2 a 7) no es el de un retorno de cobranza del banco %2</translation>
+        </message>
     </context>
     <context>
         <name>Comum</name>
@@ -10110,6 +10245,18 @@ Favor Verificar!</translation>
         <message>
             <source>BR Code não gerado: %1</source>
             <translation>BR Code no generado: %1</translation>
+        </message>
+        <message>
+            <source>Nome do recebedor em branco para o BR Code</source>
+            <translation>Nombre del receptor en blanco para el BR Code</translation>
+        </message>
+        <message>
+            <source>Cidade do recebedor em branco para o BR Code</source>
+            <translation>Ciudad del receptor en blanco para el BR Code</translation>
+        </message>
+        <message>
+            <source>Chave PIX em branco para o BR Code</source>
+            <translation>Clave PIX en blanco para el BR Code</translation>
         </message>
     </context>
     <context>
@@ -10240,6 +10387,22 @@ Favor Verificar!</translation>
         <message>
             <source>Resposta do PSP inválida em %1: o campo pix tem tipo inesperado.</source>
             <translation>Respuesta del PSP inválida en %1: el campo pix tiene un tipo inesperado.</translation>
+        </message>
+        <message>
+            <source>CPF do devedor inválido (%1)</source>
+            <translation>CPF del deudor inválido (%1)</translation>
+        </message>
+        <message>
+            <source>CNPJ do devedor inválido (%1)</source>
+            <translation>CNPJ del deudor inválido (%1)</translation>
+        </message>
+        <message>
+            <source>Devedor sem CPF ou CNPJ: o PSP exige um dos dois com o nome</source>
+            <translation>Deudor sin CPF o CNPJ: el PSP exige uno de los dos con el nombre</translation>
+        </message>
+        <message>
+            <source>Nome do devedor com %1 caracteres: de 1 a 200</source>
+            <translation>Nombre del deudor con %1 caracteres: de 1 a 200</translation>
         </message>
     </context>
     <context>

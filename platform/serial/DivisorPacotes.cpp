@@ -23,7 +23,16 @@ std::vector<QByteArray> DivisorPacotes::recebe(const QByteArray& bytes) {
         inicio = fim + m_fim.size();
     }
     m_espera.remove(0, inicio);
-    if (m_espera.size() > kEsperaMaxima) {
+    // The run overflows only when the packet it can still become is too long: the last bytes
+    // that may begin a stop string do not count, so a packet of exactly kEsperaMaxima bytes
+    // arrives whether its stop string comes with it or in the next read.
+    qsizetype comecoDoFim = 0;
+    for (qsizetype n = qMin(m_fim.size() - 1, m_espera.size()); n > 0; --n)
+        if (m_espera.endsWith(QByteArrayView(m_fim).first(n))) {
+            comecoDoFim = n;
+            break;
+        }
+    if (m_espera.size() - comecoDoFim > kEsperaMaxima) {
         // Kept: the bytes a stop string split between this read and the next may begin with.
         m_espera = m_espera.right(m_fim.size() - 1);
         m_descartando = true;

@@ -16,11 +16,12 @@ class DivisorPacotes {
     static constexpr qsizetype kEsperaMaxima = 4096;
 
     explicit DivisorPacotes(QByteArray fim = QByteArrayLiteral("\r\n")) : m_fim(std::move(fim)) {}
-    // The packets the bytes complete, in order; what follows the last stop string waits, at
-    // most kEsperaMaxima bytes. A run longer than that is dropped whole, up to and with the
-    // stop string that ends it: neither its tail nor a packet of more than kEsperaMaxima bytes
-    // is ever delivered. Only the new bytes are searched for the stop string (with the few
-    // before them a stop string may straddle).
+    // The packets the bytes complete, in order, the same however the bytes are split; what
+    // follows the last stop string waits, at most kEsperaMaxima bytes and the first bytes of a
+    // stop string after them. A run longer than that is dropped whole, up to and with the stop
+    // string that ends it: neither its tail nor a packet of more than kEsperaMaxima bytes is
+    // ever delivered. Only the new bytes are searched for the stop string (with the few before
+    // them a stop string may straddle).
     std::vector<QByteArray> recebe(const QByteArray& bytes);
     // Drops what waits (the port was closed or reopened).
     void descarta() {

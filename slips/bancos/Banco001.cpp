@@ -4,6 +4,7 @@
 #include "slips/bancos/Bancos.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include "slips/bancos/Cnab240.h"
 #include "slips/bancos/Comum.h"
 
@@ -88,6 +89,23 @@ class Banco001 : public Cnab240 {
         const QString dv = d.dvNosso();
         return numerico(c.NumeroConta, 12, kCampoConta, kBanco) +
                AjustarCampo(c.DigitoConta, 1, true) + u' ' + AjustarCampo(d.nosso + dv, 20, true);
+    }
+    // The return's segment T holds the nosso número as the remittance wrote it: its digits
+    // (with the check digit, X for ten, of the 4- and 6-digit agreements) left-aligned in 38
+    // to 57, blanks after. A blank, a letter or a blank between digits refuses.
+    QString lerNossoNumero(const Registro& r) const override {
+        const QString campo = r.ler(38, 20);
+        const QString n = r.lerTexto(38, 20);
+        const bool digitos =
+            !n.isEmpty() && campo.startsWith(n) &&
+            std::all_of(n.begin(), n.end() - 1, [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+            ((n.back() >= u'0' && n.back() <= u'9') || (n.size() == 12 && n.back() == u'X'));
+        if (!digitos)
+            r.recusar(QCoreApplication::translate("Banco001",
+                                                  "%1 inválido na posição 38 (%2): só dígitos, "
+                                                  "alinhados à esquerda")
+                          .arg(nomeCampo(kCampoNossoNumero), campo));
+        return n;
     }
     QString versaoArquivo() const override { return QStringLiteral("084"); }
     QString versaoLote() const override { return QStringLiteral("043"); }

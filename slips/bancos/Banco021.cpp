@@ -64,6 +64,8 @@ class Banco021 : public TBolBancoLayout {
     }
     void FormatarBoleto(const TBolTitulo& t, QString& agenciaCodigo, QString& nossoNumero,
                         QString& carteira, QString&, QString&) const override {
+        // The agency is printed as given, but never left out: " / 06.573.315" names no branch.
+        obrigatorio(conta(t).CodigoAgencia, 5, kCampoAgencia, kBanco);
         agenciaCodigo = conta(t).CodigoAgencia.trimmed() + QStringLiteral(" / ") + contaPontuada(t);
         nossoNumero = nosso8(t) + u'-' + digitosNosso(nosso8(t));
         carteira = t.Carteira;

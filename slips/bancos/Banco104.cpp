@@ -66,7 +66,7 @@ class Banco104 : public Cnab240 {
     // The return's segment T of the beneficiary-issued layout: modality at 40 and 41, the
     // 15 digits of the nosso número at 42 to 56, the document number at 59 to 69.
     QString lerNossoNumero(const Registro& t) const override {
-        return t.lerDigitos(42, 15, kCampoNossoNumero, true);
+        return t.lerDigitos(42, 15, kCampoNossoNumero);
     }
     QString lerNumeroDocumento(const Registro& t) const override { return t.lerTexto(59, 11); }
     // The batch trailer counts and totals simple, pledged and discounted collection up to 92

@@ -75,14 +75,27 @@ struct Cnr {
     QString codigo() const { return documento + dv1 + tipo + dv2; }
 };
 
+// The collection account as the bank gives it: 5 digits and a 2-digit suffix. A shorter one
+// would be padded into another account, so it is refused.
+QString contaCobrancaCsb(const TBolTitulo& t) {
+    const QString campo = QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta de cobrança"));
+    const QString c = obrigatorio(conta(t).NumeroConta, 7, campo, kBanco);
+    if (conta(t).NumeroConta.trimmed().size() != 7)
+        throw ErroBoleto(QCoreApplication::translate("Banco399",
+                                                     "%1 do banco 399 com %2 dígitos (%3): são 7, "
+                                                     "a conta de 5 e o sufixo de 2")
+                             .arg(nomeCampo(campo))
+                             .arg(conta(t).NumeroConta.trimmed().size())
+                             .arg(conta(t).NumeroConta.trimmed()));
+    return c;
+}
+
 struct Csb {
     QString numero, agencia, contaCobranca;
     explicit Csb(const TBolTitulo& t)
         : numero(obrigatorio(t.NossoNumero, 10, kCampoNossoNumero, kBanco)),
           agencia(obrigatorio(conta(t).CodigoAgencia, 4, kCampoAgencia, kBanco)),
-          contaCobranca(obrigatorio(
-              conta(t).NumeroConta, 7,
-              QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Conta de cobrança")), kBanco)) {}
+          contaCobranca(contaCobrancaCsb(t)) {}
     // Weights 2 to 7 from the right, 11 minus the remainder; 0 for a remainder of 0 or 1.
     QString dv() const { return DigitoModulo11(numero, 7, false); }
 };

@@ -5,6 +5,9 @@
 #include "slips/bancos/Bancos.h"
 #include "slips/bancos/Comum.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 namespace korva::slips::bancos {
 namespace {
 
@@ -34,6 +37,21 @@ QChar tipoCobranca(const TBolTitulo& t) {
                : u'2';
 }
 
+// The wallets of the bank's collection layout: 1 simple, 2 linked. Any other (or none) is
+// refused, never printed as given.
+QString carteira422(const TBolTitulo& t) {
+    const QString c = t.Carteira.trimmed();
+    bool ok = false;
+    const int n = c.toInt(&ok);
+    if (!ok || !std::all_of(c.begin(), c.end(), [](QChar d) { return d >= u'0' && d <= u'9'; }) ||
+        (n != 1 && n != 2))
+        throw ErroBoleto(QCoreApplication::translate("Banco422",
+                                                     "Carteira inválida para o banco 422 (%1): 1 "
+                                                     "(cobrança simples) ou 2 (vinculada)")
+                             .arg(c.left(10)));
+    return c;
+}
+
 class Banco422 : public TBolBancoLayout {
   public:
     QString GetNomeBanco() const override { return nomeBanco(kBanco); }
@@ -51,7 +69,7 @@ class Banco422 : public TBolBancoLayout {
         agenciaCodigo = d.agencia + d.digitoAgencia + QStringLiteral("/ ") + d.numeroConta + u'-' +
                         d.digitoConta;
         nossoNumero = d.nosso + u'-' + d.dvNosso();
-        carteira = t.Carteira;
+        carteira = carteira422(t);
     }
     TextosBanco TextosBoleto(const TBolTitulo& t) const override {
         TextosBanco r;

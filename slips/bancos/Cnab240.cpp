@@ -5,6 +5,7 @@
 #include "slips/bancos/Comum.h"
 
 #include <QCoreApplication>
+#include <array>
 
 namespace korva::slips::bancos {
 namespace {
@@ -328,8 +329,17 @@ bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) 
     TBolTitulo modelo;
     modelo.Cedente().ContaBancaria.Banco.setCodigo(m_banco);
     TextosRepetidos repetidos;
+    // The batch's count and value of titles by kind of collection (the wallet code at 58 of
+    // segment T: 1 simple, 2 bound, 3 pledged, 4 discounted), as its trailer totals them.
+    std::array<qint64, 4> quantidades{}, valores{};
     for (int i = 1; i < Retorno.size(); ++i) {
         const Registro r(Retorno[i], i + 1);
+        if (r.ler(8, 1) == QStringLiteral("5")) {
+            conferirTrailerLote(r, quantidades, valores);
+            quantidades = {};
+            valores = {};
+            continue;
+        }
         if (r.ler(8, 1) != QStringLiteral("3") || r.ler(14, 1) != QStringLiteral("T")) continue;
         const Registro u(Retorno[i + 1], i + 2);
         auto titulo = std::make_unique<TBolTitulo>();
@@ -355,9 +365,35 @@ bool Cnab240::LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) 
         atual.ValorOutrosCreditos = u.lerValor(123, 15);
         atual.DataOcorrencia = u.lerData8(138);
         atual.DataCredito = u.lerData8(146);
+        const int tipo = atual.Carteira.size() == 1 ? atual.Carteira[0].unicode() - u'1' : -1;
+        if (tipo >= 0 && tipo < 4) {
+            ++quantidades[std::size_t(tipo)];
+            valores[std::size_t(tipo)] += ValorEmCentavos(atual.ValorDocumento).units();
+        }
         ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(titulo));
     }
     return true;
+}
+
+// The batch trailer of a return counts and totals the batch's own titles: the simple
+// collection at 24 to 46, then as many pairs of the other kinds as the bank's layout has.
+void Cnab240::conferirTrailerLote(const Registro& tl, const std::array<qint64, 4>& quantidades,
+                                  const std::array<qint64, 4>& valores) const {
+    static const char* const nomes[][2] = {
+        {QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de títulos em cobrança simples"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor dos títulos em cobrança simples")},
+        {QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de títulos em cobrança vinculada"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor dos títulos em cobrança vinculada")},
+        {QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de títulos em cobrança caucionada"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor dos títulos em cobrança caucionada")},
+        {QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de títulos em cobrança descontada"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor dos títulos em cobrança descontada")},
+    };
+    for (int k = 0; k <= totaisLote(); ++k) {
+        const int pos = 24 + 23 * k;
+        tl.conferir(pos, 6, QString::fromUtf8(nomes[k][0]), quantidades[std::size_t(k)]);
+        tl.conferir(pos + 6, 17, QString::fromUtf8(nomes[k][1]), valores[std::size_t(k)], true);
+    }
 }
 
 QString Cnab240::lerNossoNumero(const Registro& t) const {

@@ -4,6 +4,8 @@
 // Each bank places its agreement and bank reference in its own fields.
 #include "slips/bancos/Cnab400.h"
 
+#include <array>
+
 namespace korva::slips::bancos {
 
 class Cnab240 : public TBolBancoLayout {
@@ -34,6 +36,8 @@ class Cnab240 : public TBolBancoLayout {
 
   private:
     void verificarEstrutura(const LinhasRetorno& linhas) const;
+    void conferirTrailerLote(const Registro& tl, const std::array<qint64, 4>& quantidades,
+                             const std::array<qint64, 4>& valores) const;
     QString m_banco;
 };
 

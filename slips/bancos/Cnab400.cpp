@@ -90,17 +90,43 @@ qint64 Registro::lerNumero(int pos, int tam, const QString& campo) const {
 }
 
 db::Decimal Registro::lerValor(int pos, int tam) const {
+    // A value field is numeric in every layout: the bank writes zeros, so blanks are no 0,00.
     return db::Decimal::fromUnits(
-        lerNumero(pos, tam, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Valor"))), 2);
+        lerDigitos(pos, tam, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Valor")))
+            .toLongLong(),
+        2);
+}
+
+void Registro::conferir(int pos, int tam, const QString& campo, qint64 dosDetalhes,
+                        bool centavos) const {
+    const qint64 doTrailer = lerNumero(pos, tam, campo);
+    if (doTrailer == dosDetalhes) return;
+    auto texto = [&](qint64 v) {
+        return centavos ? db::formatMoney(db::Decimal::fromUnits(v, 2)) : QString::number(v);
+    };
+    recusar(QCoreApplication::translate("Cnab400",
+                                        "%1 (posição %2): o trailer traz %3, os detalhes somam %4")
+                .arg(nomeCampo(campo))
+                .arg(pos)
+                .arg(texto(doTrailer), texto(dosDetalhes)));
 }
 
 void verificarTamanhos(const LinhasRetorno& linhas, int tamanho) {
-    for (int i = 0; i < linhas.size(); ++i)
+    for (int i = 0; i < linhas.size(); ++i) {
+        const Registro r(linhas[i], i + 1);
         if (linhas.tamanho(i) != tamanho)
-            Registro(linhas[i], i + 1)
-                .recusar(QCoreApplication::translate("Cnab400", "%1 posições em vez de %2")
-                             .arg(linhas.tamanho(i))
-                             .arg(tamanho));
+            r.recusar(QCoreApplication::translate("Cnab400", "%1 posições em vez de %2")
+                          .arg(linhas.tamanho(i))
+                          .arg(tamanho));
+        // No layout has a control character in any field: a NUL or a stray CR is damage.
+        const QString& t = r.texto();
+        for (qsizetype p = 0; p < t.size(); ++p)
+            if (t[p].unicode() < 0x20 || t[p].unicode() == 0x7F)
+                r.recusar(QCoreApplication::translate(
+                              "Cnab400", "caractere de controle (código %1) na posição %2")
+                              .arg(t[p].unicode())
+                              .arg(p + 1));
+    }
 }
 
 QString TextosRepetidos::operator()(const QString& s) {
@@ -296,14 +322,15 @@ bool Cnab400::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const 
 void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t, TextosRepetidos& repetidos) const {
     const bool itau = m_banco == QStringLiteral("341");
     t.SeuNumero = r.lerTexto(38, 25);
+    // The nosso número is numeric in both banks' return layouts (341: 063-070; 237: 071-081,
+    // its digit at 082): a blank, a sign or a letter refuses.
     if (itau) {
-        // Numeric in the bank's return layout (063-070): a sign or a letter refuses.
-        t.NossoNumero = r.lerDigitos(63, 8, kCampoNossoNumero, true);
+        t.NossoNumero = r.lerDigitos(63, 8, kCampoNossoNumero);
         t.Carteira = repetidos(r.ler(83, 3));
         t.MotivoRejeicaoComando = repetidos(r.lerTexto(378, 8));
     } else {
         t.Carteira = repetidos(r.ler(22, 3));
-        t.NossoNumero = r.ler(71, 11);
+        t.NossoNumero = r.lerDigitos(71, 11, kCampoNossoNumero);
         t.MotivoRejeicaoComando = repetidos(r.lerTexto(319, 10));
     }
     t.OcorrenciaOriginal = repetidos(r.lerDigitos(
@@ -327,6 +354,7 @@ void Cnab400::lerDetalhe(const Registro& r, TBolTitulo& t, TextosRepetidos& repe
 // its line, so a lost record anywhere shows.
 void Cnab400::verificarEstrutura(const LinhasRetorno& linhas) const {
     verificarTamanhos(linhas, 400);
+    const QString banco = Registro(linhas.front(), 1).ler(77, 3);
     for (int i = 0; i < linhas.size(); ++i) {
         const Registro r(linhas[i], i + 1);
         const QString tipo = r.ler(1, 1);
@@ -334,6 +362,12 @@ void Cnab400::verificarEstrutura(const LinhasRetorno& linhas) const {
         if (ultima && tipo != QStringLiteral("9"))
             r.recusar(QCoreApplication::translate(
                 "Cnab400", "falta o registro trailer (tipo 9) no fim do arquivo"));
+        // The trailer of a return names its bank at 005-007, as the header does at 077-079.
+        if (ultima && (r.ler(2, 3) != QStringLiteral("201") || r.ler(5, 3) != banco))
+            r.recusar(QCoreApplication::translate("Cnab400",
+                                                  "o trailer (\"%1\" nas posições 2 a 7) não é "
+                                                  "o de um retorno de cobrança do banco %2")
+                          .arg(r.ler(2, 6), banco));
         if (i > 0 && !ultima && tipo != QStringLiteral("1"))
             r.recusar(
                 QCoreApplication::translate("Cnab400", "registro do tipo \"%1\" entre os detalhes")
@@ -365,7 +399,92 @@ bool Cnab400::LerRetorno(TBolCobranca& ACobranca, const LinhasRetorno& Retorno) 
         lerDetalhe(Registro(Retorno[i], i + 1), *t, repetidos);
         ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(t));
     }
+    const Registro tr(Retorno[Retorno.size() - 1], Retorno.size());
+    if (m_banco == QStringLiteral("341"))
+        conferirTrailerItau(tr, ACobranca.Titulos());
+    else
+        conferirTrailerBradesco(tr, ACobranca.Titulos());
     return true;
+}
+
+namespace {
+
+qint64 centavos(const db::Decimal& v) {
+    return ValorEmCentavos(v).units();
+}
+
+}  // namespace
+
+// Bank 341's return trailer: the counts and totals by kind of collection (018-039, 058-079,
+// 178-199) are of the beneficiary's whole portfolio at the bank and are not compared; the file
+// control's count of details (213-220) and total of their titles' values (221-234) are this
+// file's.
+void Cnab400::conferirTrailerItau(const Registro& tr, const TBolTituloList& titulos) const {
+    qint64 total = 0;
+    for (int i = 0; i < titulos.Count(); ++i) total += centavos(titulos[i].ValorDocumento);
+    tr.conferir(213, 8, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de detalhes")),
+                titulos.Count());
+    tr.conferir(221, 14, QStringLiteral(QT_TRANSLATE_NOOP("CamposBanco", "Valor total informado")),
+                total, true);
+}
+
+// Bank 237's return trailer: the titles in collection (018-039) are the portfolio's and are not
+// compared; each occurrence's count and the total of its titles' values are this file's. The
+// value at 075-086 does not say which value of the detail it adds, and is not compared.
+void Cnab400::conferirTrailerBradesco(const Registro& tr, const TBolTituloList& titulos) const {
+    struct Grupo {
+        std::initializer_list<const char*> ocorrencias;
+        int posQuantidade, posValor;
+        const char *quantidade, *valor;
+    };
+    static const Grupo grupos[] = {
+        {{"02"},
+         58,
+         63,
+         QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de entradas confirmadas"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor das entradas confirmadas")},
+        {{"06"},
+         87,
+         92,
+         QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de liquidações"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor das liquidações")},
+        {{"09", "10"},
+         104,
+         109,
+         QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de baixas"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor das baixas")},
+        {{"13"},
+         121,
+         126,
+         QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de abatimentos cancelados"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor dos abatimentos cancelados")},
+        {{"14"},
+         138,
+         143,
+         QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de vencimentos alterados"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor dos vencimentos alterados")},
+        {{"12"},
+         155,
+         160,
+         QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de abatimentos concedidos"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor dos abatimentos concedidos")},
+        {{"19"},
+         172,
+         177,
+         QT_TRANSLATE_NOOP("CamposBanco", "Quantidade de confirmações de protesto"),
+         QT_TRANSLATE_NOOP("CamposBanco", "Valor das confirmações de protesto")},
+    };
+    for (const Grupo& g : grupos) {
+        qint64 quantidade = 0, valor = 0;
+        for (int i = 0; i < titulos.Count(); ++i)
+            for (const char* o : g.ocorrencias)
+                if (titulos[i].OcorrenciaOriginal == QLatin1String(o)) {
+                    ++quantidade;
+                    valor += centavos(titulos[i].ValorDocumento);
+                }
+        tr.conferir(g.posQuantidade, 5, QString::fromUtf8(g.quantidade), quantidade);
+        tr.conferir(g.posValor, 12, QString::fromUtf8(g.valor), valor, true);
+    }
 }
 
 }  // namespace korva::slips::bancos

@@ -11,7 +11,8 @@
 
 namespace korva::slips {
 class TBolTitulo;
-}
+class TBolTituloList;
+}  // namespace korva::slips
 
 namespace korva::slips::bancos {
 
@@ -36,11 +37,15 @@ class Registro {
     // other character than a digit in a number is refused naming the line and position.
     QDate lerData(int pos) const;                         // DDMMAA; null for zeros or blanks
     QDate lerData8(int pos) const;                        // DDMMAAAA; null for zeros or blanks
-    korva::db::Decimal lerValor(int pos, int tam) const;  // cents; blanks are 0
+    korva::db::Decimal lerValor(int pos, int tam) const;  // cents; blanks refused
     qint64 lerNumero(int pos, int tam, const QString& campo) const;  // blanks are 0
     // A code of digits kept as text (an occurrence, a bank reference); blanks pass only when
     // `emBranco`.
     QString lerDigitos(int pos, int tam, const QString& campo, bool emBranco = false) const;
+    // A trailer's count (or, with `centavos`, its total in cents) compared with what the
+    // details give: a difference refuses the file naming both figures.
+    void conferir(int pos, int tam, const QString& campo, qint64 dosDetalhes,
+                  bool centavos = false) const;
     const QString& texto() const { return m_texto; }
     int numero() const { return m_numero; }
     [[noreturn]] void recusar(const QString& motivo) const;
@@ -50,7 +55,8 @@ class Registro {
     int m_numero = 0;
 };
 
-// Every line of a return file is `tamanho` positions long (counted in bytes of the file).
+// Every line of a return file is `tamanho` positions long (counted in bytes of the file) and
+// holds no control character.
 void verificarTamanhos(const LinhasRetorno& linhas, int tamanho);
 
 // The texts that recur from record to record of a return (a wallet, an occurrence or refusal
@@ -84,6 +90,8 @@ class Cnab400 : public TBolBancoLayout {
     void detalhe(Registro& r, const TBolTitulo& t, int sequencia) const;
     void lerDetalhe(const Registro& r, TBolTitulo& t, TextosRepetidos& repetidos) const;
     void verificarEstrutura(const LinhasRetorno& linhas) const;
+    void conferirTrailerItau(const Registro& tr, const TBolTituloList& titulos) const;
+    void conferirTrailerBradesco(const Registro& tr, const TBolTituloList& titulos) const;
     QString m_banco;
     QString m_nome;
 };

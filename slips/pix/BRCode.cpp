@@ -48,8 +48,16 @@ QString montar(const BRCodeRecebedor& r, const QString& inicio, const QString& c
         s += campo("54", texto::FormatarValor(valor));
     }
     s += campo("58", QStringLiteral("BR"));
-    s += campo("59", limpo(r.nome, 25));
-    s += campo("60", limpo(r.cidade, 15));
+    // The payer's app shows who is paid and where: a code without either is refused.
+    const QString nome = limpo(r.nome, 25), cidade = limpo(r.cidade, 15);
+    if (nome.isEmpty())
+        throw EPixException(
+            QCoreApplication::translate("BRCode", "Nome do recebedor em branco para o BR Code"));
+    if (cidade.isEmpty())
+        throw EPixException(
+            QCoreApplication::translate("BRCode", "Cidade do recebedor em branco para o BR Code"));
+    s += campo("59", nome);
+    s += campo("60", cidade);
     const QString cep = texto::OnlyNumber(r.cep);
     if (!cep.isEmpty()) s += campo("61", cep);
     const QString tx = txId.trimmed().isEmpty() ? QStringLiteral("***") : txId.trimmed();
@@ -78,6 +86,9 @@ QString CRC16BRCode(const QByteArray& bytes) {
 QString GerarBRCodeEstatico(const BRCodeRecebedor& r, const QString& chave, double valor,
                             const QString& infoAdicional, const QString& txId) {
     const QString k = chave.trimmed();
+    if (k.isEmpty())
+        throw EPixException(
+            QCoreApplication::translate("BRCode", "Chave PIX em branco para o BR Code"));
     if (k.size() > kRoomConta)
         throw EPixException(
             QCoreApplication::translate("BRCode",

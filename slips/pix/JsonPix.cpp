@@ -1,5 +1,7 @@
 #include "slips/pix/JsonPix.h"
 
+#include "platform/net/JsonResposta.h"
+
 #include <QCoreApplication>
 
 namespace korva::slips::pix::json {
@@ -15,7 +17,8 @@ namespace {
 }  // namespace
 
 Json Ler(const QByteArray& corpo, const QString& onde) {
-    Json j = Json::parse(corpo.constData(), corpo.constData() + corpo.size(), nullptr, false);
+    // An answer nested deeper than a real one is as unreadable as one that is not JSON.
+    Json j = net::lerJsonResposta(std::string_view(corpo.constData(), std::size_t(corpo.size())));
     if (j.is_discarded() || !j.is_object())
         throw EPixException(
             QCoreApplication::translate(

@@ -1,5 +1,6 @@
 #include "slips/pix/PixCDPSP.h"
 
+#include "platform/net/JsonResposta.h"
 #include "slips/pix/PixCDLoc.h"
 #include "slips/pix/PixCobrancas.h"
 #include "slips/pix/PixLocation.h"
@@ -432,6 +433,10 @@ bool TPixCDPSP::TransmitirHttp(const QString& method, const QString& url, QByteA
             m_http.resultString = f.message();
             m_http.sockLastError = f.message();
             ok = false;
+            // What came is still packed (or cut short): no text of it reaches the log or the
+            // problem record.
+            resposta.clear();
+            m_http.resposta.body.clear();
         }
     }
     RegistrarLog(QStringLiteral("Resp.Body:\r\n") + comoTexto(resposta), 3);
@@ -523,8 +528,8 @@ void TPixCDPSP::TratarRetornoComErro(int resultCode, const QByteArray& resposta,
     if (resultCode == 401) m_autenticado = false;
     problema.Clear();
     if (!resposta.trimmed().isEmpty()) {
-        const Json j = Json::parse(resposta.constData(), resposta.constData() + resposta.size(),
-                                   nullptr, false);
+        const Json j = net::lerJsonResposta(
+            std::string_view(resposta.constData(), std::size_t(resposta.size())));
         if (!j.is_discarded()) problema.LerJson(j);
         if (problema.detail.isEmpty()) PreencherProblemaHttp(problema);
         // The record may be shown or logged: an answer that echoes a secret does not carry it,

@@ -17,6 +17,28 @@ Json devedorJson(const TPIXDevedor& d) {
     return j;
 }
 
+// The payer as the provider takes it: a CPF or CNPJ whose check digits are right and a name
+// of at most 200 characters. Anything else is refused before the request, naming the field.
+void verificarDevedor(const TPIXDevedor& d) {
+    if (d.IsEmpty()) return;
+    if (!d.cpf.isEmpty() && !ValidarCPF(d.cpf))
+        throw EPixException(
+            QCoreApplication::translate("PixCobrancas", "CPF do devedor inválido (%1)")
+                .arg(d.cpf.left(20)));
+    if (!d.cnpj.isEmpty() && !ValidarCNPJ(d.cnpj))
+        throw EPixException(
+            QCoreApplication::translate("PixCobrancas", "CNPJ do devedor inválido (%1)")
+                .arg(d.cnpj.left(20)));
+    if (d.cpf.isEmpty() && d.cnpj.isEmpty())
+        throw EPixException(QCoreApplication::translate(
+            "PixCobrancas", "Devedor sem CPF ou CNPJ: o PSP exige um dos dois com o nome"));
+    if (d.nome.trimmed().isEmpty() || d.nome.size() > 200)
+        throw EPixException(QCoreApplication::translate("PixCobrancas",
+                                                        "Nome do devedor com %1 caracteres: de "
+                                                        "1 a 200")
+                                .arg(d.nome.trimmed().isEmpty() ? 0 : d.nome.size()));
+}
+
 std::string valor(double v) {
     return texto::FormatarValor(v).toStdString();
 }
@@ -149,6 +171,7 @@ bool TPixEndPointCob::CriarCobranca(const QString& txId) {
     RegistrarLog(QStringLiteral("CriarCobranca( ") + txId + QStringLiteral(" )"));
     VerificarTxIdCobranca(txId);
     VerificarValorPix(CobSolicitada.original, QStringLiteral("Valor da cobrança"));
+    verificarDevedor(CobSolicitada.devedor);
     Clear();
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;
@@ -183,6 +206,7 @@ bool TPixEndPointCobV::CriarCobranca(const QString& txId) {
     RegistrarLog(QStringLiteral("CriarCobranca( ") + txId + QStringLiteral(" )"));
     VerificarTxIdCobranca(txId);
     VerificarValorPix(CobVSolicitada.original, QStringLiteral("Valor da cobrança"));
+    verificarDevedor(CobVSolicitada.devedor);
     Clear();
     PSP().PrepararHTTP();
     PSP().ParametrosCaminho() << txId;

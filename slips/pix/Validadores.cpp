@@ -156,7 +156,11 @@ void VerificarTxIdCobranca(const QString& txId) {
 }
 
 void VerificarValorPix(double valor, const QString& campo) {
-    if (!std::isfinite(valor) || valor <= 0 || texto::FormatarValor(valor).size() > 13)
+    // Positive as it is sent, rounded to the cent: 0,004 goes as "0.00", which no provider
+    // or payer's app takes.
+    if (!std::isfinite(valor) || valor <= 0 ||
+        texto::FormatarValor(valor) == QLatin1String("0.00") ||
+        texto::FormatarValor(valor).size() > 13)
         throw EPixException(
             QCoreApplication::translate("Validadores",
                                         "%1 inválido para o PIX (%2): positivo e com no máximo "

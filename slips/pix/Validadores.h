@@ -30,7 +30,8 @@ bool SoLetrasEDigitos(const QString& s);
 // The txid of a charge: 26 to 35 letters and digits. Refuses any other naming it.
 bool TxIdCobrancaValido(const QString& txId);
 void VerificarTxIdCobranca(const QString& txId);
-// An amount a charge or a code carries: positive and at most 13 characters ("1500.50").
+// An amount a charge or a code carries: positive once rounded to the cent and at most 13
+// characters ("1500.50").
 void VerificarValorPix(double valor, const QString& campo);
 // A token that goes into a header: printable ASCII only (no CR, LF or other control).
 bool TokenAceitavel(const QString& token);

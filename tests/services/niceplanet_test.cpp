@@ -479,3 +479,42 @@ TEST_F(NicePlanet, AnXTokenWithCrLfAddsNoHeaderToTheNextRequest) {
     EXPECT_EQ(peer.requests().front().path, "/api/login");
     EXPECT_TRUE(p.status.contains("contém um caractere de controle")) << p.status.toStdString();
 }
+
+TEST_F(NicePlanet, AnswersNestedTooDeepOrWithNumbersOutOfRangeAreUnreadable) {
+    const std::string fundo = std::string(200000, '[') + std::string(200000, ']');
+    integra("F1", "P1");
+    peer.script("/api/solicitacao", Answer(200, R"({"dados":)" + fundo + "}"));
+    EXPECT_EQ(monitoramento("MT-1").smessage,
+              "Solicitação de monitoramento: resposta do serviço fora do formato esperado.");
+    tNicePlanetAPI api(&host());
+    QString retorno;
+    peer.script("/api/pecuarista_novo", Answer(200, R"({"insert_id":1,"dados":)" + fundo + "}"));
+    EXPECT_EQ(api.inserirPecuarista("10", "{}", retorno).status,
+              "Resposta do serviço de monitoramento fora do formato esperado.");
+    // An id is read only when it is a 64-bit integer: beyond that it is refused, never cast.
+    struct {
+        const char* id;
+        const char* lido;  // empty: refused
+    } casos[] = {
+        {"1e300", ""},
+        {"-1e300", ""},
+        {"9.3e18", ""},
+        {"18446744073709551615", ""},
+        {"9223372036854775808", ""},
+        {"9223372036854775807", "9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"9.2e18", "9200000000000000000"},
+        {"901.0", "901"},
+        {"901.5", ""},
+    };
+    for (const auto& c : casos) {
+        peer.script("/api/pecuarista_novo",
+                    Answer(200, std::string(R"({"insert_id":)") + c.id + "}"));
+        const TPecuarista p = api.inserirPecuarista("10", "{}", retorno);
+        EXPECT_EQ(p.idPecuarista, QString::fromLatin1(c.lido)) << c.id;
+        if (!*c.lido) {
+            EXPECT_EQ(p.status, "\"insert_id\" não é um número inteiro na resposta do serviço.")
+                << c.id;
+        }
+    }
+}

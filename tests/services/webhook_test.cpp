@@ -233,6 +233,11 @@ TEST_F(Webhook, MalformedAnswersGetTheMessageOrAClearError) {
          "Falha interna do receptor", "Integração Pendente (Servidor)"},
         {"status word only", Answer(200, R"({"status":"OK"})"), foraDoPadrao(),
          "Integração Pendente (Cliente)"},
+        // Nested 200,000 levels deep: unreadable, and not kept whole in the log.
+        {"200,000 levels",
+         Answer(200, R"({"status":"OK","message":)" + std::string(200000, '[') +
+                         std::string(200000, ']') + "}"),
+         "Resposta do WebHooks não é um objeto JSON", "Integração Pendente (Cliente)"},
     };
     for (const Case& c : cases) {
         peer.setDefault(c.answer);
@@ -242,6 +247,10 @@ TEST_F(Webhook, MalformedAnswersGetTheMessageOrAClearError) {
         const auto l = log();
         ASSERT_EQ(l.size(), 1u) << c.name;
         EXPECT_NE(l[0].find(c.situacao), std::string::npos) << c.name << ": " << l[0];
+        EXPECT_LT(std::stoul(value("SELECT max(length(coalesce(json_retorno, ''))) FROM "
+                                   "korva_mat.integracao_log")),
+                  1000u)
+            << c.name;
     }
 }
 

@@ -125,6 +125,12 @@ TEST(LayoutsCompletos, BadInputIsRefusedNamingTheField) {
          "o máximo é 99.999.999,99"},
         {"341", [](TBolTitulo& t) { t.ValorDocumento = Money::fromUnits(-100, 2); }, "negativo"},
         {"341", [](TBolTitulo& t) { t.DataVencimento = QDate(1997, 10, 6); }, "07/10/1997"},
+        // The base date itself would be factor 0000, "no due date" to a reader.
+        {"341", [](TBolTitulo& t) { t.DataVencimento = QDate(1997, 10, 7); },
+         "(07/10/1997): o fator de vencimento começa no dia seguinte a 07/10/1997"},
+        // The CSB collection account is 5 digits and a 2-digit suffix, never padded.
+        {"399", [](TBolTitulo& t) { t.Cedente().ContaBancaria.NumeroConta = "12345"; },
+         "Conta de cobrança do banco 399 com 5 dígitos (12345): são 7"},
         {"341", [](TBolTitulo& t) { t.DataVencimento = QDate(); }, "não informada"},
         {"341", [](TBolTitulo& t) { t.Cedente().ContaBancaria.Banco.setCodigo(""); },
          "Banco da conta do beneficiário não informado"},

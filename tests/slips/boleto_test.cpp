@@ -100,10 +100,12 @@ TEST_F(PreencherBoleto, BankSpecificBoxes) {
         {"399-CNR", {}, "txtAgenciaCodigoCedente", "8351202"},
         {"399", {}, "txtEspecieDocumento", "PD"},
         {"399", {}, "txtEspecieMoeda", "REAL"},
-        {"399",
-         {},
-         "lblLocalPagamento",
-         "Local de Pagamento (Pagar preferencialmente em agência do HSBC)"},
+        // A bank with its own place-of-payment text prints it under the bare caption.
+        {"399", {}, "lblLocalPagamento", "Local de Pagamento"},
+        {"399", {}, "txtLocalPagamento", "PAGAR PREFERENCIALMENTE EM AGÊNCIA DO HSBC"},
+        {"004", {}, "lblLocalPagamento", "Local de Pagamento"},
+        {"021", {}, "lblLocalPagamento", "Local de Pagamento"},
+        {"021", {}, "txtLocalPagamento", "PAGÁVEL PREFERENCIALMENTE NA REDE BANESTES"},
         {"399", {}, "txtCodigoBaixa", "11111222225"},
         {"341",
          {},
@@ -131,8 +133,9 @@ TEST_F(PreencherBoleto, BankSpecificBoxes) {
          "lblLocalPagamento",
          "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco Santander "
          "(Brasil) S.A.)"},
-        {"422",
-         {},
+        {"422", {}, "lblLocalPagamento", "Local de Pagamento"},
+        // A text the caller set is printed under the generic caption.
+        {"422", [](TBolTitulo& t) { t.LocalPagamento() = "Pagável em qualquer banco"; },
          "lblLocalPagamento",
          "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco Safra S.A)"},
         {"409", [](TBolTitulo& t) { t.LocalPagamento() = "Pagável em qualquer banco"; },
@@ -164,6 +167,43 @@ TEST_F(PreencherBoleto, BankSpecificBoxes) {
         const Boleto b = preencherBoleto(t, escolherForm(t), kHoje);
         EXPECT_EQ(b.secao(SecaoBoleto::Compensacao).valor(c.caixa), QString::fromUtf8(c.esperado))
             << c.banco << " " << c.caixa;
+    }
+}
+
+TEST_F(PreencherBoleto, BoxesTheBankDoesNotAllowAreRefused) {
+    struct Caso {
+        const char* banco;
+        std::function<void(TBolTitulo&)> ajuste;
+        const char* mensagem;
+    } casos[] = {
+        {"021", [](TBolTitulo& t) { t.Cedente().ContaBancaria.CodigoAgencia = " "; },
+         "Agência em branco para o banco 021"},
+        {"422", [](TBolTitulo& t) { t.Carteira = ""; }, "Carteira inválida para o banco 422 ()"},
+        {"422", [](TBolTitulo& t) { t.Carteira = "9"; }, "Carteira inválida para o banco 422 (9)"},
+        {"422", [](TBolTitulo& t) { t.Carteira = "1A"; },
+         "Carteira inválida para o banco 422 (1A)"},
+    };
+    for (const Caso& c : casos) {
+        TBolTitulo t;
+        titulo(t, c.banco);
+        c.ajuste(t);
+        try {
+            preencherBoleto(t, escolherForm(t), kHoje);
+            ADD_FAILURE() << c.banco << ": aceito";
+        } catch (const ErroBoleto& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.mensagem)))
+                << c.banco << ": " << e.message().toStdString();
+        }
+    }
+    // The wallets the bank lists are printed as given.
+    for (const char* carteira : {"1", "2", "01"}) {
+        TBolTitulo t;
+        titulo(t, "422");
+        t.Carteira = carteira;
+        EXPECT_EQ(preencherBoleto(t, escolherForm(t), kHoje)
+                      .secao(SecaoBoleto::Compensacao)
+                      .valor("txtCarteira"),
+                  carteira);
     }
 }
 
@@ -378,9 +418,10 @@ TEST_F(PreencherBoleto, Banestes) {
     EXPECT_EQ(b.secao(SecaoBoleto::Ficha).valor("txtEnderecoCedente"), "Rua B, 1");
     EXPECT_FALSE(b.secao(SecaoBoleto::Compensacao).visivel("txtEnderecoCedente"));
     EXPECT_EQ(b.secao(SecaoBoleto::Compensacao).posicao.value("txtNomeCedente"), QPoint(8, 72));
-    EXPECT_EQ(
-        b.secao(SecaoBoleto::Recibo).valor("lblLocalPagamento"),
-        "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)");
+    // The bank's own place-of-payment text, under the bare caption.
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("lblLocalPagamento"), "Local de Pagamento");
+    EXPECT_EQ(b.secao(SecaoBoleto::Recibo).valor("txtLocalPagamento"),
+              "PAGÁVEL PREFERENCIALMENTE NA REDE BANESTES");
 }
 
 TEST_F(PreencherBoleto, HsbcUnregistered) {

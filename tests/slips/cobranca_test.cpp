@@ -82,11 +82,12 @@ TEST(LerRetorno, RecognisesTheFileOrRefusesIt) {
         (registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}) + "\r\n1\r\n9\r\n").toLatin1());
     EXPECT_EQ(mensagem([&] { cob.LerRetorno(); }),
               "Processamento de arquivos remessa / retorno para o banco 999 não está disponível");
-    // Two lines: false, nothing read, the batch as it was.
+    // Two lines, the second no trailer: refused naming it, the batch as it was.
     gravar(arq,
            (registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}}) + "\r\n9\r\n").toLatin1());
     cob.Titulos().Add(TBolTitulo());
-    EXPECT_FALSE(cob.LerRetorno());
+    EXPECT_EQ(mensagem([&] { cob.LerRetorno(); }),
+              "Linha 2 do arquivo retorno: 1 posições em vez de 400");
     EXPECT_EQ(cob.Titulos().Count(), 1);
     cob.NomeArquivo = QDir(dir.path()).filePath("nao_existe.ret");
     EXPECT_EQ(mensagem([&] { cob.LerRetorno(); }),
@@ -208,11 +209,23 @@ TEST(LerRetorno, Cnab400ReturnsOfItauAndBradesco) {
                                          {117, "NF-1"},
                                          {147, "050126"},
                                          {153, "0000000015000"},
+                                         {176, QString(104, u'0')},
                                          {176, "0000000000250"},
                                          {254, "0000000015000"},
+                                         {280, "0000000000000"},
                                          {296, "181225"},
                                          {395, "000002"}});
-        const QString t = registro(400, {{1, "9"}, {395, "000003"}});
+        // The trailer: 341 counts the file's details and totals their values at 213 to 234;
+        // 237 counts and totals each occurrence (06 at 87 to 103).
+        const QString t =
+            itau
+                ? registro(
+                      400,
+                      {{1, "9201341"}, {213, "00000001"}, {221, "00000000015000"}, {395, "000003"}})
+                : registro(400, {{1, "9201237"},
+                                 {58, QString(131, u'0')},
+                                 {87, "00001000000015000"},
+                                 {395, "000003"}});
         const QString arq = QDir(dir.path()).filePath(QString("ret%1.txt").arg(banco));
         gravar(arq, (h + "\r\n" + d + "\r\n" + t + "\r\n").toLatin1());
         TBolCobranca cob;
@@ -397,6 +410,7 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
                                           {14, "T"},
                                           {16, "06"},
                                           {38, c.campoNosso},
+                                          {58, "1"},  // simple collection
                                           {59, "NF-1"},
                                           {74, "05012026"},
                                           {82, "000000000015000"},
@@ -411,10 +425,16 @@ TEST(LerRetorno, Cnab240ReturnsOfBancoDoBrasilAndCaixa) {
                                           {9, "00002"},
                                           {14, "U"},
                                           {16, "06"},
+                                          {18, QString(120, u'0')},
                                           {78, "000000000015000"},
                                           {138, "17122025"},
                                           {146, "18122025"}});
-        const QString tl = registro(240, {{1, c.banco}, {4, "0001"}, {8, "5"}, {18, "000004"}});
+        const QString tl = registro(240, {{1, c.banco},
+                                          {4, "0001"},
+                                          {8, "5"},
+                                          {18, "000004000001"},
+                                          {30, "00000000000015000"},
+                                          {47, QString(69, u'0')}});
         const QString ta =
             registro(240, {{1, c.banco}, {4, "9999"}, {8, "9"}, {18, "000001"}, {24, "000006"}});
         const QString arq = QDir(dir.path()).filePath(QString("ret%1.txt").arg(c.banco));

@@ -100,6 +100,7 @@ inline void preencher(TBolTitulo& t, const QString& banco) {
         c.NumeroConta = "27824";
         c.DigitoConta = "7";
         t.NossoNumero = "26173001";
+        t.Carteira = "1";
     } else if (banco == "021") {
         base(t, "021");
         c.CodigoAgencia = "0101";

@@ -17,7 +17,7 @@ TEST(FatorVencimento, DaysFromTheBaseAndTheRollover) {
     } casos[] = {
         {QDate(2000, 7, 3), "1000"},    // 1000 days after 07/10/1997
         {QDate(2000, 7, 2), "999"},     // still the first count
-        {QDate(1997, 10, 7), "0"},      // the base itself
+        {QDate(1997, 10, 8), "1"},      // the day after the base
         {QDate(2025, 2, 21), "9999"},   // the last factor of the first cycle
         {QDate(2025, 2, 22), "1000"},   // 10000 days: back to 1000
         {QDate(2026, 1, 5), "1317"},    // 1000 + 317 days after 22/02/2025
@@ -29,6 +29,8 @@ TEST(FatorVencimento, DaysFromTheBaseAndTheRollover) {
 
 TEST(FatorVencimento, RefusesWhatNoFactorCodes) {
     EXPECT_THROW(FatorVencimento(QDate(1997, 10, 6)), ErroBoleto);
+    // The base itself would be 0000, which a reader takes for "no due date".
+    EXPECT_THROW(FatorVencimento(QDate(1997, 10, 7)), ErroBoleto);
     EXPECT_THROW(FatorVencimento(QDate()), ErroBoleto);
 }
 

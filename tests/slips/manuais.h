@@ -69,6 +69,7 @@ inline void safra(TBolTitulo& t, TEmissaoBoleto emissao) {
     c.NumeroConta = "00027824";
     c.DigitoConta = "7";
     t.NossoNumero = "26173001";
+    t.Carteira = "1";
     t.EmissaoBoleto = emissao;
 }
 

@@ -7,6 +7,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <random>
 
 using namespace korva::serial;
 
@@ -187,6 +190,43 @@ TEST(DivisorPacotes, ALongRunWithoutAStopStringIsDroppedAndTheNextCodeStillArriv
     DivisorPacotes inteiro;
     EXPECT_EQ(inteiro.recebe(QByteArray(DivisorPacotes::kEsperaMaxima + 1, 'x') + "\r\n3\r\n"),
               std::vector<QByteArray>{"3"});
+}
+
+TEST(DivisorPacotes, TheSameBytesGiveTheSamePacketsHoweverTheyAreSplit) {
+    const qsizetype m = DivisorPacotes::kEsperaMaxima;
+    // Packets at and around the bound, stray CRs and LFs, a run far past the bound, codes.
+    QByteArray entrada;
+    for (qsizetype tam : {m, m - 1, qsizetype(0), m + 1, m, qsizetype(3), 3 * m, m})
+        entrada += QByteArray(tam, char('A' + tam % 26)) + "\r\n";
+    entrada += QByteArray(m - 1, 'q') + "\r\r\n" + QByteArray(m, 'w') + "\r" + "x\r\n" +
+               "0019\n3373\r\n" + QByteArray(m, 'z');
+    DivisorPacotes inteiro;
+    const std::vector<QByteArray> esperado = inteiro.recebe(entrada);
+    // Every packet of at most the bound's size arrives, the 4,096-byte ones among them.
+    EXPECT_EQ(std::count_if(esperado.begin(), esperado.end(),
+                            [&](const QByteArray& p) { return p.size() == m; }),
+              4);
+    for (const QByteArray& p : esperado) EXPECT_LE(p.size(), m);
+    auto emPedacos = [&](const std::function<qsizetype()>& tamanho) {
+        DivisorPacotes d;
+        std::vector<QByteArray> r;
+        for (qsizetype i = 0; i < entrada.size();) {
+            const qsizetype n = qMin(tamanho(), entrada.size() - i);
+            for (QByteArray& p : d.recebe(entrada.mid(i, n))) r.push_back(std::move(p));
+            EXPECT_LE(d.espera().size(), m + d.fim().size() - 1);
+            i += n;
+        }
+        EXPECT_EQ(d.espera(), inteiro.espera());
+        return r;
+    };
+    EXPECT_EQ(emPedacos([] { return qsizetype(1); }), esperado) << "byte a byte";
+    std::mt19937 gerador(20261217);
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        const int maior = std::uniform_int_distribution<int>(1, 3 * int(m))(gerador);
+        std::uniform_int_distribution<int> tamanho(1, maior);
+        EXPECT_EQ(emPedacos([&] { return qsizetype(tamanho(gerador)); }), esperado)
+            << "rodada " << rodada << ", pedaços de até " << maior;
+    }
 }
 
 TEST(PortaSerial, AnUnpluggedReaderIsNoticedAndAReplugResumesIt) {

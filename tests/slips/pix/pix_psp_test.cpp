@@ -331,6 +331,13 @@ TEST_F(Pix, CompressedAnswersAreUnpacked) {
         Answer{200, locAnswer(6), "application/octet-stream", 0, {{"Content-Encoding", "gzip"}}});
     ASSERT_TRUE(psp.epLoc().ConsultarLocation(QStringLiteral("6")));
     EXPECT_EQ(psp.epLoc().LocCompleta().id, 6);
+    // Past the size bound once unpacked: refused, and the problem record carries none of the
+    // packed bytes.
+    psp.TamanhoMaximoResposta = 1000;
+    peer.script(loc("/7"), Answer{200, locAnswer(7) + std::string(20000, ' ')});
+    EXPECT_FALSE(psp.epLoc().ConsultarLocation(QStringLiteral("7")));
+    EXPECT_FALSE(psp.epLoc().Problema().title.isEmpty());
+    EXPECT_EQ(psp.epLoc().Problema().detail, QString());
 }
 
 TEST_F(Pix, ASlowProviderIsStoppedAtTheTimeOut) {

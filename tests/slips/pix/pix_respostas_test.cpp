@@ -173,6 +173,21 @@ TEST_F(Respostas, HostileAnswersAreRefused) {
          },
          [](Respostas& f) { CriarCobrancaImediataPix(f.configuracao(), f.cobranca()); },
          "Erro de Autenticação: o token do PSP tem caracteres de controle"},
+        {"cobrança aninhada 200.000 níveis",
+         [](Respostas& f) {
+             f.peer.setDefault(Answer{201, R"({"txid":"x","loc":)" + std::string(200000, '[') +
+                                               std::string(200000, ']') + "}"});
+         },
+         [](Respostas& f) { CriarCobrancaImediataPix(f.configuracao(), f.cobranca()); },
+         "Resposta do PSP inválida em /cob: o corpo não é um objeto JSON."},
+        {"token aninhado 200.000 níveis",
+         [](Respostas& f) {
+             f.peer.script("/as/token.oauth2",
+                           Answer{200, R"({"access_token":)" + std::string(200000, '[') +
+                                           std::string(200000, ']') + "}"});
+         },
+         [](Respostas& f) { CriarCobrancaImediataPix(f.configuracao(), f.cobranca()); },
+         "Resposta do PSP inválida em /token: o corpo não é um objeto JSON."},
         {"token com validade zero",
          [](Respostas& f) {
              f.peer.script("/as/token.oauth2", Answer{200, tokenAnswer(0)});
@@ -202,6 +217,41 @@ TEST_F(Respostas, HostileAnswersAreRefused) {
              CriarCobrancaImediataPix(f.configuracao(), c);
          },
          "Valor da cobrança inválido para o PIX (-1.00)"},
+        {"vencimento de 0,004, zero depois de arredondado",
+         {},
+         [](Respostas& f) {
+             TCobranca c = f.cobranca();
+             c.ValorOriginal = 0.004;
+             CriarCobrancaVencimentoPix(f.configuracao(), c);
+         },
+         "Valor da cobrança inválido para o PIX (0.00)"},
+        {"CPF do devedor de três dígitos",
+         {},
+         [](Respostas& f) {
+             TCobranca c = f.cobranca();
+             c.CompradorNome = QStringLiteral("Pecuária São José");
+             c.CompradorDocumento = QStringLiteral("123");
+             CriarCobrancaImediataPix(f.configuracao(), c);
+         },
+         "CPF do devedor inválido (123)"},
+        {"CNPJ do devedor com dígito errado",
+         {},
+         [](Respostas& f) {
+             TCobranca c = f.cobranca();
+             c.CompradorNome = QStringLiteral("Frigorífico");
+             c.CompradorDocumento = QStringLiteral("11.222.333/0001-82");
+             CriarCobrancaVencimentoPix(f.configuracao(), c);
+         },
+         "CNPJ do devedor inválido (11222333000182)"},
+        {"nome do devedor de 250 caracteres",
+         {},
+         [](Respostas& f) {
+             TCobranca c = f.cobranca();
+             c.CompradorNome = QString(250, u'a');
+             c.CompradorDocumento = QStringLiteral("123.456.789-09");
+             CriarCobrancaImediataPix(f.configuracao(), c);
+         },
+         "Nome do devedor com 250 caracteres: de 1 a 200"},
         {"valor de 14 caracteres antes da criação",
          {},
          [](Respostas& f) {
@@ -261,6 +311,12 @@ TEST_F(Respostas, AnErrorDetailCarriesNoUndecodedBytes) {
     ASSERT_EQ(problema.violacoes.size(), 1u);
     EXPECT_EQ(problema.violacoes[0].razao, QStringLiteral("r s"));
     EXPECT_EQ(problema.violacoes[0].valor, QStringLiteral("v w"));
+    // A refusal nested 200,000 levels deep is no problem record: only its status is kept.
+    peer.setDefault(Answer{
+        400, R"({"violacoes":)" + std::string(200000, '[') + std::string(200000, ']') + "}"});
+    EXPECT_TRUE(CriarCobrancaImediataPix(configuracao(), cobranca(), &problema).IsEmpty());
+    EXPECT_EQ(problema.status, 400);
+    EXPECT_TRUE(problema.violacoes.empty());
 }
 
 TEST(BRCodeEspaco, TheTemplateIsNeverCutBlindly) {
