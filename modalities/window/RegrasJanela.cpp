@@ -73,6 +73,15 @@ QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix,
     return c;
 }
 
+std::optional<RecusaGrava> RecusaGravaSemCodigo(bool boleto, bool contas,
+                                                const RegistroModalidade& r) {
+    if (!boleto && !contas) return std::nullopt;
+    for (const char* c : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "CAMPO_LIVRE"})
+        if (!r.texto(QString::fromLatin1(c)).trimmed().isEmpty()) return std::nullopt;
+    return RecusaGrava{payables::MsgModalidade::CodigoBarras,
+                       payables::FocoModalidade::CodigoBarras};
+}
+
 std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r) {
     if (r.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")) != 41) return std::nullopt;
     const QString forma = r.texto(QStringLiteral("MODALIDADE_PAGAMENTO"));

@@ -84,6 +84,12 @@ struct RecusaGrava {
     bool operator==(const RecusaGrava&) const = default;
 };
 
+// A slip or a bill is paid by its code, which every bank needs: a record shown on a sub-page
+// with the slip or the bills part is refused without its bar code, its typed line or the free
+// field the slip's code was split into.
+std::optional<RecusaGrava> RecusaGravaSemCodigo(bool boleto, bool contas,
+                                                const RegistroModalidade& r);
+
 // The Banrisul rules of a save; the refusal is shown in an information box captioned
 // ".:: Opção Não Disponível ::.". "Somente PIX" names the payment form, the others the key
 // type and the key.
