@@ -106,7 +106,9 @@ QString AjustarCampo(const QString& Texto, int Tamanho, bool Esquerda, QChar Pre
     static const QString comA = QStringLiteral("ÀÁÂÃÄ"), comE = QStringLiteral("ÈÉÊË"),
                          comI = QStringLiteral("ÌÍÎÏ"), comO = QStringLiteral("ÒÓÔÕÖ"),
                          comU = QStringLiteral("ÙÚÛÜ");
-    QString t = Texto.toUpper().trimmed();
+    // Composed first: a letter followed by its combining accent is one accented letter, which
+    // loses its accent below, not a letter and a blank.
+    QString t = Texto.normalized(QString::NormalizationForm_C).toUpper().trimmed();
     for (QChar& c : t) {
         if (c == u' ' || asciiAlnum(c) || sinais.contains(c)) continue;
         if (comA.contains(c))

@@ -327,29 +327,66 @@ fonte AS (
        AND NOT (ord.peso_morto = 1 AND l.data_inicio IS NOT NULL
                 AND coalesce((SELECT sum(lc.quantidade) FROM korva_pec.lote_abate_curral lc
                                WHERE lc.id_lote_abate = l.id_lote_abate), 1) <= 0)),
+-- The value of every lot a settlement covers, listed or not: a settlement's figures are
+-- shared over all its lots.
+valor_acertado AS (
+    SELECT p.id_lote_abate,
+           sum(CASE WHEN ord.por_arroba THEN p.peso_liquido * p.valor_unitario / 15
+                    ELSE p.peso_liquido * p.valor_unitario END) AS valor
+      FROM korva_pec.lote_abate_preco p CROSS JOIN ord
+     WHERE p.tipo_peso = ord.tipo_peso_ordem
+       AND p.id_lote_abate IN (SELECT a.id_lote_abate FROM acertos a)
+     GROUP BY p.id_lote_abate),
 partes AS (
     SELECT a.id_acerto, a.id_lote_abate, a.valor_funrural,
            round(coalesce(v.valor, 0) * a.aliquota_funrural / 100, 2) AS parte,
            min(a.id_lote_abate) OVER (PARTITION BY a.id_acerto) AS menor_lote
-      FROM acertos a CROSS JOIN ord LEFT JOIN valor_lote v ON v.id_lote_abate = a.id_lote_abate
+      FROM acertos a CROSS JOIN ord LEFT JOIN valor_acertado v ON v.id_lote_abate = a.id_lote_abate
      WHERE a.valor_funrural > 0 AND coalesce(ord.funrural_livre, 0) <> 1),
 partes2 AS (
     SELECT p.*, sum(p.parte) OVER (PARTITION BY p.id_acerto) AS soma_partes FROM partes p),
+-- The IRRF and CSLL withheld on each settlement's entry invoices.
+impostos_acerto AS (
+    SELECT an.id_acerto,
+           sum(te.imposto_creditado) FILTER (WHERE te.codigo_tipo_imposto = 5) AS irrf,
+           sum(te.imposto_creditado) FILTER (WHERE te.codigo_tipo_imposto = 11) AS csll
+      FROM korva_pec.acerto_nota_fiscal an
+      JOIN korva_mat.tributacao_entrada te ON te.sequencial_nota_entrada = an.sequencial_nota_entrada
+     WHERE an.tipo_nota <> 'C' AND te.codigo_tipo_tributacao = 1
+       AND an.id_acerto IN (SELECT a.id_acerto FROM acertos a)
+     GROUP BY an.id_acerto),
+-- A settlement's expenses, IRRF and CSLL are shared over its lots by their values, rounded to
+-- the cent; its smallest lot takes what the rounding left (all of it when no lot has a value),
+-- so the lots of a settlement deduct them once between them.
+cotas AS (
+    SELECT a.id_acerto, a.id_lote_abate,
+           a.id_lote_abate = min(a.id_lote_abate) OVER acerto AS menor,
+           coalesce(a.valor_despesas, 0) AS despesas, coalesce(i.irrf, 0) AS irrf,
+           coalesce(i.csll, 0) AS csll,
+           coalesce(v.valor, 0) / nullif(sum(coalesce(v.valor, 0)) OVER acerto, 0) AS fracao
+      FROM acertos a
+      LEFT JOIN valor_acertado v ON v.id_lote_abate = a.id_lote_abate
+      LEFT JOIN impostos_acerto i ON i.id_acerto = a.id_acerto
+    WINDOW acerto AS (PARTITION BY a.id_acerto)),
+cotas2 AS (
+    SELECT c.*, coalesce(round(c.despesas * c.fracao, 2), 0) AS cota_despesas,
+           coalesce(round(c.irrf * c.fracao, 2), 0) AS cota_irrf,
+           coalesce(round(c.csll * c.fracao, 2), 0) AS cota_csll
+      FROM cotas c),
+deducoes_lote AS (
+    SELECT c.id_lote_abate,
+           sum(c.cota_despesas + CASE WHEN c.menor THEN c.despesas - c.soma_despesas ELSE 0 END) AS despesas,
+           sum(c.cota_irrf + CASE WHEN c.menor THEN c.irrf - c.soma_irrf ELSE 0 END) AS irrf,
+           sum(c.cota_csll + CASE WHEN c.menor THEN c.csll - c.soma_csll ELSE 0 END) AS csll
+      FROM (SELECT c.*, sum(c.cota_despesas) OVER acerto AS soma_despesas,
+                   sum(c.cota_irrf) OVER acerto AS soma_irrf, sum(c.cota_csll) OVER acerto AS soma_csll
+              FROM cotas2 c WINDOW acerto AS (PARTITION BY c.id_acerto)) c
+     GROUP BY c.id_lote_abate),
 lote_a AS (
     SELECT l.id_lote_abate AS lote_id,
            coalesce((SELECT sum(p.parte + CASE WHEN p.id_lote_abate = p.menor_lote THEN p.valor_funrural - p.soma_partes ELSE 0 END)
                        FROM partes2 p WHERE p.id_lote_abate = l.id_lote_abate), 0) AS funrural_lote,
-           coalesce((SELECT sum(a.valor_despesas) FROM acertos a WHERE a.id_lote_abate = l.id_lote_abate), 0) AS despesas,
-           coalesce((SELECT sum(te.imposto_creditado) FROM acertos a
-                       JOIN korva_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto AND an.tipo_nota <> 'C'
-                       JOIN korva_mat.tributacao_entrada te ON te.sequencial_nota_entrada = an.sequencial_nota_entrada
-                      WHERE a.id_lote_abate = l.id_lote_abate AND te.codigo_tipo_imposto = 5
-                        AND te.codigo_tipo_tributacao = 1), 0) AS irrf,
-           coalesce((SELECT sum(te.imposto_creditado) FROM acertos a
-                       JOIN korva_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto AND an.tipo_nota <> 'C'
-                       JOIN korva_mat.tributacao_entrada te ON te.sequencial_nota_entrada = an.sequencial_nota_entrada
-                      WHERE a.id_lote_abate = l.id_lote_abate AND te.codigo_tipo_imposto = 11
-                        AND te.codigo_tipo_tributacao = 1), 0) AS csll,
+           coalesce(dl.despesas, 0) AS despesas, coalesce(dl.irrf, 0) AS irrf, coalesce(dl.csll, 0) AS csll,
            coalesce((SELECT round(sum(coalesce(v.quantidade, 0) * coalesce(a.valor_fundesa_cabeca, 0)), 2)
                        FROM acertos a WHERE a.id_lote_abate = l.id_lote_abate), 0) AS fundesa,
            coalesce(bp.bonus_fidelidade, 0) AS perc_fidelidade, coalesce(bp.bonus_ue, 0) AS perc_ue,
@@ -367,6 +404,7 @@ lote_a AS (
                            korva_pec.pkg_lote_abate__nome_pecuarista(l.id_ordem_compra_gado)), 1, 200) AS pecuarista_lote
       FROM lotes l
       LEFT JOIN valor_lote v ON v.id_lote_abate = l.id_lote_abate
+      LEFT JOIN deducoes_lote dl ON dl.id_lote_abate = l.id_lote_abate
       LEFT JOIN korva_pec.bonus_pecuarista_lote bl ON bl.id_lote_abate = l.id_lote_abate
       LEFT JOIN korva_pec.bonus_pecuarista bp ON bp.id_bonus_pecuarista = bl.id_bonus_pecuarista),
 pauta AS (
@@ -473,7 +511,8 @@ linha_c AS (
            round(sum(x.total_linha) OVER () / nullif(sum(x.peso_liquido) OVER (), 0)
                  * CASE WHEN (SELECT o.por_arroba FROM ord o) THEN 15 ELSE 1 END, 4) AS valor_unitario_medio
       FROM linha_b x),
--- The deductions of the statement: each listed lot's once, summed over the lots.
+-- The deductions of the statement: what each listed lot owes (its own, and its share of its
+-- settlements'), summed over the lots.
 deducoes AS (
     SELECT sum(d.funrural) AS funrural, sum(d.despesas) AS despesas, sum(d.irrf) AS irrf, sum(d.csll) AS csll,
            sum(d.fundesa) AS fundesa

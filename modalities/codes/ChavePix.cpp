@@ -18,6 +18,16 @@ bool somenteDigitos(QStringView texto) {
     return true;
 }
 
+// A CPF/CNPJ key read as its key presses leave it: the dots, dashes, slashes and blanks of a
+// formatted number pasted in are no part of it.
+QString semPontuacao(const QString& chave) {
+    QString r;
+    r.reserve(chave.size());
+    for (QChar c : chave)
+        if (c != u'.' && c != u'-' && c != u'/' && !c.isSpace()) r.append(c);
+    return r;
+}
+
 }  // namespace
 
 int PosicaoTipoChave(const QString& codigo) {
@@ -58,15 +68,17 @@ std::optional<Recusa> ConfereChavePixNaSaida(int tipo, const QString& chave) {
         case tipo_chave::kEmail:
             if (!aparada.contains(u'@')) return Recusa{kMsgChaveEmail};
             break;
-        case tipo_chave::kCpfCnpj:
-            if (aparada.size() != 11 && aparada.size() != 14) return Recusa{kMsgChaveCpfCnpj};
-            if (aparada.size() == 11) {
-                if (!somenteDigitos(aparada)) return Recusa{kMsgChaveCpfCnpjDigitos};
-                if (!db::ValidaCPF(aparada)) return Recusa{kMsgChaveCpfCnpjInvalida};
-            } else if (!db::ValidaCNPJ(aparada)) {
+        case tipo_chave::kCpfCnpj: {
+            const QString numero = semPontuacao(aparada);
+            if (numero.size() != 11 && numero.size() != 14) return Recusa{kMsgChaveCpfCnpj};
+            if (numero.size() == 11) {
+                if (!somenteDigitos(numero)) return Recusa{kMsgChaveCpfCnpjDigitos};
+                if (!db::ValidaCPF(numero)) return Recusa{kMsgChaveCpfCnpjInvalida};
+            } else if (!db::ValidaCNPJ(numero)) {
                 return Recusa{kMsgChaveCpfCnpjInvalida};
             }
             break;
+        }
         case tipo_chave::kTelefone: {
             const QStringView numeros = QStringView(chave).mid(3);
             if (!chave.startsWith(QStringLiteral("+55")) || numeros.isEmpty() ||
@@ -80,7 +92,9 @@ std::optional<Recusa> ConfereChavePixNaSaida(int tipo, const QString& chave) {
     return std::nullopt;
 }
 
-QString ChavePixGravada(const QString& chave) {
+QString ChavePixGravada(int tipo, const QString& chave) {
+    if (tipo == tipo_chave::kCpfCnpj && !chave.trimmed().isEmpty())
+        return semPontuacao(chave).toUpper();
     return chave.toUpper();
 }
 

@@ -64,13 +64,14 @@ struct TeclaChavePix {
 TeclaChavePix TeclaChavePixPressionada(int tipo, const QString& texto, QChar tecla);
 
 // The checks of leaving the key field; nullopt when the key may stay. An e-mail key needs an
-// "@"; a CPF/CNPJ key 11 or 14 characters: a CPF of digits, or a CNPJ, numeric or
-// alphanumeric (twelve digits or letters and two check digits), with its check digits right;
+// "@"; a CPF/CNPJ key, read without the dots, dashes, slashes and blanks of a formatted
+// number, 11 or 14 characters: a CPF of digits, or a CNPJ, numeric or alphanumeric (twelve
+// digits or letters and two check digits), with its check digits right;
 // a phone key "+55" and at most 11 digits, so a pasted text cannot pass where typing could
 // not. An empty key passes.
 std::optional<Recusa> ConfereChavePixNaSaida(int tipo, const QString& chave);
 
-// The key as stored: in upper case.
-QString ChavePixGravada(const QString& chave);
+// The key of a type as stored: in upper case; a CPF/CNPJ key without its punctuation.
+QString ChavePixGravada(int tipo, const QString& chave);
 
 }  // namespace korva::modalidades

@@ -47,7 +47,7 @@ bool SaiChavePix(const ui::RadioGroupBase* tipo, QPlainTextEdit& chave,
         if (mostra) mostra(*recusa);
         return false;
     }
-    mostraChave(chave, ChavePixGravada(chave.toPlainText()));
+    mostraChave(chave, ChavePixGravada(posicao(tipo), chave.toPlainText()));
     return true;
 }
 

@@ -109,7 +109,7 @@ void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor, const QStr
         r.aborta();
         return;
     }
-    const QString chave = ChavePixGravada(chaveDigitada);
+    const QString chave = ChavePixGravada(tipoChaveDoCodigo(tipo), chaveDigitada);
     if (chave != chaveDigitada) r.grava(QStringLiteral("CHAVE_PIX"), chave);
 
     QStringList faltam;

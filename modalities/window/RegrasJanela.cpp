@@ -20,8 +20,42 @@ QStringList ColunasLimpasPix(const QString& forma, bool inserindo) {
     return {};
 }
 
-QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix) {
+QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix,
+                               std::optional<PartesForma> outras) {
     QStringList c;
+    if (outras)
+        c << QStringLiteral("CODIGO_RECEITA_TRIBUTO") << QStringLiteral("NUMERO_REFERENCIA_TRIBUTO")
+          << QStringLiteral("CODIGO_DIVIDA_ATIVA") << QStringLiteral("INSCRICAO_ESTADUAL")
+          << QStringLiteral("EXERCICIO") << QStringLiteral("ID_CONTRIBUINTE")
+          << QStringLiteral("NOME_CONTRIBUINTE") << QStringLiteral("VALOR_HONORARIO")
+          << QStringLiteral("VALOR_OUTRAS_ENTIDADES")
+          << QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA") << QStringLiteral("ID_FGTS")
+          << QStringLiteral("NUMERO_LACRE_CONECT_SOCIAL")
+          << QStringLiteral("DIGITO_LACRE_CONECT_SOCIAL") << QStringLiteral("RENAVAM")
+          << QStringLiteral("NOVO_RENAVAM") << QStringLiteral("PLACA")
+          << QStringLiteral("UNIDADE_FEDERATIVA") << QStringLiteral("CODIGO_MUNICIPIO")
+          << QStringLiteral("NUMERO_PARCELA_NOTIFICACAO")
+          << QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS");
+    // A bill's typed line has a place on the bills sub-page only, its code there and on a
+    // slip's; the due and payment dates stay where the sub-page shows them.
+    if (outras && !outras->contas) {
+        c << QStringLiteral("LINHA_DIGITAVEL_BOLETO") << QStringLiteral("DATA_VENCIMENTO_BOLETO")
+          << QStringLiteral("DATA_PAGAMENTO_BOLETO");
+        if (!boleto) c << QStringLiteral("CODIGO_BARRA_BOLETO");
+    }
+    if (outras && !outras->credito) {
+        c << QStringLiteral("FINALIDADE_TED") << QStringLiteral("COMP_TIPO_SERVICO")
+          << QStringLiteral("CODIGO_FILIAL") << QStringLiteral("HORA_CONSULTA_SALDO")
+          << QStringLiteral("CODIGO_COMPENSACAO");
+        // A slip keeps the account its bank's rules read, a PIX transfer empties it when it
+        // is shown; a tax or a bill goes to no account. The supplier's bank stays: leaving
+        // the paying bank puts it back for every form but PIX.
+        if (!boleto && !pix)
+            c << QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")
+              << QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")
+              << QStringLiteral("CONTA_CORRENTE_FORNECEDOR")
+              << QStringLiteral("DIGITO_CONTA_FORNECEDOR");
+    }
     if (!boleto) {
         c << QStringLiteral("VALOR_DOCUMENTO") << QStringLiteral("FATOR_VENCIMENTO")
           << QStringLiteral("CODIGO_BANCO") << QStringLiteral("MOEDA")
@@ -37,6 +71,15 @@ QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix) {
         c << QStringLiteral("TIPO_CHAVE") << QStringLiteral("CHAVE_PIX")
           << QStringLiteral("PIX_QRCODE");
     return c;
+}
+
+std::optional<RecusaGrava> RecusaGravaSemCodigo(bool boleto, bool contas,
+                                                const RegistroModalidade& r) {
+    if (!boleto && !contas) return std::nullopt;
+    for (const char* c : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "CAMPO_LIVRE"})
+        if (!r.texto(QString::fromLatin1(c)).trimmed().isEmpty()) return std::nullopt;
+    return RecusaGrava{payables::MsgModalidade::CodigoBarras,
+                       payables::FocoModalidade::CodigoBarras};
 }
 
 std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r) {

@@ -58,12 +58,23 @@ inline const QString kDadosBancarios = QStringLiteral("05");
 // (only when the record is changed, not inserted) the bank data, the key type and the key.
 QStringList ColunasLimpasPix(const QString& forma, bool inserindo);
 
+// The parts of a sub-page, besides the slip, the bills and the PIX ones.
+struct PartesForma {
+    bool credito = false;
+    bool contas = false;  // the bills-with-bar-code part
+};
+
 // What a payment form leaves behind when another is chosen: the slip's columns (its code
 // pieces, value, bank and type) unless the sub-page now shown has the slip; the code and dates
 // of a slip or bill unless it has a slip, bill or tax part; the PIX key, type and QR code
-// unless it has the PIX part. Columns a control of that sub-page is bound to are the
-// caller's to keep.
-QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix);
+// unless it has the PIX part. Of a sub-page known by its other parts besides: the tax and
+// vehicle-tax columns; a bill's typed line and the dates unless it has the bills part, and the
+// code unless it has the bills or the slip part; the credit's own columns (TED purpose, service
+// complement, branch, balance hour, clearing house) unless it has the credit part, and the favoured
+// party's branch and account too when it has neither the credit, the slip nor the PIX part. Columns
+// a control the sub-page shows is bound to are the caller's to keep.
+QStringList ColunasForaDaForma(bool boleto, bool contas, bool pix,
+                               std::optional<PartesForma> outras = std::nullopt);
 
 // A refusal of the window's own save rules: its text and the field it names, which takes the
 // focus.
@@ -72,6 +83,12 @@ struct RecusaGrava {
     payables::FocoModalidade foco = payables::FocoModalidade::Nenhum;
     bool operator==(const RecusaGrava&) const = default;
 };
+
+// A slip or a bill is paid by its code, which every bank needs: a record shown on a sub-page
+// with the slip or the bills part is refused without its bar code, its typed line or the free
+// field the slip's code was split into.
+std::optional<RecusaGrava> RecusaGravaSemCodigo(bool boleto, bool contas,
+                                                const RegistroModalidade& r);
 
 // The Banrisul rules of a save; the refusal is shown in an information box captioned
 // ".:: Opção Não Disponível ::.". "Somente PIX" names the payment form, the others the key

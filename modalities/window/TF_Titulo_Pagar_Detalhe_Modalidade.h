@@ -211,8 +211,12 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void instalaEntradaPix();
     void ckb_Banrisul_tipo_chave_pixClick();
     void confereChavePixGravacao();
+    void confereCodigoGravacao();
     // The control of the record's bank page bound to `coluna` that the user sees, focused.
     void focaColuna(const QString& coluna);
+    // The sub-page the record's bank page shows, and the parts it is made of (none without).
+    QWidget* subPaginaAtiva() const;
+    QList<TipoParte> partesDaSubPagina() const;
     void mostraRecusa(const modalidades::Recusa& r);
     // Which inputs of the bills page's layout ("B" the bar code, else the typed line) are open.
     void configuraEntradaCtaTri(const QString& layout);

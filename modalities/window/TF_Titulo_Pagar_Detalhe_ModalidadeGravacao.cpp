@@ -3,6 +3,7 @@
 // write-back of the account or PIX key into the supplier register.
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "modalities/codes/PaginasBoleto.h"
 #include "modalities/rules/AtualizaFornecedor.h"
 #include "modalities/record/LinhaModalidade.h"
 #include "modalities/window/ApoioJanela.h"
@@ -46,8 +47,28 @@ void Janela::Grava() {
             Foca(recusa->foco);
             db::abortSilently();
         }
+        confereCodigoGravacao();
     }
     frame::TF_DetailGrid2::Grava();
+}
+
+// A slip's code is typed in an edit of its own, split into the record; a bill's is bound to
+// the record. Without it the save is refused, the focus in the edit the code is typed in.
+void Janela::confereCodigoGravacao() {
+    if (SomenteLeitura()) return;
+    const QList<TipoParte> partes = partesDaSubPagina();
+    const bool boleto = partes.contains(TipoParte::Boleto);
+    const auto recusa = RecusaGravaSemCodigo(boleto, partes.contains(TipoParte::Contas),
+                                             RegistroDaLinha(*MainTable));
+    if (!recusa) return;
+    ui::MessageDlg(recusa->mensagem, ui::mtError, ui::mbOK);
+    const PaginaBoleto* pagina = boleto ? PaginaBoletoAtual() : nullptr;
+    if (QWidget* edit = pagina ? controle<QWidget>(pagina->editCodBar) : nullptr;
+        edit && edit->isVisibleTo(this) && edit->isEnabled())
+        edit->setFocus();
+    else
+        Foca(recusa->foco);
+    db::abortSilently();
 }
 
 // --- The field a refusal names --------------------------------------------------------------

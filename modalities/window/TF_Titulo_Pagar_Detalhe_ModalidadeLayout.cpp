@@ -115,34 +115,53 @@ void Janela::PagamentoFgtsChange() {
     AplicaResposta(regras::MudaPagamentoFgts({Entrada(), true}));
 }
 
+QWidget* Janela::subPaginaAtiva() const {
+    const PaginaBanco* p = PaginaAtual();
+    if (!p || !p->subPaginas) return nullptr;
+    auto* ativa = p->subPaginas->ActivePage();
+    return ativa ? ativa->controlWidget() : nullptr;
+}
+
+QList<TipoParte> Janela::partesDaSubPagina() const {
+    const QWidget* sub = subPaginaAtiva();
+    if (!sub) return {};
+    for (const SubPagina& s : PaginaAtual()->descritor->subs)
+        if (s.nome == sub->objectName()) return s.partes;
+    return {};
+}
+
 void Janela::LimpaForaDaForma() {
     if (!MainTable || SomenteLeitura()) return;
     if (MainTable->State() != DatasetState::Edit && MainTable->State() != DatasetState::Insert)
         return;
     const PaginaBanco* p = PaginaAtual();
     if (!p || !p->subPaginas) return;
-    auto* ativa = p->subPaginas->ActivePage();
-    QWidget* sub = ativa ? ativa->controlWidget() : nullptr;
-    QList<TipoParte> partes;
-    if (sub)
-        for (const SubPagina& s : p->descritor->subs)
-            if (s.nome == sub->objectName()) partes = s.partes;
+    QWidget* sub = subPaginaAtiva();
+    const QList<TipoParte> partes = partesDaSubPagina();
     const bool boleto = partes.contains(TipoParte::Boleto);
     const bool contas = partes.contains(TipoParte::Contas) || partes.contains(TipoParte::Tributo) ||
                         partes.contains(TipoParte::Ipva);
     const bool pix = partes.contains(TipoParte::Pix);
-    // What a control of the sub-page shown is bound to stays.
+    // What a control the sub-page shows is bound to stays; a control its layout hides for
+    // this form keeps nothing.
     QSet<QString> ligadas;
     if (sub)
         for (QWidget* w : sub->findChildren<QWidget*>()) {
             const QString c = w->property("DataField").toString().toUpper();
-            if (!c.isEmpty()) ligadas.insert(c);
+            if (!c.isEmpty() && w->isVisibleTo(sub)) ligadas.insert(c);
         }
     if (ligadas.contains(QStringLiteral("LINHA_DIGITAVEL_BLOCO1")))
         ligadas.insert(QStringLiteral("LINHA_DIGITAVEL_BOLETO"));
     // Nor does the slip's field grid copy its values back at the save.
     if (!boleto) FechaGradeBoleto();
-    for (const QString& c : ColunasForaDaForma(boleto, contas, pix)) {
+    // The columns of a tax or of a credit are emptied only where the sub-page shown is known.
+    std::optional<PartesForma> outras;
+    if (sub && !partes.isEmpty())
+        outras =
+            PartesForma{partes.contains(TipoParte::Credito), partes.contains(TipoParte::Contas)};
+    if (ligadas.contains(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")))
+        ligadas.insert(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"));
+    for (const QString& c : ColunasForaDaForma(boleto, contas, pix, outras)) {
         if (ligadas.contains(c)) continue;
         db::Field* f = MainTable->FindField(c);
         if (f && !f->IsNull()) grava(c, QVariant());

@@ -47,7 +47,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::confereChavePixGravacao() {
         Foca(payables::FocoModalidade::ChavePix);
         db::abortSilently();
     }
-    if (ChavePixGravada(chave) != chave) grava(QStringLiteral("CHAVE_PIX"), ChavePixGravada(chave));
+    const QString gravada = ChavePixGravada(posicao, chave);
+    if (gravada != chave) grava(QStringLiteral("CHAVE_PIX"), gravada);
 }
 
 }  // namespace korva::modalidades

@@ -64,7 +64,9 @@ void TRDprint::ImpF(int linha, int coluna, const QString& texto, unsigned fontes
     requireOpen("Imp");
     if (texto.isEmpty() || linha < 1 || linha > 999 || coluna < 1 || coluna > TamanhoQteColunas)
         return;
-    QString t = texto;
+    // Composed, so that a letter written with its combining accent after it takes one column
+    // and prints as the code page's accented letter.
+    QString t = texto.normalized(QString::NormalizationForm_C);
     for (QChar& c : t)
         if (c.unicode() < 32) c = u' ';  // a control character would break the page grid
     Pagina& page = m_pages.back();
@@ -157,9 +159,10 @@ QByteArray TRDprint::paraWindows1252(const QString& text) {
         0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    const QString composto = text.normalized(QString::NormalizationForm_C);
     QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
+    out.reserve(composto.size());
+    for (QChar c : composto) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out += char(u);

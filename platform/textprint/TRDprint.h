@@ -121,7 +121,8 @@ class TRDprint {
     // passes: its other texts, then a carriage return and each condensed text at its own
     // column (ESC $ at 1/60 inch for the default pitch) between the condensed-print codes.
     QByteArray dadosImpressora() const;
-    // The text as Windows-1252 bytes; a character outside it becomes "?".
+    // The text as Windows-1252 bytes, composed first (a letter and its combining accent are the
+    // code page's accented letter); a character outside it becomes "?".
     static QByteArray paraWindows1252(const QString& text);
 
     // Replaces the print dialog (tests, automatic runs): returns whether it was accepted

@@ -57,7 +57,7 @@ TEST_F(CampoChave, OtherTypesAndTheirLongestKeys) {
     campo.clear();
     QTest::keyClicks(&campo, "ana@fazenda.com");
     EXPECT_EQ(texto(), "ana@fazenda.com");
-    EXPECT_EQ(ChavePixGravada(texto()), "ANA@FAZENDA.COM");
+    EXPECT_EQ(ChavePixGravada(tipo, texto()), "ANA@FAZENDA.COM");
     // A 12-character CPF/CNPJ key is refused on leaving.
     tipo = tipo_chave::kCpfCnpj;
     campo.clear();

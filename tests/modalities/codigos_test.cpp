@@ -363,9 +363,16 @@ TEST(ChavePix, ExitChecksAndTheStoredKey) {
         {kCpfCnpj, "52998224725", std::nullopt},
         {kCpfCnpj, "11222333000181", std::nullopt},
         {kCpfCnpj, "", std::nullopt},
-        {kCpfCnpj, "529982247251", kMsgChaveCpfCnpj},        // 12 characters
-        {kCpfCnpj, "529.982.247", kMsgChaveCpfCnpjDigitos},  // pasted: 11 but not digits
-        {kCpfCnpj, "11.222.333/0001-81", kMsgChaveCpfCnpj},
+        {kCpfCnpj, "529982247251", kMsgChaveCpfCnpj},  // 12 characters
+        // Pasted formatted: read by its digits, as typing it leaves it.
+        {kCpfCnpj, "529.982.247-25", std::nullopt},
+        {kCpfCnpj, " 529 982 247 25 ", std::nullopt},
+        {kCpfCnpj, "11.222.333/0001-81", std::nullopt},
+        {kCpfCnpj, "12.ABC.345/01DE-35", std::nullopt},
+        {kCpfCnpj, "529.982.247-26", kMsgChaveCpfCnpjInvalida},
+        {kCpfCnpj, "11.222.333/0001-82", kMsgChaveCpfCnpjInvalida},
+        {kCpfCnpj, "529.982.247", kMsgChaveCpfCnpj},         // nine digits
+        {kCpfCnpj, "529,982,247", kMsgChaveCpfCnpjDigitos},  // commas are no punctuation of it
         // The check digits: a CPF, a numeric CNPJ, the alphanumeric CNPJ of 2026.
         {kCpfCnpj, "52998224726", kMsgChaveCpfCnpjInvalida},
         {kCpfCnpj, "11111111111", kMsgChaveCpfCnpjInvalida},
@@ -389,8 +396,10 @@ TEST(ChavePix, ExitChecksAndTheStoredKey) {
         EXPECT_EQ(r ? std::optional<QString>(r->mensagem) : std::nullopt, c.mensagem)
             << c.tipo << " " << c.chave.toStdString();
     }
-    EXPECT_EQ(ChavePixGravada("ana@x.com"), "ANA@X.COM");
-    EXPECT_EQ(ChavePixGravada("1a2b-3c4d"), "1A2B-3C4D");
+    EXPECT_EQ(ChavePixGravada(kEmail, "ana@x.com"), "ANA@X.COM");
+    EXPECT_EQ(ChavePixGravada(kAleatoria, "1a2b-3c4d"), "1A2B-3C4D");
+    EXPECT_EQ(ChavePixGravada(kCpfCnpj, "529.982.247-25"), "52998224725");
+    EXPECT_EQ(ChavePixGravada(kCpfCnpj, "12.abc.345/01de-35"), "12ABC34501DE35");
 }
 
 }  // namespace

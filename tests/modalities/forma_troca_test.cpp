@@ -165,3 +165,163 @@ TEST_F(FormaTroca, ASavedPixRecordReopenedShowsItsPixPageAndLeavesUnaskedAndUnwr
 }
 
 }  // namespace
+
+namespace {
+
+// A kind of payment form of the Bradesco CNAB 240 page: its position in the page's list, its
+// code, what it stores (as SQL literals) and what its save needs typed.
+struct Tipo {
+    const char* nome;
+    int posicao;
+    const char* forma;
+    std::vector<std::pair<const char*, std::string>> colunas;
+    std::vector<std::pair<const char*, QVariant>> digitados;
+};
+
+const QString kLivreTroca = QStringLiteral("1091234567812345678901234");
+
+std::vector<Tipo> tiposBradesco() {
+    const QString conta =
+        exemplos::codBarraArrecadacao(u'6', u'8', "00000320000", "0123", QString(21, u'5'));
+    const std::string slip = exemplos::codBarraBoleto("341", exemplos::fator(QDate(2026, 12, 28)),
+                                                      "0000320000", kLivreTroca)
+                                 .toStdString();
+    return {
+        {"credit",
+         3,
+         "01",
+         {{"codigo_agencia_fornecedor", "1234"},
+          {"digito_agencia_fornecedor", "'5'"},
+          {"conta_corrente_fornecedor", "98765"},
+          {"digito_conta_fornecedor", "'0'"},
+          {"finalidade_ted", "'00005'"}},
+         {{"CODIGO_BANCO_FORNECEDOR", 341},
+          {"CODIGO_AGENCIA_FORNECEDOR", "1234"},
+          {"CONTA_CORRENTE_FORNECEDOR", "98765"}}},
+        {"slip",
+         16,
+         "31",
+         {{"valor_documento", "3200.00"},
+          {"codigo_barra_boleto", "'" + slip + "'"},
+          {"campo_livre", "'" + kLivreTroca.toStdString() + "'"},
+          {"fator_vencimento", "'" + exemplos::fator(QDate(2026, 12, 28)).toStdString() + "'"},
+          {"digito_codigo_barra", "'" + slip.substr(4, 1) + "'"},
+          {"id_tipo_codbar", "5"},
+          {"data_vencimento_boleto", "'2026-12-28'"},
+          {"data_pagamento_boleto", "'2026-12-28'"}},
+         {{"CODIGO_BANCO_FORNECEDOR", 341},
+          {"CAMPO_LIVRE", kLivreTroca},
+          {"VALOR_DOCUMENTO", "3200.00"}}},
+        {"tax",
+         22,
+         "16",
+         {{"codigo_receita_tributo", "'0190'"},
+          {"numero_referencia_tributo", "'12345'"},
+          {"exercicio", "'31122026'"},
+          {"id_contribuinte", "'52998224725'"},
+          {"nome_contribuinte", "'JOSE DA SILVA'"},
+          {"valor_honorario", "10.00"},
+          {"data_vencimento_boleto", "'2026-12-28'"},
+          {"data_pagamento_boleto", "'2026-12-28'"}},
+         {{"CODIGO_RECEITA_TRIBUTO", "0190"}}},
+        {"vehicle tax",
+         31,
+         "25",
+         {{"renavam", "'123456789'"},
+          {"novo_renavam", "'12345678901'"},
+          {"placa", "'ABC1D23'"},
+          {"unidade_federativa", "'SP'"},
+          {"codigo_municipio", "'3550308'"},
+          {"numero_parcela_notificacao", "'1'"},
+          {"exercicio", "'2026'"},
+          {"id_contribuinte", "'52998224725'"},
+          {"nome_contribuinte", "'JOSE DA SILVA'"},
+          {"data_vencimento_boleto", "'2026-12-28'"},
+          {"data_pagamento_boleto", "'2026-12-28'"}},
+         {{"RENAVAM", "123456789"}}},
+        {"bill",
+         15,
+         "11",
+         {{"codigo_barra_boleto", "'" + conta.toStdString() + "'"},
+          {"linha_digitavel_boleto",
+           "'" +
+               (exemplos::blocoArrecadacao(conta, 0) + exemplos::blocoArrecadacao(conta, 1) +
+                exemplos::blocoArrecadacao(conta, 2) + exemplos::blocoArrecadacao(conta, 3))
+                   .toStdString() +
+               "'"},
+          {"data_vencimento_boleto", "'2026-12-28'"},
+          {"data_pagamento_boleto", "'2026-12-28'"}},
+         {{"CODIGO_BARRA_BOLETO", conta},
+          {"DATA_VENCIMENTO_BOLETO", QDate(2026, 12, 28)},
+          {"DATA_PAGAMENTO_BOLETO", QDate(2026, 12, 28)}}},
+        {"PIX",
+         18,
+         "45",
+         {{"tipo_chave", "'02'"}, {"chave_pix", "'PAGA@FORNECEDOR.COM.BR'"}},
+         {{"TIPO_CHAVE", "02"},
+          {"CHAVE_PIX", "PAGA@FORNECEDOR.COM.BR"},
+          {"TIPO_CONTA", "01"},
+          {"FINALIDADE_DOC", "01"}}},
+    };
+}
+
+// The account type is every new record's default, not the PIX form's own.
+// Whether the kind has a place for the column: its own, or (a slip) the account the rules of
+// bank 237 read beside the slip. The supplier's bank is every form's but PIX's: leaving the
+// paying bank brings it.
+bool escreve(const Tipo& t, const char* coluna) {
+    if (std::string(t.forma) == "31" &&
+        std::string(coluna).find("_fornecedor") != std::string::npos)
+        return true;
+    return std::any_of(t.colunas.cbegin(), t.colunas.cend(),
+                       [&](const auto& c) { return std::string(c.first) == coluna; });
+}
+
+}  // namespace
+
+// Each payment form changed into each other kind on the Bradesco CNAB 240 page and saved:
+// the row read back holds nothing the old form wrote that the new one has no place for.
+TEST_F(FormaTroca, EachKindChangedIntoEachOtherLeavesNothingOfTheOldStored) {
+    sql("update korva_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237");
+    const std::vector<Tipo> tipos = tiposBradesco();
+    qint64 id = 9800;
+    for (const Tipo& de : tipos)
+        for (const Tipo& para : tipos) {
+            if (&de == &para) continue;
+            SCOPED_TRACE(std::string(de.nome) + " -> " + para.nome);
+            ++id;
+            std::string colunas, valores;
+            for (const auto& [c, v] : de.colunas) {
+                colunas += std::string(", ") + c;
+                valores += ", " + v;
+            }
+            sql("insert into korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                "sequencial_titulo_pagar, valor, modalidade_pagamento, descricao_modalidade, "
+                "codigo_banco_modalidade, finalidade_doc" +
+                colunas + ") values (" + std::to_string(id) + ", 880113, 100.00, '" + de.forma +
+                "', 'Forma', 237, '01'" + valores + ")");
+            naJanela(id, [&](Janela& j) {
+                ASSERT_TRUE(j.PaginaAtual());
+                ASSERT_EQ(j.PaginaAtual()->descritor->pagina, "TabBradescoCNAB240");
+                PlantaModalidade::escolheForma(j, para.posicao);
+                EXPECT_EQ(campo(j, "MODALIDADE_PAGAMENTO"), para.forma);
+                for (const auto& [c, v] : para.digitados) j.MainTable->FieldByName(c).SetValue(v);
+                ui::Dialogs::reset();
+                ui::guarded([&] { j.B_GravaClick(); });
+                EXPECT_FALSE(j.Showing()) << ultima().toStdString();
+            });
+            QStringList restos;
+            for (const auto& [c, v] : de.colunas)
+                if (!escreve(para, c)) restos << QLatin1String(c);
+            QStringList casos;
+            for (const QString& c : restos)
+                casos << QStringLiteral("CASE WHEN %1 IS NOT NULL THEN '%1' END").arg(c);
+            EXPECT_EQ(valor(QStringLiteral("select concat_ws(' ', modalidade_pagamento, %1) from "
+                                           "korva_fin.titulo_pagar_modalidade where "
+                                           "id_titulo_pagar_modalidade = %2")
+                                .arg(casos.join(", "))
+                                .arg(id))
+                          .toStdString(),
+                      para.forma);
+        }
+}

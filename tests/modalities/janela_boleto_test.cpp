@@ -263,6 +263,70 @@ TEST_F(JanelaBoleto, TheLayoutChoiceTypeExitLookupF3AndClearButtons) {
     });
 }
 
+// A slip or a bill is not stored without its code: a typed line refused on Santander's form
+// 31 and its edit cleared, "Grava" is refused with the message and the record stays in edit
+// with its values; the valid line then saves. Every other slip and bills form alike.
+TEST_F(JanelaBoleto, ASlipOrBillWithoutItsCodeIsNotStored) {
+    const QString santander =
+        exemplos::codBarraBoleto("033", exemplos::fator(QDate(2026, 12, 28)), "0000320000", kLivre);
+    const QString linha = exemplos::linhaBoleto(santander);
+    QString ruim = linha;
+    ruim[9] = ruim[9] == u'0' ? u'1' : u'0';  // the first block's check digit
+    registro(9711, "31", 33);
+    naJanela(9711, [&](Janela& j) {
+        const PaginaBoleto* p = j.PaginaBoletoAtual();
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->editCodBar, "edtCodBarSantander");
+        entraBancoDoBoleto(j, *p, "33");
+        w<ui::RadioGroupBase>(j, p->grupoLayout)->SetItemIndex(1);
+        auto* codBar = w<QLineEdit>(j, p->editCodBar);
+        cola(codBar, ruim);
+        ui::Dialogs::reset();
+        foca(w(j, p->editTipo));
+        EXPECT_NE(ultima(), QString()) << "the typed line is refused";
+        QTest::mouseClick(w<QAbstractButton>(j, p->botaoLimpa), Qt::LeftButton);
+        ASSERT_EQ(codBar->text(), "");
+        j.MainTable->FieldByName("VALOR").SetAsString("150,00");
+        ui::Dialogs::reset();
+        ui::guarded([&] { j.B_GravaClick(); });
+        EXPECT_EQ(ultima(), payables::MsgModalidade::CodigoBarras.texto());
+        EXPECT_TRUE(j.Showing());
+        EXPECT_EQ(QApplication::focusWidget(), codBar);
+        EXPECT_EQ(j.MainTable->FieldByName("VALOR").AsServerText(), "150.00") << "kept in edit";
+        EXPECT_EQ(j.MainTable->FieldByName("ID_TIPO_CODBAR").AsInteger(), 2);
+
+        cola(codBar, linha);
+        foca(w(j, p->editTipo));  // leaving the edit checks and splits the line
+        ui::Dialogs::reset();
+        ui::guarded([&] { j.B_GravaClick(); });
+        EXPECT_FALSE(j.Showing()) << ultima().toStdString();
+    });
+    EXPECT_EQ(
+        valor("select valor || ' ' || codigo_barra_boleto || ' ' || valor_documento || ' ' || "
+              "campo_livre from korva_fin.titulo_pagar_modalidade "
+              "where id_titulo_pagar_modalidade = 9711"),
+        "150.00 " + santander + " 3200.00 " + kLivre);
+
+    struct Caso {
+        qint64 id;
+        const char* forma;
+        int banco;
+    };
+    for (const Caso& c : {Caso{9712, "30", 341}, Caso{9713, "13", 341}, Caso{9714, "31", 1},
+                          Caso{9715, "30", 756}, Caso{9716, "11", 33}, Caso{9717, "11", 756}}) {
+        SCOPED_TRACE(c.id);
+        registro(c.id, c.forma, c.banco);
+        naJanela(c.id, [&](Janela& j) {
+            ASSERT_TRUE(j.PaginaAtual());
+            foca(w(j, j.PaginaAtual()->descritor->valor));  // out of the paying bank
+            ui::Dialogs::reset();
+            ui::guarded([&] { j.B_GravaClick(); });
+            EXPECT_EQ(ultima(), payables::MsgModalidade::CodigoBarras.texto());
+            EXPECT_TRUE(j.Showing());
+        });
+    }
+}
+
 TEST_F(JanelaBoleto, TheBillsPagesClearButtonsEmptyTheirEditsAndTheRecordsCode) {
     registro(9704, "11", 748);
     sql("update korva_fin.titulo_pagar_modalidade set linha_digitavel_boleto = '8', "

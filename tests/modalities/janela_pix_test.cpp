@@ -137,6 +137,45 @@ TEST_F(JanelaPix, ACpfCnpjKeyOfTwelveCharactersKeepsTheFocusWithItsMessage) {
     });
 }
 
+// A formatted CPF or CNPJ pasted as the key is read by its digits, as typing it leaves it, and
+// stored so.
+TEST_F(JanelaPix, APastedFormattedCpfOrCnpjIsReadAndStoredByItsDigits) {
+    novaModalidade([&](Janela& j) {
+        transferenciaPix(j, 237);
+        escolheTipo(j, kPaginaPixBradescoCnab240, tipo_chave::kCpfCnpj);
+        QPlainTextEdit* c = chave(j, kPaginaPixBradescoCnab240);
+        const auto cola = [&](const char* texto) {
+            foca(c);
+            c->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(texto));
+            QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(c->toPlainText(), QString::fromLatin1(texto));
+        };
+        cola("529.982.247-25");
+        ui::Dialogs::reset();
+        sai(j);
+        EXPECT_EQ(ultima(), QString());
+        EXPECT_NE(QApplication::focusWidget(), c);
+        EXPECT_EQ(campo(j, "CHAVE_PIX"), "52998224725");
+        // Wrong check digits are still refused, punctuation or not.
+        cola("529.982.247-26");
+        sai(j);
+        EXPECT_EQ(ultima(), kMsgChaveCpfCnpjInvalida);
+        EXPECT_EQ(QApplication::focusWidget(), c);
+        // A CNPJ pasted and saved with the focus in the key.
+        cola("11.222.333/0001-81");
+        j.MainTable->FieldByName("TIPO_CONTA").SetAsString("01");
+        j.MainTable->FieldByName("FINALIDADE_DOC").SetAsString("01");
+        ui::Dialogs::reset();
+        ui::guarded([&] { j.B_GravaClick(); });
+        EXPECT_FALSE(j.Showing()) << ultima().toStdString();
+    });
+    EXPECT_EQ(valor("select tipo_chave || ' ' || chave_pix from korva_fin.titulo_pagar_modalidade "
+                    "where sequencial_titulo_pagar = 880113 and modalidade_pagamento = '45' "
+                    "order by id_titulo_pagar_modalidade desc limit 1"),
+              "03 11222333000181");
+}
+
 TEST_F(JanelaPix, APastedPhoneKeyWithLettersIsRefusedOnLeavingIt) {
     novaModalidade([&](Janela& j) {
         transferenciaPix(j, 637);

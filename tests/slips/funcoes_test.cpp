@@ -65,6 +65,11 @@ TEST(DigitosVerificadores, TableOfCases) {
 
 TEST(AjustarCampo, FitsForBankFiles) {
     EXPECT_EQ(AjustarCampo(QStringLiteral("São Paulo"), 5, true, u'0'), "SAO P");
+    // A name written decomposed (letter, then its combining accent) fills as its letters.
+    EXPECT_EQ(
+        AjustarCampo(QStringLiteral("José da Conceição").normalized(QString::NormalizationForm_D),
+                     20, true),
+        "JOSE DA CONCEICAO   ");
     EXPECT_EQ(AjustarCampo("12", 4, false, u'0'), "0012");
     EXPECT_EQ(AjustarCampo("12", 4, false, u'*'), "  12");  // a sign is no filler
     EXPECT_EQ(AjustarCampo("1", 3, false, u'0'), "001");

@@ -293,6 +293,155 @@ TEST_F(Totais, LayoutADeductsEveryLotListed) {
               (casos[0].esperado + bonus).redonda(2));
 }
 
+// A three-lot order. Lot 60067 (2 head, 600 kg = 40 @ x 300.00 = 12,000.00) joins the two of
+// the demo; settlement 9902 covers lots 60065 and 60067 with expenses 100.00, the IRRF 50.00
+// and CSLL 30.00 of its invoice, Funrural 1,380.00 at 1.5 % and an advance of 500.00;
+// settlement 565 keeps lot 60066 (Funrural 644.38, IRRF 644.38, CSLL 429.58, no advance).
+namespace {
+
+struct TresLotes : Acerto {
+    TresLotes() {
+        b.sql(R"(
+INSERT INTO korva_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, codigo_empresa, id_linha_producao, numero_lote,
+    sequencia, data, quantidade, id_entidade_proprietario, id_propriedade_rural, origem, situacao)
+VALUES (60067, 15265, 1, 1, 1267, 3, current_date - 4, 2, 103, 504, 'E', 'A');
+INSERT INTO korva_pec.lote_abate_preco (id_lote_abate, tipo_peso, id_classificacao_pesagem, id_tipificacao_gado,
+    id_qualidade_carcaca, especie_pauta, quantidade, peso, peso_liquido, valor_unitario, desconto)
+VALUES (60067, 'M', 12, 54, 24, 1, 2, 600, 600.000, 300.0000, 0);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,
+    data_emissao, data_entrada, valor_total, id_ordem_compra_gado, situacao)
+VALUES (9902, 1, 103, 1902, '1', current_date - 3, current_date - 3, 91856.25, 15265, 'A');
+INSERT INTO korva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_tributacao, codigo_tipo_imposto,
+    imposto_creditado) VALUES (9902, 1, 5, 50.00), (9902, 1, 11, 30.00);
+INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, situacao_acerto, cancelado,
+    aliquota_funrural, valor_funrural, valor_despesas, valor_adiantamento, sequencial_nota_entrada)
+VALUES (9902, 15265, 1, 'E', 0, 1.5, 1380.00, 100.00, 500.00, 9902);
+INSERT INTO korva_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (9902, 60065), (9902, 60067);
+INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (9902, 9902, 'P');)");
+    }
+    // The statement with the advances the settlements recorded.
+    EntradaAcerto registrado(bool reciboUnico) {
+        EntradaAcerto e = entrada(reciboUnico);
+        e.informaAdiantamento = false;
+        return e;
+    }
+};
+
+}  // namespace
+
+// Layout A deducts each settlement's expenses, IRRF and CSLL once over the lots it covers.
+// Every lot: 112,522.9167 less the expenses 100.00, the advance 500.00, the Funrural of both
+// settlements (1,380.00 + 644.38), the IRRF 50.00 + 644.38 and the CSLL 30.00 + 429.58. Lots
+// 60065 and 60066 only: 60065's share of settlement 9902 by value (79,856.25 of 91,856.25:
+// expenses 86.94, IRRF 43.47, CSLL 26.08; its Funrural 1,197.84 and the 2.16 the rounding
+// left, as the smallest lot), beside all of 565's.
+TEST_F(TresLotes, LayoutADeductsASettlementOnceOverItsLots) {
+    layout("A");
+    struct Caso {
+        std::initializer_list<qint64> lotes;
+        const char *total, *quantidade, *medio;
+        Decimal funrural, despesas, irrf, csll, liquido;
+    } const casos[] = {
+        {{60065, 60066, 60067},
+         "112522.9167",
+         "21",
+         "300.7294",
+         soma({"1380.00", "644.38"}),
+         d("100.00"),
+         soma({"50.00", "644.38"}),
+         soma({"30.00", "429.58"}),
+         soma({"112522.9167", "-100.00", "-500.00", "-1380.00", "-644.38", "-50.00", "-644.38",
+               "-30.00", "-429.58"})},
+        {{60065, 60066},
+         "100522.9167",
+         "19",
+         "300.8167",
+         soma({"1197.84", "2.16", "644.38"}),
+         d("86.94"),
+         soma({"43.47", "644.38"}),
+         soma({"26.08", "429.58"}),
+         soma({"100522.9167", "-86.94", "-500.00", "-1200.00", "-644.38", "-43.47", "-644.38",
+               "-26.08", "-429.58"})},
+    };
+    RelatoriosAcerto r;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lotes.size());
+        lotes(c.lotes);
+        ASSERT_EQ(r.AbreRelatorio(registrado(false)), acerto::Modelo::A);
+        db::Query& q = r.Q_RelatorioA;
+        ASSERT_GE(q.RecordCount(), int(c.lotes.size()));
+        for (q.First(); !q.Eof(); q.Next()) {
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("TOTAL_GERAL")), d(c.total));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("QUANTIDADE_TOTAL")), d(c.quantidade));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_UNITARIO_MEDIO")), d(c.medio));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_FUNRURAL")), c.funrural);
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("DESPESAS")), c.despesas);
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_IRRF")), c.irrf);
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_CSLL")), c.csll);
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_ADIANTAMENTO")), d("500.00"));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_FUNDEPEC")), Decimal());
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_FUNDESA")), Decimal());
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_TOTAL_GERAL")),
+                      c.liquido.redonda(2));
+        }
+    }
+    // As printed: "Total Geral" 108.744,58 and the three deductions.
+    lotes({60065, 60066, 60067});
+    ASSERT_EQ(r.AbreRelatorio(registrado(false)), acerto::Modelo::A);
+    const QString texto = pdf(r.ppRelatorioA(), "a3.pdf");
+    for (const char* t : {"108.744,58", "112.522,9167", "2.024,38", "694,38", "459,58", "100,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+}
+
+// Layout B of the three lots: each page deducts its lot's Funrural at the settlement's rate
+// (1,197.84, 310.00, 180.00) and its share of the 500.00 advance by value (354.84, 91.83 and
+// what is left, 53.33, on lot 60067's page, printed last); no expense, IRRF or CSLL. A single
+// receipt deducts the three Funrurals and the whole advance from the order's total.
+TEST_F(TresLotes, LayoutBTotalsAreTheHandSums) {
+    layout("B");
+    lotes({60065, 60066, 60067});
+    RelatoriosAcerto r;
+    struct Pagina {
+        Decimal liquido, funrural, adiantamento;
+    };
+    for (const bool recibo : {false, true}) {
+        SCOPED_TRACE(recibo);
+        ASSERT_EQ(r.AbreRelatorio(registrado(recibo)), acerto::Modelo::B);
+        db::Query& q = r.Q_RelatorioB;
+        std::map<qint64, Pagina> paginas;
+        for (q.First(); !q.Eof(); q.Next()) {
+            paginas[q.FieldByName("ID_LOTE_ABATE").AsInteger()] = {
+                Decimal::fromFieldOr0(q.FieldByName("VALOR_LIQUIDO")),
+                Decimal::fromFieldOr0(q.FieldByName("FUNRURAL")),
+                Decimal::fromFieldOr0(q.FieldByName("ADIANTAMENTO"))};
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_TOTAL_BRUTO")), d("112522.9167"));
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_FUNDEPEC_TMP")), Decimal());
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("VALOR_FUNDEINFRA")), Decimal());
+            EXPECT_EQ(Decimal::fromFieldOr0(q.FieldByName("valor_fundesa")), Decimal());
+        }
+        ASSERT_EQ(paginas.size(), 3u);
+        if (recibo) {
+            for (const auto& [lote, p] : paginas) {
+                EXPECT_EQ(p.liquido,
+                          soma({"112522.9167", "-1197.84", "-310.00", "-180.00", "-500.00"}))
+                    << lote;
+                EXPECT_EQ(p.funrural, soma({"1197.84", "310.00", "180.00"})) << lote;
+                EXPECT_EQ(p.adiantamento, d("500.00")) << lote;
+            }
+            continue;
+        }
+        EXPECT_EQ(paginas[60065].liquido, soma({"79856.25", "-1197.84", "-354.84"}));
+        EXPECT_EQ(paginas[60066].liquido, soma({"20666.6667", "-310.00", "-91.83"}));
+        EXPECT_EQ(paginas[60067].liquido, soma({"12000.00", "-180.00", "-53.33"}));
+        EXPECT_EQ(paginas[60065].funrural, d("1197.84"));
+        EXPECT_EQ(paginas[60066].funrural, d("310.00"));
+        EXPECT_EQ(paginas[60067].funrural, d("180.00"));
+        EXPECT_EQ(paginas[60065].adiantamento, d("354.84"));
+        EXPECT_EQ(paginas[60066].adiantamento, d("91.83"));
+        EXPECT_EQ(paginas[60067].adiantamento, d("53.33"));
+    }
+}
+
 // Layout A's due dates: the lots' dates (12/01/2027 of the order's payment forms for lot
 // 60065, 15/12/2026 and 13/01/2027 of settlement 565 for lot 60066) in date order, once each.
 TEST_F(Acerto, LayoutADueDatesInDateOrder) {

@@ -516,3 +516,50 @@ TEST_F(NomesLongos, LayoutGHeader) {
     EXPECT_EQ(a.linha(1, 5).toStdString(),
               "PECUARISTA:  Agropecuária Santa Luzia dos Campos Gerais e  TERMINO:  11:45");
 }
+
+// Names stored decomposed (a letter followed by its combining accent, as some keyboards and
+// imports write them) print as the same letters as their composed form, in every layout.
+TEST_F(Lista, DecomposedNamesPrintAsTheirComposedLetters) {
+    tresCarcacas();
+    using Layout = void (*)(const ContextoRomaneio&);
+    const std::pair<const char*, Layout> layouts[] = {
+        {"LAYOUT_A", ImprimeRomaneioPadrao},   {"LAYOUT_B", ImprimeRomaneioPadrao},
+        {"LAYOUT_C", ImprimeRomaneioPadrao},   {"LAYOUT_D", ImprimeRomaneioPadrao},
+        {nullptr, ImprimeRomaneioLayoutG},     {nullptr, ImprimeRomaneioLayoutI},
+        {nullptr, ImprimeRomaneioLayoutJ},     {nullptr, ImprimeRomaneioLayoutK},
+        {nullptr, ImprimeRomaneioLayoutL},     {nullptr, ImprimeRomaneioEmail},
+        {nullptr, ImprimeRomaneioLayoutGEmail}};
+    const auto arquivos = [&](const QString& prefixo) {
+        std::vector<QByteArray> r;
+        int n = 0;
+        for (const auto& [pesagem, imprime] : layouts) {
+            configura(pesagem);
+            const QString nome = dir.filePath(prefixo + QString::number(++n) + ".txt");
+            imprime(contexto(nome));
+            r.push_back(Arquivo(nome).bytes);
+        }
+        return r;
+    };
+    sql("UPDATE korva_ven.entidade SET nome = 'José da Conceição' WHERE id_entidade = 103;"
+        "UPDATE korva_pec.propriedade_rural SET descricao = 'Fazenda São João' "
+        "WHERE id_propriedade_rural = 504");
+    const std::vector<QByteArray> compostos = arquivos("c");
+    sql("UPDATE korva_ven.entidade SET nome = normalize(nome, NFD) WHERE id_entidade = 103;"
+        "UPDATE korva_pec.propriedade_rural SET descricao = normalize(descricao, NFD) "
+        "WHERE id_propriedade_rural = 504;"
+        "UPDATE korva_fin.cidade SET descricao = normalize(descricao, NFD)");
+    ASSERT_EQ(korva::test::ownerValue(name,
+                                      "select length(nome) from korva_ven.entidade "
+                                      "where id_entidade = 103"),
+              "20")
+        << "stored decomposed";
+    const std::vector<QByteArray> decompostos = arquivos("d");
+    for (size_t i = 0; i < compostos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(compostos[i].isEmpty());
+        EXPECT_EQ(decompostos[i], compostos[i]);
+        EXPECT_FALSE(decompostos[i].contains('?'));
+    }
+    EXPECT_TRUE(decompostos[0].contains("Jos\xE9 da Concei\xE7\xE3o")) << "Windows-1252";
+    EXPECT_TRUE(decompostos[0].contains("Fazenda S\xE3o Jo\xE3o"));
+}

@@ -319,6 +319,10 @@ TEST(Windows1252, UpperHalfAndMissingCharacters) {
     EXPECT_EQ(TRDprint::paraWindows1252("Ação €5 – “x”"), QByteArray("A\xE7\xE3o \x80"
                                                                      "5 \x96 \x93x\x94"));
     EXPECT_EQ(TRDprint::paraWindows1252("Ω"), "?");
+    // A letter followed by its combining accent is the code page's accented letter.
+    EXPECT_EQ(TRDprint::paraWindows1252(
+                  QStringLiteral("Conceição").normalized(QString::NormalizationForm_D)),
+              QByteArray("Concei\xE7\xE3o"));
 }
 
 TEST(Accents, PlainLetters) {
