@@ -51,59 +51,78 @@ BEGIN
 END;
 $$;
 
--- Refuses a row whose guarded columns (the trigger's arguments) changed, or a new row that
--- sets one, unless the statement runs inside a checking routine. A new row may carry a column
--- at its initial value: the trigger's argument "column=value" names that value (text form).
-CREATE FUNCTION korva.tg_colunas_guardadas() RETURNS trigger
+-- Each trigger below refuses a row whose guarded columns changed, or a new row that sets one
+-- beyond its initial value, unless the statement runs inside a checking routine.
+
+-- The order's situation, its closing, approval and cancellation marks and the modification it
+-- names: the transition routines of db/routines/020_orders.sql. The order's own save writes
+-- them as they are stored, which passes.
+CREATE FUNCTION korva_pec.tg_ordem_compra_gado_situacao() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-    v_novo   jsonb;
-    v_antigo jsonb;
-    v_arg    text;
-    v_coluna text;
-    v_inicio text;
 BEGIN
     IF korva.escrita_da_rotina() THEN
         RETURN NEW;
     END IF;
-    v_novo := to_jsonb(NEW);
-    IF TG_OP = 'UPDATE' THEN
-        v_antigo := to_jsonb(OLD);
-    END IF;
-    FOREACH v_arg IN ARRAY TG_ARGV LOOP
-        v_coluna := split_part(v_arg, '=', 1);
-        v_inicio := nullif(substr(v_arg, length(v_coluna) + 2), '');
-        IF TG_OP = 'UPDATE' THEN
-            IF v_novo -> v_coluna IS DISTINCT FROM v_antigo -> v_coluna THEN
-                PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, v_coluna);
-            END IF;
-        ELSIF v_novo ->> v_coluna IS DISTINCT FROM v_inicio THEN
-            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, v_coluna);
+    IF TG_OP = 'INSERT' THEN
+        IF NEW.situacao IS DISTINCT FROM 'PE' OR NEW.situacao_antes_cancelamento IS NOT NULL
+           OR NEW.usuario_fechamento IS NOT NULL OR NEW.data_fechamento IS NOT NULL
+           OR NEW.usuario_aprovacao IS NOT NULL OR NEW.data_aprovacao IS NOT NULL
+           OR NEW.id_modifica_oc IS NOT NULL THEN
+            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
         END IF;
-    END LOOP;
+    ELSIF (NEW.situacao, NEW.situacao_antes_cancelamento, NEW.usuario_fechamento, NEW.data_fechamento,
+           NEW.usuario_aprovacao, NEW.data_aprovacao, NEW.id_modifica_oc)
+          IS DISTINCT FROM
+          (OLD.situacao, OLD.situacao_antes_cancelamento, OLD.usuario_fechamento, OLD.data_fechamento,
+           OLD.usuario_aprovacao, OLD.data_aprovacao, OLD.id_modifica_oc) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
+    END IF;
     RETURN NEW;
 END;
 $$;
-
--- The order's situation, its closing, approval and cancellation marks and the modification it
--- names: the transition routines of db/routines/020_orders.sql.
 CREATE TRIGGER ordem_compra_gado_situacao
     BEFORE INSERT OR UPDATE ON korva_pec.ordem_compra_gado
-    FOR EACH ROW EXECUTE FUNCTION korva.tg_colunas_guardadas(
-        'situacao=PE', 'situacao_antes_cancelamento', 'usuario_fechamento', 'data_fechamento',
-        'usuario_aprovacao', 'data_aprovacao', 'id_modifica_oc');
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_ordem_compra_gado_situacao();
 
--- A modification's approval: korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc.
+-- A modification's approval: korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc (the
+-- group may not write the table at all; this holds for whoever else is given the right).
+CREATE FUNCTION korva_pec.tg_modifica_oc_aprovacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT korva.escrita_da_rotina()
+       AND (CASE WHEN TG_OP = 'INSERT'
+                THEN NEW.situacao IS DISTINCT FROM 'A' OR NEW.usuario_aprovacao IS NOT NULL
+                     OR NEW.data_aprovacao IS NOT NULL
+                ELSE (NEW.situacao, NEW.usuario_aprovacao, NEW.data_aprovacao)
+                     IS DISTINCT FROM (OLD.situacao, OLD.usuario_aprovacao, OLD.data_aprovacao) END) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
+    END IF;
+    RETURN NEW;
+END;
+$$;
 CREATE TRIGGER modifica_oc_aprovacao
     BEFORE INSERT OR UPDATE ON korva_pec.modifica_oc
-    FOR EACH ROW EXECUTE FUNCTION korva.tg_colunas_guardadas(
-        'situacao=A', 'usuario_aprovacao', 'data_aprovacao');
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_modifica_oc_aprovacao();
 
 -- A lot's release to invoicing: korva_pec.pkg_lote_abate__liberar_faturamento and its undo.
+CREATE FUNCTION korva_pec.tg_lote_abate_liberacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT korva.escrita_da_rotina()
+       AND (CASE WHEN TG_OP = 'INSERT'
+                THEN NEW.data_liberacao_fat IS NOT NULL OR NEW.usuario_liberacao_fat IS NOT NULL
+                     OR NEW.data_liberacao_fat_wf IS NOT NULL
+                ELSE (NEW.data_liberacao_fat, NEW.usuario_liberacao_fat, NEW.data_liberacao_fat_wf)
+                     IS DISTINCT FROM
+                     (OLD.data_liberacao_fat, OLD.usuario_liberacao_fat, OLD.data_liberacao_fat_wf) END) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'data_liberacao_fat');
+    END IF;
+    RETURN NEW;
+END;
+$$;
 CREATE TRIGGER lote_abate_liberacao
     BEFORE INSERT OR UPDATE ON korva_pec.lote_abate
-    FOR EACH ROW EXECUTE FUNCTION korva.tg_colunas_guardadas(
-        'data_liberacao_fat', 'usuario_liberacao_fat', 'data_liberacao_fat_wf');
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_lote_abate_liberacao();
 
 -- A payable title's payment approval and settlement are written by the plant's finance side,
 -- never by the module: neither the ERP group nor the module's login may change them. The role
@@ -119,14 +138,14 @@ BEGIN
         IF NEW.data_baixa IS NOT NULL OR NEW.usuario_baixa IS NOT NULL OR NEW.codigo_tipo_baixa IS NOT NULL
            OR coalesce(NEW.valor_pago, 0) <> 0 OR coalesce(NEW.situacao_aprovacao, 'N') <> 'N'
            OR NEW.usuario_aprovacao_pagto IS NOT NULL OR NEW.data_aprovacao_pagto IS NOT NULL THEN
-            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao_aprovacao, data_baixa');
+            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao_aprovacao');
         END IF;
     ELSIF (NEW.data_baixa, NEW.usuario_baixa, NEW.codigo_tipo_baixa, NEW.valor_pago,
            NEW.situacao_aprovacao, NEW.usuario_aprovacao_pagto, NEW.data_aprovacao_pagto)
           IS DISTINCT FROM
           (OLD.data_baixa, OLD.usuario_baixa, OLD.codigo_tipo_baixa, OLD.valor_pago,
            OLD.situacao_aprovacao, OLD.usuario_aprovacao_pagto, OLD.data_aprovacao_pagto) THEN
-        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao_aprovacao, data_baixa');
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao_aprovacao');
     END IF;
     RETURN NEW;
 END;
