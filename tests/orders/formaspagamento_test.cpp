@@ -185,11 +185,10 @@ TEST_F(Formas, ClosingNeedsExactlyHundredAndTheDaysCash) {
     kt::exec(conn,
              "delete from korva_pec.forma_pagamento_ordem_compra where id_ordem_compra_gado = "
              "15229");
-    kt::ownerExec(
-        dbname,
-        "update korva_pec.alcada_compra_diaria set caixa_disponivel = 1000 where "
-        "codigo_empresa = 2 and data = '" +
-            sexta.toString(Qt::ISODate).toStdString() + "'");
+    kt::ownerExec(dbname,
+                  "update korva_pec.alcada_compra_diaria set caixa_disponivel = 1000 where "
+                  "codigo_empresa = 2 and data = '" +
+                      sexta.toString(Qt::ISODate).toStdString() + "'");
     f.Abre();
     EXPECT_EQ(nova(f, 1, "20"), "");
     EXPECT_EQ(f.Q_Forma_Pagamento.FieldByName("VALOR_PARCELA").AsString(), "2000");

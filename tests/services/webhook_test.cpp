@@ -168,7 +168,7 @@ TEST_F(Webhook, RefusalRaisesWithItsMessageAndTheLogSurvivesTheRollback) {
     d.Rollback();
     EXPECT_EQ(erro, "Erro ao comunicar com o WebHooks \rPedido bloqueado no destino");
     EXPECT_EQ(value("SELECT coalesce(observacao, '-') FROM korva_pec.ordem_compra_gado WHERE "
-                     "id_ordem_compra_gado = 900001"),
+                    "id_ordem_compra_gado = 900001"),
               "-");
     // Logged once, as pending: never first as a concluded integration.
     EXPECT_EQ(log(),
