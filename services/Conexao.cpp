@@ -91,12 +91,11 @@ QString aliasProprio() {
     return QStringLiteral("Conexao_Webhooks_%1").arg(++n);
 }
 
-// ConexaoAfterConnect: the ERP role, the language settings and the session's company.
+// ConexaoAfterConnect: the language settings and the session's company (the login holds the
+// ERP rights as a member of the ERP group; no SET ROLE).
 void aposConectar(db::Database& d, int empresa) {
     db::Query q;
     q.setDatabase(&d);
-    q.SetSQL(QStringLiteral("SET ROLE ") + frame::TDataModule_Library::PapelBanco);
-    q.ExecSQL();
     q.SetSQL(QStringLiteral("CALL KORVA.SET_NLS_PARAMETERS()"));
     q.ExecSQL();
     q.SetSQL(QStringLiteral("CALL KORVA.PKG_KORVA.SET_EMPRESA(:empresa)"));

@@ -5056,6 +5056,10 @@ This lot has already been closed.</translation>
             <translation>Checked</translation>
         </message>
         <message>
+            <source>Título excluído por outro usuário!</source>
+            <translation>Title deleted by another user!</translation>
+        </message>
+        <message>
             <source>Aprovado</source>
             <translation>Approved</translation>
         </message>

@@ -5056,6 +5056,10 @@ Este Lote ya fue cerrado.</translation>
             <translation>Visado</translation>
         </message>
         <message>
+            <source>Título excluído por outro usuário!</source>
+            <translation>¡Título eliminado por otro usuario!</translation>
+        </message>
+        <message>
             <source>Aprovado</source>
             <translation>Aprobado</translation>
         </message>

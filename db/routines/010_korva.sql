@@ -16,7 +16,7 @@ BEGIN
     RETURN (SELECT u.codigo_empresa_padrao FROM korva.usuario u WHERE u.login = current_user);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_empresa TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_empresa TO korva_erp;
 
 CREATE PROCEDURE korva.pkg_korva__set_empresa(p_empresa numeric)
 LANGUAGE plpgsql AS $$
@@ -30,7 +30,7 @@ BEGIN
     PERFORM set_config('korva.empresa', p_empresa::text, false);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_korva__set_empresa TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__set_empresa TO korva_erp;
 
 -- The program whose rights apply (the screen number of its "/*PRG# n*/" tags); 0 clears it.
 CREATE PROCEDURE korva.pkg_korva__set_programa(p_programa numeric)
@@ -41,7 +41,7 @@ END;
 $$;
 -- The host names the program of its session; which rights a program has stays the
 -- administrator's (korva.usuario_programa is read only).
-GRANT EXECUTE ON ROUTINE korva.pkg_korva__set_programa TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__set_programa TO korva_erp;
 
 -- One forbidden-operation flag of the connected user: 1 forbidden, 0 or null allowed.
 -- An inactive user may do nothing; a program row overrides the user's general flags.
@@ -76,26 +76,26 @@ BEGIN
                            ELSE v_usuario.no_delete END;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_korva__flag_usuario TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__flag_usuario TO korva_erp;
 
 CREATE FUNCTION korva.pkg_korva__get_no_insert() RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT korva.pkg_korva__flag_usuario('I') $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_insert TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_insert TO korva_erp;
 
 CREATE FUNCTION korva.pkg_korva__get_no_update() RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT korva.pkg_korva__flag_usuario('U') $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_update TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_update TO korva_erp;
 
 CREATE FUNCTION korva.pkg_korva__get_no_delete() RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT korva.pkg_korva__flag_usuario('D') $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_delete TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_korva__get_no_delete TO korva_erp;
 
 -- Numeric id of the connected user (the role's id; korva.all_users gives the same number).
 CREATE FUNCTION korva.codigo_usuario() RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT r.oid::bigint::numeric FROM pg_roles r WHERE r.rolname = current_user
 $$;
-GRANT EXECUTE ON ROUTINE korva.codigo_usuario TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.codigo_usuario TO korva_erp;
 
 -- 1 when the connected user may work with the company, else 0.
 CREATE FUNCTION korva.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric
@@ -108,7 +108,7 @@ LANGUAGE sql STABLE AS $$
                                 AND ue.codigo_empresa = p_codigo_empresa)
                 THEN 1 ELSE 0 END::numeric
 $$;
-GRANT EXECUTE ON ROUTINE korva.permissao_empresa TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.permissao_empresa TO korva_erp;
 
 -- National-language settings of a session: day-month-year dates with times.
 CREATE PROCEDURE korva.set_nls_parameters()
@@ -118,7 +118,7 @@ BEGIN
     PERFORM set_config('orafce.nls_date_format', 'DD/MM/YYYY HH24:MI:SS', false);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.set_nls_parameters TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.set_nls_parameters TO korva_erp;
 
 -- Audit row that never fails its caller.
 CREATE PROCEDURE korva.grava_log_korva(p_form text, p_action text, p_observacao text)
@@ -189,7 +189,7 @@ BEGIN
     RETURN v_texto;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_erro__mensagem_erro TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_erro__mensagem_erro TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_fis.pkg_inconsistencia_contabil: inconsistencies found by the on-line posting.
@@ -205,7 +205,7 @@ BEGIN
 END;
 $$;
 -- The on-line posting records the inconsistencies of the ERP session it runs in.
-GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__adiciona TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__adiciona TO korva_erp;
 
 -- Copies the session's pending inconsistencies into korva_fis.inconsistencia_contabilizacao.
 CREATE PROCEDURE korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia()
@@ -219,7 +219,7 @@ BEGIN
     DELETE FROM korva_fis.inconsistencia_contabil_pendente p WHERE p.sessao = korva.sessao_atual();
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia TO korva_erp;
 
 CREATE PROCEDURE korva_fis.pkg_inconsistencia_contabil__zera_inconsistencia()
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = korva, pg_catalog AS $$
@@ -227,7 +227,7 @@ BEGIN
     DELETE FROM korva_fis.inconsistencia_contabil_pendente p WHERE p.sessao = korva.sessao_atual();
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__zera_inconsistencia TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fis.pkg_inconsistencia_contabil__zera_inconsistencia TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Documents. A CNPJ has 14 characters: 12 letters or digits, then two check digits.
@@ -246,7 +246,7 @@ BEGIN
            substr(v, 9, 4) || '-' || substr(v, 13, 2);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.formata_cnpj TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.formata_cnpj TO korva_erp;
 
 -- CPF "999.999.999-99" (up to 11 digits, zero-padded on the left).
 CREATE FUNCTION korva.formata_cpf(p_cpf text) RETURNS varchar
@@ -264,7 +264,7 @@ BEGIN
     RETURN substr(v, 1, 3) || '.' || substr(v, 4, 3) || '.' || substr(v, 7, 3) || '-' || substr(v, 10, 2);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.formata_cpf TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.formata_cpf TO korva_erp;
 
 -- A person's document as the lists show it: CPF up to 11 digits, otherwise CNPJ.
 CREATE FUNCTION korva.formata_cpf_cnpj(p_documento text) RETURNS varchar
@@ -274,7 +274,7 @@ LANGUAGE sql IMMUTABLE AS $$
                      THEN korva.formata_cpf(p_documento)
                 ELSE korva.formata_cnpj(p_documento) END
 $$;
-GRANT EXECUTE ON ROUTINE korva.formata_cpf_cnpj TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.formata_cpf_cnpj TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Business days: Monday to Friday, less the holidays of korva_fin.feriado (rows without a
@@ -287,7 +287,7 @@ LANGUAGE sql STABLE AS $$
                         WHERE f.data >= p_data AND f.data < p_data + 1
                           AND (f.codigo_empresa IS NULL OR f.codigo_empresa = p_codigo_empresa))
 $$;
-GRANT EXECUTE ON ROUTINE korva.e_dia_util TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.e_dia_util TO korva_erp;
 
 -- The business day used for a date: the date itself when it is one, else the next one.
 CREATE FUNCTION korva_fin.pkg_financeiro__dia_util(p_codigo_empresa numeric, p_data timestamp)
@@ -306,7 +306,7 @@ BEGIN
     RETURN v_dia::timestamp;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_financeiro__dia_util TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_financeiro__dia_util TO korva_erp;
 
 -- Number of business days from p_inicio to p_fim, both included (0 when the end comes first).
 CREATE FUNCTION korva.dias_uteis(p_codigo_empresa numeric, p_inicio timestamp, p_fim timestamp)
@@ -316,7 +316,7 @@ LANGUAGE sql STABLE AS $$
       FROM generate_series(p_inicio::date, p_fim::date, interval '1 day') d
      WHERE korva.e_dia_util(p_codigo_empresa, d::date)
 $$;
-GRANT EXECUTE ON ROUTINE korva.dias_uteis TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.dias_uteis TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_fin.pkg_titulo_pagar: 1 when the user was released to give the title that due date.
@@ -334,6 +334,6 @@ LANGUAGE sql STABLE AS $$
                                 AND l.data_vencimento::date = p_data_vencimento::date)
                 THEN 1 ELSE 0 END::numeric
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__liberacaovencimentopagar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__liberacaovencimentopagar TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ LANGUAGE sql IMMUTABLE AS $$
                WHEN 'CA' THEN 'Cancelada'
            END::varchar
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__descricao_situacao TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__descricao_situacao TO korva_erp;
 
 -- The order row, locked for the transition; refuses an unknown order.
 CREATE FUNCTION korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado numeric)
@@ -35,10 +35,10 @@ BEGIN
     RETURN v_ordem;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__le_ordem TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__le_ordem TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__fechar(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
@@ -53,17 +53,17 @@ BEGIN
     UPDATE korva_pec.ordem_compra_gado o
        SET situacao = 'FE',
            data_fechamento = date_trunc('day', localtimestamp(0)),
-           usuario_fechamento = current_user,
+           usuario_fechamento = session_user,
            valor_total = (SELECT coalesce(round(sum(i.peso_medio * i.valor_arroba * i.quantidade), 2), 0)
                             FROM korva_pec.item_ordem_compra_gado i
                            WHERE i.id_ordem_compra_gado = o.id_ordem_compra_gado)
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__fechar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__fechar TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_fechar(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
@@ -80,10 +80,10 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_fechar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_fechar TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__cancelar(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
@@ -99,11 +99,11 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__cancelar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__cancelar TO korva_erp;
 
 -- Back to the situation the order had when it was cancelled (pending when unknown).
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_cancelar(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
@@ -116,10 +116,10 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_cancelar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_cancelar TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__calcular(p_id_ordem_compra_gado numeric, p_codigo_empresa numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
@@ -133,10 +133,10 @@ BEGIN
     UPDATE korva_pec.ordem_compra_gado SET situacao = 'AC' WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__calcular TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__calcular TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_calcular(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
@@ -150,11 +150,37 @@ BEGIN
     UPDATE korva_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_calcular TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_calcular TO korva_erp;
+
+-- A row of the approval history (AP approved, CA approval undone), in the session's name. Only
+-- the transition routines write it; the ERP group may read it.
+CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__grava_historico(p_id_ordem_compra_gado numeric, p_tipo text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    INSERT INTO korva_pec.historico_aprovacao_compra
+           (id_historico_aprovacao_compra, id_ordem_compra_gado, tipo, usuario, data)
+    VALUES (nextval('korva_pec.sq_historico_aprovacao_compra'), p_id_ordem_compra_gado, p_tipo,
+            session_user, localtimestamp(0));
+END;
+$$;
+
+-- Refuses a user whose employee record does not let him change the negotiated value and terms
+-- (what opening and approving a modification of an approved order take).
+CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__confere_direito_modificar()
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM korva_rh.funcionario f
+                    WHERE upper(btrim(f.username)) = upper(btrim(session_user))
+                      AND f.alterar_valor_negociado = 1) THEN
+        RAISE EXCEPTION 'Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.'
+            USING ERRCODE = 'insufficient_privilege';
+    END IF;
+END;
+$$;
 
 -- Only a closed order, and only by a user with approval permission for its company.
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__aprovar(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
@@ -163,18 +189,19 @@ BEGIN
             korva_pec.pkg_ordem_compra_gado__descricao_situacao(v_ordem.situacao);
     END IF;
     IF NOT EXISTS (SELECT 1 FROM korva_pec.permissao_aprovacao p
-                    WHERE p.codigo_empresa = v_ordem.codigo_empresa AND btrim(p.usuario) = current_user) THEN
+                    WHERE p.codigo_empresa = v_ordem.codigo_empresa AND btrim(p.usuario) = session_user) THEN
         RAISE EXCEPTION 'Usuário sem permissão para esta operação!';
     END IF;
     UPDATE korva_pec.ordem_compra_gado
-       SET situacao = 'AP', data_aprovacao = localtimestamp(0), usuario_aprovacao = current_user
+       SET situacao = 'AP', data_aprovacao = localtimestamp(0), usuario_aprovacao = session_user
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+    CALL korva_pec.pkg_ordem_compra_gado__grava_historico(p_id_ordem_compra_gado, 'AP');
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__aprovar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__aprovar TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_aprovar(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
@@ -182,7 +209,7 @@ BEGIN
         RAISE EXCEPTION 'Atenção! Esta Ordem de Compra não está Aprovada!';
     END IF;
     IF NOT EXISTS (SELECT 1 FROM korva_pec.permissao_aprovacao p
-                    WHERE p.codigo_empresa = v_ordem.codigo_empresa AND btrim(p.usuario) = current_user) THEN
+                    WHERE p.codigo_empresa = v_ordem.codigo_empresa AND btrim(p.usuario) = session_user) THEN
         RAISE EXCEPTION 'Usuário sem permissão para esta operação!';
     END IF;
     IF EXISTS (SELECT 1 FROM korva_pec.recebimento_gado r WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado) THEN
@@ -190,16 +217,48 @@ BEGIN
     END IF;
     UPDATE korva_pec.ordem_compra_gado
        SET situacao = 'FE', data_aprovacao = NULL, usuario_aprovacao = NULL,
-           data_fechamento = date_trunc('day', localtimestamp(0)), usuario_fechamento = current_user
+           data_fechamento = date_trunc('day', localtimestamp(0)), usuario_fechamento = session_user
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+    CALL korva_pec.pkg_ordem_compra_gado__grava_historico(p_id_ordem_compra_gado, 'CA');
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_aprovar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_aprovar TO korva_erp;
+
+-- The approval the close gives by itself when the company validates quotas by workflow
+-- (VALIDAR_COTA_OC 2 with APROVACAO_PRECO_ACIMA_WF 1) and no price stands above the table: the
+-- closed order becomes approved, with its history row and no approver.
+CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__aprovar_automatico(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
+BEGIN
+    IF v_ordem.situacao <> 'FE' THEN
+        RAISE EXCEPTION 'Atenção! Somente Ordens de Compra Fechadas podem ser aprovadas. Situação atual: %.',
+            korva_pec.pkg_ordem_compra_gado__descricao_situacao(v_ordem.situacao);
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM korva_pec.parametro_ordem_compra_gado c
+                    WHERE c.codigo_empresa = v_ordem.codigo_empresa
+                      AND coalesce(c.validar_cota_oc, 0) = 2 AND coalesce(c.aprovacao_preco_acima_wf, 0) = 1)
+       OR EXISTS (SELECT 1 FROM korva_pec.item_ordem_compra_gado i
+                   WHERE i.id_ordem_compra_gado = p_id_ordem_compra_gado AND i.situacao = 'AM')
+       OR EXISTS (SELECT 1 FROM korva_pec.preco_originacao_item_oc n
+                    JOIN korva_pec.preco_originacao_item p ON p.id_preco_originacao_item = n.id_preco_originacao_item
+                   WHERE n.id_ordem_compra_gado = p_id_ordem_compra_gado
+                     AND n.valor_negociado > n.valor_tabela + coalesce(p.valor_margem_negociacao, 0)) THEN
+        RAISE EXCEPTION 'Usuário sem permissão para esta operação!' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    UPDATE korva_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+    CALL korva_pec.pkg_ordem_compra_gado__grava_historico(p_id_ordem_compra_gado, 'AP');
+END;
+$$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__aprovar_automatico TO korva_erp;
 
 -- Opens a modification of an approved order: keeps its items and payment terms as they were and
--- names the modification in the order (ID_MODIFICA_OC). An open modification is reused.
+-- names the modification in the order (ID_MODIFICA_OC). An open modification is reused. An
+-- approved order goes back to closed, with its "CA" history row. The window's checks are made
+-- again here, under the order's lock: no live settlement, no reception, the user's right.
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__gera_log_modificao_oc(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem     korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
     v_modifica  numeric;
@@ -207,14 +266,22 @@ BEGIN
     IF v_ordem.situacao NOT IN ('AP', 'FE') THEN
         RAISE EXCEPTION 'Atenção! Somente Ordens de Compra Aprovadas podem ser modificadas!';
     END IF;
+    IF EXISTS (SELECT 1 FROM korva_pec.acerto a
+                WHERE a.id_ordem_compra_gado = p_id_ordem_compra_gado AND a.cancelado = 0) THEN
+        RAISE EXCEPTION 'Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!';
+    END IF;
+    IF EXISTS (SELECT 1 FROM korva_pec.recebimento_gado r WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado) THEN
+        RAISE EXCEPTION 'Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!';
+    END IF;
+    CALL korva_pec.pkg_ordem_compra_gado__confere_direito_modificar();
     SELECT m.id_modifica_oc INTO v_modifica
       FROM korva_pec.modifica_oc m
      WHERE m.id_ordem_compra_gado = p_id_ordem_compra_gado AND m.situacao = 'A'
      ORDER BY m.id_modifica_oc DESC
      LIMIT 1;
     IF v_modifica IS NULL THEN
-        INSERT INTO korva_pec.modifica_oc (id_ordem_compra_gado, valor_total_anterior)
-        VALUES (p_id_ordem_compra_gado, v_ordem.valor_total)
+        INSERT INTO korva_pec.modifica_oc (id_ordem_compra_gado, valor_total_anterior, usuario, data)
+        VALUES (p_id_ordem_compra_gado, v_ordem.valor_total, session_user, localtimestamp(0))
         RETURNING id_modifica_oc INTO v_modifica;
         INSERT INTO korva_pec.modifica_oc_item
                (id_modifica_oc, id_ordem_compra_gado, id_item_ordem_compra_gado, id_especie_gado,
@@ -233,27 +300,35 @@ BEGIN
     END IF;
     UPDATE korva_pec.ordem_compra_gado SET id_modifica_oc = v_modifica
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+    IF v_ordem.situacao = 'AP' THEN
+        UPDATE korva_pec.ordem_compra_gado
+           SET situacao = 'FE', data_fechamento = date_trunc('day', localtimestamp(0)),
+               usuario_fechamento = session_user
+         WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+        CALL korva_pec.pkg_ordem_compra_gado__grava_historico(p_id_ordem_compra_gado, 'CA');
+    END IF;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gera_log_modificao_oc TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gera_log_modificao_oc TO korva_erp;
 
 -- Approves the open modification of an order and closes it (the order no longer names it).
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ordem korva_pec.ordem_compra_gado := korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
 BEGIN
     IF coalesce(v_ordem.id_modifica_oc, 0) = 0 THEN
         RETURN;
     END IF;
+    CALL korva_pec.pkg_ordem_compra_gado__confere_direito_modificar();
     UPDATE korva_pec.modifica_oc
-       SET situacao = 'F', usuario_aprovacao = current_user, data_aprovacao = localtimestamp(0)
+       SET situacao = 'F', usuario_aprovacao = session_user, data_aprovacao = localtimestamp(0)
      WHERE id_modifica_oc = v_ordem.id_modifica_oc AND situacao = 'A';
     UPDATE korva_pec.ordem_compra_gado SET id_modifica_oc = NULL
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc TO korva_erp;
 
 -- Links an order to a free reception record (TIPO_REGISTRO R), or undoes the link.
 -- Both lock the order row first, so a release to invoicing or a second link of the same
@@ -296,7 +371,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__vincular_ordem_recebimento TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__vincular_ordem_recebimento TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento(p_id_ordem_compra_gado numeric)
 LANGUAGE plpgsql AS $$
@@ -315,7 +390,7 @@ BEGIN
      WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento TO korva_erp;
 
 -- Moves an order to a new slaughter and shipping date (its lots follow the slaughter date).
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__atualiza_ordem_compra_reproc(
@@ -344,7 +419,7 @@ BEGIN
     END IF;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__atualiza_ordem_compra_reproc TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__atualiza_ordem_compra_reproc TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Values of the order list
@@ -363,7 +438,7 @@ LANGUAGE sql STABLE AS $$
                WHERE p.id_propriedade_rural = p_id_propriedade_rural),
              0)
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_propriedade_rural_distanc__distancia_propriedade_rural TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_propriedade_rural_distanc__distancia_propriedade_rural TO korva_erp;
 
 -- Monitoring status of the order's newest request: "Não Solicitado" without one.
 CREATE FUNCTION korva_pec.pkg_ordem_compra_monitoramento__status_monitoramento(p_id_ordem_compra_gado numeric)
@@ -387,7 +462,7 @@ LANGUAGE sql STABLE AS $$
                LIMIT 1),
              'Não Solicitado')::varchar
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_monitoramento__status_monitoramento TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_monitoramento__status_monitoramento TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_escala_ordem_compra: the slaughter forecast of a line and day, P open, F closed.
@@ -400,7 +475,7 @@ LANGUAGE sql STABLE AS $$
                       WHERE p.id_linha_producao = p_id_linha_producao
                         AND p.data_abate = date_trunc('day', p_data_abate)), 'P')::varchar
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__situacao_previsao_empresa TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__situacao_previsao_empresa TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_escala_ordem_compra__fechar_previsao_escala(
     p_id_linha_producao numeric, p_data_abate timestamp)
@@ -430,7 +505,7 @@ BEGIN
     DO UPDATE SET situacao = 'F', usuario = current_user, data = localtimestamp(0);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__fechar_previsao_escala TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__fechar_previsao_escala TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_escala_ordem_compra__reabrir_previsao_escala(
     p_id_linha_producao numeric, p_data_abate timestamp)
@@ -453,7 +528,7 @@ BEGIN
      WHERE id_linha_producao = p_id_linha_producao AND data_abate = v_dia;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__reabrir_previsao_escala TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_escala_ordem_compra__reabrir_previsao_escala TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_lote_abate_preco.g_gerar_registros: 1 while an order detail window is open in
@@ -464,14 +539,14 @@ BEGIN
     PERFORM set_config('korva.g_gerar_registros', coalesce(p_valor, 0)::text, false);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate_preco__set_gerar_registros TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate_preco__set_gerar_registros TO korva_erp;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate_preco__get_gerar_registros() RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(nullif(current_setting('korva.g_gerar_registros', true), ''), '0')::numeric
 $$;
 -- The flag the module's session sets is read in that session.
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate_preco__get_gerar_registros TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate_preco__get_gerar_registros TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_preco_originacao: one negotiation row per species of the order's price table;
@@ -498,14 +573,14 @@ BEGIN
     DO UPDATE SET valor_tabela = excluded.valor_tabela;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_preco_originacao__carregar_precos_negociacao TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_preco_originacao__carregar_precos_negociacao TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_alcada_compra_diaria: per company and day, the installments of the live orders
 -- are the purchased value and the available cash is what remains of the planned cash.
 CREATE PROCEDURE korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc(
     p_codigo_empresa numeric, p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     UPDATE korva_pec.alcada_compra_diaria a
        SET valor_comprado = s.valor,
@@ -530,6 +605,6 @@ BEGIN
        AND a.data = s.data;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------

@@ -26,7 +26,7 @@ LANGUAGE sql STABLE AS $$
      ORDER BY t.codigo_empresa, c.id_especie_gado, t.id_classificacao_pesagem, t.id_tipificacao_gado,
               t.id_qualidade_carcaca
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_tabela_desconto__faltantes TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_tabela_desconto__faltantes TO korva_erp;
 
 -- Copies those rows with the company's percentage; returns how many were copied.
 CREATE FUNCTION korva_pec.pkg_tabela_desconto__copia(
@@ -49,7 +49,7 @@ BEGIN
     RETURN v_linhas;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_tabela_desconto__copia TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_tabela_desconto__copia TO korva_erp;
 
 -- The rows of a species go when no item of the order other than p_id_item_ordem_compra_gado
 -- still has it; returns how many were removed.
@@ -79,6 +79,6 @@ BEGIN
     RETURN v_linhas;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_tabela_desconto__exclui_especie TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_tabela_desconto__exclui_especie TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------

@@ -12,7 +12,7 @@ LANGUAGE sql IMMUTABLE AS $$
                       ELSE round(x) END / power(10::numeric, p_casas), p_casas)
       FROM (SELECT p_valor * power(10::numeric, p_casas) AS x) s
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.redonda_par TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.redonda_par TO korva_erp;
 
 -- Net weight of a lot price line:
 --   (PESO - PESO * DESCONTO / 100) * PERCENTUAL_APROVEITAMENTO / 100 - DESCONTO_PESO
@@ -25,7 +25,7 @@ LANGUAGE sql IMMUTABLE AS $$
                                  * coalesce(p_percentual_aproveitamento, 100) / 100, 3)
            - coalesce(p_desconto_peso, 0)
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.peso_liquido_lote TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.peso_liquido_lote TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_lote_abate: what the lot grid shows of a lot
@@ -37,7 +37,7 @@ LANGUAGE sql STABLE AS $$
       FROM korva_pec.lote_abate_curral c
      WHERE c.id_lote_abate = p_id_lote_abate
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__currais TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__currais TO korva_erp;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate__nome_pecuarista_lote(p_id_lote_abate numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -46,7 +46,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_ven.entidade e ON e.id_entidade = l.id_entidade_proprietario
      WHERE l.id_lote_abate = p_id_lote_abate
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__nome_pecuarista_lote TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__nome_pecuarista_lote TO korva_erp;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate__nome_pecuarista(p_id_ordem_compra_gado numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -55,7 +55,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_ven.entidade e ON e.id_entidade = o.id_entidade_proprietario
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__nome_pecuarista TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__nome_pecuarista TO korva_erp;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate__propriedade_rural_lote(p_id_lote_abate numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -64,7 +64,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.propriedade_rural p ON p.id_propriedade_rural = l.id_propriedade_rural
      WHERE l.id_lote_abate = p_id_lote_abate
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__propriedade_rural_lote TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__propriedade_rural_lote TO korva_erp;
 
 CREATE FUNCTION korva_pec.pkg_lote_abate__propriedade_rural(p_id_ordem_compra_gado numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -73,7 +73,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.propriedade_rural p ON p.id_propriedade_rural = o.id_propriedade_rural
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__propriedade_rural TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__propriedade_rural TO korva_erp;
 
 -- Heads of the lot sent to rendering: carcasses whose typification goes there.
 CREATE FUNCTION korva_pec.pkg_lote_abate__quantidade_graxaria(p_id_lote_abate numeric) RETURNS numeric
@@ -84,7 +84,7 @@ LANGUAGE sql STABLE AS $$
      WHERE c.id_lote_abate = p_id_lote_abate
        AND t.graxaria = 1
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__quantidade_graxaria TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__quantidade_graxaria TO korva_erp;
 
 -- Slaughtered kilograms of a lot; a half not weighed counts as 0.
 CREATE FUNCTION korva_pec.pkg_lote_abate__peso_abate(p_id_lote_abate numeric) RETURNS numeric
@@ -102,7 +102,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.carcaca_pesagem c ON c.id_lote_abate = l.id_lote_abate
      WHERE l.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__peso_abate_ordem TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__peso_abate_ordem TO korva_erp;
 
 -- Kilograms the occurrences of the lot's slaughter records take off; null when none.
 CREATE FUNCTION korva_pec.pkg_lote_abate__desconto_quilos(p_id_lote_abate numeric) RETURNS numeric
@@ -112,7 +112,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.registro_abate_ocorrencia o ON o.id_registro_abate = r.id_registro_abate
      WHERE r.id_lote_abate = p_id_lote_abate
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__desconto_quilos TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__desconto_quilos TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_especie_gado.especie_gado: the species of a lot (those weighed, else those
@@ -133,7 +133,7 @@ LANGUAGE sql STABLE AS $$
                                        WHERE i.id_ordem_compra_gado = p_id_ordem_compra_gado
                                          AND (p_id_item IS NULL OR i.id_item_ordem_compra_gado = p_id_item))))
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_especie_gado__especie_gado TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_especie_gado__especie_gado TO korva_erp;
 
 -- korva_pec.pkg_param_ordem_compra_gado.unidade_compra: "A" (arroba) unless the company says else.
 CREATE FUNCTION korva_pec.pkg_param_ordem_compra_gado__unidade_compra(p_codigo_empresa numeric) RETURNS varchar
@@ -141,7 +141,7 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT p.unidade_compra FROM korva_pec.parametro_ordem_compra_gado p
                       WHERE p.codigo_empresa = p_codigo_empresa), 'A')
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_param_ordem_compra_gado__unidade_compra TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_param_ordem_compra_gado__unidade_compra TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_ordem_compra_gado.gerar_lote_abate_preco_lote: rebuilds the price lines of a
@@ -289,7 +289,7 @@ BEGIN
        AND l.quantidade <> 0;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 
@@ -303,7 +303,7 @@ CREATE FUNCTION korva_fin.pkg_indice__cifra_moeda(p_codigo_indice numeric) RETUR
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(i.simbolo, i.sigla) FROM korva_fin.indice i WHERE i.codigo_indice = p_codigo_indice
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_indice__cifra_moeda TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_indice__cifra_moeda TO korva_erp;
 
 CREATE FUNCTION korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice(
     p_id_classificacao_pesagem numeric, p_codigo_indice numeric) RETURNS numeric
@@ -312,4 +312,4 @@ LANGUAGE sql STABLE AS $$
      WHERE c.id_classificacao_pesagem = p_id_classificacao_pesagem
        AND EXISTS (SELECT 1 FROM korva_fin.indice i WHERE i.codigo_indice = p_codigo_indice)
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice TO korva_erp;

@@ -5,7 +5,7 @@ CREATE OR REPLACE FUNCTION korva.so_numero(p_texto text) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
     SELECT regexp_replace(p_texto, '[^0-9]', '', 'g')::varchar
 $$;
-GRANT EXECUTE ON ROUTINE korva.so_numero TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.so_numero TO korva_erp;
 
 -- One row of the integration log, committed with the caller's work. A resource id of 0 (an
 -- exchange whose resource was never found) is kept as no resource.
@@ -32,4 +32,4 @@ BEGIN
          nullif(p_id_tolvarenapi_contingencia, 0));
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_mat.pkg_integracao_log__inserir_log TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_mat.pkg_integracao_log__inserir_log TO korva_erp;

@@ -33,7 +33,7 @@ LANGUAGE sql STABLE AS $$
      WHERE p_data_abate IS NOT NULL
        AND (coalesce(p_dias_uteis, 0) <= 0 OR EXISTS (SELECT 1 FROM uteis u WHERE u.acumulado >= p_dias_uteis))
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_contrato_mp__inicio_janela_indicadores TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_contrato_mp__inicio_janela_indicadores TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- What is left of a negotiated hedge: its arrobas (per contract times contracts) less what every
@@ -48,7 +48,7 @@ LANGUAGE sql STABLE AS $$
       FROM korva_pec.contrato_hedge_negociado n
      WHERE n.id_contrato_hedge_negociado = p_id_contrato_hedge_negociado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_contrato_hedge__saldo TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_contrato_hedge__saldo TO korva_erp;
 
 -- A negotiated hedge is never applied beyond its arrobas, whoever writes the application: the
 -- negotiation row is locked while the applications are summed, so two orders applying the same
@@ -96,4 +96,4 @@ BEGIN
     END IF;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__liberar_acerto TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__liberar_acerto TO korva_erp;

@@ -12,7 +12,7 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
       FROM korva_pec.ordem_compra_gado o
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_adiantamento_compra_gado__valor_adiantamento_icms TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_adiantamento_compra_gado__valor_adiantamento_icms TO korva_erp;
 
 -- 1 when some ledger account hangs below the account, else 0.
 CREATE FUNCTION korva_fis.pkg_conta_contabil__possui_filhos(p_codigo_conta_contabil numeric)
@@ -21,4 +21,4 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                               WHERE c.codigo_conta_contabil_pai = p_codigo_conta_contabil)
                 THEN 1 ELSE 0 END
 $$;
-GRANT EXECUTE ON ROUTINE korva_fis.pkg_conta_contabil__possui_filhos TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fis.pkg_conta_contabil__possui_filhos TO korva_erp;

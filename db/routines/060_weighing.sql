@@ -11,7 +11,7 @@ BEGIN
     PERFORM set_config('korva.replicacao', '1', true);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_rpl__enable_replication_mode TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_rpl__enable_replication_mode TO korva_erp;
 
 CREATE PROCEDURE korva.pkg_rpl__disable_replication_mode()
 LANGUAGE plpgsql AS $$
@@ -19,13 +19,13 @@ BEGIN
     PERFORM set_config('korva.replicacao', '0', true);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_rpl__disable_replication_mode TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_rpl__disable_replication_mode TO korva_erp;
 
 CREATE FUNCTION korva.pkg_rpl__replication_mode() RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN current_setting('korva.replicacao', true) = '1' THEN 1 ELSE 0 END::numeric
 $$;
-GRANT EXECUTE ON ROUTINE korva.pkg_rpl__replication_mode TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.pkg_rpl__replication_mode TO korva_erp;
 
 -- Every change of what a weighing says about a head goes to the log the other plants read.
 CREATE FUNCTION korva_pec.carcaca_pesagem_log_trg() RETURNS trigger
@@ -66,7 +66,7 @@ BEGIN
     CALL korva_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(p_id_lote_abate);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_carcaca_pesagem__atualiza_bonus_tipificacao TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_carcaca_pesagem__atualiza_bonus_tipificacao TO korva_erp;
 
 -- korva_pec.pkg_lote_abate.liberar_pesagem: the lot's weighings are released to the entry of
 -- the producer invoices.
@@ -82,7 +82,7 @@ BEGIN
                     WHERE l.id_lote_abate = c.id_lote_abate AND o.codigo_empresa = p_codigo_empresa);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__liberar_pesagem TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__liberar_pesagem TO korva_erp;
 
 -- korva_pec.pkg_lote_abate.encerrar_pesagem: the lot's weighing is closed now, by the
 -- connected user. A lot with no weighing has nothing to close. The user's close of an open lot
@@ -113,4 +113,4 @@ BEGIN
      WHERE id_lote_abate = p_id_lote_abate;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__encerrar_pesagem TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__encerrar_pesagem TO korva_erp;

@@ -12,7 +12,7 @@ BEGIN
                                   to_char(p_data, 'YYYYMMDD')::integer);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__trava_escala TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__trava_escala TO korva_erp;
 
 -- The lots of a day's schedule, in schedule order.
 CREATE FUNCTION korva_pec.pkg_lote_abate__lotes_escala(p_data timestamp, p_codigo_empresa numeric,
@@ -26,7 +26,7 @@ LANGUAGE sql STABLE AS $$
        AND o.codigo_empresa = p_codigo_empresa
        AND (coalesce(p_id_linha_producao, 0) = 0 OR o.id_linha_producao = p_id_linha_producao)
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__lotes_escala TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__lotes_escala TO korva_erp;
 
 -- The sequence a lot added now would get: one after the highest of the day, 1 on an empty day.
 CREATE FUNCTION korva_pec.pkg_lote_abate__proxima_sequencia(p_data timestamp, p_codigo_empresa numeric,
@@ -37,7 +37,7 @@ LANGUAGE sql STABLE AS $$
      WHERE l.id_lote_abate = ANY (korva_pec.pkg_lote_abate__lotes_escala(p_data, p_codigo_empresa,
                                                                           p_id_linha_producao))
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__proxima_sequencia TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__proxima_sequencia TO korva_erp;
 
 -- Adds the lot of an order at the end of the day's schedule, under the day's lock; the
 -- sequence it got is the result.
@@ -61,7 +61,7 @@ BEGIN
     RETURN v_sequencia;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__insere_lote_escala TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__insere_lote_escala TO korva_erp;
 
 -- Moves a lot `p_passo` places (-1 earlier, +1 later) in its day's schedule: it changes
 -- places with its neighbour and the day's lots are numbered 1, 2, ... in the new order. The
@@ -98,18 +98,18 @@ BEGIN
        AND l.sequencia IS DISTINCT FROM s.ordem;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__move_abate TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__move_abate TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_lote_abate__adianta_abate(p_id_lote_abate numeric, p_data timestamp,
                                                          p_codigo_empresa numeric, p_id_linha_producao numeric)
 LANGUAGE sql AS $$
     CALL korva_pec.pkg_lote_abate__move_abate(p_id_lote_abate, p_data, p_codigo_empresa, p_id_linha_producao, -1)
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__adianta_abate TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__adianta_abate TO korva_erp;
 
 CREATE PROCEDURE korva_pec.pkg_lote_abate__retarda_abate(p_id_lote_abate numeric, p_data timestamp,
                                                          p_codigo_empresa numeric, p_id_linha_producao numeric)
 LANGUAGE sql AS $$
     CALL korva_pec.pkg_lote_abate__move_abate(p_id_lote_abate, p_data, p_codigo_empresa, p_id_linha_producao, 1)
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__retarda_abate TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__retarda_abate TO korva_erp;

@@ -17,26 +17,26 @@ BEGIN
     RETURN v_liberacao;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__trava_liberacao TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__trava_liberacao TO korva_erp;
 
 -- Sets the lot's release date and user. A lot already released is refused, so that two windows
 -- cannot release it twice.
 CREATE PROCEDURE korva_pec.pkg_lote_abate__liberar_faturamento(p_id_lote_abate numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF korva_pec.pkg_lote_abate__trava_liberacao(p_id_lote_abate) IS NOT NULL THEN
         RAISE EXCEPTION 'Atenção! O Lote já foi liberado para o Faturamento.';
     END IF;
     UPDATE korva_pec.lote_abate
-       SET data_liberacao_fat = localtimestamp(0), usuario_liberacao_fat = current_user
+       SET data_liberacao_fat = localtimestamp(0), usuario_liberacao_fat = session_user
      WHERE id_lote_abate = p_id_lote_abate;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__liberar_faturamento TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__liberar_faturamento TO korva_erp;
 
 -- Clears the release. A lot held by a settlement that is not cancelled keeps it.
 CREATE PROCEDURE korva_pec.pkg_lote_abate__desfazer_liberacao_faturamento(p_id_lote_abate numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF korva_pec.pkg_lote_abate__trava_liberacao(p_id_lote_abate) IS NULL THEN
         RAISE EXCEPTION 'Atenção! O Lote não está liberado para o Faturamento.';
@@ -51,7 +51,7 @@ BEGIN
      WHERE id_lote_abate = p_id_lote_abate;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__desfazer_liberacao_faturamento TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__desfazer_liberacao_faturamento TO korva_erp;
 
 -- The numbers of the lot's producer invoices, in their order.
 CREATE FUNCTION korva_pec.pkg_lote_abate__notas_fiscais(p_id_lote_abate numeric) RETURNS varchar
@@ -60,4 +60,4 @@ LANGUAGE sql STABLE AS $$
       FROM korva_pec.nota_fiscal_produtor n
      WHERE n.id_lote_abate = p_id_lote_abate
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__notas_fiscais TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__notas_fiscais TO korva_erp;

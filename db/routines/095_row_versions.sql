@@ -16,4 +16,4 @@ BEGIN
     RETURN NEXT;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__insere_lote_escala_versao TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__insere_lote_escala_versao TO korva_erp;

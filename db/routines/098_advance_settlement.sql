@@ -20,7 +20,7 @@ BEGIN
                 THEN 1 ELSE 0 END;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_adiantamento_compra_gado__acerto_com_adiantamento TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_adiantamento_compra_gado__acerto_com_adiantamento TO korva_erp;
 
 -- A settlement changed to deduct advances or taken back from cancellation holds the order row
 -- as its creation does, so it waits for an advance being saved, and the advance's check waits

@@ -13,7 +13,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.recebimento_gado r ON r.id_recebimento_gado = g.id_recebimento_gado
      WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_registro_abate__gta_lote_abate TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_registro_abate__gta_lote_abate TO korva_erp;
 
 -- The order's Funrural rate in percent: 0 for a Funrural-free order, else the rate of its
 -- non-cancelled settlement, else the order's own.
@@ -29,7 +29,7 @@ LANGUAGE sql STABLE AS $$
       FROM korva_pec.ordem_compra_gado o
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_parametros__aliquta_funrural_pecuarista TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_parametros__aliquta_funrural_pecuarista TO korva_erp;
 
 -- The Fundesa value per head of the order's company (the same for every species here).
 CREATE OR REPLACE FUNCTION korva_pec.pkg_parametros__valor_fundesa_cabeca(p_id_ordem_compra_gado numeric,
@@ -41,7 +41,7 @@ LANGUAGE sql STABLE AS $$
       JOIN korva_pec.parametros p ON p.codigo_empresa = o.codigo_empresa
      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_parametros__valor_fundesa_cabeca TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_parametros__valor_fundesa_cabeca TO korva_erp;
 
 -- korva_pec.pkg_nota_fiscal_produtor.concatena_nota_produtor: "number/series" of every producer
 -- invoice of the order, in the order they were recorded.
@@ -52,7 +52,7 @@ LANGUAGE sql STABLE AS $$
       FROM korva_pec.nota_fiscal_produtor n
      WHERE n.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_nota_fiscal_produtor__concatena_nota_produtor TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_nota_fiscal_produtor__concatena_nota_produtor TO korva_erp;
 
 -- korva_pec.pkg_lote_abate.vencimento_acerto: the due dates of the installments of the lot's
 -- non-cancelled settlements ("dd/mm/yyyy", comma-joined), else of its order's payment forms.
@@ -70,4 +70,4 @@ LANGUAGE sql STABLE AS $$
            JOIN korva_pec.forma_pagamento_ordem_compra f ON f.id_ordem_compra_gado = l.id_ordem_compra_gado
           WHERE l.id_lote_abate = p_id_lote_abate))
 $$;
-GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__vencimento_acerto TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__vencimento_acerto TO korva_erp;

@@ -7,7 +7,7 @@ CREATE VIEW korva.empresas_permitidas AS
     SELECT e.codigo_empresa
       FROM korva_fis.empresa e
      WHERE korva.permissao_empresa(e.codigo_empresa) = 1;
-GRANT SELECT ON korva.empresas_permitidas TO korva_user;
+GRANT SELECT ON korva.empresas_permitidas TO korva_erp;
 
 -- The rate of a currency index on a day: the latest rate on or before it; 1 for the national
 -- currency and for an index without rates.
@@ -20,7 +20,7 @@ LANGUAGE sql STABLE AS $$
                       ORDER BY v.data DESC
                       LIMIT 1), 1)
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.valor_indice TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.valor_indice TO korva_erp;
 
 -- What settled the title up to a day: bank payments, invoice settlements, and reversed
 -- payments with their reversals (the reversal counted negative, so the pair nets to zero).
@@ -39,14 +39,14 @@ LANGUAGE sql STABLE AS $$
                        JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = e.sequencial_movimento_bancario
                       WHERE e.sequencial_titulo_pagar = p_chave AND m.data < CAST(p_data AS date) + 1), 0)
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__valor_liquidado TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__valor_liquidado TO korva_erp;
 
 -- Everything paid on the title, whatever the day.
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_pago(p_chave numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT korva_fin.pkg_titulo_pagar__valor_liquidado(p_chave, CAST('9999-12-31' AS timestamp), NULL)
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__valor_pago TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__valor_pago TO korva_erp;
 
 -- The net value of the title on a day: 0 once settled; the value less the rebate, with fine
 -- and daily interest after the due date (a Saturday or Sunday due date seen on the Monday is
@@ -111,7 +111,7 @@ BEGIN
     RETURN round(coalesce(t.taxa_boleto, 0) + v_liq, 2);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__valor_atualizado TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__valor_atualizado TO korva_erp;
 
 -- What is still open of the title on a day: its value less what settled it, never below 0;
 -- 0 once settled.
@@ -124,7 +124,7 @@ LANGUAGE sql STABLE AS $$
       FROM korva_fin.titulo_pagar t
      WHERE t.sequencial_titulo_pagar = p_chave
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__valor_aberto TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__valor_aberto TO korva_erp;
 
 -- The description of a title: species, number and supplier.
 CREATE FUNCTION korva_fin.descricao_titulo(p_chave numeric) RETURNS text
@@ -135,7 +135,7 @@ LANGUAGE sql STABLE AS $$
       LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
      WHERE t.sequencial_titulo_pagar = p_chave
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.descricao_titulo TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.descricao_titulo TO korva_erp;
 
 -- The situation of a supplier for payments: B blocked, else its own (A active, I inactive).
 CREATE FUNCTION korva_mat.situacao_fornecedor(p_codigo numeric) RETURNS varchar
@@ -143,4 +143,4 @@ LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN coalesce(f.bloqueado, 0) = 1 THEN 'B' ELSE f.situacao END
       FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = p_codigo
 $$;
-GRANT EXECUTE ON ROUTINE korva_mat.situacao_fornecedor TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_mat.situacao_fornecedor TO korva_erp;

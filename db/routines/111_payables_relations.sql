@@ -5,4 +5,4 @@ LANGUAGE sql STABLE AS $$
       FROM korva_fin.titulo_receber r
      WHERE r.sequencial_titulo_receber = p_chave
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_receber__valor_aberto TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_receber__valor_aberto TO korva_erp;

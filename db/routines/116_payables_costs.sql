@@ -26,7 +26,7 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
      ORDER BY (c.codigo_empresa = p_codigo_empresa) DESC, c.codigo_conta_contabil
      LIMIT 1
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.procura_conta_empenho TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.procura_conta_empenho TO korva_erp;
 
 -- Writes the title's lines from `partes` (commitment, cost object, weight), in the given order:
 -- each line is value × weight / total weight at cents, the last takes the rest.
@@ -61,7 +61,7 @@ BEGIN
     END LOOP;
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.grava_rateio_titulo TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.grava_rateio_titulo TO korva_erp;
 
 -- The entry invoice's distribution carried to one of its titles, at the title's value.
 CREATE PROCEDURE korva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric,
@@ -95,7 +95,7 @@ BEGIN
     CALL korva_fin.grava_rateio_titulo(p_sequencial_titulo_pagar, v_valor, v_empenhos, v_objetos, v_pesos);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar TO korva_erp;
 
 -- A stored distribution table applied to a title: its shares must add up to 100%.
 CREATE PROCEDURE korva_ger.pkg_tabela_rateio_item__incluir_custo_titulo_pagar(p_id_tabela_rateio numeric,
@@ -128,4 +128,4 @@ BEGIN
     CALL korva_fin.grava_rateio_titulo(p_sequencial_titulo_pagar, v_valor, v_empenhos, v_objetos, v_pesos);
 END;
 $$;
-GRANT EXECUTE ON ROUTINE korva_ger.pkg_tabela_rateio_item__incluir_custo_titulo_pagar TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_ger.pkg_tabela_rateio_item__incluir_custo_titulo_pagar TO korva_erp;

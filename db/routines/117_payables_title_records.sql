@@ -12,7 +12,7 @@ LANGUAGE sql STABLE AS $$
                                                    AND lower(u.usuario) = lower(current_user))))
                 THEN 1 ELSE 0 END
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_ocorrencia_pagar__permissao_usuario TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_ocorrencia_pagar__permissao_usuario TO korva_erp;
 
 -- Payment receipts: what the receipt rows say of a payee's listed titles (key list 0 of
 -- KORVA.CLAUSULA_IN), the date line and the state registration as printed.
@@ -26,28 +26,28 @@ LANGUAGE sql STABLE AS $$
      WHERE t.sequencial_titulo_pagar IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 0)
        AND coalesce(t.codigo_cliente, t.codigo_fornecedor) = p_payee
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__titulos_listados TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__titulos_listados TO korva_erp;
 
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__concatena_numero_titulo(p_payee numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
     SELECT string_agg(t.numero_titulo, ', ' ORDER BY t.numero_titulo, t.sequencial_titulo_pagar)
       FROM korva_fin.pkg_titulo_pagar__titulos_listados(p_payee) t
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__concatena_numero_titulo TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__concatena_numero_titulo TO korva_erp;
 
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__concatena_data_emissao(p_payee numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
     SELECT string_agg(DISTINCT to_char(t.data_emissao, 'DD/MM/YYYY'), ', ')
       FROM korva_fin.pkg_titulo_pagar__titulos_listados(p_payee) t
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__concatena_data_emissao TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__concatena_data_emissao TO korva_erp;
 
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__concatena_data_vencimento(p_payee numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
     SELECT string_agg(DISTINCT to_char(t.data_vencimento, 'DD/MM/YYYY'), ', ')
       FROM korva_fin.pkg_titulo_pagar__titulos_listados(p_payee) t
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__concatena_data_vencimento TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__concatena_data_vencimento TO korva_erp;
 
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__concatena_obs_titulo_recibo(p_payee numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
@@ -55,7 +55,7 @@ LANGUAGE sql STABLE AS $$
       FROM korva_fin.pkg_titulo_pagar__titulos_listados(p_payee) t
      WHERE coalesce(trim(t.observacao), '') <> ''
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__concatena_obs_titulo_recibo TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__concatena_obs_titulo_recibo TO korva_erp;
 
 -- "05 de MARÇO de 2024".
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__data_por_extenso(p_data date) RETURNS varchar
@@ -65,7 +65,7 @@ LANGUAGE sql IMMUTABLE AS $$
                   'SETEMBRO', 'OUTUBRO', 'NOVEMBRO', 'DEZEMBRO'])[extract(month FROM p_data)] ||
            ' de ' || to_char(p_data, 'YYYY')
 $$;
-GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__data_por_extenso TO korva_user;
+GRANT EXECUTE ON ROUTINE korva_fin.pkg_titulo_pagar__data_por_extenso TO korva_erp;
 
 -- A state registration as printed: the digits grouped by three with dots for a company;
 -- "ISENTO", a producer's registration and anything not made of digits as stored.
@@ -76,7 +76,7 @@ LANGUAGE sql IMMUTABLE AS $$
                 ELSE ltrim(regexp_replace(reverse(regexp_replace(reverse(p_inscricao), '([0-9]{3})', '\1.', 'g')), '^[.]', ''), '.')
            END
 $$;
-GRANT EXECUTE ON ROUTINE korva.formata_rg_inscricao TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.formata_rg_inscricao TO korva_erp;
 
 -- The payable titles with their net value (0 once settled is the settled amount here: what the
 -- receipt of a paid title shows), as the receipts of layout A read them.
@@ -86,4 +86,4 @@ CREATE VIEW korva_fin.v_titulo_pagar AS
                 THEN korva_fin.pkg_titulo_pagar__valor_atualizado(t.sequencial_titulo_pagar, localtimestamp(0))
                 ELSE korva_fin.pkg_titulo_pagar__valor_pago(t.sequencial_titulo_pagar) END AS valor_liquido
       FROM korva_fin.titulo_pagar t;
-GRANT SELECT ON korva_fin.v_titulo_pagar TO korva_user;
+GRANT SELECT ON korva_fin.v_titulo_pagar TO korva_erp;

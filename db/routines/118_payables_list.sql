@@ -59,7 +59,7 @@ $$;
 
 GRANT EXECUTE ON FUNCTION
     korva_fin.valor_atualizado_colunas(numeric, numeric, timestamp, numeric, numeric, numeric, numeric,
-                                       timestamp, numeric, varchar, numeric, timestamp, date) TO korva_user;
+                                       timestamp, numeric, varchar, numeric, timestamp, date) TO korva_erp;
 
 -- The list filters by company and collection company, by due date with or without payment,
 -- and by creator.
@@ -78,4 +78,4 @@ BEGIN
 END
 $$;
 
-GRANT EXECUTE ON FUNCTION korva_fin.chaves_pagina(numeric[]) TO korva_user;
+GRANT EXECUTE ON FUNCTION korva_fin.chaves_pagina(numeric[]) TO korva_erp;

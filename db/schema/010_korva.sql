@@ -12,7 +12,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
            coalesce((SELECT (extract(epoch FROM a.backend_start) * 1000000)::bigint::text
                        FROM pg_stat_get_activity(pg_backend_pid()) a), 'x');
 $$;
-GRANT EXECUTE ON ROUTINE korva.sessao_atual TO korva_user;
+GRANT EXECUTE ON ROUTINE korva.sessao_atual TO korva_erp;
 
 -- Whether a session id of korva.sessao_atual() still names a live connection. When the start
 -- time of another role's backend cannot be read, the pid alone decides (rows are kept).
@@ -29,7 +29,7 @@ $$;
 
 -- The one-row table also under korva (some statements name korva.dual).
 CREATE VIEW korva.dual AS SELECT 'X'::varchar(1) AS dummy;
-GRANT SELECT ON korva.dual TO korva_user;
+GRANT SELECT ON korva.dual TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Host session parameters. The host writes its rows in its own session before it hands the
@@ -50,7 +50,7 @@ CREATE VIEW korva.korva_session WITH (security_barrier) AS
       WITH LOCAL CHECK OPTION;
 -- The ERP role reaches the session tables only through their views: its own rows, never another
 -- session's.
-GRANT SELECT, INSERT, DELETE ON korva.korva_session TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva.korva_session TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- System configuration: a single row, one column per setting.
@@ -78,12 +78,12 @@ CREATE TABLE korva.config_korva (
     conta_moeda_internacional     numeric(10),
     validar_cnpj_cpf              numeric(1)    DEFAULT 1
 );
-GRANT SELECT ON korva.config_korva TO korva_user;
+GRANT SELECT ON korva.config_korva TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Audit log.
 CREATE SEQUENCE korva.sq_log_korva;
-GRANT USAGE ON SEQUENCE korva.sq_log_korva TO korva_user;
+GRANT USAGE ON SEQUENCE korva.sq_log_korva TO korva_erp;
 CREATE TABLE korva.log_korva (
     id_log_korva numeric(15)   NOT NULL DEFAULT nextval('korva.sq_log_korva') PRIMARY KEY,
     usuario      varchar(30)   NOT NULL DEFAULT current_user,
@@ -93,7 +93,7 @@ CREATE TABLE korva.log_korva (
     observacao   text
 );
 -- Insert-only: the module writes the audit trail and never reads, changes or deletes it.
-GRANT INSERT ON korva.log_korva TO korva_user;
+GRANT INSERT ON korva.log_korva TO korva_erp;
 CREATE INDEX ix_log_korva_data ON korva.log_korva (data);
 CREATE INDEX ix_log_korva_usuario ON korva.log_korva (usuario, data);
 
@@ -113,7 +113,7 @@ CREATE VIEW korva.clausula_in WITH (security_barrier) AS
       FROM korva.clausula_in_dados
      WHERE sessao = korva.sessao_atual()
       WITH LOCAL CHECK OPTION;
-GRANT SELECT, INSERT, DELETE ON korva.clausula_in TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva.clausula_in TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- ERP users: one row per database role (login = the role name, as current_user gives it).
@@ -130,7 +130,7 @@ CREATE TABLE korva.usuario (
     CHECK (no_insert IN (0, 1) AND no_update IN (0, 1) AND no_delete IN (0, 1))
 );
 -- Users and their rights are read by the module, kept by the administrator only.
-GRANT SELECT ON korva.usuario TO korva_user;
+GRANT SELECT ON korva.usuario TO korva_erp;
 
 -- Rights of a user in one program (screen number of the "/*PRG# n*/" tags); a row here overrides
 -- the user's general flags while the session's current program (setting korva.programa) is n.
@@ -142,7 +142,7 @@ CREATE TABLE korva.usuario_programa (
     no_delete numeric(1),
     PRIMARY KEY (login, programa)
 );
-GRANT SELECT ON korva.usuario_programa TO korva_user;
+GRANT SELECT ON korva.usuario_programa TO korva_erp;
 
 -- Companies a user may work with (korva.permissao_empresa).
 CREATE TABLE korva.usuario_empresa (
@@ -150,7 +150,7 @@ CREATE TABLE korva.usuario_empresa (
     codigo_empresa numeric(10)  NOT NULL,
     PRIMARY KEY (login, codigo_empresa)
 );
-GRANT SELECT ON korva.usuario_empresa TO korva_user;
+GRANT SELECT ON korva.usuario_empresa TO korva_erp;
 
 -- The user list of the original server: user_id is the role's numeric id, as korva.codigo_usuario() gives it.
 CREATE VIEW korva.all_users AS
@@ -158,7 +158,7 @@ CREATE VIEW korva.all_users AS
       FROM pg_roles r
       LEFT JOIN korva.usuario u ON u.login = r.rolname
      WHERE r.rolcanlogin;
-GRANT SELECT ON korva.all_users TO korva_user;
+GRANT SELECT ON korva.all_users TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- User messages for technical error texts (korva.pkg_erro__mensagem_erro). padrao is a POSIX
@@ -170,11 +170,11 @@ CREATE TABLE korva.mensagem_erro (
     prioridade       numeric(5)     NOT NULL DEFAULT 100,
     ativo            numeric(1)     NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva.mensagem_erro TO korva_user;
+GRANT SELECT ON korva.mensagem_erro TO korva_erp;
 
 -- Notifications queued for sending (e-mail of statements with their attachment).
 CREATE SEQUENCE korva.sq_notificacao;
-GRANT USAGE ON SEQUENCE korva.sq_notificacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva.sq_notificacao TO korva_erp;
 CREATE TABLE korva.notificacao (
     id_notificacao   numeric(15)    NOT NULL DEFAULT nextval('korva.sq_notificacao') PRIMARY KEY,
     codigo_empresa   numeric(10),
@@ -192,7 +192,7 @@ CREATE TABLE korva.notificacao (
     data_criacao     timestamp(0)   NOT NULL DEFAULT localtimestamp(0),
     data_envio       timestamp(0)
 );
-GRANT SELECT, INSERT ON korva.notificacao TO korva_user;
+GRANT SELECT, INSERT ON korva.notificacao TO korva_erp;
 CREATE INDEX ix_notificacao_situacao ON korva.notificacao (situacao, data_criacao);
 
 -- ---------------------------------------------------------------------------------------------
@@ -208,7 +208,7 @@ CREATE TABLE korva_mat.integracao_api (
     ativo             numeric(1)     NOT NULL DEFAULT 1
 );
 -- Service settings (addresses, users, passwords) are read only.
-GRANT SELECT ON korva_mat.integracao_api TO korva_user;
+GRANT SELECT ON korva_mat.integracao_api TO korva_erp;
 
 CREATE SEQUENCE korva_mat.sq_integracao_recurso;
 CREATE TABLE korva_mat.integracao_recurso (
@@ -220,10 +220,10 @@ CREATE TABLE korva_mat.integracao_recurso (
     registra_log          numeric(1)    NOT NULL DEFAULT 1,
     UNIQUE (id_integracao_api, nome_recurso)
 );
-GRANT SELECT ON korva_mat.integracao_recurso TO korva_user;
+GRANT SELECT ON korva_mat.integracao_recurso TO korva_erp;
 
 CREATE SEQUENCE korva_mat.sq_integracao_log;
-GRANT USAGE ON SEQUENCE korva_mat.sq_integracao_log TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_integracao_log TO korva_erp;
 CREATE TABLE korva_mat.integracao_log (
     id_integracao_log     numeric(15)    NOT NULL DEFAULT nextval('korva_mat.sq_integracao_log') PRIMARY KEY,
     id_integracao_api     numeric(10)    REFERENCES korva_mat.integracao_api ON DELETE SET NULL,
@@ -242,7 +242,7 @@ CREATE TABLE korva_mat.integracao_log (
 );
 -- A log: rows are added, never changed or deleted (the settling of an earlier failure writes
 -- two flags only, granted by column where they are added).
-GRANT SELECT, INSERT ON korva_mat.integracao_log TO korva_user;
+GRANT SELECT, INSERT ON korva_mat.integracao_log TO korva_erp;
 CREATE INDEX ix_integracao_log_data ON korva_mat.integracao_log (data);
 CREATE INDEX ix_integracao_log_registro ON korva_mat.integracao_log (nome_recurso, id_registro);
 
@@ -276,7 +276,7 @@ CREATE VIEW korva_fis.inconsistencia_contabilizacao WITH (security_barrier) AS
       FROM korva_fis.inconsistencia_contabilizacao_dados
      WHERE sessao = korva.sessao_atual()
       WITH LOCAL CHECK OPTION;
-GRANT SELECT, DELETE ON korva_fis.inconsistencia_contabilizacao TO korva_user;
+GRANT SELECT, DELETE ON korva_fis.inconsistencia_contabilizacao TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Initial rows: the configuration row and the user messages of the common server errors.

@@ -10,7 +10,7 @@ CREATE TABLE korva_mat.estado (
     codigo_ibge numeric(2),
     id_pais     numeric(5)    NOT NULL DEFAULT 1058
 );
-GRANT SELECT ON korva_mat.estado TO korva_user;
+GRANT SELECT ON korva_mat.estado TO korva_erp;
 
 CREATE TABLE korva_fin.cidade (
     codigo                numeric(10)   NOT NULL PRIMARY KEY,
@@ -18,7 +18,7 @@ CREATE TABLE korva_fin.cidade (
     uf                    varchar(2)    NOT NULL REFERENCES korva_mat.estado,
     codigo_municipio_ibge numeric(7)
 );
-GRANT SELECT, INSERT ON korva_fin.cidade TO korva_user;
+GRANT SELECT, INSERT ON korva_fin.cidade TO korva_erp;
 CREATE INDEX ix_cidade_uf ON korva_fin.cidade (uf, descricao);
 
 -- Postal codes: eight digits, no punctuation.
@@ -29,7 +29,7 @@ CREATE TABLE korva_fin.cep (
     complemento   varchar(100),
     codigo_cidade numeric(10)   NOT NULL REFERENCES korva_fin.cidade
 );
-GRANT SELECT, INSERT ON korva_fin.cep TO korva_user;
+GRANT SELECT, INSERT ON korva_fin.cep TO korva_erp;
 CREATE INDEX ix_cep_cidade ON korva_fin.cep (codigo_cidade);
 
 -- ---------------------------------------------------------------------------------------------
@@ -43,7 +43,7 @@ CREATE TABLE korva_fin.indice (
     casas_decimais numeric(2)    NOT NULL DEFAULT 2,
     ativo          numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_fin.indice TO korva_user;
+GRANT SELECT ON korva_fin.indice TO korva_erp;
 
 CREATE TABLE korva_fin.banco (
     codigo_banco numeric(5)    NOT NULL PRIMARY KEY,
@@ -51,7 +51,7 @@ CREATE TABLE korva_fin.banco (
     ispb         varchar(8),
     ativo        numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.banco TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.banco TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Companies
@@ -87,9 +87,9 @@ CREATE TABLE korva_fis.empresa (
     utiliza_integ_api_tolvaren    numeric(1)    DEFAULT 0,
     ativa                         numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_fis.empresa TO korva_user;
+GRANT SELECT ON korva_fis.empresa TO korva_erp;
 -- The buyer's remembered mail password (protected) is the only thing the module writes here.
-GRANT UPDATE (gravar_senha_autenticacao, senha_autenticacao) ON korva_fis.empresa TO korva_user;
+GRANT UPDATE (gravar_senha_autenticacao, senha_autenticacao) ON korva_fis.empresa TO korva_erp;
 
 ALTER TABLE korva.usuario_empresa
     ADD FOREIGN KEY (codigo_empresa) REFERENCES korva_fis.empresa ON DELETE CASCADE;
@@ -103,7 +103,7 @@ CREATE TABLE korva_fin.feriado (
     data           timestamp(0)  NOT NULL,
     descricao      varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_fin.feriado TO korva_user;
+GRANT SELECT ON korva_fin.feriado TO korva_erp;
 CREATE UNIQUE INDEX ux_feriado ON korva_fin.feriado (coalesce(codigo_empresa, 0), data);
 
 -- Production lines: process type "M" = raw material (cattle slaughter).
@@ -115,7 +115,7 @@ CREATE TABLE korva_pcp.linha_producao (
     ativa                    numeric(1)    NOT NULL DEFAULT 1,
     pesagem_item_recebimento numeric(1)    DEFAULT 0
 );
-GRANT SELECT ON korva_pcp.linha_producao TO korva_user;
+GRANT SELECT ON korva_pcp.linha_producao TO korva_erp;
 CREATE INDEX ix_linha_producao_empresa ON korva_pcp.linha_producao (codigo_empresa);
 
 -- ---------------------------------------------------------------------------------------------
@@ -125,7 +125,7 @@ CREATE TABLE korva_ven.tipo_entidade (
     codigo_tipo_entidade numeric(10)  NOT NULL UNIQUE,
     descricao            varchar(60)  NOT NULL
 );
-GRANT SELECT ON korva_ven.tipo_entidade TO korva_user;
+GRANT SELECT ON korva_ven.tipo_entidade TO korva_erp;
 
 CREATE SEQUENCE korva_ven.sq_entidade;
 CREATE TABLE korva_ven.entidade (
@@ -150,7 +150,7 @@ CREATE TABLE korva_ven.entidade (
     ignorar_consulta_sefaz numeric(1)    NOT NULL DEFAULT 0,
     data_cadastro          timestamp(0)  NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT ON korva_ven.entidade TO korva_user;
+GRANT SELECT ON korva_ven.entidade TO korva_erp;
 CREATE INDEX ix_entidade_nome ON korva_ven.entidade (nome);
 CREATE INDEX ix_entidade_cpf_cnpj ON korva_ven.entidade (cpf_cnpj);
 
@@ -161,7 +161,7 @@ CREATE TABLE korva_ven.relacionamento_entidade (
     id_tipo_entidade           numeric(10)  NOT NULL REFERENCES korva_ven.tipo_entidade,
     UNIQUE (id_entidade, id_tipo_entidade)
 );
-GRANT SELECT ON korva_ven.relacionamento_entidade TO korva_user;
+GRANT SELECT ON korva_ven.relacionamento_entidade TO korva_erp;
 CREATE INDEX ix_relacionamento_entidade_tipo ON korva_ven.relacionamento_entidade (id_tipo_entidade, id_entidade);
 
 -- Sales-area parameters per company: the taxpayer-registry switches (1 = check).
@@ -175,7 +175,7 @@ CREATE TABLE korva_ven.parametros (
     consultar_sefaz_oc_originacao  numeric(1)   DEFAULT 0,
     consultar_sefaz_fat_originacao numeric(1)   DEFAULT 0
 );
-GRANT SELECT ON korva_ven.parametros TO korva_user;
+GRANT SELECT ON korva_ven.parametros TO korva_erp;
 
 CREATE SEQUENCE korva_ven.sq_transportadora;
 CREATE TABLE korva_ven.transportadora (
@@ -190,7 +190,7 @@ CREATE TABLE korva_ven.transportadora (
     fone                      varchar(20),
     ativa                     numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_ven.transportadora TO korva_user;
+GRANT SELECT ON korva_ven.transportadora TO korva_erp;
 
 -- Clients and suppliers: a supplier's code is its entity's id (the order list compares them).
 CREATE TABLE korva_fin.cliente (
@@ -203,7 +203,7 @@ CREATE TABLE korva_fin.cliente (
     uf                 varchar(2)    REFERENCES korva_mat.estado,
     ativo              numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_fin.cliente TO korva_user;
+GRANT SELECT ON korva_fin.cliente TO korva_erp;
 CREATE INDEX ix_cliente_cgc ON korva_fin.cliente (cgc);
 
 CREATE TABLE korva_mat.fornecedor (
@@ -220,7 +220,7 @@ CREATE TABLE korva_mat.fornecedor (
     digito_conta       varchar(2),
     ativo              numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_mat.fornecedor TO korva_user;
+GRANT SELECT ON korva_mat.fornecedor TO korva_erp;
 
 -- Entities with the supplier code, as the lookups list them.
 CREATE VIEW korva_ven.v_entidade AS
@@ -229,7 +229,7 @@ CREATE VIEW korva_ven.v_entidade AS
            e.e_mail, e.ativa, f.codigo_fornecedor
       FROM korva_ven.entidade e
       LEFT JOIN korva_mat.fornecedor f ON f.id_entidade = e.id_entidade;
-GRANT SELECT ON korva_ven.v_entidade TO korva_user;
+GRANT SELECT ON korva_ven.v_entidade TO korva_erp;
 
 -- Warehouses; TERCEIROS = 2 marks stock held for a third party (ID_ENTIDADE_RELACIONADA).
 CREATE TABLE korva_mat.almoxarifado (
@@ -247,13 +247,13 @@ CREATE TABLE korva_mat.endereco_almoxarifado (
     codigo_almoxarifado      numeric(10)   NOT NULL REFERENCES korva_mat.almoxarifado ON DELETE CASCADE,
     descricao                varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_mat.endereco_almoxarifado TO korva_user;
+GRANT SELECT ON korva_mat.endereco_almoxarifado TO korva_erp;
 CREATE INDEX ix_endereco_almoxarifado ON korva_mat.endereco_almoxarifado (codigo_almoxarifado);
 
 CREATE VIEW korva_mat.v_almoxarifado AS
     SELECT codigo_almoxarifado, codigo_empresa, descricao, terceiros, id_entidade_relacionada, ativo
       FROM korva_mat.almoxarifado;
-GRANT SELECT ON korva_mat.v_almoxarifado TO korva_user;
+GRANT SELECT ON korva_mat.v_almoxarifado TO korva_erp;
 
 -- Employees; USERNAME is the database role of the employee's ERP login.
 CREATE TABLE korva_rh.funcionario (
@@ -275,7 +275,7 @@ CREATE TABLE korva_rh.funcionario (
     altera_distribuicao            numeric(1)    DEFAULT 0,
     permite_excluir_ocorrencia     numeric(1)    DEFAULT 0
 );
-GRANT SELECT ON korva_rh.funcionario TO korva_user;
+GRANT SELECT ON korva_rh.funcionario TO korva_erp;
 CREATE INDEX ix_funcionario_username ON korva_rh.funcionario (username);
 CREATE INDEX ix_funcionario_nome ON korva_rh.funcionario (nome);
 
@@ -285,7 +285,7 @@ CREATE TABLE korva_ger.grupo_empenho (
     codigo_grupo_empenho numeric(10)   NOT NULL PRIMARY KEY,
     descricao            varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_ger.grupo_empenho TO korva_user;
+GRANT SELECT ON korva_ger.grupo_empenho TO korva_erp;
 
 CREATE TABLE korva_ger.empenho (
     codigo_empenho          numeric(10)   NOT NULL PRIMARY KEY,
@@ -294,7 +294,7 @@ CREATE TABLE korva_ger.empenho (
     tipo_empenho_financeiro numeric(1)    NOT NULL DEFAULT 1,
     ativo                   numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_ger.empenho TO korva_user;
+GRANT SELECT ON korva_ger.empenho TO korva_erp;
 
 -- Species of payable titles, payment forms of the purchasing module
 CREATE TABLE korva_fin.especie_titulo (
@@ -303,7 +303,7 @@ CREATE TABLE korva_fin.especie_titulo (
     descricao                 varchar(60)  NOT NULL,
     ativo                     numeric(1)   NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_fin.especie_titulo TO korva_user;
+GRANT SELECT ON korva_fin.especie_titulo TO korva_erp;
 
 CREATE TABLE korva_mat.forma_pagamento (
     codigo_forma_pagamento numeric(10)   NOT NULL PRIMARY KEY,
@@ -313,7 +313,7 @@ CREATE TABLE korva_mat.forma_pagamento (
     tipo                   varchar(2)    NOT NULL DEFAULT 'VI' CHECK (tipo IN ('VI', 'PR')),
     ativo                  numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_mat.forma_pagamento TO korva_user;
+GRANT SELECT ON korva_mat.forma_pagamento TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Cattle: species, breeds, ages, slaughter-floor classifications
@@ -324,21 +324,21 @@ CREATE TABLE korva_pec.especie_gado (
     sexo            varchar(1)    CHECK (sexo IN ('M', 'F')),
     ativo           numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_pec.especie_gado TO korva_user;
+GRANT SELECT ON korva_pec.especie_gado TO korva_erp;
 
 CREATE TABLE korva_pec.raca (
     id_raca     numeric(10)  NOT NULL PRIMARY KEY,
     codigo_raca varchar(10)  NOT NULL UNIQUE,
     descricao   varchar(60)  NOT NULL
 );
-GRANT SELECT ON korva_pec.raca TO korva_user;
+GRANT SELECT ON korva_pec.raca TO korva_erp;
 
 CREATE TABLE korva_pec.idade (
     id_idade     numeric(10)  NOT NULL PRIMARY KEY,
     codigo_idade varchar(10),
     descricao    varchar(60)  NOT NULL
 );
-GRANT SELECT ON korva_pec.idade TO korva_user;
+GRANT SELECT ON korva_pec.idade TO korva_erp;
 
 CREATE TABLE korva_pec.classificacao_pesagem (
     id_classificacao_pesagem numeric(10)     NOT NULL PRIMARY KEY,
@@ -352,7 +352,7 @@ CREATE TABLE korva_pec.classificacao_pesagem (
     renegociar               numeric(1)      DEFAULT 0,
     ativo                    numeric(1)      NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_pec.classificacao_pesagem TO korva_user;
+GRANT SELECT ON korva_pec.classificacao_pesagem TO korva_erp;
 CREATE INDEX ix_classificacao_pesagem_especie ON korva_pec.classificacao_pesagem (id_especie_gado, peso_inicial);
 
 CREATE TABLE korva_pec.qualidade_carcaca (
@@ -360,7 +360,7 @@ CREATE TABLE korva_pec.qualidade_carcaca (
     descricao            varchar(60)  NOT NULL,
     sigla                varchar(10)
 );
-GRANT SELECT ON korva_pec.qualidade_carcaca TO korva_user;
+GRANT SELECT ON korva_pec.qualidade_carcaca TO korva_erp;
 
 CREATE TABLE korva_pec.tipificacao_gado (
     id_tipificacao_gado numeric(10)     NOT NULL PRIMARY KEY,
@@ -368,7 +368,7 @@ CREATE TABLE korva_pec.tipificacao_gado (
     sigla               varchar(10),
     desconto            numeric(15,4)   DEFAULT 0
 );
-GRANT SELECT ON korva_pec.tipificacao_gado TO korva_user;
+GRANT SELECT ON korva_pec.tipificacao_gado TO korva_erp;
 
 -- Official tax value (pauta) of a species per state
 CREATE SEQUENCE korva_pec.sq_pauta_compra_gado;
@@ -379,7 +379,7 @@ CREATE TABLE korva_pec.pauta_compra_gado (
     valor                numeric(15,4)   NOT NULL,
     UNIQUE (uf, id_especie_gado)
 );
-GRANT SELECT ON korva_pec.pauta_compra_gado TO korva_user;
+GRANT SELECT ON korva_pec.pauta_compra_gado TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Ranchers, assessors and commission types
@@ -395,7 +395,7 @@ CREATE TABLE korva_pec.pecuarista (
     habilitado_ue            numeric(1)      DEFAULT 0,
     ativo                    numeric(1)      NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_pec.pecuarista TO korva_user;
+GRANT SELECT ON korva_pec.pecuarista TO korva_erp;
 
 CREATE TABLE korva_pec.tipo_comissao (
     id_tipo_comissao            numeric(10)  NOT NULL PRIMARY KEY,
@@ -404,7 +404,7 @@ CREATE TABLE korva_pec.tipo_comissao (
     tipo_valor_percentual       varchar(1),                       -- E by species
     alterar_aliquota_negociacao numeric(1)   DEFAULT 0
 );
-GRANT SELECT ON korva_pec.tipo_comissao TO korva_user;
+GRANT SELECT ON korva_pec.tipo_comissao TO korva_erp;
 
 CREATE TABLE korva_pec.tipo_comissao_especie (
     id_tipo_comissao  numeric(10)     NOT NULL REFERENCES korva_pec.tipo_comissao ON DELETE CASCADE,
@@ -412,13 +412,13 @@ CREATE TABLE korva_pec.tipo_comissao_especie (
     aliquota_comissao numeric(15,4)   NOT NULL DEFAULT 0,
     PRIMARY KEY (id_tipo_comissao, id_especie_gado)
 );
-GRANT SELECT ON korva_pec.tipo_comissao_especie TO korva_user;
+GRANT SELECT ON korva_pec.tipo_comissao_especie TO korva_erp;
 
 CREATE TABLE korva_pec.assessor_pecuario (
     id_entidade      numeric(10)  NOT NULL PRIMARY KEY REFERENCES korva_ven.entidade,
     id_tipo_comissao numeric(10)  REFERENCES korva_pec.tipo_comissao
 );
-GRANT SELECT ON korva_pec.assessor_pecuario TO korva_user;
+GRANT SELECT ON korva_pec.assessor_pecuario TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Rural properties
@@ -443,7 +443,7 @@ CREATE TABLE korva_pec.propriedade_rural (
     roteiro              varchar(4000),
     ativa                numeric(1)      NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_pec.propriedade_rural TO korva_user;
+GRANT SELECT ON korva_pec.propriedade_rural TO korva_erp;
 CREATE INDEX ix_propriedade_rural_entidade ON korva_pec.propriedade_rural (id_entidade);
 
 -- Road distance from a property to a company's plant (T dirt road, A asphalt).
@@ -454,7 +454,7 @@ CREATE TABLE korva_pec.propriedade_rural_distancia (
     distancia_asfalto    numeric(15,2)   NOT NULL DEFAULT 0,
     PRIMARY KEY (id_propriedade_rural, codigo_empresa)
 );
-GRANT SELECT ON korva_pec.propriedade_rural_distancia TO korva_user;
+GRANT SELECT ON korva_pec.propriedade_rural_distancia TO korva_erp;
 
 -- Block history: TIPO B blocked, D released; a block counts until approved (SITUACAO_APROVACAO A).
 CREATE SEQUENCE korva_pec.sq_historico_bloqueio_propriedade;
@@ -469,7 +469,7 @@ CREATE TABLE korva_pec.historico_bloqueio_propriedade (
     usuario_aprovacao                 varchar(30),
     data_aprovacao                    timestamp(0)
 );
-GRANT SELECT ON korva_pec.historico_bloqueio_propriedade TO korva_user;
+GRANT SELECT ON korva_pec.historico_bloqueio_propriedade TO korva_erp;
 CREATE INDEX ix_historico_bloqueio_propriedade ON korva_pec.historico_bloqueio_propriedade (id_propriedade_rural, data DESC);
 
 -- Slaughter origins ("procedência"); TIPO_DESTINO P for purchases.
@@ -483,6 +483,6 @@ CREATE TABLE korva_pec.destino_abate (
     ativo                        numeric(1)    DEFAULT 1,
     UNIQUE (sigla, tipo_destino)
 );
-GRANT SELECT ON korva_pec.destino_abate TO korva_user;
+GRANT SELECT ON korva_pec.destino_abate TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------

@@ -35,7 +35,7 @@ CREATE TABLE korva_pec.parametros (
     informar_animais_mortos         numeric(1)      DEFAULT 0,
     imprimir_etiqueta_couro_p1      numeric(1)      DEFAULT 0
 );
-GRANT SELECT ON korva_pec.parametros TO korva_user;
+GRANT SELECT ON korva_pec.parametros TO korva_erp;
 
 -- Purchase-order parameters per company
 CREATE TABLE korva_pec.parametro_ordem_compra_gado (
@@ -68,7 +68,7 @@ CREATE TABLE korva_pec.parametro_ordem_compra_gado (
     acerto_por_idade_animal        numeric(1)     DEFAULT 0,
     termo_de_aceite                text
 );
-GRANT SELECT ON korva_pec.parametro_ordem_compra_gado TO korva_user;
+GRANT SELECT ON korva_pec.parametro_ordem_compra_gado TO korva_erp;
 
 -- Users who may approve the orders of a company (USUARIO = database role).
 CREATE TABLE korva_pec.permissao_aprovacao (
@@ -77,7 +77,7 @@ CREATE TABLE korva_pec.permissao_aprovacao (
     PRIMARY KEY (codigo_empresa, usuario)
 );
 -- Who may approve is read by the module, never granted through it.
-GRANT SELECT ON korva_pec.permissao_aprovacao TO korva_user;
+GRANT SELECT ON korva_pec.permissao_aprovacao TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Origination price tables
@@ -93,7 +93,7 @@ CREATE TABLE korva_pec.preco_originacao (
     utiliza_preco_dias_prazo numeric(1)     DEFAULT 0,
     CHECK (vigencia_final >= vigencia_inicial)
 );
-GRANT SELECT ON korva_pec.preco_originacao TO korva_user;
+GRANT SELECT ON korva_pec.preco_originacao TO korva_erp;
 CREATE INDEX ix_preco_originacao_vigencia ON korva_pec.preco_originacao (codigo_empresa, vigencia_inicial);
 
 CREATE SEQUENCE korva_pec.sq_preco_originacao_item;
@@ -106,7 +106,7 @@ CREATE TABLE korva_pec.preco_originacao_item (
     unidade_compra           varchar(2),
     UNIQUE (id_preco_originacao, id_especie_gado)
 );
-GRANT SELECT ON korva_pec.preco_originacao_item TO korva_user;
+GRANT SELECT ON korva_pec.preco_originacao_item TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Raw-material contracts
@@ -127,7 +127,7 @@ CREATE TABLE korva_pec.contrato_mp (
     quantidade_contratos          numeric(10),
     CHECK (data_vigencia_final >= data_vigencia_inicial)
 );
-GRANT SELECT ON korva_pec.contrato_mp TO korva_user;
+GRANT SELECT ON korva_pec.contrato_mp TO korva_erp;
 CREATE INDEX ix_contrato_mp_empresa ON korva_pec.contrato_mp (codigo_empresa, data_vigencia_inicial);
 
 CREATE TABLE korva_pec.contrato_mp_propriedades (
@@ -135,13 +135,13 @@ CREATE TABLE korva_pec.contrato_mp_propriedades (
     id_propriedade_rural numeric(10)  NOT NULL REFERENCES korva_pec.propriedade_rural,
     PRIMARY KEY (id_contrato_mp, id_propriedade_rural)
 );
-GRANT SELECT ON korva_pec.contrato_mp_propriedades TO korva_user;
+GRANT SELECT ON korva_pec.contrato_mp_propriedades TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- The purchase order. TIPO_REGISTRO C = cattle purchase order, R = reception record that an
 -- order may be linked to (ID_ORDEM_RECEBIMENTO).
 CREATE SEQUENCE korva_pec.sq_ordem_compra_gado;
-GRANT USAGE ON SEQUENCE korva_pec.sq_ordem_compra_gado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_ordem_compra_gado TO korva_erp;
 CREATE TABLE korva_pec.ordem_compra_gado (
     id_ordem_compra_gado           numeric(10)     NOT NULL PRIMARY KEY,
     tipo_registro                  varchar(1)      NOT NULL DEFAULT 'C' CHECK (tipo_registro IN ('C', 'R')),
@@ -233,7 +233,7 @@ CREATE TABLE korva_pec.ordem_compra_gado (
     tipo_procedencia               varchar(1),
     data_cadastro                  timestamp(0)    NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.ordem_compra_gado TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.ordem_compra_gado TO korva_erp;
 CREATE INDEX ix_ordem_compra_gado_abate ON korva_pec.ordem_compra_gado (codigo_empresa, id_linha_producao, data_abate);
 CREATE INDEX ix_ordem_compra_gado_data_abate ON korva_pec.ordem_compra_gado (data_abate);
 CREATE INDEX ix_ordem_compra_gado_compra ON korva_pec.ordem_compra_gado (codigo_empresa, data_compra);
@@ -246,7 +246,7 @@ CREATE INDEX ix_ordem_compra_gado_recebimento ON korva_pec.ordem_compra_gado (id
 -- Items: price situation O Ok, L Liberado, A Ag. Liberação, PO Preço Ok, DM Dentro da Margem,
 -- AM Acima da Margem; payment kind VI cash, PR term.
 CREATE SEQUENCE korva_pec.sq_item_ordem_compra_gado;
-GRANT USAGE ON SEQUENCE korva_pec.sq_item_ordem_compra_gado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_item_ordem_compra_gado TO korva_erp;
 CREATE TABLE korva_pec.item_ordem_compra_gado (
     id_item_ordem_compra_gado numeric(10)     NOT NULL PRIMARY KEY,
     id_ordem_compra_gado      numeric(10)     NOT NULL REFERENCES korva_pec.ordem_compra_gado ON DELETE CASCADE,
@@ -267,12 +267,12 @@ CREATE TABLE korva_pec.item_ordem_compra_gado (
     usuario_criacao           varchar(30)     DEFAULT current_user,
     data_criacao              timestamp(0)    DEFAULT localtimestamp(0)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.item_ordem_compra_gado TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.item_ordem_compra_gado TO korva_erp;
 CREATE INDEX ix_item_ordem_compra_gado_ordem ON korva_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado);
 
 -- Negotiated price per species of the order's price table
 CREATE SEQUENCE korva_pec.sq_preco_originacao_item_oc;
-GRANT USAGE ON SEQUENCE korva_pec.sq_preco_originacao_item_oc TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_preco_originacao_item_oc TO korva_erp;
 CREATE TABLE korva_pec.preco_originacao_item_oc (
     id_preco_originacao_item_oc numeric(10)     NOT NULL DEFAULT nextval('korva_pec.sq_preco_originacao_item_oc') PRIMARY KEY,
     id_preco_originacao_item    numeric(10)     NOT NULL REFERENCES korva_pec.preco_originacao_item,
@@ -281,12 +281,12 @@ CREATE TABLE korva_pec.preco_originacao_item_oc (
     valor_negociado             numeric(15,4),
     UNIQUE (id_ordem_compra_gado, id_preco_originacao_item)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.preco_originacao_item_oc TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.preco_originacao_item_oc TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Payment forms (installments) and the daily purchase limit
 CREATE SEQUENCE korva_pec.sq_forma_pagamento_compra;
-GRANT USAGE ON SEQUENCE korva_pec.sq_forma_pagamento_compra TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_forma_pagamento_compra TO korva_erp;
 CREATE TABLE korva_pec.forma_pagamento_ordem_compra (
     id_forma_pagamen_ordem_compra numeric(10)     NOT NULL PRIMARY KEY,
     id_ordem_compra_gado          numeric(10)     NOT NULL REFERENCES korva_pec.ordem_compra_gado ON DELETE CASCADE,
@@ -298,7 +298,7 @@ CREATE TABLE korva_pec.forma_pagamento_ordem_compra (
     valor_parcela                 numeric(15,2),
     caixa_disponivel              numeric(15,2)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.forma_pagamento_ordem_compra TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.forma_pagamento_ordem_compra TO korva_erp;
 CREATE INDEX ix_forma_pagamento_ordem_compra ON korva_pec.forma_pagamento_ordem_compra (id_ordem_compra_gado, data);
 
 CREATE SEQUENCE korva_pec.sq_alcada_compra_diaria;
@@ -313,7 +313,9 @@ CREATE TABLE korva_pec.alcada_compra_diaria (
     caixa_disponivel        numeric(15,2)   NOT NULL DEFAULT 0,
     UNIQUE (codigo_empresa, data)
 );
-GRANT SELECT, UPDATE ON korva_pec.alcada_compra_diaria TO korva_user;
+-- Read-only: the planned cash is the plant's; the spent and available amounts are recomputed by
+-- korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc, which runs with the owner's rights.
+GRANT SELECT ON korva_pec.alcada_compra_diaria TO korva_erp;
 
 -- Purchase quotas per species and state, and prices released per order
 CREATE SEQUENCE korva_pec.sq_cota_compra_gado;
@@ -322,7 +324,7 @@ CREATE TABLE korva_pec.cota_compra_gado (
     codigo_empresa      numeric(10)   NOT NULL REFERENCES korva_fis.empresa,
     data                timestamp(0)  NOT NULL
 );
-GRANT SELECT ON korva_pec.cota_compra_gado TO korva_user;
+GRANT SELECT ON korva_pec.cota_compra_gado TO korva_erp;
 CREATE INDEX ix_cota_compra_gado ON korva_pec.cota_compra_gado (codigo_empresa, data);
 
 CREATE TABLE korva_pec.item_cota_compra_gado (
@@ -333,7 +335,7 @@ CREATE TABLE korva_pec.item_cota_compra_gado (
     preco_aprazo        numeric(15,4),
     PRIMARY KEY (id_cota_compra_gado, id_especie_gado, uf)
 );
-GRANT SELECT ON korva_pec.item_cota_compra_gado TO korva_user;
+GRANT SELECT ON korva_pec.item_cota_compra_gado TO korva_erp;
 
 CREATE SEQUENCE korva_pec.sq_liberacao_cota;
 CREATE TABLE korva_pec.liberacao_cota (
@@ -347,13 +349,13 @@ CREATE TABLE korva_pec.liberacao_cota (
     usuario               varchar(30)     DEFAULT current_user,
     data                  timestamp(0)    DEFAULT localtimestamp(0)
 );
-GRANT SELECT ON korva_pec.liberacao_cota TO korva_user;
+GRANT SELECT ON korva_pec.liberacao_cota TO korva_erp;
 CREATE INDEX ix_liberacao_cota_ordem ON korva_pec.liberacao_cota (id_ordem_compra_gado, id_especie_gado);
 
 -- ---------------------------------------------------------------------------------------------
 -- Advances paid to the rancher (TIPO_CONTA 1 checking, 2 savings, 3 PIX, 4 bank slip)
 CREATE SEQUENCE korva_pec.sq_adiantamento_compra_gado;
-GRANT USAGE ON SEQUENCE korva_pec.sq_adiantamento_compra_gado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_adiantamento_compra_gado TO korva_erp;
 CREATE TABLE korva_pec.adiantamento_compra_gado (
     id_adiantamento_compra_gado numeric(10)     NOT NULL PRIMARY KEY,
     id_ordem_compra_gado        numeric(10)     NOT NULL REFERENCES korva_pec.ordem_compra_gado,
@@ -377,13 +379,12 @@ CREATE TABLE korva_pec.adiantamento_compra_gado (
     codigo_empresa_local        numeric(10)     REFERENCES korva_fis.empresa,
     sequencial_titulo_pagar     numeric(10)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.adiantamento_compra_gado TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.adiantamento_compra_gado TO korva_erp;
 CREATE INDEX ix_adiantamento_compra_gado_ordem ON korva_pec.adiantamento_compra_gado (id_ordem_compra_gado);
 
 -- ---------------------------------------------------------------------------------------------
 -- Approval history: AP approved, CA approval undone
 CREATE SEQUENCE korva_pec.sq_historico_aprovacao_compra;
-GRANT USAGE ON SEQUENCE korva_pec.sq_historico_aprovacao_compra TO korva_user;
 CREATE TABLE korva_pec.historico_aprovacao_compra (
     id_historico_aprovacao_compra numeric(10)   NOT NULL PRIMARY KEY,
     id_ordem_compra_gado          numeric(10)   NOT NULL REFERENCES korva_pec.ordem_compra_gado ON DELETE CASCADE,
@@ -391,12 +392,12 @@ CREATE TABLE korva_pec.historico_aprovacao_compra (
     usuario                       varchar(30)   NOT NULL DEFAULT current_user,
     data                          timestamp(0)  NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT, INSERT ON korva_pec.historico_aprovacao_compra TO korva_user;
+-- Written by the approval routines only, in the session's name (korva.tg_autor_da_sessao).
+GRANT SELECT ON korva_pec.historico_aprovacao_compra TO korva_erp;
 CREATE INDEX ix_historico_aprovacao_compra ON korva_pec.historico_aprovacao_compra (id_ordem_compra_gado);
 
 -- Modifications of approved orders: the header row and what it kept of the items and terms
 CREATE SEQUENCE korva_pec.sq_modifica_oc;
-GRANT USAGE ON SEQUENCE korva_pec.sq_modifica_oc TO korva_user;
 CREATE TABLE korva_pec.modifica_oc (
     id_modifica_oc       numeric(10)    NOT NULL DEFAULT nextval('korva_pec.sq_modifica_oc') PRIMARY KEY,
     id_ordem_compra_gado numeric(10)    NOT NULL REFERENCES korva_pec.ordem_compra_gado ON DELETE CASCADE,
@@ -407,8 +408,9 @@ CREATE TABLE korva_pec.modifica_oc (
     usuario_aprovacao    varchar(30),
     data_aprovacao       timestamp(0)
 );
--- Deleting an order deletes its change records first (the order's delete).
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.modifica_oc TO korva_user;
+-- Deleting an order deletes its change records first (the order's delete); the records are
+-- opened and approved by the modification routines only.
+GRANT SELECT, DELETE ON korva_pec.modifica_oc TO korva_erp;
 CREATE INDEX ix_modifica_oc_ordem ON korva_pec.modifica_oc (id_ordem_compra_gado);
 
 ALTER TABLE korva_pec.ordem_compra_gado
@@ -416,7 +418,7 @@ ALTER TABLE korva_pec.ordem_compra_gado
         ON DELETE SET NULL DEFERRABLE INITIALLY DEFERRED;
 
 CREATE SEQUENCE korva_pec.sq_modifica_oc_item;
-GRANT USAGE ON SEQUENCE korva_pec.sq_modifica_oc_item TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_modifica_oc_item TO korva_erp;
 CREATE TABLE korva_pec.modifica_oc_item (
     id_modifica_oc_item       numeric(10)     NOT NULL DEFAULT nextval('korva_pec.sq_modifica_oc_item') PRIMARY KEY,
     id_modifica_oc            numeric(10)     NOT NULL REFERENCES korva_pec.modifica_oc ON DELETE CASCADE,
@@ -427,11 +429,11 @@ CREATE TABLE korva_pec.modifica_oc_item (
     peso_medio                numeric(15,4),
     valor_arroba              numeric(15,4)
 );
-GRANT SELECT, INSERT, DELETE ON korva_pec.modifica_oc_item TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_pec.modifica_oc_item TO korva_erp;
 CREATE INDEX ix_modifica_oc_item ON korva_pec.modifica_oc_item (id_ordem_compra_gado);
 
 CREATE SEQUENCE korva_pec.sq_modifica_oc_prazo;
-GRANT USAGE ON SEQUENCE korva_pec.sq_modifica_oc_prazo TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_modifica_oc_prazo TO korva_erp;
 CREATE TABLE korva_pec.modifica_oc_prazo (
     id_modifica_oc_prazo          numeric(10)     NOT NULL DEFAULT nextval('korva_pec.sq_modifica_oc_prazo') PRIMARY KEY,
     id_modifica_oc                numeric(10)     NOT NULL REFERENCES korva_pec.modifica_oc ON DELETE CASCADE,
@@ -441,14 +443,14 @@ CREATE TABLE korva_pec.modifica_oc_prazo (
     data                          timestamp(0),
     porcentagem                   numeric(15,4)
 );
-GRANT SELECT, INSERT, DELETE ON korva_pec.modifica_oc_prazo TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_pec.modifica_oc_prazo TO korva_erp;
 CREATE INDEX ix_modifica_oc_prazo ON korva_pec.modifica_oc_prazo (id_ordem_compra_gado);
 
 -- ---------------------------------------------------------------------------------------------
 -- Monitoring requests of the order's properties (SITUACAO_SOLICITACAO 0 open, 1 in analysis,
 -- 2 answered, 3 insufficient data; SITUACAO_MONITORAMENTO 0 open, 1 released, 2 alert, 3 blocked)
 CREATE SEQUENCE korva_pec.sq_ordem_compra_monitoramento;
-GRANT USAGE ON SEQUENCE korva_pec.sq_ordem_compra_monitoramento TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_ordem_compra_monitoramento TO korva_erp;
 CREATE TABLE korva_pec.ordem_compra_monitoramento (
     id_ordem_compra_monitoramento numeric(10)     NOT NULL PRIMARY KEY,
     id_ordem_compra_gado          numeric(10)     REFERENCES korva_pec.ordem_compra_gado ON DELETE CASCADE,
@@ -481,7 +483,7 @@ CREATE TABLE korva_pec.ordem_compra_monitoramento (
     analise_cartografica_parecer  varchar(4000),
     link_pdf_resultado            varchar(1000)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.ordem_compra_monitoramento TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.ordem_compra_monitoramento TO korva_erp;
 CREATE INDEX ix_ordem_compra_monitoramento_ordem ON korva_pec.ordem_compra_monitoramento (id_ordem_compra_gado, id_ordem_compra_monitoramento);
 CREATE INDEX ix_ordem_compra_monitoramento_prop ON korva_pec.ordem_compra_monitoramento (id_propriedade_rural);
 
@@ -494,7 +496,7 @@ CREATE TABLE korva_pec.previsao_escala_abate (
     data              timestamp(0)  NOT NULL DEFAULT localtimestamp(0),
     PRIMARY KEY (id_linha_producao, data_abate)
 );
-GRANT SELECT, INSERT, UPDATE ON korva_pec.previsao_escala_abate TO korva_user;
+GRANT SELECT, INSERT, UPDATE ON korva_pec.previsao_escala_abate TO korva_erp;
 
 -- Transport planning of an order
 CREATE SEQUENCE korva_pec.sq_transporte_animal;
@@ -508,12 +510,12 @@ CREATE TABLE korva_pec.transporte_animal (
     data_encerramento         timestamp(0),
     usuario_encerramento      varchar(30)
 );
-GRANT SELECT ON korva_pec.transporte_animal TO korva_user;
+GRANT SELECT ON korva_pec.transporte_animal TO korva_erp;
 CREATE INDEX ix_transporte_animal_ordem ON korva_pec.transporte_animal (id_ordem_compra_gado);
 
 -- Workflow attachments (ID_TABELA_BASE 8 = purchase orders, CHAVE = order number)
 CREATE SEQUENCE korva_ger.sq_workflow_anexo;
-GRANT USAGE ON SEQUENCE korva_ger.sq_workflow_anexo TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ger.sq_workflow_anexo TO korva_erp;
 CREATE TABLE korva_ger.workflow_anexo (
     id_workflow_anexo numeric(10)    NOT NULL PRIMARY KEY,
     id_tabela_base    numeric(5)     NOT NULL,
@@ -523,7 +525,7 @@ CREATE TABLE korva_ger.workflow_anexo (
     nome_anexo        varchar(200)   NOT NULL,
     anexo             bytea
 );
-GRANT SELECT, INSERT, DELETE ON korva_ger.workflow_anexo TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_ger.workflow_anexo TO korva_erp;
 CREATE INDEX ix_workflow_anexo_chave ON korva_ger.workflow_anexo (id_tabela_base, chave);
 
 -- Releases of payable due dates beyond the limit, per company, supplier, title and user
@@ -538,7 +540,7 @@ CREATE TABLE korva_fin.liberacao_vencimento_pagar (
     usuario_liberacao             varchar(30)   NOT NULL DEFAULT current_user,
     data_liberacao                timestamp(0)  NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT ON korva_fin.liberacao_vencimento_pagar TO korva_user;
+GRANT SELECT ON korva_fin.liberacao_vencimento_pagar TO korva_erp;
 CREATE INDEX ix_liberacao_vencimento_pagar ON korva_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor);
 
 -- ---------------------------------------------------------------------------------------------

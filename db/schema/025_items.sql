@@ -25,13 +25,13 @@ CREATE TABLE korva_pec.tabela_desconto (
     percentual_desconto      numeric(15,4)   NOT NULL DEFAULT 0 CHECK (percentual_desconto BETWEEN 0 AND 100),
     UNIQUE (codigo_empresa, id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca)
 );
-GRANT SELECT ON korva_pec.tabela_desconto TO korva_user;
+GRANT SELECT ON korva_pec.tabela_desconto TO korva_erp;
 CREATE INDEX ix_tabela_desconto_classificacao ON korva_pec.tabela_desconto (id_classificacao_pesagem);
 
 -- The order's copy: its percentages can change without touching the company's table. A row is
 -- copied once per order.
 CREATE SEQUENCE korva_pec.sq_ordem_compra_tabela_descont;
-GRANT USAGE ON SEQUENCE korva_pec.sq_ordem_compra_tabela_descont TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_ordem_compra_tabela_descont TO korva_erp;
 CREATE TABLE korva_pec.ordem_compra_tabela_desconto (
     id_oc_tabela_desconto numeric(10)     NOT NULL PRIMARY KEY,
     id_tabela_desconto    numeric(10)     NOT NULL REFERENCES korva_pec.tabela_desconto,
@@ -43,6 +43,6 @@ CREATE TABLE korva_pec.ordem_compra_tabela_desconto (
     usuario_alteracao     varchar(30),
     UNIQUE (id_ordem_compra_gado, id_tabela_desconto)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.ordem_compra_tabela_desconto TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.ordem_compra_tabela_desconto TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------

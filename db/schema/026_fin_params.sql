@@ -6,7 +6,7 @@ CREATE TABLE IF NOT EXISTS korva_fin.parametros (
     id_parametro           numeric(10)   NOT NULL PRIMARY KEY,
     codigo_empresa         numeric(10)   NOT NULL UNIQUE REFERENCES korva_fis.empresa
 );
-GRANT SELECT ON korva_fin.parametros TO korva_user;
+GRANT SELECT ON korva_fin.parametros TO korva_erp;
 ALTER TABLE korva_fin.parametros ADD COLUMN IF NOT EXISTS dias_minimo_vencimento numeric(5);
 
 CREATE TABLE IF NOT EXISTS korva_fin.parametros_empenho (
@@ -14,5 +14,5 @@ CREATE TABLE IF NOT EXISTS korva_fin.parametros_empenho (
     codigo_empenho         numeric(10)   NOT NULL REFERENCES korva_ger.empenho,
     PRIMARY KEY (id_parametro, codigo_empenho)
 );
-GRANT SELECT ON korva_fin.parametros_empenho TO korva_user;
+GRANT SELECT ON korva_fin.parametros_empenho TO korva_erp;
 ALTER TABLE korva_fin.parametros_empenho ADD COLUMN IF NOT EXISTS dias_minimo_vencimento numeric(5);

@@ -20,7 +20,7 @@ CREATE TABLE korva_pec.recebimento_gado (
     valor_frete               numeric(15,2),
     documentos_aceitos        numeric(1)      DEFAULT 0 -- signature documents checked and accepted
 );
-GRANT SELECT, UPDATE ON korva_pec.recebimento_gado TO korva_user;
+GRANT SELECT, UPDATE ON korva_pec.recebimento_gado TO korva_erp;
 CREATE INDEX ix_recebimento_gado_ordem ON korva_pec.recebimento_gado (id_ordem_compra_gado);
 
 CREATE SEQUENCE korva_pec.sq_item_recebimento_gado;
@@ -30,7 +30,7 @@ CREATE TABLE korva_pec.item_recebimento_gado (
     id_especie_gado          numeric(10)  NOT NULL REFERENCES korva_pec.especie_gado,
     quantidade               numeric(10)  NOT NULL DEFAULT 0
 );
-GRANT SELECT ON korva_pec.item_recebimento_gado TO korva_user;
+GRANT SELECT ON korva_pec.item_recebimento_gado TO korva_erp;
 CREATE INDEX ix_item_recebimento_gado ON korva_pec.item_recebimento_gado (id_recebimento_gado);
 
 -- Producer invoices of the order's cattle
@@ -46,7 +46,7 @@ CREATE TABLE korva_pec.nota_fiscal_produtor (
     quantidade              numeric(10),
     valor_total_bruto       numeric(15,2)
 );
-GRANT SELECT, UPDATE ON korva_pec.nota_fiscal_produtor TO korva_user;
+GRANT SELECT, UPDATE ON korva_pec.nota_fiscal_produtor TO korva_erp;
 CREATE INDEX ix_nota_fiscal_produtor_ordem ON korva_pec.nota_fiscal_produtor (id_ordem_compra_gado);
 
 -- Entry invoices (the supplier code is the supplier's entity id)
@@ -64,7 +64,7 @@ CREATE TABLE korva_mat.nota_entrada (
     valor_icms               numeric(15,2),
     id_ordem_compra_gado     numeric(10)     REFERENCES korva_pec.ordem_compra_gado
 );
-GRANT SELECT ON korva_mat.nota_entrada TO korva_user;
+GRANT SELECT ON korva_mat.nota_entrada TO korva_erp;
 CREATE INDEX ix_nota_entrada_fornecedor ON korva_mat.nota_entrada (codigo_fornecedor);
 CREATE INDEX ix_nota_entrada_ordem ON korva_mat.nota_entrada (id_ordem_compra_gado);
 
@@ -72,7 +72,7 @@ CREATE INDEX ix_nota_entrada_ordem ON korva_mat.nota_entrada (id_ordem_compra_ga
 -- Slaughter lots. SITUACAO A (or null) active, C cancelled for invoicing; the weighing is closed
 -- when DATA_ENCERRAMENTO and USUARIO_ENCERRAMENTO are set; DATA_FECHAMENTO closes the schedule.
 CREATE SEQUENCE korva_pec.sq_lote_abate;
-GRANT USAGE ON SEQUENCE korva_pec.sq_lote_abate TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_lote_abate TO korva_erp;
 CREATE TABLE korva_pec.lote_abate (
     id_lote_abate            numeric(10)     NOT NULL PRIMARY KEY,
     id_ordem_compra_gado     numeric(10)     NOT NULL REFERENCES korva_pec.ordem_compra_gado,
@@ -98,7 +98,7 @@ CREATE TABLE korva_pec.lote_abate (
     observacoes_acerto       varchar(4000),
     habilitado_ue            numeric(1)      DEFAULT 0
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.lote_abate TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.lote_abate TO korva_erp;
 CREATE INDEX ix_lote_abate_ordem ON korva_pec.lote_abate (id_ordem_compra_gado, sequencia);
 CREATE INDEX ix_lote_abate_data ON korva_pec.lote_abate (id_linha_producao, data);
 
@@ -110,7 +110,7 @@ CREATE TABLE korva_pec.lote_abate_curral (
     curral                   varchar(20),
     quantidade               numeric(10)  NOT NULL DEFAULT 0
 );
-GRANT SELECT ON korva_pec.lote_abate_curral TO korva_user;
+GRANT SELECT ON korva_pec.lote_abate_curral TO korva_erp;
 CREATE INDEX ix_lote_abate_curral_lote ON korva_pec.lote_abate_curral (id_lote_abate);
 
 CREATE SEQUENCE korva_pec.sq_registro_abate;
@@ -122,12 +122,12 @@ CREATE TABLE korva_pec.registro_abate (
     id_especie_gado   numeric(10)   REFERENCES korva_pec.especie_gado,
     usuario           varchar(30)   DEFAULT current_user
 );
-GRANT SELECT, UPDATE ON korva_pec.registro_abate TO korva_user;
+GRANT SELECT, UPDATE ON korva_pec.registro_abate TO korva_erp;
 CREATE INDEX ix_registro_abate_lote ON korva_pec.registro_abate (id_lote_abate);
 
 -- Price lines of a lot (TIPO_PESO M carcass, V live weight)
 CREATE SEQUENCE korva_pec.sq_lote_abate_preco;
-GRANT USAGE ON SEQUENCE korva_pec.sq_lote_abate_preco TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_lote_abate_preco TO korva_erp;
 CREATE TABLE korva_pec.lote_abate_preco (
     id_lote_abate_preco            numeric(10)     NOT NULL DEFAULT nextval('korva_pec.sq_lote_abate_preco') PRIMARY KEY,
     id_lote_abate                  numeric(10)     NOT NULL REFERENCES korva_pec.lote_abate ON DELETE CASCADE,
@@ -159,7 +159,7 @@ CREATE TABLE korva_pec.lote_abate_preco (
     justificativa_alteracao_valor  varchar(4000),
     situacao_aprovacao             varchar(1)
 );
-GRANT SELECT, INSERT, UPDATE ON korva_pec.lote_abate_preco TO korva_user;
+GRANT SELECT, INSERT, UPDATE ON korva_pec.lote_abate_preco TO korva_erp;
 CREATE INDEX ix_lote_abate_preco_lote ON korva_pec.lote_abate_preco (id_lote_abate, tipo_peso);
 
 CREATE SEQUENCE korva_pec.sq_lote_abate_preco_liberado;
@@ -170,7 +170,7 @@ CREATE TABLE korva_pec.lote_abate_preco_liberado (
     usuario                      varchar(30)     DEFAULT current_user,
     data                         timestamp(0)    DEFAULT localtimestamp(0)
 );
-GRANT SELECT ON korva_pec.lote_abate_preco_liberado TO korva_user;
+GRANT SELECT ON korva_pec.lote_abate_preco_liberado TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Weighings: trucks at the scale, carcasses on the slaughter floor (two halves per head)
@@ -185,11 +185,11 @@ CREATE TABLE korva_pec.pesagem_gado (
     peso_liquido         numeric(15,3),
     quantidade           numeric(10)
 );
-GRANT SELECT ON korva_pec.pesagem_gado TO korva_user;
+GRANT SELECT ON korva_pec.pesagem_gado TO korva_erp;
 CREATE INDEX ix_pesagem_gado_ordem ON korva_pec.pesagem_gado (id_ordem_compra_gado);
 
 CREATE SEQUENCE korva_pec.sq_carcaca_pesagem;
-GRANT USAGE ON SEQUENCE korva_pec.sq_carcaca_pesagem TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_carcaca_pesagem TO korva_erp;
 CREATE TABLE korva_pec.carcaca_pesagem (
     id_carcaca_pesagem       numeric(10)     NOT NULL PRIMARY KEY,
     id_lote_abate            numeric(10)     NOT NULL REFERENCES korva_pec.lote_abate,
@@ -209,7 +209,7 @@ CREATE TABLE korva_pec.carcaca_pesagem (
     liberado_entrada         numeric(1)      DEFAULT 0,
     data_pesagem             timestamp(0)    DEFAULT localtimestamp(0)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.carcaca_pesagem TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.carcaca_pesagem TO korva_erp;
 CREATE INDEX ix_carcaca_pesagem_lote ON korva_pec.carcaca_pesagem (id_lote_abate, id_carcaca_pesagem);
 
 -- ---------------------------------------------------------------------------------------------
@@ -233,7 +233,7 @@ CREATE TABLE korva_pec.acerto (
     observacoes          varchar(4000),
     usuario              varchar(30)     DEFAULT current_user
 );
-GRANT SELECT ON korva_pec.acerto TO korva_user;
+GRANT SELECT ON korva_pec.acerto TO korva_erp;
 CREATE INDEX ix_acerto_ordem ON korva_pec.acerto (id_ordem_compra_gado);
 
 CREATE TABLE korva_pec.acerto_lote (
@@ -241,7 +241,7 @@ CREATE TABLE korva_pec.acerto_lote (
     id_lote_abate numeric(10)  NOT NULL REFERENCES korva_pec.lote_abate,
     PRIMARY KEY (id_acerto, id_lote_abate)
 );
-GRANT SELECT ON korva_pec.acerto_lote TO korva_user;
+GRANT SELECT ON korva_pec.acerto_lote TO korva_erp;
 CREATE INDEX ix_acerto_lote_lote ON korva_pec.acerto_lote (id_lote_abate);
 
 -- TIPO_NOTA P producer invoice, C complementary
@@ -252,7 +252,7 @@ CREATE TABLE korva_pec.acerto_nota_fiscal (
     sequencial_nota_entrada numeric(10)  NOT NULL REFERENCES korva_mat.nota_entrada,
     tipo_nota               varchar(1)   NOT NULL DEFAULT 'P'
 );
-GRANT SELECT ON korva_pec.acerto_nota_fiscal TO korva_user;
+GRANT SELECT ON korva_pec.acerto_nota_fiscal TO korva_erp;
 CREATE INDEX ix_acerto_nota_fiscal_acerto ON korva_pec.acerto_nota_fiscal (id_acerto);
 CREATE INDEX ix_acerto_nota_fiscal_nota ON korva_pec.acerto_nota_fiscal (sequencial_nota_entrada);
 

@@ -23,7 +23,7 @@ CREATE TABLE korva_pec.registro_abate_ocorrencia (
     descricao                    varchar(200),
     desconto_quilos              numeric(15,3)  NOT NULL DEFAULT 0
 );
-GRANT SELECT ON korva_pec.registro_abate_ocorrencia TO korva_user;
+GRANT SELECT ON korva_pec.registro_abate_ocorrencia TO korva_erp;
 CREATE INDEX ix_registro_abate_ocorrencia ON korva_pec.registro_abate_ocorrencia (id_registro_abate);
 
 -- Why the unit value of a lot price line was changed
@@ -31,7 +31,7 @@ CREATE TABLE korva_pec.motivo_reclassificacao (
     id_motivo_reclassificacao numeric(10)   NOT NULL PRIMARY KEY,
     descricao                 varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_pec.motivo_reclassificacao TO korva_user;
+GRANT SELECT ON korva_pec.motivo_reclassificacao TO korva_erp;
 ALTER TABLE korva_pec.lote_abate_preco
     ADD COLUMN id_motivo_reclassificacao numeric(10) REFERENCES korva_pec.motivo_reclassificacao;
 
@@ -55,13 +55,13 @@ CREATE TABLE korva_pec.bonus_pecuarista (
     bonus_acabamento    numeric(15,4),
     bonus_idade         numeric(15,4)
 );
-GRANT SELECT ON korva_pec.bonus_pecuarista TO korva_user;
+GRANT SELECT ON korva_pec.bonus_pecuarista TO korva_erp;
 CREATE TABLE korva_pec.bonus_pecuarista_lote (
     id_bonus_pecuarista numeric(10)  NOT NULL REFERENCES korva_pec.bonus_pecuarista ON DELETE CASCADE,
     id_lote_abate       numeric(10)  NOT NULL REFERENCES korva_pec.lote_abate ON DELETE CASCADE,
     PRIMARY KEY (id_bonus_pecuarista, id_lote_abate)
 );
-GRANT SELECT ON korva_pec.bonus_pecuarista_lote TO korva_user;
+GRANT SELECT ON korva_pec.bonus_pecuarista_lote TO korva_erp;
 CREATE INDEX ix_bonus_pecuarista_lote_lote ON korva_pec.bonus_pecuarista_lote (id_lote_abate);
 
 -- Taxes withheld on an entry invoice (IRRF: type 5, CSLL: type 11 of tax kind 1), which the
@@ -74,5 +74,5 @@ CREATE TABLE korva_mat.tributacao_entrada (
     codigo_tipo_imposto     numeric(3)     NOT NULL,
     imposto_creditado       numeric(15,2)  NOT NULL DEFAULT 0
 );
-GRANT SELECT ON korva_mat.tributacao_entrada TO korva_user;
+GRANT SELECT ON korva_mat.tributacao_entrada TO korva_erp;
 CREATE INDEX ix_tributacao_entrada_nota ON korva_mat.tributacao_entrada (sequencial_nota_entrada);

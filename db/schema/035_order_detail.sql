@@ -14,7 +14,7 @@ CREATE TABLE korva_pec.pecuarista_assinatura (
     cartao_assinatura_arquivo bytea,
     usuario                   varchar(30)   NOT NULL DEFAULT current_user
 );
-GRANT SELECT ON korva_pec.pecuarista_assinatura TO korva_user;
+GRANT SELECT ON korva_pec.pecuarista_assinatura TO korva_erp;
 CREATE INDEX ix_pecuarista_assinatura ON korva_pec.pecuarista_assinatura (id_pecuarista, data_inclusao DESC);
 
 -- The conference of the signature documents of a reception (DOCUMENTACAO_ACEITA 1 accepted,
@@ -27,13 +27,13 @@ CREATE TABLE korva_pec.recebimento_gado_assinatura (
     usuario                        varchar(30)   NOT NULL DEFAULT current_user,
     observacao                     varchar(4000)
 );
-GRANT SELECT ON korva_pec.recebimento_gado_assinatura TO korva_user;
+GRANT SELECT ON korva_pec.recebimento_gado_assinatura TO korva_erp;
 ALTER TABLE korva_pec.recebimento_gado
     ADD COLUMN id_recebimento_gado_assinatura numeric(10) REFERENCES korva_pec.recebimento_gado_assinatura;
 
 -- Electronic invoices (only what the guides grid shows of them).
 CREATE SCHEMA IF NOT EXISTS korva_nfe;
-GRANT USAGE ON SCHEMA korva_nfe TO korva_user;
+GRANT USAGE ON SCHEMA korva_nfe TO korva_erp;
 CREATE TABLE korva_nfe.nota_fiscal (
     id_nota_fiscal  numeric(10)    NOT NULL PRIMARY KEY,
     codigo_empresa  numeric(10)    NOT NULL REFERENCES korva_fis.empresa,
@@ -43,7 +43,7 @@ CREATE TABLE korva_nfe.nota_fiscal (
     data_emissao    timestamp(0),
     valor_total     numeric(15,2)
 );
-GRANT SELECT ON korva_nfe.nota_fiscal TO korva_user;
+GRANT SELECT ON korva_nfe.nota_fiscal TO korva_erp;
 
 -- ICMS collection guides paid for the entry invoices of an order.
 CREATE SEQUENCE korva_pec.sq_ordem_compra_guia_rec_icms;
@@ -59,5 +59,5 @@ CREATE TABLE korva_pec.ordem_compra_guia_rec_icms (
     taxa                          numeric(15,2),
     aproveitamento                numeric(15,2)
 );
-GRANT SELECT ON korva_pec.ordem_compra_guia_rec_icms TO korva_user;
+GRANT SELECT ON korva_pec.ordem_compra_guia_rec_icms TO korva_erp;
 CREATE INDEX ix_ordem_compra_guia_rec_icms ON korva_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado);

@@ -17,7 +17,7 @@ ALTER TABLE korva_mat.integracao_recurso
     ADD COLUMN IF NOT EXISTS id_job              numeric(10),
     ADD COLUMN IF NOT EXISTS resolve_automatico  numeric(1) DEFAULT 0;
 -- A resource's last outcome; its settings stay read only.
-GRANT UPDATE (ponteiro_integracao, ultima_mensagem) ON korva_mat.integracao_recurso TO korva_user;
+GRANT UPDATE (ponteiro_integracao, ultima_mensagem) ON korva_mat.integracao_recurso TO korva_erp;
 
 -- One row per exchange. A pending failure (resolve_integracao 1) is settled by the next
 -- exchange of the same resource, operation and key, whose id goes to id_resolve_integracao.
@@ -31,7 +31,7 @@ ALTER TABLE korva_mat.integracao_log
     ADD COLUMN IF NOT EXISTS id_resolve_integracao       numeric(15),
     ADD COLUMN IF NOT EXISTS id_tolvarenapi_contingencia numeric(15);
 -- The next exchange settles an earlier failure: only these two flags of a log row change.
-GRANT UPDATE (resolve_integracao, id_resolve_integracao) ON korva_mat.integracao_log TO korva_user;
+GRANT UPDATE (resolve_integracao, id_resolve_integracao) ON korva_mat.integracao_log TO korva_erp;
 CREATE INDEX ix_integracao_log_pendente ON korva_mat.integracao_log
     (id_integracao_recurso, identificador, chave) WHERE resolve_integracao = 1;
 
@@ -51,9 +51,9 @@ CREATE TABLE korva_nfe.parametros (
     caminho_certificado varchar(500),
     senha_certificado   varchar(200)
 );
-GRANT USAGE ON SCHEMA korva_nfe TO korva_user;
+GRANT USAGE ON SCHEMA korva_nfe TO korva_erp;
 -- Service settings, read only.
-GRANT SELECT ON korva_nfe.parametros TO korva_user;
+GRANT SELECT ON korva_nfe.parametros TO korva_erp;
 
 -- Registry answers of the last days by CNPJ and state; DATA is the time of storing.
 CREATE TABLE korva.cache_cadastro (
@@ -62,13 +62,13 @@ CREATE TABLE korva.cache_cadastro (
     xml  varchar(4000) NOT NULL,
     data timestamp(0)  NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT, INSERT, DELETE ON korva.cache_cadastro TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva.cache_cadastro TO korva_erp;
 CREATE INDEX ix_cache_cadastro ON korva.cache_cadastro (cnpj, uf, data);
 
 -- ---------------------------------------------------------------------------------------------
 -- Cities and postal codes the postal-code lookup adds.
 CREATE SEQUENCE korva_fin.sq_cidade START 9000001;
-GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Ids of ranchers, properties and their links at the monitoring service.

@@ -21,7 +21,7 @@ ALTER TABLE korva_mat.fornecedor
 -- Bank accounts and PIX keys of an entity (TIPO_CONTA 1 checking, 2 savings, 3 PIX); ATIVA null
 -- counts as active.
 CREATE SEQUENCE korva_fin.sq_conta_corrente_entidade;
-GRANT USAGE ON SEQUENCE korva_fin.sq_conta_corrente_entidade TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_conta_corrente_entidade TO korva_erp;
 CREATE TABLE korva_fin.conta_corrente_entidade (
     id_conta_corrente_entidade numeric(10)   NOT NULL PRIMARY KEY,
     id_entidade                numeric(10)   NOT NULL REFERENCES korva_ven.entidade,
@@ -39,20 +39,20 @@ CREATE TABLE korva_fin.conta_corrente_entidade (
     chave_pix                  varchar(100),
     ativa                      numeric(1)    DEFAULT 1
 );
-GRANT SELECT, INSERT, UPDATE ON korva_fin.conta_corrente_entidade TO korva_user;
+GRANT SELECT, INSERT, UPDATE ON korva_fin.conta_corrente_entidade TO korva_erp;
 CREATE INDEX ix_conta_corrente_entidade ON korva_fin.conta_corrente_entidade (id_entidade, codigo_banco, agencia, conta);
 CREATE INDEX ix_conta_corrente_entidade_pix ON korva_fin.conta_corrente_entidade (id_entidade, chave_pix);
 
 -- The accounts an order's settlement pays into; an account is linked to an order once.
 CREATE SEQUENCE korva_pec.sq_acerto_conta_bancaria;
-GRANT USAGE ON SEQUENCE korva_pec.sq_acerto_conta_bancaria TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_acerto_conta_bancaria TO korva_erp;
 CREATE TABLE korva_pec.acerto_conta_bancaria (
     id_acerto_conta_bancaria   numeric(10)  NOT NULL PRIMARY KEY,
     id_ordem_compra_gado       numeric(10)  NOT NULL REFERENCES korva_pec.ordem_compra_gado,
     id_conta_corrente_entidade numeric(10)  NOT NULL REFERENCES korva_fin.conta_corrente_entidade,
     UNIQUE (id_ordem_compra_gado, id_conta_corrente_entidade)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.acerto_conta_bancaria TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.acerto_conta_bancaria TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Title species a user (database role) may issue.
@@ -61,11 +61,11 @@ CREATE TABLE IF NOT EXISTS korva_fin.especie_titulo_usuario (
     usuario           varchar(30)  NOT NULL,
     PRIMARY KEY (id_especie_titulo, usuario)
 );
-GRANT SELECT ON korva_fin.especie_titulo_usuario TO korva_user;
+GRANT SELECT ON korva_fin.especie_titulo_usuario TO korva_erp;
 
 -- Payable titles: what the advances need of them (the key, the settlement date of a paid title).
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar;
-GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar (
     sequencial_titulo_pagar numeric(10)    NOT NULL PRIMARY KEY,
     codigo_empresa          numeric(10)    REFERENCES korva_fis.empresa,
@@ -77,7 +77,7 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar (
     data_vencimento         timestamp(0),
     data_baixa              timestamp(0)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Ledger accounts of the unified chart (a commitment code names one by CONTA), the branches of a
@@ -89,7 +89,7 @@ CREATE TABLE IF NOT EXISTS korva_fis.conta_contabil (
     descricao                 varchar(100)  NOT NULL,
     codigo_conta_contabil_pai numeric(10)   REFERENCES korva_fis.conta_contabil
 );
-GRANT SELECT ON korva_fis.conta_contabil TO korva_user;
+GRANT SELECT ON korva_fis.conta_contabil TO korva_erp;
 CREATE INDEX IF NOT EXISTS ix_conta_contabil_conta ON korva_fis.conta_contabil (conta, codigo_empresa);
 CREATE INDEX IF NOT EXISTS ix_conta_contabil_pai ON korva_fis.conta_contabil (codigo_conta_contabil_pai);
 
@@ -98,14 +98,14 @@ CREATE TABLE IF NOT EXISTS korva_fis.conta_contabil_objeto_custo (
     codigo_objeto_custo   numeric(10)  NOT NULL,
     PRIMARY KEY (codigo_conta_contabil, codigo_objeto_custo)
 );
-GRANT SELECT ON korva_fis.conta_contabil_objeto_custo TO korva_user;
+GRANT SELECT ON korva_fis.conta_contabil_objeto_custo TO korva_erp;
 
 CREATE TABLE IF NOT EXISTS korva_fis.filial (
     codigo_empresa        numeric(10)  NOT NULL REFERENCES korva_fis.empresa,
     codigo_empresa_filial numeric(10)  NOT NULL REFERENCES korva_fis.empresa,
     PRIMARY KEY (codigo_empresa, codigo_empresa_filial)
 );
-GRANT SELECT ON korva_fis.filial TO korva_user;
+GRANT SELECT ON korva_fis.filial TO korva_erp;
 
 CREATE TABLE IF NOT EXISTS korva_ger.empenho_conta (
     codigo_empenho      numeric(10)  NOT NULL REFERENCES korva_ger.empenho,
@@ -113,11 +113,11 @@ CREATE TABLE IF NOT EXISTS korva_ger.empenho_conta (
     codigo_objeto_custo numeric(10)  NOT NULL,
     PRIMARY KEY (codigo_empenho, codigo_empresa, codigo_objeto_custo)
 );
-GRANT SELECT ON korva_ger.empenho_conta TO korva_user;
+GRANT SELECT ON korva_ger.empenho_conta TO korva_erp;
 
 CREATE TABLE IF NOT EXISTS korva_ger.objeto_custo_funcionario (
     codigo_objeto_custo numeric(10)  NOT NULL,
     codigo_funcionario  numeric(10)  NOT NULL REFERENCES korva_rh.funcionario,
     PRIMARY KEY (codigo_objeto_custo, codigo_funcionario)
 );
-GRANT SELECT ON korva_ger.objeto_custo_funcionario TO korva_user;
+GRANT SELECT ON korva_ger.objeto_custo_funcionario TO korva_erp;

@@ -25,7 +25,7 @@ CREATE INDEX ix_registro_abate_carcaca ON korva_pec.registro_abate (id_carcaca_p
 -- the buyer confirmed), 0 for any other write.
 CREATE SEQUENCE korva_pec.sq_carcaca_pesagem_log;
 -- The log trigger of the weighings runs with the rights of the user who changed a weighing.
-GRANT USAGE ON SEQUENCE korva_pec.sq_carcaca_pesagem_log TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_carcaca_pesagem_log TO korva_erp;
 CREATE TABLE korva_pec.carcaca_pesagem_log (
     id_carcaca_pesagem_log numeric(12)   NOT NULL DEFAULT nextval('korva_pec.sq_carcaca_pesagem_log') PRIMARY KEY,
     tabela                 varchar(30)   NOT NULL,
@@ -36,5 +36,5 @@ CREATE TABLE korva_pec.carcaca_pesagem_log (
     usuario                varchar(63)   NOT NULL DEFAULT current_user,
     data                   timestamp(0)  NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT, INSERT ON korva_pec.carcaca_pesagem_log TO korva_user;
+GRANT SELECT, INSERT ON korva_pec.carcaca_pesagem_log TO korva_erp;
 CREATE INDEX ix_carcaca_pesagem_log_pesagem ON korva_pec.carcaca_pesagem_log (id_carcaca_pesagem);

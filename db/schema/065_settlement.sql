@@ -27,7 +27,7 @@ ALTER TABLE korva_pec.lote_abate ADD COLUMN situacao_lote varchar(1);
 -- The installments in which a settlement's net value is paid; SITUACAO_PAGAMENTO C for those
 -- the settlement windows keep.
 CREATE SEQUENCE korva_pec.sq_acerto_forma_pagamento;
-GRANT USAGE ON SEQUENCE korva_pec.sq_acerto_forma_pagamento TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_acerto_forma_pagamento TO korva_erp;
 CREATE TABLE korva_pec.acerto_forma_pagamento (
     id_acerto_forma_pagamento numeric(10)    NOT NULL PRIMARY KEY,
     id_acerto                 numeric(10)    NOT NULL REFERENCES korva_pec.acerto ON DELETE CASCADE,
@@ -40,5 +40,5 @@ CREATE TABLE korva_pec.acerto_forma_pagamento (
     codigo_empenho            numeric(10),
     situacao_pagamento        varchar(1)     NOT NULL DEFAULT 'C'
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.acerto_forma_pagamento TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.acerto_forma_pagamento TO korva_erp;
 CREATE INDEX ix_acerto_forma_pagamento ON korva_pec.acerto_forma_pagamento (id_acerto);

@@ -30,5 +30,5 @@ CREATE TABLE korva_pec.abate_sanitario (
     id_qualidade_carcaca numeric(10)     REFERENCES korva_pec.qualidade_carcaca,
     peso_medio           numeric(15,3)   NOT NULL DEFAULT 0
 );
-GRANT SELECT ON korva_pec.abate_sanitario TO korva_user;
+GRANT SELECT ON korva_pec.abate_sanitario TO korva_erp;
 CREATE INDEX ix_abate_sanitario_lote ON korva_pec.abate_sanitario (id_lote_abate);

@@ -21,23 +21,23 @@ CREATE TABLE IF NOT EXISTS korva.auto_texto (
     assunto       varchar(500),
     mensagem      text
 );
-GRANT SELECT ON korva.auto_texto TO korva_user;
+GRANT SELECT ON korva.auto_texto TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva.processo_notificacao (
     id_processo_notificacao numeric(10)   NOT NULL PRIMARY KEY,
     descricao               varchar(200)  NOT NULL,
     remetente_default       varchar(200),
     id_auto_texto           numeric(10)   REFERENCES korva.auto_texto
 );
-GRANT SELECT ON korva.processo_notificacao TO korva_user;
+GRANT SELECT ON korva.processo_notificacao TO korva_erp;
 CREATE SEQUENCE IF NOT EXISTS korva.sq_notificacao_anexo;
-GRANT USAGE ON SEQUENCE korva.sq_notificacao_anexo TO korva_user;
+GRANT USAGE ON SEQUENCE korva.sq_notificacao_anexo TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva.notificacao_anexo (
     id_notificacao_anexo numeric(15)   NOT NULL PRIMARY KEY,
     id_notificacao       numeric(15)   NOT NULL REFERENCES korva.notificacao ON DELETE CASCADE,
     anexo                bytea         NOT NULL,
     nome_arquivo         varchar(200)  NOT NULL CHECK (nome_arquivo NOT LIKE '%/%' AND nome_arquivo NOT LIKE '%\%')
 );
-GRANT SELECT, INSERT ON korva.notificacao_anexo TO korva_user;
+GRANT SELECT, INSERT ON korva.notificacao_anexo TO korva_erp;
 CREATE INDEX IF NOT EXISTS ix_notificacao_anexo ON korva.notificacao_anexo (id_notificacao);
 
 -- ---------------------------------------------------------------------------------------------
@@ -66,7 +66,7 @@ CREATE TABLE IF NOT EXISTS korva_pec.item_especie_nota (
     valor_unit_pauta_fundepec   numeric(15,4)  DEFAULT 0,
     valor_unit_pauta_fundeinfra numeric(15,4)  DEFAULT 0
 );
-GRANT SELECT ON korva_pec.item_especie_nota TO korva_user;
+GRANT SELECT ON korva_pec.item_especie_nota TO korva_erp;
 ALTER TABLE korva_mat.nota_entrada ADD COLUMN IF NOT EXISTS desconto_tfsa numeric(15,2) DEFAULT 0;
 
 -- Discounts a price line may carry over those of its classification, typification and quality.
@@ -83,12 +83,12 @@ CREATE TABLE IF NOT EXISTS korva_pec.especie_gado_desconto (
     desconto             numeric(15,4)  NOT NULL DEFAULT 0,
     PRIMARY KEY (codigo_empresa, id_especie_gado, id_tipificacao_gado, id_qualidade_carcaca)
 );
-GRANT SELECT ON korva_pec.especie_gado_desconto TO korva_user;
+GRANT SELECT ON korva_pec.especie_gado_desconto TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_pec.linha_abate (
     id_linha_abate numeric(10)   NOT NULL PRIMARY KEY,
     descricao      varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_pec.linha_abate TO korva_user;
+GRANT SELECT ON korva_pec.linha_abate TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- The slaughter record as the romaneio of a lot prints it.
@@ -96,13 +96,13 @@ CREATE TABLE IF NOT EXISTS korva_pec.tipificacao_carcaca (
     id_tipificacao_carcaca numeric(10)   NOT NULL PRIMARY KEY,
     descricao              varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_pec.tipificacao_carcaca TO korva_user;
+GRANT SELECT ON korva_pec.tipificacao_carcaca TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_mat.camara (
     id_camara     numeric(10)   NOT NULL PRIMARY KEY,
     codigo_camara varchar(20)   NOT NULL,
     descricao     varchar(100)
 );
-GRANT SELECT ON korva_mat.camara TO korva_user;
+GRANT SELECT ON korva_mat.camara TO korva_erp;
 ALTER TABLE korva_mat.endereco_almoxarifado ADD COLUMN IF NOT EXISTS id_camara numeric(10);
 ALTER TABLE korva_pec.registro_abate
     ADD COLUMN IF NOT EXISTS sexo                     varchar(1),
@@ -114,7 +114,7 @@ CREATE TABLE IF NOT EXISTS korva_pec.tipo_ocorrencia_qualidade (
     id_tipo_ocorrencia_qualidade numeric(10)   NOT NULL PRIMARY KEY,
     descricao                    varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_pec.tipo_ocorrencia_qualidade TO korva_user;
+GRANT SELECT ON korva_pec.tipo_ocorrencia_qualidade TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_pec.ocorrencia_qualidade (
     id_ocorrencia_qualidade      numeric(10)    NOT NULL PRIMARY KEY,
     codigo                       varchar(20)    NOT NULL,
@@ -122,7 +122,7 @@ CREATE TABLE IF NOT EXISTS korva_pec.ocorrencia_qualidade (
     id_tipo_ocorrencia_qualidade numeric(10)    REFERENCES korva_pec.tipo_ocorrencia_qualidade,
     desconto_quilo               numeric(15,3)  NOT NULL DEFAULT 0
 );
-GRANT SELECT ON korva_pec.ocorrencia_qualidade TO korva_user;
+GRANT SELECT ON korva_pec.ocorrencia_qualidade TO korva_erp;
 ALTER TABLE korva_pec.registro_abate_ocorrencia
     ADD COLUMN IF NOT EXISTS id_ocorrencia_qualidade numeric(10);
 
@@ -138,7 +138,7 @@ CREATE TABLE IF NOT EXISTS korva_pec.pesagem_feto (
     tara              numeric(15,3)  NOT NULL DEFAULT 0,
     data_estorno      timestamp(0)
 );
-GRANT SELECT ON korva_pec.pesagem_feto TO korva_user;
+GRANT SELECT ON korva_pec.pesagem_feto TO korva_erp;
 
 -- E-mail addresses of an entity by kind ("PE" personal).
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_entidade_email;
@@ -148,7 +148,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.entidade_email (
     tipo              varchar(2)    NOT NULL,
     e_mail            varchar(200)  NOT NULL
 );
-GRANT SELECT ON korva_ven.entidade_email TO korva_user;
+GRANT SELECT ON korva_ven.entidade_email TO korva_erp;
 
 -- GTA of a reception, and current-account entries of commission and freight.
 CREATE TABLE IF NOT EXISTS korva_pec.gta (
@@ -157,13 +157,13 @@ CREATE TABLE IF NOT EXISTS korva_pec.gta (
     numero_gta          varchar(30),
     valor_gta           numeric(15,2)  DEFAULT 0
 );
-GRANT SELECT ON korva_pec.gta TO korva_user;
+GRANT SELECT ON korva_pec.gta TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_fin.especie_comissao (
     codigo_especie_comissao numeric(10)  NOT NULL PRIMARY KEY,
     descricao               varchar(100),
     operacao                varchar(1)   NOT NULL CHECK (operacao IN ('C', 'D'))
 );
-GRANT SELECT ON korva_fin.especie_comissao TO korva_user;
+GRANT SELECT ON korva_fin.especie_comissao TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_entidade (
     id_conta_corrente_entidade numeric(10)    NOT NULL PRIMARY KEY,
     id_entidade                numeric(10),
@@ -176,7 +176,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_entidade (
     sequencial_nota_saida      numeric(10),
     valor                      numeric(15,2)  NOT NULL DEFAULT 0
 );
-GRANT SELECT ON korva_ven.conta_corrente_entidade TO korva_user;
+GRANT SELECT ON korva_ven.conta_corrente_entidade TO korva_erp;
 
 -- Fixed names of the slaughter romaneio: the establishment of a company code (E), the print
 -- order of a species (S) and the sort key of a quality or typification (Q).
@@ -187,7 +187,7 @@ CREATE TABLE IF NOT EXISTS korva_pec.romaneio_abate_referencia (
     ordem     numeric(5),
     PRIMARY KEY (tipo, chave)
 );
-GRANT SELECT ON korva_pec.romaneio_abate_referencia TO korva_user;
+GRANT SELECT ON korva_pec.romaneio_abate_referencia TO korva_erp;
 INSERT INTO korva_pec.romaneio_abate_referencia (tipo, chave, descricao, ordem) VALUES
   ('E', '50', 'CENTRAL', NULL), ('E', '54', 'PLANTA 4', NULL), ('E', '55', 'PLANTA 5', NULL),
   ('E', '56', 'PLANTA 35', NULL),
@@ -210,4 +210,4 @@ SELECT c.id_carcaca_pesagem, c.id_lote_abate,
                FROM korva_pec.registro_abate r
                JOIN korva_pec.registro_abate_ocorrencia o ON o.id_registro_abate = r.id_registro_abate
               GROUP BY r.id_lote_abate) d ON d.id_lote_abate = c.id_lote_abate;
-GRANT SELECT ON korva_pec.v_carcaca_pesagem_balancao TO korva_user;
+GRANT SELECT ON korva_pec.v_carcaca_pesagem_balancao TO korva_erp;

@@ -27,7 +27,7 @@ CREATE TABLE IF NOT EXISTS korva_fis.parametro_contabil (
     valor_n numeric(15,4),
     valor_c varchar(200)
 );
-GRANT SELECT ON korva_fis.parametro_contabil TO korva_user;
+GRANT SELECT ON korva_fis.parametro_contabil TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Currencies: the rate of a currency index on a day (the latest rate on or before it counts).
@@ -37,7 +37,7 @@ CREATE TABLE korva_fin.valor_indice_dia (
     valor         numeric(15,6)  NOT NULL,
     PRIMARY KEY (codigo_indice, data)
 );
-GRANT SELECT ON korva_fin.valor_indice_dia TO korva_user;
+GRANT SELECT ON korva_fin.valor_indice_dia TO korva_erp;
 ALTER TABLE korva_fin.indice
     ADD COLUMN IF NOT EXISTS cifra   varchar(10),
     ADD COLUMN IF NOT EXISTS mascara varchar(30);
@@ -144,20 +144,20 @@ CREATE TABLE korva_fin.titulo_pagar_aprovacao (
     usuario                   varchar(30)   NOT NULL,
     data                      timestamp(0)  NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT ON korva_fin.titulo_pagar_aprovacao TO korva_user;
+GRANT SELECT ON korva_fin.titulo_pagar_aprovacao TO korva_erp;
 CREATE INDEX ix_titulo_pagar_aprovacao ON korva_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar);
 
 -- Payment modalities of a title, as far as the list reads them (the modality records are
 -- edited by their own window).
 CREATE SEQUENCE korva_fin.sq_titulo_pagar_modalidade;
-GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_modalidade TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_modalidade TO korva_erp;
 CREATE TABLE korva_fin.titulo_pagar_modalidade (
     id_titulo_pagar_modalidade numeric(10)   NOT NULL PRIMARY KEY,
     sequencial_titulo_pagar    numeric(10)   NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
     descricao_modalidade       varchar(60)   NOT NULL,
     valor                      numeric(15,2) NOT NULL DEFAULT 0
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_modalidade TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_modalidade TO korva_erp;
 CREATE INDEX ix_titulo_pagar_modalidade ON korva_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
 
 -- A title sent in an electronic-payment file; RETORNO stays null until the bank answers.
@@ -166,7 +166,7 @@ CREATE TABLE korva_fin.item_pagamento_eletronico (
     sequencial_titulo_pagar      numeric(10)  NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
     retorno                      varchar(1)
 );
-GRANT SELECT ON korva_fin.item_pagamento_eletronico TO korva_user;
+GRANT SELECT ON korva_fin.item_pagamento_eletronico TO korva_erp;
 CREATE INDEX ix_item_pagamento_eletronico ON korva_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
 
 -- ---------------------------------------------------------------------------------------------
@@ -176,13 +176,13 @@ CREATE TABLE korva_fin.agencia (
     codigo_banco   numeric(5)   NOT NULL REFERENCES korva_fin.banco,
     numero_agencia varchar(10)  NOT NULL
 );
-GRANT SELECT ON korva_fin.agencia TO korva_user;
+GRANT SELECT ON korva_fin.agencia TO korva_erp;
 CREATE TABLE korva_fin.conta_corrente (
     codigo_conta_corrente numeric(10)  NOT NULL PRIMARY KEY,
     codigo_agencia        numeric(10)  NOT NULL REFERENCES korva_fin.agencia,
     numero_conta          varchar(20)  NOT NULL
 );
-GRANT SELECT ON korva_fin.conta_corrente TO korva_user;
+GRANT SELECT ON korva_fin.conta_corrente TO korva_erp;
 CREATE SEQUENCE korva_fin.sq_movimento_bancario;
 CREATE TABLE korva_fin.movimento_bancario (
     sequencial_movimento_bancario numeric(12)   NOT NULL PRIMARY KEY,
@@ -193,7 +193,7 @@ CREATE TABLE korva_fin.movimento_bancario (
     data                          timestamp(0)  NOT NULL,
     usuario                       varchar(30)   NOT NULL
 );
-GRANT SELECT ON korva_fin.movimento_bancario TO korva_user;
+GRANT SELECT ON korva_fin.movimento_bancario TO korva_erp;
 
 -- A bank payment of a title. A reversed payment leaves this table for ESTORNO_PAGAMENTO_TITULO.
 CREATE SEQUENCE korva_fin.sq_pagamento_titulo;
@@ -216,7 +216,7 @@ CREATE TABLE korva_fin.pagamento_titulo (
     valor_cotacao                 numeric(15,6)  NOT NULL DEFAULT 1,
     observacao                    varchar(200)
 );
-GRANT SELECT ON korva_fin.pagamento_titulo TO korva_user;
+GRANT SELECT ON korva_fin.pagamento_titulo TO korva_erp;
 CREATE INDEX ix_pagamento_titulo ON korva_fin.pagamento_titulo (sequencial_titulo_pagar);
 
 -- A reversal: the movement it generated, and the payments it took back.
@@ -228,7 +228,7 @@ CREATE TABLE korva_fin.estorno_pagamento (
     usuario                       varchar(30)   NOT NULL,
     data_criacao                  timestamp(0)  NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT ON korva_fin.estorno_pagamento TO korva_user;
+GRANT SELECT ON korva_fin.estorno_pagamento TO korva_erp;
 CREATE TABLE korva_fin.estorno_pagamento_titulo (
     id_estorno_pagamento          numeric(12)    NOT NULL REFERENCES korva_fin.estorno_pagamento,
     sequencial_titulo_pagar       numeric(10)    NOT NULL REFERENCES korva_fin.titulo_pagar,
@@ -246,7 +246,7 @@ CREATE TABLE korva_fin.estorno_pagamento_titulo (
     data_criacao                  timestamp(0)   NOT NULL DEFAULT localtimestamp(0),
     PRIMARY KEY (id_estorno_pagamento, sequencial_titulo_pagar)
 );
-GRANT SELECT ON korva_fin.estorno_pagamento_titulo TO korva_user;
+GRANT SELECT ON korva_fin.estorno_pagamento_titulo TO korva_erp;
 CREATE INDEX ix_estorno_pagamento_titulo ON korva_fin.estorno_pagamento_titulo (sequencial_titulo_pagar);
 
 -- Settlements of a title against an invoice (ORIGEM_LANCAMENTO LTR: from receivables), and
@@ -267,7 +267,7 @@ CREATE TABLE korva_fin.pagamento_fatura (
     observacao              varchar(200),
     origem_lancamento       varchar(3)
 );
-GRANT SELECT ON korva_fin.pagamento_fatura TO korva_user;
+GRANT SELECT ON korva_fin.pagamento_fatura TO korva_erp;
 CREATE INDEX ix_pagamento_fatura ON korva_fin.pagamento_fatura (sequencial_titulo_pagar);
 CREATE TABLE korva_ger.pagamento_fatura_wf (
     id_pagamento_fatura_wf  numeric(12)    NOT NULL PRIMARY KEY,
@@ -285,7 +285,7 @@ CREATE TABLE korva_ger.pagamento_fatura_wf (
     valor_liquido           numeric(15,2)  NOT NULL,
     observacao              varchar(200)
 );
-GRANT SELECT ON korva_ger.pagamento_fatura_wf TO korva_user;
+GRANT SELECT ON korva_ger.pagamento_fatura_wf TO korva_erp;
 CREATE INDEX ix_pagamento_fatura_wf ON korva_ger.pagamento_fatura_wf (sequencial_titulo_pagar);
 
 -- Cancellations of settlements (TIPO P: of a payable).
@@ -298,7 +298,7 @@ CREATE TABLE korva_fin.historico_cancelamento_liquida (
     valor                     numeric(15,2),
     data_criacao              timestamp(0)   NOT NULL DEFAULT localtimestamp(0)
 );
-GRANT SELECT ON korva_fin.historico_cancelamento_liquida TO korva_user;
+GRANT SELECT ON korva_fin.historico_cancelamento_liquida TO korva_erp;
 CREATE INDEX ix_historico_cancelamento_liquida ON korva_fin.historico_cancelamento_liquida (tipo, id_documento);
 
 -- ---------------------------------------------------------------------------------------------
@@ -310,7 +310,7 @@ CREATE TABLE korva_fin.adiantamento_fornecedor (
     valor_adiantamento         numeric(15,2)  NOT NULL DEFAULT 0
 );
 -- Read with an advance's title; an order's advance deleted with its unpaid title takes it along.
-GRANT SELECT, DELETE ON korva_fin.adiantamento_fornecedor TO korva_user;
+GRANT SELECT, DELETE ON korva_fin.adiantamento_fornecedor TO korva_erp;
 
 -- Due-date rows of an entry invoice: which titles pay it, with how much.
 CREATE TABLE korva_mat.vencimentos_nota (
@@ -319,7 +319,7 @@ CREATE TABLE korva_mat.vencimentos_nota (
     valor_pago              numeric(15,2)  NOT NULL DEFAULT 0,
     PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
-GRANT SELECT, DELETE ON korva_mat.vencimentos_nota TO korva_user;
+GRANT SELECT, DELETE ON korva_mat.vencimentos_nota TO korva_erp;
 CREATE INDEX ix_vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
 
 -- Contracts that titles of origin T pay, and exchange contracts of foreign-currency titles.
@@ -329,7 +329,7 @@ CREATE TABLE korva_fin.tipo_contrato (
     tipo                  varchar(2)   NOT NULL,
     codigo_fornecedor_tit numeric(10)
 );
-GRANT SELECT ON korva_fin.tipo_contrato TO korva_user;
+GRANT SELECT ON korva_fin.tipo_contrato TO korva_erp;
 CREATE TABLE korva_fin.contrato (
     id_contrato       numeric(10)    NOT NULL PRIMARY KEY,
     id_tipo_contrato  numeric(10)    NOT NULL REFERENCES korva_fin.tipo_contrato,
@@ -339,13 +339,13 @@ CREATE TABLE korva_fin.contrato (
     data_vencimento   timestamp(0),
     valor             numeric(15,2)
 );
-GRANT SELECT ON korva_fin.contrato TO korva_user;
+GRANT SELECT ON korva_fin.contrato TO korva_erp;
 CREATE TABLE korva_fin.contrato_cambio (
     id_contrato_cambio      numeric(10)    NOT NULL PRIMARY KEY,
     sequencial_titulo_pagar numeric(10)    NOT NULL REFERENCES korva_fin.titulo_pagar,
     valor_cambio            numeric(15,6)  NOT NULL
 );
-GRANT SELECT ON korva_fin.contrato_cambio TO korva_user;
+GRANT SELECT ON korva_fin.contrato_cambio TO korva_erp;
 CREATE INDEX ix_contrato_cambio_titulo ON korva_fin.contrato_cambio (sequencial_titulo_pagar);
 
 -- Occurrences of a title, as far as the rebate of the save reads them.
@@ -357,7 +357,7 @@ CREATE TABLE korva_fin.ocorrencia_pagar (
     tipo_modificacao  varchar(1),
     atualiza_titulo   numeric(1)   DEFAULT 0
 );
-GRANT SELECT ON korva_fin.ocorrencia_pagar TO korva_user;
+GRANT SELECT ON korva_fin.ocorrencia_pagar TO korva_erp;
 CREATE TABLE korva_fin.historico_ocorrencia (
     id_historico_ocorrencia numeric(12)    NOT NULL PRIMARY KEY,
     sequencial_titulo_pagar numeric(10)    NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
@@ -366,7 +366,7 @@ CREATE TABLE korva_fin.historico_ocorrencia (
     usuario                 varchar(30),
     data                    timestamp(0)   DEFAULT localtimestamp(0)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.historico_ocorrencia TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.historico_ocorrencia TO korva_erp;
 CREATE INDEX ix_historico_ocorrencia ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);
 
 -- Species that go through approval.
@@ -374,24 +374,24 @@ ALTER TABLE korva_fin.especie_titulo ADD COLUMN IF NOT EXISTS necessita_aprovaca
 
 -- Enrolments of academic titles: an enrolment belongs to a company through its course.
 CREATE SCHEMA IF NOT EXISTS korva_acad;
-GRANT USAGE ON SCHEMA korva_acad TO korva_user;
+GRANT USAGE ON SCHEMA korva_acad TO korva_erp;
 CREATE TABLE korva_acad.curso (
     id_curso       numeric(10)  NOT NULL PRIMARY KEY,
     descricao      varchar(60)  NOT NULL,
     codigo_empresa numeric(10)  NOT NULL REFERENCES korva_fis.empresa
 );
-GRANT SELECT ON korva_acad.curso TO korva_user;
+GRANT SELECT ON korva_acad.curso TO korva_erp;
 CREATE TABLE korva_acad.serie (
     id_serie numeric(10)  NOT NULL PRIMARY KEY,
     id_curso numeric(10)  NOT NULL REFERENCES korva_acad.curso
 );
-GRANT SELECT ON korva_acad.serie TO korva_user;
+GRANT SELECT ON korva_acad.serie TO korva_erp;
 CREATE TABLE korva_acad.matricula (
     id_matricula numeric(10)  NOT NULL PRIMARY KEY,
     id_serie     numeric(10)  NOT NULL REFERENCES korva_acad.serie,
     ano          numeric(4)
 );
-GRANT SELECT ON korva_acad.matricula TO korva_user;
+GRANT SELECT ON korva_acad.matricula TO korva_erp;
 
 -- Sale orders behind an entry invoice (through the invoices of the sale).
 CREATE TABLE IF NOT EXISTS korva_ven.ordem_venda (
@@ -400,18 +400,18 @@ CREATE TABLE IF NOT EXISTS korva_ven.ordem_venda (
     numero_referencia_frigorifico varchar(30),
     numero_referencia_cliente     varchar(30)
 );
-GRANT SELECT ON korva_ven.ordem_venda TO korva_user;
+GRANT SELECT ON korva_ven.ordem_venda TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_ven.invoice (
     id_invoice     numeric(10)  NOT NULL PRIMARY KEY,
     id_ordem_venda numeric(10)  NOT NULL REFERENCES korva_ven.ordem_venda
 );
-GRANT SELECT ON korva_ven.invoice TO korva_user;
+GRANT SELECT ON korva_ven.invoice TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_invoice (
     sequencial_nota_entrada numeric(10)  NOT NULL REFERENCES korva_mat.nota_entrada,
     id_invoice              numeric(10)  NOT NULL REFERENCES korva_ven.invoice,
     PRIMARY KEY (sequencial_nota_entrada, id_invoice)
 );
-GRANT SELECT ON korva_mat.nota_entrada_invoice TO korva_user;
+GRANT SELECT ON korva_mat.nota_entrada_invoice TO korva_erp;
 
 -- Cost distribution lines of a title, as far as the title's checks read them (the lines are
 -- edited by the distribution window).
@@ -422,7 +422,7 @@ CREATE TABLE IF NOT EXISTS korva_fin.custo_titulo_pagar (
     codigo_objeto_custo     numeric(10),
     valor                   numeric(15,2)  NOT NULL DEFAULT 0
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.custo_titulo_pagar TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.custo_titulo_pagar TO korva_erp;
 CREATE INDEX IF NOT EXISTS ix_custo_titulo_pagar ON korva_fin.custo_titulo_pagar (sequencial_titulo_pagar);
 
 -- The collection place a user's entry-invoice titles take, per company.
@@ -432,11 +432,11 @@ CREATE TABLE IF NOT EXISTS korva_fin.parametro_local_cobranca (
     codigo_empresa_local numeric(10)  NOT NULL REFERENCES korva_fis.empresa,
     PRIMARY KEY (codigo_empresa, usuario)
 );
-GRANT SELECT ON korva_fin.parametro_local_cobranca TO korva_user;
+GRANT SELECT ON korva_fin.parametro_local_cobranca TO korva_erp;
 
 -- A supplier blocked for payments.
 ALTER TABLE korva_mat.fornecedor ADD COLUMN IF NOT EXISTS bloqueado numeric(1) DEFAULT 0;
 -- An advance's payee data goes back to the supplier's record: those columns only.
 GRANT UPDATE (codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor,
     digito_conta_corrente, tipo_conta, forma_lancamento, tipo_chave, chave_pix)
-    ON korva_mat.fornecedor TO korva_user;
+    ON korva_mat.fornecedor TO korva_erp;

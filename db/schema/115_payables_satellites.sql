@@ -11,7 +11,7 @@ CREATE TABLE IF NOT EXISTS korva_rh.parametro_pagamento_inss (
     codigo                      varchar(10)   NOT NULL,
     descricao                   varchar(400)  NOT NULL
 );
-GRANT SELECT ON korva_rh.parametro_pagamento_inss TO korva_user;
+GRANT SELECT ON korva_rh.parametro_pagamento_inss TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- A payment-modality record. Codes the bank files carry as text stay text (MODALIDADE_PAGAMENTO
@@ -140,7 +140,7 @@ ALTER TABLE korva_fin.banco
 -- The slip field map of a bank: which characters of a bar code (TIPO 0) or typed line (TIPO 1)
 -- go into which column of the modality record.
 CREATE SEQUENCE korva_fin.sq_config_boleto;
-GRANT USAGE ON SEQUENCE korva_fin.sq_config_boleto TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_config_boleto TO korva_erp;
 CREATE TABLE korva_fin.config_boleto (
     sequencial_config_boleto numeric(10)  NOT NULL PRIMARY KEY DEFAULT nextval('korva_fin.sq_config_boleto'),
     ordem                    numeric(5)   NOT NULL DEFAULT 0,
@@ -151,10 +151,10 @@ CREATE TABLE korva_fin.config_boleto (
     descricao                varchar(60),
     tipo                     numeric(1)   NOT NULL DEFAULT 0 CHECK (tipo IN (0, 1))
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.config_boleto TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.config_boleto TO korva_erp;
 CREATE INDEX ix_config_boleto_banco ON korva_fin.config_boleto (codigo_banco, tipo, ordem);
 CREATE VIEW korva_fin.v_config_boleto AS
     SELECT c.sequencial_config_boleto, c.ordem, c.codigo_banco, c.nome_campo, c.posicao, c.tamanho,
            c.descricao, c.tipo
       FROM korva_fin.config_boleto c;
-GRANT SELECT ON korva_fin.v_config_boleto TO korva_user;
+GRANT SELECT ON korva_fin.v_config_boleto TO korva_erp;

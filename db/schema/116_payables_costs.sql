@@ -19,7 +19,7 @@ CREATE TABLE IF NOT EXISTS korva_ger.objeto_custo (
     descricao           varchar(100)  NOT NULL,
     ativo               numeric(1)    NOT NULL DEFAULT 1
 );
-GRANT SELECT ON korva_ger.objeto_custo TO korva_user;
+GRANT SELECT ON korva_ger.objeto_custo TO korva_erp;
 
 -- D expenses, I non-operating; other kinds (raw material 'M') cannot take a title's costs.
 ALTER TABLE korva_ger.grupo_empenho ADD COLUMN IF NOT EXISTS tipo varchar(1);
@@ -34,13 +34,13 @@ CREATE TABLE IF NOT EXISTS korva_fis.historico (
     codigo_historico numeric(10)   NOT NULL UNIQUE,
     descricao        varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_fis.historico TO korva_user;
+GRANT SELECT ON korva_fis.historico TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- The distribution lines of a title. ORIGEM 'A' marks a line written by the entry invoice or a
 -- distribution table: its commitment and cost object are kept fixed in the line editor.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_custo_titulo_pagar START 100;
-GRANT USAGE ON SEQUENCE korva_fin.sq_custo_titulo_pagar TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_custo_titulo_pagar TO korva_erp;
 ALTER TABLE korva_fin.custo_titulo_pagar
     ADD COLUMN IF NOT EXISTS origem       varchar(1),
     ADD COLUMN IF NOT EXISTS observacao   varchar(500),
@@ -56,7 +56,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_custo (
     codigo_objeto_custo     numeric(10)    REFERENCES korva_ger.objeto_custo,
     valor                   numeric(15,2)  NOT NULL
 );
-GRANT SELECT ON korva_mat.nota_entrada_custo TO korva_user;
+GRANT SELECT ON korva_mat.nota_entrada_custo TO korva_erp;
 CREATE INDEX IF NOT EXISTS ix_nota_entrada_custo ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
 
 -- Stored distribution tables: shares of a title's value by commitment and cost object.
@@ -64,7 +64,7 @@ CREATE TABLE IF NOT EXISTS korva_ger.tabela_rateio (
     id_tabela_rateio numeric(10)   NOT NULL PRIMARY KEY,
     descricao        varchar(100)  NOT NULL
 );
-GRANT SELECT ON korva_ger.tabela_rateio TO korva_user;
+GRANT SELECT ON korva_ger.tabela_rateio TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_ger.tabela_rateio_item (
     id_tabela_rateio_item numeric(10)   NOT NULL PRIMARY KEY,
     id_tabela_rateio      numeric(10)   NOT NULL REFERENCES korva_ger.tabela_rateio ON DELETE CASCADE,
@@ -72,7 +72,7 @@ CREATE TABLE IF NOT EXISTS korva_ger.tabela_rateio_item (
     codigo_objeto_custo   numeric(10)   REFERENCES korva_ger.objeto_custo,
     percentual            numeric(7,4)  NOT NULL CHECK (percentual > 0 AND percentual <= 100)
 );
-GRANT SELECT ON korva_ger.tabela_rateio_item TO korva_user;
+GRANT SELECT ON korva_ger.tabela_rateio_item TO korva_erp;
 CREATE INDEX IF NOT EXISTS ix_tabela_rateio_item ON korva_ger.tabela_rateio_item (id_tabela_rateio);
 
 -- The duplicate rule of a title number (company, species, supplier) is looked up by this.

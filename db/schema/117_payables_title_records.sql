@@ -12,13 +12,13 @@ CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_pagar_usuario (
     usuario           varchar(30)  NOT NULL,
     PRIMARY KEY (codigo_ocorrencia, usuario)
 );
-GRANT SELECT ON korva_fin.ocorrencia_pagar_usuario TO korva_user;
+GRANT SELECT ON korva_fin.ocorrencia_pagar_usuario TO korva_erp;
 
 -- The history of a title's occurrences. DATA_CRIACAO orders it (and the deletion of the types
 -- that update the title); rows written by the fixed-days due-date rule carry the entry
 -- invoice and ORIGEM "A".
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_historico_ocorrencia;
-GRANT USAGE ON SEQUENCE korva_fin.sq_historico_ocorrencia TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_historico_ocorrencia TO korva_erp;
 ALTER TABLE korva_fin.historico_ocorrencia
     ADD COLUMN IF NOT EXISTS observacao              varchar(1024),
     ADD COLUMN IF NOT EXISTS data_criacao            timestamp(0) NOT NULL DEFAULT localtimestamp(0),
@@ -32,12 +32,12 @@ CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_logistica (
     id_ocorrencia_logistica numeric(10)  NOT NULL PRIMARY KEY,
     id_historico_ocorrencia numeric(12)  NOT NULL UNIQUE REFERENCES korva_fin.historico_ocorrencia
 );
-GRANT SELECT ON korva_fin.ocorrencia_logistica TO korva_user;
+GRANT SELECT ON korva_fin.ocorrencia_logistica TO korva_erp;
 
 -- ---------------------------------------------------------------------------------------------
 -- Files attached to a title and to an entry invoice, stored whole.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar_anexos;
-GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_anexos TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_anexos TO korva_erp;
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_anexos (
     id_titulo_pagar_anexos  numeric(12)   NOT NULL PRIMARY KEY,
     sequencial_titulo_pagar numeric(10)   NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
@@ -45,7 +45,7 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_anexos (
     nome_arquivo            varchar(250)  NOT NULL,
     arquivo                 bytea
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_anexos TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_anexos TO korva_erp;
 CREATE INDEX IF NOT EXISTS ix_titulo_pagar_anexos ON korva_fin.titulo_pagar_anexos (sequencial_titulo_pagar);
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_anexos;
@@ -56,7 +56,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_anexos (
     nome_arquivo            varchar(250)  NOT NULL,
     arquivo                 bytea
 );
-GRANT SELECT ON korva_mat.nota_entrada_anexos TO korva_user;
+GRANT SELECT ON korva_mat.nota_entrada_anexos TO korva_erp;
 CREATE INDEX IF NOT EXISTS ix_nota_entrada_anexos ON korva_mat.nota_entrada_anexos (sequencial_nota_entrada);
 
 -- ---------------------------------------------------------------------------------------------

@@ -11,4 +11,4 @@ CREATE TABLE IF NOT EXISTS korva_pcp.parametro_balanca (
     controle_fluxo_leitor  varchar(10),
     PRIMARY KEY (codigo_empresa, estacao)
 );
-GRANT SELECT ON korva_pcp.parametro_balanca TO korva_user;
+GRANT SELECT ON korva_pcp.parametro_balanca TO korva_erp;

@@ -52,13 +52,13 @@ CREATE OR REPLACE VIEW korva_fin.v_descricao_modalidade_pagto AS
     SELECT modalidade_pagamento, descricao_modalidade, codigo_banco, tipo,
            enviar_observacao AS eviar_observacao
       FROM korva_fin.modalidade_pagamento_banco;
-GRANT SELECT ON korva_fin.v_descricao_modalidade_pagto TO korva_user;
+GRANT SELECT ON korva_fin.v_descricao_modalidade_pagto TO korva_erp;
 CREATE OR REPLACE VIEW korva_fin.v_finalidade_doc_pagto AS
     SELECT finalidade_doc, descricao_finalidade_doc, codigo_banco FROM korva_fin.finalidade_doc_banco;
-GRANT SELECT ON korva_fin.v_finalidade_doc_pagto TO korva_user;
+GRANT SELECT ON korva_fin.v_finalidade_doc_pagto TO korva_erp;
 CREATE OR REPLACE VIEW korva_fin.v_comp_tipo_servico_pagto AS
     SELECT comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco FROM korva_fin.comp_tipo_servico_banco;
-GRANT SELECT ON korva_fin.v_comp_tipo_servico_pagto TO korva_user;
+GRANT SELECT ON korva_fin.v_comp_tipo_servico_pagto TO korva_erp;
 CREATE OR REPLACE VIEW korva_fin.v_finalidade_ted_pagto AS
     SELECT finalidade_ted, descricao_finalidade_ted, codigo_banco FROM korva_fin.finalidade_ted_banco;
-GRANT SELECT ON korva_fin.v_finalidade_ted_pagto TO korva_user;
+GRANT SELECT ON korva_fin.v_finalidade_ted_pagto TO korva_erp;

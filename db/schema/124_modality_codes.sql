@@ -8,7 +8,7 @@ CREATE TABLE korva_fin.tipo_codbar (
     descricao           varchar(60)  NOT NULL,
     codigo_barra_padrao numeric(1)   NOT NULL DEFAULT 0 CHECK (codigo_barra_padrao IN (0, 1))
 );
-GRANT SELECT ON korva_fin.tipo_codbar TO korva_user;
+GRANT SELECT ON korva_fin.tipo_codbar TO korva_erp;
 CREATE INDEX ix_tipo_codbar_banco ON korva_fin.tipo_codbar (codigo_banco, codigo_barra_padrao);
 
 -- A map row may belong to one type of its bank; the bank register writes its rows without a

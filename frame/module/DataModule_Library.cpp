@@ -16,8 +16,6 @@ namespace korva::frame {
 
 TDataModule_Library* DataModule_Library = nullptr;
 
-const QString TDataModule_Library::PapelBanco = QStringLiteral("korva_user");
-
 // ---------------------------------------------------------------- ObjetosDoModulo
 
 std::vector<QPointer<QObject>>& ObjetosDoModulo::lista() {
@@ -178,9 +176,8 @@ void TDataModule_Library::DataModuleCreate() {
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
     db::Query q;
     q.setDatabase(&database);
-    // The ERP role; the server keeps no role passwords, so it is enabled without one.
-    q.SetSQL(QStringLiteral("SET ROLE ") + PapelBanco);
-    q.ExecSQL();
+    // No SET ROLE: the login (the module's own or a user's) holds the ERP rights as a member of
+    // the ERP group, and stays the session's user, which rights and audit rows read.
     q.SetSQL(QStringLiteral("CALL KORVA.SET_NLS_PARAMETERS()"));
     q.ExecSQL();
     q.SetSQL(QStringLiteral("CALL KORVA.PKG_KORVA.SET_EMPRESA(:empresa)"));

@@ -94,8 +94,6 @@ class TDataModule_Library : public QObject {
     // USER NAME and PASSWORD are settings of the installation: left empty, the connection
     // takes them from the libpq environment (PGHOST, PGUSER, the password file).
     static QStringList ParametrosArmazenados();
-    // The database role the own connection enables.
-    static const QString PapelBanco;
 };
 
 // The module's data module (null before the module loads and after it is released).

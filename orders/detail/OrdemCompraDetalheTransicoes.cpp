@@ -148,7 +148,7 @@ void TF_OrdemCompraDetalhe::btnModificarClick() {
     }
     AutorizaAlteracaoNegociacao();
     // The modification record, the approved order back to FE and its "CA" history row go
-    // together or not at all.
+    // together or not at all: one routine writes them.
     try {
         frame::ExecutaEmTransacao(
             *o.database(),
@@ -157,11 +157,6 @@ void TF_OrdemCompraDetalhe::btnModificarClick() {
                     QStringLiteral("CALL korva_pec.pkg_ordem_compra_gado__gera_log_modificao_oc("
                                    "CAST(:ID_ORDEM_COMPRA_GADO AS numeric))"),
                     {{"ID_ORDEM_COMPRA_GADO", numero}}, o.database());
-                if (o.FieldByName(QStringLiteral("Situação")).AsString() == situacao::Aprovada) {
-                    Executa(S::FechaModificacao(), {{"ID_ORDEM_COMPRA_GADO", numero}},
-                            o.database());
-                    m_lista.InsereLog(numero.toLongLong(), situacao::Cancelada);
-                }
             },
             {});
     } catch (const db::Abort&) {

@@ -85,7 +85,6 @@ class TF_OrdemCompra : public frame::TF_EntryGrid5, public Ui::TF_OrdemCompra {
     void validaFormaPagamento(qint64 id_ordem_compra);
     bool ValidaPlanejamentos();
     bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
-    void InsereLog(qint64 ordem_compra, const QString& tipo);
     // The row of the order read again from the database (in edit when `editar`); false when
     // the list no longer shows it.
     bool ReleOrdem(const QVariant& numero, bool editar);

@@ -1,6 +1,6 @@
 // The situation commands of the order list: each runs the row's transitions on the list's row
 // alone; the close with its follow-up in one transaction; the payment, planning and parameter
-// checks; the approval history.
+// checks.
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
@@ -121,11 +121,6 @@ bool TF_OrdemCompra::ReleOrdem(const QVariant& numero, bool editar) {
     return achou;
 }
 
-void TF_OrdemCompra::InsereLog(qint64 ordem_compra, const QString& tipo) {
-    Executa(S::InsereLog(), {{"ID_ORDEM_COMPRA_GADO", ordem_compra}, {"TIPO", tipo}},
-            MainTable->database());
-}
-
 bool TF_OrdemCompra::ValidaPlanejamentos() {
     Consulta c(S::PlanejamentosEncerrados(),
                {{"ID_ORDEM_COMPRA_GADO", MainTable->FieldByName(kNumero).Value()}});
@@ -211,12 +206,11 @@ void TF_OrdemCompra::fecharOrdemCompraGado(TransicoesOrdem&) {
             break;
         }
         case transicao::Seguimento::AprovarAutomatico:
-            // No package procedure and no webhook for this approval.
+            // No webhook for this approval; the routine writes the history row.
             Executa(S::AprovaAutomatico(), {{"ID_ORDEM_COMPRA_GADO", numero}}, t.database());
-            InsereLog(numero.toLongLong(), situacao::Aprovada);
             break;
         case transicao::Seguimento::Fechar:
-            Executa(S::GravaFechamento(), {{"ID_ORDEM_COMPRA_GADO", numero}}, t.database());
+            // The close routine wrote the closing date and user.
             break;
     }
 }

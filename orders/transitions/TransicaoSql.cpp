@@ -72,12 +72,6 @@ SELECT 1 FROM korva_pec.preco_originacao_item_oc n
  LIMIT 1)");
 }
 
-QString InsereLog() {
-    return comId(R"(/*PRG# 3356*/ INSERT INTO korva_pec.historico_aprovacao_compra
-       (id_historico_aprovacao_compra, id_ordem_compra_gado, tipo)
-VALUES (nextval('korva_pec.sq_historico_aprovacao_compra'), :ID, :TIPO))");
-}
-
 QString JustificativaCancelamento() {
     return comId(
         "SELECT btrim(justificativa_cancelamento) AS JUSTIFICATIVA_CANCELAMENTO "
@@ -90,23 +84,15 @@ QString LimpaJustificativaCancelamento() {
         "WHERE id_ordem_compra_gado = :ID");
 }
 
+// The close routine has written the situation and the closing date and user.
 QString GravaJustificativaPreco() {
     return comId(R"(UPDATE korva_pec.ordem_compra_gado
-   SET justificativa_acima_tabela = :JUSTIFICATIVA, situacao = 'FE',
-       data_fechamento = date_trunc('day', localtimestamp(0)), usuario_fechamento = current_user
- WHERE id_ordem_compra_gado = :ID)");
-}
-
-QString GravaFechamento() {
-    return comId(R"(UPDATE korva_pec.ordem_compra_gado
-   SET situacao = 'FE', data_fechamento = date_trunc('day', localtimestamp(0)),
-       usuario_fechamento = current_user
+   SET justificativa_acima_tabela = :JUSTIFICATIVA
  WHERE id_ordem_compra_gado = :ID)");
 }
 
 QString AprovaAutomatico() {
-    return comId(
-        "UPDATE korva_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = :ID");
+    return comId("CALL korva_pec.pkg_ordem_compra_gado__aprovar_automatico(:ID)");
 }
 
 QString ReabreNegociacaoFutura() {
@@ -114,13 +100,6 @@ QString ReabreNegociacaoFutura() {
    SET situacao_negociacao_m_futuro = 'P', resposta_negociacao_m_futuro = NULL,
        justifica_recusa_negociacao = NULL
  WHERE id_ordem_compra_gado = :ID)");
-}
-
-QString FechaModificacao() {
-    return comId(R"(UPDATE korva_pec.ordem_compra_gado
-   SET situacao = 'FE', data_fechamento = date_trunc('day', localtimestamp(0)),
-       usuario_fechamento = current_user
- WHERE id_ordem_compra_gado = :ID AND situacao = 'AP')");
 }
 
 QString ParametrosAprovacao() {

@@ -13,14 +13,13 @@ QString PlanejamentosEncerrados();  // QTD
 QString ExisteRecebimentoOuNota();  // rows when one exists
 QString ExisteRecebimento();
 QString PrecoAcimaDaTabela();         // rows when a justification is needed
-QString InsereLog();                  // :TIPO
 QString JustificativaCancelamento();  // JUSTIFICATIVA_CANCELAMENTO
 QString LimpaJustificativaCancelamento();
-QString GravaJustificativaPreco();  // :JUSTIFICATIVA; closing date and user
-QString GravaFechamento();          // closing date and user
+QString GravaJustificativaPreco();  // :JUSTIFICATIVA
+// The approval the close gives by itself; the routine checks the parameters again and writes
+// the history row (the situation is the routines' to write, never a statement of ours).
 QString AprovaAutomatico();
 QString ReabreNegociacaoFutura();
-QString FechaModificacao();     // an approved order back to FE for its modification
 QString ParametrosAprovacao();  // the three parameters of the guard, :CODIGO_EMPRESA
 
 }  // namespace korva::orders::sql::transicao

@@ -175,10 +175,9 @@ bool TransicoesOrdem::Aprovar(db::Query& M_Table) {
     frame::ExecutaEmTransacao(
         *M_Table.database(),
         [&] {
+            // The routine writes the history row ("AP", or "CA" for the undo) with the order.
             executaProcedimento(passo, M_Table);
             atualizarSituacao();
-            m_lista.InsereLog(numero.toLongLong(),
-                              passo.desfaz ? situacao::Cancelada : situacao::Aprovada);
             IntegraOrdemCompraAnimais(QString::number(numero.toLongLong()),
                                       passo.desfaz ? QStringLiteral("D") : QStringLiteral("I"));
         },

@@ -434,6 +434,19 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen() {
                                QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Vistado"),
                                QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Aprovado"),
                                QT_TRANSLATE_NOOP("TF_Titulo_Pagar", "Não Aprovado")});
+    // A title deleted after the list opened, on a page read since, keeps its place and its key
+    // with no other value (a stored title always has one): the favoured party's column says so.
+    if (Field* f = Q_TituloPagar.FindField(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))) {
+        const Field* valor = Q_TituloPagar.FindField(QStringLiteral("VALOR"));
+        const db::Query& lista = Q_TituloPagar;
+        f->OnGetText = [valor, &lista](const Field& campo, bool) {
+            if (valor && valor->IsNull() && lista.State() != db::DatasetState::Insert &&
+                lista.RowUpdateStatus() == db::UpdateStatus::Unmodified)
+                return QCoreApplication::translate("TF_Titulo_Pagar",
+                                                   "Título excluído por outro usuário!");
+            return campo.AsString();
+        };
+    }
     // The controls bound to the list drew the row when it opened, before these formats: they
     // draw it again with them.
     if (!Q_TituloPagar.IsEmpty())

@@ -181,12 +181,14 @@ TEST_F(Formas, ClosingNeedsExactlyHundredAndTheDaysCash) {
         f.ValidaFechamento(),
         QString::fromUtf8("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! "));
     // cash 1000 on the slaughter day: 20 % of 10000 exceeds it
-    kt::exec(
-        conn,
-        "delete from korva_pec.forma_pagamento_ordem_compra where id_ordem_compra_gado = 15229;"
-        "update korva_pec.alcada_compra_diaria set caixa_disponivel = 1000 where "
-        "codigo_empresa = 2 and data = '" +
-            sexta.toString(Qt::ISODate).toStdString() + "'");
+    // The daily limits are the plant's: the owner sets the day's cash.
+    kt::exec(conn,
+             "delete from korva_pec.forma_pagamento_ordem_compra where id_ordem_compra_gado = "
+             "15229");
+    kt::ownerExec(dbname,
+                  "update korva_pec.alcada_compra_diaria set caixa_disponivel = 1000 where "
+                  "codigo_empresa = 2 and data = '" +
+                      sexta.toString(Qt::ISODate).toStdString() + "'");
     f.Abre();
     EXPECT_EQ(nova(f, 1, "20"), "");
     EXPECT_EQ(f.Q_Forma_Pagamento.FieldByName("VALOR_PARCELA").AsString(), "2000");

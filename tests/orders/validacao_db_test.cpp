@@ -165,9 +165,7 @@ TEST_F(Salvar, ASecondSessionsSituationChangeRefusesTheSave) {
     edita(15251);
     f("Observação").SetAsString("Embarque confirmado");
     PGconn* outra = test::connect(name);
-    test::exec(outra,
-               "update korva_pec.ordem_compra_gado set situacao = 'FE' where "
-               "id_ordem_compra_gado = 15251");
+    test::exec(outra, "call korva_pec.pkg_ordem_compra_gado__fechar(15251)");
     PQfinish(outra);
     EXPECT_FALSE(grava());
     EXPECT_EQ(ultimo(),

@@ -254,6 +254,24 @@ TEST_F(ListaValores, TheListReadAPageAtATimeShowsTheWholeStatementsRowsInItsOrde
     sql("UPDATE korva_fin.titulo_pagar SET data_baixa = NULL WHERE sequencial_titulo_pagar = " +
         std::to_string(chave));
 
+    // A title deleted after the list opened, on a page not read yet, keeps its place and its
+    // key, and the list says it was deleted instead of showing blank columns.
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    EXPECT_EQ(l.pagesRead(), 1);
+    sql("DO $$ DECLARE r record; BEGIN FOR r IN SELECT c.conrelid::regclass AS t, a.attname "
+        "FROM pg_constraint c JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = "
+        "ANY (c.conkey) WHERE c.confrelid = 'korva_fin.titulo_pagar'::regclass AND c.contype = "
+        "'f' LOOP EXECUTE format('DELETE FROM %s WHERE %I = " +
+        std::to_string(chave) +
+        "', r.t, r.attname); END LOOP; DELETE FROM korva_fin.titulo_pagar WHERE "
+        "sequencial_titulo_pagar = " +
+        std::to_string(chave) + "; END $$");
+    l.withRow(linha, [&] {
+        EXPECT_EQ(l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger(), chave);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).DisplayText(),
+                  QStringLiteral("Título excluído por outro usuário!"));
+    });
+
     // A filter and an ordering on computed columns, after the markers: the keys come from the
     // whole list.
     lista->CheckBox2->SetChecked(true);

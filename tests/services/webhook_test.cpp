@@ -155,9 +155,10 @@ TEST_F(Webhook, RefusalRaisesWithItsMessageAndTheLogSurvivesTheRollback) {
     peer.setDefault(Answer(200, R"({"status":"ERRO","mensagem":"Pedido bloqueado no destino"})"));
     db::Database& d = host();
     d.StartTransaction();
+    // A write of the caller's transaction (the approval's routine writes the order so).
     d.exec(
-        "UPDATE korva_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = "
-        "900001");
+        "UPDATE korva_pec.ordem_compra_gado SET observacao = 'Aprovada' WHERE "
+        "id_ordem_compra_gado = 900001");
     QString erro;
     try {
         IntegraOrdemCompraAnimais("900001", "I", &d);
@@ -166,10 +167,9 @@ TEST_F(Webhook, RefusalRaisesWithItsMessageAndTheLogSurvivesTheRollback) {
     }
     d.Rollback();
     EXPECT_EQ(erro, "Erro ao comunicar com o WebHooks \rPedido bloqueado no destino");
-    EXPECT_EQ(
-        value(
-            "SELECT situacao FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 900001"),
-        "PE");
+    EXPECT_EQ(value("SELECT coalesce(observacao, '-') FROM korva_pec.ordem_compra_gado WHERE "
+                    "id_ordem_compra_gado = 900001"),
+              "-");
     // Logged once, as pending: never first as a concluded integration.
     EXPECT_EQ(log(),
               std::vector<std::string>{

@@ -1,7 +1,9 @@
 // What an ERP user may do in the database, tried as the demo user carlos_mendes logged in with
-// his own password (a member of the ERP role, as every ERP user is): what would give him rights
-// he has not, hide or rewrite the audit trail or change the service settings is refused by the
-// server; what the module's windows write goes through.
+// his own password (a member of the ERP group, as every ERP user is): what would give him rights
+// he has not, hide or rewrite the audit trail, change the service settings or write a situation,
+// an approval, a settlement or a limit outside the routine that checks the right is refused by
+// the server; what the module's windows write goes through, and the routines work for the demo
+// user who holds the right (ana_souza).
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,23 @@ std::string demoPassword(const std::string& role) {
     throw std::runtime_error("no password in db/demo/usuarios.conf for " + role);
 }
 
+// A connection of a demo user with his own password, outside any transaction.
+Conn demoConnection(const std::string& db, const std::string& role) {
+    std::string info = conninfo(db, role);
+    info.append(" password=").append(demoPassword(role));
+    Conn c(PQconnectdb(info.c_str()), &PQfinish);
+    if (PQstatus(c.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(c.get()));
+    return c;
+}
+
+// The first column of the first row ("" without one); throws on error.
+std::string value(PGconn* c, const std::string& sql) {
+    Res r(PQexec(c, sql.c_str()), &PQclear);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error(PQresultErrorMessage(r.get()));
+    return PQntuples(r.get()) ? PQgetvalue(r.get(), 0, 0) : "";
+}
+
 struct Outcome {
     bool ok;
     std::string state, message;
@@ -59,10 +78,7 @@ class Grants : public ::testing::Test {
   protected:
     void SetUp() override {
         db = freshDatabase();
-        std::string info = conninfo(db, kDemoUser);
-        info.append(" password=").append(demoPassword(kDemoUser));
-        user.reset(PQconnectdb(info.c_str()));
-        ASSERT_EQ(PQstatus(user.get()), CONNECTION_OK) << PQerrorMessage(user.get());
+        user = demoConnection(db, kDemoUser);
         exec(user.get(), "BEGIN");
     }
     void TearDown() override { exec(user.get(), "ROLLBACK"); }
@@ -70,13 +86,33 @@ class Grants : public ::testing::Test {
     Conn user{nullptr, &PQfinish};
 };
 
-TEST_F(Grants, TheDemoUserLogsInWithHisOwnPasswordAsAMemberOfTheErpRole) {
-    Res r(PQexec(user.get(),
-                 "SELECT current_user || ' ' || pg_has_role(current_user, 'korva_user', 'USAGE') "
-                 "|| ' ' || rolsuper FROM pg_roles WHERE rolname = current_user"),
-          &PQclear);
-    ASSERT_EQ(PQresultStatus(r.get()), PGRES_TUPLES_OK);
-    EXPECT_STREQ(PQgetvalue(r.get(), 0, 0), "carlos_mendes true false");
+TEST_F(Grants, TheDemoUserLogsInWithHisOwnPasswordAsAMemberOfTheErpGroup) {
+    EXPECT_EQ(value(user.get(),
+                    "SELECT current_user || ' ' || pg_has_role(current_user, 'korva_erp', 'USAGE') "
+                    "|| ' ' || rolsuper FROM pg_roles WHERE rolname = current_user"),
+              "carlos_mendes true false");
+}
+
+// The rights belong to a group nobody logs in as; the module's login and the users' logins are
+// its members and not members of one another.
+TEST_F(Grants, TheRightsBelongToAGroupNobodyLogsInAs) {
+    EXPECT_EQ(value(user.get(),
+                    "SELECT string_agg(rolname || ':' || rolcanlogin, ' ' ORDER BY rolname) "
+                    "FROM pg_roles WHERE rolname IN ('korva_erp', 'korva_financeiro')"),
+              "korva_erp:false korva_financeiro:false");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT string_agg(m.rolname || '>' || g.rolname, ' ' ORDER BY m.rolname) "
+                    "FROM pg_auth_members a JOIN pg_roles g ON g.oid = a.roleid "
+                    "JOIN pg_roles m ON m.oid = a.member "
+                    "WHERE m.rolname IN ('korva_user', 'ana_souza', 'carlos_mendes')"),
+              "ana_souza>korva_erp carlos_mendes>korva_erp korva_user>korva_erp");
+    // Nothing of the module is granted to a login directly: a grant to the module's login
+    // would be a right the users' logins lack.
+    EXPECT_EQ(value(user.get(),
+                    "SELECT count(*) FROM pg_class c, aclexplode(c.relacl) a "
+                    "WHERE c.relnamespace::regnamespace::text LIKE 'korva%' "
+                    "AND a.grantee::regrole::text IN ('korva_user', 'ana_souza', 'carlos_mendes')"),
+              "0");
 }
 
 // Every statement here is one an ERP user could type in psql to get round the module; each is
@@ -122,6 +158,46 @@ TEST_F(Grants, WhatNoErpUserMayDoIsRefused) {
         {"empty the orders", "TRUNCATE korva_pec.ordem_compra_gado"},
         {"change the schema", "CREATE TABLE korva.atalho (n integer)"},
         {"drop a table", "DROP TABLE korva_pec.item_ordem_compra_gado"},
+        // Situations, approvals, settlements and limits: only the routines that check the
+        // right write them.
+        {"approve a closed order in another's name",
+         "UPDATE korva_pec.ordem_compra_gado SET situacao = 'AP', usuario_aprovacao = "
+         "'ana_souza', data_aprovacao = localtimestamp(0) WHERE id_ordem_compra_gado = 15233"},
+        {"undo an approval by hand",
+         "UPDATE korva_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = "
+         "15220"},
+        {"put another name on a close",
+         "UPDATE korva_pec.ordem_compra_gado SET usuario_fechamento = 'ana_souza' "
+         "WHERE id_ordem_compra_gado = 15233"},
+        {"choose where an undone cancel returns",
+         "UPDATE korva_pec.ordem_compra_gado SET situacao_antes_cancelamento = 'AP' "
+         "WHERE id_ordem_compra_gado = 15233"},
+        {"point an order at a modification",
+         "UPDATE korva_pec.ordem_compra_gado SET id_modifica_oc = 1 WHERE id_ordem_compra_gado = "
+         "15233"},
+        {"insert an order already approved",
+         "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, "
+         "situacao, usuario_aprovacao) VALUES (nextval('korva_pec.sq_ordem_compra_gado'), 1, "
+         "'AP', 'ana_souza')"},
+        {"write an approval's history row",
+         "INSERT INTO korva_pec.historico_aprovacao_compra (id_historico_aprovacao_compra, "
+         "id_ordem_compra_gado, tipo) VALUES (1, 15233, 'AP')"},
+        {"approve a modification", "UPDATE korva_pec.modifica_oc SET situacao = 'F'"},
+        {"lift the daily purchase limit",
+         "UPDATE korva_pec.alcada_compra_diaria SET caixa_previsto = 999999999, "
+         "caixa_disponivel = 999999999"},
+        {"release a lot to invoicing by hand",
+         "UPDATE korva_pec.lote_abate SET data_liberacao_fat = localtimestamp(0), "
+         "usuario_liberacao_fat = 'ana_souza' WHERE id_lote_abate = 60003"},
+        {"approve a title's payment",
+         "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A', usuario_aprovacao_pagto = "
+         "'ana_souza'"},
+        {"settle a title",
+         "UPDATE korva_fin.titulo_pagar SET data_baixa = localtimestamp(0), usuario_baixa = "
+         "'ana_souza', valor_pago = valor"},
+        {"insert a title already settled",
+         "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, valor, "
+         "data_baixa) VALUES (nextval('korva_fin.sq_titulo_pagar'), 1, 10, localtimestamp(0))"},
     };
     for (const Caso& c : casos) {
         const Outcome o = attempt(user.get(), c.sql);
@@ -152,10 +228,17 @@ TEST_F(Grants, TheModulesOwnWritesPass) {
          "INSERT INTO korva_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, "
          "id_ordem_compra_gado, data, porcentagem) VALUES "
          "(nextval('korva_pec.sq_forma_pagamento_compra'), 15213, current_date, 10)"},
-        {"an approval's history row",
-         "INSERT INTO korva_pec.historico_aprovacao_compra (id_historico_aprovacao_compra, "
-         "id_ordem_compra_gado, tipo) "
-         "VALUES (nextval('korva_pec.sq_historico_aprovacao_compra'), 15213, 'AP')"},
+        {"the order's save, which writes its situation and marks as they are",
+         "UPDATE korva_pec.ordem_compra_gado SET observacao = 'x', situacao = situacao, "
+         "usuario_aprovacao = usuario_aprovacao, data_fechamento = data_fechamento "
+         "WHERE id_ordem_compra_gado = 15233"},
+        {"a new pending order",
+         "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, "
+         "situacao) VALUES (nextval('korva_pec.sq_ordem_compra_gado'), 1, 'PE')"},
+        {"a title's own columns",
+         "UPDATE korva_fin.titulo_pagar SET observacao = 'x' WHERE sequencial_titulo_pagar = "
+         "880101"},
+        {"the approval history, read", "SELECT count(*) FROM korva_pec.historico_aprovacao_compra"},
         {"the buyer's remembered mail password",
          "UPDATE korva_fis.empresa SET gravar_senha_autenticacao = 0, senha_autenticacao = NULL "
          "WHERE codigo_empresa = 1"},
@@ -183,6 +266,117 @@ TEST_F(Grants, TheModulesOwnWritesPass) {
         const Outcome o = attempt(user.get(), c.sql);
         EXPECT_TRUE(o.ok) << c.what << ": " << o.message;
     }
+}
+
+// The windows' road: the transitions are routines that check the right and write in the
+// session's name. The demo user without the approval right gets the routine's message; the one
+// with it (ana_souza, of both companies) approves, and the history row is hers.
+TEST_F(Grants, TheTransitionRoutinesCheckTheRightAndWriteInTheSessionsName) {
+    const Outcome semDireito =
+        attempt(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__aprovar(15233)");
+    EXPECT_FALSE(semDireito.ok);
+    EXPECT_NE(semDireito.message.find("Usuário sem permissão para esta operação!"),
+              std::string::npos)
+        << semDireito.message;
+    const Outcome desfazer =
+        attempt(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__desfazer_aprovar(15220)");
+    EXPECT_NE(desfazer.message.find("Usuário sem permissão para esta operação!"), std::string::npos)
+        << desfazer.message;
+    const Outcome automatico =
+        attempt(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__aprovar_automatico(15233)");
+    EXPECT_EQ(automatico.state, "42501") << automatico.message;
+
+    Conn ana = demoConnection(db, "ana_souza");
+    exec(ana.get(), "CALL korva_pec.pkg_ordem_compra_gado__aprovar(15233)");
+    EXPECT_EQ(value(ana.get(),
+                    "SELECT situacao || ' ' || usuario_aprovacao FROM korva_pec.ordem_compra_gado "
+                    "WHERE id_ordem_compra_gado = 15233"),
+              "AP ana_souza");
+    exec(ana.get(), "CALL korva_pec.pkg_ordem_compra_gado__desfazer_aprovar(15233)");
+    EXPECT_EQ(value(ana.get(),
+                    "SELECT string_agg(tipo || ' ' || usuario, ', ' ORDER BY "
+                    "id_historico_aprovacao_compra) FROM korva_pec.historico_aprovacao_compra "
+                    "WHERE id_ordem_compra_gado = 15233"),
+              "AP ana_souza, CA ana_souza");
+
+    // What takes no approval right works for him, in his name: the undo of the close, the
+    // close, the cancel and its undo, the lot's release to invoicing and the daily limit.
+    exec(user.get(), "ROLLBACK");
+    exec(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__desfazer_fechar(15233)");
+    exec(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__fechar(15233)");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT situacao || ' ' || usuario_fechamento FROM "
+                    "korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 15233"),
+              "FE carlos_mendes");
+    exec(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__cancelar(15233)");
+    exec(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__desfazer_cancelar(15233)");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT situacao FROM korva_pec.ordem_compra_gado "
+                    "WHERE id_ordem_compra_gado = 15233"),
+              "FE");
+    exec(user.get(), "CALL korva_pec.pkg_lote_abate__liberar_faturamento(60003)");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT usuario_liberacao_fat FROM korva_pec.lote_abate "
+                    "WHERE id_lote_abate = 60003"),
+              "carlos_mendes");
+    exec(user.get(), "CALL korva_pec.pkg_lote_abate__desfazer_liberacao_faturamento(60003)");
+    exec(user.get(), "CALL korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc(1, 15233)");
+    exec(user.get(), "BEGIN");
+}
+
+// The payable title's approval and settlement are the plant's finance side's: not the users'
+// nor the module's login, but the role of its own that the plant grants.
+TEST_F(Grants, OnlyTheFinanceRoleWritesATitlesApprovalAndSettlement) {
+    for (const char* coluna :
+         {"situacao_aprovacao", "usuario_aprovacao_pagto", "data_aprovacao_pagto", "data_baixa",
+          "usuario_baixa", "valor_pago"}) {
+        const std::string sql = std::string(
+                                    "SELECT has_column_privilege('korva_financeiro', "
+                                    "'korva_fin.titulo_pagar', '") +
+                                coluna + "', 'UPDATE')";
+        EXPECT_EQ(value(user.get(), sql), "t") << coluna;
+    }
+    Conn modulo(connect(db, kErpRole), &PQfinish);
+    exec(modulo.get(), "BEGIN");
+    const Outcome o = attempt(modulo.get(),
+                              "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
+                              "WHERE sequencial_titulo_pagar = 880101");
+    EXPECT_EQ(o.state, "42501") << o.message;
+    exec(modulo.get(), "ROLLBACK");
+}
+
+// An audit row, the approval history and the integration log are written in the session's
+// name and moment, whatever the statement names.
+TEST_F(Grants, AnAuditRowNamingAnotherUserIsStoredUnderTheSessionsUser) {
+    exec(user.get(), "ROLLBACK");
+    exec(user.get(),
+         "INSERT INTO korva.log_korva (usuario, data, form, action, observacao) "
+         "VALUES ('ana_souza', timestamp '2001-01-01', 'F_Teste', 'ALTERA', 'autor')");
+    EXPECT_EQ(ownerValue(db,
+                         "SELECT usuario || ' ' || (data > localtimestamp - interval '1 hour') "
+                         "FROM korva.log_korva WHERE observacao = 'autor'"),
+              "carlos_mendes true");
+    exec(user.get(),
+         "CALL korva_mat.pkg_integracao_log__inserir_log(1, 'OC', 'autor', 'Executada', '{}', "
+         "'{}', '', 0, NULL)");
+    EXPECT_EQ(ownerValue(db, "SELECT usuario FROM korva_mat.integracao_log WHERE chave = 'autor'"),
+              "carlos_mendes");
+    exec(user.get(), "BEGIN");
+}
+
+// Neither the module's login nor a user's login may end the other's backend.
+TEST_F(Grants, NoLoginEndsAnothersSession) {
+    Conn modulo(connect(db, kErpRole), &PQfinish);
+    exec(modulo.get(), "BEGIN");
+    const std::string pidModulo = std::to_string(PQbackendPID(modulo.get()));
+    const std::string pidUsuario = std::to_string(PQbackendPID(user.get()));
+    const Outcome doUsuario = attempt(user.get(), "SELECT pg_terminate_backend(" + pidModulo + ")");
+    EXPECT_EQ(doUsuario.state, "42501") << doUsuario.message;
+    const Outcome doModulo =
+        attempt(modulo.get(), "SELECT pg_terminate_backend(" + pidUsuario + ")");
+    EXPECT_EQ(doModulo.state, "42501") << doModulo.message;
+    EXPECT_EQ(value(modulo.get(), "SELECT 1"), "1");
+    EXPECT_EQ(value(user.get(), "SELECT 1"), "1");
 }
 
 }  // namespace

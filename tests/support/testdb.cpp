@@ -143,7 +143,8 @@ void copyDatabaseSettings(PGconn* c, const std::string& from, const std::string&
 
 // Tables, sequences and routines a test makes for itself (as the owner: the ERP role creates
 // nothing) are the ERP role's to use, so a test of the record engine over a table of its own
-// runs as the ERP role. The module's own objects keep exactly the grants the schema gives them.
+// runs as the ERP role (a member of the ERP group). The module's own objects keep exactly the
+// grants the schema gives them.
 void grantTestObjects(const std::string& dbname) {
     Conn c = open(conninfo(dbname, kOwnerRole));
     const std::string schemas =
@@ -151,9 +152,9 @@ void grantTestObjects(const std::string& dbname) {
         "korva_pcp";
     const std::string prefix =
         "ALTER DEFAULT PRIVILEGES FOR ROLE " + kOwnerRole + " IN SCHEMA " + schemas + " GRANT ";
-    exec(c.get(), prefix + "SELECT, INSERT, UPDATE, DELETE ON TABLES TO " + kErpRole + ";" +
-                      prefix + "USAGE, SELECT ON SEQUENCES TO " + kErpRole + ";" + prefix +
-                      "EXECUTE ON ROUTINES TO " + kErpRole);
+    exec(c.get(), prefix + "SELECT, INSERT, UPDATE, DELETE ON TABLES TO " + kErpGroup + ";" +
+                      prefix + "USAGE, SELECT ON SEQUENCES TO " + kErpGroup + ";" + prefix +
+                      "EXECUTE ON ROUTINES TO " + kErpGroup);
 }
 
 void dropCreated() {

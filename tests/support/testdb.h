@@ -16,6 +16,9 @@ namespace korva::test {
 // a test. The owner (who owns the schemas) is for loading fixtures and checking the schema.
 inline const std::string kErpRole = "korva_user";
 inline const std::string kOwnerRole = "korva_owner";
+// The group that holds the ERP rights (nobody logs in as it): the module's login and every
+// user's own login are its members.
+inline const std::string kErpGroup = "korva_erp";
 
 // Makes the ERP role the process's libpq user (PGUSER), so that the module's own connections
 // (a data module that connects by itself, a re-login) are the ERP role's too. The test main
@@ -27,7 +30,7 @@ void useErpRoleByDefault(const char* binaryRole = nullptr);
 // A fresh database cloned from the loaded template (CREATE DATABASE x TEMPLATE korva_template,
 // issued from the maintenance database `postgres`), named korva_t_<pid>_<n>, with the template's
 // database settings (search_path, datestyle). What a test then creates in it as the owner is
-// granted to the ERP role (default privileges of the clone only; the module's own objects keep
+// granted to the ERP group (default privileges of the clone only; the module's own objects keep
 // the grants of db/). Dropped WITH (FORCE) when the process exits.
 // Returns its name; throws std::runtime_error with the server's message on failure.
 std::string freshDatabase();

@@ -199,7 +199,8 @@ TEST_F(Limites, ASaveBehindAnotherSessionsLockGivesUpAndKeepsTheTypedValues) {
         q.CommitUpdates();
     };
     const QString erro = erroDe(salva);
-    EXPECT_TRUE(erro.endsWith(kEmUso)) << erro.toStdString();
+    // The refusal alone, without the row's key before it.
+    EXPECT_EQ(erro, kEmUso);
     EXPECT_TRUE(q.UpdatesPending());
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "digitado");
     kt::exec(outro, "rollback");

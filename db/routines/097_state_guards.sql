@@ -1,0 +1,161 @@
+-- The database's own guard of what the windows refuse. An ERP user logs in with his own
+-- password, so whatever the ERP group may write he may write with any client. The columns that
+-- record a situation, an approval, a settlement, a release or who did it are therefore changed
+-- only by the routines that check the right: those routines are SECURITY DEFINER (they run as
+-- the owner of the schemas, with a pinned search_path) and the triggers below refuse a change
+-- of those columns made by anyone else. Audit and history rows take their user and moment from
+-- the session, whatever the statement says.
+
+-- True while the statement runs with the owner's rights: inside one of the checking routines,
+-- or a session of the owner itself (loading db/, a test's fixtures) or of a superuser.
+CREATE FUNCTION korva.escrita_da_rotina() RETURNS boolean
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+    SELECT current_user = (SELECT n.nspowner::regrole::name FROM pg_namespace n WHERE n.nspname = 'korva')
+        OR (SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = current_user)
+$$;
+
+-- The user and moment of an audit or history row, from the session. A session of the owner
+-- (loading the demo plant, a test's fixtures) keeps what it wrote.
+CREATE FUNCTION korva.tg_autor_da_sessao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF session_user <> (SELECT n.nspowner::regrole::name FROM pg_namespace n WHERE n.nspname = 'korva')
+       AND NOT (SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user) THEN
+        NEW.usuario := session_user;
+        NEW.data := date_trunc('second', clock_timestamp())::timestamp;
+    END IF;
+    RETURN NEW;
+END;
+$$;
+
+CREATE TRIGGER log_korva_autor BEFORE INSERT OR UPDATE OF usuario, data ON korva.log_korva
+    FOR EACH ROW EXECUTE FUNCTION korva.tg_autor_da_sessao();
+CREATE TRIGGER historico_aprovacao_compra_autor
+    BEFORE INSERT OR UPDATE OF usuario, data ON korva_pec.historico_aprovacao_compra
+    FOR EACH ROW EXECUTE FUNCTION korva.tg_autor_da_sessao();
+CREATE TRIGGER integracao_log_autor
+    BEFORE INSERT OR UPDATE OF usuario, data ON korva_mat.integracao_log
+    FOR EACH ROW EXECUTE FUNCTION korva.tg_autor_da_sessao();
+CREATE TRIGGER carcaca_pesagem_log_autor
+    BEFORE INSERT OR UPDATE OF usuario, data ON korva_pec.carcaca_pesagem_log
+    FOR EACH ROW EXECUTE FUNCTION korva.tg_autor_da_sessao();
+
+-- The refusal of a guarded column written outside its routine: the message the routines give a
+-- user without the right, as a want of privilege.
+CREATE FUNCTION korva.recusa_sem_permissao(p_tabela text, p_coluna text) RETURNS void
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    RAISE EXCEPTION 'Usuário sem permissão para esta operação!'
+        USING ERRCODE = 'insufficient_privilege',
+              DETAIL = format('%s.%s is written only by the routine that checks the right, or by the role that holds it', p_tabela, p_coluna);
+END;
+$$;
+
+-- Each trigger below refuses a row whose guarded columns changed, or a new row that sets one
+-- beyond its initial value, unless the statement runs inside a checking routine.
+
+-- The order's situation, its closing, approval and cancellation marks and the modification it
+-- names: the transition routines of db/routines/020_orders.sql. The order's own save writes
+-- them as they are stored, which passes.
+CREATE FUNCTION korva_pec.tg_ordem_compra_gado_situacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF korva.escrita_da_rotina() THEN
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'INSERT' THEN
+        IF NEW.situacao IS DISTINCT FROM 'PE' OR NEW.situacao_antes_cancelamento IS NOT NULL
+           OR NEW.usuario_fechamento IS NOT NULL OR NEW.data_fechamento IS NOT NULL
+           OR NEW.usuario_aprovacao IS NOT NULL OR NEW.data_aprovacao IS NOT NULL
+           OR NEW.id_modifica_oc IS NOT NULL THEN
+            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
+        END IF;
+    ELSIF (NEW.situacao, NEW.situacao_antes_cancelamento, NEW.usuario_fechamento, NEW.data_fechamento,
+           NEW.usuario_aprovacao, NEW.data_aprovacao, NEW.id_modifica_oc)
+          IS DISTINCT FROM
+          (OLD.situacao, OLD.situacao_antes_cancelamento, OLD.usuario_fechamento, OLD.data_fechamento,
+           OLD.usuario_aprovacao, OLD.data_aprovacao, OLD.id_modifica_oc) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
+    END IF;
+    RETURN NEW;
+END;
+$$;
+CREATE TRIGGER ordem_compra_gado_situacao
+    BEFORE INSERT OR UPDATE ON korva_pec.ordem_compra_gado
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_ordem_compra_gado_situacao();
+
+-- A modification's approval: korva_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc (the
+-- group may not write the table at all; this holds for whoever else is given the right).
+CREATE FUNCTION korva_pec.tg_modifica_oc_aprovacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT korva.escrita_da_rotina()
+       AND (CASE WHEN TG_OP = 'INSERT'
+                THEN NEW.situacao IS DISTINCT FROM 'A' OR NEW.usuario_aprovacao IS NOT NULL
+                     OR NEW.data_aprovacao IS NOT NULL
+                ELSE (NEW.situacao, NEW.usuario_aprovacao, NEW.data_aprovacao)
+                     IS DISTINCT FROM (OLD.situacao, OLD.usuario_aprovacao, OLD.data_aprovacao) END) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
+    END IF;
+    RETURN NEW;
+END;
+$$;
+CREATE TRIGGER modifica_oc_aprovacao
+    BEFORE INSERT OR UPDATE ON korva_pec.modifica_oc
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_modifica_oc_aprovacao();
+
+-- A lot's release to invoicing: korva_pec.pkg_lote_abate__liberar_faturamento and its undo.
+CREATE FUNCTION korva_pec.tg_lote_abate_liberacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT korva.escrita_da_rotina()
+       AND (CASE WHEN TG_OP = 'INSERT'
+                THEN NEW.data_liberacao_fat IS NOT NULL OR NEW.usuario_liberacao_fat IS NOT NULL
+                     OR NEW.data_liberacao_fat_wf IS NOT NULL
+                ELSE (NEW.data_liberacao_fat, NEW.usuario_liberacao_fat, NEW.data_liberacao_fat_wf)
+                     IS DISTINCT FROM
+                     (OLD.data_liberacao_fat, OLD.usuario_liberacao_fat, OLD.data_liberacao_fat_wf) END) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'data_liberacao_fat');
+    END IF;
+    RETURN NEW;
+END;
+$$;
+CREATE TRIGGER lote_abate_liberacao
+    BEFORE INSERT OR UPDATE ON korva_pec.lote_abate
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_lote_abate_liberacao();
+
+-- A payable title's payment approval and settlement are written by the plant's finance side,
+-- never by the module: neither the ERP group nor the module's login may change them. The role
+-- korva_financeiro (NOLOGIN, made by scripts/db) holds that write; the plant grants it to the
+-- logins of whoever approves or settles outside the module.
+CREATE FUNCTION korva_fin.tg_titulo_pagar_aprovacao_baixa() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF korva.escrita_da_rotina() OR pg_has_role(current_user, 'korva_financeiro', 'USAGE') THEN
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'INSERT' THEN
+        IF NEW.data_baixa IS NOT NULL OR NEW.usuario_baixa IS NOT NULL OR NEW.codigo_tipo_baixa IS NOT NULL
+           OR coalesce(NEW.valor_pago, 0) <> 0 OR coalesce(NEW.situacao_aprovacao, 'N') <> 'N'
+           OR NEW.usuario_aprovacao_pagto IS NOT NULL OR NEW.data_aprovacao_pagto IS NOT NULL THEN
+            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao_aprovacao');
+        END IF;
+    ELSIF (NEW.data_baixa, NEW.usuario_baixa, NEW.codigo_tipo_baixa, NEW.valor_pago,
+           NEW.situacao_aprovacao, NEW.usuario_aprovacao_pagto, NEW.data_aprovacao_pagto)
+          IS DISTINCT FROM
+          (OLD.data_baixa, OLD.usuario_baixa, OLD.codigo_tipo_baixa, OLD.valor_pago,
+           OLD.situacao_aprovacao, OLD.usuario_aprovacao_pagto, OLD.data_aprovacao_pagto) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao_aprovacao');
+    END IF;
+    RETURN NEW;
+END;
+$$;
+CREATE TRIGGER titulo_pagar_aprovacao_baixa
+    BEFORE INSERT OR UPDATE ON korva_fin.titulo_pagar
+    FOR EACH ROW EXECUTE FUNCTION korva_fin.tg_titulo_pagar_aprovacao_baixa();
+
+GRANT USAGE ON SCHEMA korva, korva_fin TO korva_financeiro;
+GRANT SELECT, UPDATE (data_baixa, usuario_baixa, codigo_tipo_baixa, valor_pago, situacao_aprovacao,
+                      usuario_aprovacao_pagto, data_aprovacao_pagto)
+    ON korva_fin.titulo_pagar TO korva_financeiro;
+GRANT EXECUTE ON ROUTINE korva.escrita_da_rotina, korva.recusa_sem_permissao TO korva_erp, korva_financeiro;
