@@ -190,7 +190,7 @@ BENCHMARK(BM_CaminhadaEmTurnos)
     ->Args({100000, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(5);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
