@@ -2,6 +2,8 @@
 
 #include "frame/routines/U_KORVA.h"
 #include "platform/db/Errors.h"
+
+#include <QCoreApplication>
 #include "payables/titles/TituloPagarRegras.h"
 
 // The statements of the payable titles window. The title row's columns are written from the
@@ -445,8 +447,8 @@ QString ChavesDaLista(const QString& lista) {
     const qsizetype inicio = lista.indexOf(kInicioTitulos), fim = lista.indexOf(kInicioValores);
     const qsizetype fimLista = lista.lastIndexOf(fimDaLista());
     if (!lista.startsWith(kMarcaLista + kAbreLista) || inicio < 0 || fim < inicio || fimLista < fim)
-        throw db::Error(
-            QStringLiteral("A lista de títulos não tem as partes de que se fazem suas páginas"));
+        throw db::Error(QCoreApplication::translate(
+            "TituloPagarSql", "A lista de títulos não tem as partes de que se fazem suas páginas"));
     // The filter's criteria and a title click's ordering come after the markers and name any
     // column of the list; the sale-order blocks stand outside the titles' choice.
     QString resto = lista.mid(fimLista + fimDaLista().size());
