@@ -1,10 +1,13 @@
-// The record engine beside bare libpq on the same statements.
+// The record engine beside bare libpq on the same statements, each pair timed in turns.
 //  - open and read every value of a 100,000-row, 12-column result (its timestamp read through
 //    AsDateTime), against bare libpq with the values parsed into plain structs (std::from_chars
-//    for numbers, days and microseconds for the timestamp);
+//    for numbers, days and microseconds for the timestamps); once with a timestamp column of
+//    365 midnights, once as a plant's work has them: 100,000 timestamps with seconds, 37 s
+//    apart, and two columns of 9,000 and 3,000 days in no order;
 //  - apply 1,000 cached row modifications inside a transaction, with the affected-row and
 //    row-version checks, against the bare loop of prepared statements (one round trip each)
 //    doing the same checks, on a table keyed by bigint and on one keyed by numeric(10).
+#include "EmTurnos.h"
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
 
@@ -25,9 +28,14 @@ using namespace korva::db;
 
 namespace {
 
-const char* kSelect =
+// The read of 365 midnights (bench_rows) and of distinct timestamps (bench_datas): the columns of
+// the first, then the two date columns of the second.
+const char* kSelects[] = {
     "select id, codigo, nome, cidade, uf, valor, peso, preco, data, situacao, obs, qtde from "
-    "bench_rows";
+    "bench_rows",
+    "select id, codigo, nome, cidade, uf, valor, peso, preco, data, situacao, obs, qtde, "
+    "vencimento, emissao from bench_datas",
+};
 
 // The keyed tables of the apply: same rows, bigint or numeric(10) key.
 const char* kTables[] = {"bench_big", "bench_num"};
@@ -47,6 +55,17 @@ struct Fixture {
             " 'MS', g * 1.25, g * 0.5, 10.1234, timestamp '2026-01-01' + (g % 365) * interval '1 "
             "day', 'PE', 'observação ' || g, g % 50 from generate_series(1, 100000) g;"
             "analyze bench_rows;"
+            "create table bench_datas (id numeric(10) primary key, codigo numeric(10), nome "
+            "varchar(60), cidade varchar(40), uf varchar(2), valor numeric(15,2), peso "
+            "numeric(15,4), preco numeric(15,4), data timestamp(0), situacao varchar(2), obs "
+            "varchar(100), qtde numeric(10), vencimento timestamp(0), emissao timestamp(0));"
+            "insert into bench_datas select g, g % 977, 'Fornecedor ' || g, 'Cidade ' || (g % "
+            "300), 'MS', g * 1.25, g * 0.5, 10.1234, timestamp '2026-01-01 06:00:00' + g * "
+            "interval '37 seconds', 'PE', 'observação ' || g, g % 50, timestamp '2001-01-01' + "
+            "(g * 7919 % 9000) * interval '1 day', timestamp '2012-01-01' + (g::bigint * 104729 % "
+            "3000) "
+            "* interval '1 day' from generate_series(1, 100000) g;"
+            "analyze bench_datas;"
             "create table bench_big (id bigint primary key, nome varchar(60), valor numeric(15,2));"
             "create table bench_num (id numeric(10) primary key, nome varchar(60), valor "
             "numeric(15,2));"
@@ -68,11 +87,15 @@ Fixture& fx() {
 
 // ---------------------------------------------------------------- read
 
+struct Carimbo {
+    int dias;             // days since 2000-01-01
+    long long microsDia;  // microseconds into the day
+};
+
 struct Linha {
     double id, codigo, valor, peso, preco, qtde;
     std::string nome, cidade, uf, situacao, obs;
-    int dias;             // days since 2000-01-01
-    long long microsDia;  // microseconds into the day
+    Carimbo data, vencimento, emissao;
 };
 
 int diasDesde2000(int y, int m, int d) {
@@ -91,8 +114,14 @@ int num(const char* p, int n) {
     return v;
 }
 
-void readBare(PGconn* c, std::vector<Linha>& linhas) {
-    PGresult* r = PQexecParams(c, kSelect, 0, nullptr, nullptr, nullptr, nullptr, 0);
+Carimbo carimbo(const char* d) {
+    return {diasDesde2000(num(d, 4), num(d + 5, 2), num(d + 8, 2)),
+            ((num(d + 11, 2) * 60LL + num(d + 14, 2)) * 60 + num(d + 17, 2)) * 1000000LL};
+}
+
+void readBare(PGconn* c, const char* select, std::vector<Linha>& linhas) {
+    PGresult* r = PQexecParams(c, select, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    const bool datas = PQnfields(r) > 12;
     const int rows = PQntuples(r);
     linhas.clear();
     linhas.resize(rows);
@@ -117,12 +146,14 @@ void readBare(PGconn* c, std::vector<Linha>& linhas) {
         l.valor = dbl(i, 5);
         l.peso = dbl(i, 6);
         l.preco = dbl(i, 7);
-        const char* d = PQgetvalue(r, i, 8);
-        l.dias = diasDesde2000(num(d, 4), num(d + 5, 2), num(d + 8, 2));
-        l.microsDia = ((num(d + 11, 2) * 60LL + num(d + 14, 2)) * 60 + num(d + 17, 2)) * 1000000LL;
+        l.data = carimbo(PQgetvalue(r, i, 8));
         l.situacao = txt(i, 9);
         l.obs = txt(i, 10);
         l.qtde = dbl(i, 11);
+        if (datas) {
+            l.vencimento = carimbo(PQgetvalue(r, i, 12));
+            l.emissao = carimbo(PQgetvalue(r, i, 13));
+        }
     }
     benchmark::DoNotOptimize(linhas.data());
     PQclear(r);
@@ -131,7 +162,7 @@ void readBare(PGconn* c, std::vector<Linha>& linhas) {
 void BM_ReadAll_Bare(benchmark::State& st) {
     PGconn* c = fx().conn;
     std::vector<Linha> linhas;
-    for (auto _ : st) readBare(c, linhas);
+    for (auto _ : st) readBare(c, kSelects[st.range(0)], linhas);
 }
 
 // What a window does with every value: numbers as numbers, text as text, timestamps as local
@@ -168,30 +199,22 @@ void readQuery(Query& q) {
 void BM_ReadAll_Query(benchmark::State& st) {
     fx();
     Query q;
-    q.SetSQL(kSelect);
+    q.SetSQL(kSelects[st.range(0)]);
     for (auto _ : st) readQuery(q);
 }
 
-// Both reads taken in turns, so a machine busy with other work weighs on both alike: the
-// median of the pairs' ratios.
+// Both reads taken in turns: the median of the pairs' ratios (Query / bare).
 void BM_ReadAll_InTurns(benchmark::State& st) {
     PGconn* c = fx().conn;
     std::vector<Linha> linhas;
     Query q;
-    q.SetSQL(kSelect);
-    std::vector<double> ratios;
-    using Clock = std::chrono::steady_clock;
-    for (auto _ : st) {
-        const auto t0 = Clock::now();
-        readBare(c, linhas);
-        const auto t1 = Clock::now();
-        readQuery(q);
-        const auto t2 = Clock::now();
-        ratios.push_back(std::chrono::duration<double>(t2 - t1).count() /
-                         std::chrono::duration<double>(t1 - t0).count());
-    }
-    std::sort(ratios.begin(), ratios.end());
-    st.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+    q.SetSQL(kSelects[st.range(0)]);
+    bench::EmTurnos turnos;
+    for (auto _ : st)
+        turnos.turno([&] { readBare(c, kSelects[st.range(0)], linhas); }, [&] { readQuery(q); });
+    st.counters["ratio"] = turnos.razao();
+    st.counters["bare_ms"] = turnos.pisoMs();
+    st.counters["query_ms"] = turnos.medidoMs();
 }
 
 // ---------------------------------------------------------------- apply
@@ -202,55 +225,72 @@ std::string modify(const char* table) {
            " returning cast(cast(xmin as text) as bigint) as versao";
 }
 
-void BM_Apply1000_BarePrepared(benchmark::State& st) {
-    const char* table = kTables[st.range(0)];
+// The bare loop: one prepared statement, one round trip per row, the row versions as it last
+// read or wrote them.
+struct ApplyBare {
     PGconn* c = fx().conn;
-    const std::string stmt = std::string("bare_upd_") + table;
-    PQclear(PQprepare(c, stmt.c_str(), modify(table).c_str(), 0, nullptr));
-    // The versions as the window read them.
-    std::vector<std::string> versao(1001);
-    PGresult* v = PQexec(c, (std::string("select id, cast(cast(xmin as text) as bigint) from ") +
-                             table + " where id <= 1000")
-                                .c_str());
-    for (int i = 0; i < PQntuples(v); ++i)
-        versao[std::atoi(PQgetvalue(v, i, 0))] = PQgetvalue(v, i, 1);
-    PQclear(v);
+    const char* table;
+    std::string stmt;
+    std::vector<std::string> versao = std::vector<std::string>(1001);
     int round = 0;
-    for (auto _ : st) {
+    explicit ApplyBare(const char* t) : table(t), stmt(std::string("bare_upd_") + t) {
+        PQclear(PQexec(c, ("deallocate " + stmt).c_str()));
+        PQclear(PQprepare(c, stmt.c_str(), modify(table).c_str(), 0, nullptr));
+    }
+    // The versions as the window read them.
+    void readVersions() {
+        PGresult* v =
+            PQexec(c, (std::string("select id, cast(cast(xmin as text) as bigint) from ") + table +
+                       " where id <= 1000")
+                          .c_str());
+        for (int i = 0; i < PQntuples(v); ++i)
+            versao[size_t(std::atoi(PQgetvalue(v, i, 0)))] = PQgetvalue(v, i, 1);
+        PQclear(v);
+    }
+    // False when a row was stale or the statement failed.
+    bool run() {
         ++round;
+        bool ok = true;
         PQclear(PQexec(c, "BEGIN"));
         for (int i = 1; i <= 1000; ++i) {
             std::string nome = "Bare " + std::to_string(round), valor = std::to_string(i) + ".5",
                         id = std::to_string(i);
-            const char* p[4] = {nome.c_str(), valor.c_str(), id.c_str(), versao[i].c_str()};
+            const char* p[4] = {nome.c_str(), valor.c_str(), id.c_str(), versao[size_t(i)].c_str()};
             PGresult* r = PQexecPrepared(c, stmt.c_str(), 4, p, nullptr, nullptr, 0);
             if (PQresultStatus(r) != PGRES_TUPLES_OK || std::strcmp(PQcmdTuples(r), "1") != 0)
-                st.SkipWithError("stale or failed row");
+                ok = false;
             else
-                versao[i] = PQgetvalue(r, 0, 0);
+                versao[size_t(i)] = PQgetvalue(r, 0, 0);
             PQclear(r);
         }
         PQclear(PQexec(c, "COMMIT"));
+        return ok;
     }
-}
+};
 
-void BM_Apply1000_Cached(benchmark::State& st) {
-    const char* table = kTables[st.range(0)];
-    Fixture& f = fx();
+// The cached query: the update object's default, every row's version compared and the new one
+// read back; on the 1,000 rows after `desde`.
+struct ApplyCached {
     Query q;
     UpdateSQL u;
-    // The update object's default: every row's version compared, the new one read back.
-    q.SetSQL(QStringLiteral("select id, nome, valor, %2 from %1 where id <= 1000 order by id")
-                 .arg(table, RowVersionColumn()));
-    u.ModifySQL = {QStringLiteral("update %1 set nome = :NOME, valor = :VALOR where id = :OLD_ID"
-                                  " and %2 %3")
-                       .arg(table, RowVersionCondition(), RowVersionReturning())};
-    q.UpdateObject = &u;
-    q.CachedUpdates = true;
-    q.Open();
     int round = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
+    explicit ApplyCached(const char* table, int desde = 0) {
+        fx();
+        q.SetSQL(QStringLiteral("select id, nome, valor, %2 from %1 where id > %3 and id <= %4 "
+                                "order by id")
+                     .arg(table, RowVersionColumn())
+                     .arg(desde)
+                     .arg(desde + 1000));
+        u.ModifySQL = {
+            QStringLiteral("update %1 set nome = :NOME, valor = :VALOR where id = :OLD_ID"
+                           " and %2 %3")
+                .arg(table, RowVersionCondition(), RowVersionReturning())};
+        q.UpdateObject = &u;
+        q.CachedUpdates = true;
+    }
+    // The edits of a round, before its apply.
+    void edit() {
+        if (!q.Active()) q.Open();
         ++round;
         for (q.First(); !q.Eof(); q.Next()) {
             q.Edit();
@@ -258,52 +298,90 @@ void BM_Apply1000_Cached(benchmark::State& st) {
             q.FieldByName("VALOR").SetAsFloat(round + 0.5);
             q.Post();
         }
-        st.ResumeTiming();
-        f.db.StartTransaction();
+    }
+    void apply() {
+        fx().db.StartTransaction();
         q.ApplyUpdates();
-        f.db.Commit();
+        fx().db.Commit();
         q.CommitUpdates();
     }
+};
+
+void BM_Apply1000_BarePrepared(benchmark::State& st) {
+    ApplyBare bare(kTables[st.range(0)]);
+    bare.readVersions();
+    for (auto _ : st)
+        if (!bare.run()) st.SkipWithError("stale or failed row");
+}
+
+void BM_Apply1000_Cached(benchmark::State& st) {
+    ApplyCached cached(kTables[st.range(0)]);
+    for (auto _ : st) {
+        st.PauseTiming();
+        cached.edit();
+        st.ResumeTiming();
+        cached.apply();
+    }
+}
+
+// Both in turns on the same table, each on its own 1,000 rows (the edits are not timed).
+void BM_Apply1000_InTurns(benchmark::State& st) {
+    ApplyBare bare(kTables[st.range(0)]);
+    ApplyCached cached(kTables[st.range(0)], 1000);
+    bare.readVersions();
+    bench::EmTurnos turnos;
+    bool ok = true;
+    for (auto _ : st) {
+        cached.edit();
+        turnos.turno([&] { ok = bare.run() && ok; }, [&] { cached.apply(); });
+    }
+    if (!ok) st.SkipWithError("stale or failed row");
+    st.counters["ratio"] = turnos.razao();
 }
 
 }  // namespace
 
-BENCHMARK(BM_ReadAll_Bare)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_ReadAll_Query)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_ReadAll_InTurns)->Unit(benchmark::kMillisecond)->MinTime(4);
+BENCHMARK(BM_ReadAll_Bare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ReadAll_Query)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ReadAll_InTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(4);
 BENCHMARK(BM_Apply1000_BarePrepared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Apply1000_Cached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Apply1000_InTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(4);
 
-// Prints the ratios after the table.
+// Prints the ratios of the benchmarks taken in turns after the table.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> t;
-        double inTurns = 0;
+        std::map<std::string, double> ratio;
         void ReportRuns(const std::vector<Run>& runs) override {
             ConsoleReporter::ReportRuns(runs);
-            for (auto& r : runs) {
-                t[r.benchmark_name()] = r.GetAdjustedRealTime();
-                if (r.counters.count("ratio")) inTurns = r.counters.at("ratio");
-            }
+            for (auto& r : runs)
+                if (r.counters.count("ratio")) ratio[r.benchmark_name()] = r.counters.at("ratio");
         }
     } rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    auto ratio = [&](const std::string& a, const std::string& b) {
-        return rep.t.count(a) && rep.t.count(b) ? rep.t[a] / rep.t[b] : 0.0;
+    const auto emTurnos = [&](const std::string& nome) {
+        for (const auto& [n, v] : rep.ratio)
+            if (n.rfind(nome + "/", 0) == 0) return v;
+        return 0.0;
     };
-    std::printf("ratio read 100000x12 (Query / bare libpq into structs): %.2f\n",
-                ratio("BM_ReadAll_Query/min_time:2.000", "BM_ReadAll_Bare/min_time:2.000"));
-    std::printf("ratio read 100000x12 (Query / bare libpq, taken in turns, median): %.2f\n",
-                rep.inTurns);
-    std::printf("figure read_ratio_asdatetime: %.2f\n", rep.inTurns);
+    const double midnights = emTurnos("BM_ReadAll_InTurns/0");
+    const double distintos = emTurnos("BM_ReadAll_InTurns/1");
+    std::printf(
+        "ratio read 100000x12, 365 midnights (Query / bare libpq into structs, in turns): "
+        "%.2f\n",
+        midnights);
+    std::printf(
+        "ratio read 100000x14, distinct timestamps (Query / bare libpq into structs, in "
+        "turns): %.2f\n",
+        distintos);
     const char* keys[] = {"bigint", "numeric(10)"};
     for (int k = 0; k < 2; ++k)
         std::printf(
-            "ratio apply 1000 modifications, %s key (pipelined cache / bare prepared loop): "
-            "%.2f\n",
-            keys[k],
-            ratio("BM_Apply1000_Cached/" + std::to_string(k) + "/min_time:2.000",
-                  "BM_Apply1000_BarePrepared/" + std::to_string(k) + "/min_time:2.000"));
+            "ratio apply 1000 modifications, %s key (pipelined cache / bare prepared loop, "
+            "in turns): %.2f\n",
+            keys[k], emTurnos("BM_Apply1000_InTurns/" + std::to_string(k)));
+    std::printf("figure read_ratio_asdatetime: %.2f\n", midnights);
+    std::printf("figure read_ratio_distinct_timestamps: %.2f\n", distintos);
     return 0;
 }

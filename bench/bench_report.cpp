@@ -1,6 +1,8 @@
 // A listing of 1,000 and of 10,000 rows written to PDF, against the floor: the same rows
-// drawn by a plain loop of QPainter::drawText on the same PDF writer. The engine should be
-// linear in the rows (time ratio ~10) and a small factor above the floor.
+// drawn by a plain loop of QPainter::drawText on the same PDF writer, the two taken in turns.
+// The engine should be linear in the rows (time ratio ~10) and a small factor above the floor.
+#include "EmTurnos.h"
+#include "Figuras.h"
 #include "platform/db/Dataset.h"
 #include "platform/report/Listing.h"
 
@@ -61,69 +63,92 @@ QTemporaryDir& tmp() {
     return dir;
 }
 
+int listingToPdf(MemTable& table, const QString& file) {
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(&table, columns());
+    listing.QRLabel1->Caption = QStringLiteral("Listagem de benchmark");
+    listing.exportPdf(file);
+    return listing.pageCount();
+}
+
+// The floor: the same cells formatted and drawn one by one, no engine.
+void plainLoopToPdf(MemTable& table, const QString& file) {
+    QPdfWriter writer(file);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p(&writer);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8);
+    p.setFont(font);
+    const double k = 1200 / 25.4;
+    double y = 30;
+    for (int r = 0; r < table.RecordCount(); ++r) {
+        table.withRow(r, [&] {
+            double x = 10;
+            for (const ListColumn& c : columns()) {
+                const auto& f = table.FieldByName(c.fieldName);
+                p.drawText(QPointF(x * k, y * k), f.DisplayText());
+                x += px(c.width + 10);
+            }
+        });
+        y += px(17);
+        if (y > 270) {
+            writer.newPage();
+            y = 30;
+        }
+    }
+}
+
 void BM_ListingToPdf(benchmark::State& state) {
     const int rows = int(state.range(0));
     auto table = makeRows(rows);
     const QString file = tmp().filePath(QStringLiteral("listing.pdf"));
     int pages = 0;
-    for (auto _ : state) {
-        TF_Listagem5 listing;
-        listing.CriaRelatorio(table.get(), columns());
-        listing.QRLabel1->Caption = QStringLiteral("Listagem de benchmark");
-        listing.exportPdf(file);
-        pages = listing.pageCount();
-    }
+    for (auto _ : state) pages = listingToPdf(*table, file);
     state.counters["rows"] = rows;
     state.counters["pages"] = pages;
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-// The floor: the same cells formatted and drawn one by one, no engine.
 void BM_PlainLoopToPdf(benchmark::State& state) {
     const int rows = int(state.range(0));
     auto table = makeRows(rows);
     const QString file = tmp().filePath(QStringLiteral("plain.pdf"));
-    for (auto _ : state) {
-        QPdfWriter writer(file);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter p(&writer);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(8);
-        p.setFont(font);
-        const double k = 1200 / 25.4;
-        double y = 30;
-        for (int r = 0; r < table->RecordCount(); ++r) {
-            table->withRow(r, [&] {
-                double x = 10;
-                for (const ListColumn& c : columns()) {
-                    const auto& f = table->FieldByName(c.fieldName);
-                    p.drawText(QPointF(x * k, y * k), f.DisplayText());
-                    x += px(c.width + 10);
-                }
-            });
-            y += px(17);
-            if (y > 270) {
-                writer.newPage();
-                y = 30;
-            }
-        }
-    }
+    for (auto _ : state) plainLoopToPdf(*table, file);
     state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// Listing and plain loop in turns: the median of the turns' ratios.
+void BM_ListingInTurns(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    auto table = makeRows(rows);
+    const QString listing = tmp().filePath(QStringLiteral("listing.pdf"));
+    const QString plain = tmp().filePath(QStringLiteral("plain.pdf"));
+    bench::EmTurnos turnos;
+    for (auto _ : state)
+        turnos.turno([&] { plainLoopToPdf(*table, plain); },
+                     [&] { listingToPdf(*table, listing); });
+    state.counters["ratio"] = turnos.razao();
+    if (rows == 10000) bench::figura("listing_pdf_10k_ratio", turnos.razao());
 }
 
 BENCHMARK(BM_ListingToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingInTurns)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ListingInTurns)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Reports the runs as usual and keeps their times for the ratios printed at the end.
+// Reports the runs as usual and keeps their times and ratios for the lines printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> realTime;  // name -> seconds per iteration
+    std::map<std::string, double> ratio;     // name -> ratio taken in turns
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
+        for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
                 realTime[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+            if (r.counters.count("ratio")) ratio[r.benchmark_name()] = r.counters.at("ratio");
+        }
     }
 };
 
@@ -140,11 +165,13 @@ int main(int argc, char** argv) {
         return it == reporter.realTime.end() ? 0.0 : it->second;
     };
     const double l1 = t("BM_ListingToPdf/1000"), l10 = t("BM_ListingToPdf/10000");
-    const double f1 = t("BM_PlainLoopToPdf/1000"), f10 = t("BM_PlainLoopToPdf/10000");
     if (l1 > 0 && l10 > 0)
         std::printf("listing 10000/1000 rows: time ratio %.2f (linear: 10)\n", l10 / l1);
-    if (f1 > 0 && l1 > 0) std::printf("listing / plain loop, 1000 rows: %.2f\n", l1 / f1);
-    if (f10 > 0 && l10 > 0) std::printf("listing / plain loop, 10000 rows: %.2f\n", l10 / f10);
+    for (const auto& [nome, r] : reporter.ratio)
+        if (nome.rfind("BM_ListingInTurns/", 0) == 0)
+            std::printf("listing / plain loop, %s rows (in turns): %.2f\n",
+                        nome.substr(18, nome.find('/', 18) - 18).c_str(), r);
     benchmark::Shutdown();
+    bench::imprimeFiguras(2);
     return 0;
 }

@@ -1,7 +1,9 @@
 // The weighing lists of a lot of 2,000 carcasses (and of 20, to show that the statements a
 // list sends do not grow with the carcasses) written to a file in every text layout, beside a
 // plain loop that reads the same weighings bare on libpq and writes their lines with snprintf.
-// Prints `figure weighing_list_ratio:` the default list of 2,000 over that loop.
+// Prints `figure weighing_list_ratio:` the default list of 2,000 over that loop, the two taken
+// in turns.
+#include "EmTurnos.h"
 #include "documents/weighing/Romaneio.h"
 #include "platform/db/Database.h"
 #include "tests/support/testdb.h"
@@ -81,40 +83,59 @@ void lista(benchmark::State& st, Entrada imprime) {
 }
 
 // The floor: the weighings bare on libpq, each written as its line of the default list.
+void lacoSimples(Fixture& f, const std::string& lote, const std::string& arquivo) {
+    const char* v[] = {lote.c_str()};
+    PGresult* r = PQexecParams(
+        f.conn,
+        "select c.carcaca1, c.peso1, c.carcaca2, c.peso2, c.peso1 + c.peso2, e.descricao, "
+        "t.sigla,"
+        " (select min(r.sequencia_abate) from korva_pec.registro_abate r"
+        "   where r.id_carcaca_pesagem = c.id_carcaca_pesagem)"
+        " from korva_pec.carcaca_pesagem c"
+        " left join korva_pec.especie_gado e on e.id_especie_gado = c.id_especie_gado"
+        " left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = "
+        "c.id_tipificacao_gado"
+        " where c.id_lote_abate = $1::numeric order by c.id_carcaca_pesagem",
+        1, nullptr, v, nullptr, nullptr, 0);
+    FILE* out = std::fopen(arquivo.c_str(), "wb");
+    char linha[128];
+    const int n = PQntuples(r);
+    for (int i = 0; i < n; ++i) {
+        const int len =
+            std::snprintf(linha, sizeof linha,
+                          "%04d    %6s                 %04d    %6s =%7s  %-10.10s%-3.3s%04d\r\n",
+                          std::atoi(PQgetvalue(r, i, 0)), PQgetvalue(r, i, 1),
+                          std::atoi(PQgetvalue(r, i, 2)), PQgetvalue(r, i, 3), PQgetvalue(r, i, 4),
+                          PQgetvalue(r, i, 5), PQgetvalue(r, i, 6), std::atoi(PQgetvalue(r, i, 7)));
+        std::fwrite(linha, 1, size_t(len), out);
+    }
+    std::fclose(out);
+    PQclear(r);
+}
+
 void BM_LacoSimples(benchmark::State& st) {
     Fixture& f = fixture();
     const std::string lote = std::to_string(st.range(0) == 2000 ? kGrande : kPequeno);
     const std::string arquivo = f.dir.filePath("laco.txt").toStdString();
-    for (auto _ : st) {
-        const char* v[] = {lote.c_str()};
-        PGresult* r = PQexecParams(
-            f.conn,
-            "select c.carcaca1, c.peso1, c.carcaca2, c.peso2, c.peso1 + c.peso2, e.descricao, "
-            "t.sigla,"
-            " (select min(r.sequencia_abate) from korva_pec.registro_abate r"
-            "   where r.id_carcaca_pesagem = c.id_carcaca_pesagem)"
-            " from korva_pec.carcaca_pesagem c"
-            " left join korva_pec.especie_gado e on e.id_especie_gado = c.id_especie_gado"
-            " left join korva_pec.tipificacao_gado t on t.id_tipificacao_gado = "
-            "c.id_tipificacao_gado"
-            " where c.id_lote_abate = $1::numeric order by c.id_carcaca_pesagem",
-            1, nullptr, v, nullptr, nullptr, 0);
-        FILE* out = std::fopen(arquivo.c_str(), "wb");
-        char linha[128];
-        const int n = PQntuples(r);
-        for (int i = 0; i < n; ++i) {
-            const int len = std::snprintf(
-                linha, sizeof linha,
-                "%04d    %6s                 %04d    %6s =%7s  %-10.10s%-3.3s%04d\r\n",
-                std::atoi(PQgetvalue(r, i, 0)), PQgetvalue(r, i, 1), std::atoi(PQgetvalue(r, i, 2)),
-                PQgetvalue(r, i, 3), PQgetvalue(r, i, 4), PQgetvalue(r, i, 5), PQgetvalue(r, i, 6),
-                std::atoi(PQgetvalue(r, i, 7)));
-            std::fwrite(linha, 1, size_t(len), out);
-        }
-        std::fclose(out);
-        PQclear(r);
-    }
+    for (auto _ : st) lacoSimples(f, lote, arquivo);
     st.counters["statements"] = 1;
+}
+
+// The default list and the plain loop over the same lot, in turns.
+void BM_PadraoEmTurnos(benchmark::State& st) {
+    Fixture& f = fixture();
+    const std::string lote = std::to_string(st.range(0) == 2000 ? kGrande : kPequeno);
+    const std::string arquivo = f.dir.filePath("laco.txt").toStdString();
+    documents::ContextoRomaneio c;
+    c.IdLoteAbate = st.range(0) == 2000 ? kGrande : kPequeno;
+    c.CodigoEmpresa = 1;
+    c.Imprimir = false;
+    c.NomeArquivo = f.dir.filePath("lista.txt");
+    bench::EmTurnos turnos;
+    for (auto _ : st)
+        turnos.turno([&] { lacoSimples(f, lote, arquivo); },
+                     [&] { documents::ImprimeRomaneioPadrao(c); });
+    st.counters["ratio"] = turnos.razao();
 }
 
 }  // namespace
@@ -152,19 +173,20 @@ BENCHMARK_CAPTURE(lista, G_email, documents::ImprimeRomaneioLayoutGEmail)
     ->Arg(2000)
     ->Arg(20)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PadraoEmTurnos)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 namespace {
 
-// The console's table, and the real time of each run kept by name for the figures.
+// The console's table, and the ratio of each run taken in turns kept by name for the figures.
 class Figuras : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration && r.counters.count("ratio"))
+                razoes[r.benchmark_name()] = r.counters.at("ratio");
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> tempos;
+    std::map<std::string, double> razoes;
 };
 
 }  // namespace
@@ -175,11 +197,10 @@ int main(int argc, char** argv) {
     Figuras figuras;
     benchmark::RunSpecifiedBenchmarks(&figuras);
     // The default list of 2,000 heads against the plain loop over the same weighings.
-    const auto lista = figuras.tempos.find("lista/padrao/2000");
-    const auto laco = figuras.tempos.find("BM_LacoSimples/2000");
-    if (lista != figuras.tempos.end() && laco != figuras.tempos.end() && laco->second > 0)
-        std::printf("figure weighing_list_ratio: %s\n",
-                    QString::number(lista->second / laco->second, 'f', 2).toLatin1().constData());
+    for (const auto& [nome, razao] : figuras.razoes)
+        if (nome.rfind("BM_PadraoEmTurnos/2000", 0) == 0)
+            std::printf("figure weighing_list_ratio: %s\n",
+                        QString::number(razao, 'f', 2).toLatin1().constData());
     benchmark::Shutdown();
     return 0;
 }

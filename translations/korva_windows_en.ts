@@ -8632,6 +8632,10 @@ Please check.</translation>
             <source>ATENÇÃO! Operação Cancelada, este título foi alterado ou excluído por outro processo!</source>
             <translation>ATTENTION! Operation Cancelled, this title was changed or deleted by another process!</translation>
         </message>
+        <message>
+            <source>A lista de títulos não tem as partes de que se fazem suas páginas</source>
+            <translation>The list of titles lacks the parts its pages are made of</translation>
+        </message>
     </context>
     <context>
         <name>AnexoArquivo</name>

@@ -8632,6 +8632,10 @@ Por favor, verifique.</translation>
             <source>ATENÇÃO! Operação Cancelada, este título foi alterado ou excluído por outro processo!</source>
             <translation>¡ATENCIÓN! ¡Operación Cancelada, este título fue modificado o excluido por otro proceso!</translation>
         </message>
+        <message>
+            <source>A lista de títulos não tem as partes de que se fazem suas páginas</source>
+            <translation>La lista de títulos no tiene las partes de las que se hacen sus páginas</translation>
+        </message>
     </context>
     <context>
         <name>AnexoArquivo</name>

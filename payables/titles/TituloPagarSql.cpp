@@ -1,6 +1,9 @@
 #include "payables/titles/TituloPagarSql.h"
 
 #include "frame/routines/U_KORVA.h"
+#include "platform/db/Errors.h"
+
+#include <QCoreApplication>
 #include "payables/titles/TituloPagarRegras.h"
 
 // The statements of the payable titles window. The title row's columns are written from the
@@ -160,10 +163,15 @@ QStringList ExcluiTitulo() {
 // so that no sort or join carries it. The statement is wrapped so that the filter dialog's
 // criteria and a title click's ordering, which name the list's columns, go in at their markers
 // after it.
-QStringList Lista() {
-    return QString::fromUtf8(R"__(/*PRG #4043*/
-SELECT * FROM (
-WITH L AS NOT MATERIALIZED (
+namespace {
+
+// The list's statement is made of the parts below, and so are the statements of its keys and
+// of one page (ChavesDaLista, PaginaDaLista): a change of any part changes the three alike.
+const QString kMarcaLista = QStringLiteral("/*PRG #4043*/\n");
+const QString kAbreLista = QStringLiteral("SELECT * FROM (\n");
+// L, the titles that the criteria choose, with the block of one page's keys.
+const QString kInicioTitulos = QStringLiteral("WITH L AS NOT MATERIALIZED (");
+const QString kTitulos = kInicioTitulos + QString::fromUtf8(R"__(
 SELECT T.sequencial_titulo_pagar AS chave, T.data_vencimento AS vencimento, T.codigo_indice, T.origem,
        T.valor, T.data_baixa, T.codigo_cliente, T.codigo_fornecedor, T.codigo_favorecido, T.codigo_banco,
        T.id_conta_corrente_entidade, T.codigo_empresa, T.codigo_empresa_local, T.sequencial_especie_titulo,
@@ -198,8 +206,37 @@ SELECT T.sequencial_titulo_pagar AS chave, T.data_vencimento AS vencimento, T.co
 /*CRITERIO-09(I)*/ AND T.valor = CAST(:VALOR AS numeric) /*CRITERIO-09(F)*/
 /*CRITERIO-10(I)*/ AND CAST(T.codigo_fornecedor AS varchar) = CAST(:CODIGO_FORNECEDOR AS varchar) /*CRITERIO-10(F)*/
 /*PAGINA(R) AND T.sequencial_titulo_pagar IN (SELECT korva_fin.chaves_pagina(CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
-)
-, K AS MATERIALIZED (SELECT L.chave, L.sequencial_nota_entrada FROM L)
+))__");
+// What the list shows of the chosen titles, from the side tables; its first line ends the titles.
+const QString kInicioValores = QStringLiteral("\n, K AS MATERIALIZED");
+// The joins of N that keep a title (its currency, company and collection company).
+const QString kJuncoesQueGuardam = QStringLiteral(
+    "  FROM L\n"
+    "  JOIN korva_fin.indice I ON I.codigo_indice = L.codigo_indice\n"
+    "  JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = L.codigo_empresa\n"
+    "  JOIN korva_fis.empresa LOC ON LOC.codigo_empresa = L.codigo_empresa_local\n");
+// The criteria on the titles' sale orders: they stand after the titles' choice, so a list that
+// uses them takes its keys from the whole statement.
+struct BlocoDeVenda {
+    const char* bloco;
+    const char* condicao;
+};
+const BlocoDeVenda kBlocosDeVenda[] = {
+    {"CRITERIO-11", "OV.numero_ordem_venda = CAST(:NUMERO_ORDEM_VENDA AS varchar)"},
+    {"CRITERIO-12",
+     "OV.numero_referencia_frigorifico = CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS varchar)"},
+    {"CRITERIO-13", "OV.numero_referencia_cliente = CAST(:NUMERO_REFERENCIA_CLIENTE AS varchar)"},
+};
+QString inicioDoBloco(const char* bloco) {
+    return QStringLiteral("/*") + QString::fromLatin1(bloco) + QStringLiteral("(I)*/");
+}
+// The order of the list and of its keys: by due date, then by key.
+QString ordem(const QString& tabela) {
+    return QStringLiteral(" ORDER BY %1.vencimento, %1.chave").arg(tabela);
+}
+QString valores() {
+    QString v = kInicioValores +
+                QString::fromUtf8(R"__( (SELECT L.chave, L.sequencial_nota_entrada FROM L)
 , TX AS MATERIALIZED (
 SELECT X.codigo_indice, X.taxa,
        to_char(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' || to_char(X.taxa, 'FM9990D000') AS cotacao_dia
@@ -329,12 +366,9 @@ SELECT L.chave, L.vencimento,
        coalesce(CCE.digito_conta, FAVF.digito_conta) AS digito_conta_favorecido_cce,
        coalesce(CCE.agencia, FAVF.agencia) AS agencia_favorecido_cce,
        coalesce(CCE.digito_agencia, FAVF.digito_agencia) AS digito_agencia_cce
-  FROM L
-  JOIN korva_fin.indice I ON I.codigo_indice = L.codigo_indice
-  JOIN TX ON TX.codigo_indice = L.codigo_indice
+)__") + kJuncoesQueGuardam +
+                QString::fromUtf8(R"__(  JOIN TX ON TX.codigo_indice = L.codigo_indice
   JOIN korva_fin.especie_titulo E ON E.sequencial_especie_titulo = L.sequencial_especie_titulo
-  JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = L.codigo_empresa
-  JOIN korva_fis.empresa LOC ON LOC.codigo_empresa = L.codigo_empresa_local
   LEFT JOIN korva_mat.fornecedor F ON F.codigo_fornecedor = L.codigo_fornecedor
   LEFT JOIN korva_ven.entidade FE ON FE.id_entidade = F.id_entidade
   LEFT JOIN korva_mat.fornecedor FAV ON FAV.codigo_fornecedor = L.codigo_favorecido
@@ -352,10 +386,11 @@ SELECT L.chave, L.vencimento,
   LEFT JOIN OV ON OV.chave = L.chave
  CROSS JOIN LATERAL (SELECT coalesce(PT.liquidado, 0) + coalesce(FT.liquidado, 0) + coalesce(ES.liquidado, 0) AS liquidado) V
  WHERE true
-/*CRITERIO-11(I)*/ AND OV.numero_ordem_venda = CAST(:NUMERO_ORDEM_VENDA AS varchar) /*CRITERIO-11(F)*/
-/*CRITERIO-12(I)*/ AND OV.numero_referencia_frigorifico = CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS varchar) /*CRITERIO-12(F)*/
-/*CRITERIO-13(I)*/ AND OV.numero_referencia_cliente = CAST(:NUMERO_REFERENCIA_CLIENTE AS varchar) /*CRITERIO-13(F)*/
- ORDER BY L.vencimento, L.chave)
+)__");
+    for (const BlocoDeVenda& b : kBlocosDeVenda)
+        v += inicioDoBloco(b.bloco) + QStringLiteral(" AND ") + QString::fromLatin1(b.condicao) +
+             QStringLiteral(" /*") + QString::fromLatin1(b.bloco) + QStringLiteral("(F)*/\n");
+    return v + ordem(QStringLiteral("L")) + u')' + QString::fromUtf8(R"__(
 SELECT T.*,
        N.valor_titulo, N.codigo_especie, N.descricao_especie_titulo, N.favorecido, N.mascara,
        N.cifra, N.descricao_indice, N.cotacao_dia, N.valor_liquido, N.valor_atualizado,
@@ -390,47 +425,44 @@ SELECT T.*,
   FROM N
  CROSS JOIN LATERAL (SELECT R.*, CAST(CAST(R.xmin AS text) AS bigint) AS versao_registro
                        FROM korva_fin.titulo_pagar R WHERE R.sequencial_titulo_pagar = N.chave OFFSET 0) T
- ORDER BY N.vencimento, N.chave) X
-/* Clausula WHERE */
-/* Clausula ORDER BY */)__")
-        .split(u'\n');
+)__");
 }
-
-namespace {
-
-// Where the parts of the list's text begin and end.
-const QString kInicioTitulos = QStringLiteral("WITH L AS NOT MATERIALIZED (");
-const QString kFimTitulos = QStringLiteral("\n, K AS MATERIALIZED");
-const QString kFimLista = QStringLiteral(" ORDER BY N.vencimento, N.chave) X");
-const QString kSelecaoLista = QStringLiteral("SELECT * FROM (\n");
+// The wrapping, with the markers where the filter dialog's criteria and a title click's
+// ordering go in.
+const QString kClausulaWhere = QStringLiteral("/* Clausula WHERE */");
+const QString kClausulaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
+QString fimDaLista() {
+    return ordem(QStringLiteral("N")) + QStringLiteral(") X");
+}
 
 }  // namespace
 
+QStringList Lista() {
+    return (kMarcaLista + kAbreLista + kTitulos + valores() + fimDaLista() + u'\n' +
+            kClausulaWhere + u'\n' + kClausulaOrderBy)
+        .split(u'\n');
+}
+
 QString ChavesDaLista(const QString& lista) {
-    const qsizetype inicio = lista.indexOf(kInicioTitulos), fim = lista.indexOf(kFimTitulos);
-    const qsizetype fimLista = lista.lastIndexOf(kFimLista);
-    const qsizetype selecao = lista.indexOf(kSelecaoLista);
-    if (inicio < 0 || fim < inicio || fimLista < fim || selecao < 0 || selecao > inicio) return {};
+    const qsizetype inicio = lista.indexOf(kInicioTitulos), fim = lista.indexOf(kInicioValores);
+    const qsizetype fimLista = lista.lastIndexOf(fimDaLista());
+    if (!lista.startsWith(kMarcaLista + kAbreLista) || inicio < 0 || fim < inicio || fimLista < fim)
+        throw db::Error(QCoreApplication::translate(
+            "TituloPagarSql", "A lista de títulos não tem as partes de que se fazem suas páginas"));
     // The filter's criteria and a title click's ordering come after the markers and name any
     // column of the list; the sale-order blocks stand outside the titles' choice.
-    QString resto = lista.mid(fimLista + kFimLista.size());
-    resto.remove(QStringLiteral("/* Clausula WHERE */"))
-        .remove(QStringLiteral("/* Clausula ORDER BY */"));
-    const bool soCriterios = resto.trimmed().isEmpty() &&
-                             !lista.contains(QStringLiteral("/*CRITERIO-11(I)*/")) &&
-                             !lista.contains(QStringLiteral("/*CRITERIO-12(I)*/")) &&
-                             !lista.contains(QStringLiteral("/*CRITERIO-13(I)*/"));
+    QString resto = lista.mid(fimLista + fimDaLista().size());
+    resto.remove(kClausulaWhere).remove(kClausulaOrderBy);
+    bool soCriterios = resto.trimmed().isEmpty();
+    for (const BlocoDeVenda& b : kBlocosDeVenda)
+        soCriterios = soCriterios && !lista.contains(inicioDoBloco(b.bloco));
     if (!soCriterios)
-        return QString(lista).replace(selecao, kSelecaoLista.size(),
-                                      QStringLiteral("SELECT X.sequencial_titulo_pagar FROM (\n"));
-    // The titles the list's joins keep (currency, company and collection company), in its order.
-    return lista.left(selecao) + lista.mid(inicio, fim - inicio) + QStringLiteral(R"__(
-SELECT L.chave AS sequencial_titulo_pagar
-  FROM L
-  JOIN korva_fin.indice I ON I.codigo_indice = L.codigo_indice
-  JOIN korva_fis.empresa EMP ON EMP.codigo_empresa = L.codigo_empresa
-  JOIN korva_fis.empresa LOC ON LOC.codigo_empresa = L.codigo_empresa_local
- ORDER BY L.vencimento, L.chave)__");
+        return kMarcaLista + QStringLiteral("SELECT X.sequencial_titulo_pagar FROM (\n") +
+               lista.mid(kMarcaLista.size() + kAbreLista.size());
+    // The titles the list's joins keep, in its order.
+    return kMarcaLista + lista.mid(inicio, fim - inicio) +
+           QStringLiteral("\nSELECT L.chave AS sequencial_titulo_pagar\n") + kJuncoesQueGuardam +
+           ordem(QStringLiteral("L"));
 }
 
 QString PaginaDaLista(const QString& lista) {
@@ -440,10 +472,10 @@ QString PaginaDaLista(const QString& lista) {
     for (const QString& b : BlocosCriterio())
         if (b != u"CRITERIO-U" && b != u"CRITERIO-U2") escolha << b;
     QString texto = frame::AtivaBlocoSQL(lista, escolha, false);
-    const QString where = QStringLiteral("/* Clausula WHERE */");
-    const qsizetype w = texto.lastIndexOf(where);
-    const qsizetype o = texto.lastIndexOf(QStringLiteral("/* Clausula ORDER BY */"));
-    if (w >= 0 && o > w) texto.replace(w + where.size(), o - w - where.size(), u'\n');
+    const qsizetype w = texto.lastIndexOf(kClausulaWhere);
+    const qsizetype o = texto.lastIndexOf(kClausulaOrderBy);
+    if (w >= 0 && o > w)
+        texto.replace(w + kClausulaWhere.size(), o - w - kClausulaWhere.size(), u'\n');
     return frame::AtivaBlocoSQL(texto, {QStringLiteral("PAGINA")}, true);
 }
 

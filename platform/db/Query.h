@@ -142,7 +142,7 @@ class Query : public Dataset {
     // record count, navigation and every walk over the rows stay whole), and the page statement
     // that `page` makes of it for the rows of the first page; any other row is read with its
     // page the first time one of its values is read; a walk over the rows, reading each page
-    // after the one before, reads twice the pages at each statement (up to 16), so it takes a
+    // after the one before, reads twice the pages at each statement (up to 64), so it takes a
     // few statements, not one a page. Both statements take the query's
     // parameters as they stood at Open; the page statement also takes `pageParam`, the keys of
     // the page as an array. A page's rows take their places by key, whatever order the page
@@ -211,7 +211,7 @@ class Query : public Dataset {
     mutable std::vector<std::shared_ptr<PGresult>> m_pages;  // pages read together share one
     mutable int m_lastSpan = 1;
     int m_firstPage = 1, m_pageSize = 1;  // the page sizes of the opening
-    static constexpr int kMaxPagesRead = 16;
+    static constexpr int kMaxPagesRead = 64;
     mutable std::vector<int> m_rowInPage;
 };
 

@@ -306,3 +306,28 @@ TEST_F(ListaValores, TheListReadAPageAtATimeShowsTheWholeStatementsRowsInItsOrde
         sql::ChavesDaLista(l.Text()).contains(QStringLiteral("SELECT X.sequencial_titulo_pagar")));
     comparaComInteira(l, 50, 128);
 }
+
+// The list opens a page at a time or not at all: a statement whose text lost one of the parts
+// that its keys and pages are made of (an ordering or a table name edited by hand) is refused
+// when it opens, instead of being read whole.
+TEST_F(ListaValores, AListThatLostThePartsOfItsPagesIsRefusedNotReadWhole) {
+    db::Query& l = lista->Q_TituloPagar;
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    ASSERT_TRUE(l.Active());
+    EXPECT_TRUE(l.paged());
+    const QString texto = l.Text();
+    const std::pair<const char*, const char*> edicoes[] = {
+        {" ORDER BY N.vencimento, N.chave) X", " ORDER BY N.chave, N.vencimento) X"},
+        {"WITH L AS NOT MATERIALIZED (", "WITH L AS ("},
+        {"\n, K AS MATERIALIZED", "\n, K AS NOT MATERIALIZED"},
+    };
+    for (const auto& [de, para] : edicoes) {
+        QString t = texto;
+        ASSERT_TRUE(t.contains(QString::fromLatin1(de))) << de;
+        t.replace(QString::fromLatin1(de), QString::fromLatin1(para));
+        l.Close();
+        l.SetSQL(t);
+        EXPECT_THROW(l.Open(), db::Error) << para;
+        EXPECT_FALSE(l.Active()) << para;
+    }
+}
