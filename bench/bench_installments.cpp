@@ -3,6 +3,7 @@
 // each further installment adds, beside the same writes sent bare on libpq (a title insert and
 // one insert of its five lines per installment, in one transaction).
 #include "ContagemFio.h"
+#include "Figuras.h"
 #include "payables/installments/ParcelasRegras.h"
 #include "platform/db/Database.h"
 #include "tests/support/testdb.h"
@@ -75,6 +76,7 @@ void BM_GeraParcelas(benchmark::State& st) {
     st.counters["statements"] = c.first;
     st.counters["round_trips"] = c.second;
     st.counters["statements_per_installment"] = double(c.first - umaParcela) / (n - 1);
+    bench::figura("installment_run_" + std::to_string(n) + "_round_trips", c.second);
 }
 
 void BM_GeraParcelasLibpq(benchmark::State& st) {
@@ -127,5 +129,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     g_fixture.reset();
     benchmark::Shutdown();
+    bench::imprimeFiguras(0);
     return 0;
 }

@@ -106,6 +106,9 @@ void BM_EntraBanco(benchmark::State& st) {
     st.SetLabel(d.pagina.toStdString());
     st.counters["statements"] = n.first;
     st.counters["round_trips"] = n.second;
+    // The most any page takes.
+    double& figura = bench::figuras()["modality_bank_page_round_trips"];
+    figura = std::max(figura, double(n.second));
 }
 
 // The window open, entering each of the fourteen pages in turn, a thousand times, the events

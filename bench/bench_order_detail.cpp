@@ -4,6 +4,7 @@
 // figures can be read for a small and a large table. The contract order and the working-day
 // window of its price indicators are measured beside the floor of asking one day at a time.
 #include "ContagemFio.h"
+#include "Figuras.h"
 #include "frame/bases/GravacaoRegistro.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/contracts/ContratoDados.h"
@@ -124,6 +125,7 @@ void BM_AbreDetalheContrato(benchmark::State& st) {
     for (auto _ : st) n = abreEFecha(f, 15290);
     st.counters["statements"] = n.first;
     st.counters["round_trips"] = n.second;
+    bench::figura("contract_order_open_round_trips", n.second);
 }
 
 // The working-day window of the indicators, st.range(0) business days long: one statement over
@@ -186,5 +188,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     g_fixture.reset();
     benchmark::Shutdown();
+    bench::imprimeFiguras(0);
     return 0;
 }

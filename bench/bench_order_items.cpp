@@ -3,6 +3,7 @@
 // the order's one save transaction. Statements and round trips are counted on the wire, for 1
 // and 20 items with 10 installments, so the figures show what grows with the items.
 #include "ContagemFio.h"
+#include "Figuras.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
@@ -130,6 +131,7 @@ void BM_GravaOrdemComItens(benchmark::State& st) {
     st.counters["installments"] = 10;
     st.counters["statements"] = contagem.first;
     st.counters["round_trips"] = contagem.second;
+    if (n == 20) bench::figura("order_save_20_items_round_trips", contagem.second);
 }
 
 }  // namespace
@@ -149,5 +151,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     g_fixture.reset();
     benchmark::Shutdown();
+    bench::imprimeFiguras(0);
     return 0;
 }

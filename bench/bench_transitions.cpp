@@ -6,6 +6,7 @@
 // round trips of one close and one approval, counted on the wire. The floor is the same two
 // package procedures called bare on libpq for another 100 orders.
 #include "ContagemFio.h"
+#include "Figuras.h"
 #include "orders/list/OrdemCompra.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -138,6 +140,9 @@ void BM_FechaEAprova100(benchmark::State& st) {
     st.counters["approve_ms"] = ms(tAprova) / kOrdens;
     st.counters["close_statements"] = fecha.first;
     st.counters["close_round_trips"] = fecha.second;
+    // The larger of the two lists' counts.
+    double& figura = bench::figuras()["order_close_round_trips"];
+    figura = std::max(figura, double(fecha.second));
     st.counters["approve_statements"] = aprova.first;
     st.counters["approve_round_trips"] = aprova.second;
 }
@@ -180,5 +185,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     g_fixture.reset();
     benchmark::Shutdown();
+    bench::imprimeFiguras(0);
     return 0;
 }

@@ -394,26 +394,56 @@ bool VerificaConsultaSefazEntidade(qint64 idEntidade) {
 
 // ---------------------------------------------------------------- audit log
 
-void LogAuditoria(const QString& observacao, const QString& acao, const QString& nomeJanela) {
-    const QVariant ativa = BuscaConfiguracao(QStringLiteral("ativa_log_auditoria"));
-    if (ativa.isNull() || ativa.toDouble() != 0.0) return;
-    if (RetornaUsuario().compare(QLatin1String("KORVA"), Qt::CaseInsensitive) == 0) return;
-    if (!LogAuditoriaHabilitado) return;
+namespace {
 
+// A text array literal: every element quoted, an empty text as NULL (as an empty parameter).
+QString arrayDeTextos(const QStringList& itens) {
+    QStringList q;
+    for (QString s : itens) {
+        if (s.isEmpty()) {
+            q << QStringLiteral("NULL");
+            continue;
+        }
+        s.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        q << u'"' + s + u'"';
+    }
+    return u'{' + q.join(u',') + u'}';
+}
+
+}  // namespace
+
+void LogAuditoria(const QString& observacao, const QString& acao, const QString& nomeJanela) {
+    LogAuditoria(std::vector<EntradaAuditoria>{{observacao, acao}}, nomeJanela);
+}
+
+void LogAuditoria(const std::vector<EntradaAuditoria>& entradas, const QString& nomeJanela) {
+    if (!LogAuditoriaHabilitado || entradas.empty()) return;
     db::Database& banco = BancoDoModulo();
     // A transaction the host opened on its own connection, unknown to the database object,
     // still must not be broken by a refused insert: that case gets a savepoint of its own.
     const bool transacaoDoHost = !banco.InTransaction() && banco.handle() &&
                                  PQtransactionStatus(banco.handle()) == PQTRANS_INTRANS;
+    // The configuration's switch (0 = on; no row or null = off) and the user are checked by
+    // the statement itself, so the entries cost one round trip.
+    QStringList acoes, observacoes;
+    for (const EntradaAuditoria& e : entradas) {
+        acoes << e.acao;
+        observacoes << e.observacao;
+    }
     Consulta q;
     q.SetSQL(QStringList{
         QStringLiteral("INSERT INTO KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-        QStringLiteral("VALUES (USER, date_trunc('second', clock_timestamp()::timestamp),"
-                       " left(:form, 100), left(:action, 30), :log)"),
+        QStringLiteral("SELECT USER, date_trunc('second', clock_timestamp()::timestamp),"
+                       " left(:form, 100), left(e.acao, 30), e.log"),
+        QStringLiteral("  FROM unnest(CAST(:acoes AS text[]), CAST(:logs AS text[]))"
+                       " WITH ORDINALITY AS e(acao, log, n)"),
+        QStringLiteral(" WHERE (SELECT ativa_log_auditoria FROM KORVA.CONFIG_KORVA LIMIT 1) = 0"
+                       "   AND upper(USER) <> 'KORVA'"),
+        QStringLiteral(" ORDER BY e.n"),
     });
     q.ParamByName(QStringLiteral("form")).SetAsString(nomeJanela);
-    q.ParamByName(QStringLiteral("action")).SetAsString(acao);
-    q.ParamByName(QStringLiteral("log")).SetAsString(observacao);
+    q.ParamByName(QStringLiteral("acoes")).SetAsString(arrayDeTextos(acoes));
+    q.ParamByName(QStringLiteral("logs")).SetAsString(arrayDeTextos(observacoes));
     if (transacaoDoHost) banco.execDirect("SAVEPOINT korva_log_auditoria");
     try {
         q.ExecSQL();

@@ -140,5 +140,12 @@ bool VerificaConsultaSefazEntidade(qint64 idEntidade);
 // written under a savepoint and committed or rolled back with it, outside one it commits
 // alone. A failing insert is ignored.
 void LogAuditoria(const QString& observacao, const QString& acao, const QString& nomeJanela);
+// One action and its observation of the audit log.
+struct EntradaAuditoria {
+    QString observacao, acao;
+};
+// The rows of several entries of one window, in their order, as LogAuditoria writes one: the
+// switches, the checks and the rows in one statement.
+void LogAuditoria(const std::vector<EntradaAuditoria>& entradas, const QString& nomeJanela);
 
 }  // namespace korva::frame

@@ -187,6 +187,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void FormLanguageChanged() override;
 
   private:
+    // What entering the page of `banco` reads without depending on another answer, sent ahead
+    // in one round trip; `bancoFornecedor` adds the supplier's bank of the record.
+    void antecipaEntradaBanco(qlonglong banco, bool bancoFornecedor);
     void liga(db::Query* q);
     void grava(const QString& coluna, const QVariant& valor);
     QVariant valor(const QString& coluna) const;

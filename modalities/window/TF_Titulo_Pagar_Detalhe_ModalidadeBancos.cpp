@@ -10,6 +10,7 @@
 #include "payables/Consultas.h"
 #include "payables/banks/TF_Banco.h"
 #include "platform/db/Errors.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -26,13 +27,17 @@ using namespace janela;
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     if (!MainTable || SomenteLeitura()) return;
     const qlonglong banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong();
+    // Whatever was sent ahead and not taken goes with the entry.
+    db::ReadAheadScope antecipadas(*MainTable->database());
     if (banco != 0) {
         // The PIX forms carry no favoured bank data (the showing empties it): the supplier's
         // bank is not put back into them.
         const QString forma = texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
         const bool pix = forma == kPixTransferencia || forma == kPixQrCode;
-        if (!pix && (MainTable->State() == DatasetState::Edit ||
-                     MainTable->State() == DatasetState::Insert)) {
+        const bool bancoFornecedor = !pix && (MainTable->State() == DatasetState::Edit ||
+                                              MainTable->State() == DatasetState::Insert);
+        antecipaEntradaBanco(banco, bancoFornecedor);
+        if (bancoFornecedor) {
             const auto linha = payables::Registro(
                 sql::BancoFornecedorDoRegistro(),
                 {{"TITULO_MODALIDADE", texto(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))},

@@ -16,6 +16,7 @@
 #include "modalities/window/RegrasJanela.h"
 #include "payables/Consultas.h"
 #include "platform/db/Errors.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -67,6 +68,49 @@ void Janela::MostraFormaLancamento() {
     m_mostrandoForma = true;
     p->formas->setCurrentIndex(i);
     m_mostrandoForma = false;
+}
+
+namespace {
+
+const QString kEmpresaLocal = QStringLiteral(
+    "SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM korva_fis.empresa WHERE "
+    "codigo_empresa = :codigo_empresa");
+const QString kChavePixFornecedor = QStringLiteral(
+    "SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor WHERE codigo_fornecedor = :f");
+
+// A statement as a query of the module's database opens it, for sending ahead.
+std::unique_ptr<db::Query> leitura(const QString& sql, const db::Valores& valores) {
+    auto q = std::make_unique<db::Query>();
+    q->SetSQL(sql);
+    db::DefineParametros(*q, valores);
+    return q;
+}
+
+}  // namespace
+
+void Janela::antecipaEntradaBanco(qlonglong banco, bool bancoFornecedor) {
+    std::vector<std::unique_ptr<db::Query>> q;
+    if (bancoFornecedor)
+        q.push_back(
+            leitura(sql::BancoFornecedorDoRegistro(),
+                    {{"TITULO_MODALIDADE", texto(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))},
+                     {"TITULO", texto(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))}}));
+    q.push_back(leitura(sql::BancoModalidade(), {{"CODIGO_BANCO", banco}}));
+    for (db::Query* lista : {&Q_ModalidadePagFor, &Q_FinalidadeDocPagto, &Q_CompTipoServicoPagto,
+                             &Q_FinalidadeTedPagto}) {
+        q.push_back(std::make_unique<db::Query>());
+        q.back()->setDatabase(lista->database());
+        q.back()->SetSQL(lista->SQL());
+        q.back()->ParamByName(QStringLiteral("codigo_banco")).SetValue(banco);
+    }
+    const QVariantMap t = TituloDaLinha(m_titulo.Titulo());
+    if (const QVariant local = t.value(QStringLiteral("CODIGO_EMPRESA_LOCAL")); !local.isNull())
+        q.push_back(leitura(kEmpresaLocal, {{"codigo_empresa", local}}));
+    if (const QVariant f = t.value(QStringLiteral("CODIGO_FORNECEDOR")); !f.isNull())
+        q.push_back(leitura(kChavePixFornecedor, {{"f", f}}));
+    std::vector<db::Query*> v;
+    for (auto& x : q) v.push_back(x.get());
+    db::readAhead(v);
 }
 
 // Every bank page takes its payment forms from the bank's list; the five newer pages also
@@ -180,21 +224,14 @@ EntradaLayout Janela::Entrada() const {
     e.vModalidadePagamento = V_ModalidadePagamento;
     const QVariant local = e.titulo.value(QStringLiteral("CODIGO_EMPRESA_LOCAL"));
     if (!local.isNull()) {
-        if (const auto empresa = payables::Registro(
-                QStringLiteral(
-                    "SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM korva_fis.empresa "
-                    "WHERE codigo_empresa = :codigo_empresa"),
-                {{"codigo_empresa", local}}))
+        if (const auto empresa = payables::Registro(kEmpresaLocal, {{"codigo_empresa", local}}))
             e.empresa = QVariantMap{{QStringLiteral("CGC"), empresa->at(0)},
                                     {QStringLiteral("RAZAO_SOCIAL"), empresa->at(1)},
                                     {QStringLiteral("TIPO_PESSOA"), empresa->at(2)}};
     }
     const QVariant fornecedor = e.titulo.value(QStringLiteral("CODIGO_FORNECEDOR"));
     if (!fornecedor.isNull()) {
-        if (const auto f = payables::Registro(
-                QStringLiteral("SELECT chave_pix, tipo_chave FROM korva_mat.fornecedor WHERE "
-                               "codigo_fornecedor = :f"),
-                {{"f", fornecedor}}))
+        if (const auto f = payables::Registro(kChavePixFornecedor, {{"f", fornecedor}}))
             e.fornecedor = QVariantMap{{QStringLiteral("CHAVE_PIX"), f->at(0)},
                                        {QStringLiteral("TIPO_CHAVE"), f->at(1)}};
     }

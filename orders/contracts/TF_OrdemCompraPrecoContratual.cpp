@@ -10,6 +10,7 @@
 #include "orders/Consulta.h"
 #include "orders/contracts/ContratoSql.h"
 #include "orders/lots/LoteAbateDados.h"
+#include "orders/lots/LoteAbateSql.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Format.h"
 #include "platform/ui/Atalhos.h"
@@ -226,6 +227,10 @@ void TF_OrdemCompraPrecoContratual::AntecipaAbertura(LeiturasAntecipadas& leitur
                  {"ID_PROPRIEDADE_RURAL", campo("ID_PROPRIEDADE_RURAL").AsInteger()},
                  {"DATA_ABATE", Dia(campo("Data Abate").AsDate())}});
     leituras.le(S::ContratoHedge(), {{"ID_ORDEM_COMPRA_GADO", ordem}});
+    // What the price reads of the order once the contract has quotations: sent with the rest,
+    // it costs no round trip of its own (and nothing when the contract has none).
+    leituras.le(orders::sql::PesoAbateOrdem, {{"ID_ORDEM_COMPRA_GADO", ordem}});
+    leituras.le(S::FormaPagamentoAtual(), {{"ID_ORDEM_COMPRA_GADO", ordem}});
 }
 
 void TF_OrdemCompraPrecoContratual::Abre() {

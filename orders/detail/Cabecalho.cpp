@@ -264,7 +264,9 @@ qint64 TF_OrdemCompraCabecalho::tipoEntidade(const char* coluna) {
 }
 
 bool TF_OrdemCompraCabecalho::ehDoTipo(qint64 idEntidade, const char* tipo) {
-    Consulta c(E::EhDoTipo(), {{"ID_ENTIDADE", idEntidade}, {"ID_TIPO", tipoEntidade(tipo)}});
+    // The type's key by its code in the same statement: one round trip, which the show sends
+    // ahead.
+    Consulta c(S::EhDoTipoPorCodigo(tipo), {{"ID_ENTIDADE", idEntidade}});
     return !c.vazia();
 }
 
@@ -678,9 +680,8 @@ void TF_OrdemCompraCabecalho::AntecipaAbertura(LeiturasAntecipadas& leituras) {
     if (!Q_Tipo_Entidade.Active())
         leituras.le(Q_Tipo_Entidade,
                     {{"CODIGO_TIPO_ASSESSOR", qint64(6)}, {"CODIGO_TIPO_PECUARISTA", qint64(5)}});
-    else if (temPecuarista)
-        leituras.le(E::EhDoTipo(),
-                    {{"ID_ENTIDADE", pecuarista}, {"ID_TIPO", tipoEntidade("PECUARISTA")}});
+    if (temPecuarista)
+        leituras.le(S::EhDoTipoPorCodigo("PECUARISTA"), {{"ID_ENTIDADE", pecuarista}});
     leituras.le(S::MetodoComissao(), {{"ID_ENTIDADE", campo("ID_ENTIDADE_ACESSOR").Value()}});
 }
 

@@ -124,6 +124,16 @@ QString ReprocessaAlcada() {
         "AS numeric), CAST(:ID_ORDEM_COMPRA_GADO AS numeric))");
 }
 
+QString EhDoTipoPorCodigo(const char* coluna) {
+    return QStringLiteral(
+               "SELECT 1 EXISTE FROM KORVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = "
+               ":ID_ENTIDADE AND ID_TIPO_ENTIDADE = (SELECT T.%1 FROM (SELECT A.ID_TIPO_ENTIDADE "
+               "ASSESSOR, P.ID_TIPO_ENTIDADE PECUARISTA FROM KORVA_VEN.TIPO_ENTIDADE A, "
+               "KORVA_VEN.TIPO_ENTIDADE P WHERE A.CODIGO_TIPO_ENTIDADE = 6 AND "
+               "P.CODIGO_TIPO_ENTIDADE = 5) T LIMIT 1)")
+        .arg(QString::fromLatin1(coluna));
+}
+
 QString PecuaristaFunrural() {
     return QStringLiteral(
         R"(SELECT DESTACA_FUNRURAL, TIPO_PESSOA, COALESCE(INCIDENCIA_FUNRURAL, 'R') INCIDENCIA_FUNRURAL,

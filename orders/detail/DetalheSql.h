@@ -22,6 +22,9 @@ QString GeraAprovacaoModificacao();  // (:ID_ORDEM_COMPRA_GADO)
 QString ReprocessaAlcada();          // (:CODIGO_EMPRESA, :ID_ORDEM_COMPRA_GADO)
 
 // The header page.
+// The entity (:ID_ENTIDADE) is related to the assessor's or the rancher's type (`coluna`
+// "ASSESSOR" or "PECUARISTA"), the type found by its code in the same statement.
+QString EhDoTipoPorCodigo(const char* coluna);
 QString PecuaristaFunrural();    // (:ID_ENTIDADE)
 QString Propriedade();           // the property with its city and distances (:ID)
 QString RetornaKM();             // Q_RetornaKM (:EMPRESA, :ID)

@@ -637,10 +637,10 @@ void ItensOrdemCompra::Gravado() {
     if (!q.Active()) return;
     q.CommitUpdates();
     // The order's save committed: what it wrote of the items is told now, once.
-    std::vector<AuditoriaItem> auditoria;
-    auditoria.swap(m_auditoria);
-    for (const AuditoriaItem& a : auditoria)
-        frame::LogAuditoria(a.texto, a.acao, QStringLiteral("F_OrdemCompraItens"));
+    std::vector<frame::EntradaAuditoria> auditoria;
+    for (const AuditoriaItem& a : m_auditoria) auditoria.push_back({a.texto, a.acao});
+    m_auditoria.clear();
+    frame::LogAuditoria(auditoria, QStringLiteral("F_OrdemCompraItens"));
     m_especiesGravadas = EspeciesDaJanela();
     m_idsGravados.clear();
     for (int r = 0; r < q.RecordCount(); ++r)

@@ -98,13 +98,30 @@ bool DocumentosOrdem::AbreRelatorio(qint64 id) {
 void DocumentosOrdem::AbreBlocos(qint64 id) {
     const QVariant empresa =
         Q_Relatorio.IsEmpty() ? QVariant() : Q_Relatorio.FieldByName("CODIGO_EMPRESA").Value();
+    defineBlocos(id, empresa);
+    db::Query::OpenTogether({&Q_RelatorioAdiantamento, &QNegociacaoEspecie, &Q_Forma_Pagamento});
+}
+
+void DocumentosOrdem::defineBlocos(qint64 id, const QVariant& empresa) {
     for (db::Query* q : {&Q_RelatorioAdiantamento, &QNegociacaoEspecie, &Q_Forma_Pagamento})
         q->Close();
     DefineParametros(Q_RelatorioAdiantamento, {{"ID_ORDEM_COMPRA_GADO", id}});
     DefineParametros(QNegociacaoEspecie, {{"ID_ORDEM_COMPRA_GADO", id}});
     DefineParametros(Q_Forma_Pagamento,
                      {{"CODIGO_EMPRESA", empresa}, {"ID_ORDEM_COMPRA_GADO", id}});
-    db::Query::OpenTogether({&Q_RelatorioAdiantamento, &QNegociacaoEspecie, &Q_Forma_Pagamento});
+}
+
+bool DocumentosOrdem::AbreRelatorioEBlocos(qint64 id, const QVariant& empresa) {
+    Q_Relatorio.Close();
+    DefineParametros(Q_Relatorio, {{"ID_ORDEM_COMPRA_GADO", id}});
+    defineBlocos(id, empresa);
+    db::Query::OpenTogether(
+        {&Q_Relatorio, &Q_RelatorioAdiantamento, &QNegociacaoEspecie, &Q_Forma_Pagamento});
+    if (Q_Relatorio.IsEmpty()) return false;
+    const QVariant daOrdem = Q_Relatorio.FieldByName("CODIGO_EMPRESA").Value();
+    if (daOrdem.toLongLong() != empresa.toLongLong() || daOrdem.isNull() != empresa.isNull())
+        AbreBlocos(id);
+    return true;
 }
 
 void DocumentosOrdem::Fecha() {

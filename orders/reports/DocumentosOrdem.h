@@ -27,6 +27,9 @@ class DocumentosOrdem {
     // advances, negotiated prices and payment forms that the reports' blocks show.
     bool AbreRelatorio(qint64 idOrdemCompraGado);
     void AbreBlocos(qint64 idOrdemCompraGado);
+    // The report and its blocks in one round trip, the blocks for the order's company as the
+    // caller knows it; the blocks are read again by the report's own company when that differs.
+    bool AbreRelatorioEBlocos(qint64 idOrdemCompraGado, const QVariant& empresa);
     void Fecha();
 
     // The order report (ppReport1) and the annex (ppReportAnexo) over the open queries.
@@ -37,6 +40,7 @@ class DocumentosOrdem {
     static QByteArray Pdf(report::Report& r);
 
   private:
+    void defineBlocos(qint64 idOrdemCompraGado, const QVariant& empresa);
     void cabecalhoDoGrupo(report::Band& g, bool anexo);
     void blocoAdiantamentos(report::Band& b, bool sempre);
     std::unique_ptr<report::Report> m_ordem, m_anexo;

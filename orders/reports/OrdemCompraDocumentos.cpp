@@ -54,11 +54,16 @@ void TF_OrdemCompra::gerarAnexoParaAprovacao() {
 void TF_OrdemCompra::gerarAnexoParaAprovacao(qint64 id) {
     DocumentosOrdem doc;
     // No report rows (no rancher, property or items): the previous annex stays. Without the
-    // approval nothing is drawn, so the blocks are not read either.
-    if (!doc.AbreRelatorio(id)) return;
+    // approval nothing is drawn. The order of the list's row is read with its blocks, for its
+    // company; another order reads its blocks once its report says it is approved.
+    db::Query& t = *MainTable;
+    const bool daLinha = t.Active() && !t.IsEmpty() && t.FieldByName(kNumero).AsInteger() == id;
+    if (daLinha ? !doc.AbreRelatorioEBlocos(id, t.FieldByName(QStringLiteral("Empresa")).Value())
+                : !doc.AbreRelatorio(id))
+        return;
     if (doc.Q_Relatorio.FieldByName(QStringLiteral("APROVACAO_ORDEM_COMPRA")).AsInteger() != 1)
         return;
-    doc.AbreBlocos(id);
+    if (!daLinha) doc.AbreBlocos(id);
     const QByteArray pdf = DocumentosOrdem::Pdf(doc.ppReportAnexo());
     if (pdf.isEmpty()) return;
     // One annex per order: the old one goes and the new one comes together, in one round trip

@@ -13,11 +13,13 @@
 #include "orders/transitions/Transicao.h"
 #include "orders/transitions/TransicaoSql.h"
 #include "orders/transitions/TransicoesOrdem.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <optional>
+#include <tuple>
 
 namespace korva::orders {
 
@@ -136,21 +138,37 @@ bool TF_OrdemCompra::ValidaPlanejamentos() {
 }
 
 void TF_OrdemCompra::validaFormaPagamento(qint64 id_ordem_compra) {
-    Consulta soma(S::SomaPercentual(), {{"ID_ORDEM_COMPRA_GADO", id_ordem_compra}});
+    static const QString kAlcada = QStringLiteral(
+        "SELECT coalesce(ativa_alcada_compra, 0) AS ATIVA FROM korva_pec.parametros WHERE "
+        "codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)");
+    db::Query& t = *MainTable;
+    const QVariant empresa = t.FieldByName(QStringLiteral("Empresa")).Value();
+    const Valores ordem{{"ID_ORDEM_COMPRA_GADO", id_ordem_compra}};
+    const Valores daEmpresa{{"CODIGO_EMPRESA", empresa}};
+    const Valores doDia{{"ID_ORDEM_COMPRA_GADO", id_ordem_compra}, {"CODIGO_EMPRESA", empresa}};
+    // The three checks' reads in one round trip (the day's installments are read whether or
+    // not the company's limit asks for them); what is not taken goes with the check.
+    db::ReadAheadScope antecipadas(*t.database());
+    {
+        db::Query a, b, c;
+        for (auto [q, texto, valores] :
+             {std::tuple{&a, S::SomaPercentual(), &ordem}, std::tuple{&b, kAlcada, &daEmpresa},
+              std::tuple{&c, S::ParcelasDoDia(), &doDia}}) {
+            q->setDatabase(t.database());
+            q->SetSQL(texto);
+            DefineParametros(*q, *valores);
+        }
+        db::readAhead({&a, &b, &c});
+    }
+    Consulta soma(S::SomaPercentual(), ordem);
     if (QString msg = transicao::MsgSomaPagamento(db::Decimal::fromField(soma["SOMA"]));
         !msg.isEmpty()) {
         ui::MessageDlg(msg, ui::mtError, ui::mbOK);
         db::abortSilently();
     }
-    db::Query& t = *MainTable;
-    const QVariant empresa = t.FieldByName(QStringLiteral("Empresa")).Value();
-    Consulta alcada(QStringLiteral("SELECT coalesce(ativa_alcada_compra, 0) AS ATIVA FROM "
-                                   "korva_pec.parametros WHERE codigo_empresa = "
-                                   "CAST(:CODIGO_EMPRESA AS numeric)"),
-                    {{"CODIGO_EMPRESA", empresa}});
+    Consulta alcada(kAlcada, daEmpresa);
     if (alcada.vazia() || alcada["ATIVA"].AsInteger() != 1) return;
-    Consulta parcelas(S::ParcelasDoDia(),
-                      {{"ID_ORDEM_COMPRA_GADO", id_ordem_compra}, {"CODIGO_EMPRESA", empresa}});
+    Consulta parcelas(S::ParcelasDoDia(), doDia);
     db::Query& q = *parcelas.q;
     for (q.First(); !q.Eof(); q.Next()) {
         const db::Decimal valor = db::Decimal::fromFieldOr0(q.FieldByName("VALOR_PARCELA"));

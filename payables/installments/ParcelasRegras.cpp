@@ -5,6 +5,9 @@
 #include "platform/db/Query.h"
 
 #include <QRegularExpression>
+#include <libpq-fe.h>
+
+#include <map>
 
 namespace korva::payables {
 
@@ -53,6 +56,9 @@ constexpr const char* kCopiadas[] = {
     "nosso_numero",
 };
 
+// One installment and the copy of the title's distribution for it, in one statement: the
+// lines' keys and their values for this installment go as two arrays (a new installment has
+// no lines of its own yet). Returns the installment's key.
 QString insereParcela() {
     QStringList copiadas, origem;
     for (const char* c : kCopiadas) {
@@ -60,9 +66,10 @@ QString insereParcela() {
         origem << QStringLiteral("t.") + QString::fromLatin1(c);
     }
     return QStringLiteral(
-               "/*PRG#6123*/ INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, "
-               "numero_titulo, data_vencimento_original, data_vencimento, valor, origem, "
-               "data_emissao, codigo_empresa_local, codigo_usuario, usuario_criacao, ") +
+               "/*PRG#6123*/ WITH parcela AS (INSERT INTO korva_fin.titulo_pagar "
+               "(sequencial_titulo_pagar, numero_titulo, data_vencimento_original, "
+               "data_vencimento, valor, origem, data_emissao, codigo_empresa_local, "
+               "codigo_usuario, usuario_criacao, ") +
            copiadas.join(QStringLiteral(", ")) +
            QStringLiteral(
                ") SELECT nextval('korva_fin.sq_titulo_pagar'), CAST(:NUMERO AS varchar), "
@@ -73,18 +80,15 @@ QString insereParcela() {
            origem.join(QStringLiteral(", ")) +
            QStringLiteral(
                " FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = "
-               ":TITULO RETURNING sequencial_titulo_pagar");
+               ":TITULO RETURNING sequencial_titulo_pagar), custo AS (INSERT INTO "
+               "korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+               "codigo_objeto_custo, codigo_empenho, origem, id_historico, valor) SELECT "
+               "nextval('korva_fin.sq_custo_titulo_pagar'), p.sequencial_titulo_pagar, "
+               "c.codigo_objeto_custo, c.codigo_empenho, c.origem, c.id_historico, v.valor FROM "
+               "parcela p CROSS JOIN unnest(CAST(:IDS AS numeric[]), CAST(:VALORES AS "
+               "numeric[])) AS v(id, valor) JOIN korva_fin.custo_titulo_pagar c ON "
+               "c.id_custo_titulo_pagar = v.id) SELECT sequencial_titulo_pagar FROM parcela");
 }
-
-const QString kCopiaCusto = QStringLiteral(
-    "/*PRG#6123*/ INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, "
-    "sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, origem, id_historico, valor) "
-    "SELECT nextval('korva_fin.sq_custo_titulo_pagar'), CAST(:PARCELA AS numeric), "
-    "c.codigo_objeto_custo, c.codigo_empenho, c.origem, c.id_historico, v.valor FROM "
-    "unnest(CAST(:IDS AS numeric[]), CAST(:VALORES AS numeric[])) AS v(id, valor) JOIN "
-    "korva_fin.custo_titulo_pagar c ON c.id_custo_titulo_pagar = v.id WHERE NOT EXISTS (SELECT 1 "
-    "FROM korva_fin.custo_titulo_pagar x WHERE x.sequencial_titulo_pagar = CAST(:PARCELA AS "
-    "numeric))");
 
 // A text array literal: every element quoted, so no number can split or change it.
 QString literalTexto(const QStringList& itens) {
@@ -110,87 +114,95 @@ const QString kTituloTravado = QStringLiteral(
     "codigo_fornecedor, origem, valor, sequencial_nota_entrada, data_baixa FROM "
     "korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :TITULO FOR UPDATE");
 
+// A run on a title of an entry invoice queues on that invoice for its rest: a lock of the
+// transaction on the invoice's key (the invoice row is the materials side's, which this module
+// only reads), taken before the statement that sums its titles, so the sum sees the run before.
+// Both find the invoice through the title, which the statement before them locked.
+const QString kTravaNota = QStringLiteral(
+    "SELECT pg_advisory_xact_lock(hashtext('korva_mat.nota_entrada/' || "
+    "CAST(t.sequencial_nota_entrada AS text))) FROM korva_fin.titulo_pagar t WHERE "
+    "t.sequencial_titulo_pagar = :TITULO AND t.sequencial_nota_entrada IS NOT NULL");
+
+const QString kRestoNota = QStringLiteral(
+    "/*PRG#6123*/ SELECT CAST(n.valor_total AS text), CAST((SELECT coalesce(sum(x.valor), 0) "
+    "FROM korva_fin.titulo_pagar x WHERE x.sequencial_nota_entrada = "
+    "n.sequencial_nota_entrada) AS text) FROM korva_fin.titulo_pagar t JOIN "
+    "korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada WHERE "
+    "t.sequencial_titulo_pagar = :TITULO");
+
+const QString kLinhasCusto = QStringLiteral(
+    "/*PRG#6123*/ SELECT id_custo_titulo_pagar, CAST(valor AS text) FROM "
+    "korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = :TITULO ORDER BY "
+    "id_custo_titulo_pagar");
+
 const QString kDuplicados = QStringLiteral(
     "/*PRG#6123*/ SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE numero_titulo = ANY "
     "(CAST(:NUMEROS AS varchar[])) AND codigo_empresa = :EMPRESA AND sequencial_especie_titulo "
     "= :ESPECIE AND codigo_fornecedor = :FORNECEDOR");
 
-// Inserts the installments of a checked run, each with its copy of the title's distribution.
-void insereParcelas(db::Database& banco, const PedidoParcelas& p, int n, const Decimal& valor,
-                    const QString& origem, const std::optional<qint64>& nota,
+// A statement with named parameters as a batch item: its text with $n, the values by name.
+struct Comando {
+    QStringList nomes;  // before the text, which fills it
+    std::string sql;
+    explicit Comando(const QString& texto) : sql(db::bindNamedParams(texto, &nomes)) {}
+    db::BatchItem item(const std::map<QString, QVariant>& valores) const {
+        db::BatchItem b{&sql, {}};
+        for (const QString& n : nomes)
+            b.params.push_back(db::ParamValue::fromVariant(valores.at(n)));
+        return b;
+    }
+};
+
+// What a found duplicate number throws out of the batch, which is then undone whole.
+struct NumeroRepetido {};
+
+// The duplicate check and the installments of a checked run, each with its copy of the title's
+// distribution, in one round trip: a number found by the check refuses the run and nothing of
+// it stays.
+bool insereParcelas(db::Database& banco, const PedidoParcelas& p, int n, const Decimal& valor,
+                    const Decimal& ultimo, const QString& origem,
                     const std::optional<qint64>& local, const std::vector<QDate>& vencimentos,
+                    const std::map<QString, QVariant>& duplicados, db::Query& linhas,
                     ResultadoParcelas& r) {
-    db::Query linhas;
-    prepara(linhas, banco,
-            QStringLiteral("/*PRG#6123*/ SELECT id_custo_titulo_pagar, "
-                           "CAST(valor AS text) FROM korva_fin.custo_titulo_pagar "
-                           "WHERE sequencial_titulo_pagar = :TITULO ORDER BY "
-                           "id_custo_titulo_pagar"));
-    linhas.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
-    linhas.Open();
     QStringList ids;
     std::vector<Decimal> valores;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         ids << linhas.Fields(0).AsServerText();
         valores.push_back(Decimal::parse(linhas.Fields(1).AsString().toStdString()).value_or(0));
     }
-    Decimal ultimo = valor;
-    if (!p.previsao && nota) {
-        // Runs on one invoice queue for its rest: a lock of the transaction on the invoice's
-        // key (the invoice row is the materials side's, which this module only reads), taken
-        // before the statement that sums its titles, so the sum sees the run before.
-        db::Query trava;
-        prepara(trava, banco,
-                QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('korva_mat.nota_entrada/' "
-                               "|| CAST(:NOTA AS text)))"));
-        trava.ParamByName(QStringLiteral("NOTA")).SetValue(*nota);
-        trava.Open();
-        db::Query q;
-        prepara(q, banco,
-                QStringLiteral("/*PRG#6123*/ SELECT CAST(n.valor_total AS text), "
-                               "CAST((SELECT coalesce(sum(x.valor), 0) FROM "
-                               "korva_fin.titulo_pagar x WHERE "
-                               "x.sequencial_nota_entrada = n.sequencial_nota_entrada) "
-                               "AS text) FROM korva_mat.nota_entrada n WHERE "
-                               "n.sequencial_nota_entrada = :NOTA"));
-        q.ParamByName(QStringLiteral("NOTA")).SetValue(*nota);
-        q.Open();
-        if (!q.IsEmpty() && !q.Fields(0).IsNull())
-            ultimo = ValorUltimaParcela(
-                Decimal::parse(q.Fields(0).AsString().toStdString()),
-                Decimal::parse(q.Fields(1).AsString().toStdString()).value_or(0), valor, n);
-    }
-    db::Query insere;
-    prepara(insere, banco, insereParcela());
-    db::Query custo;
-    prepara(custo, banco, kCopiaCusto);
+    static const Comando dup(kDuplicados), insere(insereParcela());
+    std::vector<db::BatchItem> itens{dup.item(duplicados)};
     for (int i = 0; i < n; ++i) {
         const Decimal v = i == n - 1 ? ultimo : valor;
-        insere.Close();
-        insere.ParamByName(QStringLiteral("NUMERO")).SetAsString(r.numeros[i]);
-        insere.ParamByName(QStringLiteral("VENCIMENTO"))
-            .SetValue(QDateTime(vencimentos[size_t(i)], QTime(0, 0)));
-        insere.ParamByName(QStringLiteral("VALOR")).SetAsString(v.toQString());
-        insere.ParamByName(QStringLiteral("ORIGEM")).SetAsString(origem);
-        insere.ParamByName(QStringLiteral("EMISSAO"))
-            .SetValue(p.previsao ? QVariant(QDateTime(p.emissao, QTime(0, 0))) : QVariant());
-        insere.ParamByName(QStringLiteral("LOCAL"))
-            .SetValue(local ? QVariant::fromValue<qint64>(*local) : QVariant());
-        insere.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
-        insere.Open();
-        const qint64 parcela = insere.Fields(0).AsInteger();
-        if (!ids.isEmpty()) {
-            QStringList partes;
-            for (const Decimal& d : DivideCusto(valores, v)) partes << d.toQString();
-            custo.ParamByName(QStringLiteral("PARCELA")).SetValue(parcela);
-            custo.ParamByName(QStringLiteral("IDS")).SetAsString(u'{' + ids.join(u',') + u'}');
-            custo.ParamByName(QStringLiteral("VALORES"))
-                .SetAsString(u'{' + partes.join(u',') + u'}');
-            custo.ExecSQL();
-        }
-        r.ultima = parcela;
-        r.valorUltima = v;
+        QStringList partes;
+        for (const Decimal& d : DivideCusto(valores, v)) partes << d.toQString();
+        itens.push_back(insere.item({
+            {QStringLiteral("NUMERO"), r.numeros[i]},
+            {QStringLiteral("VENCIMENTO"), QDateTime(vencimentos[size_t(i)], QTime(0, 0))},
+            {QStringLiteral("VALOR"), v.toQString()},
+            {QStringLiteral("ORIGEM"), origem},
+            {QStringLiteral("EMISSAO"),
+             p.previsao ? QVariant(QDateTime(p.emissao, QTime(0, 0))) : QVariant()},
+            {QStringLiteral("LOCAL"), local ? QVariant::fromValue<qint64>(*local) : QVariant()},
+            {QStringLiteral("TITULO"), QVariant::fromValue<qint64>(p.titulo)},
+            {QStringLiteral("IDS"), u'{' + ids.join(u',') + u'}'},
+            {QStringLiteral("VALORES"), u'{' + partes.join(u',') + u'}'},
+        }));
     }
+    try {
+        banco.execBatch(itens, {}, [&](int i, PGresult* res) {
+            if (i == 0) {
+                if (PQntuples(res) > 0) throw NumeroRepetido{};
+                return;
+            }
+            r.ultima = QByteArray(PQgetvalue(res, 0, 0)).toLongLong();
+            r.valorUltima = i == n ? ultimo : valor;
+        });
+    } catch (const NumeroRepetido&) {
+        r.ultima = 0;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -322,10 +334,18 @@ ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
         frame::ExecutaEmTransacao(
             banco,
             [&] {
-                db::Query t;
+                // The title locked, its invoice's rest and its distribution, in one round trip.
+                db::Query t, trava, resto, linhas;
                 prepara(t, banco, kTituloTravado);
-                t.ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
-                t.Open();
+                prepara(trava, banco, kTravaNota);
+                prepara(resto, banco, kRestoNota);
+                prepara(linhas, banco, kLinhasCusto);
+                std::vector<db::Query*> leituras{&t};
+                if (!p.previsao) leituras.insert(leituras.end(), {&trava, &resto});
+                leituras.push_back(&linhas);
+                for (db::Query* q : leituras)
+                    q->ParamByName(QStringLiteral("TITULO")).SetValue(p.titulo);
+                db::Query::OpenTogether(leituras);
                 if (t.IsEmpty())
                     throw db::Error(
                         QCoreApplication::translate("ParcelasRegras", "Título %1 não encontrado!")
@@ -337,25 +357,25 @@ ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
                 }
                 const Decimal valor = decimal(t.Fields(5)).value_or(Decimal());
                 const QString origem = p.previsao ? QStringLiteral("P") : t.Fields(4).AsString();
-                const std::optional<qint64> nota =
-                    t.Fields(6).IsNull() ? std::nullopt
-                                         : std::optional<qint64>(t.Fields(6).AsInteger());
                 r.numeros = NumerosParcelas(t.Fields(0).AsString(), *n);
                 const std::vector<QDate> vencimentos = Vencimentos(p.modo, p.base, *n, prazo);
-
-                db::Query dup;
-                prepara(dup, banco, kDuplicados);
-                dup.ParamByName(QStringLiteral("NUMEROS")).SetAsString(literalTexto(r.numeros));
-                dup.ParamByName(QStringLiteral("EMPRESA")).SetValue(t.Fields(1).Value());
-                dup.ParamByName(QStringLiteral("ESPECIE")).SetValue(t.Fields(2).Value());
-                dup.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(t.Fields(3).Value());
-                dup.Open();
-                if (!dup.IsEmpty()) {
+                Decimal ultimo = valor;
+                if (!p.previsao && !resto.IsEmpty() && !resto.Fields(0).IsNull())
+                    ultimo = ValorUltimaParcela(
+                        Decimal::parse(resto.Fields(0).AsString().toStdString()),
+                        Decimal::parse(resto.Fields(1).AsString().toStdString()).value_or(0), valor,
+                        *n);
+                const std::map<QString, QVariant> duplicados{
+                    {QStringLiteral("NUMEROS"), literalTexto(r.numeros)},
+                    {QStringLiteral("EMPRESA"), t.Fields(1).Value()},
+                    {QStringLiteral("ESPECIE"), t.Fields(2).Value()},
+                    {QStringLiteral("FORNECEDOR"), t.Fields(3).Value()},
+                };
+                if (!insereParcelas(banco, p, *n, valor, ultimo, origem, local, vencimentos,
+                                    duplicados, linhas, r)) {
                     recusada = true;
                     recusa(MsgParcelas::Duplicado, C::Nenhum, true);
-                    return;
                 }
-                insereParcelas(banco, p, *n, valor, origem, nota, local, vencimentos, r);
             },
             [&r] { r.ultima = 0; });
     } catch (const db::ServerError& e) {

@@ -215,52 +215,94 @@ QString inalcancavel(const EstadoTela& estado, QWidget* w, QWidget* janela) {
 
 }  // namespace
 
-// In the window itself: each bank page, each of its payment forms chosen in turn on a new
-// record, its FGTS box ticked and cleared; no step asks for a control the window lacks, and
-// every control the pass shows can be reached on the page of the record's bank.
-TEST_F(ControlesRegras, EveryPageAndFormInTheWindowReachesTheControlsItsRulesName) {
+namespace {
+
+// Each bank page is a test of its own (its index in the descriptors), so the pages' passes
+// run side by side.
+struct ControlesRegrasPagina : ControlesRegras, ::testing::WithParamInterface<int> {};
+
+std::string nomePagina(const ::testing::TestParamInfo<int>& i) {
+    QString nome = DescritoresBancos().at(i.param).pagina;
+    for (QChar& c : nome)
+        if (!c.isLetterOrNumber()) c = u'_';
+    return nome.toStdString();
+}
+
+// The page of a descriptor in the window.
+const PaginaBanco* paginaDe(const Janela& j, const DescritorBanco& d) {
+    for (const PaginaBanco& p : j.paginas)
+        if (p.descritor == &d) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+// In the window itself: a bank page, each of its payment forms chosen in turn on a new record,
+// its FGTS box ticked and cleared; no step asks for a control the window lacks, and every
+// control the pass shows can be reached on the page of the record's bank.
+TEST_P(ControlesRegrasPagina, EveryPageAndFormInTheWindowReachesTheControlsItsRulesName) {
     novaModalidade([&](Janela& j) {
-        int formas = 0;
+        const DescritorBanco& d = DescritoresBancos().at(GetParam());
+        const PaginaBanco* pagina = paginaDe(j, d);
+        ASSERT_TRUE(pagina) << d.pagina.toStdString();
+        const PaginaBanco& p = *pagina;
         QStringList fora;
-        for (const PaginaBanco& p : j.paginas) {
-            const DescritorBanco& d = *p.descritor;
-            entraPagina(j, d);
-            ASSERT_TRUE(j.PaginaAtual() && j.PaginaAtual()->descritor == &d)
-                << d.pagina.toStdString();
-            const QStringList codigos = p.formasLista ? codigosDaLista(d.codigo) : QStringList();
-            const int n = p.formasLista ? int(codigos.size()) : p.formas->count();
-            ASSERT_GT(n, 0) << d.pagina.toStdString();
-            for (int i = 0; i < n; ++i) {
-                if (p.formasLista)
-                    p.formasLista->SetKeyValue(codigos.at(i));
-                else
-                    p.formas->setCurrentIndex(i);
-                ui::guarded([&] { j.FormaPagamentoChange(p); });
-                for (const int fgts : {1, 0}) {
-                    if (d.mudaFgts.isEmpty()) break;
-                    j.MainTable->FieldByName("PAGAMENTO_FGTS").SetValue(fgts);
-                    ui::guarded([&] { j.PagamentoFgtsChange(); });
-                }
-                ++formas;
-                const QString forma = d.pagina + QStringLiteral(" form ") +
-                                      j.MainTable->FieldByName("MODALIDADE_PAGAMENTO").AsString();
-                for (const QString& nome : j.estado.controles()) {
-                    const EstadoControle* c = j.estado.controle(nome);
-                    auto* w = j.findChild<QWidget*>(nome);
-                    if (!w || !c->visivel.value_or(false) || !p.aba->isAncestorOf(w)) continue;
-                    const QString porque = inalcancavel(j.estado, w, &j);
-                    if (!porque.isEmpty())
-                        fora << forma + QStringLiteral(": ") + nome + u' ' + porque;
-                }
+        entraPagina(j, d);
+        ASSERT_TRUE(j.PaginaAtual() && j.PaginaAtual()->descritor == &d) << d.pagina.toStdString();
+        const QStringList codigos = p.formasLista ? codigosDaLista(d.codigo) : QStringList();
+        const int n = p.formasLista ? int(codigos.size()) : p.formas->count();
+        ASSERT_GT(n, 0) << d.pagina.toStdString();
+        for (int i = 0; i < n; ++i) {
+            if (p.formasLista)
+                p.formasLista->SetKeyValue(codigos.at(i));
+            else
+                p.formas->setCurrentIndex(i);
+            ui::guarded([&] { j.FormaPagamentoChange(p); });
+            for (const int fgts : {1, 0}) {
+                if (d.mudaFgts.isEmpty()) break;
+                j.MainTable->FieldByName("PAGAMENTO_FGTS").SetValue(fgts);
+                ui::guarded([&] { j.PagamentoFgtsChange(); });
+            }
+            const QString forma = d.pagina + QStringLiteral(" form ") +
+                                  j.MainTable->FieldByName("MODALIDADE_PAGAMENTO").AsString();
+            for (const QString& nome : j.estado.controles()) {
+                const EstadoControle* c = j.estado.controle(nome);
+                auto* w = j.findChild<QWidget*>(nome);
+                if (!w || !c->visivel.value_or(false) || !p.aba->isAncestorOf(w)) continue;
+                const QString porque = inalcancavel(j.estado, w, &j);
+                if (!porque.isEmpty()) fora << forma + QStringLiteral(": ") + nome + u' ' + porque;
             }
         }
-        EXPECT_GT(formas, 150);
         fora.removeDuplicates();
         EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
         EXPECT_TRUE(j.ControlesAusentes().isEmpty())
             << "names no control carries: "
             << QStringList(j.ControlesAusentes().values()).join(u' ').toStdString();
-        // A state set on a name no control carries is kept, not dropped.
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, ControlesRegrasPagina,
+                         ::testing::Range(0, int(DescritoresBancos().size())), nomePagina);
+
+// The pages the tests above walk are every page of the window, and together they offer more
+// than 150 payment forms.
+TEST_F(ControlesRegras, TheBankPagesAreEveryPageOfTheWindowWithTheirForms) {
+    novaModalidade([&](Janela& j) {
+        EXPECT_EQ(j.paginas.size(), DescritoresBancos().size());
+        int formas = 0;
+        for (const DescritorBanco& d : DescritoresBancos()) {
+            const PaginaBanco* p = paginaDe(j, d);
+            ASSERT_TRUE(p) << d.pagina.toStdString();
+            entraPagina(j, d);
+            formas += p->formasLista ? int(codigosDaLista(d.codigo).size()) : p->formas->count();
+        }
+        EXPECT_GT(formas, 150);
+    });
+}
+
+// A state set on a name no control carries is kept, not dropped.
+TEST_F(ControlesRegras, AStateOnANameNoControlCarriesIsKept) {
+    novaModalidade([&](Janela& j) {
         j.estado.mostra(QStringLiteral("pnlQueNaoExiste"));
         j.AplicaEstado();
         EXPECT_TRUE(j.ControlesAusentes().contains(QStringLiteral("pnlQueNaoExiste")));

@@ -137,6 +137,29 @@ TEST_F(Parcelas, ThreeInstallmentsWithTheirDatesAndDistribution) {
         << "the title itself is not changed";
 }
 
+// A run of 24 installments: the title, its invoice's rest and its distribution read together,
+// the duplicate check and every installment with its distribution sent together, in its
+// transaction; the round trips do not grow with the installments. (The session's first run
+// also prepares the two statements of the batch, a round trip each: it runs before, and goes.)
+TEST_F(Parcelas, TwentyFourInstallmentsGoInFourRoundTrips) {
+    ASSERT_TRUE(GeraParcelas(banco, pedido("1")).recusa.isEmpty());
+    sql("delete from korva_fin.titulo_pagar where numero_titulo like '5521-%'");
+    ResultadoParcelas r;
+    EXPECT_LE(korva::test::roundTrips(conn, [&] { r = GeraParcelas(banco, pedido("24")); }), 4);
+    ASSERT_TRUE(r.recusa.isEmpty()) << r.recusa.toStdString();
+    EXPECT_EQ(r.criadas, 24);
+    EXPECT_EQ(contagem("5521-%"), "24");
+    EXPECT_EQ(valor("select count(*) from korva_fin.custo_titulo_pagar c join "
+                    "korva_fin.titulo_pagar t using (sequencial_titulo_pagar) where "
+                    "t.numero_titulo like '5521-%'"),
+              "48");
+    EXPECT_EQ(valor(QStringLiteral("select numero_titulo || ' ' || to_char(data_vencimento, "
+                                   "'DD/MM/YYYY') from korva_fin.titulo_pagar where "
+                                   "sequencial_titulo_pagar = %1")
+                        .arg(r.ultima)),
+              "5521-25 31/12/2026");
+}
+
 TEST_F(Parcelas, ADuplicateOnTheThirdNumberLeavesNoInstallment) {
     sql("insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
         "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor) values (880190, 1, "

@@ -38,28 +38,39 @@ QString codigoDaLinha(QString linha) {
 
 }  // namespace
 
-TEST(BoletoPdf, EveryFullLayoutReadsBackFromThePage) {
+namespace {
+
+// Each full layout is a test of its own, so the banks' slips are written and read side by side.
+class BoletoPdfBanco : public ::testing::TestWithParam<QString> {};
+
+// A gtest name of a bank: "399-CNR" as 399_CNR.
+std::string nomeBanco(const ::testing::TestParamInfo<QString>& i) {
+    return QString(i.param).replace(u'-', u'_').toStdString();
+}
+
+}  // namespace
+
+TEST_P(BoletoPdfBanco, EveryFullLayoutReadsBackFromThePage) {
     QTemporaryDir dir;
-    for (const QString& banco : exemplos::bancosCompletos()) {
-        TBolTitulo t;
-        exemplos::preencher(t, banco);
-        t.Instrucoes() = QStringList{"Não receber após 30 dias do vencimento"};
-        QStringList instrucoes{"antiga"};
-        const QString pdf = t.GerarPDF(QString(), "A", instrucoes);
-        ASSERT_TRUE(QFile::exists(pdf)) << banco;
-        EXPECT_EQ(instrucoes, QStringList{"Não receber após 30 dias do vencimento"});
-        const auto cb = t.CodigoBarra();
+    const QString banco = GetParam();
+    TBolTitulo t;
+    exemplos::preencher(t, banco);
+    t.Instrucoes() = QStringList{"Não receber após 30 dias do vencimento"};
+    QStringList instrucoes{"antiga"};
+    const QString pdf = t.GerarPDF(QString(), "A", instrucoes);
+    ASSERT_TRUE(QFile::exists(pdf)) << banco;
+    EXPECT_EQ(instrucoes, QStringList{"Não receber após 30 dias do vencimento"});
+    const auto cb = t.CodigoBarra();
 
-        const QString texto = rodar("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_TRUE(texto.contains(cb->LinhaDigitavel())) << banco << ": " << texto;
-        EXPECT_EQ(codigoDaLinha(cb->LinhaDigitavel()), cb->Codigo) << banco;
+    const QString texto = rodar("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(texto.contains(cb->LinhaDigitavel())) << banco << ": " << texto;
+    EXPECT_EQ(codigoDaLinha(cb->LinhaDigitavel()), cb->Codigo) << banco;
 
-        const QString png = QDir(dir.path()).filePath(banco);
-        rodar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
-        const QString lido = rodar("zbarimg", {"--raw", "-q", png + ".png"}).trimmed();
-        EXPECT_EQ(lido, cb->Codigo) << banco;
-        QFile::remove(pdf);
-    }
+    const QString png = QDir(dir.path()).filePath(banco);
+    rodar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
+    const QString lido = rodar("zbarimg", {"--raw", "-q", png + ".png"}).trimmed();
+    EXPECT_EQ(lido, cb->Codigo) << banco;
+    QFile::remove(pdf);
 }
 
 // The page the preview shows and the PDF holds carries the beneficiary's CNPJ with its mask.
@@ -182,20 +193,22 @@ TEST(BoletoPdf, PicturesOfTheSlipAndItsCompensationForm) {
     EXPECT_EQ(barrasNaLinha(ficha2, int((5 + 340) * k)), 2 * 114);
 }
 
-TEST(BoletoPdf, EveryFullLayoutsPicturesReadBackWithZbarimg) {
+TEST_P(BoletoPdfBanco, EveryFullLayoutsPicturesReadBackWithZbarimg) {
     QTemporaryDir dir;
-    for (const QString& banco : exemplos::bancosCompletos()) {
-        TBolTitulo t;
-        exemplos::preencher(t, banco);
-        const QString codigo = t.CodigoBarra()->Codigo;
-        const QString slip = QDir(dir.path()).filePath(banco + "-boleto.png");
-        const QString ficha = QDir(dir.path()).filePath(banco + "-ficha.png");
-        ASSERT_TRUE(t.ImagemBoleto().save(slip)) << banco;
-        ASSERT_TRUE(t.ImagemFichaCompensacao().save(ficha)) << banco;
-        EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", slip}).trimmed(), codigo) << banco;
-        EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", ficha}).trimmed(), codigo) << banco;
-    }
+    const QString banco = GetParam();
+    TBolTitulo t;
+    exemplos::preencher(t, banco);
+    const QString codigo = t.CodigoBarra()->Codigo;
+    const QString slip = QDir(dir.path()).filePath(banco + "-boleto.png");
+    const QString ficha = QDir(dir.path()).filePath(banco + "-ficha.png");
+    ASSERT_TRUE(t.ImagemBoleto().save(slip)) << banco;
+    ASSERT_TRUE(t.ImagemFichaCompensacao().save(ficha)) << banco;
+    EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", slip}).trimmed(), codigo) << banco;
+    EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", ficha}).trimmed(), codigo) << banco;
 }
+
+INSTANTIATE_TEST_SUITE_P(Bancos, BoletoPdfBanco, ::testing::ValuesIn(exemplos::bancosCompletos()),
+                         nomeBanco);
 
 TEST(BoletoPdf, ModuloHsbcAddsThreeNumbers) {
     EXPECT_EQ(TBolTitulo::ModuloHsbc("1", "2", "3"), "6");
@@ -203,13 +216,18 @@ TEST(BoletoPdf, ModuloHsbcAddsThreeNumbers) {
     EXPECT_THROW(TBolTitulo::ModuloHsbc("x", "1", "0"), ErroBoleto);
 }
 
-TEST(BoletoPdf, ManualExamplesReadBackWithTheBanksTexts) {
-    // One worked example of each bank's manual: the page holds the typed line the bank printed
-    // and its bar code scans to the printed 44 digits; the bank's own texts are on the page.
-    struct Caso {
-        const manuais::Exemplo& exemplo;
-        QStringList textos;
-    } casos[] = {
+namespace {
+
+// One worked example of each bank's manual: the page holds the typed line the bank printed and
+// its bar code scans to the printed 44 digits; the bank's own texts are on the page.
+struct Caso {
+    const manuais::Exemplo& exemplo;
+    QStringList textos;
+};
+
+// The examples, each a test of its own.
+const std::vector<Caso>& casosManuais() {
+    static const std::vector<Caso> casos = {
         {manuais::exemplos004()[0],
          {"ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO BANCO DO NORDESTE",
           "APÓS O VENCIMENTO PAGUE SOMENTE NO BANCO DO NORDESTE", "0016/0001193-2", "0000053-1"}},
@@ -223,22 +241,32 @@ TEST(BoletoPdf, ManualExamplesReadBackWithTheBanksTexts) {
           "CHAVE ASBACE: 00000 17800 00657 33154 02141",
           "PAGÁVEL PREFERENCIALMENTE NA REDE BANESTES"}},
     };
-    QTemporaryDir dir;
-    for (const Caso& c : casos) {
-        TBolTitulo t;
-        c.exemplo.dados(t);
-        QStringList instrucoes;
-        const QString pdf = t.GerarPDF(QString(), "A", instrucoes);
-        const QString texto = rodar("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.exemplo.linha))) << c.exemplo.nome;
-        for (const QString& esperado : c.textos)
-            EXPECT_TRUE(texto.contains(esperado)) << c.exemplo.nome << ": " << esperado << "\n"
-                                                  << texto;
-        const QString png = QDir(dir.path()).filePath(QString::fromUtf8(c.exemplo.nome));
-        rodar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
-        EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", png + ".png"}).trimmed(),
-                  QString::fromUtf8(c.exemplo.codigo))
-            << c.exemplo.nome;
-        QFile::remove(pdf);
-    }
+    return casos;
 }
+
+class BoletoPdfManual : public ::testing::TestWithParam<std::size_t> {};
+
+}  // namespace
+
+TEST_P(BoletoPdfManual, ManualExamplesReadBackWithTheBanksTexts) {
+    const Caso& c = casosManuais().at(GetParam());
+    QTemporaryDir dir;
+    TBolTitulo t;
+    c.exemplo.dados(t);
+    QStringList instrucoes;
+    const QString pdf = t.GerarPDF(QString(), "A", instrucoes);
+    const QString texto = rodar("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(c.exemplo.linha))) << c.exemplo.nome;
+    for (const QString& esperado : c.textos)
+        EXPECT_TRUE(texto.contains(esperado)) << c.exemplo.nome << ": " << esperado << "\n"
+                                              << texto;
+    const QString png = QDir(dir.path()).filePath(QString::fromUtf8(c.exemplo.nome));
+    rodar("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png});
+    EXPECT_EQ(rodar("zbarimg", {"--raw", "-q", png + ".png"}).trimmed(),
+              QString::fromUtf8(c.exemplo.codigo))
+        << c.exemplo.nome;
+    QFile::remove(pdf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manuais, BoletoPdfManual,
+                         ::testing::Range<std::size_t>(0, casosManuais().size()));

@@ -547,6 +547,29 @@ TEST_F(LogAuditoriaTeste, WritesNothingUnlessEverySwitchAllows) {
     EXPECT_EQ(linhas(), 0);
 }
 
+// Several entries of one window go in one statement, in their order, each text as typed (an
+// empty observation stored as none, as a single entry stores it); the switches hold for them
+// as for one.
+TEST_F(LogAuditoriaTeste, SeveralEntriesAreWrittenInTheirOrderWithTheirTextsAsTyped) {
+    const std::vector<EntradaAuditoria> entradas = {
+        {"preço \"antigo\", 12,50", "update"},
+        {"caminho C:\\pasta {x}", "insert"},
+        {"", "delete"},
+        {"NULL", "update"},
+    };
+    const int antes = dm->Database1.statementCount();
+    LogAuditoria(entradas, "F_OrdemCompraItens");
+    EXPECT_EQ(dm->Database1.statementCount() - antes, 1);
+    EXPECT_EQ(valor(dono,
+                    "SELECT string_agg(action || '=' || coalesce(observacao, '<none>'), '|' ORDER "
+                    "BY id_log_korva) FROM korva.log_korva WHERE form = 'F_OrdemCompraItens'"),
+              "update=preço \"antigo\", 12,50|insert=caminho C:\\pasta {x}|delete=<none>|"
+              "update=NULL");
+    exec(dono, "UPDATE korva.config_korva SET ativa_log_auditoria = 1");
+    LogAuditoria(entradas, "F_OrdemCompraItens");
+    EXPECT_EQ(linhas(), 4);
+}
+
 TEST_F(LogAuditoriaTeste, InsideATransactionItGoesWithTheCallersWork) {
     dm->Database1.StartTransaction();
     db::Query q(QStringLiteral("Data_Base"));
