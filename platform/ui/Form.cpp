@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -129,14 +130,46 @@ class KitFilter : public QObject {
     }
 
     // Runs the exits from `from` up to `stop` (not included), innermost first; a refusal
-    // propagates and leaves the refusing control entered.
-    void exitChain(const QWidget* window, Control* from, Control* stop) {
+    // propagates and leaves the refusing control entered. True when an exit handler moved the
+    // focus itself: the chain ends there, and the move that ran it goes no further.
+    bool exitChain(const QWidget* window, Control* from, Control* stop) {
         for (Control* x = from; x && x != stop && x->Kind() != ControlKind::Form; x = x->Parent()) {
             setEntered(enteredOf(window), x);
-            x->DoExit();
+            try {
+                Saindo saindo(*this, window);
+                x->DoExit();
+            } catch (...) {
+                m_desviadas.remove(window);
+                throw;
+            }
+            if (m_desviadas.remove(window)) return true;
             x->focusLeft();
         }
         setEntered(enteredOf(window), stop);
+        return false;
+    }
+
+    // Whether an exit handler of the window is running.
+    bool saindo(const QWidget* window) const { return m_saindo.contains(window); }
+
+    // A focus move asked by a running exit handler of the window: the exits it would run are
+    // running already (the one asking is one of them), so none runs again; the focus goes to c
+    // with its enters, and the move that ran the handler ends there.
+    void desvia(QWidget* window, Control* cur, Control* c) {
+        setEntered(enteredOf(window), commonAncestor(cur, c));
+        if (!c) {
+            if (QWidget* fw = window->focusWidget()) fw->clearFocus();
+            m_desviadas.insert(window);
+            return;
+        }
+        QWidget* alvo = c->focusTarget();
+        alvo->setFocus(Qt::OtherFocusReason);
+        if (!alvo->hasFocus() && window->focusWidget() != alvo) {
+            setEntered(enteredOf(window), cur);  // c takes no focus: nothing moved
+            return;
+        }
+        m_desviadas.insert(window);
+        if (alvo->hasFocus() && enteredOf(window).control != c) enterChain(window, c);
     }
 
     // Runs the enters from below the entered control down to c, outermost first.
@@ -176,9 +209,15 @@ class KitFilter : public QObject {
             clearEntered(window);
             return;
         }
+        Control* stop = commonAncestor(c, nc);
+        if (saindo(window)) {
+            // Moved by the control's own running exit handler: no exit runs again.
+            setEntered(enteredOf(window), stop);
+            m_desviadas.insert(window);
+            return;
+        }
         QPointer<QWidget> keep(w);
         QPointer<QWidget> cw(c->controlWidget());
-        Control* stop = commonAncestor(c, nc);
         bool ok = guarded([&] { exitChain(window, c, stop); });
         if (ok || !cw) return;
         // Refused: the focus goes back and the click that moved it does not happen.
@@ -215,7 +254,29 @@ class KitFilter : public QObject {
         return false;
     }
 
+    // Marks the window's exit handler as running while it lives; nested marks of the same
+    // window (an exit handler that opens nothing but moves on) keep the outer one.
+    class Saindo {
+      public:
+        Saindo(KitFilter& f, const QWidget* window)
+            : m_f(f), m_window(window), m_externo(!f.m_saindo.contains(window)) {
+            if (m_externo) m_f.m_saindo.insert(window);
+        }
+        ~Saindo() {
+            if (m_externo) m_f.m_saindo.remove(m_window);
+        }
+        Saindo(const Saindo&) = delete;
+        Saindo& operator=(const Saindo&) = delete;
+
+      private:
+        KitFilter& m_f;
+        const QWidget* m_window;
+        bool m_externo;
+    };
+
     QHash<const QWidget*, Entered> m_entered;
+    QSet<const QWidget*> m_saindo;     // windows whose exit handler runs
+    QSet<const QWidget*> m_desviadas;  // windows whose running exit handler moved the focus
     bool m_swallowClick = false;
     bool m_replaying = false;
 };
@@ -472,8 +533,13 @@ void Form::SetActiveControl(Control* c) {
         if (!c->focusTarget()->hasFocus()) c->focusTarget()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The exits run here, so that a refusal reaches the caller; the focus stays.
-    filter.exitChain(this, cur, detail::KitFilter::commonAncestor(cur, c));
+    if (filter.saindo(this)) {
+        filter.desvia(this, cur, c);
+        return;
+    }
+    // The exits run here, so that a refusal reaches the caller; the focus stays. An exit
+    // handler that moved the focus elsewhere has the last word.
+    if (filter.exitChain(this, cur, detail::KitFilter::commonAncestor(cur, c))) return;
     if (c) {
         c->focusTarget()->setFocus(Qt::OtherFocusReason);
         if (c->focusTarget()->hasFocus()) filter.enterChain(this, c);
