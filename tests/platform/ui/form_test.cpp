@@ -270,6 +270,41 @@ TEST_F(FormTest, ExitRefusalKeepsTheFocusAndCancelsTheClick) {
     EXPECT_EQ(f.ActiveControl(), f.Button1);
 }
 
+// An exit handler that moves the focus runs once: the move it makes runs no exit handler (its
+// own or another's), and the move that ran it ends where it put the focus, by Tab, by a click
+// or by the code's own focus change alike.
+TEST_F(FormTest, AnExitHandlerThatMovesTheFocusRunsOnceAndHasTheLastWord) {
+    TF_Teste f;
+    f.create();
+    QStringList seen;
+    f.Edit1->OnExit = [&] {
+        seen << "exit1";
+        f.Edit2->SetFocus();
+    };
+    f.Edit2->OnEnter = [&] { seen << "enter2"; };
+    f.Edit2->OnExit = [&] {
+        seen << "exit2";
+        f.Edit1->SetFocus();
+    };
+    showActive(&f);
+    const auto deEdit1 = [&](const std::function<void()>& move) {
+        f.SetActiveControl(f.Edit1);
+        seen.clear();
+        move();
+        EXPECT_EQ(seen, QStringList({"exit1", "enter2"}));
+        EXPECT_EQ(f.ActiveControl(), f.Edit2);
+    };
+    deEdit1([&] { f.SetActiveControl(f.Button1); });
+    deEdit1([&] { key(Qt::Key_Tab); });
+    deEdit1([&] { click(f.Button1); });
+    // Leaving Edit2 goes back to Edit1 the same way, once.
+    seen.clear();
+    f.SetActiveControl(nullptr);
+    EXPECT_EQ(seen, QStringList({"exit2"}));
+    EXPECT_EQ(f.ActiveControl(), f.Edit1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(FormTest, ToolButtonsTakeNoFocusSoTheEditorKeepsIt) {
     TF_Teste f;
     f.create();
