@@ -1,6 +1,6 @@
-// A morning of saves in the modality window from one open titles list: a title's modality is
-// opened from its tab, its value typed, saved and left fifty times over, and the window ends
-// each round as it began.
+// A morning of saves in the modality window from one open title: a modality is opened from the
+// title's tab, its value typed, saved and left fifty times over, and the window ends each round
+// as it began.
 #include "janela_planta.h"
 #include "payables/satellites/PaginaModalidade.h"
 
@@ -23,10 +23,10 @@ TEST_F(GravacoesSeguidas, FiftySavesOfAModalityFromOneListEndNormally) {
         "880113, 100.00, '45', 'Pix Transferência', 341, 341, '02', "
         "'PAGA@FORNECEDOR.COM.BR')");
     int objetosNaPrimeira = -1;
-    for (int i = 0; i < 50; ++i) {
-        const QString valor = QStringLiteral("%1,00").arg(100 + i);
-        comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            payables::PaginaModalidade& m = *d.Modalidade;
+    comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        payables::PaginaModalidade& m = *d.Modalidade;
+        for (int i = 0; i < 50; ++i) {
+            const QString valor = QStringLiteral("%1,00").arg(100 + i);
             ASSERT_TRUE(m.Q_Titulo_Modalidade.Locate("ID_TITULO_PAGAR_MODALIDADE", 9741)) << i;
             naJanelaAberta([&] { m.SpeedButton2Click(); },
                            [&](Janela& j) {
@@ -45,10 +45,10 @@ TEST_F(GravacoesSeguidas, FiftySavesOfAModalityFromOneListEndNormally) {
                                EXPECT_EQ(objetos, objetosNaPrimeira) << "round " << i;
                            },
                            Ativa::Sim);
-        });
-        EXPECT_EQ(this->valor("select valor from korva_fin.titulo_pagar_modalidade where "
-                              "id_titulo_pagar_modalidade = 9741"),
-                  QStringLiteral("%1.00").arg(100 + i))
-            << i;
-    }
+            EXPECT_EQ(this->valor("select valor from korva_fin.titulo_pagar_modalidade where "
+                                  "id_titulo_pagar_modalidade = 9741"),
+                      QStringLiteral("%1.00").arg(100 + i))
+                << i;
+        }
+    });
 }
