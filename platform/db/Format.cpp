@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <optional>
-#include <string>
+#include <charconv>
 #include <string_view>
-#include <vector>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
 
 namespace korva::db {
 
@@ -283,23 +282,8 @@ QString dateTimeToStr(const QDate& d, const QTime& t) {
 
 namespace {
 
-// Local date-times without a zone lookup per value.
-//
-// Every local QDateTime Qt builds asks the C library for the zone: mktime or localtime after a
-// tzset, and with TZ unset each tzset reads the status of /etc/localtime again. A zone changes
-// its offset a few times a year at most, so the offsets are found once per year of values, as
-// spans of UTC seconds with one offset and one summer-time flag, and a local date and time that
-// falls in exactly one span is built from that span with no lookup.
-//
-// Qt holds a local date-time of these years in one word: its local milliseconds above a status
-// byte (valid, kind of time, standard or summer time). A span takes its status byte from a
-// value Qt built in it, and only when that value is held so (the word carries the same local
-// milliseconds): a value built here is, bit for bit, the one Qt builds. A wall time the zone
-// skips or lives twice, a year outside the table and a span whose value Qt holds otherwise are
-// built by Qt itself.
-
-// The zone the process converts in, as the C library holds it since the last tzset. Qt calls
-// tzset on each of its own conversions, so a change of TZ shows here by the next one.
+// The zone the process converts local times in, as the C library holds it since the last
+// tzset: a change of TZ followed by tzset changes it.
 struct Zona {
     long offset = 0;
     int horarioVerao = 0;
@@ -311,206 +295,157 @@ Zona zonaAtual() {
     return {::timezone, ::daylight, {::tzname[0], ::tzname[1]}};
 }
 
-constexpr int kPrimeiroAno = 1971, kUltimoAno = 2036;
-constexpr qint64 kDiaS = 86'400;
-// The spans are looked for in steps of three hours, then to the second where the offset
-// changes; no zone changes twice within three hours.
-constexpr qint64 kPasso = 3 * 3'600;
-constexpr bool kPalavraDoQt = sizeof(QDateTime) == sizeof(quintptr) && sizeof(quintptr) == 8 &&
-                              Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-
-// Days from 1970-01-01 of a civil date (proleptic Gregorian).
-constexpr qint64 diasCivis(qint64 ano, unsigned mes, unsigned dia) {
-    ano -= mes <= 2;
-    const qint64 era = (ano >= 0 ? ano : ano - 399) / 400;
-    const auto anoDaEra = unsigned(ano - era * 400);
-    const unsigned diaDoAno = (153 * (mes > 2 ? mes - 3 : mes + 9) + 2) / 5 + dia - 1;
-    const unsigned diaDaEra = anoDaEra * 365 + anoDaEra / 4 - anoDaEra / 100 + diaDoAno;
-    return era * 146'097 + qint64(diaDaEra) - 719'468;
-}
-
-struct Estado {
-    long offset = 0;  // seconds east of UTC
-    bool verao = false;
-    bool operator==(const Estado&) const = default;
-};
-
-std::optional<Estado> estadoEm(qint64 utc) {
-    const time_t t = time_t(utc);
-    tm local{};
-    if (!localtime_r(&t, &local)) return std::nullopt;
-    return Estado{local.tm_gmtoff, local.tm_isdst > 0};
-}
-
-quintptr palavra(const QDateTime& dt) {
-    quintptr p = 0;
-    std::memcpy(&p, static_cast<const void*>(&dt), sizeof p);
-    return p;
-}
-
-// One span of the zone: the UTC seconds [de, ate) with one offset; `status` is the status byte
-// Qt gives its values, 0 when they are left to Qt.
-struct Trecho {
-    qint64 de = 0, ate = 0;
-    Estado estado;
-    quintptr status = 0;
-    bool tem(qint64 localS) const {
-        return localS >= de + estado.offset && localS < ate + estado.offset;
-    }
-};
-
-class Fuso {
+// Date-times built before, by a key of their fields: the values of a result repeat (a column of
+// days, a run of one second), and a copy costs no conversion. Four ways a set, so a few keys
+// falling on one set do not push each other out on every row; the oldest of a set goes.
+template <quint64 Vazia>
+class Lembradas {
   public:
-    // The local date-time of the local second `localS` (and `ms`) of the year `ano`, when a
-    // span gives it.
-    std::optional<QDateTime> constroi(int ano, qint64 localS, int ms) {
-        if (!kPalavraDoQt || ano < kPrimeiroAno || ano > kUltimoAno) return std::nullopt;
-        if (!(zonaAtual() == m_zona)) recomeca();
-        auto& trechos = m_anos[size_t(ano - kPrimeiroAno)];
-        if (!trechos) trechos = trechosDoAno(ano);
-        const Trecho* achado = nullptr;
-        for (const Trecho& t : *trechos)
-            if (t.tem(localS)) {
-                if (achado) return std::nullopt;  // lived twice: the zone went back
-                achado = &t;
-            }
-        if (!achado || !achado->status) return std::nullopt;  // skipped, or Qt's own
-        const quintptr p = (quintptr(localS * 1000 + ms) << 8) | achado->status;
-        QDateTime dt;
-        std::memcpy(static_cast<void*>(&dt), &p, sizeof p);
-        return dt;
+    const QDateTime* acha(quint64 chave) const {
+        const Conjunto& c = m_conjuntos[conjunto(chave)];
+        for (const Entrada& e : c.entradas)
+            if (e.chave == chave) return &e.valor;
+        return nullptr;
     }
+    void guarda(quint64 chave, const QDateTime& valor) {
+        Conjunto& c = m_conjuntos[conjunto(chave)];
+        c.entradas[c.proxima] = {chave, valor};
+        c.proxima = (c.proxima + 1) % kVias;
+    }
+    void esquece() { m_conjuntos.fill({}); }
 
   private:
-    void recomeca() {
-        tzset();
-        m_zona = zonaAtual();
-        for (auto& a : m_anos) a.reset();
+    static constexpr size_t kVias = 4, kConjuntos = 512;  // a power of two
+    struct Entrada {
+        quint64 chave = Vazia;
+        QDateTime valor;
+    };
+    struct Conjunto {
+        std::array<Entrada, kVias> entradas;
+        size_t proxima = 0;
+    };
+    // The keys are dates and times laid out as numbers (a day apart is a fixed stride), so
+    // their bits are mixed whole before the set is taken.
+    static size_t conjunto(quint64 chave) {
+        chave ^= chave >> 33;
+        chave *= 0xff51afd7ed558ccdull;
+        chave ^= chave >> 33;
+        chave *= 0xc4ceb9fe1a85ec53ull;
+        chave ^= chave >> 33;
+        return size_t(chave) & (kConjuntos - 1);
     }
-
-    // The spans of the UTC seconds from two days before the year to two days after it, so
-    // that every local time of the year falls in them whatever its offset.
-    static std::vector<Trecho> trechosDoAno(int ano) {
-        const qint64 inicio = diasCivis(ano, 1, 1) * kDiaS - 2 * kDiaS;
-        const qint64 fim = diasCivis(ano + 1, 1, 1) * kDiaS + 2 * kDiaS;
-        std::vector<Trecho> trechos;
-        std::optional<Estado> atual = estadoEm(inicio);
-        if (!atual) return {};
-        qint64 de = inicio, antes = inicio;  // the state at `antes` is `atual`
-        while (antes < fim) {
-            const qint64 depois = std::min(antes + kPasso, fim);
-            const std::optional<Estado> e = estadoEm(depois);
-            if (!e) return {};
-            if (*e == *atual) {
-                antes = depois;
-                continue;
-            }
-            qint64 lo = antes, hi = depois;  // the first second of another state is in (lo, hi]
-            while (hi - lo > 1) {
-                const qint64 meio = lo + (hi - lo) / 2;
-                const std::optional<Estado> m = estadoEm(meio);
-                if (!m) return {};
-                (*m == *atual ? lo : hi) = meio;
-            }
-            trechos.push_back({de, hi, *atual, 0});
-            de = antes = hi;
-            atual = estadoEm(hi);
-            if (!atual) return {};
-        }
-        trechos.push_back({de, fim, *atual, 0});
-        for (Trecho& t : trechos) t.status = statusDoQt(t, trechos);
-        return trechos;
-    }
-
-    // The status byte of the value Qt builds in the middle of the span, when Qt holds it as a
-    // word of local milliseconds with this span's offset.
-    static quintptr statusDoQt(const Trecho& t, const std::vector<Trecho>& trechos) {
-        const qint64 localS = t.de + (t.ate - t.de) / 2 + t.estado.offset;
-        if (std::count_if(trechos.begin(), trechos.end(),
-                          [&](const Trecho& o) { return o.tem(localS); }) != 1)
-            return 0;
-        const qint64 dias = localS >= 0 ? localS / kDiaS : (localS - kDiaS + 1) / kDiaS;
-        const QDateTime qt(QDate::fromJulianDay(dias + 2'440'588),
-                           QTime::fromMSecsSinceStartOfDay(int((localS - dias * kDiaS) * 1000)));
-        if (!qt.isValid() || qt.offsetFromUtc() != t.estado.offset ||
-            qt.timeSpec() != Qt::LocalTime)
-            return 0;
-        const quintptr p = palavra(qt);
-        if ((p & 1) == 0 || qintptr(p) >> 8 != localS * 1000) return 0;  // not a short value
-        return p & 0xff;
-    }
-
-    Zona m_zona{-1, -1, {nullptr, nullptr}};
-    std::array<std::optional<std::vector<Trecho>>, kUltimoAno - kPrimeiroAno + 1> m_anos;
+    std::array<Conjunto, kConjuntos> m_conjuntos;
 };
 
-Fuso& fuso() {
-    thread_local Fuso f;
-    return f;
+// A local date-time built by the C library's zone. The offset of the value before is tried
+// first: a value built from an offset that is not its own shows another date or time, and is
+// built the long way.
+QDateTime construida(const QDate& date, const QTime& time, qint64 local) {
+    thread_local std::optional<int> offsetMs;
+    if (offsetMs) {
+        QDateTime dt = QDateTime::fromMSecsSinceEpoch(local - *offsetMs, Qt::LocalTime);
+        if (dt.date() == date && dt.time() == time) return dt;
+    }
+    QDateTime dt(date, time);
+    if (dt.isValid() && dt.date() == date && dt.time() == time)
+        offsetMs = dt.offsetFromUtc() * 1000;
+    return dt;
 }
 
-// The fields of a server timestamp: "yyyy-mm-dd", with " hh:mm:ss" or "Thh:mm:ss" (and
-// anything after the seconds, which is not read); before the common era (" BC") it is refused.
-struct Campos {
-    int ano = 0, mes = 0, dia = 0, hora = 0, minuto = 0, segundo = 0;
-};
+}  // namespace
 
-bool camposServidor(const char* s, int len, Campos& c) {
-    const auto num = [&](int de, int n, int& out) {
-        if (de + n > len) return false;
-        int v = 0;
+QDateTime localDateTime(const QDate& date, const QTime& time) {
+    if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
+    constexpr qint64 kDia = 86'400'000, kJulian1970 = 2'440'588;
+    const qint64 local = (date.toJulianDay() - kJulian1970) * kDia + time.msecsSinceStartOfDay();
+    // By their local milliseconds.
+    thread_local Lembradas<quint64(std::numeric_limits<qint64>::min())> construidas;
+    thread_local Zona zona = zonaAtual();
+    if (const Zona agora = zonaAtual(); !(agora == zona)) {
+        construidas.esquece();
+        zona = agora;
+    }
+    if (const QDateTime* antes = construidas.acha(quint64(local))) return *antes;
+    QDateTime dt = construida(date, time, local);
+    // Only a value that is the local time it was asked for (not moved by a gap of the zone).
+    if (dt.isValid() && dt.date() == date && dt.time() == time)
+        construidas.guarda(quint64(local), dt);
+    return dt;
+}
+
+namespace {
+
+// The fields of a server timestamp as one number, yyyymmddhhmmss: the key of the values read
+// before, taken from the text without building a date, a time or a local date-time.
+std::optional<quint64> chaveServidor(const char* s, int len) {
+    if (len < 10 || len > 26 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    // Before the common era (" BC"): the long way, which refuses it.
+    if (len > 10 && len != 19 &&
+        std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
+        return std::nullopt;
+    quint64 k = 0;
+    const auto digitos = [&](int de, int n) {
         for (int i = de; i < de + n; ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            k = k * 10 + quint64(s[i] - '0');
+        }
+        return true;
+    };
+    if (!digitos(0, 4) || !digitos(5, 2) || !digitos(8, 2)) return std::nullopt;
+    if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
+        if (s[13] != ':' || s[16] != ':' || !digitos(11, 2) || !digitos(14, 2) || !digitos(17, 2))
+            return std::nullopt;
+    } else {
+        k *= 1'000'000;
+    }
+    return k;
+}
+
+}  // namespace
+
+std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
+    // A result repeats its timestamps (a column of days, a run of one second): a value read
+    // before in this zone is copied, with no parsing and no zone lookup.
+    // By their fields (yyyymmddhhmmss).
+    thread_local Lembradas<~quint64(0)> lidas;
+    thread_local Zona zona = zonaAtual();
+    const std::optional<quint64> chave = chaveServidor(s, len);
+    if (chave) {
+        if (const Zona agora = zonaAtual(); !(agora == zona)) {
+            lidas.esquece();
+            zona = agora;
+        }
+        if (const QDateTime* antes = lidas.acha(*chave)) return *antes;
+    }
+    auto p = parseServerDateTime(s, len);
+    if (!p) return std::nullopt;
+    QDateTime dt = localDateTime(p->date, p->time);
+    if (!dt.isValid()) return std::nullopt;
+    if (chave && dt.date() == p->date && dt.time() == p->time) lidas.guarda(*chave, dt);
+    return dt;
+}
+
+std::optional<ServerDateTime> parseServerDateTime(const char* s, int len) {
+    auto num = [&](int from, int n, int& out) {
+        if (from + n > len) return false;
+        int v = 0;
+        for (int i = from; i < from + n; ++i) {
             if (s[i] < '0' || s[i] > '9') return false;
             v = v * 10 + (s[i] - '0');
         }
         out = v;
         return true;
     };
-    if (!num(0, 4, c.ano) || len < 10 || s[4] != '-' || !num(5, 2, c.mes) || s[7] != '-' ||
-        !num(8, 2, c.dia))
-        return false;
+    int y, m, d, hh = 0, mm = 0, ss = 0;
+    if (!num(0, 4, y) || len < 10 || s[4] != '-' || !num(5, 2, m) || s[7] != '-' || !num(8, 2, d))
+        return std::nullopt;
     if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
-        if (!num(11, 2, c.hora) || !num(14, 2, c.minuto) || !num(17, 2, c.segundo)) return false;
+        if (!num(11, 2, hh) || !num(14, 2, mm) || !num(17, 2, ss)) return std::nullopt;
     }
     // Dates before the common era come back with " BC": not a date of this module.
-    return len <= 10 || std::string_view(s, size_t(len)).find(" BC") == std::string_view::npos;
-}
-
-bool diaValido(const Campos& c) {
-    if (c.ano < 1 || c.mes < 1 || c.mes > 12 || c.dia < 1) return false;
-    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissexto = (c.ano % 4 == 0 && c.ano % 100 != 0) || c.ano % 400 == 0;
-    return c.dia <= kDias[c.mes - 1] + (c.mes == 2 && bissexto);
-}
-
-}  // namespace
-
-QDateTime localDateTime(const QDate& date, const QTime& time) {
-    if (date.isValid() && time.isValid()) {
-        const qint64 ms = time.msecsSinceStartOfDay();
-        const qint64 localS = (date.toJulianDay() - 2'440'588) * kDiaS + ms / 1000;
-        if (auto dt = fuso().constroi(date.year(), localS, int(ms % 1000))) return *dt;
-    }
-    return QDateTime(date, time);
-}
-
-std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
-    Campos c;
-    if (!camposServidor(s, len, c) || !diaValido(c) || c.hora > 23 || c.minuto > 59 ||
-        c.segundo > 59)
+    if (len > 10 && std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
         return std::nullopt;
-    const qint64 localS = diasCivis(c.ano, unsigned(c.mes), unsigned(c.dia)) * kDiaS +
-                          (c.hora * 60 + c.minuto) * 60 + c.segundo;
-    if (auto dt = fuso().constroi(c.ano, localS, 0)) return *dt;
-    const QDateTime dt(QDate(c.ano, c.mes, c.dia), QTime(c.hora, c.minuto, c.segundo));
-    if (!dt.isValid()) return std::nullopt;
-    return dt;
-}
-
-std::optional<ServerDateTime> parseServerDateTime(const char* s, int len) {
-    Campos c;
-    if (!camposServidor(s, len, c)) return std::nullopt;
-    ServerDateTime out{QDate(c.ano, c.mes, c.dia), QTime(c.hora, c.minuto, c.segundo)};
+    ServerDateTime out{QDate(y, m, d), QTime(hh, mm, ss)};
     if (!out.date.isValid() || !out.time.isValid()) return std::nullopt;
     return out;
 }

@@ -38,9 +38,10 @@ std::optional<QDateTime> strToDateTime(const QString& text);
 QString toServerDateTime(const QDateTime& dt);  // "yyyy-MM-dd HH:mm:ss"
 std::optional<QDateTime> fromServerDateTime(const char* text, int len);
 // The local date-time of a date and time of day, as QDateTime(date, time) builds it, without
-// asking the zone for every value: the zone's offsets are found once per year of values (the
-// years 1971 to 2036) and a time that the zone lives once is built from them, the same value Qt
-// builds; any other (a time the zone skips or lives twice, another year) is built by Qt.
+// solving the zone for every value: it is built from the offset of the value before (per
+// thread) when that shows the same date and time, the long way otherwise (the first value, a
+// change of offset, a gap, another zone). Only a wall time lived twice (summer time ending) may
+// take the other of its two offsets.
 QDateTime localDateTime(const QDate& date, const QTime& time);
 // The same without building a local-time QDateTime (which looks the zone up): server
 // timestamps are naive local times and are read as their date and time of day.

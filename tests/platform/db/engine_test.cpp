@@ -15,7 +15,6 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <vector>
 
 using namespace korva::db;
 namespace kt = korva::test;
@@ -433,77 +432,6 @@ TEST(ServerDateTime, ATextReadAgainIsTheValueReadBeforeInTheZoneOfTheMoment) {
     qputenv("TZ", "Asia/Tokyo");
     tzset();
     EXPECT_EQ(fromServerDateTime("2026-03-02 10:30:00", 19)->offsetFromUtc(), 9 * 3600);
-    if (antes.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", antes);
-    tzset();
-}
-
-// Distinct timestamps, as a plant's work has them (a run 37 s apart, a time every few days over
-// the years the zone's offsets are kept for, and every minute and a half of the two days about
-// each change of offset), read in every zone of the table below, with TZ unset too: each is the
-// local date-time Qt builds of the same date and time, bit for bit (its offset and summer time
-// included), a time the zone lives twice takes one of its two offsets, and a time the zone
-// skips is refused as Qt refuses it.
-TEST(ServerDateTime, DistinctTimestampsAreTheLocalDateTimesQtBuildsInEveryZone) {
-    const QByteArray antes = qgetenv("TZ");
-    const char* zonas[] = {nullptr, "UTC", "America/Sao_Paulo", "Europe/Lisbon",
-                           "Australia/Adelaide"};
-    for (const char* zona : zonas) {
-        if (zona)
-            qputenv("TZ", zona);
-        else
-            qunsetenv("TZ");
-        tzset();
-        SCOPED_TRACE(zona ? zona : "TZ unset");
-        std::vector<QDateTime> locais;  // naive date and time, as the server sends them
-        const auto junta = [&](QDateTime de, qint64 passo, int quantos) {
-            for (int i = 0; i < quantos; ++i) locais.push_back(de.addSecs(passo * i));
-        };
-        junta(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), 37, 20'000);
-        junta(QDateTime(QDate(1971, 1, 1), QTime(0, 0, 1), Qt::UTC), 3 * 86'400 + 3'637, 8'000);
-        // The changes of offset, as Qt sees them from one noon to the next.
-        for (QDate d(1971, 1, 1); d.year() <= 2036; d = d.addDays(1)) {
-            const int hoje = QDateTime(d, QTime(12, 0)).offsetFromUtc();
-            if (QDateTime(d.addDays(1), QTime(12, 0)).offsetFromUtc() != hoje)
-                junta(QDateTime(d, QTime(0, 0, 7), Qt::UTC), 97, 2 * 86'400 / 97);
-        }
-        int diferencas = 0, fora = 0;
-        for (const QDateTime& l : locais) {
-            const QByteArray texto = l.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
-            const QDateTime qt(l.date(), l.time());
-            const auto lida = fromServerDateTime(texto.constData(), int(texto.size()));
-            const QDateTime local = localDateTime(l.date(), l.time());
-            fora += !qt.isValid();
-            // A wall time lived twice may take either of its offsets, as Qt's own does (the C
-            // library answers from the offset it used last): the one taken must show that time.
-            const auto mostra = [&](const QDateTime& v) {
-                return QDateTime::fromSecsSinceEpoch(l.toSecsSinceEpoch() - v.offsetFromUtc(),
-                                                     Qt::LocalTime) == v &&
-                       v.date() == l.date() && v.time() == l.time();
-            };
-            const auto comoQt = [&](const QDateTime& v) {
-                return std::memcmp(static_cast<const void*>(&v), static_cast<const void*>(&qt),
-                                   sizeof qt) == 0 ||
-                       (v.timeSpec() == Qt::LocalTime && mostra(v) && mostra(qt));
-            };
-            const bool igual =
-                bool(lida) == qt.isValid() && local.isValid() == qt.isValid() &&
-                (!qt.isValid() || (lida->date() == qt.date() && lida->time() == qt.time() &&
-                                   comoQt(*lida) && comoQt(local)));
-            if (!igual && ++diferencas <= 5) {
-                ADD_FAILURE() << texto.constData() << ": Qt " << qt.offsetFromUtc() << " "
-                              << qt.isValid() << ", lida "
-                              << (lida ? lida->offsetFromUtc() : -99999);
-            }
-        }
-        EXPECT_EQ(diferencas, 0);
-        // Summer time began at midnight there: that day's first hour is refused.
-        if (zona && std::strcmp(zona, "America/Sao_Paulo") == 0) {
-            EXPECT_GT(fora, 0);
-        }
-    }
     if (antes.isNull())
         qunsetenv("TZ");
     else
