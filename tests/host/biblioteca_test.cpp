@@ -241,7 +241,7 @@ TEST_F(Biblioteca, AFailingSessionReadKeepsTheEarlierParameters) {
          "'2')");
     host::DBSync(usuario);
     PGconn* dono = connect(nome, kOwnerRole);
-    exec(dono, "REVOKE SELECT ON korva.korva_session FROM korva_user");
+    exec(dono, "REVOKE SELECT ON korva.korva_session FROM korva_erp");
     EXPECT_THROW(host::DBSync(usuario), db::ServerError);
     EXPECT_EQ(frame::DataModule_Library->Database1.Params, QStringList{"LANGUAGE=2"});
     EXPECT_TRUE(frame::DataModule_Library->Anexado());

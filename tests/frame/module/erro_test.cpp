@@ -115,7 +115,7 @@ TEST_F(Erro, ShowsTheServersWordingAndKeepsTheRawText) {
 
 TEST_F(Erro, ShowsTheRawMessageWhenTranslatingFails) {
     exec(dono,
-         "REVOKE EXECUTE ON FUNCTION korva.pkg_erro__mensagem_erro(text) FROM PUBLIC, korva_user");
+         "REVOKE EXECUTE ON FUNCTION korva.pkg_erro__mensagem_erro(text) FROM PUBLIC, korva_erp");
     const QString bruto =
         QStringLiteral("null value in column \"nome\" violates not-null constraint");
     for (bool conectado : {true, false}) {
@@ -214,7 +214,7 @@ TEST_F(Erro, OnlyTheExactWordTakesTheAccountingRoad) {
 
 TEST_F(Erro, TheListIsClearedAfterAFailingDisplay) {
     adiciona(usuario, "104");
-    exec(dono, "REVOKE SELECT ON korva_fis.inconsistencia_contabilizacao FROM korva_user");
+    exec(dono, "REVOKE SELECT ON korva_fis.inconsistencia_contabilizacao FROM korva_erp");
     Vigia vigia;
     QString mostrado;
     vigia.quando("F_Erro", [&](QWidget* w) { mostrado = textoDoMemo(w); });
@@ -231,7 +231,7 @@ TEST_F(Erro, AFailingRecordStepClearsNothing) {
     adiciona(usuario, "105");
     exec(dono,
          "REVOKE EXECUTE ON PROCEDURE "
-         "korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia() FROM PUBLIC, korva_user");
+         "korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia() FROM PUBLIC, korva_erp");
     Vigia vigia;
     F_Erro->Translate(nullptr, QStringLiteral("CTB_ONLINE"));
     EXPECT_EQ(vigia.vistos, QStringList{"F_Erro"});

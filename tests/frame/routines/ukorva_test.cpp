@@ -591,7 +591,7 @@ TEST_F(LogAuditoriaTeste, InsideATransactionItGoesWithTheCallersWork) {
 }
 
 TEST_F(LogAuditoriaTeste, AFailingInsertRaisesNothingAndSparesTheTransaction) {
-    exec(dono, "REVOKE INSERT ON korva.log_korva FROM korva_user");
+    exec(dono, "REVOKE INSERT ON korva.log_korva FROM korva_erp");
     LogAuditoria("fora", "update", "F");  // alone, outside a transaction
     dm->Database1.StartTransaction();
     db::Query q(QStringLiteral("Data_Base"));
@@ -605,7 +605,7 @@ TEST_F(LogAuditoriaTeste, AFailingInsertRaisesNothingAndSparesTheTransaction) {
 }
 
 TEST_F(LogAuditoriaTeste, ATransactionTheHostOpenedItselfSurvivesAFailingInsert) {
-    exec(dono, "REVOKE INSERT ON korva.log_korva FROM korva_user");
+    exec(dono, "REVOKE INSERT ON korva.log_korva FROM korva_erp");
     exec(usuario, "BEGIN");
     exec(usuario, "INSERT INTO korva.notificacao (destinatario, assunto) VALUES ('a@b.c', 'host')");
     EXPECT_NO_THROW(LogAuditoria("dentro", "update", "F"));
