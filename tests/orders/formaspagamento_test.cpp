@@ -36,7 +36,17 @@ struct Formas : ::testing::Test {
         kt::ownerExec(dbname,
                       "delete from korva_pec.forma_pagamento_ordem_compra where "
                       "id_ordem_compra_gado = 15229;"
-                      "delete from korva_fin.feriado;");
+                      "delete from korva_fin.feriado;"
+                      // With no holidays every weekday ahead is a business day, and has
+                      // the demo's planned cash like the others (the demo skipped the
+                      // holidays of its load day).
+                      "insert into korva_pec.alcada_compra_diaria (codigo_empresa, data, "
+                      "caixa_previsto, valor_faturado, caixa_disponivel) "
+                      "select 2, d::date, 1500000.00, 0, 1500000.00 "
+                      "from generate_series(current_date, current_date + 75, interval '1 day') d "
+                      "where extract(isodow from d) < 6 and not exists (select 1 from "
+                      "korva_pec.alcada_compra_diaria a where a.codigo_empresa = 2 "
+                      "and a.data = d::date);");
     }
     ~Formas() override {
         ui::Dialogs::reset();

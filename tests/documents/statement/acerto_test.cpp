@@ -445,6 +445,13 @@ TEST_F(TresLotes, LayoutBTotalsAreTheHandSums) {
 // Layout A's due dates: the lots' dates (12/01/2027 of the order's payment forms for lot
 // 60065, 15/12/2026 and 13/01/2027 of settlement 565 for lot 60066) in date order, once each.
 TEST_F(Acerto, LayoutADueDatesInDateOrder) {
+    // The demo dates its payment forms from the day it was loaded: pin the three days.
+    b.sql(
+        "update korva_pec.forma_pagamento_ordem_compra set data = '2027-01-12' "
+        "where id_ordem_compra_gado = 15265");
+    b.sql(
+        "update korva_pec.acerto_forma_pagamento set data = case codigo_forma_pagamento "
+        "when 1 then date '2026-12-15' else date '2027-01-13' end where id_acerto = 565");
     layout("A");
     lotes({60065, 60066});
     RelatoriosAcerto r;
