@@ -62,11 +62,12 @@ struct Falha {
     QString mensagem;
 };
 
-}  // namespace
-
-TEST(LiberacaoCadeia, TheFirstFailingCheckIsTheOneShownAndNothingIsWritten) {
+// The release's checks in the order it makes them (the messages are read when the test runs,
+// in the application's language, so the list is built then too).
+constexpr std::size_t kChecagens = 10;
+const std::vector<Falha>& Cadeia() {
     const QString interrompido = QStringLiteral("\rProcesso Interrompido");
-    const std::vector<Falha> cadeia = {
+    static const std::vector<Falha> cadeia = {
         {"the lot changed since it was read",
          [](Banco&, ContextoLiberacao& c) {
              c.visto.liberacao = QDateTime(QDate(2026, 1, 2), QTime(8, 0));
@@ -134,34 +135,46 @@ TEST(LiberacaoCadeia, TheFirstFailingCheckIsTheOneShownAndNothingIsWritten) {
          },
          "É Necessário Fazer a Liberação de Preço para este Lote!"},
     };
-    // From each check on, every later one fails too: the first of them must be the one shown.
-    for (std::size_t k = 0; k <= cadeia.size(); ++k) {
-        Banco t;
-        ContextoLiberacao c = t.contexto();
-        for (std::size_t i = k; i < cadeia.size(); ++i) cadeia[i].provoca(t, c);
-        ui::Dialogs::clearLog();
-        ui::Dialogs::queueAnswer(ui::mrYes);
-        const ResultadoLiberacao r = LiberaFaturamento(t.db, c);
-        const QStringList ditos = ui::Dialogs::texts();
-        if (k == cadeia.size()) {
-            EXPECT_EQ(r, ResultadoLiberacao::Liberada) << ditos.join(" | ").toStdString();
-            EXPECT_NE(t.liberacao(), "não");
-            EXPECT_EQ(
-                t.valor("select string_agg(distinct situacao, ',') from "
-                        "korva_pec.item_ordem_compra_gado where id_ordem_compra_gado = 15265"),
-                "L")
-                << "the lines passed the price releases";
-            continue;
-        }
-        const Falha& f = cadeia[k];
-        EXPECT_EQ(r, ResultadoLiberacao::Recusada) << f.nome;
-        ASSERT_FALSE(ditos.isEmpty()) << f.nome;
-        EXPECT_TRUE(ditos.last().startsWith(f.mensagem))
-            << f.nome << ": " << ditos.last().toStdString();
-        EXPECT_EQ(ditos.contains(MsgConfirmaLiberacao.texto()), k >= 3) << f.nome;
-        EXPECT_EQ(t.liberacao(), "não") << f.nome;
-    }
+    return cadeia;
 }
+
+// Case k makes check k and every later one fail: the first of them must be the one shown. The
+// last case makes none fail, and the lot is released.
+struct LiberacaoCadeia : ::testing::TestWithParam<std::size_t> {};
+
+}  // namespace
+
+TEST_P(LiberacaoCadeia, TheFirstFailingCheckIsTheOneShownAndNothingIsWritten) {
+    const std::vector<Falha>& cadeia = Cadeia();
+    ASSERT_EQ(cadeia.size(), kChecagens) << "a case per check of the chain";
+    const std::size_t k = GetParam();
+    Banco t;
+    ContextoLiberacao c = t.contexto();
+    for (std::size_t i = k; i < cadeia.size(); ++i) cadeia[i].provoca(t, c);
+    ui::Dialogs::clearLog();
+    ui::Dialogs::queueAnswer(ui::mrYes);
+    const ResultadoLiberacao r = LiberaFaturamento(t.db, c);
+    const QStringList ditos = ui::Dialogs::texts();
+    if (k == cadeia.size()) {
+        EXPECT_EQ(r, ResultadoLiberacao::Liberada) << ditos.join(" | ").toStdString();
+        EXPECT_NE(t.liberacao(), "não");
+        EXPECT_EQ(t.valor("select string_agg(distinct situacao, ',') from "
+                          "korva_pec.item_ordem_compra_gado where id_ordem_compra_gado = 15265"),
+                  "L")
+            << "the lines passed the price releases";
+        return;
+    }
+    const Falha& f = cadeia[k];
+    EXPECT_EQ(r, ResultadoLiberacao::Recusada) << f.nome;
+    ASSERT_FALSE(ditos.isEmpty()) << f.nome;
+    EXPECT_TRUE(ditos.last().startsWith(f.mensagem))
+        << f.nome << ": " << ditos.last().toStdString();
+    EXPECT_EQ(ditos.contains(MsgConfirmaLiberacao.texto()), k >= 3) << f.nome;
+    EXPECT_EQ(t.liberacao(), "não") << f.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(DaPrimeiraAUltima, LiberacaoCadeia,
+                         ::testing::Range<std::size_t>(0, kChecagens + 1));
 
 TEST_F(Liberacao, ARefusedPriceReleaseSendsTheItemsToReleaseAndNoAnswersWritesNothing) {
     sql("update korva_pec.lote_abate_preco set valor_unitario = 400 where id_lote_abate = 60065 "
