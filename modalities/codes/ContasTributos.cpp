@@ -1,5 +1,6 @@
 #include "modalities/codes/ContasTributos.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "platform/db/Errors.h"
 
 #include <QCoreApplication>
@@ -9,22 +10,6 @@
 namespace korva::modalidades {
 
 namespace {
-
-PaginaContas pagina(int banco, const char* grupo, const char* codBar, const char* b1,
-                    const char* b2, const char* b3, const char* b4, const char* vencimento,
-                    const char* valor, const char* limpaCodBar, const char* limpaLinha) {
-    PaginaContas p;
-    p.banco = banco;
-    p.grupoLayout = QString::fromLatin1(grupo);
-    p.editCodBar = QString::fromLatin1(codBar);
-    p.blocos = {QString::fromLatin1(b1), QString::fromLatin1(b2), QString::fromLatin1(b3),
-                QString::fromLatin1(b4)};
-    p.editVencimento = QString::fromLatin1(vencimento);
-    p.editValor = QString::fromLatin1(valor);
-    p.limpaCodBar = QString::fromLatin1(limpaCodBar);
-    p.limpaLinha = QString::fromLatin1(limpaLinha);
-    return p;
-}
 
 const QString kCodBarra = QStringLiteral("CODIGO_BARRA_BOLETO");
 const QString kLinha = QStringLiteral("LINHA_DIGITAVEL_BOLETO");
@@ -67,41 +52,12 @@ std::optional<Recusa> gravaTudo(RegistroBoleto& r, const Valores& valores) {
 }  // namespace
 
 const std::vector<PaginaContas>& PaginasContas() {
-    static const std::vector<PaginaContas> paginas{
-        pagina(33, "rgTipoLayoutSantanderCtaTriComCodigoBarra",
-               "edtCodBarraSantanderCtaTriComCodigoBarra",
-               "edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
-               "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra",
-               "edtDataVencimentoSantanderCtaTriComCodigoBarra",
-               "edtValorSantanderCtaTriComCodigoBarra", "SpeedButton24", "SpeedButton28"),
-        pagina(41, "RdGTipoLayoutTributosBanrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra",
-               "EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
-               "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra",
-               "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
-               "edtValorBanrisulCtaTriComCodigoBarra", "SpeedButton39",
-               "btnBanrisulCodBrrasLimpaLinhaDigitavel"),
-        pagina(237, "rgTipoLayoutBradescoCtaTriComCodigoBarra",
-               "edtCodBarraBradescoCtaTriComCodigoBarra", "edtLinDig1BradescoCtaTriComCodigoBarra",
-               "edtLinDig2BradescoCtaTriComCodigoBarra", "edtLinDig3BradescoCtaTriComCodigoBarra",
-               "edtLinDig4BradescoCtaTriComCodigoBarra", "edtDataVencimentoCtaTriComCodigoBarra",
-               "edtValorCtaTriComCodigoBarra", "SpeedButton27", "SpeedButton13"),
-        pagina(637, "RdGTipoLayoutTributosSofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra",
-               "EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
-               "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra",
-               "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra",
-               "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"),
-        pagina(748, "RdGTipoLayoutTributosSicredi", "EdtCodBarraSicrediCtaTriComCodigoBarra",
-               "EdtLinDig1SicrediCtaTriComCodigoBarra", "EdtLinDig2SicrediCtaTriComCodigoBarra",
-               "EdtLinDig3SicrediCtaTriComCodigoBarra", "EdtLinDig4SicrediCtaTriComCodigoBarra",
-               "EdtDataVencimentoSicrediCtaTriComCodigoBarra",
-               "edtValorSicrediCtaTriComCodigoBarra", "Spb_CodBarraSicrediCtaTriComCodigoBarra",
-               "Spb_SicrediCodBrrasLimpaLinhaDigitavel"),
-        pagina(756, "RdGTipoLayoutTributosSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
-               "EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
-               "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra",
-               "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra",
-               "SpeedButton30", "SpeedButton32"),
-    };
+    static const std::vector<PaginaContas> paginas = [] {
+        std::vector<PaginaContas> v;
+        for (const RegistroBanco* b : Bancos())
+            if (b->contas) v.push_back(*b->contas);
+        return v;
+    }();
     return paginas;
 }
 

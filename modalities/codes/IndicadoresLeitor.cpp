@@ -1,5 +1,6 @@
 #include "modalities/codes/IndicadoresLeitor.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "modalities/codes/LeitorCodBar.h"
 #include "platform/ui/Atalhos.h"
 #include "platform/ui/Controls.h"
@@ -36,26 +37,12 @@ void mostraEstado(QWidget* indicador, QLabel* rotulo, bool aberta) {
 }  // namespace
 
 const std::vector<IndicadorLeitor>& IndicadoresLeitor() {
-    static const std::vector<IndicadorLeitor> v{
-        {"ComLed1", "lblCodBarBrd", "TabSheet_terceiro"},
-        {"ComLed2", "lblCodBarHSBC", "TabSheet2"},
-        {"ComLed3", "lblCodBarBrasil", "TabDupBancariaBB"},
-        {"ComLed4", "lblCodBarraReal", "TabDupBancariaReal"},
-        {"ComLed5", "lblCodBarraUnb", "TabDupBancariaUnb"},
-        {"ComLed6", "lblCodBarraCtb", "TabDupBancariaCtb"},
-        {"ComLed7", "lblCodBarraItau", "TabDupBancariaItau"},
-        {"ComLed8", "lblCodBarraSantander", "TabDupBancariaSantander"},
-        {"ComLed9", "Label235", "TabDupBancariaBradesco"},
-        {"ComLed10", "Label263", "TabContasTributosComCodigoBarras"},
-        {"ComLed11", "Label269", "TabContasTributosComCodigoBarrasSantander"},
-        {"ComLed12", "lblSofisaLeitorCodBarraDesativado", "tabSofisaTT"},
-        {"ComLed13", "lblBanrisulLeitorCodBarraDesativado", "tabBanrisulTT"},
-        {"ComLed14", "lblSafraLeitorCodBarraDesativado", "tabSafraTitulo"},
-        {"ComLedSicoob", "LblCodBarSicoob", "TbSDupBancariaSicoob"},
-        {"ComLedCtoSicoob", "LblCodBarCtoSicoob", "TbSContasTributosComCodigoBarrasSicoob"},
-        {"ComLedSicredi", "Lbl_CodBarSicredi", "TbSDupBancariaSicredi"},
-        {"ComLedCtoSicredi", "LblCodBarCtoSicredi", "TbSContasTributosComCodigoBarrasSicredi"},
-    };
+    static const std::vector<IndicadorLeitor> v = [] {
+        std::vector<IndicadorLeitor> v;
+        for (const RegistroBanco* b : Bancos())
+            v.insert(v.end(), b->indicadores.begin(), b->indicadores.end());
+        return v;
+    }();
     return v;
 }
 

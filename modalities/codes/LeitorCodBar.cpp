@@ -1,5 +1,6 @@
 #include "modalities/codes/LeitorCodBar.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Query.h"
 
@@ -102,41 +103,14 @@ std::variant<std::monostate, DestinoCodigoLido, Recusa> DestinoDoCodigoLido(
     const QString codigo = pacote.trimmed();
     if (codigo.isEmpty()) return std::monostate{};
     const bool contas = forma == u"11";
-    auto escolhe = [&](const char* comCodigo, const char* outras) {
-        return DestinoCodigoLido{QString::fromLatin1(contas ? comCodigo : outras), codigo};
-    };
-    switch (banco.value_or(0)) {
-        case 1:
-            return escolhe("edtCodBarBB", "edtCodBarBB");
-        case 33:
-            return escolhe("edtCodBarraSantanderCtaTriComCodigoBarra", "edtCodBarSantander");
-        case 41:
-            return escolhe("EdtCodBarraBanrisulCtaTriComCodigoBarra", "edtBanrisulCodBarraTT");
-        case 237:
-            if (leiautePagfor == u"CNAB 240")
-                return escolhe("edtCodBarraBradescoCtaTriComCodigoBarra", "edtCodBarBradesco");
-            return escolhe("ed_Codigo_Barra", "ed_Codigo_Barra");
-        case 341:
-            return escolhe("edtCodBarItau", "edtCodBarItau");
-        case 356:
-            return escolhe("edtCodBarReal", "edtCodBarReal");
-        case 399:
-            return escolhe("edtCodBarHSBC", "edtCodBarHSBC");
-        case 409:
-            return escolhe("edtCodBarUnb", "edtCodBarUnb");
-        case 422:
-            return escolhe("edtSafraCodBarraTT", "edtSafraCodBarraTT");
-        case 637:
-            return escolhe("EdtCodBarraSofisaCtaTriComCodigoBarra", "edtSofisaCodBarraTT");
-        case 745:
-            return escolhe("edtCodBarCtb", "edtCodBarCtb");
-        case 748:
-            return escolhe("EdtCodBarraSicrediCtaTriComCodigoBarra", "Edt_CodBarraSicredi");
-        case 756:
-            return escolhe("EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtCodBarraSicoob");
-        default:
-            return Recusa{kMsgInformeBanco};
+    // A bills-and-taxes code goes to the bills page's bar code, where the page has one; any
+    // other to the slip page's.
+    if (const RegistroBanco* b = BancoDaModalidade(banco.value_or(0), leiautePagfor)) {
+        if (contas && b->contas) return DestinoCodigoLido{b->contas->editCodBar, codigo};
+        if (b->boleto) return DestinoCodigoLido{b->boleto->editCodBar, codigo};
+        return Recusa{kMsgInformeBanco};
     }
+    return Recusa{kMsgInformeBanco};
 }
 
 }  // namespace korva::modalidades

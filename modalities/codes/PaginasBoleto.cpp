@@ -1,5 +1,6 @@
 #include "modalities/codes/PaginasBoleto.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 
@@ -9,99 +10,6 @@ namespace {
 
 const QString kBancoFornecedor = QStringLiteral("CODIGO_BANCO_FORNECEDOR");
 const QString kTipoCodBar = QStringLiteral("ID_TIPO_CODBAR");
-
-PaginaBoleto pagina(int banco, const char* pag, const char* edit, const char* rotulo,
-                    const char* grupo, const char* limpa, QStringList formas, bool contida,
-                    const char* obrigatorio, const char* grade, const char* tipo,
-                    const char* rotuloTipo, const char* botaoTipo, const char* fornecedor,
-                    SaidaTipo saida, F3Tipo f3) {
-    PaginaBoleto p;
-    p.banco = banco;
-    p.pagina = QString::fromLatin1(pag);
-    p.editCodBar = QString::fromLatin1(edit);
-    p.rotulo = QString::fromLatin1(rotulo);
-    p.grupoLayout = QString::fromLatin1(grupo);
-    p.botaoLimpa = QString::fromLatin1(limpa);
-    p.formas = std::move(formas);
-    p.formaContida = contida;
-    p.editBancoObrigatorio = QString::fromLatin1(obrigatorio);
-    p.editValorGrade = QString::fromLatin1(grade);
-    p.editTipo = QString::fromLatin1(tipo);
-    p.rotuloTipo = QString::fromLatin1(rotuloTipo);
-    p.botaoTipo = QString::fromLatin1(botaoTipo);
-    p.editBancoFornecedor = QString::fromLatin1(fornecedor);
-    p.saidaTipo = saida;
-    p.f3 = f3;
-    return p;
-}
-
-std::vector<PaginaBoleto> montaPaginas() {
-    using S = SaidaTipo;
-    using F = F3Tipo;
-    const QStringList contidas{QStringLiteral("30, 31")};
-    std::vector<PaginaBoleto> v{
-        pagina(1, "TabDupBancariaBB", "edtCodBarBB", "lblCodBarBB", "rgTipoLayoutBB",
-               "btnApagaCodBarBB", {"30", "31"}, false, "", "dbeCampoBoletoBB", "dbtTipoCodBarBB",
-               "lblTipoCodBarBB", "psqTipoCodBarBB", "dbtCodBancoFornBB", S::A, F::EditHabilitado),
-        pagina(33, "TabDupBancariaSantander", "edtCodBarSantander", "lblCodBarSantander",
-               "rgTipoLayoutSantander", "SpeedButton23", {"11", "30", "31"}, false, "",
-               "dbeCampoBoletoSantander", "dbtTipoCodBarSantander", "lblTipoCodBarSantander",
-               "psqTipoCodBarSantander", "dbtCodBancoFornSantander", S::A, F::BotaoHabilitado),
-        pagina(41, "tabBanrisulTT", "edtBanrisulCodBarraTT", "lblBanrisulCodBarras",
-               "rgpBanrisulTipoLayout", "btnBanrisulCodBarraLimpa", contidas, true,
-               "edtBanrisulBancoFornecedorTT", "edtBanrisulCampoCodBarraTT",
-               "edtBanrisulTipoCodBarraTT", "LblTipoCodigoBarraBanrisul",
-               "btnBanrisulTipoCodigoBarra", "edtBanrisulBancoFornecedorTT", S::B, F::BotaoVisivel),
-        pagina(237, "TabDupBancariaBradesco", "edtCodBarBradesco", "Label230",
-               "rgTipoLayoutBradesco", "SpeedButton26", {"19", "30", "31"}, false, "", "DBEdit157",
-               "dbtTipoCodBarBradesco", "lblTipoCodBarBradesco", "psqTipoCodBarbradesco",
-               "dbtCodBancoFornBradesco", S::A, F::BotaoHabilitado),
-        pagina(237, "TabSheet_terceiro", "ed_Codigo_Barra", "lb_Linha_Barra", "rg_Linha_Barra",
-               "SpeedButton1", {"31"}, false, "", "dbeCampoBoletoBrd", "dbtTipoCodBar",
-               "lblTipoCodBar", "psqTipoCodBar", "edBanco", S::A, F::BotaoHabilitado),
-        pagina(341, "TabDupBancariaItau", "edtCodBarItau", "lblCodBarItau", "rgTipoLayoutItau",
-               "SpeedButton22", {"13", "19", "28", "30", "31"}, false, "", "dbeCampoBoletoItau",
-               "dbtTipoCodBarItau", "lblTipoCodBarItau", "psqTipoCodBarItau", "dbtCodBancoFornItau",
-               S::A, F::BotaoHabilitado),
-        pagina(356, "TabDupBancariaReal", "edtCodBarReal", "lblCodBarReal", "rgTipoLayoutReal",
-               "SpeedButton16", {"30", "31"}, false, "", "dbeCampoBoletoReal", "dbtTipoCodBarReal",
-               "lblTipoCodBarReal", "psqTipoCodBarReal", "dbtCodBancoFornReal", S::A,
-               F::BotaoHabilitado),
-        pagina(399, "TabSheet2", "edtCodBarHSBC", "Label20", "rgTipoLayoutHSBC", "SpeedButton12",
-               {"31"}, false, "", "dbeCampoBoletoHSBC", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC",
-               "psqTipoCodBarHSBC", "DBEdit13", S::A, F::BotaoHabilitado),
-        pagina(409, "TabDupBancariaUnb", "edtCodBarUnb", "lblCodBarUnb", "rgTipoLayoutUnb",
-               "SpeedButton18", {"30", "31"}, false, "", "dbeCampoBoletoUnb", "dbtTipoCodBarUnb",
-               "lblTipoCodBarUnb", "psqTipoCodBarUnb", "dbtCodBancoFornUnb", S::A,
-               F::BotaoHabilitado),
-        pagina(422, "tabSafraTitulo", "edtSafraCodBarraTT", "lblSafraCodBarras",
-               "rgpSafraTipoLayout", "btnSafraCodBarraLimpa", {"CAB, COB"}, true,
-               "edtSafraBancoFornecedorTT", "edtSafraCampoCodBarraTT", "edtSafraTipoCodBarraTT",
-               "LblTipoCodigoBarraSafra", "btnSafraTipoCodigoBarra", "edtSafraBancoFornecedorTT",
-               S::B, F::BotaoVisivel),
-        pagina(637, "tabSofisaTT", "edtSofisaCodBarraTT", "lblSofisaCodBarras",
-               "rgpSofisaTipoLayout", "btnSofisaCodBarraLimpa", contidas, true,
-               "edtSofisaBancoFornecedorTT", "edtSofisaCampoCodBarraTT", "edtSofisaTipoCodBarraTT",
-               "LblTipoCodigoBarraSofisa", "btnSofisaTipoCodigoBarra", "edtSofisaBancoFornecedorTT",
-               S::B, F::BotaoVisivel),
-        pagina(745, "TabDupBancariaCtb", "edtCodBarCtb", "lblCodBarCtb", "rgTipoLayoutCtb",
-               "SpeedButton20", {"081"}, false, "", "dbeCampoBoletouCtb", "dbtTipoCodBarCtb",
-               "lblTipoCodBarCtb", "psqTipoCodBarCtb", "dbtCodBancoFornCtb", S::A,
-               F::BotaoHabilitado),
-        pagina(748, "TbSDupBancariaSicredi", "Edt_CodBarraSicredi", "Lbl_CodigoBarraSicredi",
-               "RdGTipoLayoutSicredi", "SpB_CodigoBarraSicredi", contidas, true,
-               "DBEdt_CodBancoFornSicredi", "DBEdit210", "DBEd_TipoCodBarSicredi",
-               "LblTipoCodigoBarraSicredi", "SpB_TipoCodigoBarraSicredi",
-               "DBEdt_CodBancoFornSicredi", S::C, F::BotaoHabilitadoVisivel),
-        pagina(756, "TbSDupBancariaSicoob", "EdtCodBarraSicoob", "Label296", "RdGTipoLayoutSicoob",
-               "SpBCodigoBarraSicoob", contidas, true, "DBEdtCodBancoFornSicoob", "DBEdit184",
-               "DBEdTipoCodBarSicoob", "LblTipoCodigoBarraSicoob", "SpBTipoCodigoBarraSicoob",
-               "DBEdtCodBancoFornSicoob", S::B, F::Nunca),
-    };
-    v[3].cnab240 = true;
-    v[11].enterSemBrancos = true;
-    return v;
-}
 
 std::optional<int> inteiro(const RegistroBoleto& r, const QString& coluna) {
     if (!r.tipo(coluna) || r.nulo(coluna)) return std::nullopt;
@@ -114,15 +22,20 @@ std::optional<int> inteiro(const RegistroBoleto& r, const QString& coluna) {
 }  // namespace
 
 const std::vector<PaginaBoleto>& PaginasBoleto() {
-    static const std::vector<PaginaBoleto> paginas = montaPaginas();
+    static const std::vector<PaginaBoleto> paginas = [] {
+        std::vector<PaginaBoleto> v;
+        for (const RegistroBanco* b : Bancos())
+            if (b->boleto) v.push_back(*b->boleto);
+        return v;
+    }();
     return paginas;
 }
 
 const PaginaBoleto* PaginaBoletoDoBanco(std::optional<int> banco, const QString& leiautePagfor) {
-    if (!banco) return nullptr;
-    const bool cnab240 = leiautePagfor == QStringLiteral("CNAB 240");
+    const RegistroBanco* b = banco ? BancoDaModalidade(*banco, leiautePagfor) : nullptr;
+    if (!b || !b->boleto) return nullptr;
     for (const PaginaBoleto& p : PaginasBoleto())
-        if (p.banco == *banco && (p.banco != 237 || p.cnab240 == cnab240)) return &p;
+        if (p.pagina == b->boleto->pagina) return &p;
     return nullptr;
 }
 

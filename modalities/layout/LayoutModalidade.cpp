@@ -1,121 +1,51 @@
 #include "modalities/layout/LayoutModalidade.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "modalities/layout/PaginaLista.h"
-#include "modalities/layout/PassosBancos.h"
 #include "platform/db/Query.h"
 
-#include <functional>
 #include <vector>
 
 namespace korva::modalidades {
 
 namespace {
 
-// --- The bank dispatch ----------------------------------------------------------------------
-
-struct Despacho {
-    qlonglong banco;
-    std::optional<bool> cnab240;  // bank 237: which layout; unset for the other banks
-    QString nome;
-    std::function<void(PassoLayout&)> passo;
-};
-
-std::function<void(PassoLayout&)> tabela(const PassoBanco& (*banco)()) {
-    return [banco](PassoLayout& p) { AplicaPasso(p, banco()); };
-}
-
-// A lookup-list page: the bank's layout routine, then its defaults routine.
-std::function<void(PassoLayout&)> lista(void (*configuraTela)(PassoLayout&),
-                                        void (*inicializaCampos)(PassoLayout&)) {
-    return [configuraTela, inicializaCampos](PassoLayout& p) {
-        configuraTela(p);
-        inicializaCampos(p);
-    };
-}
-
-// In the order the banks are compared; the first match runs.
-const std::vector<Despacho>& despachos() {
-    static const std::vector<Despacho> d = {
-        {1, std::nullopt, "Banco do Brasil", tabela(&PassoBancoDoBrasil)},
-        {33, std::nullopt, "Santander", tabela(&PassoSantander)},
-        {341, std::nullopt, "Itaú", tabela(&PassoItau)},
-        {356, std::nullopt, "Real", tabela(&PassoReal)},
-        {409, std::nullopt, "Unibanco", tabela(&PassoUnibanco)},
-        {237, false, "Bradesco PagFor", tabela(&PassoBradescoPagfor)},
-        {237, true, "Bradesco CNAB 240", tabela(&PassoBradescoCnab240)},
-        {41, std::nullopt, "Banrisul", lista(&ConfiguraTelaBanrisul, &InicializaCamposBanrisul)},
-        {422, std::nullopt, "Safra", lista(&ConfiguraTelaSafra, &InicializaCamposSafra)},
-        {637, std::nullopt, "Sofisa", lista(&ConfiguraTelaSofisa, &InicializaCamposSofisa)},
-        {745, std::nullopt, "Citibank", tabela(&PassoCitibank)},
-        {756, std::nullopt, "Sicoob", lista(&ConfiguraTelaSicoob, &InicializaCamposSicoob)},
-        {748, std::nullopt, "Sicredi", lista(&ConfiguraTelaSicredi, &InicializaCamposSicredi)},
-    };
-    return d;
-}
-
-const Despacho* despachoDe(qlonglong banco, const QString& leiaute) {
-    for (const Despacho& d : despachos()) {
-        if (d.banco != banco) continue;
-        if (d.cnab240 && *d.cnab240 != (leiaute == kLeiauteCnab240)) continue;
-        return &d;
-    }
-    return nullptr;
-}
-
 // --- The common tail --------------------------------------------------------------------------
 
-// Panels and tabs whose showing lets a new record take the supplier's name (step 1) and its
-// CPF or CNPJ (step 3).
-const QStringList kMostramNome = {"pnlFavorecidoBradesco",
-                                  "pnlFavorecidoBB",
-                                  "pnlFavorecidoReal",
-                                  "pnlFavorecidoSantander",
-                                  "pnlFavorecidoUnb",
-                                  "pnlFavorecidoCtb",
-                                  "TabBradesco",
-                                  "TabBradescoCNAB240",
-                                  "TabHSBC",
-                                  "PnlFavorecidoSicoob"};
-const QStringList kMostramDocumento = {"TabHSBC",
-                                       "TabBradesco",
-                                       "pnlDadosFavorecidoBB",
-                                       "pnlDadosFavorecidoReal",
-                                       "pnlDadosFavorecidoUnb",
-                                       "pnlDadosFavorecidoCtb",
-                                       "pnlFavorecidoSantander",
-                                       "pnlFavorecidoBradesco",
-                                       "PnlFavorecidoSicoob"};
+std::optional<PaineisFavorecido::Limpeza> limpezaFavorecido(qlonglong banco,
+                                                            const QString& leiaute) {
+    if (const RegistroBanco* b = BancoDaModalidade(banco, leiaute)) return b->favorecido.limpam;
+    return std::nullopt;
+}
 
-// The control whose hiding clears a new record's favoured name (nome) and CPF or CNPJ
-// (documento), by paying bank and layout. Empty: nothing is cleared.
-struct ControleFavorecido {
-    qlonglong banco;
-    std::optional<bool> cnab240;
-    QString nome, documento;
-};
-const std::vector<ControleFavorecido> kControlesFavorecido = {
-    {237, false, "TabBradesco", "TabBradesco"},
-    {237, true, "pnlDadosFavorecidoBradesco", "pnlDadosFavorecidoBradesco"},
-    {1, std::nullopt, "pnlFavorecidoBB", "pnlDadosFavorecidoBB"},
-    {33, std::nullopt, "pnlFavorecidoSantander", "pnlDadosFavorecidoSantander"},
-    {41, std::nullopt, "PnlBanrisulFavorecido", "PnlBanrisulFavorecido"},
-    {422, std::nullopt, "PnlSafraFavorecido", "PnlSafraFavorecido"},
-    {356, std::nullopt, "pnlFavorecidoReal", "pnlDadosFavorecidoReal"},
-    {409, std::nullopt, "pnlFavorecidoUnb", "pnlDadosFavorecidoUnb"},
-    {341, std::nullopt, {}, "pnlDadosFavorecidoItau"},
-    {745, std::nullopt, "pnlFavorecidoCtb", "pnlDadosFavorecidoCtb"},
-    {399, std::nullopt, "TabHSBC", "TabHSBC"},
-    {637, std::nullopt, "pnlSofisaFavorecido", "pnlSofisaFavorecido"},
-    {756, std::nullopt, "PnlFavorecidoCPF_CNPJSicoob", "PnlFavorecidoCPF_CNPJSicoob"},
-};
+// The panels of every bank whose showing lets a new record take the supplier's name, and its
+// CPF or CNPJ.
+const QStringList& mostramNome() {
+    static const QStringList l = [] {
+        QStringList l;
+        for (const RegistroBanco* b : Bancos()) l += b->favorecido.mostramNome;
+        return l;
+    }();
+    return l;
+}
+const QStringList& mostramDocumento() {
+    static const QStringList l = [] {
+        QStringList l;
+        for (const RegistroBanco* b : Bancos()) l += b->favorecido.mostramDocumento;
+        return l;
+    }();
+    return l;
+}
 
-const ControleFavorecido* controleFavorecido(qlonglong banco, const QString& leiaute) {
-    for (const ControleFavorecido& c : kControlesFavorecido) {
-        if (c.banco != banco) continue;
-        if (c.cnab240 && *c.cnab240 != (leiaute == kLeiauteCnab240)) continue;
-        return &c;
+// The step of a registered bank: its table, or its list scheme's layout routine and then its
+// defaults routine.
+void passoDoBanco(const RegistroBanco& b, PassoLayout& p) {
+    if (b.passo) {
+        AplicaPasso(p, b.passo());
+    } else if (b.lista) {
+        ConfiguraTelaLista(p, b.lista());
+        InicializaCamposLista(p, b.lista());
     }
-    return nullptr;
 }
 
 bool algumVisivel(const EstadoTela& t, const QStringList& controles) {
@@ -142,7 +72,7 @@ void caudaComum(PassoLayout& p) {
     auto texto = [&](const char* c) { return p.registro().texto(QString::fromLatin1(c)); };
 
     // 1. The favoured name from the supplier.
-    if (inserindo && vazio("RAZAO_SOCIAL_FAVORECIDO") && algumVisivel(t, kMostramNome))
+    if (inserindo && vazio("RAZAO_SOCIAL_FAVORECIDO") && algumVisivel(t, mostramNome()))
         p.grava("RAZAO_SOCIAL_FAVORECIDO", textoDe(e.titulo, "RAZAO_SOCIAL_FORNECEDOR"));
 
     // 2. Drawer and payer, on every pass.
@@ -155,7 +85,7 @@ void caudaComum(PassoLayout& p) {
     }
 
     // 3. The favoured CPF or CNPJ from the supplier.
-    if (inserindo && vazio("CNPJ_CPF_FAVORECIDO") && algumVisivel(t, kMostramDocumento)) {
+    if (inserindo && vazio("CNPJ_CPF_FAVORECIDO") && algumVisivel(t, mostramDocumento())) {
         p.grava("TIPO_PESSOA_FAVORECIDO", textoDe(e.titulo, "TIPO_PESSOA_FORNECEDOR"));
         p.grava("CNPJ_CPF_FAVORECIDO", textoDe(e.titulo, "CGC_FORNECEDOR"));
     }
@@ -184,8 +114,8 @@ void caudaComum(PassoLayout& p) {
 
     // 6 and 7. A new record keeps no favoured name or CPF/CNPJ that its page does not show.
     if (!inserindo) return;
-    const ControleFavorecido* c =
-        controleFavorecido(p.registro().numero("CODIGO_BANCO_MODALIDADE"), e.leiautePagfor);
+    const auto c =
+        limpezaFavorecido(p.registro().numero("CODIGO_BANCO_MODALIDADE"), e.leiautePagfor);
     if (!c) return;
     if (naoNulo(p.registro(), "RAZAO_SOCIAL_FAVORECIDO") && !c->nome.isEmpty() &&
         !t.visivel(c->nome))
@@ -200,8 +130,9 @@ void caudaComum(PassoLayout& p) {
 }  // namespace
 
 QString PassoDoBanco(qlonglong banco, const QString& leiautePagfor) {
-    const Despacho* d = despachoDe(banco, leiautePagfor);
-    return d ? d->nome : QString();
+    if (const RegistroBanco* b = BancoDaModalidade(banco, leiautePagfor))
+        return b->passo ? b->passo().nome : b->lista ? b->lista().nome : QString();
+    return {};
 }
 
 SaidaLayout ConfiguraTelaModalidade(const EntradaLayout& entrada) {
@@ -210,9 +141,9 @@ SaidaLayout ConfiguraTelaModalidade(const EntradaLayout& entrada) {
     // their step shows them again.
     p.tela().esconde("TabPix");
     p.tela().esconde("pnlObservacao");
-    if (const Despacho* d =
-            despachoDe(p.registro().numero("CODIGO_BANCO_MODALIDADE"), entrada.leiautePagfor))
-        d->passo(p);
+    const qlonglong banco = p.registro().numero("CODIGO_BANCO_MODALIDADE");
+    if (const RegistroBanco* b = BancoDaModalidade(banco, entrada.leiautePagfor))
+        passoDoBanco(*b, p);
     caudaComum(p);
     return p.resultado();
 }
@@ -329,7 +260,9 @@ QString ListaModalidade::sql(const QString& origem) const {
 }
 
 bool UsaListasModalidade(qlonglong banco) {
-    return banco == 41 || banco == 422 || banco == 637 || banco == 748 || banco == 756;
+    for (const RegistroBanco* b : Bancos())
+        if (b->codigo == banco && b->lista) return true;
+    return false;
 }
 
 void CarregaListasModalidade(const QList<db::Query*>& consultas, qlonglong banco) {

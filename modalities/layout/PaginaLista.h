@@ -56,28 +56,12 @@ struct PaginaLista {
     std::optional<QString> finalidadeBoletoTributo;
 };
 
-const PaginaLista& PaginaBanrisul();  // 41
-const PaginaLista& PaginaSafra();     // 422
-const PaginaLista& PaginaSofisa();    // 637
-const PaginaLista& PaginaSicoob();    // 756
-const PaginaLista& PaginaSicredi();   // 748
-
 // The layout routine of a page, then its defaults routine (only while inserting).
 void ConfiguraTelaLista(PassoLayout& passo, const PaginaLista& pagina);
 void InicializaCamposLista(PassoLayout& passo, const PaginaLista& pagina);
 
 // The two routines of each bank, as the pass runs them (the layout routine first): the scheme
 // above over the bank's page description.
-void ConfiguraTelaBanrisul(PassoLayout& passo);
-void InicializaCamposBanrisul(PassoLayout& passo);
-void ConfiguraTelaSafra(PassoLayout& passo);
-void InicializaCamposSafra(PassoLayout& passo);
-void ConfiguraTelaSofisa(PassoLayout& passo);
-void InicializaCamposSofisa(PassoLayout& passo);
-void ConfiguraTelaSicoob(PassoLayout& passo);
-void InicializaCamposSicoob(PassoLayout& passo);
-void ConfiguraTelaSicredi(PassoLayout& passo);
-void InicializaCamposSicredi(PassoLayout& passo);
 
 // Window operations these pages ask for.
 inline const QString kFechaGridBoleto = QStringLiteral("FechaGridBoleto");  // closes Q_Grid

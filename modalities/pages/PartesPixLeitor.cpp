@@ -1,5 +1,6 @@
 #include "modalities/pages/PartesPixLeitor.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "modalities/codes/IndicadoresLeitor.h"
 #include "modalities/pages/PaginaBanco.h"
 
@@ -9,56 +10,11 @@ namespace korva::modalidades {
 
 namespace {
 
-// The PIX sub-page's controls by page, under the sub-page's own key so that the credit part's
-// controls of the same neutral name keep theirs.
-struct NomesPix {
-    const char* pagina;
-    const char* subPagina;
-    std::initializer_list<std::pair<const char*, const char*>> nomes;
-    // Options the descriptor gives under the control's neutral name, and its name here.
-    const char* opcoesDe = nullptr;
-    const char* opcoesPara = nullptr;
-};
-
-const NomesPix kNomesPix[] = {
-    {"TabBradescoCNAB240",
-     "TabPix",
-     {{"rgTipoChave", "cxDBRG_tipo_chave_pix"},
-      {"memoChave", "DBM_chave_pix"},
-      {"memoQRCode", "DBM_pix_qrcode"},
-      {"rgTipoContaPix", "cxDBRG_tipo_conta"},
-      {"rgTipoServicoPix", "cxDBRG_tipo_do_pagamento"}},
-     "rgTipoServicoPix_TabPix",
-     "cxDBRG_tipo_do_pagamento"},
-    {"tabSofisa",
-     "tabSofisaPIX",
-     {{"rgTipoChave", "ckb_Sofisa_tipo_chave_pix"},
-      {"memoChave", "edt_Sofisa_chave_pix"},
-      {"memoQRCode", "edt_sofisa_pix_qrcode"},
-      {"rgTipoContaPix", "cxDBRadioGroup34"},
-      {"rgTipoServicoPix", "ckb_sofisa_tipo_do_pagamento"}},
-     "rgTipoServicoPix_tabSofisaPIX",
-     "ckb_sofisa_tipo_do_pagamento"},
-    {"TabItau", "tbPIX", {{"rgTipoContaPix", "rgTipoConta"}}},
-    {"TbSSicoob",
-     "TbSPixSicoob",
-     {{"rgTipoChave", "RGTipoChavePixSicoob"},
-      {"memoChave", "MemChavePixSicoob"},
-      {"memoQRCode", "MemPixQRCodeSicoob"},
-      {"rgTipoContaPix", "RGTipoContaPixSicoob"},
-      {"rgTipoServicoPix", "RGTipoServicoPixSicoob"}}},
-    {"TabSicredi",
-     "TbSPixSicredi",
-     {{"rgTipoChave", "RGTipoChavePixSicredi"},
-      {"memoChave", "MemChavePixSicredi"},
-      {"memoQRCode", "MemPixQRCodeSicredi"},
-      {"rgTipoContaPix", "RGTipoContaPixSicredi"},
-      {"rgTipoServicoPix", "RGTipoServicoPixSicredi"}}},
-};
-
-// The Banrisul PIX strip has the key type, the key and the account type only.
+// A PIX strip without its QR code.
 bool semQrCode(const DescritorBanco& d) {
-    return d.pagina == QLatin1String("tabBanrisul");
+    const RegistroBanco* b = BancoDaModalidade(
+        d.codigo, d.cnab240.value_or(false) ? regras::kLeiauteCnab240 : QString());
+    return b && b->pixSemQrCode;
 }
 
 // The indicator beside the bar-code field, in the cell after it when the part's grid leaves it
@@ -80,21 +36,6 @@ void poeIndicador(const IndicadorLeitor& i, QWidget* parte, QWidget* codigo) {
 }
 
 }  // namespace
-
-void AcrescentaNomesPix(QList<DescritorBanco>& descritores) {
-    for (DescritorBanco& d : descritores) {
-        for (const NomesPix& n : kNomesPix) {
-            if (d.pagina != QLatin1String(n.pagina)) continue;
-            const QString lugar = QLatin1String(n.subPagina) + u'/';
-            for (const auto& [neutro, nome] : n.nomes)
-                d.nomes.insert(lugar + QLatin1String(neutro), QLatin1String(nome));
-            if (!n.opcoesDe) continue;
-            for (Opcoes& o : d.opcoes)
-                if (o.controle == QLatin1String(n.opcoesDe))
-                    o.controle = QLatin1String(n.opcoesPara);
-        }
-    }
-}
 
 void CompletaParte(const DescritorBanco& d, const QString& subPagina, TipoParte tipo,
                    QWidget* parte) {

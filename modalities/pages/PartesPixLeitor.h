@@ -9,9 +9,6 @@ class QWidget;
 
 namespace korva::modalidades {
 
-// Adds the PIX names of the pages that carry a PIX sub-page to their descriptors.
-void AcrescentaNomesPix(QList<DescritorBanco>& descritores);
-
 // Finishes a part placed on sub-page `subPagina` of the page of `d`.
 void CompletaParte(const DescritorBanco& d, const QString& subPagina, TipoParte tipo,
                    QWidget* parte);

@@ -4,6 +4,7 @@
 // "Pix QRCode" on screen, and again after a round trip through English, and the Bradesco
 // PagFor DDA page holds the tracked slip's bar-code parts.
 #include "janela_planta.h"
+#include "modalities/bancos/Bancos.h"
 #include "modalities/codes/EntradaPix.h"
 #include "modalities/layout/LayoutModalidade.h"
 #include "modalities/layout/PaginaLista.h"

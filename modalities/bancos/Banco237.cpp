@@ -1,0 +1,360 @@
+// Bradesco (237): two pages by the remittance layout, CNAB 240 and PagFor (any other).
+#include "modalities/bancos/Bancos.h"
+#include "modalities/bancos/PassosComuns.h"
+#include "modalities/bancos/Servicos.h"
+#include "modalities/pages/NomesDescritor.h"
+
+namespace korva::modalidades {
+
+namespace banco237pagfor {
+
+using T = TipoParte;
+using P = Papel;
+using PT = PainelTributo;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+DescritorBanco descritor() {
+    DescritorBanco d{
+        237,
+        false,
+        "TabBradesco",
+        "Bradesco",
+        "PagFor",
+        "DBComboBox1",
+        true,
+        "DBEdit1",
+        "PageControl2",
+        {{"TabSheet_cc",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito em Conta Corrente"),
+          {T::Credito}},
+         {"TabSheet_doc",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "DOC - Documento de Ordem de Crédito"),
+          {T::Credito}},
+         {"TabSheet_terceiro",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Título de Terceiro"),
+          {T::Boleto}},
+         {"TabSheet_ChequeOp", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Cheque OP"), {T::Cheque}},
+         {"TabDDA",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Rastreamento de Títulos (DDA)"),
+          {T::Credito, T::Dda}}},
+        {{"edtFavorecido", "DBEdit32"},
+         {"TabSheet_cc/dbeCodBancoForn", "DBEdit19"},
+         {"TabSheet_cc/psqBancoForn", "SpeedButton2"},
+         {"TabSheet_doc/dbeCodBancoForn", "DBEdit26"},
+         {"TabSheet_doc/psqBancoForn", "SpeedButton3"},
+         {"TabDDA/dbeCodBancoForn", "DBEdit115"},
+         {"TabDDA/psqBancoForn", "SpeedButton4"},
+         {"TabDDA/pnlDda", "Panel14"},
+         {"dbtCodBancoForn", "edBanco"},
+         {"psqBancoBoleto", "B_Banco_Pagfor"},
+         {"lblBancoForn", "lbbanco"},
+         {"dbtTipoCodBar", "dbtTipoCodBar"},
+         {"cadBanco", "SpeedButton5"},
+         {"edtCodBar", "ed_Codigo_Barra"},
+         {"rgTipoLayout", "rg_Linha_Barra"},
+         {"edtInstrucao", "Edit1"}},
+        {{"rgTipoConta_TabSheet_doc",
+          {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Conta Corrente Individual"),
+           QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Conta Poupança Individual"),
+           QT_TRANSLATE_NOOP("TCF_PaginaBanco",
+                             "Cota Depósito judicial/Dep. consignação Individual"),
+           QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Conta Corrente Conjunta"),
+           QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Conta Poupança Conjunta"),
+           QT_TRANSLATE_NOOP("TCF_PaginaBanco",
+                             "Conta depósito judicial/Dep. consignação conjunta")},
+          {"01", "02", "03", "11", "12", "13"}}}};
+    Nomeia(d, "TabSheet_cc", "rgTipoDocumento", "MerlokRadioGroup5");
+    Nomeia(d, "TabSheet_cc", "lblHoraConsulta", "Label3");
+    Nomeia(d, "TabSheet_cc", "dbeHoraConsulta", "MerlokDBDateTimeEdit1");
+    OpcoesDaTabela(d, "MerlokRadioGroup5", "tipo_documento_pagfor");
+
+    Nomeia(d, "TabSheet_doc", "rgTipoDocTed", "MerlokRadioGroup2");
+    Nomeia(d, "TabSheet_doc", "rgFinalidadeDoc", "MerlokRadioGroup3");
+    Nomeia(d, "TabSheet_doc", "rgFinalidadeJudicial", "MerlokRadioGroup4");
+    Nomeia(d, "TabSheet_doc", "rgTipoConta", "MerlokDBRadioGroup1");
+    Nomeia(d, "TabSheet_doc", "lblHoraConsulta", "Label2");
+    Nomeia(d, "TabSheet_doc", "dbeHoraConsulta", "MerlokDBDateTimeEdit4");
+    OpcoesDaTabela(d, "MerlokRadioGroup2", "campo_livre_doc");
+    OpcoesDaTabela(d, "MerlokRadioGroup3", "finalidade_doc_pagfor");
+    OpcoesDaTabela(d, "MerlokRadioGroup4", "finalidade_doc_pagfor_judicial");
+
+    Nomeia(d, "TabDDA", "rgTipoConta", "cxDBRadioGroup10");
+    Nomeia(d, "TabDDA", "rgTipoDocumento", "cxDBRadioGroup18");
+    OpcoesDaTabela(d, "cxDBRadioGroup18", "tipo_documento_pagfor");
+    d.mudaForma = QStringLiteral("DBComboBox1Change");
+    return d;
+}
+
+PassoBanco montaPasso() {
+    PassoBanco b;
+    b.nome = "Bradesco PagFor";
+    b.paginas = "PageControl2";
+    b.abas = {{P::Credito, "TabSheet_cc"},
+              {P::Doc, "TabSheet_doc"},
+              {P::Terceiro, "TabSheet_terceiro"},
+              {P::Cheque, "TabSheet_ChequeOp"},
+              {P::Dda, "TabDDA"}};
+    b.ramos = {
+        legendado(
+            ramo({"01"}, P::Credito, {P::Credito}, std::nullopt, std::nullopt,
+                 {grava("TIPO_DOCUMENTO", "05", Condicao::Inserindo)}),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"))),
+        ramo({"02"}, P::Cheque, {P::Cheque}, std::nullopt, std::nullopt),
+        legendado(ramo({"03"}, P::Doc, {P::Doc}, std::nullopt, std::nullopt),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade",
+                                                      "DOC - Documento de Ordem de Crédito"))),
+        legendado(ramo({"05"}, P::Credito, {P::Credito}, std::nullopt, std::nullopt),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade",
+                                                      "Crédito em Conta Corrente Real Time"))),
+        legendado(ramo({"07"}, P::Doc, {P::Doc}, std::nullopt, std::nullopt,
+                       {grava("CAMPO_LIVRE", "C", Condicao::Inserindo)}),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "TED CIP"))),
+        legendado(ramo({"08"}, P::Doc, {P::Doc}, std::nullopt, std::nullopt),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("LayoutModalidade", "TED STR"))),
+        mantendo(ramo({"31"}, std::nullopt, {P::Terceiro}, std::nullopt, std::nullopt), {P::Dda}),
+        // The tracked-slip data shows only for a slip of another bank.
+        legendado(ramo({"30"}, P::Dda, {P::Dda}, std::nullopt, std::nullopt,
+                       {mostraConforme("Panel14", Condicao::BancoFornecedorOutro)}),
+                  QString::fromUtf8(
+                      QT_TRANSLATE_NOOP("LayoutModalidade", "Rastreamento de Titulos (DDA)"))),
+    };
+    return b;
+}
+
+const PassoBanco& passo() {
+    static const PassoBanco b = montaPasso();
+    return b;
+}
+
+PaginaBoleto boleto() {
+    return {.banco = 237,
+            .pagina = "TabSheet_terceiro",
+            .editCodBar = "ed_Codigo_Barra",
+            .rotulo = "lb_Linha_Barra",
+            .grupoLayout = "rg_Linha_Barra",
+            .botaoLimpa = "SpeedButton1",
+            .formas = {"31"},
+            .editValorGrade = "dbeCampoBoletoBrd",
+            .editTipo = "dbtTipoCodBar",
+            .rotuloTipo = "lblTipoCodBar",
+            .botaoTipo = "psqTipoCodBar",
+            .editBancoFornecedor = "edBanco",
+            .saidaTipo = SaidaTipo::A,
+            .f3 = F3Tipo::BotaoHabilitado};
+}
+
+#pragma GCC diagnostic pop
+
+RegistroBanco registro() {
+    RegistroBanco r;
+    r.codigo = 237;
+    r.cnab240 = false;
+    r.pagina = regras::PaginaBanco::BradescoPagFor;
+    r.descritor = &descritor;
+    r.passo = &banco237pagfor::passo;
+    r.favorecido = {
+        {"TabBradesco"}, {"TabBradesco"}, PaineisFavorecido::Limpeza{"TabBradesco", "TabBradesco"}};
+    r.boleto = boleto();
+    r.indicadores = {{"ComLed1", "lblCodBarBrd", "TabSheet_terceiro"}};
+    return r;
+}
+
+}  // namespace banco237pagfor
+
+namespace banco237cnab240 {
+
+using T = TipoParte;
+using P = Papel;
+using PT = PainelTributo;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+DescritorBanco descritor() {
+    DescritorBanco d{
+        237,
+        true,
+        "TabBradescoCNAB240",
+        "Bradesco CNAB 240",
+        "Bradesco",
+        "DBCBFormaLancamentoBradesco",
+        false,
+        "dbeValorBradesco",
+        "pgFormaLancBradesco",
+        {{"TabCreditoCCBradesco",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito em Conta Corrente"),
+          {T::Credito}},
+         {"TabDupBancariaBradesco",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Liquidação de Títulos em Carteira de Cobrança"),
+          {T::Boleto}},
+         {"TabTributoBradesco", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo"), {T::Tributo}},
+         {"TabIpvaBradeco", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Ipva"), {T::Ipva}},
+         {"TabContasTributosComCodigoBarras",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Contas e Tributos com Código de Barras"),
+          {T::Contas}},
+         {"TabPix", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Pix"), {T::Pix}}},
+        Une({NomesFavorecido("Bradesco"),
+             NomesBoleto("Bradesco", "SpeedButton25"),
+             NomesTributo("Bradesco"),
+             {{"dbeCodBancoForn", "dbeCodBancoFornBradesco"},
+              {"psqBancoBoleto", "psqBancoBradesco1"},
+              {"psqBancoForn", "psqBancoBradesco"},
+              {"dbAgForn", "dbAgFornBradesco"},
+              {"dbDigAgForn", "dbDigAgFornBradesco"},
+              {"dbCcForn", "dbCcFornBradesco"},
+              {"dbDigCcForn", "dbDigCcFornBradesco"},
+              {"lblAgForn", "lblAgFornBradesco"},
+              {"lblDigAgForn", "lblDigAgFornBradesco"},
+              {"lblContaForn", "lblContaFornBradesco"},
+              {"lblDigContaForn", "lblDigContaFornBradesco"},
+              {"rgTipoServico", "rgTipoServicoBradesco"},
+              {"rgTipoServicoDup", "rgTipoServicoDupBradesco"},
+              {"pnlHonorario", "pnlHonorarioBradesco"},
+              {"edtCodPagamento", "dbtCodigoPagamentoBradesco"},
+              {"btnCodPagamento", "psqCodigoPagamentoBradesco"},
+              {"txtCodPagamento", "DBText22"},
+              {"pnlCodigoPagamento", "pnlCodigoPagamentoBradesco"},
+              {"pnlNumReferencia", "pnlNumReferenciaBradesco"},
+              {"rgTipoLayoutCtaTri", "rgTipoLayoutBradescoCtaTriComCodigoBarra"}}}),
+        {{"rgTipoServicoBradesco", servicos::kBradesco, servicos::kBradescoValores},
+         {"rgTipoServicoDupBradesco", servicos::kDuplicata, servicos::kDuplicataValores},
+         {"rgTipoServicoTributo_TabTributoBradesco", servicos::kTributo, servicos::kTributoValores},
+         {"rgTipoServicoPix_TabPix", servicos::kBradesco, servicos::kBradescoValores}}};
+    NomeiaPix(d, "TabPix",
+              {{"rgTipoChave", "cxDBRG_tipo_chave_pix"},
+               {"memoChave", "DBM_chave_pix"},
+               {"memoQRCode", "DBM_pix_qrcode"},
+               {"rgTipoContaPix", "cxDBRG_tipo_conta"},
+               {"rgTipoServicoPix", "cxDBRG_tipo_do_pagamento"}},
+              "rgTipoServicoPix_TabPix", "cxDBRG_tipo_do_pagamento");
+    d.mudaForma = QStringLiteral("DBCBFormaLancamentoBradescoChange");
+    return d;
+}
+
+PassoBanco montaPasso() {
+    PassoBanco b;
+    b.nome = "Bradesco CNAB 240";
+    b.paginas = "pgFormaLancBradesco";
+    b.abas = {{P::Credito, "TabCreditoCCBradesco"},
+              {P::Boleto, "TabDupBancariaBradesco"},
+              {P::Tributo, "TabTributoBradesco"},
+              {P::Ipva, "TabIpvaBradeco"},
+              {P::Contas, "TabContasTributosComCodigoBarras"},
+              {P::Pix, "TabPix"}};
+    b.favorecido = "pnlFavorecidoBradesco";
+    b.dadosFavorecido = "pnlDadosFavorecidoBradesco";
+    b.paineisTributo = passos::PaineisComCodigo("Bradesco", "pnlCodigoPagamentoBradesco");
+    b.legendaExercicio = "lblExercicioBradesco";
+    b.tributos = passos::TributosItauBradesco();
+    b.ramos = {
+        ramo({"01", "02", "03", "04", "05", "10", "41", "43"}, P::Credito, {P::Credito}, true,
+             true),
+        ramo({"11"}, P::Contas, {P::Contas}, true, true, {chama(kConfiguraEntradaCtaTri, "B")}),
+        ramo({"19", "30", "31"}, P::Boleto, {P::Boleto}, true, true, {chama(kCarregaCamposBoleto)}),
+        comTributos(ramo({"16", "17", "18", "22"}, P::Tributo, {P::Tributo}, true, false)),
+        ramo({"25", "27"}, P::Ipva, {P::Ipva}, true, false),
+        ramo({"45"}, P::Pix, {P::Pix}, std::nullopt, std::nullopt,
+             {habilita("cxDBRG_tipo_chave_pix"), habilita("DBM_chave_pix"),
+              desabilita("DBM_pix_qrcode"), grava("FINALIDADE_DOC", "01")}),
+        ramo({"47"}, P::Pix, {P::Pix}, std::nullopt, std::nullopt,
+             {desabilita("cxDBRG_tipo_chave_pix"), desabilita("DBM_chave_pix"),
+              habilita("DBM_pix_qrcode"), grava("FINALIDADE_DOC", "01")}),
+    };
+    b.regras = {
+        passos::ContasFornecedor(
+            {"dbAgFornBradesco", "dbDigAgFornBradesco", "dbCcFornBradesco", "dbDigCcFornBradesco",
+             "lblAgFornBradesco", "lblDigAgFornBradesco", "lblContaFornBradesco",
+             "lblDigContaFornBradesco"},
+            {"02", "10"}),
+        // Options of rgTipoServicoBradesco by index: 01 to 13, 16 to 19.
+        opcoes("rgTipoServicoBradesco", {0}, passos::kCreditoAmplo),
+        opcoes("rgTipoServicoBradesco", {1}, passos::kCreditoEstrito),
+        opcoes("rgTipoServicoBradesco", {2},
+               {"01", "02", "03", "05", "10", "30", "31", "41", "43"}),
+        opcoes("rgTipoServicoBradesco", {3}, {"16", "17", "18", "19", "21", "22", "25", "27"}),
+        opcoes("rgTipoServicoBradesco", {4}, {"01", "02", "03", "04", "10", "41"}),
+        opcoes("rgTipoServicoBradesco", {5}, passos::kCreditoAmplo),
+        opcoes("rgTipoServicoBradesco", {6}, passos::kCreditoEstrito),
+        opcoes("rgTipoServicoBradesco", {7}, passos::kCreditoEstrito),
+        // Option 09 takes two sets in a row, the second being the one that holds; the
+        // options after it stay as designed (enabled).
+        opcoes("rgTipoServicoBradesco", {8}, passos::kCreditoAmplo),
+        opcoes("rgTipoServicoBradesco", {8},
+               {"01", "02", "03", "05", "06", "10", "30", "31", "41", "43"}),
+        // rgTipoServicoDupBradesco: 20, 98, 22.
+        opcoes("rgTipoServicoDupBradesco", {0}, {"30", "31"}),
+        opcoes("rgTipoServicoDupBradesco", {1}, {"13", "30", "31"}),
+        opcoes("rgTipoServicoDupBradesco", {2}, {"19", "28"}),
+    };
+    return b;
+}
+
+const PassoBanco& passo() {
+    static const PassoBanco b = montaPasso();
+    return b;
+}
+
+PaginaBoleto boleto() {
+    return {.banco = 237,
+            .cnab240 = true,
+            .pagina = "TabDupBancariaBradesco",
+            .editCodBar = "edtCodBarBradesco",
+            .rotulo = "Label230",
+            .grupoLayout = "rgTipoLayoutBradesco",
+            .botaoLimpa = "SpeedButton26",
+            .formas = {"19", "30", "31"},
+            .editValorGrade = "DBEdit157",
+            .editTipo = "dbtTipoCodBarBradesco",
+            .rotuloTipo = "lblTipoCodBarBradesco",
+            .botaoTipo = "psqTipoCodBarbradesco",
+            .editBancoFornecedor = "dbtCodBancoFornBradesco",
+            .saidaTipo = SaidaTipo::A,
+            .f3 = F3Tipo::BotaoHabilitado};
+}
+
+PaginaContas contas() {
+    return {.banco = 237,
+            .grupoLayout = "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+            .editCodBar = "edtCodBarraBradescoCtaTriComCodigoBarra",
+            .blocos = {"edtLinDig1BradescoCtaTriComCodigoBarra",
+                       "edtLinDig2BradescoCtaTriComCodigoBarra",
+                       "edtLinDig3BradescoCtaTriComCodigoBarra",
+                       "edtLinDig4BradescoCtaTriComCodigoBarra"},
+            .editVencimento = "edtDataVencimentoCtaTriComCodigoBarra",
+            .editValor = "edtValorCtaTriComCodigoBarra",
+            .limpaCodBar = "SpeedButton27",
+            .limpaLinha = "SpeedButton13"};
+}
+
+#pragma GCC diagnostic pop
+
+RegistroBanco registro() {
+    RegistroBanco r;
+    r.codigo = 237;
+    r.cnab240 = true;
+    r.pagina = regras::PaginaBanco::BradescoCnab240;
+    r.descritor = &descritor;
+    r.passo = &banco237cnab240::passo;
+    r.favorecido = {
+        {"pnlFavorecidoBradesco", "TabBradescoCNAB240"},
+        {"pnlFavorecidoBradesco"},
+        PaineisFavorecido::Limpeza{"pnlDadosFavorecidoBradesco", "pnlDadosFavorecidoBradesco"}};
+    r.boleto = boleto();
+    r.contas = contas();
+    r.indicadores = {{"ComLed9", "Label235", "TabDupBancariaBradesco"},
+                     {"ComLed10", "Label263", "TabContasTributosComCodigoBarras"}};
+    return r;
+}
+
+}  // namespace banco237cnab240
+
+const RegistroBanco& bancos::Banco237PagFor() {
+    static const RegistroBanco r = banco237pagfor::registro();
+    return r;
+}
+const RegistroBanco& bancos::Banco237Cnab240() {
+    static const RegistroBanco r = banco237cnab240::registro();
+    return r;
+}
+
+}  // namespace korva::modalidades

@@ -1,0 +1,150 @@
+// Banco Real (356): a table page.
+#include "modalities/bancos/Bancos.h"
+#include "modalities/bancos/PassosComuns.h"
+#include "modalities/bancos/Servicos.h"
+#include "modalities/pages/NomesDescritor.h"
+
+namespace korva::modalidades {
+
+namespace banco356 {
+
+using T = TipoParte;
+using P = Papel;
+using PT = PainelTributo;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+DescritorBanco descritor() {
+    DescritorBanco d{
+        356,
+        {},
+        "TabReal",
+        "Banco Real",
+        "Real",
+        "dbFormaLancamentoReal",
+        false,
+        "dbeValorReal",
+        "pgFormaLancReal",
+        {{"TabCreditoCCReal",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito em Conta Corrente"),
+          {T::Credito}},
+         {"TabDupBancariaReal",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Liquidação de Títulos em Carteira de Cobrança"),
+          {T::Boleto}},
+         {"TabTributoReal", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo"), {T::Tributo}},
+         {"TabIpvaReal", QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Ipva"), {T::Ipva}}},
+        Une({NomesFavorecido("Real"),
+             NomesBoleto("Real", "SpeedButton15"),
+             NomesTributo("Real"),
+             {{"rgTipoPessoa", "rgTipoPessoaReal"},
+              {"dbeCodBancoForn", "dbeCodBancoFornReal"},
+              {"psqBancoForn", "psqBancoReal1"},
+              {"rgCamaraCompensacao", "rgCamaraCompensacaoReal"},
+              {"rgTipoServico", "rgTipoServicoReal"},
+              {"pnlDataExercicio", "pnlDataExercicio"},
+              {"lblExercicio", "lblExercicio"},
+              {"lblReferenciaTributo", "lblReferenciaTributo"},
+              {"dbeReferenciaTributo", "dbeReferenciaTributo"},
+              {"ckPagFGTS", "ckPagFGTSReal"}}}),
+        {{"rgTipoServicoReal", servicos::kReal, servicos::kRealValores}}};
+    Nomeia(d, "", "dbCcForn", "dbCcFornReal");
+    Nomeia(d, "", "dbDigCcForn", "dbDigCcFornReal");
+    Nomeia(d, "", "rgTipoServicoDup", "rgTipoServicoDupReal");
+    AcrescentaOpcoes(d, "rgTipoServicoDupReal", servicos::kConta, servicos::kContaValores);
+    Nomeia(d, "TabIpvaReal", "pnlParcelaIpva", "pnlParcelaIpvaReal");
+    Nomeia(d, "TabIpvaReal", "rgParcelaIpva", "rgParcelaIpvaReal");
+    AcrescentaOpcoes(d, "rgParcelaIpvaReal",
+                     {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Única com Desconto"),
+                      QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Única sem Desconto"),
+                      QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 1"),
+                      QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 2"),
+                      QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 3"),
+                      QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 4"),
+                      QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 5"),
+                      QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Parcela Nº 6")},
+                     {"1", "2", "3", "4", "5", "6", "7", "8"});
+    d.mudaForma = QStringLiteral("dbFormaLancamentoRealChange");
+    d.mudaFgts = QStringLiteral("ckPagFGTSRealPropertiesChange");
+    return d;
+}
+
+PassoBanco montaPasso() {
+    PassoBanco b;
+    b.nome = "Real";
+    b.paginas = "pgFormaLancReal";
+    b.abas = {{P::Credito, "TabCreditoCCReal"},
+              {P::Boleto, "TabDupBancariaReal"},
+              {P::Tributo, "TabTributoReal"},
+              {P::Ipva, "TabIpvaReal"}};
+    b.favorecido = "pnlFavorecidoReal";
+    b.dadosFavorecido = "pnlDadosFavorecidoReal";
+    b.paineisTributo = passos::PaineisComFgts("pnlFGTSReal", "pnlDataExercicio", "Real");
+    b.legendaExercicio = "lblExercicio";
+    b.controlesReferencia = {"lblReferenciaTributo", "dbeReferenciaTributo"};
+    b.tributos = passos::TributosRealSantander(true);
+    b.ramos = {
+        ramo({"01", "02", "03", "10"}, P::Credito, {P::Credito}, true, true,
+             {esconde("pnlDataExercicio"), esconde("pnlFGTSReal")}),
+        ramo({"20", "41", "43"}, P::Credito, {P::Credito}, true, true),
+        passos::ContaComFgts(),
+        comTributos(ramo({"16", "17", "18", "19", "22", "23", "24"}, P::Tributo, {P::Tributo},
+                         false, false)),
+        ramo({"25", "26", "27"}, P::Ipva, {P::Ipva}, false, false),
+        ramo({"30", "31"}, P::Boleto, {P::Boleto}, true, true, {chama(kCarregaCamposBoleto)}),
+    };
+    b.regras = {
+        regra({"pnlParcelaIpvaReal"}, RegraForma::Visivel, {"27"}, false),
+        regra({"dbeCodBancoFornReal", "psqBancoReal1"}, RegraForma::Habilitado, {"01"}, false),
+        regra({"dbCcFornReal", "dbDigCcFornReal"}, RegraForma::Habilitado, {"02", "10"}, false),
+        regra({"rgTipoServicoDupReal"}, RegraForma::Habilitado, {"30", "31"}, false),
+        regra({"ckPagFGTSReal"}, RegraForma::Visivel, {"11"}, true),
+    };
+    return b;
+}
+
+const PassoBanco& passo() {
+    static const PassoBanco b = montaPasso();
+    return b;
+}
+
+PaginaBoleto boleto() {
+    return {.banco = 356,
+            .pagina = "TabDupBancariaReal",
+            .editCodBar = "edtCodBarReal",
+            .rotulo = "lblCodBarReal",
+            .grupoLayout = "rgTipoLayoutReal",
+            .botaoLimpa = "SpeedButton16",
+            .formas = {"30", "31"},
+            .editValorGrade = "dbeCampoBoletoReal",
+            .editTipo = "dbtTipoCodBarReal",
+            .rotuloTipo = "lblTipoCodBarReal",
+            .botaoTipo = "psqTipoCodBarReal",
+            .editBancoFornecedor = "dbtCodBancoFornReal",
+            .saidaTipo = SaidaTipo::A,
+            .f3 = F3Tipo::BotaoHabilitado};
+}
+
+#pragma GCC diagnostic pop
+
+RegistroBanco registro() {
+    RegistroBanco r;
+    r.codigo = 356;
+    r.pagina = regras::PaginaBanco::Real;
+    r.descritor = &descritor;
+    r.passo = &banco356::passo;
+    r.favorecido = {{"pnlFavorecidoReal"},
+                    {"pnlDadosFavorecidoReal"},
+                    PaineisFavorecido::Limpeza{"pnlFavorecidoReal", "pnlDadosFavorecidoReal"}};
+    r.boleto = boleto();
+    r.indicadores = {{"ComLed4", "lblCodBarraReal", "TabDupBancariaReal"}};
+    return r;
+}
+
+}  // namespace banco356
+
+const RegistroBanco& bancos::Banco356() {
+    static const RegistroBanco r = banco356::registro();
+    return r;
+}
+
+}  // namespace korva::modalidades

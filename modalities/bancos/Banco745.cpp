@@ -1,0 +1,108 @@
+// Citibank (745): a table page.
+#include "modalities/bancos/Bancos.h"
+#include "modalities/bancos/PassosComuns.h"
+#include "modalities/bancos/Servicos.h"
+#include "modalities/pages/NomesDescritor.h"
+
+namespace korva::modalidades {
+
+namespace banco745 {
+
+using T = TipoParte;
+using P = Papel;
+using PT = PainelTributo;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+DescritorBanco descritor() {
+    DescritorBanco d{
+        745,
+        {},
+        "TabCitibank",
+        "CitiBank",
+        "Ctb",
+        "dbFormaLancamentoCtb",
+        false,
+        "dbeValorCtb",
+        "pgFormaLancCtb",
+        {{"TabCreditoCCCtb",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito em Conta Corrente"),
+          {T::Credito}},
+         {"TabDupBancariaCtb",
+          QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Liquidação de Títulos em Carteira de Cobrança"),
+          {T::Boleto}}},
+        Une({NomesFavorecido("Ctb"),
+             NomesBoleto("Ctb", "SpeedButton19"),
+             {{"dbeCodBancoForn", "dbeCodBancoFornCtb"},
+              {"psqBancoForn", "psqBancoCtb1"},
+              {"dbeFilial", "dbeFilialCitiBank"},
+              {"psqFilial", "psqFilialCitiBank"},
+              {"lblFilial", "lblFilialCitiBank"}}})};
+    Nomeia(d, "TabCreditoCCCtb", "pnlFilial", "pnlFilialCCCtb");
+    d.mudaForma = QStringLiteral("dbFormaLancamentoCtbChange");
+    return d;
+}
+
+PassoBanco montaPasso() {
+    PassoBanco b;
+    b.nome = "Citibank";
+    b.paginas = "pgFormaLancCtb";
+    b.abas = {{P::Credito, "TabCreditoCCCtb"}, {P::Boleto, "TabDupBancariaCtb"}};
+    b.favorecido = "pnlFavorecidoCtb";
+    b.dadosFavorecido = "pnlDadosFavorecidoCtb";
+    b.ramos = {
+        ramo({"071", "072", "073", "083"}, P::Credito, {P::Credito}, true, true),
+        ramo({"081"}, P::Boleto, {P::Boleto}, true, true, {chama(kCarregaCamposBoleto)}),
+    };
+    b.regras = {regra({"pnlFilialCCCtb"}, RegraForma::Visivel, {"073"}, true)};
+    b.fim = {chama(kFilialCitiBankExit, {}, Condicao::Visivel, "TabCreditoCCCtb")};
+    return b;
+}
+
+const PassoBanco& passo() {
+    static const PassoBanco b = montaPasso();
+    return b;
+}
+
+PaginaBoleto boleto() {
+    return {.banco = 745,
+            .pagina = "TabDupBancariaCtb",
+            .editCodBar = "edtCodBarCtb",
+            .rotulo = "lblCodBarCtb",
+            .grupoLayout = "rgTipoLayoutCtb",
+            .botaoLimpa = "SpeedButton20",
+            .formas = {"081"},
+            .editValorGrade = "dbeCampoBoletouCtb",
+            .enterSemBrancos = true,
+            .editTipo = "dbtTipoCodBarCtb",
+            .rotuloTipo = "lblTipoCodBarCtb",
+            .botaoTipo = "psqTipoCodBarCtb",
+            .editBancoFornecedor = "dbtCodBancoFornCtb",
+            .saidaTipo = SaidaTipo::A,
+            .f3 = F3Tipo::BotaoHabilitado};
+}
+
+#pragma GCC diagnostic pop
+
+RegistroBanco registro() {
+    RegistroBanco r;
+    r.codigo = 745;
+    r.pagina = regras::PaginaBanco::Citibank;
+    r.descritor = &descritor;
+    r.passo = &banco745::passo;
+    r.favorecido = {{"pnlFavorecidoCtb"},
+                    {"pnlDadosFavorecidoCtb"},
+                    PaineisFavorecido::Limpeza{"pnlFavorecidoCtb", "pnlDadosFavorecidoCtb"}};
+    r.boleto = boleto();
+    r.indicadores = {{"ComLed6", "lblCodBarraCtb", "TabDupBancariaCtb"}};
+    return r;
+}
+
+}  // namespace banco745
+
+const RegistroBanco& bancos::Banco745() {
+    static const RegistroBanco r = banco745::registro();
+    return r;
+}
+
+}  // namespace korva::modalidades
