@@ -476,6 +476,11 @@ QString PaginaDaLista(const QString& lista) {
     const qsizetype o = texto.lastIndexOf(kClausulaOrderBy);
     if (w >= 0 && o > w)
         texto.replace(w + kClausulaWhere.size(), o - w - kClausulaWhere.size(), u'\n');
+    // A page's rows take their places by key: the page needs no order of its own. Its titles
+    // are read once, by their keys, for the side tables and the shown values alike.
+    texto.replace(ordem(QStringLiteral("L")) + u')', QStringLiteral(")"));
+    texto.replace(fimDaLista(), QStringLiteral(") X"));
+    texto.replace(kInicioTitulos, QStringLiteral("WITH L AS MATERIALIZED ("));
     return frame::AtivaBlocoSQL(texto, {QStringLiteral("PAGINA")}, true);
 }
 

@@ -17,23 +17,31 @@ db::Dataset* datasetOf(const Element& e, db::Dataset* own) {
 
 // The bound field, or null when the element is not bound or its dataset is closed. A field
 // name the dataset does not have is a layout error and raises it.
-const db::Field* boundField(const Element& e, db::Dataset* own, const QString& field) {
+const db::Field* boundField(const Element& e, db::Dataset* own, const QString& field,
+                            CampoAchado& achado) {
     db::Dataset* ds = datasetOf(e, own);
     if (!ds || field.isEmpty() || !ds->Active()) return nullptr;
     if (ds->IsEmpty() && !ds->isReadingRow()) return nullptr;
-    return &ds->FieldByName(field);
+    // The field found before, while the dataset still holds it at its place under its name.
+    if (achado.dataset == ds && achado.index >= 0 && achado.index < ds->FieldCount() &&
+        &ds->Fields(achado.index) == achado.field &&
+        achado.field->FieldName().compare(field, Qt::CaseInsensitive) == 0)
+        return achado.field;
+    const db::Field& f = ds->FieldByName(field);
+    achado = {ds, &f, f.Index()};
+    return &f;
 }
 
 }  // namespace
 
 QString DBText::text(const GenContext&) const {
-    const db::Field* f = boundField(*this, DataSet, DataField);
+    const db::Field* f = boundField(*this, DataSet, DataField, Achado);
     return f ? fieldText(*f, DisplayFormat) : QString();
 }
 
 QString Memo::text(const GenContext&) const {
     if (!DataField.isEmpty()) {
-        const db::Field* f = boundField(*this, DataSet, DataField);
+        const db::Field* f = boundField(*this, DataSet, DataField, Achado);
         return f ? f->DisplayText() : QString();
     }
     return Lines.join(u'\n');
@@ -102,7 +110,7 @@ void Calc::accumulate(const GenContext&) {
         ++m_count;  // a count of rows
         return;
     }
-    const db::Field* f = boundField(*this, DataSet, DataField);
+    const db::Field* f = boundField(*this, DataSet, DataField, Achado);
     if (!f || f->IsNull()) return;
     const double v = f->AsFloat();
     if (m_count == 0) {

@@ -9,7 +9,8 @@
 
 namespace korva::db {
 class Dataset;
-}
+class Field;
+}  // namespace korva::db
 
 namespace korva::report {
 
@@ -109,6 +110,14 @@ class Label : public TextElement {
     QString text(const GenContext&) const override { return Caption; }
 };
 
+// The field an element found by name last, kept while it is still that field of its dataset:
+// a listing's rows read their cells by name from results of a hundred columns and more.
+struct CampoAchado {
+    const db::Dataset* dataset = nullptr;
+    const db::Field* field = nullptr;
+    int index = -1;
+};
+
 // The value of a field of the current row: the display mask when given (numbers by
 // formatFloat, dates by a dd/mm/yyyy hh:nn:ss style mask), else the field's display text.
 class DBText : public TextElement {
@@ -118,6 +127,7 @@ class DBText : public TextElement {
     QString DataField;
     QString DisplayFormat;
     QString text(const GenContext& ctx) const override;
+    mutable CampoAchado Achado;
 };
 
 // A text of several lines that wraps and makes its band grow; fixed or bound to a field.
@@ -132,6 +142,7 @@ class Memo : public TextElement {
     db::Dataset* DataSet = nullptr;  // with DataField set, the field's text replaces Lines
     QString DataField;
     QString text(const GenContext& ctx) const override;
+    mutable CampoAchado Achado;
 };
 
 enum class SysVarKind {
@@ -175,6 +186,7 @@ class Calc : public TextElement {
     double value() const;
     void reset();
     void accumulate(const GenContext& ctx);
+    mutable CampoAchado Achado;
 
   private:
     double m_sum = 0, m_min = 0, m_max = 0;

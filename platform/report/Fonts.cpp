@@ -1,9 +1,10 @@
 #include "platform/report/Fonts.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace korva::report {
 namespace {
@@ -21,22 +22,46 @@ const QPaintDevice* referenceDevice() {
     return &device;
 }
 
-QString key(const FontSpec& s) {
-    return QStringLiteral("%1|%2|%3%4%5")
-        .arg(s.family)
-        .arg(s.size)
-        .arg(s.bold ? 'b' : '-')
-        .arg(s.italic ? 'i' : '-')
-        .arg(s.underline ? 'u' : '-');
+// The measures of one font: its metrics at the reference resolution and the advances of the
+// Latin-1 characters, read once.
+struct Medidas {
+    FontSpec spec;
+    QFontMetricsF fm;
+    std::array<double, 256> avanco{};
+    explicit Medidas(const FontSpec& s) : spec(s), fm(makeFont(s), referenceDevice()) {
+        for (int c = 0; c < 256; ++c) avanco[size_t(c)] = fm.horizontalAdvance(QChar(c));
+    }
+};
+
+// A report lays out in a handful of fonts and measures every cell in one of them: the font
+// measured last is found first, without building a key.
+const Medidas& medidas(const FontSpec& spec) {
+    static std::vector<std::unique_ptr<Medidas>> cache;
+    static const Medidas* ultima = nullptr;
+    const auto mesma = [&](const FontSpec& s) {
+        return s.size == spec.size && s.bold == spec.bold && s.italic == spec.italic &&
+               s.underline == spec.underline && s.family == spec.family;
+    };
+    if (ultima && mesma(ultima->spec)) return *ultima;
+    for (const auto& m : cache)
+        if (mesma(m->spec)) return *(ultima = m.get());
+    cache.push_back(std::make_unique<Medidas>(spec));
+    return *(ultima = cache.back().get());
 }
 
 const QFontMetricsF& metrics(const FontSpec& spec) {
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    const QString k = key(spec);
-    auto it = cache.find(k);
-    if (it == cache.end())
-        it = cache.insert(k, std::make_shared<QFontMetricsF>(makeFont(spec), referenceDevice()));
-    return **it;
+    return medidas(spec).fm;
+}
+
+// The sum of the characters' own advances, when every one is Latin-1: kerning is off, so the
+// laid-out width is never more than that (a ligature only narrows it). Negative otherwise.
+double somaDosAvancos(const Medidas& m, const QString& text) {
+    double soma = 0;
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff) return -1;
+        soma += m.avanco[c.unicode()];
+    }
+    return soma;
 }
 
 double toMm(double refPixels) {
@@ -77,8 +102,12 @@ double lineHeight(const FontSpec& spec) {
 }
 
 QString cutToWidth(const FontSpec& spec, const QString& text, double width) {
-    const QFontMetricsF& fm = metrics(spec);
+    const Medidas& m = medidas(spec);
+    const QFontMetricsF& fm = m.fm;
     const double limit = width * kRefDpi / 25.4;
+    // Most cells fit by far: the sum of their characters' advances tells so without laying
+    // the text out (a hair of margin for the rounding of the sum).
+    if (const double soma = somaDosAvancos(m, text); soma >= 0 && soma <= limit - 0.01) return text;
     if (fm.horizontalAdvance(text) <= limit) return text;
     // Longest prefix that fits.
     int lo = 0, hi = int(text.size());

@@ -325,15 +325,22 @@ void Generator::put(const PageItem& item, double dx, double dy) {
 }
 
 void Generator::place(Laid& laid, double x, Flow flow) {
-    if (flow == Flow::Page) {
-        for (auto& it : laid.items) put(it, x, m_y);
+    // The band whole where it stands: its items move onto the page.
+    const auto putWhole = [&] {
+        auto& items = m_pages.back().items;
+        for (auto& it : laid.items) {
+            it.rect.translate(x, m_y);
+            items.push_back(std::move(it));
+        }
         m_y += laid.height;
+    };
+    if (flow == Flow::Page) {
+        putWhole();
         return;
     }
     if (laid.height > m_bottom - m_y + kEps && m_pageHasBody) newPage();
     if (laid.height <= m_bottom - m_y + kEps) {
-        for (auto& it : laid.items) put(it, x, m_y);
-        m_y += laid.height;
+        putWhole();
         m_pageHasBody = true;
         return;
     }
@@ -391,6 +398,8 @@ void Generator::startPage() {
     RenderedPage page;
     page.width = m_root.pageWidth();
     page.height = m_root.pageHeight();
+    // A page holds about what the one before held.
+    if (!m_pages.empty()) page.items.reserve(m_pages.back().items.size());
     m_pages.push_back(std::move(page));
     m_ctx.pageNumber = int(m_pages.size());
     m_root.m_pageNumber = m_ctx.pageNumber;

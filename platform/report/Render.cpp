@@ -7,11 +7,18 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace korva::report {
 namespace {
@@ -57,6 +64,11 @@ void Report::drawPage(QPainter& p, int index, double dpi, QPointF origin) const 
     FontSpec lastSpec;
     QFont font = makeFont(lastSpec);
     bool haveFont = false;
+    // The painter's font and pen are set again only when a text asks for others: a font set
+    // anew is resolved for the device anew, and its glyphs looked up again.
+    bool fontSet = false;
+    double ascent = 0;
+    std::optional<QColor> textPen;
     for (const PageItem& it : page.items) {
         const QRectF r = map(it.rect);
         switch (it.kind) {
@@ -67,6 +79,7 @@ void Report::drawPage(QPainter& p, int index, double dpi, QPointF origin) const 
                 QPen pen(it.pen, std::max(0.5, it.penWidth * k));
                 pen.setCapStyle(Qt::FlatCap);
                 p.setPen(pen);
+                textPen.reset();
                 p.setBrush(it.brush.isValid() ? QBrush(it.brush) : Qt::NoBrush);
                 switch (it.shape) {
                     case ShapeKind::HorLine:
@@ -105,16 +118,32 @@ void Report::drawPage(QPainter& p, int index, double dpi, QPointF origin) const 
                     font = makeFont(it.font);
                     font.setPointSizeF(font.pointSizeF() * fontScale);
                     haveFont = true;
+                    fontSet = false;
                 }
                 QString text = it.text;
                 if (it.late == 1) text += QString::number(pageCount());
                 if (it.late == 2) text += TextoPaginaDe(index + 1, pageCount());
-                p.setFont(font);
-                p.setPen(it.font.color);
-                p.drawText(
-                    r,
-                    int(qtAlign(it.align) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
-                    text);
+                if (!fontSet) {
+                    p.setFont(font);
+                    ascent = QFontMetricsF(p.font(), p.device()).ascent();
+                    fontSet = true;
+                }
+                if (!textPen || *textPen != it.font.color) {
+                    p.setPen(it.font.color);
+                    textPen = it.font.color;
+                }
+                // A line from the left edge stands on the font's ascent below the top, as the
+                // laid-out line would: drawn at that point it needs no layout of its own. A
+                // text beyond Latin-1 may take glyphs of another font and is laid out.
+                const bool latin1 = std::all_of(text.cbegin(), text.cend(),
+                                                [](QChar c) { return c.unicode() <= 0xff; });
+                if (it.align == Align::Left && latin1)
+                    p.drawText(QPointF(r.left(), r.top() + ascent), text);
+                else
+                    p.drawText(r,
+                               int(qtAlign(it.align) | Qt::AlignTop | Qt::TextSingleLine |
+                                   Qt::TextDontClip),
+                               text);
                 break;
             }
         }
@@ -137,7 +166,23 @@ QImage Report::renderPage(int index, double dpi) const {
 
 namespace {
 
+// The PDF writer takes two buffers of ten megabytes for every page it writes and gives them
+// back at the end of the page. Left to its defaults, the C library returns that memory to the
+// system at once and every page takes it fresh again, page faults and all, which costs more
+// than drawing the page. Freed memory is kept for the next page instead.
+void guardaMemoriaEntrePaginas() {
+#ifdef __GLIBC__
+    static const bool feito = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+        return true;
+    }();
+    (void)feito;
+#endif
+}
+
 void writePdf(Report& r, QPdfWriter& writer, const QString& cannot) {
+    guardaMemoriaEntrePaginas();
     writer.setResolution(1200);
     writer.setTitle(r.ReportTitle);
     writer.setCreator(QStringLiteral("Korva"));
@@ -184,6 +229,7 @@ bool Report::printTo(QPrinter& printer, bool regenerate) {
         if (!prepare()) return false;
     }
     printer.setFullPage(true);
+    if (printer.outputFormat() == QPrinter::PdfFormat) guardaMemoriaEntrePaginas();
     setupPageLayout(printer, *this);
     if (printer.docName().isEmpty()) printer.setDocName(ReportTitle);
     int from = 1, to = pageCount();

@@ -368,6 +368,37 @@ TEST(Texts, LongTextsAreCutToTheirWidthOrGrowWhenAutoSized) {
     EXPECT_LT(g->rect.left(), 10 + 100);
 }
 
+// A cell's text is kept whole exactly when its laid-out width fits: at its own width it stays
+// whole, a hair narrower it is cut, in the fonts a listing uses, for texts of every kind a cell
+// holds (names with ligature pairs and accents, amounts, dates, text beyond Latin-1).
+TEST(Texts, ATextIsCutExactlyWhereItsLaidOutWidthNoLongerFits) {
+    FontSpec pequena, negrito, serifada;
+    pequena.size = 7;
+    negrito.size = 8;
+    negrito.bold = true;
+    serifada.family = QStringLiteral("Times New Roman");
+    serifada.size = 9;
+    serifada.italic = true;
+    const QStringList textos = {
+        QStringLiteral("Fornecedor 1234 Ltda"),
+        QStringLiteral("Fazenda Boa Vista Fiffel"),
+        QStringLiteral("Agropecuária São João"),
+        QStringLiteral("1.234.567,89"),
+        QStringLiteral("18/12/2026 07:45:03"),
+        QStringLiteral("WWWWWWWWWW"),
+        QStringLiteral("iiiiiiiiiiii"),
+        QStringLiteral("Δ 12 € ok"),
+        QStringLiteral("A"),
+    };
+    for (const FontSpec& f : {pequena, negrito, serifada, FontSpec{}})
+        for (const QString& t : textos) {
+            SCOPED_TRACE(t.toStdString());
+            const double largura = textWidth(f, t);
+            EXPECT_EQ(cutToWidth(f, t, largura + 1e-6), t);
+            EXPECT_LT(cutToWidth(f, t, largura - 0.002).size(), t.size());
+        }
+}
+
 TEST(Texts, FieldsPrintThroughTheirMask) {
     MemTable t;
     t.AddField("N", FieldType::Numeric).DisplayFormat = "#,##0.0";
