@@ -241,6 +241,11 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
     e.aprovacaoPagamento =
         frame::BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
     e.temVencimento = !f("DATA_VENCIMENTO").IsNull();
+    e.valor = db::Decimal::fromField(f("VALOR"));
+    if (f("VALOR").DataType() == db::FieldType::Numeric && f("VALOR").Scale > 0)
+        e.casasValor = f("VALOR").Scale;
+    e.vencimentoOriginal = f("DATA_VENCIMENTO_ORIGINAL").AsDate();
+    e.vencimento = vencimento;
 
     const ResultadoChecagem r = ChecaTitulo(e);
     if (r.recusa) {
