@@ -294,6 +294,10 @@ void TF_Titulo_Pagar_Detalhe::Foca(FocoRecusa foco) {
     }
 }
 
+bool TF_Titulo_Pagar_Detalhe::ConversaoEmDia() {
+    return Documento->ConversaoEmDia();
+}
+
 void TF_Titulo_Pagar_Detalhe::TravaDataEmissao() {
     Documento->ui().DBDateEdit1->SetEnabled(false);
     Documento->ui().DBDateEdit1->SetColor(ui::colors::clBtnFace);

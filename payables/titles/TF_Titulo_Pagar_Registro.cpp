@@ -252,6 +252,11 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
         if (F_Titulo_Pagar_Detalhe) F_Titulo_Pagar_Detalhe->Foca(r.recusa->foco);
         recusa(*r.recusa);
     }
+    // A new title is stored with its value converted for what the row holds now.
+    if (F_Titulo_Pagar_Detalhe && !F_Titulo_Pagar_Detalhe->ConversaoEmDia()) {
+        F_Titulo_Pagar_Detalhe->Foca(FocoRecusa::Valor);
+        db::abortSilently();
+    }
     const SaidaChecagem& s = r.saida;
     f("MODALIDADE_PAGAMENTO").SetAsString(s.modalidadePagamento);
     f("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(s.sequencialEspecie);
