@@ -213,16 +213,21 @@ TEST_F(ValoresTitulo, DueDatesAClerkCouldNotMeanAreRefused) {
 // The currency's rate: 1 for the national currency, the latest quote on or before the day for
 // another, and none before its first quote or for an unknown index.
 TEST_F(ValoresTitulo, TheRateOfACurrencyIsNeverMadeUp) {
+    // The day the demo's euro quotes begin (they were loaded relative to that day).
+    const QString primeira = valor(
+        "select cast(min(data) as text) from korva_fin.valor_indice_dia where "
+        "codigo_indice = 3");
     const auto taxa = [&](int indice, int dias) {
         return valor(QStringLiteral("select coalesce(cast(korva_fin.valor_indice(%1, "
-                                    "cast(current_date + %2 as timestamp)) as text), 'nula')")
+                                    "cast(date '%3' + %2 as timestamp)) as text), 'nula')")
                          .arg(indice)
-                         .arg(dias));
+                         .arg(dias)
+                         .arg(primeira));
     };
     EXPECT_EQ(taxa(1, -400), "1");
-    EXPECT_EQ(taxa(3, 0), "5.950000");
-    EXPECT_EQ(taxa(3, -30), "5.950000") << "the first euro quote";
-    EXPECT_EQ(taxa(3, -31), "nula") << "before the first euro quote";
+    EXPECT_EQ(taxa(3, 30), "5.950000");
+    EXPECT_EQ(taxa(3, 0), "5.950000") << "the first euro quote";
+    EXPECT_EQ(taxa(3, -1), "nula") << "before the first euro quote";
     EXPECT_EQ(taxa(99, 0), "nula") << "an unknown index";
 }
 
@@ -232,7 +237,10 @@ TEST_F(ValoresTitulo, TheRateOfACurrencyIsNeverMadeUp) {
 // the last conversion: the stored title holds the conversion of what it holds.
 TEST_F(ValoresTitulo, AConversionFollowsValueCurrencyAndIssueDate) {
     const QDate hoje = QDate::fromString(valor("select current_date"), Qt::ISODate);
-    const QDate semCotacao = hoje.addDays(-31);
+    const QDate semCotacao =
+        QDate::fromString(valor("select cast(min(data) - 1 as text) from "
+                                "korva_fin.valor_indice_dia where codigo_indice = 3"),
+                          Qt::ISODate);
     // Any issue date may be typed.
     sql("delete from korva_fis.parametro_contabil where nome = 'p$dias_emissao_titulo_avulso'");
     lista->AbreTitulo(1, false);
