@@ -605,8 +605,8 @@ TEST_F(Pagina, TheAdvancePageListsTotalsAndAddsAnAdvanceThroughTheDialog) {
             if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
                 dlg->grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/adiantamento.png");
             ui::Dialogs::queueAnswer(ui::mrYes);
-            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
-                << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); })) << mensagens().toStdString();
+            fecha(*dlg);
         });
         p.SpeedButton18->Click();
         EXPECT_TRUE(rodou);
@@ -758,8 +758,8 @@ TEST_F(Pagina, AnAdvanceByARegisteredPixKeyAndItsReceiptPreviewed) {
             EXPECT_EQ(q.FieldByName("TIPO_CHAVE").AsString(), "01");
             EXPECT_TRUE(dlg->DBMemo1->isEnabled());
             EXPECT_FALSE(dlg->DBEdit6->isEnabled());
-            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
-                << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); })) << mensagens().toStdString();
+            fecha(*dlg);
         });
         p.SpeedButton18->Click();
         ASSERT_TRUE(rodou);
@@ -907,7 +907,9 @@ TEST_F(Pagina, GeraTituloStoresTheAdvancesTitleAndModificaTituloReopensIt) {
             ASSERT_TRUE(t);
             chave = t->Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger();
             EXPECT_EQ(t->Titulo().FieldByName("NUMERO_TITULO").AsString(), "15240");
-            ui::guarded([&] { t->B_GravaClick(); });
+            EXPECT_TRUE(ui::guarded([&] { t->B_GravaClick(); })) << mensagens().toStdString();
+            EXPECT_FALSE(t->Showing()) << "the save was refused: " << mensagens().toStdString();
+            fecha(*t);
         });
         ui::guarded([&] { p.SpeedButton7Click(); });
         ASSERT_GT(chave, 0);
