@@ -913,6 +913,13 @@ TEST_F(Pagina, GeraTituloStoresTheAdvancesTitleAndModificaTituloReopensIt) {
         });
         ui::guarded([&] { p.SpeedButton7Click(); });
         ASSERT_GT(chave, 0);
+        // The advance was paid three days ago: its title is issued on that day and falls due
+        // on it.
+        EXPECT_EQ(valor("select data_emissao::date - current_date || '/' || data_vencimento::date "
+                        "- current_date from korva_fin.titulo_pagar where "
+                        "sequencial_titulo_pagar = " +
+                        std::to_string(chave)),
+                  "-3/-3");
         ASSERT_TRUE(q.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 851));
         EXPECT_EQ(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), chave);
         EXPECT_EQ(p.SpeedButton7->toolTip(), "Modifica Título");
