@@ -8625,6 +8625,30 @@ Please check.</translation>
             <source>Atenção! O valor e o fornecedor do título de um adiantamento são os do adiantamento e só mudam com ele!</source>
             <translation>Attention! The value and supplier of an advance&apos;s title are the advance&apos;s and only change with it!</translation>
         </message>
+        <message>
+            <source>Atenção! O campo Valor deve ser maior que zero!</source>
+            <translation>Attention! The Value field must be greater than zero!</translation>
+        </message>
+        <message>
+            <source>Atenção! O campo Valor aceita no máximo %1 casas decimais!</source>
+            <translation>Attention! The Value field takes at most %1 decimal places!</translation>
+        </message>
+        <message>
+            <source>Atenção! A data do campo %1 (%2) não pode ser anterior à data de emissão (%3)!</source>
+            <translation>Attention! The date of the %1 field (%2) cannot be earlier than the issue date (%3)!</translation>
+        </message>
+        <message>
+            <source>Atenção! A data do campo %1 (%2) não pode ser anterior a 01/01/1900!</source>
+            <translation>Attention! The date of the %1 field (%2) cannot be earlier than 01/01/1900!</translation>
+        </message>
+        <message>
+            <source>Vencimento Original</source>
+            <translation>Original Due Date</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Due Date</translation>
+        </message>
     </context>
     <context>
         <name>TituloPagarSql</name>
@@ -8847,6 +8871,10 @@ title value ( %2 )!</translation>
         <message>
             <source>Moeda Inválida</source>
             <translation>Invalid Currency</translation>
+        </message>
+        <message>
+            <source>Atenção! A moeda %1 não tem cotação em %2 nem antes dessa data: o valor não foi convertido. Verifique a moeda e a data de emissão e digite o valor novamente!</source>
+            <translation>Attention! The currency %1 has no quotation on %2 or before it: the value was not converted. Check the currency and the issue date and type the value again!</translation>
         </message>
     </context>
     <context>

@@ -8625,6 +8625,30 @@ Por favor, verifique.</translation>
             <source>Atenção! O valor e o fornecedor do título de um adiantamento são os do adiantamento e só mudam com ele!</source>
             <translation>¡Atención! ¡El valor y el proveedor del título de un anticipo son los del anticipo y solo cambian con él!</translation>
         </message>
+        <message>
+            <source>Atenção! O campo Valor deve ser maior que zero!</source>
+            <translation>¡Atención! ¡El campo Valor debe ser mayor que cero!</translation>
+        </message>
+        <message>
+            <source>Atenção! O campo Valor aceita no máximo %1 casas decimais!</source>
+            <translation>¡Atención! ¡El campo Valor acepta como máximo %1 decimales!</translation>
+        </message>
+        <message>
+            <source>Atenção! A data do campo %1 (%2) não pode ser anterior à data de emissão (%3)!</source>
+            <translation>¡Atención! ¡La fecha del campo %1 (%2) no puede ser anterior a la fecha de emisión (%3)!</translation>
+        </message>
+        <message>
+            <source>Atenção! A data do campo %1 (%2) não pode ser anterior a 01/01/1900!</source>
+            <translation>¡Atención! ¡La fecha del campo %1 (%2) no puede ser anterior a 01/01/1900!</translation>
+        </message>
+        <message>
+            <source>Vencimento Original</source>
+            <translation>Vencimiento Original</translation>
+        </message>
+        <message>
+            <source>Vencimento</source>
+            <translation>Vencimiento</translation>
+        </message>
     </context>
     <context>
         <name>TituloPagarSql</name>
@@ -8847,6 +8871,10 @@ valor del título ( %2 )!</translation>
         <message>
             <source>Moeda Inválida</source>
             <translation>Moneda Inválida</translation>
+        </message>
+        <message>
+            <source>Atenção! A moeda %1 não tem cotação em %2 nem antes dessa data: o valor não foi convertido. Verifique a moeda e a data de emissão e digite o valor novamente!</source>
+            <translation>¡Atención! La moneda %1 no tiene cotización en %2 ni antes de esa fecha: el valor no fue convertido. ¡Verifique la moneda y la fecha de emisión y digite el valor nuevamente!</translation>
         </message>
     </context>
     <context>

@@ -9,16 +9,24 @@ CREATE VIEW korva.empresas_permitidas AS
      WHERE korva.permissao_empresa(e.codigo_empresa) = 1;
 GRANT SELECT ON korva.empresas_permitidas TO korva_erp;
 
--- The rate of a currency index on a day: the latest rate on or before it; 1 for the national
--- currency and for an index without rates.
+-- The rate of a currency index on a day: 1 for the national currency (MOEDA_NACIONAL, index 1
+-- when none is set); for another index the latest rate on or before the day. An index with no
+-- rate by then (or no day given) and an unknown index have no rate (null): nothing is converted
+-- at a rate nobody quoted.
 CREATE FUNCTION korva_fin.valor_indice(p_indice numeric, p_data timestamp) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT v.valor
-                       FROM korva_fin.valor_indice_dia v
-                      WHERE v.codigo_indice = p_indice
-                        AND v.data <= CAST(p_data AS date)
-                      ORDER BY v.data DESC
-                      LIMIT 1), 1)
+    SELECT CASE
+             WHEN NOT EXISTS (SELECT 1 FROM korva_fin.indice i WHERE i.codigo_indice = p_indice)
+                 THEN NULL
+             WHEN p_indice = coalesce((SELECT c.moeda_nacional FROM korva.config_korva c), 1)
+                 THEN 1
+             ELSE (SELECT v.valor
+                     FROM korva_fin.valor_indice_dia v
+                    WHERE v.codigo_indice = p_indice
+                      AND v.data <= CAST(p_data AS date)
+                    ORDER BY v.data DESC
+                    LIMIT 1)
+           END
 $$;
 GRANT EXECUTE ON ROUTINE korva_fin.valor_indice TO korva_erp;
 

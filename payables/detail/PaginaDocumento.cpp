@@ -5,6 +5,7 @@
 #include "payables/titles/ValorLiquido.h"
 #include "platform/ui/Traduzido.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_TCF_TituloDocumento.h"
 #include "platform/db/TextoTraduzivel.h"
@@ -23,6 +24,12 @@ constexpr TextoTraduzivel kMsgDataLimite{
 constexpr TextoTraduzivel kMsgVencimento{
     "PaginaDocumento",
     QT_TRANSLATE_NOOP("PaginaDocumento", "Atenção! Informe a data de vencimento! ")};
+constexpr TextoTraduzivel kMsgSemCotacao{
+    "PaginaDocumento",
+    QT_TRANSLATE_NOOP("PaginaDocumento",
+                      "Atenção! A moeda %1 não tem cotação em %2 nem antes dessa data: o valor não "
+                      "foi convertido. Verifique a moeda e a data de emissão e digite o valor "
+                      "novamente!")};
 }  // namespace
 
 PaginaDocumento::PaginaDocumento(QWidget* parent, FrameTitulo& frame)
@@ -88,6 +95,7 @@ PaginaDocumento::PaginaDocumento(QWidget* parent, FrameTitulo& frame)
     u.DBEdit3->OnExit = [this] { DBEdit7Exit(); };
     u.DBEdit10->OnExit = [this] { DBEdit10Exit(); };
     u.DBEdit4->OnExit = [this] { DBEdit4Exit(); };
+    u.DBDateEdit1->OnExit = [this] { DBDateEdit1Exit(); };
     u.DBDateEdit2->OnExit = [this] { DBDateEdit2Exit(); };
     u.DBDateEdit3->OnExit = [this] { DBDateEdit3Exit(); };
     u.edtOrdemExp->OnExit = [this] { edtOrdemExpExit(); };
@@ -208,19 +216,47 @@ void PaginaDocumento::dbEdtTaxaBoletoExit() {
 void PaginaDocumento::DBEdit7Exit() {
     dbMultaPercExit();
     dbMoraPercExit();
-    db::Query& t = m_frame.Titulo();
-    if (t.State() != db::DatasetState::Insert) return;
+    if (m_frame.Titulo().State() != db::DatasetState::Insert) return;
+    ConverteValor();
+}
+
+PaginaDocumento::Conversao PaginaDocumento::entradaConversao() {
+    return {f("SEQUENCIAL_TITULO_PAGAR").Value(), f("CODIGO_INDICE").Value(),
+            f("VALOR").AsServerText(), f("DATA_EMISSAO").AsDate()};
+}
+
+bool PaginaDocumento::ConversaoEmDia() {
+    if (m_frame.Titulo().State() != db::DatasetState::Insert || f("VALOR").IsNull()) return true;
+    if (m_conversao && *m_conversao == entradaConversao()) return true;
+    return ConverteValor();
+}
+
+bool PaginaDocumento::ConverteValor() {
+    m_conversao.reset();
+    if (f("VALOR").IsNull()) return true;
     const QVariant indice = f("CODIGO_INDICE").Value();
-    const Decimal taxa =
-        Decimal::parse(Consulta(QStringLiteral("SELECT CAST(korva_fin.valor_indice(:INDICE, "
-                                               "CAST(:HOJE AS timestamp)) AS varchar)"),
-                                {{"INDICE", indice},
-                                 {"HOJE", QDateTime(f("DATA_EMISSAO").AsDate(), QTime(0, 0))}})
-                           .toString()
-                           .toStdString())
-            .value_or(1);
+    const QDate emissao = f("DATA_EMISSAO").AsDate();
+    const QVariant lida = Consulta(
+        QStringLiteral("SELECT CAST(korva_fin.valor_indice(:INDICE, CAST(:HOJE AS "
+                       "timestamp)) AS varchar)"),
+        {{"INDICE", indice},
+         {"HOJE", emissao.isValid() ? QVariant(QDateTime(emissao, QTime(0, 0))) : QVariant()}});
+    const std::optional<Decimal> taxa =
+        lida.isNull() ? std::nullopt : Decimal::parse(lida.toString().toStdString());
+    const bool contrato = f("ORIGEM").AsString() == u"T";
+    if (!taxa) {
+        for (const char* n : {"VALOR_TOTAL", "VALOR_TITULO", "VALOR_ATUALIZADO", "COTACAO_HOJE"})
+            f(n).Clear();
+        if (!contrato) f("VALOR_CAMBIO").Clear();
+        const QString descricao = f("DESCRICAO_INDICE").AsString().trimmed();
+        const QString moeda = indice.isNull()       ? QString()
+                              : descricao.isEmpty() ? f("CODIGO_INDICE").AsString()
+                                                    : descricao;
+        ui::MessageDlg(kMsgSemCotacao.arg(moeda, db::dateToStr(emissao)), ui::mtWarning, ui::mbOK);
+        return false;
+    }
     const Decimal valor = Decimal::fromFieldOr0(f("VALOR"));
-    const Decimal convertido = ValorConvertido(valor, taxa);
+    const Decimal convertido = ValorConvertido(valor, *taxa);
     if (indice.toLongLong() == 1) {
         db::setField(f("VALOR_TOTAL"), convertido);
         db::setField(f("VALOR_TITULO"), valor);
@@ -230,9 +266,10 @@ void PaginaDocumento::DBEdit7Exit() {
     }
     db::setField(f("VALOR_ATUALIZADO"), convertido);
     db::setField(f("VALOR_ABERTO"), valor);
-    const bool contrato = f("ORIGEM").AsString() == u"T";
-    if (!contrato) db::setField(f("VALOR_CAMBIO"), taxa);
-    db::setField(f("COTACAO_HOJE"), taxa);
+    if (!contrato) db::setField(f("VALOR_CAMBIO"), *taxa);
+    db::setField(f("COTACAO_HOJE"), *taxa);
+    m_conversao = entradaConversao();
+    return true;
 }
 
 void PaginaDocumento::DBEdit10Exit() {
@@ -257,6 +294,13 @@ void PaginaDocumento::DBEdit4Exit() {
     }
     AjustaCotacaoDia(true);
     AjustaFechamentoCambio();
+    // The value of a new title follows its currency.
+    if (m_frame.Titulo().State() == db::DatasetState::Insert) ConversaoEmDia();
+}
+
+void PaginaDocumento::DBDateEdit1Exit() {
+    // The rate is the issue day's: a new title's value follows its issue date.
+    if (m_frame.Titulo().State() == db::DatasetState::Insert) ConversaoEmDia();
 }
 
 void PaginaDocumento::AjustaCotacaoDia(bool recalcula) {

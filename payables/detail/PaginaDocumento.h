@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TCF_TituloDocumento;
@@ -39,15 +40,34 @@ class PaginaDocumento : public QWidget {
     void MerlokDBCalcEdit4Exit();
     void DBComboBox1Exit();
     void dbEdtTaxaBoletoExit();
-    void DBEdit7Exit();   // value, and the exchange closing value
-    void DBEdit10Exit();  // bearer bank
-    void DBEdit4Exit();   // currency
+    // Converts a new title's value at the rate of its currency on its issue date. A currency
+    // with no rate on or before that day (or an unknown one) converts nothing: the converted
+    // values are cleared, the message names the currency and the day, the typed value stays,
+    // and false is returned. An empty value has nothing to convert.
+    bool ConverteValor();
+    // For the save of a new title: true when the converted values follow the value, currency
+    // and issue date the row holds now, converting again when one changed since.
+    bool ConversaoEmDia();
+
+    void DBEdit7Exit();      // value, and the exchange closing value
+    void DBEdit10Exit();     // bearer bank
+    void DBEdit4Exit();      // currency
+    void DBDateEdit1Exit();  // issue date: a new title's value converts again
     void DBDateEdit2Exit();
     void DBDateEdit3Exit();
     void edtOrdemExpExit();
 
   private:
     db::Field& f(const char* nome);
+    // What a conversion followed: the row, its value as stored text, its currency, its day.
+    struct Conversao {
+        QVariant chave, indice;
+        QString valor;
+        QDate emissao;
+        bool operator==(const Conversao&) const = default;
+    };
+    Conversao entradaConversao();
+    std::optional<Conversao> m_conversao;  // of the last conversion that found its rate
     FrameTitulo& m_frame;
     std::unique_ptr<Ui::TCF_TituloDocumento> m_ui;
 };

@@ -1,5 +1,7 @@
 #include "payables/installments/ParcelasRegras.h"
 
+#include "payables/titles/TituloPagarRegras.h"
+
 #include "frame/bases/GravacaoRegistro.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -353,6 +355,13 @@ ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {
                 if (!t.Fields(7).IsNull()) {
                     recusada = true;
                     recusa(MsgParcelas::TituloLiquidado);
+                    return;
+                }
+                // The installments repeat the title's value: one the title may not hold (a
+                // title stored before the database refused it) makes none.
+                if (const auto m = RecusaValorTitulo(decimal(t.Fields(5)), 2)) {
+                    recusada = true;
+                    recusa(*m);
                     return;
                 }
                 const Decimal valor = decimal(t.Fields(5)).value_or(Decimal());

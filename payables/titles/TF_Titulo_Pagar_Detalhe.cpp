@@ -397,6 +397,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate() {
     // origin switch, and what the caller writes with it.
     OnCommit = [this](bool exclusao) {
         if (exclusao) return;
+        ConfereModalidades();
         if (m_desvincularNotas) desvinculaNotas();
         if (AoGravar) AoGravar();
         // The entry invoice's distribution follows the value just written, in the same save.

@@ -120,6 +120,13 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     // The list's checks call these.
     void Foca(FocoRecusa foco);
     void TravaDataEmissao();
+    // A new title's converted values follow its value, currency and issue date (converted
+    // again when one changed); false, after the message, when its currency has no rate.
+    bool ConversaoEmDia();
+    // Inside the save's transaction, the title's row written and so locked (the lock the
+    // modality save takes): a title not settled is refused when its net value falls below what
+    // its open modality records pay, with the modality page's message.
+    void ConfereModalidades();
     void AposGravarTitulo();
     void AplicaEscolhasOrigem();
     void ExibeDescricaoOrdemVenda();

@@ -278,6 +278,7 @@ void TF_Titulo_Pagar_Detalhe::Foca(FocoRecusa foco) {
         {FocoRecusa::Especie, u.DBEdit15, nullptr},
         {FocoRecusa::DataEmissao, d.DBDateEdit1, u.TabSheet1},
         {FocoRecusa::Vencimento, d.DBDateEdit3, u.TabSheet1},
+        {FocoRecusa::VencimentoOriginal, d.DBDateEdit2, u.TabSheet1},
         {FocoRecusa::Valor, d.DBEdit7, u.TabSheet1},
         {FocoRecusa::Documento, u.dbdtDocumento, nullptr},
         {FocoRecusa::Fornecedor, u.DBEdit2, nullptr},
@@ -291,6 +292,10 @@ void TF_Titulo_Pagar_Detalhe::Foca(FocoRecusa foco) {
         if (aba) PageControl1->SetActivePage(aba);
         if (c->CanFocus()) c->SetFocus();
     }
+}
+
+bool TF_Titulo_Pagar_Detalhe::ConversaoEmDia() {
+    return Documento->ConversaoEmDia();
 }
 
 void TF_Titulo_Pagar_Detalhe::TravaDataEmissao() {

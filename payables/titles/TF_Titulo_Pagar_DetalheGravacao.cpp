@@ -9,6 +9,8 @@
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/costs/PaginaCusto.h"
 #include "payables/installments/ParcelasRegras.h"
+#include "payables/satellites/ModalidadeRegras.h"
+#include "payables/satellites/ModalidadeSql.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -47,6 +49,18 @@ void TF_Titulo_Pagar_Detalhe::Grava() {
         if (m_ui->DBEdit1->CanFocus()) m_ui->DBEdit1->SetFocus();
         db::abortSilently();
     }
+}
+
+void TF_Titulo_Pagar_Detalhe::ConfereModalidades() {
+    if (!f("DATA_BAIXA").IsNull()) return;
+    const qint64 chave = f("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+    const std::optional<TituloParaModalidade> titulo = LeTituloTravado(chave, Hoje());
+    if (!titulo) return;
+    const TotaisModalidade totais = LeTotaisModalidade(chave);
+    if (!(titulo->valorLiquido.redonda(2) < totais.aberto().redonda(2))) return;
+    ui::MessageDlg(MsgModalidade::ValorMaiorTitulo, ui::mtWarning, ui::mbOK);
+    Foca(FocoRecusa::Valor);
+    db::abortSilently();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick() {

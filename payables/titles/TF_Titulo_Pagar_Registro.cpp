@@ -241,11 +241,21 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
     e.aprovacaoPagamento =
         frame::BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1;
     e.temVencimento = !f("DATA_VENCIMENTO").IsNull();
+    e.valor = db::Decimal::fromField(f("VALOR"));
+    if (f("VALOR").DataType() == db::FieldType::Numeric && f("VALOR").Scale > 0)
+        e.casasValor = f("VALOR").Scale;
+    e.vencimentoOriginal = f("DATA_VENCIMENTO_ORIGINAL").AsDate();
+    e.vencimento = vencimento;
 
     const ResultadoChecagem r = ChecaTitulo(e);
     if (r.recusa) {
         if (F_Titulo_Pagar_Detalhe) F_Titulo_Pagar_Detalhe->Foca(r.recusa->foco);
         recusa(*r.recusa);
+    }
+    // A new title is stored with its value converted for what the row holds now.
+    if (F_Titulo_Pagar_Detalhe && !F_Titulo_Pagar_Detalhe->ConversaoEmDia()) {
+        F_Titulo_Pagar_Detalhe->Foca(FocoRecusa::Valor);
+        db::abortSilently();
     }
     const SaidaChecagem& s = r.saida;
     f("MODALIDADE_PAGAMENTO").SetAsString(s.modalidadePagamento);

@@ -78,9 +78,15 @@ std::optional<qint64> GeraTituloAdiantamento(const AdiantamentoParaTitulo& a, QW
         f("CODIGO_FORNECEDOR").SetValue(fornecedor);
         nomeFornecedor();
     }
-    f("DATA_EMISSAO").SetAsDateTime(frame::DataHoraServidor());
-    f("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(QDateTime(a.dataPagamento, QTime(0, 0)));
-    f("DATA_VENCIMENTO").SetAsDateTime(QDateTime(a.dataPagamento, QTime(0, 0)));
+    // Issued now, or on the payment day of an advance paid before today: the debt it pays was
+    // there by then, and a title falls due no earlier than it is issued.
+    const QDateTime agora = frame::DataHoraServidor();
+    const QDateTime pagamento(a.dataPagamento, QTime(0, 0));
+    f("DATA_EMISSAO")
+        .SetAsDateTime(a.dataPagamento.isValid() && a.dataPagamento < agora.date() ? pagamento
+                                                                                   : agora);
+    f("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(pagamento);
+    f("DATA_VENCIMENTO").SetAsDateTime(pagamento);
     f("CODIGO_INDICE").SetAsInteger(1);
     f("ORIGEM").SetAsString(Origem::Adiantamento);
     db::setField(f("VALOR"), a.valor);

@@ -140,8 +140,9 @@ std::optional<QVariant> ValorPesquisa(const CampoPesquisa& campo, const QString&
             return QVariant(d->toDouble());
         }
         case TipoPesquisa::Data: {
-            const QDate d = QDate::fromString(v, db::kShortDateFormat);
-            if (!d.isValid()) return std::nullopt;
+            const auto lida = db::strToDateTime(v);
+            if (!lida) return std::nullopt;
+            const QDate d = lida->date();
             return QVariant(QDateTime(d, QTime(0, 0)));
         }
         case TipoPesquisa::Texto:
@@ -281,7 +282,37 @@ ResultadoChecagem ChecaTitulo(const EntradaChecagem& e) {
         return recusa(16, Msg::InformeVencimento, TipoMensagem::Informacao, FocoRecusa::Vencimento);
     if (e.adiantamentoAlterado)  // 17
         return recusa(17, Msg::ValorAdiantamento, TipoMensagem::Erro, FocoRecusa::Valor);
+    if (const auto msg = RecusaValorTitulo(e.valor, e.casasValor))  // 18
+        return recusa(18, *msg, TipoMensagem::Aviso, FocoRecusa::Valor);
+    const std::pair<const char*, const QDate&> vencimentos[] = {
+        // 19
+        {QT_TRANSLATE_NOOP("TituloPagarRegras", "Vencimento Original"), e.vencimentoOriginal},
+        {QT_TRANSLATE_NOOP("TituloPagarRegras", "Vencimento"), e.vencimento},
+    };
+    for (const auto& [campo, data] : vencimentos)
+        if (const auto msg = RecusaVencimento(
+                QCoreApplication::translate("TituloPagarRegras", campo), data, e.dataEmissao))
+            return recusa(
+                19, *msg, TipoMensagem::Aviso,
+                &data == &e.vencimento ? FocoRecusa::Vencimento : FocoRecusa::VencimentoOriginal);
     return r;
+}
+
+std::optional<QString> RecusaValorTitulo(const std::optional<db::Decimal>& valor, int casas) {
+    if (!valor || *valor <= db::Decimal()) return QString(Msg::ValorNaoPositivo);
+    if (valor->normalized().scale() > casas) return Msg::ValorCasas.arg(casas);
+    return std::nullopt;
+}
+
+std::optional<QString> RecusaVencimento(const QString& campo, const QDate& vencimento,
+                                        const QDate& emissao) {
+    if (!vencimento.isValid()) return std::nullopt;
+    if (vencimento < QDate(1900, 1, 1))
+        return Msg::VencimentoAntes1900.arg(campo, db::dateToStr(vencimento));
+    if (emissao.isValid() && vencimento < emissao)
+        return Msg::VencimentoAntesEmissao.arg(campo, db::dateToStr(vencimento),
+                                               db::dateToStr(emissao));
+    return std::nullopt;
 }
 
 }  // namespace korva::payables

@@ -117,6 +117,7 @@ enum class FocoRecusa {
     DataEmissao,
     Documento,
     Vencimento,
+    VencimentoOriginal,
     Valor,
     Fornecedor,
     Contrato,
@@ -172,6 +173,9 @@ struct EntradaChecagem {
     // An advance's title (origin "A") in edit whose value or supplier differs from the stored
     // one: the advance carries them, and it does not change with the title.
     bool adiantamentoAlterado = false;
+    std::optional<db::Decimal> valor;  // VALOR as typed; nullopt when empty
+    int casasValor = 2;                // the decimals the VALOR column holds
+    QDate vencimentoOriginal, vencimento;
 };
 
 // What a passed check writes into the row.
@@ -192,7 +196,16 @@ struct ResultadoChecagem {
 
 // Runs the checks in order; the first refusal ends them. Messages are the system's own. After
 // the fifteen checks of the row, a title without a due date is refused (it would never fall
-// due), and so is a changed value or supplier of an advance's title.
+// due), and so is a changed value or supplier of an advance's title, a value that is not
+// positive or has more decimals than its column keeps (the server would round it away), and a
+// due date before the issue date or before 1900.
+// The refusal of a title value: empty, zero or negative, or with more decimals than `casas`;
+// nullopt when it passes. The installment run asks the same of the value it repeats.
+std::optional<QString> RecusaValorTitulo(const std::optional<db::Decimal>& valor, int casas);
+// The refusal of a due date (`campo` names it: "Vencimento", "Vencimento Original") before
+// 1900 or before the issue date; nullopt when it passes or is empty.
+std::optional<QString> RecusaVencimento(const QString& campo, const QDate& vencimento,
+                                        const QDate& emissao);
 ResultadoChecagem ChecaTitulo(const EntradaChecagem& e);
 
 // Messages of the checks, for callers and tests.
@@ -264,6 +277,22 @@ inline constexpr TextoTraduzivel ValorAdiantamento{
         "TituloPagarRegras",
         "Atenção! O valor e o fornecedor do título de um adiantamento são os do adiantamento e só "
         "mudam com ele!")};
+inline constexpr TextoTraduzivel ValorNaoPositivo{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras", "Atenção! O campo Valor deve ser maior que zero!")};
+inline constexpr TextoTraduzivel ValorCasas{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras",
+                      "Atenção! O campo Valor aceita no máximo %1 casas decimais!")};
+inline constexpr TextoTraduzivel VencimentoAntesEmissao{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras",
+                      "Atenção! A data do campo %1 (%2) não pode ser anterior à data de emissão "
+                      "(%3)!")};
+inline constexpr TextoTraduzivel VencimentoAntes1900{
+    "TituloPagarRegras",
+    QT_TRANSLATE_NOOP("TituloPagarRegras",
+                      "Atenção! A data do campo %1 (%2) não pode ser anterior a 01/01/1900!")};
 }  // namespace Msg
 
 }  // namespace korva::payables

@@ -257,6 +257,8 @@ std::optional<QDateTime> strToDateTime(const QString& text) {
     bool ok1, ok2, ok3;
     int day = d[0].toInt(&ok1), month = d[1].toInt(&ok2), year = d[2].toInt(&ok3);
     if (!ok1 || !ok2 || !ok3) return std::nullopt;
+    // One or two year digits take the century by the pivot; three name no year a clerk means.
+    if (d[2].size() == 3) return std::nullopt;
     if (d[2].size() <= 2) year += year < 50 ? 2000 : 1900;
     QDate date(year, month, day);
     if (!date.isValid()) return std::nullopt;

@@ -30,8 +30,9 @@ std::optional<double> strToFloat(const QString& text);
 // (time left out when it is midnight, as the original short format did).
 QString dateToStr(const QDate& d);
 QString dateTimeToStr(const QDateTime& dt);
-// Parses "dd/mm/yyyy" (two-digit years accepted: below 50 in the 2000s, else the 1900s; signs
-// and a year 0 refused) with an optional time "hh:mm[:ss]".
+// Parses "dd/mm/yyyy" (two-digit years accepted: below 50 in the 2000s, else the 1900s; three
+// year digits, signs and a year 0 refused) with an optional time "hh:mm[:ss]". The one reader
+// of a typed date: every date edit, lookup and search reads through it.
 std::optional<QDateTime> strToDateTime(const QString& text);
 
 // Server text forms (ISO): used for parameters and stored values.

@@ -605,8 +605,8 @@ TEST_F(Pagina, TheAdvancePageListsTotalsAndAddsAnAdvanceThroughTheDialog) {
             if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
                 dlg->grab().save(qEnvironmentVariable("KORVA_SCREENSHOTS") + "/adiantamento.png");
             ui::Dialogs::queueAnswer(ui::mrYes);
-            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
-                << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); })) << mensagens().toStdString();
+            fecha(*dlg);
         });
         p.SpeedButton18->Click();
         EXPECT_TRUE(rodou);
@@ -758,8 +758,8 @@ TEST_F(Pagina, AnAdvanceByARegisteredPixKeyAndItsReceiptPreviewed) {
             EXPECT_EQ(q.FieldByName("TIPO_CHAVE").AsString(), "01");
             EXPECT_TRUE(dlg->DBMemo1->isEnabled());
             EXPECT_FALSE(dlg->DBEdit6->isEnabled());
-            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); }))
-                << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_TRUE(ui::guarded([&] { dlg->B_GravaClick(); })) << mensagens().toStdString();
+            fecha(*dlg);
         });
         p.SpeedButton18->Click();
         ASSERT_TRUE(rodou);
@@ -907,10 +907,19 @@ TEST_F(Pagina, GeraTituloStoresTheAdvancesTitleAndModificaTituloReopensIt) {
             ASSERT_TRUE(t);
             chave = t->Titulo().FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger();
             EXPECT_EQ(t->Titulo().FieldByName("NUMERO_TITULO").AsString(), "15240");
-            ui::guarded([&] { t->B_GravaClick(); });
+            EXPECT_TRUE(ui::guarded([&] { t->B_GravaClick(); })) << mensagens().toStdString();
+            EXPECT_FALSE(t->Showing()) << "the save was refused: " << mensagens().toStdString();
+            fecha(*t);
         });
         ui::guarded([&] { p.SpeedButton7Click(); });
         ASSERT_GT(chave, 0);
+        // The advance was paid three days ago: its title is issued on that day and falls due
+        // on it.
+        EXPECT_EQ(valor("select data_emissao::date - current_date || '/' || data_vencimento::date "
+                        "- current_date from korva_fin.titulo_pagar where "
+                        "sequencial_titulo_pagar = " +
+                        std::to_string(chave)),
+                  "-3/-3");
         ASSERT_TRUE(q.Locate("ID_ADIANTAMENTO_COMPRA_GADO", 851));
         EXPECT_EQ(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), chave);
         EXPECT_EQ(p.SpeedButton7->toolTip(), "Modifica Título");

@@ -49,14 +49,6 @@ struct UsuarioErp : test::DetalheFixture {
         d.PageControl2->SetActivePage(d.findChild<ui::TabSheet*>(QString::fromLatin1(aba)));
         d.PageControl2Change();
     }
-    static QString mensagens() { return ui::Dialogs::texts().join(QStringLiteral(" | ")); }
-    // A dialog whose save was refused is left without saving, so a failing test ends.
-    static void fecha(ui::Form& janela) {
-        if (!janela.Showing()) return;
-        ui::Dialogs::queueAnswer(ui::mrNo);
-        ui::guarded([&] { janela.Close(); });
-        if (janela.Showing()) static_cast<QDialog&>(janela).done(0);
-    }
 };
 
 }  // namespace

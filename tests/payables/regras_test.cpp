@@ -157,6 +157,7 @@ EntradaChecagem valida() {
     e.empresaPermitida = e.localPermitido = e.especiePermitida = true;
     e.descTipoDesconto = "%";
     e.hoje = QDate(2026, 6, 10);
+    e.valor = dec("100.00");
     return e;
 }
 
@@ -268,6 +269,23 @@ TEST(Checagem, EachCheckRefusesFirstWithItsMessage) {
          11, Msg::DescontoSemData, T::Erro, F::DataDesconto},
         {"valor do adiantamento mudado", [](auto& e) { e.adiantamentoAlterado = true; }, 17,
          Msg::ValorAdiantamento, T::Erro, F::Valor},
+        {"valor vazio", [](auto& e) { e.valor.reset(); }, 18, Msg::ValorNaoPositivo, T::Aviso,
+         F::Valor},
+        {"valor negativo", [](auto& e) { e.valor = dec("-0.01"); }, 18, Msg::ValorNaoPositivo,
+         T::Aviso, F::Valor},
+        {"valor abaixo do centavo", [](auto& e) { e.valor = dec("0.001"); }, 18,
+         Msg::ValorCasas.arg(2), T::Aviso, F::Valor},
+        {"vencimento original antes de 1900",
+         [](auto& e) { e.vencimentoOriginal = QDate(1899, 12, 31); }, 19,
+         Msg::VencimentoAntes1900.arg("Vencimento Original", "31/12/1899"), T::Aviso,
+         F::VencimentoOriginal},
+        {"vencimento antes da emissão",
+         [](auto& e) {
+             e.dataEmissao = QDate(2026, 6, 10);
+             e.vencimento = QDate(2026, 6, 9);
+         },
+         19, Msg::VencimentoAntesEmissao.arg("Vencimento", "09/06/2026", "10/06/2026"), T::Aviso,
+         F::Vencimento},
     };
     for (const Caso& c : casos) {
         EntradaChecagem e = valida();

@@ -296,31 +296,32 @@ TEST_F(Titulos, GeraTituloFillsTheFifteenFieldsAndStoresTitleKeyAndLinkTogether)
     a.aprovacaoOrdemCompra = true;
     std::optional<qint64> chave;
     bool rodou = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(d);
-        rodou = true;
-        db::Query& t = d->Titulo();
-        auto f = [&](const char* n) { return t.FieldByName(n).AsString(); };
-        EXPECT_EQ(f("NUMERO_TITULO"), "15240");
-        EXPECT_EQ(t.FieldByName("DATA_VENCIMENTO").AsDate(), a.dataPagamento);
-        EXPECT_EQ(t.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDate(), a.dataPagamento);
-        EXPECT_EQ(f("ORIGEM"), "A");
-        EXPECT_EQ(f("COMPRA_GADO_APROVADA"), "0");
-        EXPECT_EQ(f("CODIGO_FORNECEDOR"), "101");
-        EXPECT_EQ(f("RAZAO_SOCIAL_FORNECEDOR"), "João Batista Ferreira");
-        EXPECT_EQ(f("CODIGO_ESPECIE"), "ADT");
-        EXPECT_EQ(f("NUMERO_TITULO_BANCO"), ".");
-        EXPECT_EQ(f("CODIGO_EMPENHO"), "101");
-        EXPECT_EQ(t.FieldByName("VALOR").AsServerText(), "60000.00");
-        EXPECT_FALSE(d->RG_Origem->Enabled());
-        EXPECT_FALSE(d->ui().DBEdit2->Enabled());
-        EXPECT_FALSE(d->B_Novo->Enabled());
-        EXPECT_TRUE(d->Documento->ui().DBEdit7->ReadOnly());
-        ui::guarded([&] { d->B_GravaClick(); });
-        EXPECT_FALSE(d->Showing()) << ultima().toStdString();
-    });
-    ui::guarded([&] { chave = GeraTituloAdiantamento(a, nullptr); });
+    // A refused save leaves the window open: comDetalhe fails the test and closes it.
+    comDetalhe([&] { chave = GeraTituloAdiantamento(a, nullptr); },
+               [&](TF_Titulo_Pagar_Detalhe& d) {
+                   rodou = true;
+                   db::Query& t = d.Titulo();
+                   auto f = [&](const char* n) { return t.FieldByName(n).AsString(); };
+                   EXPECT_EQ(f("NUMERO_TITULO"), "15240");
+                   EXPECT_EQ(t.FieldByName("DATA_VENCIMENTO").AsDate(), a.dataPagamento);
+                   EXPECT_EQ(t.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDate(), a.dataPagamento);
+                   EXPECT_EQ(t.FieldByName("DATA_EMISSAO").AsDate(), QDate::currentDate())
+                       << "an advance paid ahead is issued today";
+                   EXPECT_EQ(f("ORIGEM"), "A");
+                   EXPECT_EQ(f("COMPRA_GADO_APROVADA"), "0");
+                   EXPECT_EQ(f("CODIGO_FORNECEDOR"), "101");
+                   EXPECT_EQ(f("RAZAO_SOCIAL_FORNECEDOR"), "João Batista Ferreira");
+                   EXPECT_EQ(f("CODIGO_ESPECIE"), "ADT");
+                   EXPECT_EQ(f("NUMERO_TITULO_BANCO"), ".");
+                   EXPECT_EQ(f("CODIGO_EMPENHO"), "101");
+                   EXPECT_EQ(t.FieldByName("VALOR").AsServerText(), "60000.00");
+                   EXPECT_FALSE(d.RG_Origem->Enabled());
+                   EXPECT_FALSE(d.ui().DBEdit2->Enabled());
+                   EXPECT_FALSE(d.B_Novo->Enabled());
+                   EXPECT_TRUE(d.Documento->ui().DBEdit7->ReadOnly());
+                   ui::guarded([&] { d.B_GravaClick(); });
+                   EXPECT_FALSE(d.Showing()) << ultima().toStdString();
+               });
     ASSERT_TRUE(rodou);
     ASSERT_TRUE(chave);
     const QString k = QString::number(*chave);

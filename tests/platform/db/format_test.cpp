@@ -51,8 +51,13 @@ TEST(Format, Dates) {
     EXPECT_EQ(dateTimeToStr(QDateTime(QDate(2026, 12, 5), QTime(9, 3, 7))), "05/12/2026 09:03:07");
     EXPECT_EQ(*strToDateTime("31/01/2026"), QDateTime(QDate(2026, 1, 31), QTime(0, 0)));
     EXPECT_EQ(*strToDateTime("1/2/26 10:30"), QDateTime(QDate(2026, 2, 1), QTime(10, 30)));
-    for (const char* bad :
-         {"", "31/02/2026", "2026-01-01", "10/10", "aa/bb/cccc", "01/01/2026 25:00"})
+    // Fewer than four year digits: one or two by the pivot, three are no year a clerk means.
+    EXPECT_EQ(strToDateTime("15/01/27")->date(), QDate(2027, 1, 15));
+    EXPECT_EQ(strToDateTime("15/01/49")->date(), QDate(2049, 1, 15));
+    EXPECT_EQ(strToDateTime("15/01/50")->date(), QDate(1950, 1, 15));
+    EXPECT_EQ(strToDateTime("15/01/0027")->date(), QDate(27, 1, 15)) << "four digits as typed";
+    for (const char* bad : {"", "31/02/2026", "2026-01-01", "10/10", "aa/bb/cccc",
+                            "01/01/2026 25:00", "15/01/027", "15/01/202"})
         EXPECT_FALSE(strToDateTime(QString::fromUtf8(bad)).has_value()) << bad;
     const char* s = "2026-12-15 10:11:12";
     EXPECT_EQ(*fromServerDateTime(s, 19), QDateTime(QDate(2026, 12, 15), QTime(10, 11, 12)));
