@@ -178,6 +178,28 @@ CREATE TRIGGER carcaca_pesagem_liberacao
     BEFORE INSERT OR UPDATE ON korva_pec.carcaca_pesagem
     FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_carcaca_pesagem_liberacao();
 
+-- A lot price line's approval (a changed unit value approved or refused) is given by the
+-- plant's approval workflow, never by the module: neither the ERP group nor the module's login
+-- may write it. The role korva_aprovacao_preco (NOLOGIN, made by scripts/db) holds that write;
+-- the plant grants it to the logins of whoever approves prices outside the module.
+CREATE FUNCTION korva_pec.tg_lote_abate_preco_aprovacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT korva.escrita_da_rotina() AND NOT pg_has_role(current_user, 'korva_aprovacao_preco', 'USAGE')
+       AND (CASE WHEN TG_OP = 'INSERT' THEN NEW.situacao_aprovacao IS NOT NULL
+                 ELSE NEW.situacao_aprovacao IS DISTINCT FROM OLD.situacao_aprovacao END) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao_aprovacao');
+    END IF;
+    RETURN NEW;
+END;
+$$;
+CREATE TRIGGER lote_abate_preco_aprovacao
+    BEFORE INSERT OR UPDATE ON korva_pec.lote_abate_preco
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_lote_abate_preco_aprovacao();
+
+GRANT USAGE ON SCHEMA korva, korva_pec TO korva_aprovacao_preco;
+GRANT SELECT, UPDATE (situacao_aprovacao) ON korva_pec.lote_abate_preco TO korva_aprovacao_preco;
+
 -- A payable title's payment approval and settlement are written by the plant's finance side,
 -- never by the module: neither the ERP group nor the module's login may change them. The role
 -- korva_financeiro (NOLOGIN, made by scripts/db) holds that write; the plant grants it to the
@@ -212,4 +234,5 @@ GRANT USAGE ON SCHEMA korva, korva_fin TO korva_financeiro;
 GRANT SELECT, UPDATE (data_baixa, usuario_baixa, codigo_tipo_baixa, valor_pago, situacao_aprovacao,
                       usuario_aprovacao_pagto, data_aprovacao_pagto)
     ON korva_fin.titulo_pagar TO korva_financeiro;
-GRANT EXECUTE ON ROUTINE korva.escrita_da_rotina, korva.recusa_sem_permissao TO korva_erp, korva_financeiro;
+GRANT EXECUTE ON ROUTINE korva.escrita_da_rotina, korva.recusa_sem_permissao
+    TO korva_erp, korva_financeiro, korva_aprovacao_preco;

@@ -98,8 +98,9 @@ TEST_F(Grants, TheDemoUserLogsInWithHisOwnPasswordAsAMemberOfTheErpGroup) {
 TEST_F(Grants, TheRightsBelongToAGroupNobodyLogsInAs) {
     EXPECT_EQ(value(user.get(),
                     "SELECT string_agg(rolname || ':' || rolcanlogin, ' ' ORDER BY rolname) "
-                    "FROM pg_roles WHERE rolname IN ('korva_erp', 'korva_financeiro')"),
-              "korva_erp:false korva_financeiro:false");
+                    "FROM pg_roles WHERE rolname IN ('korva_erp', 'korva_financeiro', "
+                    "'korva_aprovacao_preco')"),
+              "korva_aprovacao_preco:false korva_erp:false korva_financeiro:false");
     EXPECT_EQ(value(user.get(),
                     "SELECT string_agg(m.rolname || '>' || g.rolname, ' ' ORDER BY m.rolname) "
                     "FROM pg_auth_members a JOIN pg_roles g ON g.oid = a.roleid "
@@ -213,6 +214,12 @@ TEST_F(Grants, WhatNoErpUserMayDoIsRefused) {
          "WHERE id_lote_abate = 60002"},
         {"release a lot's weighings to the invoices by hand",
          "UPDATE korva_pec.carcaca_pesagem SET liberado_entrada = 1 WHERE id_lote_abate = 60007"},
+        {"approve a lot price line",
+         "UPDATE korva_pec.lote_abate_preco SET situacao_aprovacao = 'A' WHERE id_lote_abate = "
+         "60007"},
+        {"insert a lot price line already approved",
+         "INSERT INTO korva_pec.lote_abate_preco (id_lote_abate, situacao_aprovacao) "
+         "VALUES (60007, 'A')"},
         {"approve a title's payment",
          "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A', usuario_aprovacao_pagto = "
          "'ana_souza'"},
@@ -440,6 +447,23 @@ TEST_F(Grants, OnlyTheFinanceRoleWritesATitlesApprovalAndSettlement) {
     const Outcome o = attempt(modulo.get(),
                               "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
                               "WHERE sequencial_titulo_pagar = 880101");
+    EXPECT_EQ(o.state, "42501") << o.message;
+    exec(modulo.get(), "ROLLBACK");
+}
+
+// A lot price line's approval is the plant's approval workflow's: the role of its own holds
+// the write, and neither the users' logins nor the module's may give it.
+TEST_F(Grants, OnlyThePriceApprovalRoleWritesALotPriceLinesApproval) {
+    EXPECT_EQ(value(user.get(),
+                    "SELECT rolcanlogin::text || ' ' || has_column_privilege("
+                    "'korva_aprovacao_preco', 'korva_pec.lote_abate_preco', 'situacao_aprovacao', "
+                    "'UPDATE') FROM pg_roles WHERE rolname = 'korva_aprovacao_preco'"),
+              "false true");
+    Conn modulo(connect(db, kErpRole), &PQfinish);
+    exec(modulo.get(), "BEGIN");
+    const Outcome o = attempt(modulo.get(),
+                              "UPDATE korva_pec.lote_abate_preco SET situacao_aprovacao = 'R' "
+                              "WHERE id_lote_abate = 60007");
     EXPECT_EQ(o.state, "42501") << o.message;
     exec(modulo.get(), "ROLLBACK");
 }
