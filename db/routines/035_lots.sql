@@ -313,3 +313,28 @@ LANGUAGE sql STABLE AS $$
        AND EXISTS (SELECT 1 FROM korva_fin.indice i WHERE i.codigo_indice = p_codigo_indice)
 $$;
 GRANT EXECUTE ON ROUTINE korva_pec.pkg_classificacao_pesagem__valor_desconto_por_indice TO korva_erp;
+
+-- ---------------------------------------------------------------------------------------------
+-- korva_pec.pkg_lote_abate.altera_situacao: a lot cancelled for invoicing ("C") or returned to
+-- it ("A"), from the situation the window saw (`p_situacao_vista`, an empty one read as "A"):
+-- a lot another session changed since is left as it is. Returns the lots changed (0 or 1). Only
+-- this routine writes the situation (db/routines/097_state_guards.sql).
+CREATE FUNCTION korva_pec.pkg_lote_abate__altera_situacao(p_id_lote_abate numeric, p_situacao varchar,
+                                                          p_situacao_vista varchar) RETURNS integer
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_linhas integer;
+BEGIN
+    IF p_situacao IS NULL OR p_situacao NOT IN ('A', 'C') THEN
+        RAISE EXCEPTION 'Atenção! Situação de lote inválida: %.', coalesce(p_situacao, '')
+            USING ERRCODE = 'check_violation';
+    END IF;
+    UPDATE korva_pec.lote_abate
+       SET situacao = p_situacao
+     WHERE id_lote_abate = p_id_lote_abate
+       AND coalesce(situacao, 'A') = coalesce(nullif(p_situacao_vista, ''), 'A');
+    GET DIAGNOSTICS v_linhas = ROW_COUNT;
+    RETURN v_linhas;
+END;
+$$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__altera_situacao TO korva_erp;

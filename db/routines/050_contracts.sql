@@ -82,18 +82,34 @@ CREATE CONSTRAINT TRIGGER contrato_hedge_negociado_oc_saldo
 -- ---------------------------------------------------------------------------------------------
 -- korva_pec.pkg_ordem_compra_gado.liberar_acerto: the database's side of releasing an order for
 -- settlement, called after the order's quotations were frozen. Refuses an order that does not
--- exist or has no frozen quotation.
+-- exist or has no frozen quotation; marks the order released, in the session's name and at the
+-- server's moment. Only this routine and its undo write the release marks (see
+-- db/routines/097_state_guards.sql).
 CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__liberar_acerto(p_id_ordem_compra_gado numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM korva_pec.ordem_compra_gado o
-                    WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado) THEN
-        RAISE EXCEPTION 'Ordem de Compra % não encontrada!', p_id_ordem_compra_gado;
-    END IF;
+    PERFORM korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
     IF NOT EXISTS (SELECT 1 FROM korva_pec.ordem_compra_gado_indicador i
                     WHERE i.id_ordem_compra_gado = p_id_ordem_compra_gado) THEN
         RAISE EXCEPTION 'Atenção! Ordem de Compra % sem indicadores para o acerto!', p_id_ordem_compra_gado;
     END IF;
+    UPDATE korva_pec.ordem_compra_gado
+       SET liberado_para_acerto = 1, usuario_liberacao_acerto = session_user,
+           data_liberacao_acerto = localtimestamp(0)
+     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END;
 $$;
 GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__liberar_acerto TO korva_erp;
+
+-- The undo of the release: the order's frozen quotations go and the release marks are cleared.
+CREATE PROCEDURE korva_pec.pkg_ordem_compra_gado__desfazer_liberar_acerto(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    PERFORM korva_pec.pkg_ordem_compra_gado__le_ordem(p_id_ordem_compra_gado);
+    DELETE FROM korva_pec.ordem_compra_gado_indicador WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+    UPDATE korva_pec.ordem_compra_gado
+       SET liberado_para_acerto = 0, usuario_liberacao_acerto = NULL, data_liberacao_acerto = NULL
+     WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+END;
+$$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__desfazer_liberar_acerto TO korva_erp;

@@ -69,9 +69,9 @@ $$;
 GRANT EXECUTE ON ROUTINE korva_pec.pkg_carcaca_pesagem__atualiza_bonus_tipificacao TO korva_erp;
 
 -- korva_pec.pkg_lote_abate.liberar_pesagem: the lot's weighings are released to the entry of
--- the producer invoices.
+-- the producer invoices; only this routine writes the release (db/routines/097_state_guards.sql).
 CREATE PROCEDURE korva_pec.pkg_lote_abate__liberar_pesagem(p_id_lote_abate numeric, p_codigo_empresa numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     UPDATE korva_pec.carcaca_pesagem c
        SET liberado_entrada = 1
@@ -85,12 +85,13 @@ $$;
 GRANT EXECUTE ON ROUTINE korva_pec.pkg_lote_abate__liberar_pesagem TO korva_erp;
 
 -- korva_pec.pkg_lote_abate.encerrar_pesagem: the lot's weighing is closed now, by the
--- connected user. A lot with no weighing has nothing to close. The user's close of an open lot
+-- session's user; only this routine writes the close (db/routines/097_state_guards.sql). A lot
+-- with no weighing has nothing to close. The user's close of an open lot
 -- (`p_so_aberto`) refuses a lot already closed, checked under the lot's row lock, so two windows
 -- that both saw it open cannot both close it; a confirmed reclassification closes it anew.
 CREATE PROCEDURE korva_pec.pkg_lote_abate__encerrar_pesagem(p_id_lote_abate numeric, p_codigo_empresa numeric,
                                                             p_so_aberto boolean DEFAULT false)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_encerrado boolean;
 BEGIN
@@ -109,7 +110,7 @@ BEGIN
         RAISE EXCEPTION 'Atenção! O Lote não possui pesagens para encerrar.';
     END IF;
     UPDATE korva_pec.lote_abate
-       SET data_encerramento = localtimestamp(0), usuario_encerramento = current_user
+       SET data_encerramento = localtimestamp(0), usuario_encerramento = session_user
      WHERE id_lote_abate = p_id_lote_abate;
 END;
 $$;

@@ -56,7 +56,8 @@ $$;
 
 -- The order's situation, its closing, approval and cancellation marks and the modification it
 -- names: the transition routines of db/routines/020_orders.sql. The order's own save writes
--- them as they are stored, which passes.
+-- them as they are stored, which passes. Its settlement release marks: the release routine and
+-- its undo (db/routines/050_contracts.sql); the order's save does not write them.
 CREATE FUNCTION korva_pec.tg_ordem_compra_gado_situacao() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
@@ -70,12 +71,20 @@ BEGIN
            OR NEW.id_modifica_oc IS NOT NULL THEN
             PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
         END IF;
+        IF coalesce(NEW.liberado_para_acerto, 0) <> 0 OR NEW.usuario_liberacao_acerto IS NOT NULL
+           OR NEW.data_liberacao_acerto IS NOT NULL THEN
+            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'liberado_para_acerto');
+        END IF;
     ELSIF (NEW.situacao, NEW.situacao_antes_cancelamento, NEW.usuario_fechamento, NEW.data_fechamento,
            NEW.usuario_aprovacao, NEW.data_aprovacao, NEW.id_modifica_oc)
           IS DISTINCT FROM
           (OLD.situacao, OLD.situacao_antes_cancelamento, OLD.usuario_fechamento, OLD.data_fechamento,
            OLD.usuario_aprovacao, OLD.data_aprovacao, OLD.id_modifica_oc) THEN
         PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
+    ELSIF (NEW.liberado_para_acerto, NEW.usuario_liberacao_acerto, NEW.data_liberacao_acerto)
+          IS DISTINCT FROM
+          (OLD.liberado_para_acerto, OLD.usuario_liberacao_acerto, OLD.data_liberacao_acerto) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'liberado_para_acerto');
     END IF;
     RETURN NEW;
 END;
@@ -124,6 +133,73 @@ CREATE TRIGGER lote_abate_liberacao
     BEFORE INSERT OR UPDATE ON korva_pec.lote_abate
     FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_lote_abate_liberacao();
 
+-- A lot's invoicing situation (cancelled or active): korva_pec.pkg_lote_abate__altera_situacao;
+-- the close of its weighing and who closed it: korva_pec.pkg_lote_abate__encerrar_pesagem. A
+-- new lot is active and open.
+CREATE FUNCTION korva_pec.tg_lote_abate_situacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF korva.escrita_da_rotina() THEN
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'INSERT' THEN
+        IF coalesce(NEW.situacao, 'A') <> 'A' THEN
+            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
+        ELSIF NEW.data_encerramento IS NOT NULL OR NEW.usuario_encerramento IS NOT NULL THEN
+            PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'data_encerramento');
+        END IF;
+    ELSIF NEW.situacao IS DISTINCT FROM OLD.situacao THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao');
+    ELSIF (NEW.data_encerramento, NEW.usuario_encerramento)
+          IS DISTINCT FROM (OLD.data_encerramento, OLD.usuario_encerramento) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'data_encerramento');
+    END IF;
+    RETURN NEW;
+END;
+$$;
+CREATE TRIGGER lote_abate_situacao
+    BEFORE INSERT OR UPDATE ON korva_pec.lote_abate
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_lote_abate_situacao();
+
+-- A weighing's release to the entry of the producer invoices, which the close of the lot's
+-- weighing gives: korva_pec.pkg_lote_abate__liberar_pesagem. A new weighing is not released.
+CREATE FUNCTION korva_pec.tg_carcaca_pesagem_liberacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT korva.escrita_da_rotina()
+       AND (CASE WHEN TG_OP = 'INSERT' THEN coalesce(NEW.liberado_entrada, 0) <> 0
+                 ELSE NEW.liberado_entrada IS DISTINCT FROM OLD.liberado_entrada END) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'liberado_entrada');
+    END IF;
+    RETURN NEW;
+END;
+$$;
+CREATE TRIGGER carcaca_pesagem_liberacao
+    BEFORE INSERT OR UPDATE ON korva_pec.carcaca_pesagem
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_carcaca_pesagem_liberacao();
+
+-- A lot price line's approval (a changed unit value approved or refused) is given by the
+-- plant's approval workflow, never by the module: neither the ERP group nor the module's login
+-- may write it. The role korva_aprovacao_preco (NOLOGIN, made by scripts/db) holds that write;
+-- the plant grants it to the logins of whoever approves prices outside the module.
+CREATE FUNCTION korva_pec.tg_lote_abate_preco_aprovacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    IF NOT korva.escrita_da_rotina() AND NOT pg_has_role(current_user, 'korva_aprovacao_preco', 'USAGE')
+       AND (CASE WHEN TG_OP = 'INSERT' THEN NEW.situacao_aprovacao IS NOT NULL
+                 ELSE NEW.situacao_aprovacao IS DISTINCT FROM OLD.situacao_aprovacao END) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'situacao_aprovacao');
+    END IF;
+    RETURN NEW;
+END;
+$$;
+CREATE TRIGGER lote_abate_preco_aprovacao
+    BEFORE INSERT OR UPDATE ON korva_pec.lote_abate_preco
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_lote_abate_preco_aprovacao();
+
+GRANT USAGE ON SCHEMA korva, korva_pec TO korva_aprovacao_preco;
+GRANT SELECT, UPDATE (situacao_aprovacao) ON korva_pec.lote_abate_preco TO korva_aprovacao_preco;
+
 -- A payable title's payment approval and settlement are written by the plant's finance side,
 -- never by the module: neither the ERP group nor the module's login may change them. The role
 -- korva_financeiro (NOLOGIN, made by scripts/db) holds that write; the plant grants it to the
@@ -158,4 +234,5 @@ GRANT USAGE ON SCHEMA korva, korva_fin TO korva_financeiro;
 GRANT SELECT, UPDATE (data_baixa, usuario_baixa, codigo_tipo_baixa, valor_pago, situacao_aprovacao,
                       usuario_aprovacao_pagto, data_aprovacao_pagto)
     ON korva_fin.titulo_pagar TO korva_financeiro;
-GRANT EXECUTE ON ROUTINE korva.escrita_da_rotina, korva.recusa_sem_permissao TO korva_erp, korva_financeiro;
+GRANT EXECUTE ON ROUTINE korva.escrita_da_rotina, korva.recusa_sem_permissao
+    TO korva_erp, korva_financeiro, korva_aprovacao_preco;

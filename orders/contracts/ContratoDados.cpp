@@ -81,4 +81,8 @@ void RemoveIndicadores(db::Database& db, qint64 ordem) {
     Executa(sql::ExcluiIndicadoresOrdem(), {{"ID_ORDEM_COMPRA_GADO", ordem}}, &db);
 }
 
+void DesfazLiberacaoAcerto(db::Database& db, qint64 ordem) {
+    Executa(sql::DesfazerLiberarAcerto(), {{"ID_ORDEM_COMPRA_GADO", ordem}}, &db);
+}
+
 }  // namespace korva::orders::contratos

@@ -94,5 +94,8 @@ std::optional<SaldoHedge> LeSaldoHedge(db::Database& db, qint64 idNegociado);
 // again never doubles them.
 void CongelaIndicadores(db::Database& db, qint64 ordem, qint64 contrato, const Janela& j);
 void RemoveIndicadores(db::Database& db, qint64 ordem);
+// The database's undo of the release: the frozen quotations go and the order's release marks
+// are cleared, on the connection's current transaction.
+void DesfazLiberacaoAcerto(db::Database& db, qint64 ordem);
 
 }  // namespace korva::orders::contratos

@@ -144,6 +144,12 @@ QString LiberarAcerto() {
         "korva_pec.pkg_ordem_compra_gado__liberar_acerto(:ID_ORDEM_COMPRA_GADO)");
 }
 
+QString DesfazerLiberarAcerto() {
+    return QStringLiteral(
+        "CALL /*PRG# 3362*/ "
+        "korva_pec.pkg_ordem_compra_gado__desfazer_liberar_acerto(:ID_ORDEM_COMPRA_GADO)");
+}
+
 QString ContratoVenda() {
     return QStringLiteral(
         R"(SELECT /*PRG# 3362*/ oc.id_ordem_compra_gado_contrato, oc.id_ordem_compra_gado, oc.id_contrato,

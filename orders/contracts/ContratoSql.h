@@ -22,6 +22,7 @@ QString PesquisaHedges(qint64 idPecuarista, const QString& dataAbateIso);
 QString ExcluiIndicadoresOrdem();  // frozen quotations of :ID_ORDEM_COMPRA_GADO
 QString CongelaIndicadores();      // Q_Indice's rows into the order (:ID_ORDEM_COMPRA_GADO …)
 QString LiberarAcerto();           // KORVA_PEC.PKG_ORDEM_COMPRA_GADO.LIBERAR_ACERTO
+QString DesfazerLiberarAcerto();   // its undo
 QString ContratoVenda();           // Q_ContratoVenda (:ID_ORDEM_COMPRA_GADO)
 QString InsereContratoVenda();     // UpdContratoVenda
 QString ModificaContratoVenda();

@@ -10,6 +10,7 @@
 #include "orders/Consulta.h"
 #include "orders/contracts/ContratoSql.h"
 #include "orders/lots/LoteAbateDados.h"
+#include "orders/list/OrdemCompra.h"
 #include "orders/lots/LoteAbateSql.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Format.h"
@@ -473,36 +474,14 @@ void TF_OrdemCompraPrecoContratual::btnLiberarAcertoClick() {
 
 namespace {
 
-// The three release columns of the order row, as they were before a release or its undo.
-struct FlagsLiberacao {
-    QVariant liberado, usuario, data;
-    static FlagsLiberacao de(db::Query& o) {
-        return {o.FieldByName(QStringLiteral("LIBERADO_PARA_ACERTO")).Value(),
-                o.FieldByName(QStringLiteral("USUARIO_LIBERACAO_ACERTO")).Value(),
-                o.FieldByName(QStringLiteral("DATA_LIBERACAO_ACERTO")).Value()};
-    }
-    void em(db::Query& o) const {
-        o.FieldByName(QStringLiteral("LIBERADO_PARA_ACERTO")).SetValue(liberado);
-        o.FieldByName(QStringLiteral("USUARIO_LIBERACAO_ACERTO")).SetValue(usuario);
-        o.FieldByName(QStringLiteral("DATA_LIBERACAO_ACERTO")).SetValue(data);
-    }
-};
-
-// Writes `novos` into the order row and saves it together with `naTransacao`; on any failure
-// the row keeps the flags it had.
-void gravaLiberacao(FrameOrdem& frame, const FlagsLiberacao& novos,
-                    const std::function<void()>& naTransacao) {
+// The release marks are the routines' to write: the order is saved with `naTransacao` (which
+// calls the routine) in its transaction, and the row is then read back, marks and version, so
+// that the next save compares the version the routine gave it.
+void gravaLiberacao(FrameOrdem& frame, const std::function<void()>& naTransacao) {
     db::Query& o = frame.Ordem();
     if (o.State() != db::DatasetState::Edit && o.State() != db::DatasetState::Insert) o.Edit();
-    const FlagsLiberacao antes = FlagsLiberacao::de(o);
-    novos.em(o);
-    try {
-        frame.GravaOrdem(naTransacao);
-    } catch (...) {
-        if (o.State() != db::DatasetState::Edit && o.State() != db::DatasetState::Insert) o.Edit();
-        antes.em(o);
-        throw;
-    }
+    frame.GravaOrdem(naTransacao);
+    frame.Lista().ReleOrdem(o.FieldByName(QStringLiteral("Número Ordem Compra")).Value(), true);
 }
 
 }  // namespace
@@ -526,7 +505,7 @@ void TF_OrdemCompraPrecoContratual::liberar() {
     }
     const qint64 id = ordem(), idContrato = contrato->id;
     const contratos::Janela janela = m_janela;
-    gravaLiberacao(m_frame, {1, frame::RetornaUsuario(), frame::DataHoraServidor()},
+    gravaLiberacao(m_frame,
                    [&] { contratos::CongelaIndicadores(banco(), id, idContrato, janela); });
     AtualizaCaptionLiberacao();
 }
@@ -536,8 +515,7 @@ void TF_OrdemCompraPrecoContratual::desfazerLiberacao() {
         ui::mrYes)
         return;
     const qint64 id = ordem();
-    gravaLiberacao(m_frame, {0, QVariant(), QVariant()},
-                   [&] { contratos::RemoveIndicadores(banco(), id); });
+    gravaLiberacao(m_frame, [&] { contratos::DesfazLiberacaoAcerto(banco(), id); });
     AtualizaCaptionLiberacao();
 }
 

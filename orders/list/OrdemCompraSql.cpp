@@ -235,7 +235,9 @@ QStringList Total() {
 namespace {
 
 // The order row as the update object writes it: column, list field (null when the field has
-// the column's name) and use: 'W' insert and update, 'I' insert only, 'U' update only.
+// the column's name) and use: 'W' insert and update, 'I' insert only, 'U' update only. The
+// settlement release marks (LIBERADO_PARA_ACERTO and its user and date) are read with the row
+// and never written here: only the release routines write them.
 struct ColunaOrdem {
     const char* coluna;
     const char* campo;
@@ -316,9 +318,6 @@ const ColunaOrdem kColunas[] = {
     {"PERCENTUAL_ACRESCIMO_FUNRURAL", nullptr, 'U'},
     {"AJUSTE_MACHO_PRAZO", nullptr, 'U'},
     {"TIPO_AJUSTE_MACHO_PRAZO", nullptr, 'U'},
-    {"LIBERADO_PARA_ACERTO", nullptr, 'U'},
-    {"USUARIO_LIBERACAO_ACERTO", nullptr, 'U'},
-    {"DATA_LIBERACAO_ACERTO", nullptr, 'U'},
 };
 
 QString parametro(const ColunaOrdem& c) {

@@ -217,11 +217,11 @@ bool AlteraSituacaoLote(db::Database& db, const LoteVisto& lote, bool cancelar) 
     if (ui::MessageDlg(pergunta.arg(lote.numeroLote), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return false;
     const QString vista = lote.situacao.isEmpty() ? QStringLiteral("A") : lote.situacao;
-    const int linhas = ExecutaComParametros(db, sql::AlteraSituacaoLote,
-                                            {{QStringLiteral("SITUACAO"), cancelar ? "C" : "A"},
-                                             {QStringLiteral("ID_LOTE_ABATE"), lote.idLote},
-                                             {QStringLiteral("SITUACAO_VISTA"), vista}});
-    if (linhas == 0) {
+    auto q = AbreComParametros(db, sql::AlteraSituacaoLote,
+                               {{QStringLiteral("SITUACAO"), cancelar ? "C" : "A"},
+                                {QStringLiteral("ID_LOTE_ABATE"), lote.idLote},
+                                {QStringLiteral("SITUACAO_VISTA"), vista}});
+    if (q->FieldByName(QStringLiteral("linhas")).AsInteger() == 0) {
         ui::AtencaoBox(MsgLoteAlteradoPorOutro.arg(lote.numeroLote));
         return false;
     }

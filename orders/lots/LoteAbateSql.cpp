@@ -62,8 +62,7 @@ const QString LoteAbate = QStringLiteral(
 
 const QString AtualizaLoteAbate = QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate
    SET observacoes_acerto = :OBSERVACOES_ACERTO,
-       habilitado_ue = :HABILITADO_UE,
-       situacao = :SITUACAO
+       habilitado_ue = :HABILITADO_UE
  WHERE id_lote_abate = :OLD_ID_LOTE_ABATE
    AND CAST(CAST(xmin AS text) AS bigint) = :OLD_VERSAO_REGISTRO
 RETURNING CAST(CAST(xmin AS text) AS bigint) AS versao_registro)");
@@ -125,10 +124,9 @@ const QString CurralNaoAlocado = QStringLiteral(
    AND o.codigo_empresa = :CODIGO_EMPRESA
  ORDER BY c.curral, c.id_lote_abate_curral)");
 
-const QString AlteraSituacaoLote = QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate
-   SET situacao = :SITUACAO
- WHERE id_lote_abate = :ID_LOTE_ABATE
-   AND coalesce(situacao, 'A') = :SITUACAO_VISTA)");
+const QString AlteraSituacaoLote = QStringLiteral(
+    "SELECT /*PRG# 3362*/ korva_pec.pkg_lote_abate__altera_situacao(:ID_LOTE_ABATE, :SITUACAO, "
+    ":SITUACAO_VISTA) AS linhas");
 
 const QString ReprocessaAlcada = QStringLiteral(
     "CALL korva_pec.pkg_alcada_compra_diaria__reprocessa_saldo_pela_oc(:P_CODIGO_EMPRESA, "

@@ -9,7 +9,8 @@ namespace korva::orders::sql {
 // Q_LoteAbate: the order's lots by SEQUENCIA (:ID_ORDEM_COMPRA); a carcass-weight lot that
 // started with no allocated heads is left out.
 extern const QString LoteAbate;
-// What Q_LoteAbate's update writes: note, EU flag and situation, keyed by the old id.
+// What Q_LoteAbate's update writes: note and EU flag, keyed by the old id. The situation is the
+// cancel and return routine's to write.
 extern const QString AtualizaLoteAbate;
 // The lines and the bonus programme Q_TotalLAPreco sums (:ID_LOTE_ABATE): one row per line of
 // the order's weight type (ESPECIE_NOTA, PESO_LIQUIDO, VALOR_UNITARIO, QUANTIDADE_ACERTO).
@@ -31,7 +32,8 @@ extern const QString LoteEncerradoDaOrdem;
 extern const QString CurralNaoAlocado;
 
 // ---------------------------------------------------------------- cancel and return
-// Sets the lot's SITUACAO to :SITUACAO when it still is :SITUACAO_VISTA (null read as "A").
+// The routine that sets the lot's SITUACAO to :SITUACAO when it still is :SITUACAO_VISTA (null
+// read as "A"); its one column `linhas` is the lots it changed.
 extern const QString AlteraSituacaoLote;
 // The daily-purchase-limit reprocess of the order (:P_CODIGO_EMPRESA, :P_ID_ORDEM_COMPRA_GADO).
 extern const QString ReprocessaAlcada;

@@ -288,11 +288,22 @@ TEST_F(Contratos, RemovingAHedgeAsksFirstAndRecomputes) {
 // ---------------------------------------------------------------- the settlement release
 
 TEST_F(Contratos, TheReleaseFreezesTheWindowCallsTheRoutineAndTheUndoRemovesThem) {
-    sql("create table tst_liberacao (id numeric)");
-    liberarAcertoQue(
-        "insert into tst_liberacao select p_id_ordem_compra_gado where exists (select 1 from "
-        "korva_pec.ordem_compra_gado_indicador i where i.id_ordem_compra_gado = "
-        "p_id_ordem_compra_gado);");
+    // Each write of the release marks is logged with the quotations frozen at that moment (by
+    // names with their schema: the routines run with a search path of their own).
+    sql("create table korva.tst_liberacao (n serial, id numeric, liberado numeric, congelados "
+        "bigint); grant select, insert on korva.tst_liberacao to korva_erp; "
+        "grant usage on sequence korva.tst_liberacao_n_seq to korva_erp; "
+        "create function korva.tst_marca_liberacao() returns trigger language plpgsql as $$ "
+        "begin insert into korva.tst_liberacao (id, liberado, congelados) select "
+        "new.id_ordem_compra_gado, "
+        "new.liberado_para_acerto, count(*) from korva_pec.ordem_compra_gado_indicador i where "
+        "i.id_ordem_compra_gado = new.id_ordem_compra_gado; return null; end $$; "
+        "create trigger tst_marca_liberacao after update of liberado_para_acerto on "
+        "korva_pec.ordem_compra_gado for each row when (new.liberado_para_acerto is distinct from "
+        "old.liberado_para_acerto) execute function korva.tst_marca_liberacao()");
+    const std::string marcas =
+        "select string_agg(id || ':' || liberado || ':' || congelados, ',' order by n) from "
+        "korva.tst_liberacao";
     int linhas = 0;
     comJanela(kOrdemContrato, [&](TF_OrdemCompraDetalhe& d) {
         TF_OrdemCompraPrecoContratual& p = *d.PrecoContratual;
@@ -304,20 +315,31 @@ TEST_F(Contratos, TheReleaseFreezesTheWindowCallsTheRoutineAndTheUndoRemovesThem
         p.btnLiberarAcertoClick();
         EXPECT_EQ(ui::Dialogs::texts().first(), contratos::kMsgConfirmaLiberacao);
         EXPECT_EQ(congelados(), linhas);
-        EXPECT_EQ(valor("select string_agg(id::text, ',') from tst_liberacao"), "15290")
-            << "called once, after the quotations were frozen";
+        EXPECT_EQ(valor(marcas), "15290:1:" + std::to_string(linhas))
+            << "marked once, by the routine, after the quotations were frozen";
         EXPECT_EQ(liberadoNoBanco(), "1/" + frame::RetornaUsuario().toStdString());
+        // The row holds what the routine stored, and the version it gave the row: the next
+        // save goes through.
         EXPECT_EQ(f("liberado_para_acerto").AsInteger(), 1);
+        EXPECT_EQ(f("USUARIO_LIBERACAO_ACERTO").AsString(), frame::RetornaUsuario());
         EXPECT_FALSE(f("DATA_LIBERACAO_ACERTO").IsNull());
         EXPECT_EQ(p.btnLiberarAcerto->Caption(), contratos::kCaptionDesfazer);
+        f("Observação").SetValue(QStringLiteral("depois da liberação"));
+        d.GravaOrdem();
+        EXPECT_EQ(valor("select observacao from korva_pec.ordem_compra_gado where "
+                        "id_ordem_compra_gado = 15290"),
+                  "depois da liberação");
 
         ui::Dialogs::queueAnswer(ui::mrYes);
         p.btnLiberarAcertoClick();
         EXPECT_EQ(ui::Dialogs::last()->text, contratos::kMsgConfirmaDesfazer);
         EXPECT_EQ(congelados(), 0);
         EXPECT_EQ(liberadoNoBanco(), "0/-");
+        EXPECT_EQ(valor(marcas), "15290:1:" + std::to_string(linhas) + ",15290:0:0")
+            << "the undo's routine removes the quotations and clears the marks";
+        EXPECT_EQ(f("liberado_para_acerto").AsInteger(), 0);
+        EXPECT_TRUE(f("DATA_LIBERACAO_ACERTO").IsNull());
         EXPECT_EQ(p.btnLiberarAcerto->Caption(), contratos::kCaptionLiberar);
-        EXPECT_EQ(valor("select count(*) from tst_liberacao"), "1") << "the undo calls nothing";
     });
     EXPECT_EQ(linhas, 15);
 }

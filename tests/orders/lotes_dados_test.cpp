@@ -130,7 +130,7 @@ TEST_F(Lotes, CancelAndReturnOfALot) {
 TEST_F(Lotes, ALotCancelWhoseRowAnotherSessionChangedIsRefused) {
     const LoteVisto lote{kLoteVivo, "1041", "A", kOrdemVivo, 1, "RE"};
     PGconn* outra = test::connect(name);
-    test::exec(outra, "update korva_pec.lote_abate set situacao = 'C' where id_lote_abate = 60007");
+    test::exec(outra, "select korva_pec.pkg_lote_abate__altera_situacao(60007, 'C', 'A')");
     PQfinish(outra);
 
     ui::Dialogs::queueAnswer(ui::mrYes);

@@ -98,8 +98,9 @@ TEST_F(Grants, TheDemoUserLogsInWithHisOwnPasswordAsAMemberOfTheErpGroup) {
 TEST_F(Grants, TheRightsBelongToAGroupNobodyLogsInAs) {
     EXPECT_EQ(value(user.get(),
                     "SELECT string_agg(rolname || ':' || rolcanlogin, ' ' ORDER BY rolname) "
-                    "FROM pg_roles WHERE rolname IN ('korva_erp', 'korva_financeiro')"),
-              "korva_erp:false korva_financeiro:false");
+                    "FROM pg_roles WHERE rolname IN ('korva_erp', 'korva_financeiro', "
+                    "'korva_aprovacao_preco')"),
+              "korva_aprovacao_preco:false korva_erp:false korva_financeiro:false");
     EXPECT_EQ(value(user.get(),
                     "SELECT string_agg(m.rolname || '>' || g.rolname, ' ' ORDER BY m.rolname) "
                     "FROM pg_auth_members a JOIN pg_roles g ON g.oid = a.roleid "
@@ -189,6 +190,36 @@ TEST_F(Grants, WhatNoErpUserMayDoIsRefused) {
         {"release a lot to invoicing by hand",
          "UPDATE korva_pec.lote_abate SET data_liberacao_fat = localtimestamp(0), "
          "usuario_liberacao_fat = 'ana_souza' WHERE id_lote_abate = 60003"},
+        {"release an order for settlement in another's name",
+         "UPDATE korva_pec.ordem_compra_gado SET liberado_para_acerto = 1, "
+         "usuario_liberacao_acerto = 'ana_souza', data_liberacao_acerto = localtimestamp(0) "
+         "WHERE id_ordem_compra_gado = 15290"},
+        {"date a settlement release",
+         "UPDATE korva_pec.ordem_compra_gado SET data_liberacao_acerto = localtimestamp(0) "
+         "WHERE id_ordem_compra_gado = 15290"},
+        {"insert an order already released for settlement",
+         "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, "
+         "situacao, liberado_para_acerto) VALUES (nextval('korva_pec.sq_ordem_compra_gado'), 1, "
+         "'PE', 1)"},
+        {"cancel a lot for invoicing by hand",
+         "UPDATE korva_pec.lote_abate SET situacao = 'C' WHERE id_lote_abate = 60007"},
+        {"close a lot's weighing in another's name",
+         "UPDATE korva_pec.lote_abate SET data_encerramento = localtimestamp(0), "
+         "usuario_encerramento = 'ana_souza' WHERE id_lote_abate = 60007"},
+        {"reopen a closed weighing",
+         "UPDATE korva_pec.lote_abate SET data_encerramento = NULL, usuario_encerramento = NULL "
+         "WHERE id_lote_abate = 60002"},
+        {"put another name on a weighing's close",
+         "UPDATE korva_pec.lote_abate SET usuario_encerramento = 'ana_souza' "
+         "WHERE id_lote_abate = 60002"},
+        {"release a lot's weighings to the invoices by hand",
+         "UPDATE korva_pec.carcaca_pesagem SET liberado_entrada = 1 WHERE id_lote_abate = 60007"},
+        {"approve a lot price line",
+         "UPDATE korva_pec.lote_abate_preco SET situacao_aprovacao = 'A' WHERE id_lote_abate = "
+         "60007"},
+        {"insert a lot price line already approved",
+         "INSERT INTO korva_pec.lote_abate_preco (id_lote_abate, situacao_aprovacao) "
+         "VALUES (60007, 'A')"},
         {"approve a title's payment",
          "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A', usuario_aprovacao_pagto = "
          "'ana_souza'"},
@@ -235,6 +266,12 @@ TEST_F(Grants, TheModulesOwnWritesPass) {
         {"a new pending order",
          "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, "
          "situacao) VALUES (nextval('korva_pec.sq_ordem_compra_gado'), 1, 'PE')"},
+        {"a lot's settlement note and EU flag",
+         "UPDATE korva_pec.lote_abate SET observacoes_acerto = 'x', habilitado_ue = 1 "
+         "WHERE id_lote_abate = 60007"},
+        {"a lot price line's own columns",
+         "UPDATE korva_pec.lote_abate_preco SET valor_unitario = 10, quantidade_acerto = 1 "
+         "WHERE id_lote_abate = 60007"},
         {"a title's own columns",
          "UPDATE korva_fin.titulo_pagar SET observacao = 'x' WHERE sequencial_titulo_pagar = "
          "880101"},
@@ -324,6 +361,75 @@ TEST_F(Grants, TheTransitionRoutinesCheckTheRightAndWriteInTheSessionsName) {
     exec(user.get(), "BEGIN");
 }
 
+// The settlement release, a lot's cancel and return for invoicing, the release of its weighings
+// and the close of its weighing take no approval right: their routines work for the clerk, in his name, and the
+// marks they wrote are still not his to change by hand.
+TEST_F(Grants, TheReleaseLotAndWeighingRoutinesWorkForTheClerkInHisName) {
+    exec(user.get(), "ROLLBACK");
+    // The settlement release, after the window froze the quotations, and its undo.
+    exec(user.get(),
+         "INSERT INTO korva_pec.ordem_compra_gado_indicador (id_ordem_compra_gado_indicador, "
+         "id_indice_preco_mp_movimento, data_indicador, uf, valor_macho, valor_femea, "
+         "id_ordem_compra_gado) SELECT nextval('korva_pec.sq_ordem_compra_gado_indicador'), "
+         "m.id_indice_preco_mp_movimento, m.data_indicador, m.uf, m.valor_macho, m.valor_femea, "
+         "15290 FROM korva_pec.indice_preco_mp_movimento m LIMIT 3");
+    exec(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__liberar_acerto(15290)");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT liberado_para_acerto || ' ' || usuario_liberacao_acerto || ' ' || "
+                    "(data_liberacao_acerto > localtimestamp - interval '1 hour') "
+                    "FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 15290"),
+              "1 carlos_mendes true");
+    exec(user.get(), "BEGIN");
+    const Outcome desfazMao = attempt(user.get(),
+                                      "UPDATE korva_pec.ordem_compra_gado SET "
+                                      "liberado_para_acerto = 0, usuario_liberacao_acerto = NULL "
+                                      "WHERE id_ordem_compra_gado = 15290");
+    EXPECT_EQ(desfazMao.state, "42501") << desfazMao.message;
+    EXPECT_NE(desfazMao.message.find("Usuário sem permissão para esta operação!"),
+              std::string::npos)
+        << desfazMao.message;
+    exec(user.get(), "ROLLBACK");
+    exec(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__desfazer_liberar_acerto(15290)");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT liberado_para_acerto || ' ' || coalesce(usuario_liberacao_acerto, '-') "
+                    "|| ' ' || (SELECT count(*) FROM korva_pec.ordem_compra_gado_indicador i "
+                    "WHERE i.id_ordem_compra_gado = 15290) FROM korva_pec.ordem_compra_gado "
+                    "WHERE id_ordem_compra_gado = 15290"),
+              "0 - 0");
+
+    // A lot cancelled and returned, from the situation seen; a stale one is left alone.
+    EXPECT_EQ(
+        value(user.get(), "SELECT korva_pec.pkg_lote_abate__altera_situacao(60007, 'C', 'A')"),
+        "1");
+    EXPECT_EQ(
+        value(user.get(), "SELECT korva_pec.pkg_lote_abate__altera_situacao(60007, 'C', 'A')"),
+        "0");
+    EXPECT_EQ(
+        value(user.get(), "SELECT korva_pec.pkg_lote_abate__altera_situacao(60007, 'A', 'C')"),
+        "1");
+    EXPECT_EQ(
+        value(user.get(), "SELECT situacao FROM korva_pec.lote_abate WHERE id_lote_abate = 60007"),
+        "A");
+
+    // The lot's weighings released and its weighing closed in his name; closing it again as an
+    // open lot is refused.
+    exec(user.get(), "CALL korva_pec.pkg_lote_abate__liberar_pesagem(60007, 1)");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT min(liberado_entrada) FROM korva_pec.carcaca_pesagem "
+                    "WHERE id_lote_abate = 60007"),
+              "1");
+    exec(user.get(), "CALL korva_pec.pkg_lote_abate__encerrar_pesagem(60007, 1, true)");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT usuario_encerramento || ' ' || (data_encerramento > localtimestamp - "
+                    "interval '1 hour') FROM korva_pec.lote_abate WHERE id_lote_abate = 60007"),
+              "carlos_mendes true");
+    exec(user.get(), "BEGIN");
+    const Outcome deNovo =
+        attempt(user.get(), "CALL korva_pec.pkg_lote_abate__encerrar_pesagem(60007, 1, true)");
+    EXPECT_NE(deNovo.message.find("Este Lote já foi encerrado."), std::string::npos)
+        << deNovo.message;
+}
+
 // The payable title's approval and settlement are the plant's finance side's: not the users'
 // nor the module's login, but the role of its own that the plant grants.
 TEST_F(Grants, OnlyTheFinanceRoleWritesATitlesApprovalAndSettlement) {
@@ -341,6 +447,23 @@ TEST_F(Grants, OnlyTheFinanceRoleWritesATitlesApprovalAndSettlement) {
     const Outcome o = attempt(modulo.get(),
                               "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' "
                               "WHERE sequencial_titulo_pagar = 880101");
+    EXPECT_EQ(o.state, "42501") << o.message;
+    exec(modulo.get(), "ROLLBACK");
+}
+
+// A lot price line's approval is the plant's approval workflow's: the role of its own holds
+// the write, and neither the users' logins nor the module's may give it.
+TEST_F(Grants, OnlyThePriceApprovalRoleWritesALotPriceLinesApproval) {
+    EXPECT_EQ(value(user.get(),
+                    "SELECT rolcanlogin::text || ' ' || has_column_privilege("
+                    "'korva_aprovacao_preco', 'korva_pec.lote_abate_preco', 'situacao_aprovacao', "
+                    "'UPDATE') FROM pg_roles WHERE rolname = 'korva_aprovacao_preco'"),
+              "false true");
+    Conn modulo(connect(db, kErpRole), &PQfinish);
+    exec(modulo.get(), "BEGIN");
+    const Outcome o = attempt(modulo.get(),
+                              "UPDATE korva_pec.lote_abate_preco SET situacao_aprovacao = 'R' "
+                              "WHERE id_lote_abate = 60007");
     EXPECT_EQ(o.state, "42501") << o.message;
     exec(modulo.get(), "ROLLBACK");
 }
