@@ -214,8 +214,9 @@ void TNumEdit::mousePressEvent(QMouseEvent* e) {
 
 void TNumEdit::focusOutEvent(QFocusEvent* e) {
     // The focus leaving with the window's destruction: the handlers would reach a window that
-    // is no longer whole, and a range message would be asked of nobody.
-    if (ui::Form::dying(this)) {
+    // is no longer whole, and a range message would be asked of nobody. A window being left
+    // checks nothing of what it gives up.
+    if (ui::Form::dying(this) || ui::Form::leaving(this)) {
         QLineEdit::focusOutEvent(e);
         return;
     }
