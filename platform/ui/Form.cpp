@@ -779,6 +779,20 @@ void Form::showEvent(QShowEvent* e) {
     centraNoDono();
 }
 
+QMargins MolduraMinima() {
+    return QMargins(4, 30, 4, 4);
+}
+
+QMargins Moldura(const QWidget& w) {
+    const QRect fora = w.frameGeometry();
+    const QRect dentro = w.geometry();
+    const QMargins m = MolduraMinima();
+    return QMargins(std::max(m.left(), dentro.left() - fora.left()),
+                    std::max(m.top(), dentro.top() - fora.top()),
+                    std::max(m.right(), fora.right() - dentro.right()),
+                    std::max(m.bottom(), fora.bottom() - dentro.bottom()));
+}
+
 void Form::centraNoDono() {
     if (isMaximized() || isFullScreen()) return;
     QWidget* dono = parentWidget() ? parentWidget()->window() : nullptr;

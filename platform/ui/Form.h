@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QKeyCombination>
 #include <QKeySequence>
+#include <QMargins>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -248,6 +249,13 @@ class Form : public QDialog, public Control {
     bool m_allowHide = false;
     int m_modalResult = mrNone;
 };
+
+// The least frame a window manager puts around a window: a title bar of 30 px and a border of
+// 4 px on the other sides. Windows are placed and sized as if they had at least this frame, so
+// that they fit the screen whole also where the platform reports none (offscreen).
+QMargins MolduraMinima();
+// The frame of the window `w` as the window manager reports it, never less than the least.
+QMargins Moldura(const QWidget& w);
 
 // Key combination of an event, with keypad Enter as Return and the keypad flag dropped.
 QKeyCombination keyOf(const QKeyEvent* e);
