@@ -820,6 +820,10 @@ void Form::closeEvent(QCloseEvent* e) {
     }
     e->ignore();
     Close();
+    // Closed: the event is taken, so that the platform lets the window go as any closed window
+    // (kept, it would stay the platform's focus window, and the next showing would not be
+    // activated).
+    if (!isVisible()) e->accept();
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

@@ -849,12 +849,19 @@ class TF_BancoDetalhe2 : public TF_DetailGrid2 {
         E_Nome->SetDataSource(ds);
         E_Nome->SetDataField("NOME");
         form->addRow("Nome", E_Nome);
+        // A field after the name, so that Tab leaves it.
+        E_Ispb = new ui::DBEdit(ClientArea());
+        E_Ispb->setObjectName("E_Ispb");
+        E_Ispb->SetDataSource(ds);
+        E_Ispb->SetDataField("ISPB");
+        form->addRow("ISPB", E_Ispb);
     }
     void Grava() override {
         ++gravacoes;
         TF_DetailGrid2::Grava();
     }
     ui::DBEdit* E_Nome;
+    ui::DBEdit* E_Ispb;
     int gravacoes = 0;
 };
 
