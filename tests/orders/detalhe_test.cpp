@@ -253,6 +253,9 @@ TEST_F(Detalhe, ARefusedAssessorNeverKeepsTheWindow) {
         SCOPED_TRACE(int(como));
         ui::Dialogs::reset();
         comJanela(TF_OrdemCompra::Operacao::Novo, [&](TF_OrdemCompraDetalhe& d) {
+            // The keys of a clerk reach the window that is active.
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
             ui::DBEdit* assessor = d.Cabecalho->DBEdit1;
             assessor->SetFocus();
             QTest::keyClicks(assessor, "1");
