@@ -1,7 +1,5 @@
 #include "orders/list/OrdemCompraPesquisa.h"
 
-#include "platform/db/ValoresTraduzidos.h"
-
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/list/OrdemCompra.h"

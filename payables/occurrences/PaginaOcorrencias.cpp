@@ -1,7 +1,5 @@
 #include "payables/occurrences/PaginaOcorrencias.h"
 
-#include <QDate>
-
 #include "frame/routines/U_KORVA.h"
 #include "payables/occurrences/OcorrenciaRegras.h"
 #include "payables/occurrences/OcorrenciaSql.h"
