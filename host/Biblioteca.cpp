@@ -9,6 +9,13 @@
 #include "frame/module/F_Erro.h"
 #include "frame/module/Modulo.h"
 #include "frame/routines/U_KORVA.h"
+#include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "orders/ConsultaCadastro.h"
+#include "orders/list/OrdemCompra.h"
+#include "orders/monitoring/ClienteNicePlanet.h"
+#include "orders/transitions/Webhook.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "services/OrdemCompraAnimais.h"
 #include "services/TF_SEFAZ.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -149,6 +156,55 @@ void DBSync(PGconn* conexao) {
     banco.Params = LeParametrosSessao(banco);
     frame::DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(
         IdiomaDosParametros(banco.Params));
+}
+
+void InstalaLigacoes() {
+    // The module's windows: the purchase-order list opened by Ex_F_OrdemCompra.
+    orders::RegistraOrdemCompra();
+    orders::InstalaConsultaCnpj(ConsultaCnpjNosServicos);
+    // The payment-modality window of the title tabs.
+    modalidades::InstalaJanelaModalidade();
+    orders::InstalaEnvioOrdemCompraAnimais([](const QString& id, const QString& operacao) {
+        services::IntegraOrdemCompraAnimais(id, operacao);
+    });
+    orders::monitoramento::InstalaCliente(
+        [] { return orders::monitoramento::ClienteNicePlanet(); });
+}
+
+QString PreparaSessaoPrograma(PGconn* conexao, int idioma, qint64 empresa) {
+    const std::string codigoEmpresa = std::to_string(empresa);
+    const std::string codigoIdioma = std::to_string(idioma);
+    const auto executa = [&](const char* sql, const std::string* valor) {
+        const char* v[] = {valor ? valor->c_str() : nullptr};
+        PGresult* r = PQexecParams(conexao, sql, valor ? 1 : 0, nullptr, v, nullptr, nullptr, 0);
+        QString erro;
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            // The server's message alone, without its prefix and context lines.
+            const char* primaria = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+            erro = QString::fromUtf8(primaria ? primaria : PQerrorMessage(conexao)).trimmed();
+        }
+        PQclear(r);
+        return erro;
+    };
+    for (const auto& [sql, valor] :
+         std::initializer_list<std::pair<const char*, const std::string*>>{
+             {"CALL korva.set_nls_parameters()", nullptr},
+             {"CALL korva.pkg_korva__set_empresa($1::numeric)", &codigoEmpresa},
+             {"INSERT INTO korva.korva_session (name, n_value, c_value) VALUES "
+              "('*BDE*LANGUAGE', 1, $1)",
+              &codigoIdioma}})
+        if (QString erro = executa(sql, valor); !erro.isEmpty()) return erro;
+    return {};
+}
+
+ui::Form* AbreListaTitulos(PGconn* conexao) {
+    CarregaModulo();
+    DBSync(conexao);
+    InstalaLigacoes();
+    auto* lista = ui::Form::make<payables::TF_Titulo_Pagar>(nullptr);
+    // A screen of 1280x800 holds the list with its frame.
+    lista->resize(QRect(0, 0, 1280, 800).marginsRemoved(ui::Moldura(*lista)).size());
+    return lista;
 }
 
 bool RelogiosMuitoDiferentes(const QDateTime& servidor, const QDateTime& local) {

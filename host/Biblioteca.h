@@ -26,6 +26,23 @@ bool ModuloCarregado();
 // on any database error (the handler of step 2 is installed by then).
 void DBSync(PGconn* conexao);
 
+// What the module installs once it is attached to a session, for the exported DBSync and for
+// every stand-in program alike: the windows and services a lower room reaches through a hook
+// (the order list as the exported window, the order's registry check through the services,
+// the payment-modality window of the title tabs with its bank register, the animal-order
+// sender, the monitoring client). Without it a window opens but cannot reach them.
+void InstalaLigacoes();
+
+// The session a stand-in program prepares on its connection before attaching the module, as
+// the host does: national-language settings, the company, the language row DBSync reads. The
+// server's message when it refuses (an unknown company), empty when all went.
+QString PreparaSessaoPrograma(PGconn* conexao, int idioma, qint64 empresa);
+
+// The road of the stand-in accounts-payable menu: the module loaded, attached to `conexao`
+// (DBSync), its hooks installed, and the payable titles list made at the stand-ins' size of
+// 1280x800 with its frame. The caller shows it and frees it.
+ui::Form* AbreListaTitulos(PGconn* conexao);
+
 // Reads and deletes the session parameter rows of the database's session ("*BDE*" names, in
 // N_VALUE order): one "name=value" entry per row, the prefix removed. A value keeps its line
 // breaks: it never becomes a second parameter.

@@ -4,13 +4,7 @@
 #include "host/korva_pec.h"
 
 #include "host/Biblioteca.h"
-#include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "orders/ConsultaCadastro.h"
-#include "orders/list/OrdemCompra.h"
 #include "platform/ui/Guard.h"
-#include "orders/monitoring/ClienteNicePlanet.h"
-#include "orders/transitions/Webhook.h"
-#include "services/OrdemCompraAnimais.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -38,17 +32,7 @@ extern "C" {
 int DBSync(void*, PGconn* conexao, void*) {
     return protegido("DBSync", [&] {
         korva::host::DBSync(conexao);
-        // The module's windows: the purchase-order list opened by Ex_F_OrdemCompra.
-        korva::orders::RegistraOrdemCompra();
-        korva::orders::InstalaConsultaCnpj(korva::host::ConsultaCnpjNosServicos);
-        // The payment-modality window of the title tabs.
-        korva::modalidades::InstalaJanelaModalidade();
-        korva::orders::InstalaEnvioOrdemCompraAnimais(
-            [](const QString& id, const QString& operacao) {
-                korva::services::IntegraOrdemCompraAnimais(id, operacao);
-            });
-        korva::orders::monitoramento::InstalaCliente(
-            [] { return korva::orders::monitoramento::ClienteNicePlanet(); });
+        korva::host::InstalaLigacoes();
         return korva::host::Ok;
     });
 }

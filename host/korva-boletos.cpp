@@ -1,24 +1,27 @@
 // The stand-in for a caller of the slip engine: fills one slip of each bank with a full
 // layout, writes each to PDF through the engine's GerarPDF and opens one in the preview.
 //
-//   korva-boletos [--pasta PASTA] [--logos PASTA] [--visualizar BANCO] [--sair-apos MS]
-//                 [--imagem ARQUIVO.png]
+//   korva-boletos [--idioma N] [--pasta PASTA] [--logos PASTA] [--visualizar BANCO]
+//                 [--sair-apos MS] [--imagem ARQUIVO.png]
 //
 // The PDFs are written in the user's private folder of the temporary folder and copied to
 // --pasta when given; each path is printed on a line of its own.
+#include "host/LinhaDeComando.h"
+#include "host/SairApos.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "slips/BolBancos.h"
 #include "slips/BolBoleto.h"
 #include "slips/BolFuncoes.h"
 #include "slips/BolTitulo.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 
 using namespace korva::slips;
 
@@ -169,31 +172,46 @@ std::vector<std::pair<QString, std::unique_ptr<TBolTitulo>>> boletos() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korva-boletos"));
-    QCommandLineParser opcoes;
-    opcoes.setApplicationDescription(
-        QStringLiteral("Gera um boleto de cada banco com leiaute completo em PDF e visualiza um."));
-    opcoes.addHelpOption();
-    const QCommandLineOption pasta(QStringLiteral("pasta"),
-                                   QStringLiteral("Copia os PDFs para esta pasta."),
-                                   QStringLiteral("pasta"));
-    const QCommandLineOption logos(
-        QStringLiteral("logos"), QStringLiteral("Pasta com os logotipos dos bancos (341.png...)."),
-        QStringLiteral("pasta"));
-    const QCommandLineOption visualizar(
-        QStringLiteral("visualizar"),
-        QStringLiteral("Banco do boleto aberto na visualização (399-CNR, 399-CSB para o 399)."),
-        QStringLiteral("banco"), QStringLiteral("341"));
-    const QCommandLineOption sairApos(
-        QStringLiteral("sair-apos"),
-        QStringLiteral("Fecha a visualização depois de tantos milissegundos."),
-        QStringLiteral("ms"));
-    const QCommandLineOption imagem(
-        QStringLiteral("imagem"),
-        QStringLiteral("Antes de fechar, grava a visualização neste arquivo PNG."),
-        QStringLiteral("arquivo"));
-    opcoes.addOptions({pasta, logos, visualizar, sairApos, imagem});
-    opcoes.process(app);
-    if (opcoes.isSet(logos)) definirPastaLogos(opcoes.value(logos));
+    korva::host::LinhaDeComando opcoes(
+        {"Gera um boleto de cada banco com leiaute completo em PDF e visualiza um.",
+         "Genera un boleto de cada banco con diseño completo en PDF y visualiza uno.",
+         "Writes one slip of each bank with a full layout to PDF and previews one."});
+    opcoes.adiciona({QStringLiteral("pasta"),
+                     {"Copia os PDFs para esta pasta.", "Copia los PDF a esta carpeta.",
+                      "Copies the PDFs into this folder."},
+                     QStringLiteral("pasta"),
+                     {}});
+    opcoes.adiciona({QStringLiteral("logos"),
+                     {"Pasta com os logotipos dos bancos (341.png...).",
+                      "Carpeta con los logotipos de los bancos (341.png...).",
+                      "Folder with the banks' logos (341.png...)."},
+                     QStringLiteral("pasta"),
+                     {}});
+    opcoes.adiciona(
+        {QStringLiteral("visualizar"),
+         {"Banco do boleto aberto na visualização (399-CNR, 399-CSB para o 399).",
+          "Banco del boleto abierto en la visualización (399-CNR, 399-CSB para el 399).",
+          "Bank of the slip opened in the preview (399-CNR, 399-CSB for 399)."},
+         QStringLiteral("banco"),
+         QStringLiteral("341")});
+    opcoes.adiciona({QStringLiteral("sair-apos"),
+                     {"Fecha a visualização depois de tantos milissegundos.",
+                      "Cierra la visualización después de tantos milisegundos.",
+                      "Closes the preview after so many milliseconds."},
+                     QStringLiteral("ms"),
+                     {}});
+    opcoes.adiciona({QStringLiteral("imagem"),
+                     {"Antes de fechar, grava a visualização neste arquivo PNG.",
+                      "Antes de cerrar, graba la visualización en este archivo PNG.",
+                      "Before closing, saves the preview into this PNG file."},
+                     QStringLiteral("arquivo"),
+                     {}});
+    opcoes.processa(app);
+    // The engine's messages and the preview in the program's language.
+    korva::ui::LangDispatcher::Main().SetActiveLanguage(opcoes.idioma());
+    const std::optional<qint64> sairApos = opcoes.numeroSeDado(QStringLiteral("sair-apos"));
+    if (opcoes.definida(QStringLiteral("logos")))
+        definirPastaLogos(opcoes.valor(QStringLiteral("logos")));
     // A program run by a person: the preview is modal even on the offscreen platform.
     korva::ui::Dialogs::setTestMode(false);
 
@@ -203,10 +221,11 @@ int main(int argc, char** argv) {
         try {
             QStringList instrucoes;
             QString pdf = t->GerarPDF(QString(), QStringLiteral("A"), instrucoes);
-            if (opcoes.isSet(pasta)) {
-                QDir().mkpath(opcoes.value(pasta));
+            if (opcoes.definida(QStringLiteral("pasta"))) {
+                const QString pasta = opcoes.valor(QStringLiteral("pasta"));
+                QDir().mkpath(pasta);
                 const QString destino =
-                    QDir(opcoes.value(pasta)).filePath(QStringLiteral("boleto_%1.pdf").arg(banco));
+                    QDir(pasta).filePath(QStringLiteral("boleto_%1.pdf").arg(banco));
                 QFile::remove(destino);
                 if (QFile::copy(pdf, destino)) pdf = destino;
             }
@@ -218,20 +237,10 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
 
-    if (opcoes.isSet(sairApos)) {
-        const QString arquivo = opcoes.value(imagem);
-        QTimer::singleShot(opcoes.value(sairApos).toInt(), &app, [arquivo] {
-            QWidget* ativa = QApplication::activeModalWidget();
-            if (!ativa)
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->isVisible() && w->isWindow()) ativa = w;
-            if (ativa && !arquivo.isEmpty()) ativa->grab().save(arquivo);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible()) w->close();
-        });
-    }
+    if (sairApos)
+        korva::host::FechaJanelasApos(int(*sairApos), opcoes.valor(QStringLiteral("imagem")));
     for (auto& [banco, t] : lista)
-        if (banco == opcoes.value(visualizar)) {
+        if (banco == opcoes.valor(QStringLiteral("visualizar"))) {
             try {
                 t->Visualizar();
             } catch (const ErroBoleto& e) {

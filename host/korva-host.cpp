@@ -5,24 +5,26 @@
 // before unloading it.
 //
 //   korva-host [--modulo CAMINHO] [--idioma N] [--empresa N] [--ordem-compra [--modal]]
-//              [conninfo]
+//              [--sair-apos MS [--imagem ARQUIVO]] [conninfo]
 //
 // The connection string is libpq's ("dbname=korva user=korva_user"); what it leaves out comes
 // from the environment (PGHOST, PGPORT, PGUSER, PGDATABASE, the password file). Each entry
 // point's status is printed on a line of its own; the exit code is 0 when none failed.
+#include "host/LinhaDeComando.h"
+#include "host/SairApos.h"
 #include "host/korva_pec.h"
 
 #include <dlfcn.h>
 #include <libpq-fe.h>
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,12 @@ bool executa(PGconn* c, const char* sql, const std::vector<std::string>& valores
     for (const std::string& v : valores) p.push_back(v.c_str());
     PGresult* r = PQexecParams(c, sql, int(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok) erro(QString::fromUtf8(PQerrorMessage(c)).trimmed());
+    // The server's message alone: its "ERROR:" prefix and the context lines are for a log.
+    if (!ok) {
+        const char* primaria = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        erro(primaria ? QString::fromUtf8(primaria)
+                      : QString::fromUtf8(PQerrorMessage(c)).trimmed());
+    }
     PQclear(r);
     return ok;
 }
@@ -99,49 +106,49 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korva-host"));
 
-    QCommandLineParser opcoes;
-    opcoes.setApplicationDescription(
-        QStringLiteral("Carrega o módulo de compra de gado como o sistema o faz."));
-    opcoes.addHelpOption();
-    const QCommandLineOption modulo(
-        QStringLiteral("modulo"), QStringLiteral("Biblioteca do módulo."),
-        QStringLiteral("caminho"),
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libkorva_pec.so")));
-    const QCommandLineOption idioma(QStringLiteral("idioma"),
-                                    QStringLiteral("Idioma: 1 português, 2 espanhol, 3 inglês."),
-                                    QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption empresa(QStringLiteral("empresa"),
-                                     QStringLiteral("Empresa da sessão."), QStringLiteral("n"),
-                                     QStringLiteral("1"));
-    const QCommandLineOption ordemCompra(QStringLiteral("ordem-compra"),
-                                         QStringLiteral("Abre a janela de ordens de compra."));
-    const QCommandLineOption modal(QStringLiteral("modal"), QStringLiteral("Janela modal."));
-    const QCommandLineOption sairApos(
-        QStringLiteral("sair-apos"),
-        QStringLiteral(
-            "Fecha as janelas do módulo depois de tantos milissegundos (demonstrações e testes)."),
-        QStringLiteral("ms"));
-    const QCommandLineOption imagem(
-        QStringLiteral("imagem"),
-        QStringLiteral("Antes de fechar, grava a janela ativa neste arquivo PNG."),
-        QStringLiteral("arquivo"));
-    opcoes.addOptions({modulo, idioma, empresa, ordemCompra, modal, sairApos, imagem});
-    opcoes.addPositionalArgument(QStringLiteral("conninfo"),
-                                 QStringLiteral("Conexão (libpq); o ambiente completa o resto."));
-    opcoes.process(app);
-
-    bool ok = false;
-    const int codigoIdioma = opcoes.value(idioma).toInt(&ok);
-    if (!ok) {
-        erro(QStringLiteral("--idioma espera um número"));
-        return 2;
-    }
-    const int codigoEmpresa = opcoes.value(empresa).toInt(&ok);
-    if (!ok) {
-        erro(QStringLiteral("--empresa espera um número"));
-        return 2;
-    }
-    const QStringList posicionais = opcoes.positionalArguments();
+    korva::host::LinhaDeComando opcoes(
+        {"Carrega o módulo de compra de gado como o sistema o faz.",
+         "Carga el módulo de compra de ganado como el sistema lo hace.",
+         "Loads the cattle-purchase module as the ERP does."},
+        {"Conexão (libpq); o ambiente completa o resto.",
+         "Conexión (libpq); el entorno completa el resto.",
+         "Connection (libpq); the environment fills in the rest."});
+    opcoes.adiciona(
+        {QStringLiteral("modulo"),
+         {"Biblioteca do módulo.", "Biblioteca del módulo.", "The module's library."},
+         QStringLiteral("caminho"),
+         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libkorva_pec.so"))});
+    opcoes.adiciona({QStringLiteral("empresa"),
+                     {"Empresa da sessão.", "Empresa de la sesión.", "The session's company."},
+                     QStringLiteral("n"),
+                     QStringLiteral("1")});
+    opcoes.adiciona({QStringLiteral("ordem-compra"),
+                     {"Abre a janela de ordens de compra.", "Abre la ventana de órdenes de compra.",
+                      "Opens the purchase-order window."},
+                     {},
+                     {}});
+    opcoes.adiciona(
+        {QStringLiteral("modal"), {"Janela modal.", "Ventana modal.", "Modal window."}, {}, {}});
+    opcoes.adiciona({QStringLiteral("sair-apos"),
+                     {"Fecha as janelas do módulo depois de tantos milissegundos (demonstrações "
+                      "e testes).",
+                      "Cierra las ventanas del módulo después de tantos milisegundos "
+                      "(demostraciones y pruebas).",
+                      "Closes the module's windows after so many milliseconds (demonstrations "
+                      "and tests)."},
+                     QStringLiteral("ms"),
+                     {}});
+    opcoes.adiciona({QStringLiteral("imagem"),
+                     {"Antes de fechar, grava a janela ativa neste arquivo PNG.",
+                      "Antes de cerrar, graba la ventana activa en este archivo PNG.",
+                      "Before closing, saves the active window into this PNG file."},
+                     QStringLiteral("arquivo"),
+                     {}});
+    opcoes.processa(app);
+    const int codigoIdioma = opcoes.idioma();
+    const int codigoEmpresa = int(opcoes.numero(QStringLiteral("empresa")));
+    const std::optional<qint64> sairApos = opcoes.numeroSeDado(QStringLiteral("sair-apos"));
+    const QStringList posicionais = opcoes.posicionais();
     const QByteArray conninfo = posicionais.isEmpty() ? QByteArray() : posicionais.first().toUtf8();
 
     Conexao conexao(PQconnectdb(conninfo.constData()), &PQfinish);
@@ -151,7 +158,7 @@ int main(int argc, char** argv) {
     }
     if (!preparaSessao(conexao.get(), codigoIdioma, codigoEmpresa)) return 1;
 
-    const QByteArray caminho = QFile::encodeName(opcoes.value(modulo));
+    const QByteArray caminho = QFile::encodeName(opcoes.valor(QStringLiteral("modulo")));
     void* biblioteca = dlopen(caminho.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!biblioteca) {
         erro(QString::fromLocal8Bit(dlerror()));
@@ -162,34 +169,27 @@ int main(int argc, char** argv) {
         reinterpret_cast<KorvaEx_F_OrdemCompra>(dlsym(biblioteca, "Ex_F_OrdemCompra"));
     auto libExit = reinterpret_cast<KorvaLibExit>(dlsym(biblioteca, "LibExit"));
     if (!dbSync || !exOrdemCompra || !libExit) {
-        erro(QStringLiteral("%1 não exporta DBSync, Ex_F_OrdemCompra e LibExit")
+        erro(opcoes
+                 .texto({"%1 não exporta DBSync, Ex_F_OrdemCompra e LibExit",
+                         "%1 no exporta DBSync, Ex_F_OrdemCompra y LibExit",
+                         "%1 does not export DBSync, Ex_F_OrdemCompra and LibExit"})
                  .arg(QString::fromLocal8Bit(caminho)));
         dlclose(biblioteca);
         return 1;
     }
 
-    if (opcoes.isSet(sairApos)) {
-        const QString arquivo = opcoes.value(imagem);
-        QTimer::singleShot(opcoes.value(sairApos).toInt(), &app, [arquivo] {
-            QWidget* ativa = QApplication::activeModalWidget();
-            if (!ativa)
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->isVisible() && w->isWindow()) ativa = w;
-            if (ativa && !arquivo.isEmpty()) ativa->grab().save(arquivo);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible()) w->close();
-        });
-    }
+    if (sairApos)
+        korva::host::FechaJanelasApos(int(*sairApos), opcoes.valor(QStringLiteral("imagem")));
 
     bool falhou = false;
     const int sync = dbSync(nullptr, conexao.get(), nullptr);
     std::printf("DBSync: %d\n", sync);
     falhou = falhou || sync == KORVA_FALHA;
-    if (sync != KORVA_FALHA && opcoes.isSet(ordemCompra)) {
-        const int r = exOrdemCompra(nullptr, opcoes.isSet(modal));
+    if (sync != KORVA_FALHA && opcoes.definida(QStringLiteral("ordem-compra"))) {
+        const int r = exOrdemCompra(nullptr, opcoes.definida(QStringLiteral("modal")));
         std::printf("Ex_F_OrdemCompra: %d\n", r);
         falhou = falhou || r == KORVA_FALHA;
-        if (r == KORVA_OK && !opcoes.isSet(modal) && algumaJanelaVisivel()) {
+        if (r == KORVA_OK && !opcoes.definida(QStringLiteral("modal")) && algumaJanelaVisivel()) {
             FimDaUltimaJanela fim;
             app.installEventFilter(&fim);
             app.exec();

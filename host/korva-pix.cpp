@@ -1,22 +1,24 @@
 // The stand-in host's PIX command: a bank slip of bank 341 with its PIX charge, asked of the
 // provider the settings name, written as PDF.
-//   korva-pix --config pix.ini [--vencimento] [--valor 150,00] [--pdf boleto.pdf]
+//   korva-pix --config pix.ini [--vencimento] [--valor 150,00] [--pdf boleto.pdf] [--idioma N]
 // The settings file holds, in its [pix] group, the provider's hosts (HostAPI, HostToken,
 // HostPortal), the authority file (ArquivoCA), Ambiente, ChavePIX, ClientID, ClientSecret,
 // ArqCertificado and ArqChavePrivada; the loopback provider of the tests writes one.
+#include "host/LinhaDeComando.h"
 #include "platform/db/Decimal.h"
+#include "platform/ui/Language.h"
 #include "slips/BolTitulo.h"
 #include "slips/pix/ArquivoPrivado.h"
 #include "slips/pix/PixBoleto.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <cstdio>
 
 using namespace korva::slips;
+using korva::host::TextoPrograma;
 
 namespace {
 
@@ -55,37 +57,58 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QCommandLineParser opcoes;
-    opcoes.setApplicationDescription(QStringLiteral("Boleto com cobrança PIX, em PDF."));
-    opcoes.addHelpOption();
-    const QCommandLineOption config(QStringLiteral("config"),
-                                    QStringLiteral("Arquivo de configuração PIX."),
-                                    QStringLiteral("arquivo"));
-    const QCommandLineOption vencimento(
-        QStringLiteral("vencimento"),
-        QStringLiteral("Cobrança com vencimento (cobv) em vez de imediata."));
-    const QCommandLineOption valor(QStringLiteral("valor"),
-                                   QStringLiteral("Valor do boleto (150,00)."),
-                                   QStringLiteral("valor"), QStringLiteral("150,00"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Onde gravar o PDF."),
-                                 QStringLiteral("arquivo"), QStringLiteral("boleto-pix.pdf"));
-    opcoes.addOptions({config, vencimento, valor, pdf});
-    opcoes.process(app);
+    QApplication::setApplicationName(QStringLiteral("korva-pix"));
+    korva::host::LinhaDeComando opcoes({"Boleto com cobrança PIX, em PDF.",
+                                        "Boleto con cobro PIX, en PDF.",
+                                        "A bank slip with its PIX charge, as PDF."});
+    opcoes.adiciona({QStringLiteral("config"),
+                     {"Arquivo de configuração PIX.", "Archivo de configuración PIX.",
+                      "The PIX settings file."},
+                     QStringLiteral("arquivo"),
+                     {}});
+    opcoes.adiciona({QStringLiteral("vencimento"),
+                     {"Cobrança com vencimento (cobv) em vez de imediata.",
+                      "Cobro con vencimiento (cobv) en vez de inmediato.",
+                      "A charge with a due date (cobv) instead of an immediate one."},
+                     {},
+                     {}});
+    opcoes.adiciona(
+        {QStringLiteral("valor"),
+         {"Valor do boleto (150,00).", "Valor del boleto (150,00).", "The slip's value (150,00)."},
+         QStringLiteral("valor"),
+         QStringLiteral("150,00")});
+    opcoes.adiciona({QStringLiteral("pdf"),
+                     {"Onde gravar o PDF.", "Dónde grabar el PDF.", "Where to write the PDF."},
+                     QStringLiteral("arquivo"),
+                     QStringLiteral("boleto-pix.pdf")});
+    opcoes.processa(app);
+    // The engine's and the provider's messages in the program's language.
+    korva::ui::LangDispatcher::Main().SetActiveLanguage(opcoes.idioma());
+    const auto texto = [&](const TextoPrograma& t) { return opcoes.texto(t); };
+    const QString valor = opcoes.valor(QStringLiteral("valor"));
+    const QString config = opcoes.valor(QStringLiteral("config"));
+    const QString pdf = opcoes.valor(QStringLiteral("pdf"));
     QString motivo;
-    const std::optional<Money> v = Money::parseLocal(opcoes.value(valor), &motivo);
-    if (!v) return falhar(QStringLiteral("valor inválido: ") + motivo);
-    if (*v <= Money()) return falhar(QStringLiteral("valor inválido: ") + opcoes.value(valor));
-    if (!opcoes.isSet(config)) return falhar(QStringLiteral("--config é obrigatório"));
-    if (!QFile::exists(opcoes.value(config)))
-        return falhar(QStringLiteral("arquivo de configuração não encontrado: ") +
-                      opcoes.value(config));
+    const TextoPrograma invalido{"valor inválido: ", "valor inválido: ", "invalid value: "};
+    const std::optional<Money> v = Money::parseLocal(valor, &motivo);
+    if (!v) return falhar(texto(invalido) + motivo);
+    if (*v <= Money()) return falhar(texto(invalido) + valor);
+    if (!opcoes.definida(QStringLiteral("config")))
+        return falhar(
+            texto({"--config é obrigatório", "--config es obligatorio", "--config is required"}));
+    if (!QFile::exists(config))
+        return falhar(
+            texto({"arquivo de configuração não encontrado: ",
+                   "archivo de configuración no encontrado: ", "settings file not found: "}) +
+            config);
 
     try {
-        pix::VerificarArquivoPrivado(opcoes.value(config), QStringLiteral("configuração PIX"));
+        pix::VerificarArquivoPrivado(
+            config, texto({"configuração PIX", "configuración PIX", "PIX settings"}));
     } catch (const pix::EPixException& e) {
         return falhar(e.message());
     }
-    QSettings s(opcoes.value(config), QSettings::IniFormat);
+    QSettings s(config, QSettings::IniFormat);
     s.beginGroup(QStringLiteral("pix"));
     pix::EnderecosPSPItau::Atual() = {s.value(QStringLiteral("HostAPI")).toString(),
                                       s.value(QStringLiteral("HostToken")).toString(),
@@ -106,7 +129,8 @@ int main(int argc, char** argv) {
     e.ArqCertificado = s.value(QStringLiteral("ArqCertificado")).toString();
     e.ArqChavePrivada = s.value(QStringLiteral("ArqChavePrivada")).toString();
     try {
-        pix::VerificarArquivoPrivado(e.ArqChavePrivada, QStringLiteral("chave privada"));
+        pix::VerificarArquivoPrivado(e.ArqChavePrivada,
+                                     texto({"chave privada", "clave privada", "private key"}));
     } catch (const pix::EPixException& ex) {
         return falhar(ex.message());
     }
@@ -122,19 +146,23 @@ int main(int argc, char** argv) {
 
     try {
         pix::TPIXProblema problema;
-        const TQrCodePIX& q = opcoes.isSet(vencimento)
+        const TQrCodePIX& q = opcoes.definida(QStringLiteral("vencimento"))
                                   ? pix::GerarCobrancaPix(t, &problema)
                                   : pix::GerarCobrancaImediataPix(t, &problema);
         if (q.QrCode.isEmpty())
-            return falhar(QStringLiteral("o PSP recusou a cobrança: %1 %2 %3")
-                              .arg(problema.status)
-                              .arg(problema.title, problema.detail));
+            return falhar(
+                texto({"o PSP recusou a cobrança: %1 %2 %3", "el PSP rechazó el cobro: %1 %2 %3",
+                       "the provider refused the charge: %1 %2 %3"})
+                    .arg(problema.status)
+                    .arg(problema.title, problema.detail));
         QStringList instrucoes;
         const QString gerado = t.GerarPDF(QString(), QStringLiteral("A"), instrucoes);
-        const QString destino = opcoes.value(pdf);
+        const QString destino = pdf;
         QFile::remove(destino);
         if (!QFile::copy(gerado, destino))
-            return falhar(QStringLiteral("não foi possível gravar ") + destino);
+            return falhar(
+                texto({"não foi possível gravar ", "no fue posible grabar ", "could not write "}) +
+                destino);
         QFile::remove(gerado);
         std::printf("txid: %s\nLocation: %s (id %s)\nBR Code: %s\nPDF: %s\n", qPrintable(q.IdTX),
                     qPrintable(q.Location), qPrintable(q.idLocation), qPrintable(q.QrCode),

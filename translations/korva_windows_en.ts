@@ -5169,35 +5169,35 @@ This lot has already been closed.</translation>
         </message>
         <message>
             <source>Numero_Titulo</source>
-            <translation>Title_Number</translation>
+            <translation>Title Number</translation>
         </message>
         <message>
             <source>Sequencial_Titulo_Pagar</source>
-            <translation>Payable_Title_Key</translation>
+            <translation>Payable Title Key</translation>
         </message>
         <message>
             <source>Codigo_Especie</source>
-            <translation>Kind_Code</translation>
+            <translation>Kind Code</translation>
         </message>
         <message>
             <source>Numero_Titulo_Banco</source>
-            <translation>Bank_Title_Number</translation>
+            <translation>Bank Title Number</translation>
         </message>
         <message>
             <source>Nome_Fantasia_Fornecedor</source>
-            <translation>Supplier_Trade_Name</translation>
+            <translation>Supplier Trade Name</translation>
         </message>
         <message>
             <source>Data_Emissao</source>
-            <translation>Issue_Date</translation>
+            <translation>Issue Date</translation>
         </message>
         <message>
             <source>Data_Vencimento</source>
-            <translation>Due_Date</translation>
+            <translation>Due Date</translation>
         </message>
         <message>
             <source>Data_Baixa</source>
-            <translation>Settlement_Date</translation>
+            <translation>Settlement Date</translation>
         </message>
         <message>
             <source>Código Fornecedor</source>
@@ -5830,7 +5830,7 @@ Confirm the deletion?</translation>
         </message>
         <message>
             <source>Manter  Origem</source>
-            <translation>Keep  Origin</translation>
+            <translation>Keep Origin</translation>
         </message>
         <message>
             <source>Previsão</source>
@@ -7726,7 +7726,7 @@ Confirm the deletion?</translation>
         </message>
         <message>
             <source> Crédito em Conta</source>
-            <translation> Account Credit</translation>
+            <translation>Account Credit</translation>
         </message>
         <message>
             <source>Tributo </source>
@@ -11677,6 +11677,26 @@ Please Check!</translation>
             <translation>Pending</translation>
         </message>
         <message>
+            <source>Fechada</source>
+            <translation>Closed</translation>
+        </message>
+        <message>
+            <source>Recebida</source>
+            <translation>Received</translation>
+        </message>
+        <message>
+            <source>Calculada</source>
+            <translation>Calculated</translation>
+        </message>
+        <message>
+            <source>Aprovada</source>
+            <translation>Approved</translation>
+        </message>
+        <message>
+            <source>Cancelada</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
             <source>O.C: Nº </source>
             <translation>P.O.: No. </translation>
         </message>
@@ -11715,6 +11735,10 @@ Please Check!</translation>
     </context>
     <context>
         <name>TF_OrdemCompraPesquisa</name>
+        <message>
+            <source>&lt;Todas&gt;</source>
+            <translation>&lt;All&gt;</translation>
+        </message>
         <message>
             <source>O Código selecionado não é um assessor válido! </source>
             <translation>The selected Code is not a valid assessor! </translation>

@@ -5169,35 +5169,35 @@ Este Lote ya fue cerrado.</translation>
         </message>
         <message>
             <source>Numero_Titulo</source>
-            <translation>Numero_Titulo</translation>
+            <translation>Número Título</translation>
         </message>
         <message>
             <source>Sequencial_Titulo_Pagar</source>
-            <translation>Clave_Titulo_Pagar</translation>
+            <translation>Clave Título a Pagar</translation>
         </message>
         <message>
             <source>Codigo_Especie</source>
-            <translation>Codigo_Especie</translation>
+            <translation>Código Especie</translation>
         </message>
         <message>
             <source>Numero_Titulo_Banco</source>
-            <translation>Numero_Titulo_Banco</translation>
+            <translation>Número Título Banco</translation>
         </message>
         <message>
             <source>Nome_Fantasia_Fornecedor</source>
-            <translation>Nombre_Fantasia_Proveedor</translation>
+            <translation>Nombre Fantasía Proveedor</translation>
         </message>
         <message>
             <source>Data_Emissao</source>
-            <translation>Fecha_Emision</translation>
+            <translation>Fecha Emisión</translation>
         </message>
         <message>
             <source>Data_Vencimento</source>
-            <translation>Fecha_Vencimiento</translation>
+            <translation>Fecha Vencimiento</translation>
         </message>
         <message>
             <source>Data_Baixa</source>
-            <translation>Fecha_Baja</translation>
+            <translation>Fecha Baja</translation>
         </message>
         <message>
             <source>Código Fornecedor</source>
@@ -5830,7 +5830,7 @@ Confirma a exclusão?</source>
         </message>
         <message>
             <source>Manter  Origem</source>
-            <translation>Mantener  Origen</translation>
+            <translation>Mantener Origen</translation>
         </message>
         <message>
             <source>Previsão</source>
@@ -7726,7 +7726,7 @@ Confirma a exclusão?</source>
         </message>
         <message>
             <source> Crédito em Conta</source>
-            <translation> Crédito en Cuenta</translation>
+            <translation>Crédito en Cuenta</translation>
         </message>
         <message>
             <source>Tributo </source>
@@ -11677,6 +11677,26 @@ Favor Verificar!</translation>
             <translation>Pendiente</translation>
         </message>
         <message>
+            <source>Fechada</source>
+            <translation>Cerrada</translation>
+        </message>
+        <message>
+            <source>Recebida</source>
+            <translation>Recibida</translation>
+        </message>
+        <message>
+            <source>Calculada</source>
+            <translation>Calculada</translation>
+        </message>
+        <message>
+            <source>Aprovada</source>
+            <translation>Aprobada</translation>
+        </message>
+        <message>
+            <source>Cancelada</source>
+            <translation>Cancelada</translation>
+        </message>
+        <message>
             <source>O.C: Nº </source>
             <translation>O.C: Nº </translation>
         </message>
@@ -11715,6 +11735,10 @@ Favor Verificar!</translation>
     </context>
     <context>
         <name>TF_OrdemCompraPesquisa</name>
+        <message>
+            <source>&lt;Todas&gt;</source>
+            <translation>&lt;Todas&gt;</translation>
+        </message>
         <message>
             <source>O Código selecionado não é um assessor válido! </source>
             <translation>¡El Código seleccionado no es un asesor válido! </translation>

@@ -117,7 +117,7 @@ void TF_DetailGrid2::ExecutaOnExit() {
     };
     try {
         SetActiveControl(nullptr);  // the edit writes its text into its field
-        if (saida) saida();
+        if (saida && !leaving(this)) saida();
     } catch (...) {
         try {
             devolve();

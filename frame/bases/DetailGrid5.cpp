@@ -128,7 +128,7 @@ void TF_DetailGrid5::ExecutaOnExit() {
     };
     try {
         SetActiveControl(nullptr);  // the editor writes its text into its field
-        if (saida) saida();
+        if (saida && !leaving(this)) saida();
     } catch (...) {
         try {
             devolve();
@@ -184,8 +184,10 @@ void TF_DetailGrid5::FormShow() {
 void TF_DetailGrid5::FormClose(ui::CloseAction& action) {
     if (!MainTable || NO_Update) return;
     if (Editando()) ExecutaOnExit();
-    PerguntaAoFechar(action, siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")),
-                     [this] { Grava(); });
+    PerguntaAoFechar(action, siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")), [this] {
+        ExecutaOnExit();
+        Grava();
+    });
 }
 
 }  // namespace korva::frame

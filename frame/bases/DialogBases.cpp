@@ -286,7 +286,10 @@ void TFilter5::SpeedButton2Click() {
 }
 
 void TFilter5::SpeedButton1Click() {
-    SetActiveControl(nullptr);
+    {
+        const Leaving sai(*this, true);  // what is given up is not checked
+        SetActiveControl(nullptr);
+    }
     SetModalResult(ui::mrCancel);
 }
 

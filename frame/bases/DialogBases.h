@@ -179,8 +179,8 @@ class TF_Consult_Form5 : public TF_Single_Form5 {
 // ---------------------------------------------------------------- parameter dialogs
 
 // OK/Cancel dialog of the current generation. Both buttons take the focus away from the
-// active control first (its exit handler may refuse, and the dialog stays), then end the
-// modal display with OK or Cancel.
+// active control first, then end the modal display with OK or Cancel; on OK its exit handler
+// may refuse, and the dialog stays, while Cancel gives the field up unchecked.
 class TFilter5 : public ToolBarWindow {
     Q_OBJECT
   public:

@@ -210,6 +210,8 @@ void RecordWindow::PerguntaAoFechar(ui::CloseAction& action, const QString& perg
     switch (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNoCancel)) {
         case ui::mrYes:
             try {
+                // Saving checks what leaving let pass.
+                const Leaving checa(*this, false);
                 grava();
             } catch (...) {
                 action = ui::caNone;  // the row stays in edit for the user to correct

@@ -140,7 +140,8 @@ class RecordWindow : public ui::Form, public FaixaDaBarra {
     void ExecutaOnShow();
     bool Editando() const;
     // Asks `pergunta` with Yes, No and Cancel when the row has changes to save; Yes runs
-    // `grava`, No cancels them, Cancel keeps the window open.
+    // `grava` with the checks that leaving the window skips (a refusal keeps it open), No
+    // cancels them, Cancel keeps the window open.
     void PerguntaAoFechar(ui::CloseAction& action, const QString& pergunta,
                           const std::function<void()>& grava);
     // The row as the show left it. What a show or a page writes into the row by itself (a

@@ -114,7 +114,7 @@ double TNumEdit::Value() const {
 
 void TNumEdit::SetValue(double v) {
     if (hasFocus()) {
-        QLineEdit::setText(NumEditFixed(v, m_decimals));
+        QLineEdit::setText(fixed(v));
         selectAll();
     } else {
         QLineEdit::setText(formatted(v));
@@ -145,7 +145,19 @@ QString TNumEdit::displayText() const {
     return formatted(Value());
 }
 
+void TNumEdit::SetZeroEmBranco(bool on) {
+    const double v = Value();
+    m_zeroEmBranco = on;
+    SetValue(v);
+}
+
+QString TNumEdit::fixed(double v) const {
+    if (m_zeroEmBranco && v == 0) return QString();
+    return NumEditFixed(v, m_decimals);
+}
+
 QString TNumEdit::formatted(double v) const {
+    if (m_zeroEmBranco && v == 0) return QString();
     if (!m_showSeparator) return NumEditFixed(v, m_decimals);
     QString mask = QStringLiteral("#,##0");
     if (m_decimals > 0) mask += u'.' + QString(m_decimals, u'0');
@@ -198,7 +210,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
 
 void TNumEdit::focusInEvent(QFocusEvent* e) {
     double v = Value();
-    QLineEdit::setText(NumEditFixed(v, m_decimals));
+    QLineEdit::setText(fixed(v));
     QLineEdit::focusInEvent(e);
     m_selectOnClick = e->reason() == Qt::MouseFocusReason;
     selectAll();
@@ -214,8 +226,9 @@ void TNumEdit::mousePressEvent(QMouseEvent* e) {
 
 void TNumEdit::focusOutEvent(QFocusEvent* e) {
     // The focus leaving with the window's destruction: the handlers would reach a window that
-    // is no longer whole, and a range message would be asked of nobody.
-    if (ui::Form::dying(this)) {
+    // is no longer whole, and a range message would be asked of nobody. A window being left
+    // checks nothing of what it gives up.
+    if (ui::Form::dying(this) || ui::Form::leaving(this)) {
         QLineEdit::focusOutEvent(e);
         return;
     }

@@ -48,6 +48,9 @@ class TNumEdit : public QLineEdit {
     void SetShowSeparator(bool on);
     double MinValue = 0;
     double MaxValue = 0;
+    // A code or number field with nothing in it: zero shows as an empty text, focused or not.
+    bool ZeroEmBranco() const { return m_zeroEmBranco; }
+    void SetZeroEmBranco(bool on);
     std::function<void(TNumEdit&)> OnOutOfRange;
     std::function<void(TNumEdit&)> OnExit;
     int beeps() const { return m_beeps; }  // rejected keys, for tests and diagnostics
@@ -64,7 +67,9 @@ class TNumEdit : public QLineEdit {
     void beep();
     bool inRange(double v) const;
     QString formatted(double v) const;
+    QString fixed(double v) const;
     int m_decimals = 2;
+    bool m_zeroEmBranco = false;
     bool m_showSeparator = true;
     int m_beeps = 0;
     bool m_selectOnClick = false;

@@ -595,24 +595,29 @@ void TF_OrdemCompraDetalhe::B_GravaClick() {
 }
 
 void TF_OrdemCompraDetalhe::B_SairClick() {
-    // A cell being typed on "Lotes Abate" ends before the window closes.
+    // A cell being typed on "Lotes Abate" ends before the window closes, unchecked: the
+    // window is being left.
     if (auto* p = LotesAbate.Construida();
-        p && PageControl2->ActivePage() == m_ui->TabSheet12 && p->cxGrid2->CanFocus())
+        p && PageControl2->ActivePage() == m_ui->TabSheet12 && p->cxGrid2->CanFocus()) {
+        const Leaving sai(*this, true);
         p->cxGrid2->SetFocus();
+    }
     TF_DetailGrid5::B_SairClick();
 }
 
 void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
-    // 1. Leaving through the assessor runs the pending checks of the other editors.
-    if (Cabecalho->DBEdit1->isEnabled() && Editando() && Cabecalho->DBEdit1->CanFocus())
-        SetActiveControl(Cabecalho->DBEdit1);
-    // 2. The save question.
+    // 1. The save question; what the focused editor holds goes into the row unchecked.
     bool cancelado = false;
     if (MainTable && !NO_Update) {
         if (Editando()) ExecutaOnExit();
         const bool havia = Editando() || MainTable->UpdatesPending();
         bool gravou = false;
         PerguntaAoFechar(action, siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")), [&] {
+            // 2. Saving leaves through the assessor, which runs the pending checks of the
+            // other editors, then checks the assessor itself.
+            if (Cabecalho->DBEdit1->isEnabled() && Editando() && Cabecalho->DBEdit1->CanFocus())
+                SetActiveControl(Cabecalho->DBEdit1);
+            ExecutaOnExit();
             Grava();
             gravou = true;
         });

@@ -221,6 +221,8 @@ void TF_OrdemCompraItens::FormClose(ui::CloseAction& action) {
                            ui::mtConfirmation, ui::mbYesNoCancel)) {
         case ui::mrYes:
             try {
+                const Leaving checa(*this, false);  // saving checks what leaving let pass
+                ExecutaOnExit();
                 MainTable->Post();
             } catch (...) {
                 action = ui::caNone;  // the item stays in edit for the user to correct

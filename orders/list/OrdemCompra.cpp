@@ -386,6 +386,15 @@ void TF_OrdemCompra::MainTableAfterOpen() {
     desativaComandosFuturos();
     if (db::Field* f = MainTable->FindField(QStringLiteral("PREVIDENCIA")))
         f->OnGetText = [](const db::Field& f, bool) { return TextoPrevidencia(f.AsString()); };
+    // The situation's description is the server's Portuguese; shown in the module's language.
+    if (db::Field* f = MainTable->FindField(QStringLiteral("Descrição Situação")))
+        db::ValoresTraduzidos(*f, "TF_OrdemCompra",
+                              {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Pendente"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Fechada"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Recebida"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Calculada"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Aprovada"),
+                               QT_TRANSLATE_NOOP("TF_OrdemCompra", "Cancelada")});
     if (db::Field* f = MainTable->FindField(QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO")))
         db::ValoresTraduzidos(*f, "TF_OrdemCompra",
                               {QT_TRANSLATE_NOOP("TF_OrdemCompra", "Aceita"),

@@ -5,6 +5,7 @@
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraSql.h"
 #include "orders/Situacao.h"
+#include "platform/db/ValoresTraduzidos.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -60,6 +61,8 @@ TF_OrdemCompraPesquisa::TF_OrdemCompraPesquisa(TF_OrdemCompra* lista)
     DBLookupComboBox1->SetKeyField(QStringLiteral("ID_ESPECIE_GADO"));
     DBLookupComboBox1->SetListField(QStringLiteral("DESCRICAO"));
 
+    // The number and the codes are empty until the user types one, not "0".
+    for (auto* e : {NumEdit6, NumEdit4, NumEdit5, NumEdit1}) e->SetZeroEmBranco(true);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
@@ -92,6 +95,10 @@ void TF_OrdemCompraPesquisa::FormShow() {
     MerlokDateTimeEdit2->SetDate(hoje);
     Q_EspecieGado->Close();
     Q_EspecieGado->Open();
+    // "<Todas>" is the statement's own row: shown in the module's language.
+    db::ValoresTraduzidos(Q_EspecieGado->FieldByName(QStringLiteral("DESCRICAO")),
+                          "TF_OrdemCompraPesquisa",
+                          {QT_TRANSLATE_NOOP("TF_OrdemCompraPesquisa", "<Todas>")});
     DBLookupComboBox1->SetKeyValue(0.0);
     for (auto* e : {NumEdit4, NumEdit5, NumEdit1}) e->SetValue(0);
     for (auto* l : {Label6, Label7, Label8}) l->SetCaption(QString());

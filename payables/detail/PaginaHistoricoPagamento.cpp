@@ -106,6 +106,9 @@ PaginaHistoricoPagamento::PaginaHistoricoPagamento(QWidget* parent, FrameTitulo&
         t->SetDataSource(&DS_Resumo);
         t->SetDataField(QString::fromLatin1(campo));
     }
+    // The open value is a text of its own, under the values bound to their fields: it lines
+    // up with them.
+    u.lblEmAberto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     u.b_imprimir->OnClick = [this] { b_imprimirClick(); };
     ui::LayoutTraduzido(*this, u, [this] { Legendas(); });
 }

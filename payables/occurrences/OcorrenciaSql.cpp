@@ -7,7 +7,7 @@ QString HistoricoOcorrencia() {
 SELECT h.id_historico_ocorrencia, h.codigo_ocorrencia AS id_ocorrencia_pagar,
        h.sequencial_titulo_pagar, h.data, h.usuario, h.complemento, h.observacao, h.data_criacao,
        h.sequencial_nota_entrada, h.origem, o.descricao AS descricao_ocorrencia,
-       o.campo_modificacao, substr(h.observacao, 1, 250) AS observacao_mostrar,
+       o.campo_modificacao, o.tipo_complemento, substr(h.observacao, 1, 250) AS observacao_mostrar,
        l.id_ocorrencia_logistica, )") +
            db::RowVersionColumn(QStringLiteral("h")) + QStringLiteral(R"(
   FROM korva_fin.historico_ocorrencia h

@@ -14,6 +14,7 @@
 #include "ui_TCF_TituloOcorrencias.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 namespace korva::payables {
 
@@ -56,6 +57,17 @@ PaginaOcorrencias::PaginaOcorrencias(QWidget* parent, FrameTitulo& frame,
     Q_HistoricoOcorrencia.CachedUpdates = true;
     sql::PreparaUpdHistoricoOcorrencia(Upd_HistoricoOcorrencia);
     Q_HistoricoOcorrencia.UpdateObject = &Upd_HistoricoOcorrencia;
+    // A date complement is kept as its digits ("05012027"): shown as the date it is.
+    Q_HistoricoOcorrencia.AfterOpen.add(this, [](db::Dataset& q) {
+        if (db::Field* c = q.FindField(QStringLiteral("COMPLEMENTO")))
+            c->OnGetText = [&q](const db::Field& f, bool) {
+                const QString v = f.AsString();
+                const db::Field* tipo = q.FindField(QStringLiteral("TIPO_COMPLEMENTO"));
+                if (!tipo || tipo->AsString() != u"D") return v;
+                const QDate d = QDate::fromString(v, QStringLiteral("ddMMyyyy"));
+                return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v;
+            };
+    });
     Q_HistoricoOcorrencia.AfterInsert.add(
         this, [this](db::Dataset&) { Q_HistoricoOcorrenciaAfterInsert(); });
     Q_HistoricoOcorrencia.BeforePost.add(

@@ -410,6 +410,13 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen() {
     for (const char* n : {"CGC_FORNECEDOR", "CNPJ_CPF_FAVORECIDO", "CGC_FAVORECIDO"})
         if (Field* f = Q_TituloPagar.FindField(QString::fromLatin1(n)))
             f->DisplayFormat = db::FormatoCpfCnpj;
+    // A title without a bank number is stored with "." in its place (the save writes it for
+    // an empty one): the list and the title window show it empty.
+    if (Field* f = Q_TituloPagar.FindField(QStringLiteral("NUMERO_TITULO_BANCO")))
+        f->OnGetText = [](const Field& campo, bool) {
+            const QString v = campo.AsString();
+            return v == QLatin1String(".") ? QString() : v;
+        };
     // The approval situation as the statement spells it, shown in the module's language.
     if (Field* f = Q_TituloPagar.FindField(QStringLiteral("SITUACAO")))
         db::ValoresTraduzidos(*f, "TF_Titulo_Pagar",

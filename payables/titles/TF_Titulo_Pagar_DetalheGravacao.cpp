@@ -106,6 +106,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::CloseAction& action) {
             switch (ui::MessageDlg(db::kMsgDadosAlterados, ui::mtConfirmation, ui::mbYesNoCancel)) {
                 case ui::mrYes:
                     try {
+                        const Leaving checa(*this, false);  // Grava checks the focused edit
                         Grava();
                     } catch (...) {
                         action = ui::caNone;

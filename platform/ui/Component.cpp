@@ -255,6 +255,15 @@ void Control::SetPopupMenu(PopupMenu* menu) {
 }
 
 void Control::DoExit() {
+    if (Form::leaving(m_widget)) {
+        // The window is being left: the text goes into its field when the field takes it,
+        // and nothing checks it.
+        try {
+            writePending();
+        } catch (...) {
+        }
+        return;
+    }
     writePending();
     if (OnExit) OnExit();
 }

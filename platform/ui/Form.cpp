@@ -398,6 +398,12 @@ bool Form::dying(const QWidget* w) {
     return false;
 }
 
+bool Form::leaving(const QWidget* w) {
+    const QWidget* janela = w ? w->window() : nullptr;
+    auto* f = dynamic_cast<const Form*>(janela);
+    return f && f->m_leaving;
+}
+
 void Form::setClassName(const QString& name) {
     declareClass(name, ControlKind::Form);
 }
@@ -450,6 +456,7 @@ void Form::Close() {
 }
 
 bool Form::tryClose(int modalResult) {
+    const Leaving leaves(*this, modalResult != mrOk && modalResult != mrYes);
     bool can = true;
     if (OnCloseQuery && !guarded([&] { OnCloseQuery(can); })) can = false;
     if (!can) return false;
@@ -466,6 +473,9 @@ bool Form::tryClose(int modalResult) {
         QDialog::done(modalResult);
     else
         hide();
+    // The control left focused is not kept for the next showing, where its exit would run
+    // as the window opens (a window shown again starts from its own first control).
+    if (QWidget* f = focusWidget(); f && f != this) setFocus(Qt::OtherFocusReason);
     m_allowHide = false;
     m_closing = false;
     if (a == caFree) Release();
@@ -769,6 +779,20 @@ void Form::showEvent(QShowEvent* e) {
     centraNoDono();
 }
 
+QMargins MolduraMinima() {
+    return QMargins(4, 30, 4, 4);
+}
+
+QMargins Moldura(const QWidget& w) {
+    const QRect fora = w.frameGeometry();
+    const QRect dentro = w.geometry();
+    const QMargins m = MolduraMinima();
+    return QMargins(std::max(m.left(), dentro.left() - fora.left()),
+                    std::max(m.top(), dentro.top() - fora.top()),
+                    std::max(m.right(), fora.right() - dentro.right()),
+                    std::max(m.bottom(), fora.bottom() - dentro.bottom()));
+}
+
 void Form::centraNoDono() {
     if (isMaximized() || isFullScreen()) return;
     QWidget* dono = parentWidget() ? parentWidget()->window() : nullptr;
@@ -796,6 +820,10 @@ void Form::closeEvent(QCloseEvent* e) {
     }
     e->ignore();
     Close();
+    // Closed: the event is taken, so that the platform lets the window go as any closed window
+    // (kept, it would stay the platform's focus window, and the next showing would not be
+    // activated).
+    if (!isVisible()) e->accept();
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

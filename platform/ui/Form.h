@@ -13,7 +13,9 @@
 //
 // Closing: Close() asks FormCloseQuery, then FormClose with the action caHide; caNone keeps
 // the window open, caFree releases it. Setting ModalResult on a modal window closes it the
-// same way. Handlers are also reachable as std::function events (OnShow...), preset to the
+// same way. A close that is no OK (Sair, Esc, the close box, Cancel, the host's own close)
+// leaves the window: while it runs, no exit handler checks the field being abandoned (see
+// Leaving). Handlers are also reachable as std::function events (OnShow...), preset to the
 // virtual ones, so a window can take a handler aside and give it back.
 //
 // Keyboard: before a key reaches the focused control, the window looks it up in the context
@@ -27,6 +29,7 @@
 #include <QHash>
 #include <QKeyCombination>
 #include <QKeySequence>
+#include <QMargins>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -162,6 +165,24 @@ class Form : public QDialog, public Control {
     // For the kit's event filter: handles a key pressed in this window; true when consumed.
     bool dispatchKeyPress(QKeyEvent* e, QWidget* target);
     bool closing() const { return m_closing; }
+    // Whether the window of `w` is being left or cancelled: the focused editor still hands its
+    // text to its field, so that the question of unsaved changes sees it, but no exit, range
+    // or validation handler checks the field the user is leaving, and a text its field refuses
+    // stays in the editor without a message. A window is never held by a field it is leaving.
+    static bool leaving(const QWidget* w);
+    // Runs the window's close steps in between as leaving (on) or as checking again (off): a
+    // save the user asks for while leaving checks the focused editor as any save does.
+    class Leaving {
+      public:
+        Leaving(Form& f, bool on) : m_form(f), m_before(f.m_leaving) { f.m_leaving = on; }
+        ~Leaving() { m_form.m_leaving = m_before; }
+        Leaving(const Leaving&) = delete;
+        Leaving& operator=(const Leaving&) = delete;
+
+      private:
+        Form& m_form;
+        bool m_before;
+    };
     // Whether the window of `w` is being destroyed: its controls then run no exit, range or
     // validation handler, since the window they would reach is no longer whole.
     static bool dying(const QWidget* w);
@@ -224,9 +245,17 @@ class Form : public QDialog, public Control {
     bool m_inShow = false;
     bool m_destroyed = false;
     bool m_dying = false;
+    bool m_leaving = false;
     bool m_allowHide = false;
     int m_modalResult = mrNone;
 };
+
+// The least frame a window manager puts around a window: a title bar of 30 px and a border of
+// 4 px on the other sides. Windows are placed and sized as if they had at least this frame, so
+// that they fit the screen whole also where the platform reports none (offscreen).
+QMargins MolduraMinima();
+// The frame of the window `w` as the window manager reports it, never less than the least.
+QMargins Moldura(const QWidget& w);
 
 // Key combination of an event, with keypad Enter as Return and the keypad flag dropped.
 QKeyCombination keyOf(const QKeyEvent* e);

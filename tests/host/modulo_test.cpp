@@ -13,7 +13,10 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdlib>
 #include <string>
@@ -371,6 +374,106 @@ TEST(HostProgram, ThePayablesProgramEndsCleanly) {
     ASSERT_TRUE(titulos.waitForFinished(60000));
     EXPECT_EQ(titulos.exitCode(), 2);
     EXPECT_TRUE(titulos.readAllStandardError().contains("--empresa espera um número"));
+}
+
+}  // namespace
+
+namespace {
+
+struct Saida {
+    int codigo;
+    QString out, err;
+};
+
+Saida roda(const char* programa, const QStringList& argumentos) {
+    QProcess p;
+    p.setProgram(QString::fromUtf8(programa));
+    p.setArguments(argumentos);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KORVA_TEST_LOCAL_CLOCK_SKEW", "0");
+    p.setProcessEnvironment(env);
+    p.start();
+    EXPECT_TRUE(p.waitForFinished(60000)) << programa;
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The weighing-list program takes the lot number the windows show and refuses one no lot has;
+// its help and messages follow --idioma.
+TEST(ProgramaRomaneios, TakesTheShownLotNumberAndRefusesAnUnknownOne) {
+    const std::string banco = korva::test::freshDatabase();
+    const QString conexao = QString::fromStdString("dbname=" + banco + " user=korva_user");
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    // Lot 1062 of order 15212: the demo's list with every block.
+    Saida s = roda(KORVA_ROMANEIOS_PATH, {"--lote", "1062", "--pasta", pasta.path(), conexao});
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    QFile padrao(QDir(pasta.path()).filePath("romaneio_1062_padrao.txt"));
+    ASSERT_TRUE(padrao.open(QIODevice::ReadOnly)) << s.out.toStdString();
+    EXPECT_TRUE(padrao.readAll().contains("15212")) << "the order of the lot is on its list";
+
+    struct Caso {
+        QStringList argumentos;
+        int codigo;
+        const char* mensagem;
+    } casos[] = {
+        {{"--lote", "999999"}, 1, "lote 999999 não cadastrado"},
+        {{"--lote", "60200"}, 1, "lote 60200 não cadastrado"},  // the id is no lot number
+        {{"--lote", "1062", "--ordem", "15210"}, 1, "lote 1062 não cadastrado"},
+        {{"--lote", "999999", "--idioma", "3"}, 1, "lot 999999 does not exist"},
+        {{"--lote", "1062", "--empresa", "x"}, 2, "--empresa espera um número, não \"x\""},
+        {{"--lote", "1062", "--idioma", "9"}, 2, "--idioma espera 1, 2 ou 3, não \"9\""},
+        {{}, 2, "informe o lote com --lote N"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos.join(' ').toStdString());
+        const QString antes = QDir(pasta.path()).entryList(QDir::Files).join(',');
+        s = roda(KORVA_ROMANEIOS_PATH,
+                 c.argumentos + QStringList{"--pasta", pasta.path(), conexao});
+        EXPECT_EQ(s.codigo, c.codigo);
+        EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.mensagem))) << s.err.toStdString();
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).join(','), antes) << "nothing written";
+    }
+}
+
+// Every stand-in's help is in the language asked, none in the kit's English but the English
+// one; the host program refuses a language it does not have and shows the server's refusal
+// of a company without the server's own prefix and context lines.
+TEST(ProgramasSubstitutos, HelpAndMessagesFollowTheLanguage) {
+    for (const char* programa : {KORVA_HOST_PATH, KORVA_TITULOS_PATH, KORVA_ROMANEIOS_PATH,
+                                 KORVA_BOLETOS_PATH, KORVA_PIX_PATH}) {
+        SCOPED_TRACE(programa);
+        struct Caso {
+            const char* idioma;
+            const char* uso;
+            const char* opcoes;
+        } casos[] = {
+            {"1", "Uso: ", "Opções:"}, {"2", "Uso: ", "Opciones:"}, {"3", "Usage: ", "Options:"}};
+        for (const Caso& c : casos) {
+            const Saida s = roda(programa, {"--idioma", c.idioma, "--help"});
+            EXPECT_EQ(s.codigo, 0);
+            EXPECT_TRUE(s.out.startsWith(QString::fromUtf8(c.uso))) << s.out.toStdString();
+            EXPECT_TRUE(s.out.contains(QString::fromUtf8(c.opcoes))) << s.out.toStdString();
+            EXPECT_TRUE(s.out.contains("--idioma <n>"));
+            if (std::string(c.idioma) != "3") {
+                EXPECT_FALSE(s.out.contains("Usage:") || s.out.contains("Options:"))
+                    << s.out.toStdString();
+            }
+        }
+    }
+    const std::string banco = korva::test::freshDatabase();
+    const QString conexao = QString::fromStdString("dbname=" + banco + " user=korva_user");
+    Saida s = roda(KORVA_HOST_PATH, {"--modulo", KORVA_MODULE_PATH, "--idioma", "9", conexao});
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_TRUE(s.err.contains("--idioma espera 1, 2 ou 3, não \"9\"")) << s.err.toStdString();
+    EXPECT_TRUE(s.out.isEmpty()) << "the module was not loaded";
+    s = roda(KORVA_HOST_PATH, {"--modulo", KORVA_MODULE_PATH, "--empresa", "7", conexao});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.err, "korva-host: Empresa 7 não cadastrada!\n");
+    s = roda(KORVA_TITULOS_PATH, {"--empresa", "7", conexao});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.err, "korva-titulos: Empresa 7 não cadastrada!\n");
 }
 
 }  // namespace

@@ -244,6 +244,36 @@ TEST_F(Detalhe, ARefusedSaveKeepsEveryTypedValue) {
     });
 }
 
+// An assessor refused by its exit check never keeps the window: Sair, Esc and the close box
+// leave without checking it again, with the save question of the changed new order.
+TEST_F(Detalhe, ARefusedAssessorNeverKeepsTheWindow) {
+    abre();
+    enum Como { Sair, Esc, Caixa };
+    for (Como como : {Sair, Esc, Caixa}) {
+        SCOPED_TRACE(int(como));
+        ui::Dialogs::reset();
+        comJanela(TF_OrdemCompra::Operacao::Novo, [&](TF_OrdemCompraDetalhe& d) {
+            // The keys of a clerk reach the window that is active.
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ui::DBEdit* assessor = d.Cabecalho->DBEdit1;
+            assessor->SetFocus();
+            QTest::keyClicks(assessor, "1");
+            QTest::keyClick(assessor, Qt::Key_Return);
+            const QStringList recusa = ui::Dialogs::texts();
+            ASSERT_EQ(recusa.size(), 1) << "the assessor was refused";
+            EXPECT_EQ(d.ActiveControl(), assessor) << "the focus stays on it";
+            ui::Dialogs::queueAnswer(ui::mrNo);
+            if (como == Sair) d.B_Sair->click();
+            if (como == Esc) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (como == Caixa) d.close();
+            EXPECT_FALSE(d.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+            EXPECT_EQ(ui::Dialogs::texts(),
+                      recusa + QStringList{"Dados alterados. Deseja gravar o registro?"});
+        });
+    }
+}
+
 TEST_F(Detalhe, HeaderChecksMendAndDefaults) {
     abre();
     posiciona(15227);

@@ -337,15 +337,17 @@ TEST_F(Lista, SwitchesLanguageWhileOpen) {
     struct Caso {
         int idioma;
         const char *titulo, *novo, *localiza, *linha, *fechar, *legenda, *canceladas, *domingo,
-            *dica;
+            *dica, *situacao;
     };
     const Caso casos[] = {
         {ui::langEnglish, "Raw Material Purchase Orders", "&New", "&Find", "Production Line",
-         "&Close", "Legend:", "Cancelled", "Sunday", "Close Purchase Order"},
+         "&Close", "Legend:", "Cancelled", "Sunday", "Close Purchase Order", "Pending"},
         {ui::langSpanish, "Órdenes de Compra de Materia Prima", "&Nuevo", "&Localiza",
-         "Línea Producción", "&Cerrar", "Leyenda:", "Canceladas", "Domingo", "Cierra Orden Compra"},
+         "Línea Producción", "&Cerrar", "Leyenda:", "Canceladas", "Domingo", "Cierra Orden Compra",
+         "Pendiente"},
         {ui::langPortuguese, "Ordens de Compra de Matéria Prima", "&Novo", "&Localiza",
-         "Linha Produção", "&Fechar", "Legenda:", "Canceladas", "Domingo", "Fecha Ordem Compra"},
+         "Linha Produção", "&Fechar", "Legenda:", "Canceladas", "Domingo", "Fecha Ordem Compra",
+         "Pendente"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -362,6 +364,9 @@ TEST_F(Lista, SwitchesLanguageWhileOpen) {
         ASSERT_TRUE(w->MainTable->Locate(QStringLiteral("SITUACAO"), QStringLiteral("PE")));
         w->MainTableAfterScroll();
         EXPECT_EQ(w->SpeedButton1->Hint(), QString::fromUtf8(c.dica));
+        // The situation's description, which the server gives in Portuguese.
+        EXPECT_EQ(w->MainTable->FieldByName(QStringLiteral("Descrição Situação")).DisplayText(),
+                  QString::fromUtf8(c.situacao));
     }
 }
 
@@ -377,6 +382,11 @@ TEST_F(Lista, SearchDialogShowsTodayAndClosesOnEsc) {
     // Today in both dates, while the period is not chosen yet.
     EXPECT_EQ(p->MerlokDateTimeEdit1->Date(), frame::DataHoraServidor().date());
     EXPECT_EQ(p->MerlokDateTimeEdit2->Date(), frame::DataHoraServidor().date());
+    // The number and the codes start empty, not at 0.
+    for (auto* e : {p->NumEdit6, p->NumEdit4, p->NumEdit5, p->NumEdit1}) {
+        EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(e->Value(), 0);
+    }
     // Esc closes it from a field of any page, as its "&Sair".
     for (QWidget* campo : std::initializer_list<QWidget*>{p->NumEdit6, p->CheckBox1}) {
         w->B_Pesquisa_PrincipalClick();
@@ -386,6 +396,15 @@ TEST_F(Lista, SearchDialogShowsTodayAndClosesOnEsc) {
         QTest::keyClick(campo, Qt::Key_Escape);
         QCoreApplication::processEvents();
         EXPECT_FALSE(p->isVisible()) << campo->objectName().toStdString();
+    }
+    // The species list's "<Todas>" row shows in the module's language.
+    for (auto [idioma, todas] :
+         {std::pair{ui::langEnglish, "<All>"}, std::pair{ui::langPortuguese, "<Todas>"}}) {
+        ui::LangDispatcher::Main().SetActiveLanguage(idioma);
+        w->B_Pesquisa_PrincipalClick();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p->DBLookupComboBox1->Text(), QString::fromUtf8(todas));
+        p->Close();
     }
 }
 

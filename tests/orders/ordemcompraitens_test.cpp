@@ -143,6 +143,39 @@ TEST_F(ItensJanela, UnknownSpeciesIsReportedAsInactiveAndTheFocusStays) {
               "2");
 }
 
+// A species refused by its exit check never keeps the item dialog: Sair, Esc and the close box
+// leave without checking it again, with the question of the new item ("No" gives it up).
+TEST_F(ItensJanela, ARefusedSpeciesNeverKeepsTheDialog) {
+    ItensOrdemCompra itens(banco, ordem(15229, 2, "GO"), ParametrosItem::Le(banco, 2));
+    itens.Abre();
+    TF_OrdemCompraItens f(itens);
+    f.create();
+    Controles c{&f};
+    const QString recusa = QString::fromUtf8("Atenção! Esta espécie  está inativado no sistema!");
+    enum Como { Sair, Esc, Caixa };
+    for (Como como : {Sair, Esc, Caixa}) {
+        SCOPED_TRACE(int(como));
+        ui::Dialogs::clearLog();
+        whenModal([&](QWidget*) {
+            digita(c.DBEdit1, "77");
+            key(Qt::Key_Tab);
+            EXPECT_EQ(focused(), c.DBEdit1) << "refused: the focus stays";
+            ui::Dialogs::queueAnswer(ui::mrNo);
+            if (como == Sair) click(f.B_Sair);
+            if (como == Esc) key(Qt::Key_Escape);
+            if (como == Caixa) f.close();
+            EXPECT_FALSE(f.isVisible()) << "the refused species did not keep the dialog";
+        });
+        f.NovoRegistro(itens.Q_Item_Ordem_Compra_Gado);
+        EXPECT_EQ(ui::Dialogs::texts(),
+                  (QStringList{recusa, "Dados alterados. Deseja gravar o registro?"}));
+    }
+    EXPECT_EQ(valor("select count(*) from korva_pec.item_ordem_compra_gado where "
+                    "id_ordem_compra_gado = 15229"),
+              "2")
+        << "nothing stored";
+}
+
 TEST_F(ItensJanela, ApprovedOrderLocksAnExistingItemAndAsksJustificationOfANewOne) {
     OrdemDoItem o = ordem(15229, 2, "GO");
     o.habilitaBotaoInclui = true;

@@ -439,6 +439,80 @@ TEST_F(DetailGrid5Window, SavingRunsTheFocusedEditorsExitCheckOnceAndARefusalKee
     EXPECT_TRUE(errors.isEmpty()) << "the refusal is silent";
 }
 
+// The ways a clerk leaves a record window.
+enum class Saida { Sair, Esc, CaixaFechar };
+
+void sai(frame::RecordWindow& w, Saida como) {
+    switch (como) {
+        case Saida::Sair:
+            click(w.B_Sair);
+            break;
+        case Saida::Esc:
+            key(Qt::Key_Escape);
+            break;
+        case Saida::CaixaFechar:
+            w.close();
+            break;
+    }
+}
+
+// A field whose exit check refuses never keeps its window: Sair, Esc and the close box leave
+// without checking it again; with a change the save question comes ("No" gives the change up),
+// without one the window just closes. Saving ("Yes") checks the field as any save does.
+void saiDoCampoRecusado(DetailGrid5Window& t, frame::RecordWindow& w, ui::DBEdit* nome) {
+    int saidas = 0;
+    nome->OnExit = [&] {
+        ++saidas;
+        ui::MessageDlg("Nome inválido!", ui::mtWarning, ui::mbOK);
+        db::abortSilently();
+    };
+    const QString pergunta = "Dados alterados. Deseja gravar o registro?";
+    for (Saida como : {Saida::Sair, Saida::Esc, Saida::CaixaFechar})
+        for (bool altera : {true, false}) {
+            SCOPED_TRACE(int(como) * 10 + altera);
+            ui::Dialogs::reset();
+            saidas = 0;
+            ASSERT_TRUE(t.q.Locate("CODIGO_BANCO", 901));
+            whenModal([&](QWidget*) {
+                nome->setFocus();
+                if (altera) retype("X");
+                key(Qt::Key_Tab);
+                EXPECT_EQ(focused(), nome) << "refused: the focus stays";
+                if (altera) ui::Dialogs::queueAnswer(ui::mrNo);
+                sai(w, como);
+                EXPECT_FALSE(w.isVisible()) << "the refused field did not keep the window";
+            });
+            w.AlteraRegistro(t.q);
+            EXPECT_EQ(saidas, 1) << "checked on Tab only";
+            EXPECT_EQ(t.asked(), altera ? QStringList({"Nome inválido!", pergunta})
+                                        : QStringList{"Nome inválido!"});
+            EXPECT_EQ(t.committedName(901), "Banco Cedro");
+            EXPECT_TRUE(t.errors.isEmpty()) << t.errors.join("\n").toStdString();
+        }
+    // "Yes": the save checks the field, the refusal keeps the window; "No" then leaves.
+    ui::Dialogs::reset();
+    saidas = 0;
+    whenModal([&](QWidget*) {
+        nome->setFocus();
+        retype("X");
+        ui::Dialogs::queueAnswer(ui::mrYes);
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(saidas, 1);
+        ui::Dialogs::queueAnswer(ui::mrNo);
+        click(w.B_Sair);
+        EXPECT_FALSE(w.isVisible());
+    });
+    w.AlteraRegistro(t.q);
+    EXPECT_EQ(t.asked(), QStringList({pergunta, "Nome inválido!", pergunta}));
+    EXPECT_EQ(t.committedName(901), "Banco Cedro");
+    nome->OnExit = nullptr;
+}
+
+TEST_F(DetailGrid5Window, ARefusedFieldNeverKeepsTheWindow) {
+    saiDoCampoRecusado(*this, *f, f->E_Nome);
+}
+
 TEST_F(DetailGrid5Window, ClosingWithoutChangesAsksNothing) {
     whenModal([&](QWidget*) {
         f->E_Nome->setFocus();
@@ -775,12 +849,19 @@ class TF_BancoDetalhe2 : public TF_DetailGrid2 {
         E_Nome->SetDataSource(ds);
         E_Nome->SetDataField("NOME");
         form->addRow("Nome", E_Nome);
+        // A field after the name, so that Tab leaves it.
+        E_Ispb = new ui::DBEdit(ClientArea());
+        E_Ispb->setObjectName("E_Ispb");
+        E_Ispb->SetDataSource(ds);
+        E_Ispb->SetDataField("ISPB");
+        form->addRow("ISPB", E_Ispb);
     }
     void Grava() override {
         ++gravacoes;
         TF_DetailGrid2::Grava();
     }
     ui::DBEdit* E_Nome;
+    ui::DBEdit* E_Ispb;
     int gravacoes = 0;
 };
 
@@ -817,6 +898,10 @@ TEST_F(DetailGrid2Window, TheVirtualGravaRunsFromTheButtonAndTheCloseQuestion) {
     f2->AlteraRegistro(q);
     EXPECT_EQ(f2->gravacoes, 2);
     EXPECT_EQ(committedName(901), "Banco Cedro 3");
+}
+
+TEST_F(DetailGrid2Window, ARefusedFieldNeverKeepsTheWindow) {
+    saiDoCampoRecusado(*this, *f2, f2->E_Nome);
 }
 
 TEST_F(DetailGrid2Window, DeleteAlwaysAsksAndConsultEnablesAfterwards) {

@@ -438,14 +438,14 @@ TEST_F(DialogBasesTest, Filter5EnterWithAFailingExitKeepsTheFocusAndReportsTheEr
 
 // ---------------------------------------------------------------- OK/Cancel dialogs
 
-// OK and Cancel take the focus away first: a refusing exit handler keeps the dialog open;
-// once it accepts, the modal display ends with the button's result.
+// OK takes the focus away first: a refusing exit handler keeps the dialog open; once it
+// accepts, the modal display ends with OK. (Cancel gives the field up: see below.)
 TEST_F(DialogBasesTest, Filter5ButtonsTakeTheFocusAwayThenEndTheModalDisplay) {
     struct Caso {
         const char* botao;
         int resultado;
     };
-    for (Caso c : {Caso{"SpeedButton2", mrOk}, Caso{"SpeedButton1", mrCancel}}) {
+    for (Caso c : {Caso{"SpeedButton2", mrOk}}) {
         SCOPED_TRACE(c.botao);
         Dialogs::clearLog();
         std::unique_ptr<Janela<TFilter5>> f(Form::make<Janela<TFilter5>>());
@@ -473,6 +473,56 @@ TEST_F(DialogBasesTest, Filter5ButtonsTakeTheFocusAwayThenEndTheModalDisplay) {
         EXPECT_EQ(Dialogs::texts(), QStringList({"Valor inválido!"}));
         EXPECT_TRUE(errors.isEmpty());
         f->Edit1->OnExit = nullptr;
+    }
+}
+
+// A field whose exit check refuses never keeps a plain window or a parameter dialog: the exit
+// or Cancel button, Esc and the close box leave without checking it again.
+TEST_F(DialogBasesTest, ARefusedFieldNeverKeepsTheWindow) {
+    struct Caso {
+        std::function<Form*()> cria;
+        const char* botao;
+        bool esc;
+    };
+    const std::vector<Caso> casos = {
+        {[] { return Form::make<Janela<TF_Single_Form5>>(); }, "B_Sair", true},
+        {[] { return Form::make<Janela<TF_Single_Form>>(); }, "B_Sair", true},
+        {[] { return Form::make<Janela<TF_Consult_Form5>>(); }, "B_Sair", true},
+        {[] { return Form::make<Janela<TFilter5>>(); }, "SpeedButton1", false},
+        {[] { return Form::make<Janela<TFilter>>(); }, "B_Cancela", false},
+    };
+    for (const Caso& c : casos) {
+        std::unique_ptr<Form> f(c.cria());
+        SCOPED_TRACE(f->ClassName().toStdString());
+        auto* edit = controle<Edit>(*f, "Edit1");
+        int saidas = 0;
+        edit->OnExit = [&] {
+            ++saidas;
+            MessageDlg("Valor inválido!", mtWarning, mbOK);
+            db::abortSilently();
+        };
+        enum Como { Botao, Esc, Caixa };
+        for (Como como : {Botao, Esc, Caixa}) {
+            if (como == Esc && !c.esc) continue;
+            SCOPED_TRACE(int(como));
+            saidas = 0;
+            Dialogs::clearLog();
+            const int r = mostraModal(*f, [&] {
+                f->SetActiveControl(edit);
+                edit->SetText("x");
+                key(Qt::Key_Tab);
+                EXPECT_EQ(f->ActiveControl(), edit) << "refused: the focus stays";
+                if (como == Botao) click(controle<SpeedButton>(*f, c.botao));
+                if (como == Esc) key(Qt::Key_Escape);
+                if (como == Caixa) f->close();
+                EXPECT_FALSE(f->isVisible()) << "the refused field did not keep the window";
+            });
+            EXPECT_EQ(r, mrCancel);
+            EXPECT_EQ(saidas, 1) << "checked on Tab only";
+            EXPECT_EQ(Dialogs::texts(), QStringList({"Valor inválido!"}));
+            EXPECT_TRUE(errors.isEmpty());
+        }
+        edit->OnExit = nullptr;
     }
 }
 

@@ -112,6 +112,30 @@ TEST_F(Window, UnfocusedShowsTheFormattedNumber) {
     EXPECT_EQ(e->selectedText(), "1234567,80");
 }
 
+// A code or number field with nothing in it shows an empty text, focused or not, and reads as
+// 0; a typed number shows as any other.
+TEST_F(Window, ZeroShowsEmptyWhereAskedFor) {
+    e->SetDecimals(0);
+    e->SetZeroEmBranco(true);
+    e->SetValue(0);
+    EXPECT_EQ(e->text(), "") << "focused";
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->text(), "") << "unfocused";
+    EXPECT_DOUBLE_EQ(e->Value(), 0);
+    e->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->text(), "");
+    type("15235");
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->text(), "15.235");
+    EXPECT_DOUBLE_EQ(e->Value(), 15235);
+    e->SetZeroEmBranco(false);
+    e->SetValue(0);
+    EXPECT_EQ(e->text(), "0") << "without it, zero shows";
+}
+
 // Enter and Esc are the window's: the edit neither beeps nor keeps them, so they reach the
 // parent when no window rule took them first.
 TEST_F(Window, EnterAndEscGoOnToTheParent) {
