@@ -255,6 +255,10 @@ bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
     // COMMIT of a transaction of the close's own; what is not taken goes with the close.
     db::ReadAheadScope lidaComCommit(*t.database());
     const bool propria = !t.database()->InTransaction();
+    // Only a close, not its undo, goes on to the annex.
+    const bool fecha = !transicao::PassoDe(transicao::Comando::Fechar,
+                                           t.FieldByName(QStringLiteral("Situação")).AsString())
+                            .desfaz;
     std::optional<Parametros> parametros;
     std::optional<bool> acimaDaTabela;
     g_parametrosDoFechamento = &parametros;
@@ -291,8 +295,9 @@ bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
             DefineParametros(qAcima, {{"ID_ORDEM_COMPRA_GADO", numero}});
             DocumentosOrdem anexo;
             std::vector<db::Query*> leituras{&qParametros, &qSituacao, &qAcima};
-            for (db::Query* q : anexo.PreparaRelatorioEBlocos(numero.toLongLong(), empresa))
-                leituras.push_back(q);
+            if (fecha)
+                for (db::Query* q : anexo.PreparaRelatorioEBlocos(numero.toLongLong(), empresa))
+                    leituras.push_back(q);
             db::Query::OpenTogether(leituras);
             parametros = parametrosDe(qParametros);
             acimaDaTabela = !qAcima.IsEmpty();
@@ -318,7 +323,7 @@ bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
                                                   p.aprovacaoPrecoAcimaWf) !=
                 transicao::Seguimento::Fechar;
             fecharOrdemCompraGado(transicoes);
-            if (escreveAntesDoAnexo)
+            if (escreveAntesDoAnexo || !anexo.Q_Relatorio.Active())
                 gerarAnexoParaAprovacao(numero.toLongLong());
             else if (anexo.RelatorioEBlocosAbertos(numero.toLongLong(), empresa))
                 anexo.GravaAnexoAprovacao(*t.database(), numero.toLongLong());
