@@ -185,16 +185,18 @@ std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma) {
 namespace sql {
 
 QString BancoFornecedorDoRegistro() {
-    return QStringLiteral(R"(SELECT coalesce((SELECT m.codigo_banco_fornecedor
-                    FROM korva_fin.titulo_pagar_modalidade m
-                   WHERE m.id_titulo_pagar_modalidade = CAST(:TITULO_MODALIDADE AS numeric)
-                   LIMIT 1), f.codigo_banco, cce.codigo_banco) AS codigo_banco_fornecedor
-  FROM korva_fin.titulo_pagar t
-  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
-  LEFT JOIN LATERAL (SELECT c.codigo_banco FROM korva_fin.conta_corrente_entidade c
-                      WHERE c.id_entidade = f.id_entidade AND coalesce(c.ativa, 1) = 1
-                      ORDER BY c.id_conta_corrente_entidade LIMIT 1) cce ON true
- WHERE t.sequencial_titulo_pagar = CAST(:TITULO AS numeric))");
+    return QStringLiteral(R"(SELECT x.codigo_banco_fornecedor, b.nome
+  FROM (SELECT coalesce((SELECT m.codigo_banco_fornecedor
+                          FROM korva_fin.titulo_pagar_modalidade m
+                         WHERE m.id_titulo_pagar_modalidade = CAST(:TITULO_MODALIDADE AS numeric)
+                         LIMIT 1), f.codigo_banco, cce.codigo_banco) AS codigo_banco_fornecedor
+          FROM korva_fin.titulo_pagar t
+          LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+          LEFT JOIN LATERAL (SELECT c.codigo_banco FROM korva_fin.conta_corrente_entidade c
+                              WHERE c.id_entidade = f.id_entidade AND coalesce(c.ativa, 1) = 1
+                              ORDER BY c.id_conta_corrente_entidade LIMIT 1) cce ON true
+         WHERE t.sequencial_titulo_pagar = CAST(:TITULO AS numeric)) x
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = x.codigo_banco_fornecedor)");
 }
 
 QString PesquisaBancoModalidade() {

@@ -114,7 +114,8 @@ std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma);
 
 namespace sql {
 // The supplier bank the record would have: the stored one, else the supplier's, else the first
-// active account of the supplier's entity (:TITULO_MODALIDADE, :TITULO as text).
+// active account of the supplier's entity (:TITULO_MODALIDADE, :TITULO as text), and that
+// bank's name.
 QString BancoFornecedorDoRegistro();
 // The banks that take electronic payment remittances, by name in capitals (:wordsearch, the
 // dialog's upper-cased pattern).

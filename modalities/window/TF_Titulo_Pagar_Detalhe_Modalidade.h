@@ -22,6 +22,7 @@
 #include <QSet>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TCF_Titulo_Pagar_Detalhe_Modalidade;
@@ -240,6 +241,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     // nothing and writes nothing.
     QList<QVariant> m_mostrado;
     QVariant m_bancoMostrado;
+    // While the paying bank is entered: the supplier bank it read, with its name, so that the
+    // page's exits that show the name of the same bank do not read it again.
+    std::optional<std::pair<qlonglong, QVariant>> m_nomeBancoLido;
+    QVariant nomeBanco(const QVariant& banco) const;
     QString m_versaoFornecedor;  // the supplier row's version when the record was shown
     QList<QVariant> valoresDoRegistro() const;
     bool m_travada = false;

@@ -27,8 +27,13 @@ using namespace janela;
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     if (!MainTable || SomenteLeitura()) return;
     const qlonglong banco = valor(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong();
-    // Whatever was sent ahead and not taken goes with the entry.
+    // Whatever was sent ahead and not taken goes with the entry, and so does the supplier
+    // bank's name it read.
     db::ReadAheadScope antecipadas(*MainTable->database());
+    struct EsqueceNome {
+        std::optional<std::pair<qlonglong, QVariant>>& nome;
+        ~EsqueceNome() { nome.reset(); }
+    } esquece{m_nomeBancoLido};
     if (banco != 0) {
         // The PIX forms carry no favoured bank data (the showing empties it): the supplier's
         // bank is not put back into them.
@@ -43,14 +48,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
                 {{"TITULO_MODALIDADE", texto(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))},
                  {"TITULO", texto(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))}});
             if (linha) {
+                if (!linha->at(0).isNull())
+                    m_nomeBancoLido.emplace(linha->at(0).toLongLong(), linha->at(1));
                 db::Field& f = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
                 const bool inserindo = MainTable->State() == DatasetState::Insert;
                 if (!f.ReadOnly && (!inserindo || f.IsNull())) f.SetValue(linha->at(0));
                 grava(QStringLiteral("BANCO_CREDITO"),
-                      f.IsNull() ? QVariant()
-                                 : frame::BuscaValor(
-                                       QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
-                                       QStringLiteral("codigo_banco"), QString(), f.Value()));
+                      f.IsNull() ? QVariant() : nomeBanco(f.Value()));
             }
         }
         const auto pagador = payables::Registro(sql::BancoModalidade(), {{"CODIGO_BANCO", banco}});
@@ -87,6 +91,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click() {
 }
 
 // --- Supplier bank and favoured party -----------------------------------------------------
+
+// The name of a bank of the register; the supplier bank the paying bank's entry has just read
+// is not read again.
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::nomeBanco(const QVariant& banco) const {
+    if (m_nomeBancoLido && !vazio(banco) && banco.toLongLong() == m_nomeBancoLido->first)
+        return m_nomeBancoLido->second;
+    return frame::BuscaValor(QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
+                             QStringLiteral("codigo_banco"), QString(), banco);
+}
 
 // The slip pages' lookups, the account-credit pages' and the Bradesco PagFor DOC sub-page's,
 // which runs the credit sub-page's exit (DBEdit19) when that edit shows a bank.
@@ -131,10 +144,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorCreditoExit(const Pagina
         if (!estrito && codigo != 1) grava(QStringLiteral("BANCO_CREDITO"), QString());
         return;
     }
-    const QString nome =
-        frame::BuscaValor(QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
-                          QStringLiteral("codigo_banco"), QString(), banco)
-            .toString();
+    const QString nome = nomeBanco(banco).toString();
     grava(QStringLiteral("BANCO_CREDITO"), nome);
     if (estrito && nome.isEmpty()) {
         ui::MessageDlg(codigo == 748 ? MsgJanela::BancoFornecedorNaoLocalizadoSicredi
@@ -157,11 +167,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorBoletoExit(const PaginaB
                                                                    const QString& rotulo) {
     if (!MainTable) return;
     const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-    const QString nome =
-        vazio(banco) ? QString()
-                     : frame::BuscaValor(QStringLiteral("korva_fin.banco"), QStringLiteral("nome"),
-                                         QStringLiteral("codigo_banco"), QString(), banco)
-                           .toString();
+    const QString nome = vazio(banco) ? QString() : nomeBanco(banco).toString();
     if (auto* l = controle<QLabel>(rotulo)) l->setText(nome);
     if (p.descritor->cnab240.value_or(false) && nome.isEmpty() && !vazio(banco)) {
         ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);

@@ -26,11 +26,13 @@ Valores janela(qint64 contrato, const Janela& j) {
 }  // namespace
 
 std::optional<ContratoVigente> LeContratoVigente(db::Database& db, qint64 empresa,
-                                                 qint64 propriedade, const QDate& abate) {
+                                                 qint64 propriedade, const QDate& abate,
+                                                 int diasUteis) {
     Consulta c = abre(db, sql::ContratoVigente(),
                       {{"CODIGO_EMPRESA", empresa},
                        {"ID_PROPRIEDADE_RURAL", propriedade},
-                       {"DATA_ABATE", dia(abate)}});
+                       {"DATA_ABATE", dia(abate)},
+                       {"DIAS_UTEIS", diasUteis}});
     if (c.vazia()) return std::nullopt;
     ContratoVigente v;
     v.id = c["ID_CONTRATO_MP"].AsInteger();
@@ -38,6 +40,8 @@ std::optional<ContratoVigente> LeContratoVigente(db::Database& db, qint64 empres
     v.ajustePrecoMachoAprazo = Decimal::fromFieldOr0(c["AJUSTE_PRECO_MACHO_APRAZO"]);
     v.tipoAjuste = c["TP_AJUSTE_PRECO_MACHO_APRAZO"].AsString();
     v.acrescimoPercentualFunrural = Decimal::fromFieldOr0(c["ACRESCIMO_PERCENTUAL_FUNRURAL"]);
+    if (!c["INICIO_JANELA"].IsNull())
+        v.janela = Janela{c["INICIO_JANELA"].AsDateTime().date(), abate.addDays(-1)};
     return v;
 }
 

@@ -58,21 +58,25 @@ inline constexpr TextoTraduzivel kMsgHedgeSemSaldo{
 // The window of the price indicators never reaches further back than this.
 inline constexpr int kMaxDiasJanela = 366;
 
+struct Janela {
+    QDate inicio, fim;
+};
+
 struct ContratoVigente {
     qint64 id = 0;
     int diasMediaIndicadores = 0;
     Decimal ajustePrecoMachoAprazo;
     QString tipoAjuste;
     Decimal acrescimoPercentualFunrural;
+    // Its indicator window as JanelaIndicadores gives it, read with the contract.
+    std::optional<Janela> janela;
 };
 
-// The first approved contract of the company for the property whose validity holds the day.
+// The first approved contract of the company for the property whose validity holds the day,
+// with its indicator window of `diasUteis` business days.
 std::optional<ContratoVigente> LeContratoVigente(db::Database& db, qint64 empresa,
-                                                 qint64 propriedade, const QDate& abate);
-
-struct Janela {
-    QDate inicio, fim;
-};
+                                                 qint64 propriedade, const QDate& abate,
+                                                 int diasUteis);
 // The shortest window ending the day before slaughter, at least `diasContrato` calendar days
 // long, that holds `diasUteis` business days of the company: one statement. nullopt when the
 // 366 days before slaughter do not hold them.

@@ -6,7 +6,9 @@ QString ContratoVigente() {
     return QStringLiteral(
         R"(SELECT /*PRG# 3362*/ c.id_contrato_mp, c.data_vigencia_inicial, c.data_vigencia_final,
        c.dias_media_indicadores, c.ajuste_preco_macho_aprazo, c.tp_ajuste_preco_macho_aprazo,
-       c.acrescimo_percentual_funrural, e.nome AS fornecedor
+       c.acrescimo_percentual_funrural, e.nome AS fornecedor,
+       korva_pec.pkg_contrato_mp__inicio_janela_indicadores(c.codigo_empresa,
+           CAST(:DATA_ABATE AS timestamp), c.dias_media_indicadores, :DIAS_UTEIS) AS inicio_janela
   FROM korva_pec.contrato_mp c
   JOIN korva_pec.contrato_mp_propriedades p ON p.id_contrato_mp = c.id_contrato_mp
   JOIN korva_pec.pecuarista pe ON pe.id_entidade = c.id_pecuarista

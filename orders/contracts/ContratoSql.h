@@ -6,11 +6,13 @@
 
 namespace korva::orders::contratos::sql {
 
-QString ContratoVigente();  // Q_ContratoMP (:CODIGO_EMPRESA, :ID_PROPRIEDADE_RURAL, :DATA_ABATE)
-QString InicioJanela();     // (:CODIGO_EMPRESA, :DATA_ABATE, :DIAS_CONTRATO, :DIAS_UTEIS)
-QString Indice();           // Q_Indice (:ID_CONTRATO_MP, :DATA_INICIAL, :DATA_FINAL)
-QString ContratoHedge();    // Q_ContratoHedge (:ID_ORDEM_COMPRA_GADO)
-QString InsereHedgeOc();    // updContratoHedge
+// Q_ContratoMP (:CODIGO_EMPRESA, :ID_PROPRIEDADE_RURAL, :DATA_ABATE), with the start of each
+// contract's indicator window of :DIAS_UTEIS business days.
+QString ContratoVigente();
+QString InicioJanela();   // (:CODIGO_EMPRESA, :DATA_ABATE, :DIAS_CONTRATO, :DIAS_UTEIS)
+QString Indice();         // Q_Indice (:ID_CONTRATO_MP, :DATA_INICIAL, :DATA_FINAL)
+QString ContratoHedge();  // Q_ContratoHedge (:ID_ORDEM_COMPRA_GADO)
+QString InsereHedgeOc();  // updContratoHedge
 QString ModificaHedgeOc();
 QString ExcluiHedgeOc();
 QString LoteAberto();           // a lot of the order whose weighing is not closed

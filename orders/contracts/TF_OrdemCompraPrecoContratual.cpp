@@ -226,7 +226,8 @@ void TF_OrdemCompraPrecoContratual::AntecipaAbertura(LeiturasAntecipadas& leitur
     leituras.le(S::ContratoVigente(),
                 {{"CODIGO_EMPRESA", campo("Empresa").AsInteger()},
                  {"ID_PROPRIEDADE_RURAL", campo("ID_PROPRIEDADE_RURAL").AsInteger()},
-                 {"DATA_ABATE", Dia(campo("Data Abate").AsDate())}});
+                 {"DATA_ABATE", Dia(campo("Data Abate").AsDate())},
+                 {"DIAS_UTEIS", int(campo("DIAS_MEDIA_INDICADORES").AsInteger())}});
     leituras.le(S::ContratoHedge(), {{"ID_ORDEM_COMPRA_GADO", ordem}});
     // What the price reads of the order once the contract has quotations: sent with the rest,
     // it costs no round trip of its own (and nothing when the contract has none).
@@ -249,19 +250,20 @@ void TF_OrdemCompraPrecoContratual::AtualizaCaptionLiberacao() {
 std::optional<contratos::ContratoVigente> TF_OrdemCompraPrecoContratual::contratoVigente() {
     return contratos::LeContratoVigente(banco(), campo("Empresa").AsInteger(),
                                         campo("ID_PROPRIEDADE_RURAL").AsInteger(),
-                                        campo("Data Abate").AsDate());
+                                        campo("Data Abate").AsDate(), diasUteis());
 }
 
+int TF_OrdemCompraPrecoContratual::diasUteis() {
+    return int(campo("DIAS_MEDIA_INDICADORES").AsInteger());
+}
+
+// The window came with the contract, for the business days the order asks.
 bool TF_OrdemCompraPrecoContratual::abreIndicadores(const contratos::ContratoVigente& c) {
-    const int diasUteis = int(campo("DIAS_MEDIA_INDICADORES").AsInteger());
-    const auto janela = contratos::JanelaIndicadores(banco(), campo("Empresa").AsInteger(),
-                                                     campo("Data Abate").AsDate(),
-                                                     c.diasMediaIndicadores, diasUteis);
-    if (!janela) {
-        ui::MessageDlg(contratos::kMsgSemDiasUteis.arg(diasUteis), ui::mtError, ui::mbOK);
+    if (!c.janela) {
+        ui::MessageDlg(contratos::kMsgSemDiasUteis.arg(diasUteis()), ui::mtError, ui::mbOK);
         return false;
     }
-    m_janela = *janela;
+    m_janela = *c.janela;
     Reabre(Q_Indice, {{"ID_CONTRATO_MP", c.id},
                       {"DATA_INICIAL", Dia(m_janela.inicio)},
                       {"DATA_FINAL", Dia(m_janela.fim)}});

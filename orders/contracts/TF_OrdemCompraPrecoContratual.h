@@ -79,6 +79,7 @@ class TF_OrdemCompraPrecoContratual : public QWidget {
     void gravaNaOrdem();
     std::optional<contratos::ContratoVigente> contratoVigente();
     bool abreIndicadores(const contratos::ContratoVigente& c);
+    int diasUteis();  // the business days of the order's indicator window
     void recusaSeLiberado();
     db::Decimal pesoAbate();
     bool liberado();

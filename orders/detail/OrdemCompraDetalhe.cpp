@@ -4,6 +4,7 @@
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/EscritasJuntas.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraSql.h"
 #include "orders/PesoLiquido.h"
@@ -293,18 +294,26 @@ void TF_OrdemCompraDetalhe::FormCreate() {
     };
 }
 
+// The items' cached changes first; then, in one round trip, what waits on nothing but them:
+// the discount rows of their species and the installments' values.
 void TF_OrdemCompraDetalhe::gravaPaginas() {
-    Itens->GravaPendentes();
-    if (FormaPagamento.Construida()) FormaPagamento->GravaPendentes();
+    EscritasJuntas juntas(*MainTable->database());
+    Itens->GravaPendentes(juntas);
+    if (FormaPagamento.Construida()) FormaPagamento->GravaPendentes(juntas);
+    juntas.envia();
 }
 
 void TF_OrdemCompraDetalhe::Grava() {
     const bool descontos = Itens->Pendentes() && TabelaDesconto.Construida() &&
                            TabelaDesconto->Descontos.Q_TabelaDesconto.Active();
+    // What the pages read again once the save committed came with its COMMIT; what is not
+    // taken goes with the save.
+    db::ReadAheadScope lidasComCommit(*MainTable->database());
     TF_DetailGrid5::Grava();
-    // Committed: the pages' caches become what is stored.
-    Itens->Gravado();
+    // Committed: the pages' caches become what is stored; the payment forms first, since the
+    // items' audit rows are a write.
     if (FormaPagamento.Construida()) FormaPagamento->Gravado();
+    Itens->Gravado();
     if (descontos) TabelaDesconto->Abre();
 }
 

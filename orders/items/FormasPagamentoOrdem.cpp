@@ -4,10 +4,14 @@
 #include "frame/bases/GravacaoRegistro.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/EscritasJuntas.h"
 #include "orders/items/ItemRegras.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
+#include <libpq-fe.h>
 
 namespace korva::orders {
 
@@ -132,6 +136,15 @@ void FormasPagamentoOrdem::Abre() {
     Q_Forma_Pagamento.ParamByName("CODIGO_EMPRESA").SetValue(qint64(m_ordem.codigoEmpresa));
     Q_Forma_Pagamento.ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(m_ordem.idOrdemCompraGado);
     Q_Forma_Pagamento.Open();
+}
+
+void FormasPagamentoOrdem::LeComCommit() {
+    db::Query q;
+    q.setDatabase(Q_Forma_Pagamento.database());
+    q.SetSQL(Q_Forma_Pagamento.SQL());
+    q.ParamByName("CODIGO_EMPRESA").SetValue(qint64(m_ordem.codigoEmpresa));
+    q.ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(m_ordem.idOrdemCompraGado);
+    db::readWithCommit({&q});
 }
 
 void FormasPagamentoOrdem::AfterInsert() {
@@ -407,6 +420,12 @@ void FormasPagamentoOrdem::GravaParcelasFormaPagamento() {
 }
 
 void FormasPagamentoOrdem::EscreveValoresParcelas() {
+    EscritasJuntas juntas(m_db);
+    EscreveValoresParcelas(juntas);
+    juntas.envia();
+}
+
+void FormasPagamentoOrdem::EscreveValoresParcelas(EscritasJuntas& juntas) {
     auto& q = Q_Forma_Pagamento;
     std::vector<Decimal> percentuais;
     std::vector<std::pair<qint64, Decimal>> linhas;  // key, cash of its date as loaded
@@ -430,30 +449,31 @@ void FormasPagamentoOrdem::EscreveValoresParcelas() {
         parcelas << valores[i].toQString();
         caixas << linhas[i].second.toQString();
     }
-    if (!ids.isEmpty()) {
-        Consulta c(
-            m_db,
-            QStringLiteral(
-                "/*PRG# 3362*/ UPDATE korva_pec.forma_pagamento_ordem_compra f"
-                "   SET valor_parcela = v.valor_parcela, caixa_disponivel = v.caixa_disponivel"
-                "  FROM unnest(CAST(:ids AS numeric[]), CAST(:parcelas AS numeric[]),"
-                "              CAST(:caixas AS numeric[]), CAST(:versoes AS bigint[]))"
-                "       AS v (id, valor_parcela, caixa_disponivel, versao)"
-                " WHERE f.id_forma_pagamen_ordem_compra = v.id"
-                "   AND CAST(CAST(f.xmin AS text) AS bigint) = v.versao"
-                "   AND f.id_ordem_compra_gado = :id_ordem_compra_gado"));
-        c.p("ids", u'{' + ids.join(u',') + u'}')
-            .p("parcelas", u'{' + parcelas.join(u',') + u'}')
-            .p("caixas", u'{' + caixas.join(u',') + u'}')
-            .p("versoes", u'{' + versoes.join(u',') + u'}')
-            .p("id_ordem_compra_gado", m_ordem.idOrdemCompraGado)
-            .executa();
-        if (c.q->RowsAffected() != int(ids.size()))
-            throw db::Error(QCoreApplication::translate(
-                "FormasPagamentoOrdem",
-                "As formas de pagamento da ordem foram alteradas por outro usuário. "
-                "Reabra a ordem."));
-    }
+    if (ids.isEmpty()) return;
+    const int formas = int(ids.size());
+    juntas.junta(QStringLiteral(
+                     "/*PRG# 3362*/ UPDATE korva_pec.forma_pagamento_ordem_compra f"
+                     "   SET valor_parcela = v.valor_parcela, caixa_disponivel = v.caixa_disponivel"
+                     "  FROM unnest(CAST(:ids AS numeric[]), CAST(:parcelas AS numeric[]),"
+                     "              CAST(:caixas AS numeric[]), CAST(:versoes AS bigint[]))"
+                     "       AS v (id, valor_parcela, caixa_disponivel, versao)"
+                     " WHERE f.id_forma_pagamen_ordem_compra = v.id"
+                     "   AND CAST(CAST(f.xmin AS text) AS bigint) = v.versao"
+                     "   AND f.id_ordem_compra_gado = :id_ordem_compra_gado"),
+                 {{"ids", QString(u'{' + ids.join(u',') + u'}')},
+                  {"parcelas", QString(u'{' + parcelas.join(u',') + u'}')},
+                  {"caixas", QString(u'{' + caixas.join(u',') + u'}')},
+                  {"versoes", QString(u'{' + versoes.join(u',') + u'}')},
+                  {"id_ordem_compra_gado", m_ordem.idOrdemCompraGado}},
+                 // A form someone else changed or deleted since it was read refuses the save.
+                 [formas](PGresult* r) {
+                     const char* n = PQcmdTuples(r);
+                     if (!n || std::atoi(n) != formas)
+                         throw db::Error(QCoreApplication::translate(
+                             "FormasPagamentoOrdem",
+                             "As formas de pagamento da ordem foram alteradas por outro usuário. "
+                             "Reabra a ordem."));
+                 });
 }
 
 QString FormasPagamentoOrdem::ValidaFechamento() const {

@@ -12,6 +12,8 @@
 
 namespace korva::orders {
 
+class EscritasJuntas;
+
 struct OrdemDaParcela {
     qint64 idOrdemCompraGado = 0;
     int codigoEmpresa = 0;  // the order's own company
@@ -67,8 +69,13 @@ class FormasPagamentoOrdem {
     // Every installment's value from the order total (cents, the remainder on the last) and
     // the cash of its date, written in the caller's transaction.
     void GravaParcelasFormaPagamento();
-    // The same without reading the forms again (the caller reopens them once it committed).
+    // The same without reading the forms again (the caller reopens them once it committed);
+    // given `juntas`, the statement joins it, to go with the save's other writes.
     void EscreveValoresParcelas();
+    void EscreveValoresParcelas(EscritasJuntas& juntas);
+    // The forms as Abre reads them, sent with the COMMIT of the caller's transaction, for the
+    // Abre that follows it.
+    void LeComCommit();
     // What closing asks: the forms reach exactly 100 % and, with the daily limit, no
     // installment exceeds the cash of its date. Empty when they pass.
     QString ValidaFechamento() const;

@@ -3,6 +3,7 @@
 #include "orders/RegistroAlterado.h"
 #include "frame/routines/U_KORVA.h"
 #include "orders/Consulta.h"
+#include "orders/EscritasJuntas.h"
 #include "orders/items/CotaSql.h"
 #include "platform/ui/Dialogs.h"
 
@@ -579,17 +580,29 @@ bool ItensOrdemCompra::Pendentes() const {
 }
 
 void ItensOrdemCompra::GravaPendentes() {
+    EscritasJuntas juntas(m_db);
+    GravaPendentes(juntas);
+    juntas.envia();
+}
+
+void ItensOrdemCompra::GravaPendentes(EscritasJuntas& juntas) {
     auto& q = Q_Item_Ordem_Compra_Gado;
     if (!q.Active() || !q.UpdatesPending()) return;
     q.ApplyUpdates();
-    GravaTabelaDesconto();
+    GravaTabelaDesconto(juntas);
+}
+
+void ItensOrdemCompra::GravaTabelaDesconto() {
+    EscritasJuntas juntas(m_db);
+    GravaTabelaDesconto(juntas);
+    juntas.envia();
 }
 
 // The species that left the order lose their discount rows, those that entered get the
 // company's rows the order lacks. Whether another item still has a species is read from the
 // rows the window holds, which the save has just written: a species that stays keeps the
 // percentages agreed for the order.
-void ItensOrdemCompra::GravaTabelaDesconto() {
+void ItensOrdemCompra::GravaTabelaDesconto(EscritasJuntas& juntas) {
     if (m_par.controleDesconto != 1) return;
     const std::vector<qint64> agora = EspeciesDaJanela();
     std::vector<qint64> sairam, entraram;
@@ -597,8 +610,8 @@ void ItensOrdemCompra::GravaTabelaDesconto() {
                         agora.end(), std::back_inserter(sairam));
     std::set_difference(agora.begin(), agora.end(), m_especiesGravadas.begin(),
                         m_especiesGravadas.end(), std::back_inserter(entraram));
-    if (!sairam.empty()) ExcluiTabelaDescontoEspecie(sairam);
-    if (!entraram.empty()) InsereTabelaDescontoEspecie(entraram);
+    if (!sairam.empty()) ExcluiTabelaDescontoEspecie(sairam, juntas);
+    if (!entraram.empty()) InsereTabelaDescontoEspecie(entraram, juntas);
 }
 
 namespace {
@@ -611,25 +624,25 @@ QString listaEspecies(const std::vector<qint64>& v) {
 
 // The company's discount rows of the species that the order does not hold yet; one statement
 // whatever the number of species.
-void ItensOrdemCompra::InsereTabelaDescontoEspecie(const std::vector<qint64>& especies) {
-    Consulta(m_db, QStringLiteral("SELECT sum(korva_pec.pkg_tabela_desconto__copia(:empresa, "
-                                  ":ordem, e, 0, 0, 0)) AS n"
-                                  "  FROM unnest(CAST(:especies AS numeric[])) e"))
-        .p("empresa", qint64(m_ordem.codigoEmpresa))
-        .p("ordem", m_ordem.idOrdemCompraGado)
-        .p("especies", listaEspecies(especies))
-        .abre();
+void ItensOrdemCompra::InsereTabelaDescontoEspecie(const std::vector<qint64>& especies,
+                                                   EscritasJuntas& juntas) {
+    juntas.junta(QStringLiteral("SELECT sum(korva_pec.pkg_tabela_desconto__copia(:empresa, "
+                                ":ordem, e, 0, 0, 0)) AS n"
+                                "  FROM unnest(CAST(:especies AS numeric[])) e"),
+                 {{"empresa", qint64(m_ordem.codigoEmpresa)},
+                  {"ordem", m_ordem.idOrdemCompraGado},
+                  {"especies", listaEspecies(especies)}});
 }
 
 // The order's discount rows of species no item holds any more.
-void ItensOrdemCompra::ExcluiTabelaDescontoEspecie(const std::vector<qint64>& especies) {
-    Consulta(m_db,
-             QStringLiteral("SELECT sum(korva_pec.pkg_tabela_desconto__exclui_especie(:empresa, e, "
-                            ":ordem, NULL)) AS n FROM unnest(CAST(:especies AS numeric[])) e"))
-        .p("empresa", qint64(m_ordem.codigoEmpresa))
-        .p("ordem", m_ordem.idOrdemCompraGado)
-        .p("especies", listaEspecies(especies))
-        .abre();
+void ItensOrdemCompra::ExcluiTabelaDescontoEspecie(const std::vector<qint64>& especies,
+                                                   EscritasJuntas& juntas) {
+    juntas.junta(
+        QStringLiteral("SELECT sum(korva_pec.pkg_tabela_desconto__exclui_especie(:empresa, e, "
+                       ":ordem, NULL)) AS n FROM unnest(CAST(:especies AS numeric[])) e"),
+        {{"empresa", qint64(m_ordem.codigoEmpresa)},
+         {"ordem", m_ordem.idOrdemCompraGado},
+         {"especies", listaEspecies(especies)}});
 }
 
 void ItensOrdemCompra::Gravado() {

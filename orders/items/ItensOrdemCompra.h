@@ -16,6 +16,8 @@
 
 namespace korva::orders {
 
+class EscritasJuntas;
+
 struct OrdemDoItem {
     qint64 idOrdemCompraGado = 0;  // "Número Ordem Compra"
     int codigoEmpresa = 0;         // "Empresa" of the order
@@ -94,9 +96,12 @@ class ItensOrdemCompra {
     // rows of the species that entered or left the order (GravaTabelaDesconto). Gravado
     // clears the cache once that transaction committed and writes the audit row of each item
     // that was written ("insert", "update" or "delete"); CancelaPendentes gives the changes
-    // and their audit rows up.
+    // and their audit rows up. Given `juntas`, the discount rows' statements join it, to go
+    // with the save's other writes that wait on nothing.
     void GravaPendentes();
+    void GravaPendentes(EscritasJuntas& juntas);
     void GravaTabelaDesconto();
+    void GravaTabelaDesconto(EscritasJuntas& juntas);
     void Gravado();
     void CancelaPendentes();
     bool Pendentes() const;
@@ -118,8 +123,8 @@ class ItensOrdemCompra {
     void ValidaBloqueio();
     QDate DataCota() const;
     // The discount rows of species that entered the order, and of those that left it.
-    void InsereTabelaDescontoEspecie(const std::vector<qint64>& especies);
-    void ExcluiTabelaDescontoEspecie(const std::vector<qint64>& especies);
+    void InsereTabelaDescontoEspecie(const std::vector<qint64>& especies, EscritasJuntas& juntas);
+    void ExcluiTabelaDescontoEspecie(const std::vector<qint64>& especies, EscritasJuntas& juntas);
 
     db::Database& m_db;
     OrdemDoItem m_ordem;

@@ -294,14 +294,15 @@ void TF_OrdemCompraDetalheFormaPagamento::view_FormaPagamentoEspeciePropertiesBu
     Formas.EscolheEspecie(v.toString());
 }
 
-void TF_OrdemCompraDetalheFormaPagamento::GravaPendentes() {
+void TF_OrdemCompraDetalheFormaPagamento::GravaPendentes(EscritasJuntas& juntas) {
     if (!m_valoresPendentes || !Formas.Q_Forma_Pagamento.Active()) return;
     Formas.valorTotal =
         Decimal::fromFieldOr0(m_frame.Ordem().FieldByName(QStringLiteral("Valor Total")));
     // Written in the order's transaction with the versions read before it; the forms are read
     // again only once it committed, so a transaction that did not commit leaves no version of
     // its own behind for the retry.
-    Formas.EscreveValoresParcelas();
+    Formas.EscreveValoresParcelas(juntas);
+    Formas.LeComCommit();  // for Gravado
 }
 
 void TF_OrdemCompraDetalheFormaPagamento::Gravado() {

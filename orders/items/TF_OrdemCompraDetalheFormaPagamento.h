@@ -26,6 +26,8 @@ class SpeedButton;
 
 namespace korva::orders {
 
+class EscritasJuntas;
+
 class TF_OrdemCompraDetalheFormaPagamento : public QWidget {
     Q_OBJECT
   public:
@@ -56,7 +58,7 @@ class TF_OrdemCompraDetalheFormaPagamento : public QWidget {
     void TotalMudou() { m_valoresPendentes = true; }
     bool Pendentes() const { return m_valoresPendentes; }
     // Inside the order's save transaction: every installment's value from the saved total.
-    void GravaPendentes();
+    void GravaPendentes(EscritasJuntas& juntas);
     void Gravado();
     // The close and save of the window: an installment in edit with a form is posted (its
     // post writes it at once); an empty new one is dropped.

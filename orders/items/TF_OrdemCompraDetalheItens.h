@@ -24,6 +24,7 @@ class SpeedButton;
 
 namespace korva::orders {
 
+class EscritasJuntas;
 class LeiturasAntecipadas;
 
 class TF_OrdemCompraDetalheItens : public QWidget {
@@ -66,7 +67,7 @@ class TF_OrdemCompraDetalheItens : public QWidget {
     // The frame's save: pending item changes, inside the order's transaction, then cleared once
     // it committed; or given up with the order.
     bool Pendentes() const { return Itens.Pendentes(); }
-    void GravaPendentes() { Itens.GravaPendentes(); }
+    void GravaPendentes(EscritasJuntas& juntas) { Itens.GravaPendentes(juntas); }
     void Gravado();
     void CancelaPendentes();
 

@@ -5,6 +5,8 @@
 #include "orders/reports/RelatorioSql.h"
 #include "platform/db/Errors.h"
 
+#include <map>
+
 namespace korva::orders {
 
 namespace S = sql::relatorio;
@@ -112,16 +114,49 @@ void DocumentosOrdem::defineBlocos(qint64 id, const QVariant& empresa) {
 }
 
 bool DocumentosOrdem::AbreRelatorioEBlocos(qint64 id, const QVariant& empresa) {
+    db::Query::OpenTogether(PreparaRelatorioEBlocos(id, empresa));
+    return RelatorioEBlocosAbertos(id, empresa);
+}
+
+std::vector<db::Query*> DocumentosOrdem::PreparaRelatorioEBlocos(qint64 id,
+                                                                 const QVariant& empresa) {
     Q_Relatorio.Close();
     DefineParametros(Q_Relatorio, {{"ID_ORDEM_COMPRA_GADO", id}});
     defineBlocos(id, empresa);
-    db::Query::OpenTogether(
-        {&Q_Relatorio, &Q_RelatorioAdiantamento, &QNegociacaoEspecie, &Q_Forma_Pagamento});
-    if (Q_Relatorio.IsEmpty()) return false;
+    return {&Q_Relatorio, &Q_RelatorioAdiantamento, &QNegociacaoEspecie, &Q_Forma_Pagamento};
+}
+
+bool DocumentosOrdem::RelatorioEBlocosAbertos(qint64 id, const QVariant& empresa) {
+    if (!Q_Relatorio.Active() || Q_Relatorio.IsEmpty()) return false;
     const QVariant daOrdem = Q_Relatorio.FieldByName("CODIGO_EMPRESA").Value();
     if (daOrdem.toLongLong() != empresa.toLongLong() || daOrdem.isNull() != empresa.isNull())
         AbreBlocos(id);
     return true;
+}
+
+void DocumentosOrdem::GravaAnexoAprovacao(db::Database& db, qint64 id) {
+    if (Q_Relatorio.FieldByName(QStringLiteral("APROVACAO_ORDEM_COMPRA")).AsInteger() != 1) return;
+    const QByteArray pdf = Pdf(ppReportAnexo());
+    if (pdf.isEmpty()) return;
+    // One annex per order: the old one goes and the new one comes together, in one round trip
+    // (under a savepoint of the caller's transaction, or in a transaction of their own).
+    static QStringList nomesApaga, nomesInsere;
+    static const std::string apaga = db::bindNamedParams(S::ApagaAnexo(), &nomesApaga);
+    static const std::string insere = db::bindNamedParams(S::InsereAnexo(), &nomesInsere);
+    const std::map<QString, QVariant> valores{
+        {QStringLiteral("CHAVE"), id},
+        {QStringLiteral("NOME_ANEXO"), QStringLiteral("OC_MATERIA_PRIMA") + QString::number(id)},
+        {QStringLiteral("ANEXO"), pdf}};
+    auto parametros = [&](const QStringList& nomes) {
+        std::vector<db::ParamValue> v;
+        for (const QString& n : nomes) v.push_back(db::ParamValue::fromVariant(valores.at(n)));
+        return v;
+    };
+    db.execBatch({{&apaga, parametros(nomesApaga)}, {&insere, parametros(nomesInsere)}},
+                 [](int i) {
+                     return i == 0 ? QStringLiteral("ApagaAnexo:") : QStringLiteral("InsereAnexo:");
+                 },
+                 {});
 }
 
 void DocumentosOrdem::Fecha() {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <memory>
+#include <vector>
 
 namespace korva::orders {
 
@@ -30,7 +31,17 @@ class DocumentosOrdem {
     // The report and its blocks in one round trip, the blocks for the order's company as the
     // caller knows it; the blocks are read again by the report's own company when that differs.
     bool AbreRelatorioEBlocos(qint64 idOrdemCompraGado, const QVariant& empresa);
+    // The same in two steps: the queries set for the order, for the caller to open with other
+    // statements of its own; then what AbreRelatorioEBlocos answers once they are open.
+    std::vector<db::Query*> PreparaRelatorioEBlocos(qint64 idOrdemCompraGado,
+                                                    const QVariant& empresa);
+    bool RelatorioEBlocosAbertos(qint64 idOrdemCompraGado, const QVariant& empresa);
     void Fecha();
+
+    // The approval annex drawn from the open queries and stored in place of the order's old
+    // one, in one round trip; nothing when the order does not use the approval or the PDF
+    // came out empty.
+    void GravaAnexoAprovacao(db::Database& db, qint64 idOrdemCompraGado);
 
     // The order report (ppReport1) and the annex (ppReportAnexo) over the open queries.
     report::Report& ppReport1();

@@ -64,28 +64,7 @@ void TF_OrdemCompra::gerarAnexoParaAprovacao(qint64 id) {
     if (doc.Q_Relatorio.FieldByName(QStringLiteral("APROVACAO_ORDEM_COMPRA")).AsInteger() != 1)
         return;
     if (!daLinha) doc.AbreBlocos(id);
-    const QByteArray pdf = DocumentosOrdem::Pdf(doc.ppReportAnexo());
-    if (pdf.isEmpty()) return;
-    // One annex per order: the old one goes and the new one comes together, in one round trip
-    // (under a savepoint of the caller's transaction, or in a transaction of their own).
-    static QStringList nomesApaga, nomesInsere;
-    static const std::string apaga = db::bindNamedParams(S::ApagaAnexo(), &nomesApaga);
-    static const std::string insere = db::bindNamedParams(S::InsereAnexo(), &nomesInsere);
-    const std::map<QString, QVariant> valores{
-        {QStringLiteral("CHAVE"), id},
-        {QStringLiteral("NOME_ANEXO"), QStringLiteral("OC_MATERIA_PRIMA") + numeroDe(id)},
-        {QStringLiteral("ANEXO"), pdf}};
-    auto parametros = [&](const QStringList& nomes) {
-        std::vector<db::ParamValue> v;
-        for (const QString& n : nomes) v.push_back(db::ParamValue::fromVariant(valores.at(n)));
-        return v;
-    };
-    MainTable->database()->execBatch(
-        {{&apaga, parametros(nomesApaga)}, {&insere, parametros(nomesInsere)}},
-        [](int i) {
-            return i == 0 ? QStringLiteral("ApagaAnexo:") : QStringLiteral("InsereAnexo:");
-        },
-        {});
+    doc.GravaAnexoAprovacao(*MainTable->database(), id);
 }
 
 void TF_OrdemCompra::b_enviarClick() {

@@ -6,6 +6,7 @@
 #include "orders/Consulta.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraSql.h"
+#include "orders/reports/DocumentosOrdem.h"
 #include "orders/Situacao.h"
 #include "orders/LoginOrdemCompra.h"
 #include "orders/transitions/TF_OrdemCompraJustificativaPreco.h"
@@ -56,18 +57,11 @@ Parametros parametrosDaOrdem(db::Query& t) {
     return p;
 }
 
-}  // namespace
-
-bool TF_OrdemCompra::releUmaLinha(const QVariant& numero) {
-    db::Query& t = *MainTable;
-    if (!t.Active() || !t.Locate(kNumero, numero)) return false;
+// The list's statement of one order (`q` closed, with its values); false when the list's text
+// has none.
+bool preparaUmaOrdem(db::Query& q, db::Query& t, const QVariant& numero) {
     const QStringList texto = sql::ListaUmaOrdem(t.SQL());
     if (texto.isEmpty()) return false;
-    if (!m_umaOrdem) {
-        m_umaOrdem = std::make_unique<db::Query>(t.DatabaseName);
-        m_umaOrdem->Name = QStringLiteral("Q_UmaOrdem");
-    }
-    db::Query& q = *m_umaOrdem;
     if (q.SQL() != texto) q.SetSQL(texto);
     q.Close();
     db::Params& destino = q.GetParams();
@@ -78,6 +72,20 @@ bool TF_OrdemCompra::releUmaLinha(const QVariant& numero) {
         else if (db::Param* mesmo = t.GetParams().FindParam(p.Name()))
             p.SetValue(mesmo->Value());
     }
+    return true;
+}
+
+}  // namespace
+
+bool TF_OrdemCompra::releUmaLinha(const QVariant& numero) {
+    db::Query& t = *MainTable;
+    if (!t.Active() || !t.Locate(kNumero, numero)) return false;
+    if (!m_umaOrdem) {
+        m_umaOrdem = std::make_unique<db::Query>(t.DatabaseName);
+        m_umaOrdem->Name = QStringLiteral("Q_UmaOrdem");
+    }
+    db::Query& q = *m_umaOrdem;
+    if (!preparaUmaOrdem(q, t, numero)) return false;
     q.Open();
     struct Fecha {
         db::Query& q;
@@ -243,7 +251,14 @@ bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
         ReleOrdem(numero, editar);
     };
     // One read of the company's parameters, and one read-back of the row, at the end: the
-    // follow-up works on the stored order, not on the list's row.
+    // follow-up works on the stored order, not on the list's row. The read-back goes with the
+    // COMMIT of a transaction of the close's own; what is not taken goes with the close.
+    db::ReadAheadScope lidaComCommit(*t.database());
+    const bool propria = !t.database()->InTransaction();
+    // Only a close, not its undo, goes on to the annex.
+    const bool fecha = !transicao::PassoDe(transicao::Comando::Fechar,
+                                           t.FieldByName(QStringLiteral("Situação")).AsString())
+                            .desfaz;
     std::optional<Parametros> parametros;
     std::optional<bool> acimaDaTabela;
     g_parametrosDoFechamento = &parametros;
@@ -262,17 +277,28 @@ bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
         [&] {
             rodou = transicoes.Fechar(t);
             if (!rodou) return;
+            if (propria) {
+                db::Query umaOrdem(t.DatabaseName);
+                if (preparaUmaOrdem(umaOrdem, t, numero)) db::readWithCommit({&umaOrdem});
+            }
             // What the follow-up reads of the stored order, in one round trip: the company's
-            // parameters, the situation the procedure left and the prices above the table.
+            // parameters, the situation the procedure left and the prices above the table,
+            // with the approval annex's report and blocks, which serve as read when the
+            // follow-up writes nothing before the annex.
+            const QVariant empresa = t.FieldByName(QStringLiteral("Empresa")).Value();
             db::Query qParametros, qSituacao, qAcima;
             qParametros.SetSQL(S::ParametrosAprovacao());
             qSituacao.SetSQL(S::SituacaoOrdem());
             qAcima.SetSQL(S::PrecoAcimaDaTabela());
-            DefineParametros(qParametros, {{"CODIGO_EMPRESA",
-                                            t.FieldByName(QStringLiteral("Empresa")).Value()}});
+            DefineParametros(qParametros, {{"CODIGO_EMPRESA", empresa}});
             DefineParametros(qSituacao, {{"ID_ORDEM_COMPRA_GADO", numero}});
             DefineParametros(qAcima, {{"ID_ORDEM_COMPRA_GADO", numero}});
-            db::Query::OpenTogether({&qParametros, &qSituacao, &qAcima});
+            DocumentosOrdem anexo;
+            std::vector<db::Query*> leituras{&qParametros, &qSituacao, &qAcima};
+            if (fecha)
+                for (db::Query* q : anexo.PreparaRelatorioEBlocos(numero.toLongLong(), empresa))
+                    leituras.push_back(q);
+            db::Query::OpenTogether(leituras);
             parametros = parametrosDe(qParametros);
             acimaDaTabela = !qAcima.IsEmpty();
             const QString estado =
@@ -292,8 +318,15 @@ bool TF_OrdemCompra::FechaOrdem(TransicoesOrdem& transicoes) {
             // A contradictory parameter set leaves the order closed without the follow-ups.
             if (!validarParametrizacaoAprovacaoPrecoAcimaTabela()) return;
             if (!editar) transicoes.v_atualizando_situacao = true;
+            const bool escreveAntesDoAnexo =
+                transicao::SeguimentoDoFechamento(*acimaDaTabela, p.validarCotaOc,
+                                                  p.aprovacaoPrecoAcimaWf) !=
+                transicao::Seguimento::Fechar;
             fecharOrdemCompraGado(transicoes);
-            gerarAnexoParaAprovacao(numero.toLongLong());
+            if (escreveAntesDoAnexo || !anexo.Q_Relatorio.Active())
+                gerarAnexoParaAprovacao(numero.toLongLong());
+            else if (anexo.RelatorioEBlocosAbertos(numero.toLongLong(), empresa))
+                anexo.GravaAnexoAprovacao(*t.database(), numero.toLongLong());
             if (futuro) gravaPDFOrdemCompra(numero.toLongLong());
         },
         releitura);

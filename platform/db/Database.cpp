@@ -23,6 +23,7 @@
 #include <mutex>
 #include <thread>
 #include <time.h>
+#include <utility>
 
 namespace korva::db {
 
@@ -59,6 +60,27 @@ struct Waiting {
 std::mutex g_waitingLock;
 std::map<const Database*, std::vector<Waiting>> g_waiting;
 int g_waitingCount = 0;  // under the lock; read without it only to skip the lookup
+// Reads to send with the COMMIT of the open transaction, by database (under the lock).
+std::map<const Database*, std::vector<Waiting>> g_withCommit;
+
+std::vector<Waiting> takeWithCommit(const Database* db) {
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    auto it = g_withCommit.find(db);
+    if (it == g_withCommit.end()) return {};
+    std::vector<Waiting> v = std::move(it->second);
+    g_withCommit.erase(it);
+    return v;
+}
+
+void keepWaiting(const Database* db, std::vector<Waiting>&& lidos) {
+    if (lidos.empty()) return;
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    auto& v = g_waiting[db];
+    for (Waiting& w : lidos) {
+        v.push_back(std::move(w));
+        ++g_waitingCount;
+    }
+}
 
 bool sameParams(const std::vector<ParamValue>& a, const std::vector<ParamValue>& b) {
     if (a.size() != b.size()) return false;
@@ -117,10 +139,23 @@ void dropReadAhead(const Database& db) {
     g_waiting.erase(it);
 }
 
+void dropReadAheadAndWithCommit(const Database& db) {
+    dropReadAhead(db);
+    takeWithCommit(&db);
+}
+
 int readAheadWaiting(const Database& db) {
     std::lock_guard<std::mutex> l(g_waitingLock);
     auto it = g_waiting.find(&db);
     return it == g_waiting.end() ? 0 : int(it->second.size());
+}
+
+void readWithCommit(Database& db, const std::vector<BatchItem>& items) {
+    if (!db.Connected() || items.empty()) return;
+    if (!db.InTransaction()) return readAhead(db, items);
+    std::lock_guard<std::mutex> l(g_waitingLock);
+    auto& v = g_withCommit[&db];
+    for (const BatchItem& i : items) v.push_back({*i.sql, i.params, {}});
 }
 
 void readAhead(Database& db, const std::vector<BatchItem>& items) {
@@ -392,6 +427,25 @@ void Database::applyLockTimeout() {
     PQclear(PQexec(m_conn, sql.c_str()));
 }
 
+namespace {
+
+// StartTransaction sends nothing: a transaction whose id is not known yet has not begun on the
+// server, and its BEGIN and the reading of its id go in front of its first round trip.
+std::vector<std::string> beginFirst(bool inTransaction, const std::string& xid) {
+    if (!inTransaction || !xid.empty()) return {};
+    return {"BEGIN", "SELECT txid_current()"};
+}
+
+// The replies of that BEGIN (`begin` null when the two came as one) give the transaction id.
+bool takeBegin(PGresult* begin, PGresult* txid, std::string& xid) {
+    if (begin && PQresultStatus(begin) != PGRES_COMMAND_OK) return false;
+    if (!txid || PQresultStatus(txid) != PGRES_TUPLES_OK || PQntuples(txid) != 1) return false;
+    xid = PQgetvalue(txid, 0, 0);
+    return true;
+}
+
+}  // namespace
+
 void Database::attach(PGconn* handle) {
     if (!handle)
         throw Error(
@@ -406,6 +460,13 @@ void Database::attach(PGconn* handle) {
     m_conn = handle;
     m_owns = false;
     m_inTransaction = PQtransactionStatus(handle) == PQTRANS_INTRANS;
+    if (m_inTransaction) {
+        // A transaction the session had open has begun: its id is read now.
+        PGresult* r = PQexec(handle, "SELECT txid_current()");
+        ++m_statements;
+        if (!takeBegin(nullptr, r, m_xid)) m_xid.clear();
+        PQclear(r);
+    }
     dropStatementSavepoints();
     applyLockTimeout();
 }
@@ -795,7 +856,8 @@ Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>&
     // One round trip: inside a transaction the savepoint of this statement (and, every
     // kStatementSavepoints levels, the release of those below), the new statement's
     // preparation, the statement.
-    std::vector<std::string> before;
+    std::vector<std::string> before = beginFirst(m_inTransaction, m_xid);
+    const bool begins = !before.empty();
     bool newLevel = false, reused = false;
     if (m_inTransaction) {
         if (m_stmtLevels >= kStatementSavepoints) before.push_back(releaseStatementSavepoints());
@@ -839,6 +901,12 @@ Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>&
         }
     }
     if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
+    if (begins && sent && synced && !takeBegin(results[0], results[1], m_xid)) {
+        // No transaction to go on with: what the round trip failed with is raised below.
+        m_inTransaction = false;
+        dropStatementSavepoints();
+        PQclear(PQexec(m_conn, "ROLLBACK"));
+    }
     // The savepoint this statement runs under, when it has one.
     bool covered = reused;
     if (newLevel && results[before.size() - 1] && ok(results[before.size() - 1])) {
@@ -946,7 +1014,8 @@ void Database::execBatch(const std::vector<BatchItem>& items,
 
     // In the caller's transaction the batch takes a statement savepoint (its own transaction
     // is undone whole without one).
-    std::vector<std::string> before;
+    std::vector<std::string> before = beginFirst(m_inTransaction, m_xid);
+    const bool begins = !before.empty();
     bool newLevel = false, covered = false;
     if (!own) {
         if (m_stmtLevels >= kStatementSavepoints) before.push_back(releaseStatementSavepoints());
@@ -984,6 +1053,12 @@ void Database::execBatch(const std::vector<BatchItem>& items,
     std::vector<Result> results(work.size() + lead);
     const bool synced = sent && takePipelineResults(m_conn, results);
     if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
+    if (begins && synced && !takeBegin(results[0].get(), results[1].get(), m_xid)) {
+        // No transaction to go on with: what the round trip failed with is raised below.
+        m_inTransaction = false;
+        dropStatementSavepoints();
+        PQclear(PQexec(m_conn, "ROLLBACK"));
+    }
     if (newLevel && results[lead - 1] &&
         PQresultStatus(results[lead - 1].get()) == PGRES_COMMAND_OK) {
         ++m_stmtSerial;
@@ -1012,7 +1087,8 @@ void Database::execBatch(const std::vector<BatchItem>& items,
         }
     };
     for (size_t k = 0; k < lead; ++k)
-        if (PQresultStatus(results[k].get()) != PGRES_COMMAND_OK) {
+        if (const auto st = PQresultStatus(results[k].get());
+            st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
             PGresult* r = results[k].release();
             undo();
             raise(r);
@@ -1099,7 +1175,8 @@ std::vector<Result> Database::readBatch(const std::vector<BatchItem>& items,
             if (e.prepara) m_prepared.erase(e.key);
     };
 
-    std::vector<std::string> before;
+    std::vector<std::string> before = beginFirst(m_inTransaction, m_xid);
+    const bool begins = !before.empty();
     bool newLevel = false, covered = false;
     if (m_inTransaction) {
         if (m_stmtLevels >= kStatementSavepoints) before.push_back(releaseStatementSavepoints());
@@ -1145,6 +1222,12 @@ std::vector<Result> Database::readBatch(const std::vector<BatchItem>& items,
     std::vector<Result> results(dono.size());
     const bool synced = sent && takePipelineResults(m_conn, results);
     if (PQstatus(m_conn) == CONNECTION_OK) PQexitPipelineMode(m_conn);
+    if (begins && synced && !takeBegin(results[0].get(), results[1].get(), m_xid)) {
+        // No transaction to go on with: what the round trip failed with is raised below.
+        m_inTransaction = false;
+        dropStatementSavepoints();
+        PQclear(PQexec(m_conn, "ROLLBACK"));
+    }
     if (newLevel && results[before.size() - 1] &&
         PQresultStatus(results[before.size() - 1].get()) == PGRES_COMMAND_OK) {
         ++m_stmtSerial;
@@ -1191,6 +1274,17 @@ std::vector<Result> Database::readBatch(const std::vector<BatchItem>& items,
 void Database::execDirect(const std::string& sql) {
     checkConnection();
     dropReadAhead(*this);
+    if (!beginFirst(m_inTransaction, m_xid).empty()) {
+        // Sent alone: the text's results are not read one by one.
+        PGresult* b = PQexec(m_conn, "BEGIN; SELECT txid_current()");
+        ++m_statements;
+        if (!takeBegin(nullptr, b, m_xid)) {
+            m_inTransaction = false;
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+            raise(b);
+        }
+        PQclear(b);
+    }
     // Text that may name savepoints of its own: the statement savepoints go first.
     const std::string release = m_inTransaction ? releaseStatementSavepoints() : std::string();
     PGresult* r = PQexec(m_conn, release.empty() ? sql.c_str() : (release + ";" + sql).c_str());
@@ -1269,6 +1363,43 @@ void Database::resolveLostCommit(const std::string& xid) {
     throw CommitUnknown(kMsgCommitIncerto);
 }
 
+namespace {
+
+// COMMIT and the reads that go with it in one round trip; the reads that ran, with their rows,
+// in `lidos`. The COMMIT's reply, null when none came.
+PGresult* commitWithReads(PGconn* c, std::vector<Waiting>& reads, std::vector<Waiting>& lidos) {
+    if (PQenterPipelineMode(c) != 1) return PQexec(c, "COMMIT");
+    PQsetnonblocking(c, 1);
+    bool sent = PQsendQueryParams(c, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    std::vector<const char*> values;
+    std::vector<Oid> oids;
+    for (size_t i = 0; sent && i < reads.size(); ++i) {
+        const auto& ps = reads[i].params;
+        values.assign(ps.size(), nullptr);
+        oids.assign(ps.size(), 0);
+        for (size_t k = 0; k < ps.size(); ++k) {
+            values[k] = ps[k].null ? nullptr : ps[k].text.c_str();
+            oids[k] = ps[k].type;
+        }
+        sent = PQsendQueryParams(c, reads[i].sql.c_str(), int(ps.size()), oids.data(),
+                                 values.data(), nullptr, nullptr, 0) == 1;
+    }
+    sent = sent && PQpipelineSync(c) == 1 && flushPipeline(c);
+    PQsetnonblocking(c, 0);
+    std::vector<Result> results(reads.size() + 1);
+    const bool synced = sent && takePipelineResults(c, results);
+    if (PQstatus(c) == CONNECTION_OK) PQexitPipelineMode(c);
+    // A read that failed or did not run is left to its query, which runs it in its turn.
+    for (size_t i = 0; synced && i < reads.size(); ++i)
+        if (results[i + 1] && PQresultStatus(results[i + 1].get()) == PGRES_TUPLES_OK) {
+            reads[i].result = std::move(results[i + 1]);
+            lidos.push_back(std::move(reads[i]));
+        }
+    return results[0].release();
+}
+
+}  // namespace
+
 void Database::StartTransaction() {
     checkConnection();
     dropReadAhead(*this);
@@ -1289,16 +1420,9 @@ void Database::StartTransaction() {
         m_uncertainXid.clear();
     }
     settlePendingCaches(false);  // of a transaction that ended without a commit
-    // BEGIN and the transaction id in one round trip.
-    PGresult* r = PQexec(m_conn, "BEGIN; SELECT txid_current()");
-    ++m_statements;
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        PGresult* undo = PQexec(m_conn, "ROLLBACK");
-        if (undo) PQclear(undo);
-        raise(r);
-    }
-    m_xid = PQgetvalue(r, 0, 0);
-    PQclear(r);
+    // BEGIN and the reading of the transaction id go with the transaction's first round trip.
+    m_xid.clear();  // not begun on the server yet
+    takeWithCommit(this);
     m_inTransaction = true;
     dropStatementSavepoints();
 }
@@ -1307,9 +1431,21 @@ void Database::Commit() {
     checkConnection();
     dropReadAhead(*this);
     if (!m_inTransaction) return;
+    std::vector<Waiting> reads = takeWithCommit(this);
+    if (!beginFirst(m_inTransaction, m_xid).empty()) {
+        // Nothing was sent: there is nothing to commit, and the reads go ahead alone.
+        m_inTransaction = false;
+        dropStatementSavepoints();
+        settlePendingCaches(true);
+        std::vector<BatchItem> items;
+        for (const Waiting& w : reads) items.push_back({&w.sql, w.params});
+        readAhead(*this, items);
+        return;
+    }
     const std::string xid = std::move(m_xid);
     m_xid.clear();
-    PGresult* r = PQexec(m_conn, "COMMIT");
+    std::vector<Waiting> lidos;
+    PGresult* r = reads.empty() ? PQexec(m_conn, "COMMIT") : commitWithReads(m_conn, reads, lidos);
     ++m_statements;
     m_inTransaction = false;
     dropStatementSavepoints();
@@ -1327,7 +1463,7 @@ void Database::Commit() {
     bool rolledBack = tag && std::strcmp(tag, "ROLLBACK") == 0;
     PQclear(r);
     settlePendingCaches(!rolledBack);
-    if (!rolledBack) return;
+    if (!rolledBack) return keepWaiting(this, std::move(lidos));
     throw ServerError(
         QCoreApplication::translate("korva_db", "A transação foi desfeita pelo servidor."),
         QStringLiteral("40000"));
@@ -1354,9 +1490,12 @@ void Database::Rollback() {
     settlePendingCaches(false);
     if (!m_conn) return;
     if (!m_inTransaction) return;
+    const bool begun = beginFirst(m_inTransaction, m_xid).empty();
     m_inTransaction = false;
     dropStatementSavepoints();
     m_xid.clear();
+    takeWithCommit(this);
+    if (!begun) return;  // nothing was sent
     if (PQstatus(m_conn) != CONNECTION_OK) return;
     PGresult* r = PQexec(m_conn, "ROLLBACK");
     ++m_statements;

@@ -104,11 +104,11 @@ class Database {
     // a named savepoint, or every kStatementSavepoints levels), so a round trip carries one
     // savepoint and no release.
     //
-    // The transaction id is taken when a transaction starts. When the connection dies during
-    // COMMIT, the server is asked what became of it: committed, Commit returns and OnMessage
-    // says so; aborted, ConnectionLost says nothing was written; not known, CommitUnknown says
-    // exactly that, and the next StartTransaction asks again before anything is written twice
-    // (AlreadyCommitted when the earlier commit turned out to have gone through).
+    // BEGIN and the transaction id go with a transaction's first round trip (one that sends
+    // nothing commits without one). When the connection dies during COMMIT, the server is
+    // asked what became of it: committed, Commit returns and OnMessage says so; aborted,
+    // ConnectionLost says nothing was written; not known, CommitUnknown says so, and the next
+    // StartTransaction asks first, so nothing is written twice (AlreadyCommitted: it was).
     void StartTransaction();
     void Commit();
     void Rollback();

@@ -568,7 +568,12 @@ void Query::OpenTogether(const std::vector<Query*>& queries) {
     }
 }
 
-void readAhead(const std::vector<Query*>& queries) {
+namespace {
+
+// What each query would send on Open now, with the database they open on; one on another
+// database, or with a value it refuses on Open, is left out (it reads alone).
+template <class Envia>
+void comoAbririam(const std::vector<Query*>& queries, Envia envia) {
     if (queries.empty()) return;
     Database* db = queries.front()->database();
     // Each statement as doOpen sends it: the text with $n, the values of its named
@@ -593,7 +598,20 @@ void readAhead(const std::vector<Query*>& queries) {
     }
     std::vector<BatchItem> items(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) items[i] = {&texts[i], std::move(values[i])};
-    readAhead(*db, items);
+    envia(*db, items);
+}
+
+}  // namespace
+
+void readAhead(const std::vector<Query*>& queries) {
+    comoAbririam(queries,
+                 [](Database& db, const std::vector<BatchItem>& items) { readAhead(db, items); });
+}
+
+void readWithCommit(const std::vector<Query*>& queries) {
+    comoAbririam(queries, [](Database& db, const std::vector<BatchItem>& items) {
+        readWithCommit(db, items);
+    });
 }
 
 void Query::doClose() {

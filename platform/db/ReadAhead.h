@@ -22,15 +22,23 @@ void readAhead(Database& db, const std::vector<BatchItem>& items);
 // What each query (all on one database) would run on Open with its text and parameter values
 // now; the queries stay as they are.
 void readAhead(const std::vector<Query*>& queries);
+// Reads that follow the commit of the transaction open on the database: they go in the
+// COMMIT's round trip, run once it went through, and then wait as reads sent ahead do. A
+// commit that fails or is rolled back sends none, and nor does a rollback; writes before the
+// commit leave them waiting for it. Outside a transaction they are sent ahead at once.
+void readWithCommit(Database& db, const std::vector<BatchItem>& items);
+void readWithCommit(const std::vector<Query*>& queries);
 void dropReadAhead(const Database& db);
+// What waits, and what waits for the commit.
+void dropReadAheadAndWithCommit(const Database& db);
 int readAheadWaiting(const Database& db);  // results still waiting (for tests)
 
-// Drops what is left waiting on a database when the sequence that sent it ends, however it
-// ends.
+// Drops what is left waiting on a database, or still waiting for its commit, when the sequence
+// that sent it ends, however it ends.
 class ReadAheadScope {
   public:
     explicit ReadAheadScope(Database& db) : m_db(db) {}
-    ~ReadAheadScope() { dropReadAhead(m_db); }
+    ~ReadAheadScope() { dropReadAheadAndWithCommit(m_db); }
     ReadAheadScope(const ReadAheadScope&) = delete;
     ReadAheadScope& operator=(const ReadAheadScope&) = delete;
 

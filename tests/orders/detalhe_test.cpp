@@ -99,7 +99,7 @@ TEST_F(Detalhe, TheShowOfADemoOrderReadsInFewRoundTrips) {
         return korva::test::roundTrips(conn, [&] { d->Show(); });
     };
     // A demo order, and the demo's order under a raw-material contract (its contract price).
-    const std::pair<qint64, int> casos[] = {{15227, 4}, {15290, 5}};
+    const std::pair<qint64, int> casos[] = {{15227, 4}, {15290, 4}};
     for (const auto& [ordem, maximo] : casos) {
         TF_OrdemCompraDetalhe* d = nullptr;
         EXPECT_LE(roundTrips(ordem, d), maximo) << ordem;

@@ -144,6 +144,16 @@ TEST_F(Transicoes, CloseAtExactlyHundredAndUndoFromTheList) {
         valor("select coalesce(data_fechamento::text, 'null') || coalesce(usuario_fechamento, "
               "'null') from korva_pec.ordem_compra_gado where id_ordem_compra_gado = 15227"),
         "nullnull");
+    // Closed again on the session, its statements prepared: the checks' reads, the check with
+    // the transaction's BEGIN, the procedure, the follow-up's reads with the annex's, the
+    // annex, and the COMMIT with the row read back.
+    bool fechou = false;
+    EXPECT_LE(
+        korva::test::roundTrips(conn, [&] { fechou = clica([&] { w->SpeedButton1Click(); }); }), 6);
+    EXPECT_TRUE(fechou) << erros.join("|").toStdString();
+    EXPECT_EQ(situacao(15227), "FE");
+    EXPECT_EQ(f("Situação").AsString(), "FE") << "the row is read back";
+    EXPECT_EQ(valor("select count(*) from korva_ger.workflow_anexo where chave = 15227"), "1");
 }
 
 TEST_F(Transicoes, PaymentsAt995AreRefusedBeforeTheQuestion) {

@@ -128,8 +128,9 @@ void PgProxy::encaminha(int cliente) {
         ::close(cliente);
         return;
     }
-    std::string pendente;  // client bytes not yet split into messages
-    bool inicio = true;    // the startup message has no type byte
+    std::string pendente;           // client bytes not yet split into messages
+    bool inicio = true;             // the startup message has no type byte
+    bool respostaAposSync = false;  // a pipelined COMMIT's reply is lost after its Sync
     for (;;) {
         pollfd p[3] = {{cliente, POLLIN, 0}, {servidor, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
         if (::poll(p, 3, -1) < 0 || p[2].revents) break;
@@ -151,17 +152,29 @@ void PgProxy::encaminha(int cliente) {
                 const size_t total = (inicio ? 0 : 1) + len;
                 if (pendente.size() - i < total) break;
                 const char* msg = pendente.data() + i;
+                // A COMMIT as a simple query, or parsed in a pipeline with what follows it
+                // (its reply then comes once the pipeline's Sync went out).
                 bool commit = false;
-                if (!inicio && msg[0] == 'Q') {
-                    std::string q(msg + 5, std::strlen(msg + 5));
+                if (!inicio && (msg[0] == 'Q' || msg[0] == 'P')) {
+                    const char* texto = msg + 5;
+                    if (msg[0] == 'P') texto += std::strlen(texto) + 1;  // the statement's name
+                    std::string q(texto, std::strlen(texto));
                     std::transform(q.begin(), q.end(), q.begin(), ::toupper);
                     commit = q == "COMMIT";
                 }
-                const Falha f = commit ? m_falha.exchange(Falha::Nenhuma) : Falha::Nenhuma;
+                Falha f = commit ? m_falha.exchange(Falha::Nenhuma) : Falha::Nenhuma;
                 if (f == Falha::PerdeCommit) {
                     ++m_perdidos;
                     fecha = true;
                     break;
+                }
+                if (f == Falha::PerdeRespostaDoCommit && msg[0] == 'P') {
+                    f = Falha::Nenhuma;
+                    respostaAposSync = true;
+                }
+                if (respostaAposSync && msg[0] == 'S') {
+                    respostaAposSync = false;
+                    f = Falha::PerdeRespostaDoCommit;
                 }
                 if (!escreveTudo(servidor, msg, total)) {
                     fecha = true;

@@ -333,6 +333,106 @@ TEST_F(Engine, ReadsSentAheadAreTakenByTheirStatementUntilAWriteDropsThem) {
     EXPECT_EQ(readAheadWaiting(db), 0);
 }
 
+TEST_F(Engine, ATransactionsBeginGoesWithItsFirstRoundTrip) {
+    Query ins;
+    ins.SetSQL("insert into tst_linha (id, nome, valor) values (:ID, 'nova', 1)");
+    // Begin, one statement, commit: two round trips, and the row is stored.
+    EXPECT_EQ(roundTrips([&] {
+                  db.StartTransaction();
+                  ins.ParamByName("ID").SetAsInteger(501);
+                  ins.ExecSQL();
+                  db.Commit();
+              }),
+              2);
+    EXPECT_EQ(sideValue("select nome from tst_linha where id = 501"), "nova");
+    // The statement ran in the transaction: a rollback takes it back.
+    db.StartTransaction();
+    ins.ParamByName("ID").SetAsInteger(502);
+    ins.ExecSQL();
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
+    db.Rollback();
+    EXPECT_EQ(sideValue("select count(*) from tst_linha where id = 502"), "0");
+    // A transaction that sent nothing costs nothing, committed or rolled back.
+    EXPECT_EQ(roundTrips([&] {
+                  db.StartTransaction();
+                  db.Commit();
+                  db.StartTransaction();
+                  db.Rollback();
+              }),
+              0);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+    // A refused first statement leaves the transaction open for the next one.
+    db.StartTransaction();
+    ins.ParamByName("ID").SetAsInteger(1);
+    EXPECT_THROW(ins.ExecSQL(), ServerError);
+    ins.ParamByName("ID").SetAsInteger(503);
+    ins.ExecSQL();
+    db.Commit();
+    EXPECT_EQ(sideValue("select nome from tst_linha where id = 503"), "nova");
+    // Batches and reads opened together begin it as well.
+    Query uma, soma;
+    uma.SetSQL("select nome from tst_linha where id = 503");
+    soma.SetSQL("select sum(valor) as s from tst_linha");
+    db.StartTransaction();
+    EXPECT_EQ(roundTrips([&] { Query::OpenTogether({&uma, &soma}); }), 1);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
+    db.Commit();
+    EXPECT_EQ(uma.FieldByName("NOME").AsString(), "nova");
+}
+
+TEST_F(Engine, ReadsThatFollowACommitGoWithItAndSeeWhatItStored) {
+    Query ins, soma;
+    ins.SetSQL("insert into tst_linha (id, nome, valor) values (:ID, 'nova', 1000)");
+    soma.SetSQL("select sum(valor) as s from tst_linha");
+    db.StartTransaction();
+    ins.ParamByName("ID").SetAsInteger(501);
+    ins.ExecSQL();
+    readWithCommit({&soma});
+    // A write after it leaves it waiting for the commit.
+    ins.ParamByName("ID").SetAsInteger(502);
+    ins.ExecSQL();
+    EXPECT_EQ(roundTrips([&] { db.Commit(); }), 1);
+    EXPECT_EQ(readAheadWaiting(db), 1);
+    EXPECT_EQ(roundTrips([&] { soma.Open(); }), 0);
+    EXPECT_EQ(soma.FieldByName("S").AsString(), "7050");
+    soma.Close();
+    // A rollback sends none: the query reads on its own, without the rows taken back.
+    db.StartTransaction();
+    ins.ParamByName("ID").SetAsInteger(503);
+    ins.ExecSQL();
+    readWithCommit({&soma});
+    db.Rollback();
+    EXPECT_EQ(readAheadWaiting(db), 0);
+    EXPECT_EQ(roundTrips([&] { soma.Open(); }), 1);
+    EXPECT_EQ(soma.FieldByName("S").AsString(), "7050");
+    soma.Close();
+    // A commit the server refuses sends none either.
+    kt::ownerExec(dbname,
+                  "create table tst_pai (id int primary key);"
+                  "create table tst_filho (pai int references tst_pai deferrable initially "
+                  "deferred);"
+                  "grant all on tst_pai, tst_filho to public");
+    Query orfao;
+    orfao.SetSQL("insert into tst_filho values (7)");
+    db.StartTransaction();
+    orfao.ExecSQL();
+    readWithCommit({&soma});
+    EXPECT_THROW(db.Commit(), ServerError);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(readAheadWaiting(db), 0);
+    // What its sequence did not take goes with its scope.
+    {
+        ReadAheadScope escopo(db);
+        db.StartTransaction();
+        ins.ParamByName("ID").SetAsInteger(504);
+        ins.ExecSQL();
+        readWithCommit({&soma});
+        db.Commit();
+        EXPECT_EQ(readAheadWaiting(db), 1);
+    }
+    EXPECT_EQ(readAheadWaiting(db), 0);
+}
+
 TEST_F(Engine, AFailingStatementOfQueriesOpenedTogetherClosesThemAllAndUndoesOnlyItself) {
     db.StartTransaction();
     Query ins;
