@@ -190,6 +190,10 @@ struct Tela : test::DetalheFixture {};
 }  // namespace
 
 TEST_F(Tela, TheListTheSearchTheDetailAndItsDialogsFitTheScreen) {
+    // A rancher's name longer than the list's text keeps and than a card's line holds.
+    sql("update korva_ven.entidade set nome = 'Pecuarista de Nome Muito Comprido da Silva' "
+        "where id_entidade = (select id_entidade_proprietario from korva_pec.ordem_compra_gado "
+        "where id_ordem_compra_gado = 15227)");
     abre();
     for (int idioma : {ui::langPortuguese, ui::langSpanish, ui::langEnglish}) {
         ui::LangDispatcher::Main().SetActiveLanguage(idioma);
