@@ -311,6 +311,9 @@ void TF_OrdemCompra::DBPeriodSource1FieldsToItem(CalendarItem& Item) {
     Item.position = int(t.FieldByName(QStringLiteral("CAMPO_RESOURCE")).AsInteger());
     Item.html =
         TextoCalendarioTraduzido(t.FieldByName(QStringLiteral("NUMERO_DESCRICAO_OC")).AsString());
+    Item.toolTip = LinhasCalendarioInteiras(
+        calendarLines(Item.html), {t.FieldByName(QStringLiteral("Pecuarista")).AsString(),
+                                   t.FieldByName(QStringLiteral("Assessor Pecuário")).AsString()});
     Item.fontColor = situacao::Cor(t.FieldByName(QStringLiteral("SITUACAO")).AsString());
     const bool previsao =
         Q_Parametro_Compra->Active() && !Q_Parametro_Compra->IsEmpty() &&

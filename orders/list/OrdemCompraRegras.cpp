@@ -109,4 +109,19 @@ QString TextoCalendarioTraduzido(const QString& calendario) {
     return linhas.join(QStringLiteral("\r\n"));
 }
 
+QString LinhasCalendarioInteiras(const QString& linhas, const QStringList& nomes) {
+    QStringList r = linhas.split(u'\n');
+    for (QString& l : r) {
+        const qsizetype rotulo = l.indexOf(QStringLiteral(": "));
+        const QString resto = rotulo < 0 ? QString() : l.mid(rotulo + 2);
+        if (resto.trimmed().isEmpty()) continue;
+        for (const QString& nome : nomes)
+            if (nome.size() > resto.size() && nome.startsWith(resto)) {
+                l = l.left(rotulo + 2) + nome;
+                break;
+            }
+    }
+    return r.join(u'\n');
+}
+
 }  // namespace korva::orders

@@ -34,4 +34,9 @@ QString TextoPrevidencia(const QString& descricao);
 // translated, the values left as they are.
 QString TextoCalendarioTraduzido(const QString& texto);
 
+// The lines of an order's card (one a line) with its names whole: the list's text cuts a name
+// to a few characters, so a line whose text after its label ("Pec: ") is the start of one of
+// `nomes` takes that name whole. The card shows what of it fits, and these lines as its tip.
+QString LinhasCalendarioInteiras(const QString& linhas, const QStringList& nomes);
+
 }  // namespace korva::orders

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolTip>
 #include <algorithm>
 
 namespace korva::orders {
@@ -26,7 +29,36 @@ QString htmlColor(const QString& name) {
     return it == colours.end() ? name : it.value();
 }
 
+// Each line of a card on one line of `width`: a line wider than that, or one that is the start
+// of its line in `whole` (cut by the text's writer), shows as much of its whole line as the width
+// holds, ending in "…".
+void cutLines(QTextDocument& doc, const QStringList& whole, qreal width) {
+    for (int n = 0; n < doc.blockCount(); ++n) {
+        const QTextBlock b = doc.findBlockByNumber(n);
+        const QString text = b.text();
+        if (text.isEmpty() || !b.begin().fragment().isValid()) continue;
+        const QString line =
+            n < whole.size() && whole[n].size() > text.size() && whole[n].startsWith(text)
+                ? whole[n]
+                : text;
+        const QTextCharFormat format = b.begin().fragment().charFormat();
+        const QFontMetricsF fm(format.font().resolve(doc.defaultFont()));
+        // A pixel to spare for the layout's own rounding.
+        const QString shown = fm.elidedText(line, Qt::ElideRight, width - 1);
+        if (shown == text) continue;
+        QTextCursor c(b);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        c.insertText(shown, format);
+    }
+}
+
 }  // namespace
+
+QString calendarLines(const QString& moduleHtml) {
+    QTextDocument doc;
+    doc.setHtml(calendarHtml(moduleHtml, Qt::black));
+    return doc.toPlainText();
+}
 
 // The fixed words the order query writes on a card, in the module's language: whole paragraph
 // texts and the labels that begin a paragraph.
@@ -71,13 +103,20 @@ QString calendarHtml(const QString& moduleHtml, const QColor& fontColor) {
     }
     out += html.mid(last);
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Plain lines (the text an order's save writes) are a paragraph each, as the list's are.
+    if (!Qt::mightBeRichText(out)) {
+        QStringList linhas = out.split(u'\n');
+        for (QString& l : linhas)
+            l = QStringLiteral("<P align=\"left\">") + l.toHtmlEscaped() + "</P>";
+        out = linhas.join(u'\n');
+    }
     return QStringLiteral("<div style=\"color:%1\">%2</div>").arg(fontColor.name(), out);
 }
 
 SlaughterCalendar::SlaughterCalendar(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("DBPlanner2"));
     viewport()->setMouseTracking(false);
-    horizontalScrollBar()->setSingleStep(kDayWidth / 4);
+    horizontalScrollBar()->setSingleStep(m_dayWidth);
     verticalScrollBar()->setSingleStep(kItemHeight / 4);
     m_byDay.assign(m_days, {});
 }
@@ -151,17 +190,18 @@ void SlaughterCalendar::setSelectedKey(qint64 key) {
 }
 
 void SlaughterCalendar::scrollToDay(int column) {
-    horizontalScrollBar()->setValue(std::clamp(column, 0, m_days - 1) * kDayWidth);
+    horizontalScrollBar()->setValue(std::clamp(column, 0, m_days - 1) * m_dayWidth);
 }
 
 int SlaughterCalendar::firstVisibleDay() const {
-    return horizontalScrollBar()->value() / kDayWidth;
+    return horizontalScrollBar()->value() / m_dayWidth;
 }
 
 void SlaughterCalendar::updateScrollBars() {
     QSize vp = viewport()->size();
-    horizontalScrollBar()->setPageStep(vp.width());
-    horizontalScrollBar()->setRange(0, std::max(0, m_days * kDayWidth - vp.width()));
+    horizontalScrollBar()->setSingleStep(m_dayWidth);
+    horizontalScrollBar()->setPageStep(std::max(1, vp.width() / m_dayWidth) * m_dayWidth);
+    horizontalScrollBar()->setRange(0, std::max(0, m_days * m_dayWidth - vp.width()));
     int maxPos = 0;
     for (auto& it : m_items) maxPos = std::max(maxPos, it.position + 1);
     int contentHeight = kHeaderHeight + std::min(maxPos, kPositions) * kItemHeight;
@@ -171,9 +211,9 @@ void SlaughterCalendar::updateScrollBars() {
 
 QRect SlaughterCalendar::itemRect(const CalendarItem& it) const {
     qint64 col = m_first.daysTo(it.day);
-    int x = int(col) * kDayWidth - horizontalScrollBar()->value();
+    int x = int(col) * m_dayWidth - horizontalScrollBar()->value();
     int y = kHeaderHeight + it.position * kItemHeight - verticalScrollBar()->value();
-    return QRect(x + 2, y + 2, kDayWidth - 4, kItemHeight - 4);
+    return QRect(x + 2, y + 2, m_dayWidth - 4, kItemHeight - 4);
 }
 
 const CalendarItem* SlaughterCalendar::itemAt(const QPoint& p) const {
@@ -187,7 +227,7 @@ const CalendarItem* SlaughterCalendar::itemAt(const QPoint& p) const {
 }
 
 QDate SlaughterCalendar::dayAt(const QPoint& p) const {
-    int col = (p.x() + horizontalScrollBar()->value()) / kDayWidth;
+    int col = (p.x() + horizontalScrollBar()->value()) / m_dayWidth;
     if (p.x() + horizontalScrollBar()->value() < 0 || col >= m_days) return {};
     return m_first.addDays(col);
 }
@@ -216,8 +256,13 @@ QTextDocument& SlaughterCalendar::document(const CalendarItem& it, bool selected
     QFont f = font();
     f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1));
     doc->setDefaultFont(f);
+    // A card's line is never broken: what does not fit is cut with "…".
+    QTextOption opcao = doc->defaultTextOption();
+    opcao.setWrapMode(QTextOption::NoWrap);
+    doc->setDefaultTextOption(opcao);
     doc->setHtml(calendarHtml(it.html, selected ? QColor(Qt::white) : it.fontColor));
-    doc->setTextWidth(kDayWidth - 8);
+    doc->setTextWidth(m_dayWidth - 8);
+    cutLines(*doc, cardToolTip(it).split(u'\n'), cardTextWidth());
     docs.insert(it.key, doc);
     return *doc;
 }
@@ -227,17 +272,17 @@ void SlaughterCalendar::paintEvent(QPaintEvent*) {
     const QRect vp = viewport()->rect();
     p.fillRect(vp, palette().base());
     int x0 = horizontalScrollBar()->value();
-    int firstCol = std::max(0, x0 / kDayWidth);
-    int lastCol = std::min(m_days - 1, (x0 + vp.width()) / kDayWidth);
+    int firstCol = std::max(0, x0 / m_dayWidth);
+    int lastCol = std::min(m_days - 1, (x0 + vp.width()) / m_dayWidth);
     int y0 = verticalScrollBar()->value();
     int firstPos = std::max(0, y0 / kItemHeight - 1);
     int lastPos = (y0 + vp.height()) / kItemHeight + 1;
     const QDate today = QDate::currentDate();
 
     for (int col = firstCol; col <= lastCol; ++col) {
-        int x = col * kDayWidth - x0;
+        int x = col * m_dayWidth - x0;
         p.setPen(QColor(0xd0, 0xd0, 0xd0));
-        p.drawLine(x + kDayWidth - 1, 0, x + kDayWidth - 1, vp.height());
+        p.drawLine(x + m_dayWidth - 1, 0, x + m_dayWidth - 1, vp.height());
         for (int i : m_byDay[col]) {
             const CalendarItem& it = m_items[i];
             if (it.position < firstPos || it.position > lastPos) continue;
@@ -259,9 +304,9 @@ void SlaughterCalendar::paintEvent(QPaintEvent*) {
     }
     // Day header stays on top while scrolling down.
     for (int col = firstCol; col <= lastCol; ++col) {
-        int x = col * kDayWidth - x0;
+        int x = col * m_dayWidth - x0;
         QDate d = m_first.addDays(col);
-        QRect h(x, 0, kDayWidth, kHeaderHeight);
+        QRect h(x, 0, m_dayWidth, kHeaderHeight);
         p.fillRect(h, d == today ? QColor(0xff, 0xf4, 0x93) : palette().button().color());
         p.setPen(palette().buttonText().color());
         p.drawRect(h.adjusted(0, 0, -1, -1));
@@ -272,17 +317,48 @@ void SlaughterCalendar::paintEvent(QPaintEvent*) {
         QDate d = dayAt(m_dragPos);
         if (d.isValid()) {
             int col = int(m_first.daysTo(d));
-            QRect target(col * kDayWidth - x0 + 2,
+            QRect target(col * m_dayWidth - x0 + 2,
                          kHeaderHeight + positionAt(m_dragPos) * kItemHeight - y0 + 2,
-                         kDayWidth - 4, kItemHeight - 4);
+                         m_dayWidth - 4, kItemHeight - 4);
             p.setPen(QPen(Qt::darkBlue, 2, Qt::DashLine));
             p.drawRect(target);
         }
     }
 }
 
+QString SlaughterCalendar::cardToolTip(const CalendarItem& it) const {
+    return it.toolTip.isEmpty() ? calendarLines(it.html) : it.toolTip;
+}
+
+int SlaughterCalendar::cardTextWidth() const {
+    // The card's margin, the text's inset and the document's margin on each side.
+    return m_dayWidth - 8 - 2 * 2;
+}
+
+bool SlaughterCalendar::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(e);
+    auto* h = static_cast<QHelpEvent*>(e);
+    if (const CalendarItem* it = itemAt(h->pos()))
+        QToolTip::showText(h->globalPos(), cardToolTip(*it), viewport(), itemRect(*it));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void SlaughterCalendar::resizeEvent(QResizeEvent* e) {
+    const int first = firstVisibleDay();
     QAbstractScrollArea::resizeEvent(e);
+    // The days that fit share the width, so the last one shown is not cut.
+    const int w = viewport()->width();
+    const int largura = std::max(kMinDayWidth, w / std::max(1, w / kMinDayWidth));
+    if (largura != m_dayWidth) {
+        m_dayWidth = largura;
+        m_docs.clear();
+        m_selectedDocs.clear();
+        updateScrollBars();
+        scrollToDay(first);
+        return;
+    }
     updateScrollBars();
 }
 

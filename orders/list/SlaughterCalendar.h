@@ -20,7 +20,14 @@ struct CalendarItem {
     QString html;      // the list's calendar text (the module's colour names allowed)
     QColor fontColor = Qt::black;
     QColor color = QColor(0xFF, 0xFF, 0x80);  // item background
+    // The card's lines in full, one a line, shown as the card's tip; a line of the card that
+    // is the start of its line here was cut by the text's writer and ends in "…". Empty: the
+    // card's own lines.
+    QString toolTip;
 };
+
+// The lines of a card's text as the card shows them, before any is cut to the card's width.
+QString calendarLines(const QString& moduleHtml);
 
 // The module's colour names ("clSilver", "clGreen" …) as HTML colours, and <P bgcolor=…>
 // turned into a block background Qt's rich text understands.
@@ -51,8 +58,10 @@ class SlaughterCalendar : public QAbstractScrollArea {
     void scrollToDay(int column);  // first visible column
     int firstVisibleDay() const;
 
-    // Geometry, for hit tests and tests.
-    static constexpr int kDayWidth = 170;
+    // Geometry, for hit tests and tests. The days shown fill the width whole: a day is at least
+    // kMinDayWidth wide, and the visible days share the width.
+    static constexpr int kMinDayWidth = 170;
+    int dayWidth() const { return m_dayWidth; }
     static constexpr int kItemHeight = 104;
     static constexpr int kHeaderHeight = 36;
     static constexpr int kPositions = 100;
@@ -61,6 +70,12 @@ class SlaughterCalendar : public QAbstractScrollArea {
     QDate dayAt(const QPoint& viewportPos) const;
     int positionAt(const QPoint& viewportPos) const;
     int documentsBuilt() const { return int(m_docs.size()); }
+    // The card of an order as it is drawn (its lines cut to the card's width end in "…"), and
+    // its tip, with every line whole.
+    const QTextDocument& card(const CalendarItem& it) { return document(it, false); }
+    QString cardToolTip(const CalendarItem& it) const;
+    // The width a card's line has for its text.
+    int cardTextWidth() const;
 
   signals:
     void itemClicked(qint64 key);
@@ -77,6 +92,7 @@ class SlaughterCalendar : public QAbstractScrollArea {
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent*) override;
+    bool viewportEvent(QEvent*) override;
 
   private:
     void updateScrollBars();
@@ -86,6 +102,7 @@ class SlaughterCalendar : public QAbstractScrollArea {
 
     QDate m_first = QDate::currentDate().addDays(-14);
     int m_days = 29;
+    int m_dayWidth = kMinDayWidth;
     std::vector<CalendarItem> m_items;
     QHash<qint64, int> m_byKey;
     std::vector<std::vector<int>> m_byDay;  // item indexes per day column

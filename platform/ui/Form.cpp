@@ -799,13 +799,17 @@ void Form::centraNoDono() {
     QScreen* tela = dono && dono->isVisible() ? dono->screen() : screen();
     if (!tela) return;
     const QRect area = tela->availableGeometry();
-    const QRect base = dono && dono->isVisible() ? dono->frameGeometry() : area;
-    const QRect moldura = frameGeometry();
+    // Before the window manager has framed a window it reports no frame: the least one counts.
+    const QRect base =
+        dono && dono->isVisible() ? dono->geometry().marginsAdded(Moldura(*dono)) : area;
+    const QMargins m = Moldura(*this);
+    const QSize moldura = size().grownBy(m);
     QPoint canto = base.center() - QPoint(moldura.width() / 2, moldura.height() / 2);
     // The whole window on the screen, its top left corner first when it is larger.
     canto.setX(std::max(area.left(), std::min(canto.x(), area.right() + 1 - moldura.width())));
     canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() + 1 - moldura.height())));
-    move(canto);
+    // The window's own area inside its frame, which the window manager draws around it.
+    setGeometry(QRect(canto + QPoint(m.left(), m.top()), size()));
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -1,7 +1,8 @@
 // The windows of the payable titles, the payment modalities, the bank register and the slip
 // preview on a 1280×800 screen, in each language and after a change of language while open:
-// every shown control lies on the window and the window on the screen, no tab bar scrolls its
-// tabs, no page scrolls sideways and no visible text is of another language. With KORVA_SCREENSHOTS
+// every shown control lies on the window and the window, with the window manager's frame, on
+// the screen, no tab bar scrolls its tabs, no page scrolls sideways, no grid column cuts its
+// title and no visible text is of another language. With KORVA_SCREENSHOTS
 // set, the title window, the modality window and the slip preview are saved there in Portuguese and
 // English.
 #include "documents/reports/TF_OrdemCompraDetalheRomaneioAbate.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Language.h"
 #include "slips/BolTitulo.h"
 #include "tests/slips/exemplos.h"
+#include "tests/support/tela.h"
 #include "tests/support/textos_janela.h"
 
 #include <QAbstractItemView>
@@ -42,17 +44,26 @@ namespace {
 
 const QRect kTela(0, 0, 1280, 800);
 
-// What does not fit: a window larger than the screen, a shown control off its window, a tab
-// bar with its scroll arrows, a page (not a grid) with a horizontal scroll bar.
+// What does not fit: a window that with its frame is larger than the screen or lies off it, a
+// shown control off its window, a tab bar with its scroll arrows, a page (not a grid) with a
+// horizontal scroll bar, a grid column's title cut.
 QStringList foraDaTela(QWidget& janela) {
     QStringList r;
     const QString nome = janela.objectName();
-    if (janela.frameGeometry().width() > kTela.width() ||
-        janela.frameGeometry().height() > kTela.height())
+    const QRect fora = korva::test::comMoldura(janela);
+    if (fora.width() > kTela.width() || fora.height() > kTela.height())
         r << QStringLiteral("%1: %2x%3 on the screen")
                  .arg(nome)
-                 .arg(janela.frameGeometry().width())
-                 .arg(janela.frameGeometry().height());
+                 .arg(fora.width())
+                 .arg(fora.height());
+    else if (!kTela.contains(fora))
+        r << QStringLiteral("%1: from %2,%3 to %4,%5 off the screen")
+                 .arg(nome)
+                 .arg(fora.left())
+                 .arg(fora.top())
+                 .arg(fora.right() + 1)
+                 .arg(fora.bottom() + 1);
+    r += korva::test::titulosCortados(janela);
     const QRect area = janela.rect();
     for (QWidget* w : janela.findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow() || w->width() <= 0) continue;
@@ -133,7 +144,7 @@ struct Telas : test_support::PlantaModalidade {
                 << janela.objectName().toStdString() << ", language " << l;
             const QString pasta = qEnvironmentVariable("KORVA_SCREENSHOTS");
             if (!foto.isEmpty() && !pasta.isEmpty() && l != ui::langSpanish)
-                janela.grab().save(QDir(pasta).filePath(
+                korva::test::naTela(janela).save(QDir(pasta).filePath(
                     foto.arg(l == ui::langEnglish ? QStringLiteral("en") : QStringLiteral("pt"))));
         }
         idioma.SetActiveLanguage(ui::langPortuguese);
@@ -168,14 +179,31 @@ TEST_F(Telas, EachWindowFitsTheScreenInEveryLanguage) {
     const Caso casos[] = {
         {"F_Titulo_Pagar",
          [&] {
+             // As korva-titulos opens it: the whole screen with its frame.
+             lista->resize(korva::test::semMoldura(*lista));
              lista->show();
-             confere(*lista);
+             confere(*lista, QStringLiteral("lista-titulos-1280x800-%1.png"));
              lista->hide();
          }},
         {"F_Titulo_Pagar_Detalhe",
          [&] {
              comDetalhe(880113, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
                  confere(d, QStringLiteral("titulo-1280x800-%1.png"));
+                 // Every tab, its grids' titles among the rest, in each language.
+                 for (int i = 0; i < d.PageControl1->count(); ++i) {
+                     if (!d.PageControl1->isTabVisible(i)) continue;
+                     d.PageControl1->setCurrentIndex(i);
+                     d.PageControl1Change();
+                     for (int l : {ui::langPortuguese, ui::langEnglish, ui::langSpanish}) {
+                         ui::LangDispatcher::Main().SetActiveLanguage(l);
+                         QApplication::processEvents();
+                         EXPECT_EQ(foraDaTela(d).join(u'\n').toStdString(), "")
+                             << d.PageControl1->tabText(i).toStdString() << ", language " << l;
+                     }
+                 }
+                 ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
+                 d.PageControl1->setCurrentIndex(0);
+                 d.PageControl1Change();
              });
          }},
         {"F_Titulo_Pagar_Detalhe_Ocorrencia",
@@ -276,7 +304,8 @@ TEST_F(Telas, EachWindowFitsTheScreenInEveryLanguage) {
              exemplos::preencher(t, QStringLiteral("341"));
              report::TF_Preview::TestHook = [&](report::TF_Preview& p) {
                  // Maximised on the screen, frame included.
-                 p.resize(kTela.size() - (p.frameGeometry().size() - p.size()));
+                 p.setGeometry(QRect(kTela.topLeft(), korva::test::semMoldura(p))
+                                   .translated(ui::Moldura(p).left(), ui::Moldura(p).top()));
                  confere(p, QStringLiteral("boleto-previa-1280x800-%1.png"));
              };
              t.Visualizar();

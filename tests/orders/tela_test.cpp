@@ -1,6 +1,8 @@
 // The order windows on a 1280×800 screen, as a user on a laptop meets them: each window and
-// each page of the detail, shown at most that large, keeps every visible control inside the
-// window (what a scroll area holds counts as reachable).
+// each page of the detail, shown at most that large with the window manager's frame, keeps
+// every visible control inside the window (what a scroll area holds counts as reachable) and
+// every grid column's title whole, in each language; the calendar's cards cut no line but
+// with "…", their tips whole.
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraPesquisa.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
@@ -40,10 +42,14 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Language.h"
 #include "tests/orders/detalhe_fixture.h"
+#include "tests/support/tela.h"
 #include "tests/support/textos_janela.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,16 +68,19 @@ bool rolavel(const QWidget* c, const QWidget* janela) {
     return false;
 }
 
-// What of `janela`, fitted to the screen, lies outside it: its own size, or the controls.
+// What of `janela`, fitted to the screen with its frame, lies outside it: its own size with the
+// frame, the controls, or a grid column's title cut.
 QStringList foraDaTela(QWidget& janela) {
-    janela.resize(janela.size().boundedTo(kTela));
+    janela.resize(janela.size().boundedTo(test::semMoldura(janela, kTela)));
     QApplication::processEvents();
     QStringList fora;
-    if (janela.width() > kTela.width() || janela.height() > kTela.height())
-        fora << QStringLiteral("%1 is %2×%3")
+    const QSize tamanho = test::comMoldura(janela).size();
+    if (tamanho.width() > kTela.width() || tamanho.height() > kTela.height())
+        fora << QStringLiteral("%1 is %2×%3 with its frame")
                     .arg(janela.objectName())
-                    .arg(janela.width())
-                    .arg(janela.height());
+                    .arg(tamanho.width())
+                    .arg(tamanho.height());
+    fora += test::titulosCortados(janela);
     const QRect area = janela.rect();
     for (QWidget* c : janela.findChildren<QWidget*>()) {
         if (c->isWindow() || !c->isVisibleTo(&janela) || rolavel(c, &janela)) continue;
@@ -139,13 +148,60 @@ void confere(ui::Form& janela, const QString& nome) {
     ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
 }
 
+// The lines of the list's calendar cards that are cut but with "…" at their end, or wider than
+// their card; and the cards whose tip does not hold their rancher's whole name.
+QStringList cartoesCortados(TF_OrdemCompra& lista) {
+    QStringList r;
+    SlaughterCalendar& cal = *lista.DBPlanner2;
+    for (const CalendarItem& it : cal.items()) {
+        const QTextDocument& cartao = cal.card(it);
+        (void)cartao.size();  // laid out, as its paint lays it out
+        const QStringList inteiras = cal.cardToolTip(it).split(u'\n');
+        // The card's width, less its inset and its text's margins.
+        const qreal largura = cal.itemRect(it).width() - 4 - 2 * cartao.documentMargin();
+        for (int n = 0; n < cartao.blockCount(); ++n) {
+            const QTextBlock b = cartao.findBlockByNumber(n);
+            const QString linha = b.text();
+            const QTextLayout* l = b.layout();
+            const QString inteira = n < inteiras.size() ? inteiras[n] : QString();
+            if (l->lineCount() > 1 ||
+                (l->lineCount() == 1 && l->lineAt(0).naturalTextWidth() > largura))
+                r << QStringLiteral("%1: \"%2\" wider than its card").arg(it.key).arg(linha);
+            else if (linha != inteira &&
+                     !(linha.endsWith(u'…') && inteira.startsWith(linha.chopped(1))))
+                r << QStringLiteral("%1: \"%2\" cut without \"…\" from \"%3\"")
+                         .arg(it.key)
+                         .arg(linha, inteira);
+        }
+    }
+    db::Query& t = *lista.MainTable;
+    for (int row = 0; row < t.RecordCount(); ++row)
+        t.withRow(row, [&] {
+            const CalendarItem* it = cal.item(t.FieldByName("Número Ordem Compra").AsInteger());
+            const QString nome = t.FieldByName("Pecuarista").AsString();
+            if (it && !nome.isEmpty() && !cal.cardToolTip(*it).contains(nome))
+                r << QStringLiteral("%1: the tip without \"%2\"").arg(it->key).arg(nome);
+        });
+    return r;
+}
+
 struct Tela : test::DetalheFixture {};
 
 }  // namespace
 
 TEST_F(Tela, TheListTheSearchTheDetailAndItsDialogsFitTheScreen) {
+    // A rancher's name longer than the list's text keeps and than a card's line holds.
+    sql("update korva_ven.entidade set nome = 'Pecuarista de Nome Muito Comprido da Silva' "
+        "where id_entidade = (select id_entidade_proprietario from korva_pec.ordem_compra_gado "
+        "where id_ordem_compra_gado = 15227)");
     abre();
-    EXPECT_EQ(foraDaTela(*w), QStringList()) << "the list window";
+    for (int idioma : {ui::langPortuguese, ui::langSpanish, ui::langEnglish}) {
+        ui::LangDispatcher::Main().SetActiveLanguage(idioma);
+        QApplication::processEvents();
+        EXPECT_EQ(foraDaTela(*w), QStringList()) << "the list window " << idioma;
+        EXPECT_EQ(cartoesCortados(*w), QStringList()) << "the calendar " << idioma;
+    }
+    ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
     {
         TF_OrdemCompraPesquisa pesquisa(w);
         pesquisa.Show();
@@ -153,16 +209,21 @@ TEST_F(Tela, TheListTheSearchTheDetailAndItsDialogsFitTheScreen) {
     }
     posiciona(15227);
     comJanela([&](TF_OrdemCompraDetalhe& d) {
-        d.resize(kTela);
-        EXPECT_EQ(foraDaTela(d), QStringList()) << "the detail window";
-        cadaPagina(*d.PageControl2, [&](const QString& pagina) {
-            for (auto* sub : d.PageControl2->currentWidget()->findChildren<ui::PageControl*>())
-                cadaPagina(*sub, [&](const QString& subpagina) {
-                    EXPECT_EQ(foraDaTela(d), QStringList())
-                        << pagina.toStdString() << " / " << subpagina.toStdString();
-                });
-            EXPECT_EQ(foraDaTela(d), QStringList()) << pagina.toStdString();
-        });
+        for (int idioma : {ui::langPortuguese, ui::langSpanish, ui::langEnglish}) {
+            ui::LangDispatcher::Main().SetActiveLanguage(idioma);
+            d.resize(test::semMoldura(d, kTela));
+            EXPECT_EQ(foraDaTela(d), QStringList()) << "the detail window " << idioma;
+            cadaPagina(*d.PageControl2, [&](const QString& pagina) {
+                for (auto* sub : d.PageControl2->currentWidget()->findChildren<ui::PageControl*>())
+                    cadaPagina(*sub, [&](const QString& subpagina) {
+                        EXPECT_EQ(foraDaTela(d), QStringList())
+                            << pagina.toStdString() << " / " << subpagina.toStdString() << " "
+                            << idioma;
+                    });
+                EXPECT_EQ(foraDaTela(d), QStringList()) << pagina.toStdString() << " " << idioma;
+            });
+        }
+        ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
         for (auto* pc : d.findChildren<ui::PageControl*>()) pc->setCurrentIndex(0);
         // The detail at 1280×800 in Portuguese and English, for the documentation.
         if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS")) {
@@ -170,7 +231,7 @@ TEST_F(Tela, TheListTheSearchTheDetailAndItsDialogsFitTheScreen) {
             for (const auto& [idioma, nome] :
                  {std::pair{ui::langPortuguese, "pt"}, std::pair{ui::langEnglish, "en"}}) {
                 ui::LangDispatcher::Main().SetActiveLanguage(idioma);
-                d.resize(kTela);
+                d.resize(test::semMoldura(d, kTela));
                 QApplication::processEvents();
                 d.grab().save(pasta + QStringLiteral("/detalhe-1280x800-%1.png").arg(nome));
             }

@@ -271,7 +271,8 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation o, int role) cons
     if (role == Qt::TextAlignmentRole)
         return int((m_columns[section].headerAlignment & Qt::AlignHorizontal_Mask) |
                    Qt::AlignVCenter);
-    if (role == Qt::DisplayRole) {
+    // The whole title is also the title's tip, for a section narrower than its text.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         const ModelColumn& c = m_columns[section];
         if (!c.caption.isEmpty()) return c.caption;
         if (db::Field* f = fieldAt(section)) return f->DisplayLabel;

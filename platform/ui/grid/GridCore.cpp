@@ -198,10 +198,40 @@ QString GridColumn::TextProperty(const QString& property) const {
 
 namespace detail {
 
+// The column titles. A section the grid sizes is at least as wide as its title; one left
+// narrower (dragged by the user) ends its title with "…", and the title's tip is the whole.
+class GridHeader : public QHeaderView {
+  public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setTextElideMode(Qt::ElideRight);
+    }
+    // The width the section needs for its whole title (and the sort indicator's room).
+    int titleWidth(int logical) const { return sectionSizeFromContents(logical).width(); }
+};
+
 class GridTable : public QTableView {
   public:
-    explicit GridTable(GridCore* g) : QTableView(g), m_grid(g) {}
+    explicit GridTable(GridCore* g) : QTableView(g), m_grid(g) {
+        setHorizontalHeader(new GridHeader(this));
+    }
     bool editing() const { return state() == EditingState; }
+
+    // Every title whole, in whatever language: a column is never narrower than its title. The
+    // column keeps its own width, to come back to when its title gets shorter.
+    void fitTitles() {
+        auto* header = static_cast<GridHeader*>(horizontalHeader());
+        if (header->isHidden()) return;
+        const auto& columns = m_grid->m_columns;
+        for (int i = 0; i < int(columns.size()) && i < header->count(); ++i) {
+            if (!columns[i]->Visible()) continue;
+            const int titulo = header->titleWidth(i);
+            if (columnWidth(i) >= titulo) continue;
+            const bool keep = m_grid->m_building;
+            m_grid->m_building = true;
+            setColumnWidth(i, titulo);
+            m_grid->m_building = keep;
+        }
+    }
 
   protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -591,6 +621,10 @@ GridCore::GridCore(QWidget* parent, const QString& columnClass)
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, follow);
     connect(&m_model, &QAbstractItemModel::modelReset, this, follow);
     connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { invalidateFooter(); });
+    // A title read from its field once the dataset opens.
+    connect(&m_model, &QAbstractItemModel::modelReset, m_table, [t = m_table] { t->fitTitles(); });
+    connect(&m_model, &QAbstractItemModel::headerDataChanged, m_table,
+            [t = m_table] { t->fitTitles(); });
     m_model.validate = [this](int column, QString& text) {
         GridColumn* c = m_columns.at(column);
         if (c->OnValidate) c->OnValidate(*c, text);
@@ -760,6 +794,7 @@ void GridCore::applyView() {
         }
     }
     hh->setSortIndicatorShown(anySorted);
+    m_table->fitTitles();
     m_table->setEditTriggers(m_readOnly ? QAbstractItemView::NoEditTriggers
                                         : QAbstractItemView::DoubleClicked |
                                               QAbstractItemView::EditKeyPressed |
@@ -933,6 +968,7 @@ void GridCore::SetRowSelect(bool on) {
 
 void GridCore::SetShowTitles(bool on) {
     m_table->horizontalHeader()->setVisible(on);
+    m_table->fitTitles();
 }
 
 int GridCore::FocusedRow() const {

@@ -223,7 +223,7 @@ TEST_F(DialogBasesTest, ConsultWindowToolbarAndPrintDialog) {
 }
 
 // Frames and the older dialog keep their size; plain windows and the current dialog are
-// sizeable; all of them come up centred on the screen.
+// sizeable; all of them come up centred on the screen, with their frame.
 TEST_F(DialogBasesTest, BorderAndPlaceWhenShown) {
     struct Caso {
         std::function<ToolBarWindow*()> cria;
@@ -245,7 +245,8 @@ TEST_F(DialogBasesTest, BorderAndPlaceWhenShown) {
         showActive(f.get());
         EXPECT_EQ(f->minimumSize() == f->maximumSize(), c.tamanhoFixo);
         const QPoint centro = f->screen()->availableGeometry().center();
-        EXPECT_LE((f->geometry().center() - centro).manhattanLength(), 2);
+        const QRect fora = f->geometry().marginsAdded(Moldura(*f));
+        EXPECT_LE((fora.center() - centro).manhattanLength(), 2);
         f->Close();
         EXPECT_FALSE(f->isVisible());
         if (c.tamanhoFixo) {  // hidden, code may size it again

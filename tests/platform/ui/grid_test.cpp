@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -397,6 +398,31 @@ TEST_F(GridTest, BandsCaptionColumnGroupsAndScaleTheirWidth) {
     EXPECT_EQ(grid.Bands(1).caption, "Nota Fiscal de Entrada");
     EXPECT_EQ(a->ClassName(), "TcxGridDBBandedColumn");
     EXPECT_TRUE(grid.View()->InheritsFrom(u"TcxGridDBBandedTableView"));
+}
+
+// A column is never narrower than its title, in whatever language the title comes: it widens
+// for a longer title and comes back to its own width for a shorter one. A column the user
+// narrows ends its title in "…", the whole title its tip.
+TEST_F(GridTest, AColumnIsAsWideAsItsTitle) {
+    TF_Lotes f;
+    DBGrid& g = *f.DBGrid1;
+    GridColumn* c = g.AddColumn("HABILITADO_UE", "UE", 40);
+    g.AddColumn("PESO", "Peso", 80);
+    f.show();
+    QHeaderView* h = g.table()->horizontalHeader();
+    const int margem = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const QString longo = QString::fromUtf8("Habilitado União Européia");
+    EXPECT_EQ(c->Width(), 40) << "a title that fits keeps the column's width";
+    c->SetCaption(longo);
+    EXPECT_GE(h->sectionSize(0), h->fontMetrics().horizontalAdvance(longo) + 2 * margem);
+    EXPECT_EQ(h->sectionSize(1), 80);
+    c->SetCaption("UE");
+    EXPECT_EQ(h->sectionSize(0), 40) << "back to its own width";
+    c->SetCaption(longo);
+    h->resizeSection(0, 30);  // the user's drag
+    EXPECT_EQ(h->sectionSize(0), 30);
+    EXPECT_EQ(h->textElideMode(), Qt::ElideRight);
+    EXPECT_EQ(g.table()->model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), longo);
 }
 
 TEST_F(GridTest, LookupColumnShowsTheListText) {
