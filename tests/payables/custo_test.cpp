@@ -324,10 +324,11 @@ TEST_F(Planta, TheInvoiceGivesItsTitleTheDistributionAtTheTitlesValue) {
 TEST_F(Planta, TheWritersNeverCommitACallersWorkAndFailWhole) {
     sql("update korva_fin.titulo_pagar set valor = 1000.01 where sequencial_titulo_pagar = 880115");
     banco.StartTransaction();
-    // The caller's own work, in its transaction on the module's connection.
-    korva::test::exec(conn,
-                      "update korva_fin.titulo_pagar set observacao = 'do chamador' where "
-                      "sequencial_titulo_pagar = 880115");
+    // The caller's own work, in its transaction on the module's connection (through the
+    // engine, which begins the transaction on the server with its first statement).
+    banco.exec(
+        "update korva_fin.titulo_pagar set observacao = 'do chamador' where "
+        "sequencial_titulo_pagar = 880115");
     AplicaTabelaRateio(banco, 1, 880115);
     EXPECT_TRUE(banco.InTransaction()) << "the caller's transaction stays the caller's";
     EXPECT_EQ(valor("select string_agg(valor::text, ' ' order by id_custo_titulo_pagar) from "
