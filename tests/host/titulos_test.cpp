@@ -1,8 +1,9 @@
 // The stand-in accounts-payable menu's road (korva-titulos): the module loaded and attached
 // the way that program does it reaches, from a pending title's "Modalidade Pagamento" tab, the
-// payment-modality window, with its "Cadastrar Bancos" button enabled.
+// payment-modality window and the bank register.
 #include "host/Biblioteca.h"
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/banks/TF_Banco.h"
 #include "payables/satellites/PaginaModalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "payables/titles/TF_Titulo_Pagar_Detalhe.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -23,25 +25,33 @@ using namespace korva;
 
 namespace {
 
-// Runs `passos` on the next modal window of class T once `abre` shows it; whatever is left
-// open is closed unsaved.
+// Runs `passos` on the modal window of class T (or of the object name `nome`) that `abre`
+// shows; whatever is left open is closed unsaved. A window may read its data before it shows
+// (and run the events meanwhile), so the window is looked for until it is the modal one, for
+// up to five seconds; whatever other window shows in its place is closed, so that nothing waits.
 template <class T>
 bool naModal(const std::function<void()>& abre, const std::function<void(T&)>& passos,
              const char* nome = nullptr) {
     bool viu = false;
-    QTimer::singleShot(0, [&] {
-        auto* j = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!j && nome && QApplication::activeModalWidget() &&
-            QApplication::activeModalWidget()->objectName() == QLatin1String(nome))
-            j = static_cast<T*>(QApplication::activeModalWidget());
+    QWidget* antes = QApplication::activeModalWidget();
+    QPointer<QTimer> espera = new QTimer;
+    int voltas = 0;
+    QObject::connect(espera, &QTimer::timeout, [&, t = espera.data()] {
+        QWidget* ativa = QApplication::activeModalWidget();
+        T* j = dynamic_cast<T*>(ativa);
+        if (!j && nome && ativa && ativa->objectName() == QLatin1String(nome))
+            j = static_cast<T*>(ativa);
+        if (!j && ++voltas < 500) return;
+        t->stop();
+        t->deleteLater();
         if (!j) {
-            // Whatever showed instead is closed, so that nothing waits.
-            if (auto* outra = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (auto* outra = qobject_cast<QDialog*>(ativa); outra && ativa != antes) {
                 ADD_FAILURE() << "showed instead: " << outra->objectName().toStdString();
                 outra->done(0);
             }
+            ADD_FAILURE() << "no window of the class showed";
+            return;
         }
-        ASSERT_TRUE(j) << "no window of the class showed";
         viu = true;
         ui::guarded([&] { passos(*j); });
         if (j->Showing()) {
@@ -50,11 +60,17 @@ bool naModal(const std::function<void()>& abre, const std::function<void(T&)>& p
         }
         if (j->Showing()) static_cast<QDialog*>(j)->done(0);
     });
+    espera->start(10);
     ui::guarded(abre);
+    if (espera && espera->isActive()) {
+        // `abre` came back and no window of the class showed while it ran.
+        delete espera.data();
+        ADD_FAILURE() << "no window of the class showed";
+    }
     return viu;
 }
 
-TEST(ProgramaTitulos, ReachesTheModalityWindow) {
+TEST(ProgramaTitulos, ReachesTheModalityWindowAndTheBankRegister) {
     ui::Dialogs::setTestMode(true);
     ui::Dialogs::reset();
     const std::string banco = test::freshDatabase();
@@ -65,6 +81,7 @@ TEST(ProgramaTitulos, ReachesTheModalityWindow) {
     ASSERT_TRUE(titulos);
     titulos->AbreTitulo(880113, true);  // pending
     bool abriuModalidade = false;
+    bool abriuBancos = false;
     EXPECT_TRUE(naModal<payables::TF_Titulo_Pagar_Detalhe>(
         [&] { titulos->B_AlteraClick(); },
         [&](payables::TF_Titulo_Pagar_Detalhe& d) {
@@ -77,10 +94,13 @@ TEST(ProgramaTitulos, ReachesTheModalityWindow) {
                     auto* cadastro = m.findChild<ui::SpeedButton*>(QStringLiteral("SpeedButton7"));
                     ASSERT_TRUE(cadastro);
                     EXPECT_TRUE(cadastro->isEnabled());
+                    abriuBancos = naModal<payables::TF_Banco>([&] { cadastro->click(); },
+                                                              [](payables::TF_Banco&) {});
                 },
                 "F_Titulo_Pagar_Detalhe_Modalidade");
         }));
     EXPECT_TRUE(abriuModalidade);
+    EXPECT_TRUE(abriuBancos);
     lista->Free();
     host::LibExit();
     payables::InstalaJanelaModalidade({});
