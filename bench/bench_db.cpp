@@ -7,6 +7,7 @@
 //  - apply 1,000 cached row modifications inside a transaction, with the affected-row and
 //    row-version checks, against the bare loop of prepared statements (one round trip each)
 //    doing the same checks, on a table keyed by bigint and on one keyed by numeric(10).
+#include "Coleta.h"
 #include "EmTurnos.h"
 #include "platform/db/Query.h"
 #include "tests/support/testdb.h"
@@ -351,19 +352,10 @@ BENCHMARK(BM_Apply1000_InTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 // Prints the ratios of the benchmarks taken in turns after the table.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> ratio;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (auto& r : runs)
-                if (r.counters.count("ratio")) ratio[r.benchmark_name()] = r.counters.at("ratio");
-        }
-    } rep;
+    bench::Coleta rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     const auto emTurnos = [&](const std::string& nome) {
-        for (const auto& [n, v] : rep.ratio)
-            if (n.rfind(nome + "/", 0) == 0) return v;
-        return 0.0;
+        return bench::Coleta::contador(rep.primeiro(nome + "/", "ratio"), "ratio");
     };
     const double midnights = emTurnos("BM_ReadAll_InTurns/0");
     const double distintos = emTurnos("BM_ReadAll_InTurns/1");

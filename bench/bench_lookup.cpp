@@ -7,6 +7,7 @@
 //  - "=" on the code, one hit (the fifth generation's auto pick), through the primary key;
 //  - "Contendo" written as the literal text form (Predicado) instead of the bound word;
 //  - "=" on the code compared through its text form, which no index serves.
+#include "Coleta.h"
 #include "frame/filters/FiltroSql.h"
 #include "frame/lookups/LookupSql.h"
 #include "frame/routines/SqlMarkers.h"
@@ -214,31 +215,26 @@ BENCHMARK(BM_CodigoIgual_TextForm)->Unit(benchmark::kMicrosecond)->MinTime(1);
 // Prints the ratio of each search to its bare statement after the table.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> t;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (auto& r : runs)
-                if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                    t[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-    } rep;
+    bench::Coleta rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
+    const auto t = [&](const std::string& funcao) {
+        return bench::Coleta::tempo(rep.daFuncao(funcao));
+    };
     for (const char* busca : {"Contendo", "Iniciado", "CodigoIgual"}) {
         const std::string b = std::string("BM_") + busca;
-        if (!rep.t.count(b + "_Bare") || !rep.t.count(b + "_Lookup")) continue;
+        if (!rep.daFuncao(b + "_Bare") || !rep.daFuncao(b + "_Lookup")) continue;
         std::printf("ratio %s (lookup search / bare libpq): %.2f\n", busca,
-                    rep.t[b + "_Lookup"] / rep.t[b + "_Bare"]);
+                    t(b + "_Lookup") / t(b + "_Bare"));
     }
-    if (rep.t.count("BM_Contendo_TextForm") && rep.t.count("BM_Contendo_Bare"))
+    if (rep.daFuncao("BM_Contendo_TextForm") && rep.daFuncao("BM_Contendo_Bare"))
         std::printf("ratio Contendo as literal text (Predicado) / bare libpq: %.2f\n",
-                    rep.t["BM_Contendo_TextForm"] / rep.t["BM_Contendo_Bare"]);
-    if (rep.t.count("BM_CodigoIgual_TextForm") && rep.t.count("BM_CodigoIgual_Bare"))
+                    t("BM_Contendo_TextForm") / t("BM_Contendo_Bare"));
+    if (rep.daFuncao("BM_CodigoIgual_TextForm") && rep.daFuncao("BM_CodigoIgual_Bare"))
         std::printf("ratio code compared as text / bare libpq on the key: %.2f\n",
-                    rep.t["BM_CodigoIgual_TextForm"] / rep.t["BM_CodigoIgual_Bare"]);
+                    t("BM_CodigoIgual_TextForm") / t("BM_CodigoIgual_Bare"));
     // In milliseconds, the benchmark's unit.
-    if (rep.t.count("BM_IniciadoAposContendo_Lookup"))
+    if (rep.daFuncao("BM_IniciadoAposContendo_Lookup"))
         std::printf("figure lookup_prefix_after_contains_ms: %.3f\n",
-                    rep.t["BM_IniciadoAposContendo_Lookup"]);
+                    t("BM_IniciadoAposContendo_Lookup"));
     return 0;
 }

@@ -3,6 +3,7 @@
 // lines and totals) beside the same statements bare on libpq, moving to another lot, and one
 // changed unit value posted with the totals again. Each reports the statements it sends, which
 // do not grow with the weighings.
+#include "Coleta.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
 #include "orders/lots/LoteAbateSql.h"
@@ -225,17 +226,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::Dialogs::setTestMode(true);
     benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        double ratio = 0;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (auto& r : runs)
-                if (r.counters.count("ratio")) ratio = r.counters.at("ratio");
-        }
-    } rep;
+    bench::Coleta rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
+    const double ratio = rep.ultimo("ratio");  // of the benchmark taken in turns
     g_janela.reset();
     std::printf("ratio lot page open (module / the same 7 statements bare, taken in turns): %.2f\n",
-                rep.ratio);
+                ratio);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Opening the order list (2,000 orders in the period, 100,000 in the table) and building the
 // calendar, beside the bare list statement on libpq.
+#include "Coleta.h"
 #include "orders/list/OrdemCompra.h"
 #include "orders/list/OrdemCompraSql.h"
 #include "platform/db/Database.h"
@@ -136,19 +137,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        double ratio = 0;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (auto& r : runs)
-                if (r.counters.count("ratio")) ratio = r.counters.at("ratio");
-        }
-    } rep;
+    bench::Coleta rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
+    const double ratio = rep.ultimo("ratio");  // of the benchmark taken in turns
     g_fixture.reset();
     benchmark::Shutdown();
     std::printf(
         "ratio order list open + calendar (window / bare list statement, taken in turns): %.2f\n",
-        rep.ratio);
+        ratio);
     return 0;
 }

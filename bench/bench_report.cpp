@@ -1,6 +1,7 @@
 // A listing of 1,000 and of 10,000 rows written to PDF, against the floor: the same rows
 // drawn by a plain loop of QPainter::drawText on the same PDF writer, the two taken in turns.
 // The engine should be linear in the rows (time ratio ~10) and a small factor above the floor.
+#include "Coleta.h"
 #include "EmTurnos.h"
 #include "Figuras.h"
 #include "platform/db/Dataset.h"
@@ -138,39 +139,23 @@ BENCHMARK(BM_ListingInTurns)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(
 BENCHMARK(BM_ListingInTurns)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Reports the runs as usual and keeps their times and ratios for the lines printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> realTime;  // name -> seconds per iteration
-    std::map<std::string, double> ratio;     // name -> ratio taken in turns
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                realTime[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-            if (r.counters.count("ratio")) ratio[r.benchmark_name()] = r.counters.at("ratio");
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::Coleta reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto t = [&](const char* name) {
-        auto it = reporter.realTime.find(name);
-        return it == reporter.realTime.end() ? 0.0 : it->second;
-    };
+    auto t = [&](const char* name) { return reporter.segundos(name); };
     const double l1 = t("BM_ListingToPdf/1000"), l10 = t("BM_ListingToPdf/10000");
     if (l1 > 0 && l10 > 0)
         std::printf("listing 10000/1000 rows: time ratio %.2f (linear: 10)\n", l10 / l1);
-    for (const auto& [nome, r] : reporter.ratio)
-        if (nome.rfind("BM_ListingInTurns/", 0) == 0)
+    for (const auto& [nome, r] : reporter.execucoes())
+        if (nome.rfind("BM_ListingInTurns/", 0) == 0 && r.counters.count("ratio"))
             std::printf("listing / plain loop, %s rows (in turns): %.2f\n",
-                        nome.substr(18, nome.find('/', 18) - 18).c_str(), r);
+                        nome.substr(18, nome.find('/', 18) - 18).c_str(),
+                        double(r.counters.at("ratio")));
     benchmark::Shutdown();
     bench::imprimeFiguras(2);
     return 0;

@@ -5,6 +5,7 @@
 //  - TConexao per document: a new sender (its own session) for each post, as the purchase-order
 //    document does;
 //  - bare libcurl: a fresh easy handle per post, same address, headers and body.
+#include "Coleta.h"
 #include "frame/module/DataModule_Library.h"
 #include "platform/net/Http.h"
 #include "services/Conexao.h"
@@ -164,21 +165,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     curl_global_init(CURL_GLOBAL_DEFAULT);
     benchmark::Initialize(&argc, argv);
-    struct Collect : benchmark::ConsoleReporter {
-        std::map<std::string, double> ms;
-        std::map<std::string, benchmark::UserCounters> counters;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (auto& r : runs) {
-                ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-                counters[r.benchmark_name()] = r.counters;
-            }
-        }
-    } rep;
+    bench::Coleta rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     auto find = [&](const char* prefix) -> std::pair<double, benchmark::UserCounters> {
-        for (auto& [k, v] : rep.ms)
-            if (k.rfind(prefix, 0) == 0) return {v, rep.counters[k]};
+        if (const auto* r = rep.primeiro(prefix)) return {r->GetAdjustedRealTime(), r->counters};
         return {0, {}};
     };
     const auto bare = find("BM_LibcurlBare");

@@ -2,6 +2,7 @@
 // slips, beside a plain loop that joins the same digits and computes the same check digits;
 // 100 slips filled, laid out and drawn into one PDF, beside a plain loop of QPainter calls
 // drawing the same texts, lines and bars on the same PDF writer.
+#include "Coleta.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
 #include "slips/BolBoleto.h"
@@ -188,29 +189,15 @@ BENCHMARK(BM_CodigosLacoSimples)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfDoMotor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfLacoSimples)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> realTime;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                realTime[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::Coleta reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto t = [&](const char* name) {
-        auto it = reporter.realTime.find(name);
-        return it == reporter.realTime.end() ? 0.0 : it->second;
-    };
+    auto t = [&](const char* name) { return reporter.segundos(name); };
     const double cm = t("BM_CodigosDoMotor"), cl = t("BM_CodigosLacoSimples");
     const double pm = t("BM_PdfDoMotor"), pl = t("BM_PdfLacoSimples");
     if (cm > 0 && cl > 0)

@@ -3,6 +3,7 @@
 // plain loop that reads the same weighings bare on libpq and writes their lines with snprintf.
 // Prints `figure weighing_list_ratio:` the default list of 2,000 over that loop, the two taken
 // in turns.
+#include "Coleta.h"
 #include "EmTurnos.h"
 #include "documents/weighing/Romaneio.h"
 #include "platform/db/Database.h"
@@ -178,29 +179,21 @@ BENCHMARK(BM_PadraoEmTurnos)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(
 namespace {
 
 // The console's table, and the ratio of each run taken in turns kept by name for the figures.
-class Figuras : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.counters.count("ratio"))
-                razoes[r.benchmark_name()] = r.counters.at("ratio");
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> razoes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Figuras figuras;
+    bench::Coleta figuras;
     benchmark::RunSpecifiedBenchmarks(&figuras);
     // The default list of 2,000 heads against the plain loop over the same weighings.
-    for (const auto& [nome, razao] : figuras.razoes)
-        if (nome.rfind("BM_PadraoEmTurnos/2000", 0) == 0)
-            std::printf("figure weighing_list_ratio: %s\n",
-                        QString::number(razao, 'f', 2).toLatin1().constData());
+    for (const auto& [nome, r] : figuras.execucoes())
+        if (nome.rfind("BM_PadraoEmTurnos/2000", 0) == 0 &&
+            r.run_type == benchmark::BenchmarkReporter::Run::RT_Iteration &&
+            r.counters.count("ratio"))
+            std::printf(
+                "figure weighing_list_ratio: %s\n",
+                QString::number(double(r.counters.at("ratio")), 'f', 2).toLatin1().constData());
     benchmark::Shutdown();
     return 0;
 }
