@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "tests/frame/bases/basewindow_fixture.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
-#include <QTimer>
 #include <functional>
 
 using namespace korva;
@@ -26,30 +25,18 @@ using namespace korva;
 namespace {
 
 // Runs `passos` on the modal window of class T (or of the object name `nome`) that `abre`
-// shows; whatever is left open is closed unsaved. A window may read its data before it shows
-// (and run the events meanwhile), so the window is looked for until it is the modal one, for
-// up to five seconds; whatever other window shows in its place is closed, so that nothing waits.
+// shows; whatever is left open is closed unsaved, and a window of another class that shows in
+// its place is closed, so that nothing waits.
 template <class T>
 bool naModal(const std::function<void()>& abre, const std::function<void(T&)>& passos,
              const char* nome = nullptr) {
     bool viu = false;
-    QWidget* antes = QApplication::activeModalWidget();
-    QPointer<QTimer> espera = new QTimer;
-    int voltas = 0;
-    QObject::connect(espera, &QTimer::timeout, [&, t = espera.data()] {
-        QWidget* ativa = QApplication::activeModalWidget();
+    basewin::whenModal([&](QWidget* ativa) {
         T* j = dynamic_cast<T*>(ativa);
-        if (!j && nome && ativa && ativa->objectName() == QLatin1String(nome))
-            j = static_cast<T*>(ativa);
-        if (!j && ++voltas < 500) return;
-        t->stop();
-        t->deleteLater();
+        if (!j && nome && ativa->objectName() == QLatin1String(nome)) j = static_cast<T*>(ativa);
         if (!j) {
-            if (auto* outra = qobject_cast<QDialog*>(ativa); outra && ativa != antes) {
-                ADD_FAILURE() << "showed instead: " << outra->objectName().toStdString();
-                outra->done(0);
-            }
-            ADD_FAILURE() << "no window of the class showed";
+            ADD_FAILURE() << "showed instead: " << ativa->objectName().toStdString();
+            if (auto* outra = qobject_cast<QDialog*>(ativa)) outra->done(0);
             return;
         }
         viu = true;
@@ -60,13 +47,8 @@ bool naModal(const std::function<void()>& abre, const std::function<void(T&)>& p
         }
         if (j->Showing()) static_cast<QDialog*>(j)->done(0);
     });
-    espera->start(10);
     ui::guarded(abre);
-    if (espera && espera->isActive()) {
-        // `abre` came back and no window of the class showed while it ran.
-        delete espera.data();
-        ADD_FAILURE() << "no window of the class showed";
-    }
+    EXPECT_TRUE(viu) << "no window of the class showed";
     return viu;
 }
 
