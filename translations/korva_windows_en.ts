@@ -8937,6 +8937,10 @@ title value ( %2 )!</translation>
             <source>Título %1 não encontrado!</source>
             <translation>Title %1 not found!</translation>
         </message>
+        <message>
+            <source>Atenção! Com este valor os títulos da nota de entrada %1 somam %2, mais que o valor total da nota (%3)!</source>
+            <translation>Attention! With this value the titles of entry invoice %1 add up to %2, more than the invoice&apos;s total (%3)!</translation>
+        </message>
     </context>
     <context>
         <name>OcorrenciaRegras</name>

@@ -8937,6 +8937,10 @@ valor del título ( %2 )!</translation>
             <source>Título %1 não encontrado!</source>
             <translation>¡Título %1 no encontrado!</translation>
         </message>
+        <message>
+            <source>Atenção! Com este valor os títulos da nota de entrada %1 somam %2, mais que o valor total da nota (%3)!</source>
+            <translation>¡Atención! Con este valor los títulos de la nota de entrada %1 suman %2, más que el valor total de la nota (%3)!</translation>
+        </message>
     </context>
     <context>
         <name>OcorrenciaRegras</name>

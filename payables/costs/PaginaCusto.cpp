@@ -383,6 +383,13 @@ void PaginaCusto::Verifica_Rateio() {
     db::abortSilently();
 }
 
+std::optional<RecusaCusto> PaginaCusto::RateioAoGravar() {
+    if (!valorAlterado()) return std::nullopt;
+    const TituloCusto t = TituloDaLinha(m_frame.Titulo());
+    if (!LeTotaisCusto(t.chave)) return std::nullopt;  // no line to bind the value yet
+    return VerificaRateio(m_servicos.ativaOuDesativa && m_servicos.ativaOuDesativa(), t);
+}
+
 // --- Distribution tables -----------------------------------------------------------------
 
 void PaginaCusto::SpeedButton4Click() {

@@ -89,6 +89,9 @@ class PaginaCusto : public QWidget {
     void GeraCustoAoGravar();
     // Aborts, after its message, when the distribution does not match the title's value.
     void Verifica_Rateio();
+    // Inside the title's save, after the regeneration: the stored lines of a title of a species
+    // distributed whole bind its value, and a changed value they do not add up to is refused.
+    std::optional<RecusaCusto> RateioAoGravar();
     void SpeedButton4Click();
     void Edit2KeyDown(int& key, Qt::KeyboardModifiers m);
     void SpeedButton5Click();

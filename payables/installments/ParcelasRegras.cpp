@@ -1,5 +1,6 @@
 #include "payables/installments/ParcelasRegras.h"
 
+#include "payables/Consultas.h"
 #include "payables/titles/TituloPagarRegras.h"
 
 #include "frame/bases/GravacaoRegistro.h"
@@ -291,6 +292,30 @@ std::vector<Decimal> DivideCusto(const std::vector<Decimal>& linhas, const Decim
     for (const Decimal& d : linhas) soma += d;
     v.back() -= soma - valorParcela;
     return v;
+}
+
+std::optional<QString> RecusaValorNaNota(qint64 titulo, const Decimal& anterior,
+                                         const Decimal& valor) {
+    if (!(valor > anterior)) return std::nullopt;
+    Consulta(kTravaNota, {{"TITULO", titulo}});
+    const auto nota = Registro(
+        QStringLiteral("/*PRG#6123*/ SELECT n.nota_entrada, CAST(n.valor_total AS text), "
+                       "CAST(sum(x.valor) AS text), count(*) FROM korva_fin.titulo_pagar t JOIN "
+                       "korva_mat.nota_entrada n ON n.sequencial_nota_entrada = "
+                       "t.sequencial_nota_entrada JOIN korva_fin.titulo_pagar x ON "
+                       "x.sequencial_nota_entrada = n.sequencial_nota_entrada WHERE "
+                       "t.sequencial_titulo_pagar = :TITULO AND n.valor_total IS NOT NULL GROUP "
+                       "BY n.nota_entrada, n.valor_total"),
+        {{"TITULO", titulo}});
+    // An invoice paid by this title alone shares nothing out.
+    if (!nota || nota->at(3).toLongLong() < 2) return std::nullopt;
+    const auto d = [](const QVariant& v) {
+        return Decimal::parse(v.toString().toStdString()).value_or(Decimal());
+    };
+    const Decimal total = d(nota->at(1)), soma = d(nota->at(2));
+    if (!(soma > total)) return std::nullopt;
+    return MsgParcelas::ValorNota.arg(nota->at(0).toString(), db::formatMoney(soma),
+                                      db::formatMoney(total));
 }
 
 ResultadoParcelas GeraParcelas(db::Database& banco, const PedidoParcelas& p) {

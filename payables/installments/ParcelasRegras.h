@@ -52,6 +52,11 @@ inline constexpr TextoTraduzivel TituloLiquidado{
         "ParcelasRegras",
         "Operação não permitida! Não é possível gerar parcelas de um título liquidado ou "
         "cancelado!")};
+inline constexpr TextoTraduzivel ValorNota{
+    "ParcelasRegras",
+    QT_TRANSLATE_NOOP("ParcelasRegras",
+                      "Atenção! Com este valor os títulos da nota de entrada %1 somam %2, mais que "
+                      "o valor total da nota (%3)!")};
 }  // namespace MsgParcelas
 
 // The server refused a title because another one already holds its number, company, species
@@ -106,6 +111,14 @@ struct ResultadoParcelas {
     db::Decimal valorUltima;  // the value the last one took
     QStringList numeros;
 };
+
+// Inside a title's save, its row written and so locked: the titles of an entry invoice that
+// shares them out (a title and the installments made from it, the last of which took what the
+// invoice still had to pay) bind one another's values, so a stored title of such an invoice
+// may not rise above `anterior` to make them pay more than the invoice. Queues on the invoice
+// as the installment run does. The refusal's message, or nullopt.
+std::optional<QString> RecusaValorNaNota(qint64 titulo, const db::Decimal& anterior,
+                                         const db::Decimal& valor);
 
 // Makes the installments of the title stored under `pedido.titulo`: the typed values checked
 // first, then one transaction that locks the title, refuses a settled one and numbers already

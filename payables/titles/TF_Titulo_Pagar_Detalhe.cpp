@@ -24,6 +24,7 @@
 #include "platform/db/TextoTraduzivel.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace korva::payables {
 
@@ -115,11 +116,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista)
     // The satellites of a title (distribution, modalities, occurrences, attachments) are edited
     // by windows of their own; their tabs and buttons stand here, disabled, until those come.
     ServicosCusto custo;
-    custo.grava = [this] {
+    // The distribution page saves the title before its lines follow a new value.
+    const auto gravaDaDistribuicao = [this] {
+        const QScopedValueRollback<bool> marca(m_gravaDaDistribuicao, true);
         Grava();
+    };
+    custo.grava = [this, gravaDaDistribuicao] {
+        gravaDaDistribuicao();
         if (Titulo().State() == DatasetState::Browse) Titulo().Edit();
     };
-    custo.gravaBase = [this] { Grava(); };
+    custo.gravaBase = gravaDaDistribuicao;
     custo.permissao = [this](int acao) { VerificaPermissaoDistribuicao(acao); };
     custo.aplicaOrigem = [this] { AplicaEscolhasOrigem(); };
     custo.ativaOuDesativa = [this] { return AtivaOuDesativa; };
@@ -398,10 +404,12 @@ void TF_Titulo_Pagar_Detalhe::FormCreate() {
     OnCommit = [this](bool exclusao) {
         if (exclusao) return;
         ConfereModalidades();
+        ConfereNota();
         if (m_desvincularNotas) desvinculaNotas();
         if (AoGravar) AoGravar();
         // The entry invoice's distribution follows the value just written, in the same save.
         Distribuicao->GeraCustoAoGravar();
+        ConfereDistribuicao();
     };
 }
 

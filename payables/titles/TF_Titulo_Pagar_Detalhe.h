@@ -9,6 +9,7 @@
 #include "payables/titles/TituloPagarRegras.h"
 #include "payables/detail/FrameTitulo.h"
 #include "platform/db/TextoTraduzivel.h"
+#include "platform/ui/Dialogs.h"
 
 #include <functional>
 #include <map>
@@ -127,6 +128,14 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     // modality save takes): a title not settled is refused when its net value falls below what
     // its open modality records pay, with the modality page's message.
     void ConfereModalidades();
+    // In the same transaction, after the modalities: a stored title of an entry invoice shared
+    // out over installments may not rise so that the invoice's titles pay more than it.
+    void ConfereNota();
+    // In the same transaction, after the entry invoice's distribution followed the value: a
+    // changed value that the title's stored distribution lines bind (its species is distributed
+    // whole) and they no longer add up to is refused with the distribution's message. The saves
+    // the distribution page makes so that its lines can follow a new value are not held to it.
+    void ConfereDistribuicao();
     void AposGravarTitulo();
     void AplicaEscolhasOrigem();
     void ExibeDescricaoOrdemVenda();
@@ -189,6 +198,10 @@ class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public FrameTitulo
     std::vector<ItemOrigem> m_itensOrigem;
     int oldOrigem = -1;
     bool m_desvincularNotas = false;
+    // The save under way is the distribution page's, made before its lines follow the value.
+    bool m_gravaDaDistribuicao = false;
+    // A refused value: the message, the value focused in edit, the save undone.
+    [[noreturn]] void recusaValor(const QString& mensagem, ui::MsgDlgType tipo);
     // KORVA.CONFIG_KORVA as the show read it, once; empty outside the show.
     std::map<QString, QVariant> m_configuracao;
     // The server's day as the show read it, once; invalid outside the show.

@@ -58,7 +58,29 @@ void TF_Titulo_Pagar_Detalhe::ConfereModalidades() {
     if (!titulo) return;
     const TotaisModalidade totais = LeTotaisModalidade(chave);
     if (!(titulo->valorLiquido.redonda(2) < totais.aberto().redonda(2))) return;
-    ui::MessageDlg(MsgModalidade::ValorMaiorTitulo, ui::mtWarning, ui::mbOK);
+    recusaValor(MsgModalidade::ValorMaiorTitulo, ui::mtWarning);
+}
+
+void TF_Titulo_Pagar_Detalhe::ConfereNota() {
+    if (f("SEQUENCIAL_NOTA_ENTRADA").IsNull()) return;
+    const db::Field& valor = f("VALOR");
+    const QVariant gravado = valor.OldValue();
+    if (gravado.isNull()) return;  // a new title: nothing was shared out from it
+    const std::optional<QString> recusa = RecusaValorNaNota(
+        f("SEQUENCIAL_TITULO_PAGAR").AsInteger(),
+        db::Decimal::parse(gravado.toString().toStdString()).value_or(db::Decimal()),
+        db::Decimal::fromFieldOr0(valor));
+    if (recusa) recusaValor(*recusa, ui::mtWarning);
+}
+
+void TF_Titulo_Pagar_Detalhe::ConfereDistribuicao() {
+    if (m_gravaDaDistribuicao) return;
+    if (const std::optional<RecusaCusto> recusa = Distribuicao->RateioAoGravar())
+        recusaValor(recusa->mensagem, ui::mtError);
+}
+
+void TF_Titulo_Pagar_Detalhe::recusaValor(const QString& mensagem, ui::MsgDlgType tipo) {
+    ui::MessageDlg(mensagem, tipo, ui::mbOK);
     Foca(FocoRecusa::Valor);
     db::abortSilently();
 }

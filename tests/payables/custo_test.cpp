@@ -8,11 +8,13 @@
 #include "payables/costs/CustoRegras.h"
 #include "payables/costs/PaginaCusto.h"
 #include "payables/costs/TF_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/detail/PaginaDocumento.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "tests/payables/planta_titulos.h"
 #include "ui_TCF_TituloCusto.h"
+#include "ui_TCF_TituloDocumento.h"
 #include "ui_TF_Titulo_Pagar_Detalhe.h"
 #include "ui_TF_Titulo_Pagar_Detalhe_Custo.h"
 
@@ -509,6 +511,31 @@ TEST_F(Distribuicao, SairAndEscDiscardTheLineWithoutTheCommitmentsCheck) {
                     "codigo_objeto_custo) from korva_fin.custo_titulo_pagar where "
                     "sequencial_titulo_pagar = 880113"),
               "201/10 201/20");
+}
+
+// A new value whose lines follow it: 880113 (3,200.00, distributed whole) typed at 3,500.00,
+// its line of 1,200.00 changed to 1,500.00 through the editor. The distribution page saves the
+// title before it opens the editor, which the lines do not yet bind; the title's own save then
+// finds them matching and goes.
+TEST_F(Distribuicao, ANewValueIsSavedForItsLinesToFollowIt) {
+    comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+        digita(d.Documento->ui().DBEdit7, "3.500,00");
+        PaginaCusto& p = abreAba(d);
+        ASSERT_EQ(p.Q_Custo_Titulo_Pagar.FieldByName("VALOR").AsServerText(), "1200.00");
+        comEditor([&] { p.b_modificaClick(); },
+                  [&](TF_Titulo_Pagar_Detalhe_Custo& e) {
+                      digita(e.ui().DBEdit1, "1.500,00");
+                      e.B_GravaClick();
+                      EXPECT_FALSE(e.Showing()) << ui::Dialogs::texts().join(" | ").toStdString();
+                  });
+        EXPECT_TRUE(ui::guarded([&] { d.B_GravaClick(); }))
+            << ui::Dialogs::texts().join(" | ").toStdString();
+    });
+    EXPECT_EQ(valor("select valor || ' ' || (select string_agg(c.valor::text, ' ' order by "
+                    "c.codigo_objeto_custo) from korva_fin.custo_titulo_pagar c where "
+                    "c.sequencial_titulo_pagar = t.sequencial_titulo_pagar) from "
+                    "korva_fin.titulo_pagar t where sequencial_titulo_pagar = 880113"),
+              "3500.00 1500.00 2000.00");
 }
 
 TEST_F(Distribuicao, RemovingWarnsOfWhatIsLeftEvenWhenTheAnswerIsNo) {

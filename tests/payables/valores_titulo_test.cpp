@@ -1,6 +1,7 @@
 // The figures a payable title may hold: a value above zero and in cents, never below what its
 // modality records pay, due dates a clerk could mean, and a foreign value converted only at a
 // rate that was quoted, for the value, currency and issue date the title holds when it is saved.
+#include "payables/costs/CustoRegras.h"
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/installments/ParcelasRegras.h"
 #include "payables/satellites/ModalidadeRegras.h"
@@ -29,6 +30,12 @@ struct ValoresTitulo : test_support::PlantaTitulos {
                          .arg(chave));
     }
     static QString focado(TF_Titulo_Pagar_Detalhe& d) { return test_support::focado(d); }
+    // The day before the first euro quote.
+    QDate antesDoEuro() {
+        return QDate::fromString(valor("select cast(min(data) - 1 as text) from "
+                                       "korva_fin.valor_indice_dia where codigo_indice = 3"),
+                                 Qt::ISODate);
+    }
     // Types `texto` into the editor as the keyboard would leave it: the text, then the save.
     static void digita(ui::detail::DataLineEdit* campo, const QString& texto) {
         campo->SetFocus();
@@ -144,6 +151,68 @@ TEST_F(ValoresTitulo, ATitleCutBelowItsModalitiesIsRefused) {
     EXPECT_EQ(gravado("valor", 880111), "20000.00");
 }
 
+// What else binds a title's value at its save. 880113 (3,200.00, a species distributed whole)
+// has lines of 2,000.00 and 1,200.00: a value they do not add up to is refused with the
+// distribution's message, one they were moved to first goes. 880111 (48,000.00), one of the
+// two titles of invoice 1001 (172,519.20), gets an installment that takes the invoice's rest:
+// raised by a cent it would pay more than the invoice, cut it goes. Each refusal leaves the
+// value typed, in edit and focused, and writes nothing.
+TEST_F(ValoresTitulo, TheDistributionAndTheInstallmentsOfATitleBindItsValue) {
+    PedidoParcelas p;
+    p.titulo = 880111;
+    p.quantidade = QStringLiteral("1");
+    p.base = QDate::currentDate();
+    const ResultadoParcelas r = GeraParcelas(banco, p);
+    ASSERT_TRUE(r.recusa.isEmpty()) << r.recusa.toStdString();
+    ASSERT_EQ(r.valorUltima, *db::Decimal::parse("76519.20")) << "the invoice's rest";
+    struct Caso {
+        qint64 titulo;
+        const char* antes;  // a fixture statement, or null
+        const char* digitado;
+        QString mensagem;  // empty: stored
+        const char* guardado;
+    } casos[] = {
+        {880113, nullptr, "3.500,00",
+         "O total do rateio custo ( 3.200,00 ) não confere com o \r\nvalor do título ( 3.500,00 ) "
+         "!",
+         "3200.00"},
+        {880113,
+         "update korva_fin.custo_titulo_pagar set valor = 1500 where id_custo_titulo_pagar = 2",
+         "3.500,00",
+         {},
+         "3500.00"},
+        {880111, nullptr, "48.000,01",
+         MsgParcelas::ValorNota.arg("1001", "172.519,21", "172.519,20"), "48000.00"},
+        {880111, nullptr, "47.000,00", {}, "47000.00"},
+    };
+    for (const Caso& c : casos) {
+        if (c.antes) sql(c.antes);
+        comDetalhe(c.titulo, [&](TF_Titulo_Pagar_Detalhe& d) {
+            d.activateWindow();
+            ASSERT_TRUE(d.Editando());
+            digita(d.Documento->ui().DBEdit7, QString::fromUtf8(c.digitado));
+            ui::Dialogs::clearLog();
+            const bool gravou = ui::guarded([&] { d.B_GravaClick(); });
+            if (c.mensagem.isEmpty()) {
+                EXPECT_TRUE(gravou) << c.digitado << ": " << ultima().toStdString();
+                return;
+            }
+            EXPECT_FALSE(gravou) << c.digitado;
+            EXPECT_EQ(ui::Dialogs::texts().join(" | "), c.mensagem) << c.digitado;
+            EXPECT_TRUE(d.Showing()) << c.digitado;
+            EXPECT_TRUE(d.Editando()) << c.digitado;
+            EXPECT_EQ(focado(d), "DBEdit7") << c.digitado;
+            EXPECT_EQ(
+                db::Decimal::fromField(d.Titulo().FieldByName("VALOR")),
+                db::Decimal::parse(
+                    QString::fromUtf8(c.digitado).remove(u'.').replace(u',', u'.').toStdString()))
+                << "the typed value stays: " << c.digitado;
+            d.Titulo().Cancel();
+        });
+        EXPECT_EQ(gravado("valor", c.titulo), c.guardado) << c.digitado;
+    }
+}
+
 // A modality stored by another session while the title is open counts at the title's save.
 TEST_F(ValoresTitulo, AModalityAnotherSessionStoredCountsAtTheSave) {
     comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
@@ -237,10 +306,7 @@ TEST_F(ValoresTitulo, TheRateOfACurrencyIsNeverMadeUp) {
 // the last conversion: the stored title holds the conversion of what it holds.
 TEST_F(ValoresTitulo, AConversionFollowsValueCurrencyAndIssueDate) {
     const QDate hoje = QDate::fromString(valor("select current_date"), Qt::ISODate);
-    const QDate semCotacao =
-        QDate::fromString(valor("select cast(min(data) - 1 as text) from "
-                                "korva_fin.valor_indice_dia where codigo_indice = 3"),
-                          Qt::ISODate);
+    const QDate semCotacao = antesDoEuro();
     // Any issue date may be typed.
     sql("delete from korva_fis.parametro_contabil where nome = 'p$dias_emissao_titulo_avulso'");
     lista->AbreTitulo(1, false);
