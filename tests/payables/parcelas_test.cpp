@@ -99,6 +99,17 @@ struct Parcelas : test_support::PlantaTitulos {
                                     "codigo_fornecedor = 105 and numero_titulo like '%1'")
                          .arg(QString::fromLatin1(numeros)));
     }
+    // Entry invoice 7001 of 1,000.00 with its title 880191 ("7001-1") of 400.00.
+    void notaDeMil() {
+        sql("insert into korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
+            "codigo_fornecedor, nota_entrada, valor_total, data_entrada) values (9050, 1, 105, "
+            "7001, 1000.00, current_date);"
+            "insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+            "codigo_empresa_local, codigo_fornecedor, numero_titulo, sequencial_especie_titulo, "
+            "valor, origem, sequencial_nota_entrada, data_emissao, data_vencimento_original, "
+            "data_vencimento) values (880191, 1, 1, 105, '7001-1', 2, 400.00, 'M', 9050, "
+            "current_date, current_date, current_date)");
+    }
     PedidoParcelas pedido(const char* quantidade) {
         PedidoParcelas p;
         p.titulo = 880113;
@@ -194,15 +205,8 @@ TEST_F(Parcelas, ACountThatIsNoWholeNumberIsRefusedBeforeAnyWrite) {
 }
 
 TEST_F(Parcelas, TheLastInstallmentTakesTheInvoiceRest) {
-    sql("insert into korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
-        "codigo_fornecedor, nota_entrada, valor_total, data_entrada) values (9050, 1, 105, 7001, "
-        "1000.00, current_date);"
-        "insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
-        "codigo_empresa_local, codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor, "
-        "origem, sequencial_nota_entrada, data_emissao, data_vencimento_original, data_vencimento) "
-        "values (880191, 1, 1, 105, '7001-1', 2, 400.00, 'M', 9050, current_date, current_date, "
-        "current_date);"
-        "insert into korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, "
+    notaDeMil();
+    sql("insert into korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, "
         "sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor) values (50, 880191, "
         "201, 20, 300.00), (51, 880191, 201, 10, 100.00)");
     PedidoParcelas p = pedido("2");
@@ -219,6 +223,39 @@ TEST_F(Parcelas, TheLastInstallmentTakesTheInvoiceRest) {
                                    "sequencial_titulo_pagar = %1")
                         .arg(r.ultima)),
               "300.00 -100.00");
+}
+
+// The installments repeat the title's value, which is above zero and in cents; only the last
+// may take another, the invoice's rest, and only a rest above zero, which the cents of the
+// invoice and its titles make at least a cent. So no installment comes out at zero or below,
+// whatever the invoice's other titles leave: a rest of a cent is taken, one of nothing or
+// less keeps the title's value.
+TEST_F(Parcelas, NoInstallmentComesOutAtZeroOrBelow) {
+    notaDeMil();
+    sql("insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+        "codigo_empresa_local, codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor, "
+        "origem, sequencial_nota_entrada) values (880192, 1, 1, 105, 'OUTRO', 2, 1, 'M', 9050)");
+    const std::pair<const char*, const char*> casos[] = {
+        {"199.99", "7001-2=400.00 7001-3=0.01"},    // a rest of a cent
+        {"200.00", "7001-2=400.00 7001-3=400.00"},  // nothing left
+        {"200.01", "7001-2=400.00 7001-3=400.00"},  // the invoice already passed
+        {"5000.00", "7001-2=400.00 7001-3=400.00"},
+    };
+    PedidoParcelas p = pedido("2");
+    p.titulo = 880191;
+    for (const auto& [outro, esperado] : casos) {
+        sql(std::string("delete from korva_fin.titulo_pagar where numero_titulo like '7001-_' and "
+                        "sequencial_titulo_pagar <> 880191; update korva_fin.titulo_pagar set "
+                        "valor = ") +
+            outro + " where sequencial_titulo_pagar = 880192");
+        const ResultadoParcelas r = GeraParcelas(banco, p);
+        ASSERT_TRUE(r.recusa.isEmpty()) << outro << ": " << r.recusa.toStdString();
+        EXPECT_EQ(valor("select string_agg(numero_titulo || '=' || valor, ' ' order by "
+                        "numero_titulo) from korva_fin.titulo_pagar where numero_titulo in "
+                        "('7001-2', '7001-3')"),
+                  esperado)
+            << outro;
+    }
 }
 
 TEST_F(Parcelas, AForecastTakesTheTypedPlaceAndIssueAndKeepsTheValue) {
