@@ -14,6 +14,8 @@
 #include "ui_TCF_TituloDocumento.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -362,4 +364,77 @@ TEST_F(ValoresTitulo, AConversionFollowsValueCurrencyAndIssueDate) {
     EXPECT_EQ(valor("select valor || ' ' || codigo_indice from korva_fin.titulo_pagar where "
                     "numero_titulo = 'EUR-1'"),
               "200.00 2");
+}
+
+// The "no rate" box opened by leaving the currency or the issue date of a new title is shown
+// once per exit: closing it (a real box, with its own event loop) gives the focus back to the
+// window, which runs no exit again, and the focus goes on to where the key sent it. Should a
+// closed box run the exit again, the third box changes the currency to the national one,
+// which has a rate, so that the loop ends and the count shows it.
+TEST_F(ValoresTitulo, TheNoRateBoxShowsOncePerExit) {
+    const QDate hoje = QDate::fromString(valor("select current_date"), Qt::ISODate);
+    const QDate semCotacao = antesDoEuro();
+    // The issue date of a new title of other expenses may be typed up to 60 days back.
+    sql("update korva_fis.parametro_contabil set valor_n = 60 where nome = "
+        "'p$dias_emissao_titulo_avulso'");
+    // Left by the keyboard (Qt moves the focus, then the exit runs) and by the window's own
+    // focus change (the exit runs while the focus is still in the field, as a handler's move
+    // or a lookup button's does).
+    const std::pair<const char*, bool> casos[] = {
+        {"DBEdit4", true}, {"DBDateEdit1", true}, {"DBEdit4", false}, {"DBDateEdit1", false}};
+    for (const auto& caso : casos) {
+        const char* campo = caso.first;
+        const bool tecla = caso.second;
+        lista->AbreTitulo(1, false);
+        comDetalhe(
+            [&] { lista->B_NovoClick(); },
+            [&](TF_Titulo_Pagar_Detalhe& d) {
+                db::Query& t = d.Titulo();
+                t.FieldByName("CODIGO_FORNECEDOR").SetValue(105);
+                t.FieldByName("NUMERO_TITULO").SetAsString("EUR-2");
+                t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(QDateTime(hoje, {}));
+                t.FieldByName("DATA_VENCIMENTO").SetValue(QDateTime(hoje, {}));
+                t.FieldByName("DATA_EMISSAO").SetValue(QDateTime(semCotacao, {}));
+                t.FieldByName("CODIGO_INDICE").SetValue(3);
+                t.FieldByName("VALOR").SetAsString("100,00");
+                t.FieldByName("ORIGEM").SetAsString("D");
+                d.AtivaDesativaControle();
+                ui::Dialogs::clearLog();
+                d.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+                auto* saida = d.Documento->findChild<QWidget*>(campo);
+                ASSERT_TRUE(saida);
+                auto* controle = ui::Control::enclosing(saida);
+                ASSERT_TRUE(controle);
+                d.SetActiveControl(controle);
+                ASSERT_EQ(focado(d), campo);
+                int caixas = 0;
+                QTimer fecha;
+                fecha.setInterval(20);
+                QObject::connect(&fecha, &QTimer::timeout, [&] {
+                    auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!caixa) return;
+                    if (++caixas >= 3) t.FieldByName("CODIGO_INDICE").SetValue(1);
+                    QTest::keyClick(caixa, Qt::Key_Return);
+                });
+                ui::Dialogs::clearLog();
+                ui::Dialogs::setTestMode(false);
+                fecha.start();
+                ASSERT_TRUE(QApplication::focusWidget());
+                if (tecla)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                else
+                    ui::guarded([&] { d.SetActiveControl(d.Documento->ui().DBEdit7); });
+                QTest::qWait(300);
+                fecha.stop();
+                ui::Dialogs::setTestMode(true);
+                EXPECT_EQ(caixas, 1) << campo << (tecla ? " Tab" : " SetActiveControl") << ": "
+                                     << ui::Dialogs::texts().join(" | ").toStdString();
+                EXPECT_EQ(ui::Dialogs::texts().size(), 1) << campo;
+                EXPECT_TRUE(ui::Dialogs::texts().value(0).contains("não tem cotação")) << campo;
+                EXPECT_TRUE(t.FieldByName("VALOR_TITULO").IsNull()) << campo;
+                EXPECT_NE(focado(d), campo) << "the focus went on";
+                d.Titulo().Cancel();
+            });
+    }
 }
