@@ -117,8 +117,12 @@ Section parseSection(const QString& s) {
 // Decimal digits of |v| rounded half away from zero to `decimals` places, from its
 // 15-significant-digit form (so 1.005 rounds to 1.01 as a person expects).
 void roundedDigits(double v, int decimals, std::string& intPart, std::string& decPart) {
+    // The digits printf's "%.15e" writes, without its locale and format parsing.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15e", std::fabs(v));
+    char* end =
+        std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 15)
+            .ptr;
+    *end = '\0';
     // buf: d.dddddddddddddde[+-]xx
     std::string mant;
     mant += buf[0];
