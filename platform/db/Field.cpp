@@ -220,9 +220,11 @@ QString Field::DisplayText() const {
             CellView c = view();
             auto dt = parseServerDateTime(c.text.data(), int(c.text.size()));
             if (!dt) return AsString();
+            const QString format = qtDateFormat(DisplayFormat);
+            if (format == kShortDateFormat) return dateToStr(dt->date);
             // Formatting only: a UTC value shows the same date and time without a zone lookup.
             return QLocale(QLocale::Portuguese, QLocale::Brazil)
-                .toString(QDateTime(dt->date, dt->time, Qt::UTC), qtDateFormat(DisplayFormat));
+                .toString(QDateTime(dt->date, dt->time, Qt::UTC), format);
         }
     }
     return AsString();

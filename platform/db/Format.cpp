@@ -117,8 +117,12 @@ Section parseSection(const QString& s) {
 // Decimal digits of |v| rounded half away from zero to `decimals` places, from its
 // 15-significant-digit form (so 1.005 rounds to 1.01 as a person expects).
 void roundedDigits(double v, int decimals, std::string& intPart, std::string& decPart) {
+    // The digits printf's "%.15e" writes, without its locale and format parsing.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15e", std::fabs(v));
+    char* end =
+        std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 15)
+            .ptr;
+    *end = '\0';
     // buf: d.dddddddddddddde[+-]xx
     std::string mant;
     mant += buf[0];
@@ -170,20 +174,18 @@ QString formatSection(const Section& sec, double v, bool withSign) {
     if (int(ip.size()) < sec.minInt) ip = std::string(sec.minInt - ip.size(), '0') + ip;
     bool zero = ip.find_first_not_of('0') == std::string::npos &&
                 dp.find_first_not_of('0') == std::string::npos;
-    QString num;
-    if (sec.thousands) {
-        int len = int(ip.size());
-        for (int k = 0; k < len; ++k) {
-            num += QChar(ip[k]);
-            int rest = len - k - 1;
-            if (rest > 0 && rest % 3 == 0) num += kThousandSeparator;
-        }
-    } else {
-        num = QString::fromLatin1(ip.data(), int(ip.size()));
+    // The number in one piece: sign, the integer digits in groups of three, the decimals.
+    std::string num;
+    num.reserve(ip.size() + ip.size() / 3 + dp.size() + 2);
+    if (withSign && !zero) num += '-';
+    const int len = int(ip.size());
+    for (int k = 0; k < len; ++k) {
+        num += ip[size_t(k)];
+        const int rest = len - k - 1;
+        if (sec.thousands && rest > 0 && rest % 3 == 0) num += char(kThousandSeparator.unicode());
     }
-    if (!dp.empty()) num += kDecimalSeparator + QString::fromLatin1(dp.data(), int(dp.size()));
-    QString sign = (withSign && !zero) ? QStringLiteral("-") : QString();
-    return sec.prefix + sign + num + sec.suffix;
+    if (!dp.empty()) (num += char(kDecimalSeparator.unicode())) += dp;
+    return sec.prefix + QLatin1StringView(num.data(), qsizetype(num.size())) + sec.suffix;
 }
 
 }  // namespace
@@ -234,7 +236,22 @@ std::optional<double> strToFloat(const QString& text) {
 }
 
 QString dateToStr(const QDate& d) {
-    return d.isValid() ? d.toString(kShortDateFormat) : QString();
+    if (!d.isValid()) return {};
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) return d.toString(kShortDateFormat);
+    // dd/MM/yyyy, written digit by digit.
+    const char16_t text[] = {char16_t(u'0' + day / 10),
+                             char16_t(u'0' + day % 10),
+                             u'/',
+                             char16_t(u'0' + month / 10),
+                             char16_t(u'0' + month % 10),
+                             u'/',
+                             char16_t(u'0' + year / 1000),
+                             char16_t(u'0' + year / 100 % 10),
+                             char16_t(u'0' + year / 10 % 10),
+                             char16_t(u'0' + year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 QString dateTimeToStr(const QDateTime& dt) {

@@ -184,6 +184,8 @@ void Generator::printBand(Band& b, double x, Flow flow) {
     if (print && b.Visible) {
         Laid laid = layout(b);
         place(laid, x, flow);
+        laid.items.clear();
+        m_spareItems.push_back(std::move(laid.items));
         if (b.AfterPrint) b.AfterPrint(b);
         for (auto& sub : b.subReports()) runSection(*sub, x + sub->m_subX, false);
     }
@@ -239,9 +241,10 @@ void Generator::layoutText(const TextElement& te, const Band& b, Laid& out) {
         return;
     }
 
-    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
-        .replace(u'\n', u' ')
-        .replace(u'\r', u' ');
+    if (s.contains(u'\n') || s.contains(u'\r'))
+        s.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+            .replace(u'\n', u' ')
+            .replace(u'\r', u' ');
     background(te.Height);
     if (late) {
         item.late = static_cast<const SysVar&>(te).Data == SysVarKind::PageCount ? 1 : 2;
@@ -263,6 +266,10 @@ void Generator::layoutText(const TextElement& te, const Band& b, Laid& out) {
 
 Generator::Laid Generator::layout(Band& b) {
     Laid out;
+    if (!m_spareItems.empty()) {
+        out.items = std::move(m_spareItems.back());
+        m_spareItems.pop_back();
+    }
     out.height = b.Height;
     for (auto& e : b.elements()) {
         if (!e->Visible || !e->Enabled) continue;

@@ -41,6 +41,9 @@ class Generator {
     double m_y = 0, m_bottom = 0;
     bool m_pageHasBody = false;
     std::vector<OpenSub> m_openSubs;
+    // Item lists of bands laid out before, emptied, kept for the next bands: a band is laid
+    // out for every row, and a list that grows anew for each costs an allocation per item or two.
+    std::vector<std::vector<PageItem>> m_spareItems;
 };
 
 }  // namespace korva::report

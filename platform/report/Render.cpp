@@ -2,12 +2,14 @@
 #include "platform/db/Errors.h"
 #include "platform/report/Dialogs.h"
 #include "platform/report/Fonts.h"
+#include "platform/report/GlyphText.h"
 #include "platform/report/Report.h"
 #include "platform/report/TF_Preview.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QBuffer>
 #include <QPdfWriter>
@@ -69,8 +71,16 @@ void Report::drawPage(QPainter& p, int index, double dpi, QPointF origin) const 
     bool fontSet = false;
     double ascent = 0;
     std::optional<QColor> textPen;
+    // In a PDF the texts go out from the glyphs of their characters, in runs (see GlyphText);
+    // a run is drawn before anything else is, and before the pen changes.
+    std::optional<GlyphText> glyphs;
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf) glyphs.emplace(p);
+    const auto drawGlyphs = [&] {
+        if (glyphs) glyphs->flush();
+    };
     for (const PageItem& it : page.items) {
         const QRectF r = map(it.rect);
+        if (it.kind != PageItem::Kind::Text) drawGlyphs();
         switch (it.kind) {
             case PageItem::Kind::Fill:
                 p.fillRect(r, it.brush);
@@ -126,12 +136,15 @@ void Report::drawPage(QPainter& p, int index, double dpi, QPointF origin) const 
                 if (!fontSet) {
                     p.setFont(font);
                     ascent = QFontMetricsF(p.font(), p.device()).ascent();
+                    if (glyphs) glyphs->useFont(it.font, font.pointSizeF());
                     fontSet = true;
                 }
                 if (!textPen || *textPen != it.font.color) {
+                    drawGlyphs();
                     p.setPen(it.font.color);
                     textPen = it.font.color;
                 }
+                if (glyphs && glyphs->add(r, it.align, ascent, text)) break;
                 // A line from the left edge stands on the font's ascent below the top, as the
                 // laid-out line would: drawn at that point it needs no layout of its own. A
                 // text beyond Latin-1 may take glyphs of another font and is laid out.
@@ -148,6 +161,7 @@ void Report::drawPage(QPainter& p, int index, double dpi, QPointF origin) const 
             }
         }
     }
+    drawGlyphs();
     p.restore();
 }
 

@@ -47,6 +47,9 @@ TEST(Format, FloatTextRoundTrips) {
 
 TEST(Format, Dates) {
     EXPECT_EQ(dateToStr(QDate(2026, 12, 5)), "05/12/2026");
+    for (const QDate d : {QDate(27, 1, 15), QDate(999, 10, 1), QDate(1, 1, 1), QDate(9999, 12, 31),
+                          QDate(-44, 3, 15), QDate(2026, 2, 28)})
+        EXPECT_EQ(dateToStr(d), d.toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(dateTimeToStr(QDateTime(QDate(2026, 12, 5), QTime(0, 0))), "05/12/2026");
     EXPECT_EQ(dateTimeToStr(QDateTime(QDate(2026, 12, 5), QTime(9, 3, 7))), "05/12/2026 09:03:07");
     EXPECT_EQ(*strToDateTime("31/01/2026"), QDateTime(QDate(2026, 1, 31), QTime(0, 0)));
