@@ -350,9 +350,7 @@ const QString PrecoLiberado = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1
  LIMIT 1)");
 
 const QString ItensAguardandoLiberacao =
-    QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.item_ordem_compra_gado
-   SET situacao = 'A'
- WHERE id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO)");
+    QStringLiteral("CALL korva_pec.pkg_lote_abate_preco__aguarda_liberacao(:ID_LOTE_ABATE_PRECO)");
 
 const QString AtualizaLoteAbatePreco =
     QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate_preco
