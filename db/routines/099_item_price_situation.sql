@@ -136,6 +136,40 @@ CREATE TRIGGER item_ordem_compra_gado_situacao
     ON korva_pec.item_ordem_compra_gado
     FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_item_ordem_compra_gado_situacao();
 
+-- The base value of an order's raw-material contract price (male base with the Funrural
+-- increment and the term adjustment), the negotiated value of a lot price line (under a contract
+-- that base with the line's bonus and EU increment, else the item's value it took) and the
+-- calculated unit value (the negotiated one less the typification discount plus the bonus): the
+-- lots' price grid reads them so, and the checks below.
+CREATE FUNCTION korva_pec.pkg_ordem_compra_gado__valor_base_contrato(o korva_pec.ordem_compra_gado)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(o.valor_base_macho + o.valor_base_macho * o.percentual_acrescimo_funrural / 100
+                    + CASE WHEN o.tipo_ajuste_macho_prazo = 'V' THEN o.ajuste_macho_prazo
+                           ELSE o.valor_base_macho * o.ajuste_macho_prazo / 100 END, 0)
+$$;
+CREATE FUNCTION korva_pec.pkg_lote_abate_preco__valor_negociado(
+    l korva_pec.lote_abate_preco, p_id_contrato_mp numeric, p_valor_base numeric)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN coalesce(p_id_contrato_mp, 0) > 0
+                THEN round(p_valor_base
+                           + coalesce(CASE WHEN l.tipo_valor = 'V' THEN l.valor_bonus_desconto
+                                           ELSE l.valor_bonus_desconto * p_valor_base / 100 END, 0)
+                           + coalesce(CASE WHEN l.tp_acrescimo_habilitacao = 'V' THEN l.acrescimo_habilitacao
+                                           ELSE l.acrescimo_habilitacao * p_valor_base / 100 END, 0), 2)
+                ELSE l.valor_unitario_original END
+$$;
+CREATE FUNCTION korva_pec.pkg_lote_abate_preco__unitario_calculado(
+    p_valor_negociado numeric, p_desconto numeric, p_tipo_bonus varchar, p_valor_bonus numeric)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT p_valor_negociado
+           - coalesce(round(p_valor_negociado * p_desconto / 100, 2), 0)
+           + coalesce(round(CASE WHEN p_tipo_bonus = 'V' THEN p_valor_bonus
+                                 ELSE p_valor_negociado * p_valor_bonus / 100 END, 2), 0)
+$$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__valor_base_contrato,
+    korva_pec.pkg_lote_abate_preco__valor_negociado, korva_pec.pkg_lote_abate_preco__unitario_calculado
+    TO korva_erp;
+
 -- The price lines of a lot with what the quota check reads of each: the species of its
 -- classification, its negotiated (original) value, its unit value and the calculated value (the
 -- negotiated value, or the contract's base with the line's bonus and EU increment, less the
@@ -146,29 +180,18 @@ RETURNS TABLE (id_lote_abate_preco numeric, id_especie_gado numeric, valor_unita
                valor_unitario numeric, unitario_calculado numeric, na_grade boolean)
 LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
     SELECT x.id_lote_abate_preco, x.id_especie_gado, coalesce(x.valor_unitario_original, 0), x.valor_unitario,
-           coalesce(x.valor_negociado
-                      - coalesce(round(x.valor_negociado * x.desconto / 100, 2), 0)
-                      + coalesce(round(CASE WHEN x.tipo_bonus = 'V' THEN x.valor_bonus
-                                            ELSE x.valor_negociado * x.valor_bonus / 100 END, 2), 0), 0),
+           coalesce(korva_pec.pkg_lote_abate_preco__unitario_calculado(x.valor_negociado, x.desconto,
+                                                                       x.tipo_bonus, x.valor_bonus), 0),
            x.na_grade
       FROM (SELECT l.id_lote_abate_preco, c.id_especie_gado, l.valor_unitario_original,
                    coalesce(l.valor_unitario, 0) AS valor_unitario, l.tipo_bonus, l.valor_bonus,
                    CASE WHEN l.tipo_peso = 'V' THEN 0 ELSE coalesce(t.desconto, 0) END AS desconto,
-                   CASE WHEN coalesce(o.id_contrato_mp, 0) > 0
-                        THEN round(b.valor_base
-                                   + coalesce(CASE WHEN l.tipo_valor = 'V' THEN l.valor_bonus_desconto
-                                                   ELSE l.valor_bonus_desconto * b.valor_base / 100 END, 0)
-                                   + coalesce(CASE WHEN l.tp_acrescimo_habilitacao = 'V' THEN l.acrescimo_habilitacao
-                                                   ELSE l.acrescimo_habilitacao * b.valor_base / 100 END, 0), 2)
-                        ELSE l.valor_unitario_original END AS valor_negociado,
+                   korva_pec.pkg_lote_abate_preco__valor_negociado(
+                       l, o.id_contrato_mp, korva_pec.pkg_ordem_compra_gado__valor_base_contrato(o)) AS valor_negociado,
                    l.quantidade > 0 AND (l.tipo_peso = 'M' OR o.peso_morto = 0) AS na_grade
               FROM korva_pec.lote_abate_preco l
               JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
               JOIN korva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = a.id_ordem_compra_gado
-              CROSS JOIN LATERAL (SELECT coalesce(o.valor_base_macho + o.valor_base_macho * o.percentual_acrescimo_funrural / 100
-                                                  + CASE WHEN o.tipo_ajuste_macho_prazo = 'V' THEN o.ajuste_macho_prazo
-                                                         ELSE o.valor_base_macho * o.ajuste_macho_prazo / 100 END, 0)
-                                           AS valor_base) b
               LEFT JOIN korva_pec.classificacao_pesagem c ON c.id_classificacao_pesagem = l.id_classificacao_pesagem
               LEFT JOIN korva_pec.tipificacao_gado t ON t.id_tipificacao_gado = l.id_tipificacao_gado
              WHERE l.id_lote_abate = p_id_lote_abate) x
