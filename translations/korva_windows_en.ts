@@ -12174,8 +12174,8 @@ Please Check!</translation>
             <translation>'%1' is not a valid integer</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Operação Cancelada, o registro CODIGO_FORNECEDOR=%1 foi alterado ou excluído por outro usuário!</source>
-            <translation>ATTENTION! Operation cancelled, the record CODIGO_FORNECEDOR=%1 was changed or deleted by another user!</translation>
+            <source>ATENÇÃO! Operação Cancelada, o fornecedor %1 foi alterado ou excluído por outro usuário!</source>
+            <translation>ATTENTION! Operation cancelled, the supplier %1 was changed or deleted by another user!</translation>
         </message>
         <message>
             <source>Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.</source>

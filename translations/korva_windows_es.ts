@@ -12174,8 +12174,8 @@ Favor Verificar!</translation>
             <translation>'%1' no es un número entero válido</translation>
         </message>
         <message>
-            <source>ATENÇÃO! Operação Cancelada, o registro CODIGO_FORNECEDOR=%1 foi alterado ou excluído por outro usuário!</source>
-            <translation>¡ATENCIÓN! Operación cancelada, ¡el registro CODIGO_FORNECEDOR=%1 fue modificado o eliminado por otro usuario!</translation>
+            <source>ATENÇÃO! Operação Cancelada, o fornecedor %1 foi alterado ou excluído por outro usuário!</source>
+            <translation>¡ATENCIÓN! Operación cancelada, ¡el proveedor %1 fue modificado o eliminado por otro usuario!</translation>
         </message>
         <message>
             <source>Atenção! Os campos em branco não foram gravados no cadastro do fornecedor: %1.</source>

@@ -236,3 +236,49 @@ GRANT SELECT, UPDATE (data_baixa, usuario_baixa, codigo_tipo_baixa, valor_pago, 
     ON korva_fin.titulo_pagar TO korva_financeiro;
 GRANT EXECUTE ON ROUTINE korva.escrita_da_rotina, korva.recusa_sem_permissao
     TO korva_erp, korva_financeiro, korva_aprovacao_preco;
+
+-- The quotations an order keeps once released for settlement (ORDEM_COMPRA_GADO_INDICADOR) are
+-- frozen: while the order is released, no row of it is added or removed but by the undo of the
+-- release (db/routines/050_contracts.sql), and no row changes. The contract page freezes them
+-- before the release, each a copy of its quotation as the index holds it.
+CREATE FUNCTION korva_pec.tg_ordem_compra_gado_indicador_congelado() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_linha korva_pec.ordem_compra_gado_indicador := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+BEGIN
+    IF korva.escrita_da_rotina() THEN
+        RETURN v_linha;
+    END IF;
+    IF TG_OP = 'UPDATE'
+       OR korva_pec.pkg_ordem_compra_gado__liberado_para_acerto(v_linha.id_ordem_compra_gado)
+       OR (TG_OP = 'INSERT' AND NOT korva_pec.pkg_indice_preco_mp_movimento__confere(
+               NEW.id_indice_preco_mp_movimento, NEW.data_indicador, NEW.id_regiao_compra_materia_prima,
+               NEW.uf, NEW.valor_macho, NEW.valor_femea)) THEN
+        PERFORM korva.recusa_sem_permissao(TG_TABLE_NAME, 'valor_macho');
+    END IF;
+    RETURN v_linha;
+END;
+$$;
+
+-- Whether an order is released for settlement; read with the owner's rights, whoever asks.
+CREATE FUNCTION korva_pec.pkg_ordem_compra_gado__liberado_para_acerto(p_id_ordem_compra_gado numeric)
+RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT coalesce((SELECT o.liberado_para_acerto = 1 FROM korva_pec.ordem_compra_gado o
+                      WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado), false)
+$$;
+
+-- Whether a frozen quotation is its quotation as the index holds it.
+CREATE FUNCTION korva_pec.pkg_indice_preco_mp_movimento__confere(
+    p_id numeric, p_data timestamp, p_regiao numeric, p_uf varchar, p_macho numeric, p_femea numeric)
+RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT EXISTS (SELECT 1 FROM korva_pec.indice_preco_mp_movimento m
+                    WHERE m.id_indice_preco_mp_movimento = p_id
+                      AND (m.data_indicador, m.id_regiao_compra_materia_prima, m.uf, m.valor_macho, m.valor_femea)
+                          IS NOT DISTINCT FROM (p_data, p_regiao, p_uf, p_macho, p_femea))
+$$;
+GRANT EXECUTE ON ROUTINE korva_pec.pkg_ordem_compra_gado__liberado_para_acerto,
+    korva_pec.pkg_indice_preco_mp_movimento__confere TO korva_erp;
+
+CREATE TRIGGER ordem_compra_gado_indicador_congelado
+    BEFORE INSERT OR UPDATE OR DELETE ON korva_pec.ordem_compra_gado_indicador
+    FOR EACH ROW EXECUTE FUNCTION korva_pec.tg_ordem_compra_gado_indicador_congelado();

@@ -40,11 +40,9 @@ inline constexpr TextoTraduzivel kMsgFornecedorNaoAtualizado{
         "RegrasModalidade",
         "Atenção! Nenhum fornecedor foi atualizado: o fornecedor do título não foi localizado.")};
 inline constexpr TextoTraduzivel kMsgFornecedorAlterado{
-    "RegrasModalidade",
-    QT_TRANSLATE_NOOP(
-        "RegrasModalidade",
-        "ATENÇÃO! Operação Cancelada, o registro CODIGO_FORNECEDOR=%1 foi alterado ou excluído por "
-        "outro usuário!")};
+    "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade",
+                                          "ATENÇÃO! Operação Cancelada, o fornecedor %1 foi "
+                                          "alterado ou excluído por outro usuário!")};
 inline constexpr TextoTraduzivel kMsgNumeroInvalido{
     "RegrasModalidade",
     QT_TRANSLATE_NOOP("RegrasModalidade", "'%1' não é um número inteiro válido")};

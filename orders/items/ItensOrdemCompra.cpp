@@ -43,9 +43,15 @@ SELECT *
          WHERE i.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO) x
  ORDER BY "Código")__");
 
+// The price situation is not written: the database derives it from what the save writes, and
+// the statements return it with the row's version.
 const QString kColunasItem = QStringLiteral(
     "id_especie_gado, quantidade, peso_medio, valor_arroba, observacao, forma_pagamento, "
-    "valor_pauta, id_raca, situacao, aliquota_comissao, justificativa");
+    "valor_pauta, id_raca, aliquota_comissao, justificativa");
+
+QString situacaoComVersao() {
+    return db::RowVersionReturning() + QStringLiteral(", situacao");
+}
 
 const QString kNegociacao =
     QString::fromUtf8(R"__(SELECT n.id_preco_originacao_item_oc, n.valor_tabela, n.valor_negociado,
@@ -122,7 +128,7 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
     Upd_Item_Ordem_Compra.Name = QStringLiteral("Upd_Item_Ordem_Compra");
     const QString valores = QStringLiteral(
         ":\"Código\", :\"Quantidade\", :\"Média de Peso\", :\"Valor Arroba\", :OBSERVACAO, "
-        ":FORMA_PAGAMENTO, :\"Valor Pauta\", :ID_RACA, :SITUACAO, :ALIQUOTA_COMISSAO, "
+        ":FORMA_PAGAMENTO, :\"Valor Pauta\", :ID_RACA, :ALIQUOTA_COMISSAO, "
         ":JUSTIFICATIVA");
     Upd_Item_Ordem_Compra.InsertSQL = {
         QStringLiteral("/*PRG# 3362*/"),
@@ -132,13 +138,13 @@ ItensOrdemCompra::ItensOrdemCompra(db::Database& db, OrdemDoItem ordem, Parametr
         QStringLiteral("VALUES (") + valores +
             QStringLiteral(", :ID_ITEM_ORDEM_COMPRA_GADO, :ID_ORDEM_COMPRA_GADO, "
                            ":USUARIO_CRIACAO, :DATA_CRIACAO)"),
-        db::RowVersionReturning()};
+        situacaoComVersao()};
     Upd_Item_Ordem_Compra.ModifySQL = {
         QStringLiteral("/*PRG# 3362*/"),
         QStringLiteral("UPDATE korva_pec.item_ordem_compra_gado SET (") + kColunasItem +
             QStringLiteral(") = (") + valores + u')',
         QStringLiteral(" WHERE id_item_ordem_compra_gado = :OLD_ID_ITEM_ORDEM_COMPRA_GADO"),
-        QStringLiteral("   AND ") + db::RowVersionCondition(), db::RowVersionReturning()};
+        QStringLiteral("   AND ") + db::RowVersionCondition(), situacaoComVersao()};
     Upd_Item_Ordem_Compra.DeleteSQL = {
         QStringLiteral("/*PRG# 3362*/"),
         QStringLiteral("DELETE FROM korva_pec.item_ordem_compra_gado"),

@@ -93,10 +93,10 @@ const QString kFormasPagamento = QStringLiteral(
   FROM korva_pec.forma_pagamento_ordem_compra f
  WHERE f.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO)");
 
-const QString kAtualizaItens = QStringLiteral(
-    R"(UPDATE /*PRG# 3362*/ korva_pec.item_ordem_compra_gado
-   SET situacao = :SITUACAO
- WHERE id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO)");
+// Every item of the lot's order takes the situation the check gives; the routine makes the
+// check again on the lines as stored.
+const QString kAtualizaItens =
+    QStringLiteral("CALL korva_pec.pkg_lote_abate__grava_situacao_itens(:ID_LOTE_ABATE)");
 
 const QString kLiberar =
     QStringLiteral("CALL korva_pec.pkg_lote_abate__liberar_faturamento(:ID_LOTE_ABATE)");
@@ -230,10 +230,8 @@ bool comissaoInformada(const ContextoLiberacao& c) {
                                                  "Faturamento!")));
 }
 
-void AtualizaSituacaoItens(db::Database& db, qint64 idOrdem, const QString& situacao) {
-    ExecutaComParametros(db, kAtualizaItens,
-                         {{QStringLiteral("SITUACAO"), situacao},
-                          {QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdem}});
+void AtualizaSituacaoItens(db::Database& db, const ContextoLiberacao& c) {
+    ExecutaComParametros(db, kAtualizaItens, {{QStringLiteral("ID_LOTE_ABATE"), lote(c)}});
 }
 
 // The quota and price-release check of the lot's lines on both tabs (ValidaCotaLiberacaoPrecoLote).
@@ -280,8 +278,7 @@ bool cotaDoLote(db::Database& db, const ContextoLiberacao& c, QString& situacaoI
     if (!r.executou) return true;
     if (r.recusado) {
         // Every item waits for the release, whatever becomes of the lot.
-        frame::ExecutaEmTransacao(
-            db, [&] { AtualizaSituacaoItens(db, c.idOrdemCompra, r.situacaoItens); }, {});
+        frame::ExecutaEmTransacao(db, [&] { AtualizaSituacaoItens(db, c); }, {});
         ui::MessageDlg(r.mensagem, ui::mtWarning, ui::mbOK);
         return false;
     }
@@ -340,7 +337,7 @@ ResultadoLiberacao LiberaFaturamento(db::Database& db, const ContextoLiberacao& 
         db,
         [&] {
             travaLoteComoVisto(db, c);
-            if (!situacaoItens.isEmpty()) AtualizaSituacaoItens(db, c.idOrdemCompra, situacaoItens);
+            if (!situacaoItens.isEmpty()) AtualizaSituacaoItens(db, c);
             ExecutaComParametros(db, kLiberar, {{QStringLiteral("ID_LOTE_ABATE"), lote(c)}});
         },
         {});

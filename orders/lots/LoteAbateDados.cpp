@@ -517,8 +517,7 @@ bool FuncionarioPermiteAlterarPrecos(db::Database& db) {
            q->FieldByName(QStringLiteral("permite_alterar_precos_lote")).AsInteger() == 1;
 }
 
-void EscreveLinhaPreco(db::Database& db, db::Dataset& linha, qint64 idOrdemCompra,
-                       bool aguardaLiberacao) {
+void EscreveLinhaPreco(db::Database& db, db::Dataset& linha, bool aguardaLiberacao) {
     db::Cell versao;
     frame::ExecutaEmTransacao(
         db,
@@ -526,8 +525,10 @@ void EscreveLinhaPreco(db::Database& db, db::Dataset& linha, qint64 idOrdemCompr
             versao =
                 GravaVerificando(db, sql::AtualizaLoteAbatePreco, linha, MsgLinhaPrecoAlterada);
             if (aguardaLiberacao)
-                ExecutaComParametros(db, sql::ItensAguardandoLiberacao,
-                                     {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}});
+                ExecutaComParametros(
+                    db, sql::ItensAguardandoLiberacao,
+                    {{QStringLiteral("ID_LOTE_ABATE_PRECO"),
+                      ValorDoCampo(linha.FieldByName(QStringLiteral("id_lote_abate_preco")))}});
         },
         {});
     // Written: the line's next save compares the version this one gave it.
@@ -538,7 +539,7 @@ void GravaLinhaPreco(db::Database& db, db::Query& linha, const ContextoLinhaPrec
     const bool aguardaLiberacao = AntesDeGravarLinhaPreco(db, linha, c);
     linha.Post();
     try {
-        EscreveLinhaPreco(db, linha, c.idOrdemCompra, aguardaLiberacao);
+        EscreveLinhaPreco(db, linha, aguardaLiberacao);
     } catch (...) {
         if (linha.State() == db::DatasetState::Browse) linha.Edit();
         throw;

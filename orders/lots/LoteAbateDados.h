@@ -170,10 +170,10 @@ void AtualizaPesoLiquido(db::Database& db, db::Dataset& linha, bool ordemPesoMor
 // Whether the connected user may change the unit values of a carcass-weight order.
 bool FuncionarioPermiteAlterarPrecos(db::Database& db);
 
-// Writes a posted line with its update and, when asked, the order's items to "A", in one
-// transaction; a line another session changed is refused and nothing is written.
-void EscreveLinhaPreco(db::Database& db, db::Dataset& linha, qint64 idOrdemCompra,
-                       bool aguardaLiberacao);
+// Writes a posted line with its update and, when asked, the order's items to "A" (the routine
+// checks the line as written), in one transaction; a line another session changed is refused
+// and nothing is written.
+void EscreveLinhaPreco(db::Database& db, db::Dataset& linha, bool aguardaLiberacao);
 
 // Saves the line: the checks above, then the line's update and, when asked, the order items
 // to "A", in one transaction. A refusal or a failure writes nothing (the items keep their

@@ -191,11 +191,8 @@ const QString LinhasPrecoLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ x.*,
        END AS percentual_especie,
        CASE WHEN sum(x.total) OVER () = 0 THEN 0
             ELSE round(x.total * 100 / sum(x.total) OVER (), 2) END AS percentual_total,
-       x.valor_negociado
-         - coalesce(round(x.valor_negociado * x.desconto / 100, 2), 0)
-         + coalesce(round(CASE WHEN x.tipo_bonus = 'V' THEN x.valor_bonus
-                                               ELSE x.valor_negociado * x.valor_bonus / 100 END, 2), 0)
-         AS unitario_calculado
+       korva_pec.pkg_lote_abate_preco__unitario_calculado(x.valor_negociado, x.desconto, x.tipo_bonus,
+                                                          x.valor_bonus) AS unitario_calculado
   FROM (SELECT l.id_lote_abate_preco, l.id_lote_abate, l.tipo_peso AS tipo_peso_linha,
                CAST(CAST(l.xmin AS text) AS bigint) AS versao_registro,
                l.id_classificacao_pesagem, l.id_tipificacao_gado, l.id_qualidade_carcaca,
@@ -234,13 +231,7 @@ const QString LinhasPrecoLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ x.*,
                CASE WHEN coalesce(l.acrescimo_habilitacao, 0) = 0 THEN NULL
                     WHEN l.tp_acrescimo_habilitacao = 'V' THEN m.cifra ELSE '%' END
                  AS unidade_acrescimo_habilitacao,
-               CASE WHEN coalesce(o.id_contrato_mp, 0) > 0
-                    THEN round(b.valor_base
-                               + coalesce(CASE WHEN l.tipo_valor = 'V' THEN l.valor_bonus_desconto
-                                               ELSE l.valor_bonus_desconto * b.valor_base / 100 END, 0)
-                               + coalesce(CASE WHEN l.tp_acrescimo_habilitacao = 'V' THEN l.acrescimo_habilitacao
-                                               ELSE l.acrescimo_habilitacao * b.valor_base / 100 END, 0), 2)
-                    ELSE l.valor_unitario_original END AS valor_negociado,
+               korva_pec.pkg_lote_abate_preco__valor_negociado(l, o.id_contrato_mp, b.valor_base) AS valor_negociado,
                lp.descricao AS linha_abate, da.sigla AS habilitacao
           FROM korva_pec.lote_abate_preco l
           JOIN korva_pec.lote_abate a ON a.id_lote_abate = l.id_lote_abate
@@ -249,10 +240,7 @@ const QString LinhasPrecoLote = QStringLiteral(R"(SELECT /*PRG# 3362*/ x.*,
                                           THEN 15 ELSE 1 END AS divisor,
                                      korva_fin.pkg_indice__cifra_moeda(o.codigo_indice) AS cifra) u
           CROSS JOIN LATERAL (SELECT u.cifra) m
-          CROSS JOIN LATERAL (SELECT coalesce(o.valor_base_macho + o.valor_base_macho * o.percentual_acrescimo_funrural / 100
-                                              + CASE WHEN o.tipo_ajuste_macho_prazo = 'V' THEN o.ajuste_macho_prazo
-                                                     ELSE o.valor_base_macho * o.ajuste_macho_prazo / 100 END, 0)
-                                       AS valor_base) b
+          CROSS JOIN LATERAL (SELECT korva_pec.pkg_ordem_compra_gado__valor_base_contrato(o) AS valor_base) b
           LEFT JOIN LATERAL (SELECT coalesce(sum(ac.valor_despesas), 0) AS despesas,
                                     CASE WHEN coalesce(o.funrural_livre, 0) = 0
                                          THEN coalesce(sum(ac.valor_funrural), 0) ELSE 0 END AS funrural,
@@ -350,9 +338,7 @@ const QString PrecoLiberado = QStringLiteral(R"(SELECT /*PRG# 3362*/ 1
  LIMIT 1)");
 
 const QString ItensAguardandoLiberacao =
-    QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.item_ordem_compra_gado
-   SET situacao = 'A'
- WHERE id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO)");
+    QStringLiteral("CALL korva_pec.pkg_lote_abate_preco__aguarda_liberacao(:ID_LOTE_ABATE_PRECO)");
 
 const QString AtualizaLoteAbatePreco =
     QStringLiteral(R"(UPDATE /*PRG# 3362*/ korva_pec.lote_abate_preco

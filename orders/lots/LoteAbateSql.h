@@ -80,7 +80,8 @@ extern const QString LiberacaoFaturamentoLote;
 extern const QString ValorNegociadoEspecie;
 // 1 when the line's price was released (:ID_LOTE_ABATE_PRECO).
 extern const QString PrecoLiberado;
-// Q_AtualizaItem: every item of the order goes to "A" (:ID_ORDEM_COMPRA_GADO).
+// Q_AtualizaItem: every item of the order goes to "A" where the line (:ID_LOTE_ABATE_PRECO),
+// as stored, stands above its calculated value without a release; the routine checks that.
 extern const QString ItensAguardandoLiberacao;
 // Upd_LoteAbatePreco: the columns a price line writes, the reason for a changed unit value
 // among them, keyed by the old id.

@@ -94,7 +94,7 @@ void TF_OrdemCompraLotesAbate::Q_LoteAbatePrecoAfterPost() {
         return;
     }
     try {
-        EscreveLinhaPreco(m_db, q, idOrdem(), m_aguardaLiberacao);
+        EscreveLinhaPreco(m_db, q, m_aguardaLiberacao);
     } catch (...) {
         q.Edit();  // the typed values stay for another try
         throw;

@@ -653,16 +653,14 @@ void Database::raise(PGresult* r, const QString& context) {
     // tries again; the server's text stays the technical one.
     // A deadlock the server broke by refusing this statement is the same conflict: the user
     // reads the same, and the save that sent it is undone whole by its caller.
-    // The user reads the refusal alone; the row's key (the context) goes to the technical text.
     const bool emUso = state == QLatin1String("55P03") || state == QLatin1String("40P01");
-    if (emUso) {
+    if (emUso)
         msg = QCoreApplication::translate("korva_db",
                                           "O registro está sendo alterado por outro usuário. "
                                           "Tente novamente!");
-        if (!context.isEmpty()) technical = context + u' ' + technical;
-    } else if (!context.isEmpty()) {
-        msg = context + u' ' + msg;
-    }
+    // The user reads the refusal alone; the statement's row key (the context) goes to the
+    // technical text.
+    if (!context.isEmpty()) technical = context + u' ' + technical;
     if (PQstatus(m_conn) != CONNECTION_OK) {
         m_inTransaction = false;
         dropStatementSavepoints();

@@ -131,14 +131,14 @@ class Database {
     // Runs the statements in one round trip (libpq's pipeline), each prepared once, under
     // one savepoint (or a transaction of its own outside one). `check` sees every result in
     // order and may throw to refuse. On a server error, a refusal or a lost connection the
-    // batch is undone whole; a server error is raised with `describe(i)` of the statement
-    // that failed in front of its message.
+    // batch is undone whole; a server error is raised with its message alone and `describe(i)`
+    // of the statement that failed in front of its technical text.
     void execBatch(const std::vector<BatchItem>& items, const std::function<QString(int)>& describe,
                    const std::function<void(int, PGresult*)>& check);
     // Runs statements that read rows in one round trip (libpq's pipeline), each prepared once,
     // and returns their results in order. In a transaction they run under one statement
     // savepoint; outside one they need none. The first server error is raised, with
-    // `describe(i)` of the statement in front of its message.
+    // `describe(i)` of the statement in front of its technical text.
     std::vector<Result> readBatch(const std::vector<BatchItem>& items,
                                   const std::function<QString(int)>& describe = {});
     // Runs plain SQL text (several statements allowed, no parameters, no savepoint of its

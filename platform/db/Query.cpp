@@ -19,7 +19,7 @@ namespace {
 // the field; the refusal is raised again with it. `label` gives a parameter's field label.
 void nomeiaTextoLongo(const ServerError& e, const QStringList& names,
                       const std::vector<ParamValue>& values,
-                      const std::function<QString(const QString&)>& label, const QString& prefix) {
+                      const std::function<QString(const QString&)>& label) {
     if (e.sqlState() != QLatin1String("22001")) return;
     // "character varying(4000)" or "character(2)", in the server's language or not.
     const QString& texto = e.message();
@@ -36,8 +36,8 @@ void nomeiaTextoLongo(const ServerError& e, const QStringList& names,
         QString nome = names[i];
         if (nome.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) continue;
         if (label) nome = label(nome);
-        throw ServerError(prefix + textTooLongMessage(nome, max, chars), e.sqlState(),
-                          e.technical(), e.constraint());
+        throw ServerError(textTooLongMessage(nome, max, chars), e.sqlState(), e.technical(),
+                          e.constraint());
     }
 }
 bool sameValues(const std::vector<ParamValue>& a, const std::vector<ParamValue>& b) {
@@ -267,8 +267,7 @@ void UpdateSQL::Apply(Dataset& ds, Database& db, UpdateKind kind) {
         } else {
             QStringList partes;
             for (const QString& nome : KeyFields(kind))
-                if (const Field* f = ds.FindField(nome))
-                    partes << f->FieldName() + u'=' + f->AsString();
+                if (const Field* f = ds.FindField(nome)) partes << f->AsString();
             key = partes.join(QStringLiteral(", "));
         }
     }
@@ -363,7 +362,7 @@ void Query::doOpen() {
         try {
             r = db->exec(m_bound, values);
         } catch (const ServerError& e) {
-            nomeiaTextoLongo(e, m_boundNames, values, nullptr, QString());
+            nomeiaTextoLongo(e, m_boundNames, values, nullptr);
             throw;
         }
     }
@@ -684,11 +683,17 @@ void Query::writeUpdates(const std::vector<UpdateKind>& kinds) {
             [&](int i, PGresult* r) {
                 const char* touched = PQcmdTuples(r);
                 if (kinds[i] != UpdateKind::Insert && !(touched && std::atoi(touched) > 0)) {
-                    QString key = rowKeyText(i, chaves[i]);
-                    if (!UpdateObject->StaleKeyField.isEmpty()) {
-                        readRow(i);
-                        key = FieldByName(UpdateObject->StaleKeyField).AsString();
-                    }
+                    // The user reads the row by its key's values (the query's first column
+                    // when it reads no key), without the columns' names.
+                    readRow(i);
+                    QStringList valores;
+                    for (const QString& nome : UpdateObject->StaleKeyField.isEmpty()
+                                                   ? chaves[i]
+                                                   : QStringList{UpdateObject->StaleKeyField})
+                        if (const Field* f = FindField(nome)) valores << f->AsString();
+                    for (int k = 0; valores.isEmpty() && k < FieldCount(); ++k)
+                        if (Fields(k).Kind() == FieldKind::Data) valores << Fields(k).AsString();
+                    const QString key = valores.join(QStringLiteral(", "));
                     UpdateObject->checkAffected(kinds[i], r, key);
                 }
                 if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1) return;
@@ -707,8 +712,7 @@ void Query::writeUpdates(const std::vector<UpdateKind>& kinds) {
             return f && !f->DisplayLabel.isEmpty() ? f->DisplayLabel : nome;
         };
         for (int i = 0; i < int(kinds.size()); ++i)
-            nomeiaTextoLongo(e, UpdateObject->ParameterNames(kinds[i]), items[i].params, rotulo,
-                             rowKeyText(i, chaves[i]) + QStringLiteral(": "));
+            nomeiaTextoLongo(e, UpdateObject->ParameterNames(kinds[i]), items[i].params, rotulo);
         throw;
     }
     for (int i = 0; i < int(kinds.size()); ++i) setAppliedValues(i, returned[i]);
@@ -722,7 +726,7 @@ void Query::ExecSQL() {
     try {
         r = db->exec(m_bound, values);
     } catch (const ServerError& e) {
-        nomeiaTextoLongo(e, m_boundNames, values, nullptr, QString());
+        nomeiaTextoLongo(e, m_boundNames, values, nullptr);
         throw;
     }
     const char* n = PQcmdTuples(r.get());

@@ -235,11 +235,14 @@ TEST_F(ItensDb, MalformedNumbersAndMissingFieldsKeepTheRowInEdit) {
 }
 
 TEST_F(ItensDb, QuotaSituationsStoredAndHardRefusal) {
-    // Company 2 with the quota check; 10.00 against a 9.00 cash quota.
+    // Company 2 with the quota check; 10.00 against a 9.00 cash quota on the order's slaughter
+    // date (stored as the window has it: the database derives the situation from the order).
     kt::ownerExec(
         dbname,
         "update korva_pec.parametro_ordem_compra_gado set validar_cota_oc = 1, "
         "validar_cota_metodo = 'G' where codigo_empresa = 2;"
+        "update korva_pec.ordem_compra_gado set data_abate = current_date + 3 "
+        "where id_ordem_compra_gado = 15229;"
         "delete from korva_pec.liberacao_cota;"
         "insert into korva_pec.cota_compra_gado (id_cota_compra_gado, codigo_empresa, data) "
         "values (9901, 2, current_date + 3);"

@@ -305,7 +305,7 @@ std::vector<Caso> casos() {
              a.grava = [](db::Query& q, db::Database& banco) {
                  q.Post();
                  try {
-                     EscreveLinhaPreco(banco, q, 15204, false);
+                     EscreveLinhaPreco(banco, q, false);
                  } catch (...) {
                      q.Edit();
                      throw;

@@ -226,10 +226,52 @@ TEST_F(Grants, WhatNoErpUserMayDoIsRefused) {
         {"settle a title",
          "UPDATE korva_fin.titulo_pagar SET data_baixa = localtimestamp(0), usuario_baixa = "
          "'ana_souza', valor_pago = valor"},
+        {"mark an item's price within the table's margin",
+         "UPDATE korva_pec.item_ordem_compra_gado SET situacao = 'PO' "
+         "WHERE id_item_ordem_compra_gado = 40003"},
+        {"release an order's items by hand",
+         "UPDATE korva_pec.item_ordem_compra_gado SET situacao = 'L' WHERE id_ordem_compra_gado = "
+         "15203"},
+        {"insert an item already released",
+         "INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
+         "id_ordem_compra_gado, id_especie_gado, situacao) VALUES "
+         "(nextval('korva_pec.sq_item_ordem_compra_gado'), 15207, 1, 'L')"},
+        {"add a quotation to an order released for settlement",
+         "INSERT INTO korva_pec.ordem_compra_gado_indicador (id_ordem_compra_gado_indicador, "
+         "id_indice_preco_mp_movimento, data_indicador, id_regiao_compra_materia_prima, uf, "
+         "valor_macho, valor_femea, id_ordem_compra_gado) "
+         "SELECT nextval('korva_pec.sq_ordem_compra_gado_indicador'), "
+         "m.id_indice_preco_mp_movimento, m.data_indicador, m.id_regiao_compra_materia_prima, "
+         "m.uf, m.valor_macho, m.valor_femea, 15265 FROM korva_pec.indice_preco_mp_movimento m "
+         "LIMIT 1"},
+        {"freeze a quotation the index does not hold",
+         "INSERT INTO korva_pec.ordem_compra_gado_indicador (id_ordem_compra_gado_indicador, "
+         "id_indice_preco_mp_movimento, data_indicador, id_regiao_compra_materia_prima, uf, "
+         "valor_macho, valor_femea, id_ordem_compra_gado) "
+         "SELECT nextval('korva_pec.sq_ordem_compra_gado_indicador'), "
+         "m.id_indice_preco_mp_movimento, m.data_indicador, m.id_regiao_compra_materia_prima, "
+         "m.uf, m.valor_macho + 1, m.valor_femea, 15290 FROM korva_pec.indice_preco_mp_movimento m "
+         "LIMIT 1"},
+        {"remove an order's frozen quotations",
+         "DELETE FROM korva_pec.ordem_compra_gado_indicador WHERE id_ordem_compra_gado = 15265"},
+        {"change a frozen quotation",
+         "UPDATE korva_pec.ordem_compra_gado_indicador SET valor_macho = valor_macho + 1"},
         {"insert a title already settled",
          "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, valor, "
          "data_baixa) VALUES (nextval('korva_fin.sq_titulo_pagar'), 1, 10, localtimestamp(0))"},
     };
+    // Order 15265 released for settlement, with its quotations frozen.
+    ownerExec(
+        db,
+        "INSERT INTO korva_pec.ordem_compra_gado_indicador (id_ordem_compra_gado_indicador, "
+        "id_indice_preco_mp_movimento, data_indicador, id_regiao_compra_materia_prima, uf, "
+        "valor_macho, valor_femea, id_ordem_compra_gado) "
+        "SELECT nextval('korva_pec.sq_ordem_compra_gado_indicador'), "
+        "m.id_indice_preco_mp_movimento, m.data_indicador, m.id_regiao_compra_materia_prima, m.uf, "
+        "m.valor_macho, "
+        "m.valor_femea, 15265 FROM korva_pec.indice_preco_mp_movimento m LIMIT 3; "
+        "UPDATE korva_pec.ordem_compra_gado SET liberado_para_acerto = 1 "
+        "WHERE id_ordem_compra_gado = 15265");
     for (const Caso& c : casos) {
         const Outcome o = attempt(user.get(), c.sql);
         EXPECT_FALSE(o.ok) << c.why << ": " << c.sql;
@@ -362,17 +404,20 @@ TEST_F(Grants, TheTransitionRoutinesCheckTheRightAndWriteInTheSessionsName) {
 }
 
 // The settlement release, a lot's cancel and return for invoicing, the release of its weighings
-// and the close of its weighing take no approval right: their routines work for the clerk, in his name, and the
-// marks they wrote are still not his to change by hand.
+// and the close of its weighing take no approval right: their routines work for the clerk, in his
+// name, and the marks they wrote are still not his to change by hand.
 TEST_F(Grants, TheReleaseLotAndWeighingRoutinesWorkForTheClerkInHisName) {
     exec(user.get(), "ROLLBACK");
     // The settlement release, after the window froze the quotations, and its undo.
-    exec(user.get(),
-         "INSERT INTO korva_pec.ordem_compra_gado_indicador (id_ordem_compra_gado_indicador, "
-         "id_indice_preco_mp_movimento, data_indicador, uf, valor_macho, valor_femea, "
-         "id_ordem_compra_gado) SELECT nextval('korva_pec.sq_ordem_compra_gado_indicador'), "
-         "m.id_indice_preco_mp_movimento, m.data_indicador, m.uf, m.valor_macho, m.valor_femea, "
-         "15290 FROM korva_pec.indice_preco_mp_movimento m LIMIT 3");
+    exec(
+        user.get(),
+        "INSERT INTO korva_pec.ordem_compra_gado_indicador (id_ordem_compra_gado_indicador, "
+        "id_indice_preco_mp_movimento, data_indicador, id_regiao_compra_materia_prima, uf, "
+        "valor_macho, valor_femea, id_ordem_compra_gado) "
+        "SELECT nextval('korva_pec.sq_ordem_compra_gado_indicador'), "
+        "m.id_indice_preco_mp_movimento, m.data_indicador, m.id_regiao_compra_materia_prima, m.uf, "
+        "m.valor_macho, m.valor_femea, "
+        "15290 FROM korva_pec.indice_preco_mp_movimento m LIMIT 3");
     exec(user.get(), "CALL korva_pec.pkg_ordem_compra_gado__liberar_acerto(15290)");
     EXPECT_EQ(value(user.get(),
                     "SELECT liberado_para_acerto || ' ' || usuario_liberacao_acerto || ' ' || "
@@ -428,6 +473,70 @@ TEST_F(Grants, TheReleaseLotAndWeighingRoutinesWorkForTheClerkInHisName) {
         attempt(user.get(), "CALL korva_pec.pkg_lote_abate__encerrar_pesagem(60007, 1, true)");
     EXPECT_NE(deNovo.message.find("Este Lote já foi encerrado."), std::string::npos)
         << deNovo.message;
+}
+
+// An item's price situation is the database's to derive: a save that leaves it as it was, or
+// writes the derived one, stores the derived one; the release to invoicing and the price line's
+// save write it through routines that make their check again on the rows as stored.
+TEST_F(Grants, AnItemsPriceSituationIsDerivedByTheDatabase) {
+    // Item 40003 of order 15203: species 1 at 322, negotiated at 312 with a margin of 6.
+    struct Caso {
+        const char* save;
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"UPDATE korva_pec.item_ordem_compra_gado SET valor_arroba = 312 "
+         "WHERE id_item_ordem_compra_gado = 40003",
+         "PO"},
+        {"UPDATE korva_pec.item_ordem_compra_gado SET valor_arroba = 318, situacao = situacao "
+         "WHERE id_item_ordem_compra_gado = 40003",
+         "DM"},
+        {"UPDATE korva_pec.item_ordem_compra_gado SET valor_arroba = 318.01, situacao = 'AM' "
+         "WHERE id_item_ordem_compra_gado = 40003",
+         "AM"},
+        {"UPDATE korva_pec.item_ordem_compra_gado SET valor_arroba = 300, situacao = 'PO' "
+         "WHERE id_item_ordem_compra_gado = 40003",
+         "PO"},
+        {"UPDATE korva_pec.item_ordem_compra_gado SET quantidade = 5, valor_pauta = 1 "
+         "WHERE id_item_ordem_compra_gado = 40003",
+         "AM"},
+    };
+    for (const Caso& c : casos) {
+        exec(user.get(), "SAVEPOINT salvo");
+        exec(user.get(), c.save);
+        EXPECT_EQ(value(user.get(),
+                        "SELECT situacao FROM korva_pec.item_ordem_compra_gado "
+                        "WHERE id_item_ordem_compra_gado = 40003"),
+                  c.situacao)
+            << c.save;
+        exec(user.get(), "ROLLBACK TO SAVEPOINT salvo");
+    }
+    // A company that checks no price keeps a new item at "O".
+    exec(user.get(),
+         "INSERT INTO korva_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, "
+         "id_ordem_compra_gado, id_especie_gado, valor_arroba) VALUES (49999, 15207, 1, 999)");
+    EXPECT_EQ(value(user.get(),
+                    "SELECT situacao FROM korva_pec.item_ordem_compra_gado "
+                    "WHERE id_item_ordem_compra_gado = 49999"),
+              "O");
+
+    // The release to invoicing's check, made by the routine on the lots as stored: lot 60003's
+    // lines pass ("L"), a line of lot 60004 stands above its calculated value ("A").
+    const std::string itens =
+        "SELECT string_agg(DISTINCT situacao, ',') FROM korva_pec.item_ordem_compra_gado "
+        "WHERE id_ordem_compra_gado = ";
+    exec(user.get(), "CALL korva_pec.pkg_lote_abate__grava_situacao_itens(60003)");
+    EXPECT_EQ(value(user.get(), itens + "15203"), "L");
+    exec(user.get(), "CALL korva_pec.pkg_lote_abate__grava_situacao_itens(60004)");
+    EXPECT_EQ(value(user.get(), itens + "15204"), "A");
+    // The price line's save under the price table sends nothing to release.
+    const std::string antes = value(user.get(), itens + "15202");
+    exec(user.get(), "CALL korva_pec.pkg_lote_abate_preco__aguarda_liberacao(" +
+                         value(user.get(),
+                               "SELECT min(id_lote_abate_preco) FROM korva_pec.lote_abate_preco "
+                               "WHERE id_lote_abate = 60002") +
+                         ")");
+    EXPECT_EQ(value(user.get(), itens + "15202"), antes);
 }
 
 // The payable title's approval and settlement are the plant's finance side's: not the users'

@@ -218,7 +218,7 @@ TEST_F(Hardening, AStaleModifyOrDeleteIsRefusedWholeAndNamesTheRow) {
         saveOnce();
         ADD_FAILURE() << "the stale row was taken for written";
     } catch (const StaleRow& e) {
-        EXPECT_TRUE(e.message().contains("ID=30")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("o registro 30 foi")) << e.message().toStdString();
     }
     EXPECT_LE(db.statementCount() - before, 4) << "one round trip for the whole apply";
     EXPECT_TRUE(q.UpdatesPending());
@@ -536,7 +536,7 @@ TEST_F(Hardening, TheUpdateObjectComparesTheRowVersionUnlessToldNot) {
         ADD_FAILURE() << "the stale row was written";
     } catch (const StaleRow& e) {
         EXPECT_EQ(e.message().toStdString(),
-                  "ATENÇÃO! Operação Cancelada, o registro ID=1 foi alterado ou excluído por "
+                  "ATENÇÃO! Operação Cancelada, o registro 1 foi alterado ou excluído por "
                   "outro usuário!");
     }
     q.CancelUpdates();

@@ -133,7 +133,7 @@ TEST_F(Limites, TheServersRefusalOfALongTextNamesTheParameter) {
     q.FieldByName("OBS").SetAsString(QString(5000, u'y'));
     q.Post();
     EXPECT_EQ(erroDe([&] { q.ApplyUpdates(); }),
-              "ID=1: O campo Observação aceita no máximo 4000 caracteres (o texto informado tem "
+              "O campo Observação aceita no máximo 4000 caracteres (o texto informado tem "
               "5000).");
     EXPECT_TRUE(q.UpdatesPending());
     EXPECT_EQ(q.FieldByName("OBS").AsString(), QString(5000, u'y'));
