@@ -339,6 +339,7 @@ TEST_F(Tela, TheListsLotsAndWeighingDialogsFitTheScreen) {
     posiciona(15227);
     std::vector<std::pair<QString, std::unique_ptr<ui::Form>>> janelas;
     janelas.emplace_back("re-login", ui::Form::make<TF_LoginOrdemCompra>(w));
+    janelas.emplace_back("weighing login", ui::Form::make<TF_LoginFaturamento>(w));
     janelas.emplace_back("cancel justification",
                          ui::Form::make<TF_JustificativaOrdemCompraGado>(w, w->DS_MainTable));
     janelas.emplace_back("price justification",
