@@ -2486,6 +2486,10 @@ Check that one of them is installed!</translation>
             <translation>Disc</translation>
         </message>
         <message>
+            <source>Unidade</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
             <source>Tipif.</source>
             <translation>Type</translation>
         </message>

@@ -2486,6 +2486,10 @@ Verifique se algum destes softwares estão instalado!</source>
             <translation>Desc</translation>
         </message>
         <message>
+            <source>Unidade</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
             <source>Tipif.</source>
             <translation>Tipif.</translation>
         </message>

@@ -620,6 +620,7 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
     if (MainTable && !NO_Update) {
         if (Editando()) ExecutaOnExit();
         const bool havia = Editando() || MainTable->UpdatesPending();
+        const bool perguntou = MainTable->CachedUpdates && AlteradoPeloUsuario();
         bool gravou = false;
         PerguntaAoFechar(action, siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")), [&] {
             // 2. Saving leaves through the assessor, which runs the pending checks of the
@@ -632,6 +633,12 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
         });
         if (action == ui::caNone) return;
         cancelado = havia && !gravou && !Editando();
+        // An installment typed on the payment forms with the order itself unchanged is a
+        // change of its own: leaving asks about it, and "No" gives it up, so that a due date
+        // its post refuses never keeps the window.
+        if (auto* p = FormaPagamento.Construida(); p && !perguntou && p->ParcelaEmEdicao())
+            PerguntaPelaParcela(action, *p);
+        if (action == ui::caNone) return;
     }
     // 3. The session's flag.
     if (m_gerarRegistros) gerarRegistros(false);
@@ -665,6 +672,28 @@ void TF_OrdemCompraDetalhe::FormClose(ui::CloseAction& action) {
                  {"ID_ORDEM_COMPRA_GADO", campo("Número Ordem Compra").Value()}});
     // 8. The list again, on the same order.
     reabreLista();
+}
+
+void TF_OrdemCompraDetalhe::PerguntaPelaParcela(ui::CloseAction& action,
+                                                TF_OrdemCompraDetalheFormaPagamento& p) {
+    switch (ui::MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_1")),
+                           ui::mtConfirmation, ui::mbYesNoCancel)) {
+        case ui::mrYes:
+            try {
+                const Leaving checa(*this, false);  // saving checks what leaving let pass
+                p.PostaPendente();
+            } catch (...) {
+                action = ui::caNone;  // the installment stays in edit for the user to correct
+                throw;
+            }
+            break;
+        case ui::mrNo:
+            p.CancelaParcela();
+            break;
+        default:
+            action = ui::caNone;
+            break;
+    }
 }
 
 void TF_OrdemCompraDetalhe::pesosDivergentes() {

@@ -206,6 +206,9 @@ class TF_OrdemCompraDetalhe : public frame::TF_DetailGrid5, public FrameOrdem {
     void visibilidadePaginas();
     void travaSomenteLeitura();
     void pesosDivergentes();
+    // The save question of an installment in edit when the order itself has none: "Yes"
+    // posts it with its checks (a refusal keeps the window), "No" gives it up.
+    void PerguntaPelaParcela(ui::CloseAction& action, TF_OrdemCompraDetalheFormaPagamento& p);
     void reabreLista();
     void abrePaginasItens();
     void bloqueiaEdicaoAlcadaCompra();

@@ -125,11 +125,14 @@ TF_OrdemCompraDetalheFormaPagamento::TF_OrdemCompraDetalheFormaPagamento(QWidget
         return f.DisplayText();
     };
     // Leaving the percentage or the code recomputes the row's value and cash; leaving the due
-    // date refuses one before the slaughter.
-    grd_FormaPagamento->OnColExit = [this] {
+    // date refuses one before the slaughter. The grid has moved on when its exit runs: the
+    // column left is the one last entered.
+    grd_FormaPagamento->OnColEnter = [this] {
         ui::GridColumn* c = grd_FormaPagamento->SelectedColumn();
-        if (!c) return;
-        const QString campo = c->FieldName();
+        m_campoFocado = c ? c->FieldName() : QString();
+    };
+    grd_FormaPagamento->OnColExit = [this] {
+        const QString campo = m_campoFocado;
         if (campo == u"Percentual" || campo == u"Código") Formas.AtualizaParcelaFormaPagamento();
         if (campo == u"Data") {
             const QDate d = Formas.Q_Forma_Pagamento.FieldByName(QStringLiteral("Data")).AsDate();
@@ -310,10 +313,16 @@ void TF_OrdemCompraDetalheFormaPagamento::Gravado() {
     m_valoresPendentes = false;
 }
 
+bool TF_OrdemCompraDetalheFormaPagamento::ParcelaEmEdicao() const {
+    const auto& q = Formas.Q_Forma_Pagamento;
+    return (q.State() == db::DatasetState::Edit || q.State() == db::DatasetState::Insert) &&
+           !q.FieldByName(QStringLiteral("Código")).IsNull();
+}
+
 void TF_OrdemCompraDetalheFormaPagamento::PostaPendente() {
     auto& q = Formas.Q_Forma_Pagamento;
     if (q.State() != db::DatasetState::Edit && q.State() != db::DatasetState::Insert) return;
-    if (q.FieldByName(QStringLiteral("Código")).IsNull()) {
+    if (!ParcelaEmEdicao()) {
         q.Cancel();
         return;
     }

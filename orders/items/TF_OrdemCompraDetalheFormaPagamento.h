@@ -63,6 +63,10 @@ class TF_OrdemCompraDetalheFormaPagamento : public QWidget {
     // The close and save of the window: an installment in edit with a form is posted (its
     // post writes it at once); an empty new one is dropped.
     void PostaPendente();
+    // Whether an installment with a form is in edit: what PostaPendente would write.
+    bool ParcelaEmEdicao() const;
+    // The installment in edit goes back to what is stored.
+    void CancelaParcela() { Formas.Q_Forma_Pagamento.Cancel(); }
 
   private:
     OrdemDaParcela OrdemAtual() const;
@@ -71,6 +75,7 @@ class TF_OrdemCompraDetalheFormaPagamento : public QWidget {
     FrameOrdem& m_frame;
     std::unique_ptr<Ui::TCF_OrdemCompraDetalheFormaPagamento> m_ui;
     bool m_valoresPendentes = false;
+    QString m_campoFocado;  // the field of the grid's column last entered
 };
 
 }  // namespace korva::orders

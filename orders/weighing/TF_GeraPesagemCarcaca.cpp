@@ -34,6 +34,9 @@ TF_LoginFaturamento::TF_LoginFaturamento(QWidget* owner) : TF_LoginOrdemCompra(o
     setObjectName(QStringLiteral("F_LoginFaturamento"));
     Silencioso = true;
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The region hides the client area only: a window manager would still draw its frame and
+    // title bar around it. Unmanaged and frameless, nothing of the window is seen.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
 }
 
 void TF_LoginFaturamento::showEvent(QShowEvent* e) {

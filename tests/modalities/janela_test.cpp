@@ -262,6 +262,46 @@ TEST_F(JanelaModalidade, ARefusedSupplierBankKeepsTheFocusAndMouseOnlyListsIgnor
     });
 }
 
+// A supplier bank refused by its exit check never keeps the modality window: Sair, Esc and the
+// close box leave without checking it again, with the question of the new modality ("No" gives
+// it up).
+TEST_F(JanelaModalidade, ARefusedSupplierBankNeverKeepsTheWindow) {
+    const QStringList esperadas = {MsgJanela::BancoFornecedorNaoLocalizado,
+                                   "Dados alterados. Deseja gravar o registro?"};
+    const QString modalidades = QStringLiteral(
+        "select count(*) from korva_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = "
+        "880113");
+    const QString antes = valor(modalidades);
+    enum Como { Sair, Esc, Caixa };
+    for (Como como : {Sair, Esc, Caixa}) {
+        SCOPED_TRACE(int(como));
+        novaModalidade(
+            [&](Janela& j) {
+                entraBanco(j, 41);
+                auto* banco = controle<ui::DBEdit>(j, "edtBanrisulBancoFornecedor");
+                auto* agencia = controle<ui::DBEdit>(j, "edtBanrisulAgenciaFornecedor");
+                ASSERT_TRUE(banco && agencia);
+                controle<ui::PageControl>(j, "pgcBanrisulTipoDocumentos")
+                    ->SetActivePage(controle<ui::TabSheet>(j, "tabBanrisulContaCorrente"));
+                foca(banco);
+                banco->selectAll();
+                ui::Dialogs::clearLog();
+                QTest::keyClicks(banco, "998");
+                foca(agencia);
+                EXPECT_EQ(ui::Dialogs::texts(), QStringList{esperadas[0]});
+                ASSERT_EQ(QApplication::focusWidget(), banco) << "refused: the focus stays";
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                if (como == Sair) j.B_Sair->click();
+                if (como == Esc) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                if (como == Caixa) j.close();
+                EXPECT_FALSE(j.Showing()) << "the refused bank did not keep the window";
+                EXPECT_EQ(ui::Dialogs::texts(), esperadas);
+            },
+            Ativa::Espera);
+    }
+    EXPECT_EQ(valor(modalidades), antes) << "nothing stored";
+}
+
 TEST_F(JanelaModalidade, AReadOnlyPixShowingWritesNothingAndClosesWithoutAQuestion) {
     registro(9601, 880113, "45", 237);
     const QString linha =

@@ -1,10 +1,12 @@
 // The "Lotes Abate" page and the per-order "Peso Vivo" tab of the order detail window, on the
 // demo plant, with the module's session connected as the demo user ana_souza (who may change lot
-// prices), so that the re-login is the real one.
+// prices), so that the re-login is the real one; and a cell refused there or on the payment
+// forms, which never keeps the window.
 #include "frame/lookups/PesquisaGlobal5.h"
 #include "orders/advances/TF_OrdemCompraAdiantamentos.h"
 #include "orders/LoginOrdemCompra.h"
 #include "orders/detail/OrdemCompraDetalhe.h"
+#include "orders/items/TF_OrdemCompraDetalheFormaPagamento.h"
 #include "orders/lots/TF_OrdemCompraLotesAbate.h"
 #include "orders/lots/TF_OrdemCompraPesoVivo.h"
 #include "platform/ui/Controls.h"
@@ -16,6 +18,8 @@
 #include "tests/orders/detalhe_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 using namespace korva;
@@ -393,4 +397,89 @@ TEST_F(AbaLotes, APriceLineAnotherSessionChangedIsRefusedEveryTimeItIsPosted) {
                   "399.0000");
         q.Cancel();
     });
+}
+
+// A cell refused on a page of the detail, with its one message, never keeps the window: a price
+// line's unit value that is no number on "Lotes Abate", an installment's due date before the
+// slaughter on the payment forms. Sair, Esc and the close box leave without checking it again;
+// the installment, a change of its own, brings the save question ("No" gives it up), the price
+// line none.
+TEST_F(AbaLotes, ARefusedCellNeverKeepsTheWindow) {
+    // Types `texto` into the cell of `coluna` through its editor, as the clerk does, and
+    // hands it over with Enter.
+    const auto digitaNaCelula = [](ui::CxGrid& g, ui::GridColumn& coluna, const QString& texto) {
+        g.SetFocus();
+        g.SetSelectedIndex(coluna.Index());
+        g.ShowEditor();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor) << coluna.objectName().toStdString();
+        editor->selectAll();
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const QString pergunta = "Dados alterados. Deseja gravar o registro?";
+    struct Caso {
+        const char* pagina;
+        std::function<void(TF_OrdemCompraDetalhe&)> recusa;
+        QString mensagem;
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"Lotes Abate",
+         [&](TF_OrdemCompraDetalhe& d) {
+             TF_OrdemCompraLotesAbate& p = modoPrecos(d);
+             d.activateWindow();  // back from the re-login
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+             digitaNaCelula(*p.cxGrid1,
+                            *p.cxGrid1DBBandedTableView1->FindColumn(
+                                "cxGrid1DBBandedTableView1VALOR_UNITARIO"),
+                            "abc");
+         },
+         "\"abc\" não é um número.", false},
+        {"Forma de Pagamento",
+         [&](TF_OrdemCompraDetalhe& d) {
+             d.pageControlItens->SetActivePage(d.findChild<ui::TabSheet*>("tabFormaPagamento"));
+             TF_OrdemCompraDetalheFormaPagamento& p = *d.FormaPagamento;
+             ASSERT_TRUE(p.Formas.Q_Forma_Pagamento.Locate("Código", 1));
+             digitaNaCelula(*p.grd_FormaPagamento,
+                            *p.view_FormaPagamento->FindColumn("view_FormaPagamentoData"),
+                            "01012020");
+         },
+         "A Data do Pagamento não pode ser menor do que a Data do Abate !", true},
+    };
+    const std::string formas =
+        ("select string_agg(codigo_forma_pagamento || ':' || to_char(data, 'DD/MM/YYYY'), ',' "
+         "order by 1) from korva_pec.forma_pagamento_ordem_compra where id_ordem_compra_gado = "
+         "15204");
+    const std::string precos =
+        ("select string_agg(valor_unitario::text, ',' order by id_lote_abate_preco) from "
+         "korva_pec.lote_abate_preco p join korva_pec.lote_abate l using (id_lote_abate) where "
+         "l.id_ordem_compra_gado = 15204");
+    const std::string formasAntes = valor(formas), precosAntes = valor(precos);
+    enum Como { Sair, Esc, Caixa };
+    for (const Caso& c : casos)
+        for (Como como : {Sair, Esc, Caixa}) {
+            SCOPED_TRACE(std::string(c.pagina) + " " + std::to_string(int(como)));
+            comJanela(kOrdem, [&](TF_OrdemCompraDetalhe& d) {
+                d.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+                ui::Dialogs::clearLog();
+                c.recusa(d);
+                ASSERT_EQ(ui::Dialogs::texts(), QStringList{c.mensagem})
+                    << mensagens().toStdString();
+                ui::Dialogs::clearLog();
+                ui::Dialogs::queueAnswer(ui::mrNo);
+                if (como == Sair) d.B_Sair->click();
+                if (como == Esc) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                if (como == Caixa) d.close();
+                EXPECT_FALSE(d.Showing())
+                    << "the refused cell kept the window: " << mensagens().toStdString();
+                EXPECT_EQ(ui::Dialogs::texts(), c.pergunta ? QStringList{pergunta} : QStringList())
+                    << "no second message";
+                fecha(d);
+            });
+        }
+    EXPECT_EQ(valor(formas), formasAntes) << "nothing stored";
+    EXPECT_EQ(valor(precos), precosAntes) << "nothing stored";
 }

@@ -124,7 +124,7 @@ QStringList foraDaTelaModal(const std::function<void()>& abre, QString& nome) {
 
 // A window shown as it is shown to the user, checked at the screen's size in each language,
 // switched while it is open: it fits, and it shows no text of another language (with
-// KORVA_SCREENSHOTS, its picture goes to that folder).
+// KORVA_SCREENSHOTS, its picture on the screen, in its frame, goes to that folder).
 void confere(ui::Form& janela, const QString& nome) {
     std::map<QString, QString> pt;
     for (int idioma : {ui::langPortuguese, ui::langSpanish, ui::langEnglish}) {
@@ -138,12 +138,12 @@ void confere(ui::Form& janela, const QString& nome) {
                   "")
             << nome.toStdString() << " " << idioma;
         if (qEnvironmentVariableIsSet("KORVA_SCREENSHOTS"))
-            janela.grab().save(QStringLiteral("%1/%2-%3.png")
-                                   .arg(qEnvironmentVariable("KORVA_SCREENSHOTS"),
-                                        QString(nome).replace(u' ', u'-'),
-                                        idioma == ui::langPortuguese ? "pt"
-                                        : idioma == ui::langSpanish  ? "es"
-                                                                     : "en"));
+            test::naTela(janela).save(QStringLiteral("%1/%2-%3.png")
+                                          .arg(qEnvironmentVariable("KORVA_SCREENSHOTS"),
+                                               QString(nome).replace(u' ', u'-'),
+                                               idioma == ui::langPortuguese ? "pt"
+                                               : idioma == ui::langSpanish  ? "es"
+                                                                            : "en"));
     }
     ui::LangDispatcher::Main().SetActiveLanguage(ui::langPortuguese);
 }
@@ -339,6 +339,7 @@ TEST_F(Tela, TheListsLotsAndWeighingDialogsFitTheScreen) {
     posiciona(15227);
     std::vector<std::pair<QString, std::unique_ptr<ui::Form>>> janelas;
     janelas.emplace_back("re-login", ui::Form::make<TF_LoginOrdemCompra>(w));
+    janelas.emplace_back("weighing login", ui::Form::make<TF_LoginFaturamento>(w));
     janelas.emplace_back("cancel justification",
                          ui::Form::make<TF_JustificativaOrdemCompraGado>(w, w->DS_MainTable));
     janelas.emplace_back("price justification",

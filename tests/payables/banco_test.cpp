@@ -21,6 +21,7 @@
 #include "ui_TF_BancoDetalheChequeValores.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -230,6 +231,49 @@ TEST_F(Bancos, TheFieldWindowRefusesANameTheRecordLacksAndAStaleRowIsRefused) {
     EXPECT_EQ(valor("select posicao || '/' || tamanho from korva_fin.config_boleto where "
                     "nome_campo = 'FATOR_VENCIMENTO'"),
               "6/5");
+}
+
+// A field name refused by its exit check never keeps the field window: Sair, Esc and the close
+// box leave without checking it again, with the question of the changed row ("No" gives it up).
+TEST_F(Bancos, ARefusedFieldNameNeverKeepsTheFieldWindow) {
+    std::unique_ptr<TF_Banco> lista(ui::Form::make<TF_Banco>());
+    lista->MainTable->Open();
+    ASSERT_TRUE(lista->MainTable->Locate("CODIGO_BANCO", 237));
+    TF_BancoDetalhe& d = *lista->F_BancoDetalhe;
+    d.AbreConfigBoleto();
+    TF_BancoConfigBoleto& c = *d.F_BancoConfigBoleto;
+    const QStringList esperadas = {MsgBanco::CampoInvalido,
+                                   "Dados alterados. Deseja gravar o registro?"};
+    enum Como { Sair, Esc, Caixa };
+    for (Como como : {Sair, Esc, Caixa}) {
+        SCOPED_TRACE(int(como));
+        ui::Dialogs::reset();
+        bool rodou = false;
+        QTimer::singleShot(0, [&] {
+            rodou = true;
+            c.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+            auto* campo = c.findChild<QLineEdit*>("DBEdit2");
+            ASSERT_TRUE(campo);
+            campo->setFocus();
+            campo->selectAll();
+            QTest::keyClicks(campo, "XYZ");
+            QTest::keyClick(campo, Qt::Key_Tab);
+            EXPECT_EQ(ui::Dialogs::texts(), QStringList{esperadas[0]});
+            EXPECT_EQ(test_support::focado(c), "DBEdit2") << "refused: the focus stays";
+            ui::Dialogs::queueAnswer(ui::mrNo);
+            if (como == Sair) c.B_Sair->click();
+            if (como == Esc) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (como == Caixa) c.close();
+            EXPECT_FALSE(c.Showing()) << "the refused name did not keep the window";
+            if (c.Showing()) static_cast<QDialog&>(c).done(0);
+        });
+        ASSERT_TRUE(d.Q_Config_Boleto.Locate("NOME_CAMPO", "NOSSO_NUMERO"));
+        ui::guarded([&] { c.AlteraRegistro(d.Q_Config_Boleto); });
+        EXPECT_TRUE(rodou);
+        EXPECT_EQ(ui::Dialogs::texts(), esperadas);
+    }
+    EXPECT_EQ(mapa(237), "0:NOSSO_NUMERO,0:FATOR_VENCIMENTO,1:CAMPO_LIVRE") << "nothing stored";
 }
 
 TEST_F(Bancos, TheCopyReplacesTheChosenTypesWholeOrNotAtAll) {

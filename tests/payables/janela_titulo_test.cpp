@@ -8,6 +8,7 @@
 #include "payables/detail/PaginaDocumento.h"
 #include "payables/detail/PaginaGrade.h"
 #include "payables/detail/PaginaHistoricoPagamento.h"
+#include "platform/db/Dataset.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/grid/DBGrid.h"
@@ -201,4 +202,37 @@ TEST_F(JanelaTitulo, ARefusedSavePutsTheFocusInTheFieldItsMessageNames) {
             EXPECT_TRUE(d.Showing()) << c.nome;
             lista->Q_TituloPagar.Cancel();  // the typed values go, so the window may close
         });
+}
+
+// A species refused by its exit check never keeps the title window: Sair, Esc and the close box
+// leave without checking it again, with the question of the changed title ("No" gives it up).
+TEST_F(JanelaTitulo, ARefusedSpeciesNeverKeepsTheWindow) {
+    const QString especie = valor(
+        "select sequencial_especie_titulo from korva_fin.titulo_pagar where "
+        "sequencial_titulo_pagar = 880113");
+    const QStringList esperadas = {Msg::EspecieNaoPermitida, db::kMsgDadosAlterados};
+    enum Como { Sair, Esc, Caixa };
+    for (Como como : {Sair, Esc, Caixa})
+        comDetalhe(880113, [&](TF_Titulo_Pagar_Detalhe& d) {
+            SCOPED_TRACE(int(como));
+            ativa(d);
+            auto* campo = d.ui().DBEdit15;
+            campo->setFocus();
+            campo->selectAll();
+            ui::Dialogs::clearLog();
+            QTest::keyClicks(campo, "ZZZ");
+            QTest::keyClick(campo, Qt::Key_Tab);
+            EXPECT_EQ(ui::Dialogs::texts(), QStringList{esperadas[0]});
+            EXPECT_EQ(focado(), static_cast<ui::Control*>(campo)) << "refused: the focus stays";
+            ui::Dialogs::queueAnswer(ui::mrNo);
+            if (como == Sair) d.B_Sair->click();
+            if (como == Esc) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (como == Caixa) d.close();
+            EXPECT_FALSE(d.Showing()) << "the refused species did not keep the window";
+            EXPECT_EQ(ui::Dialogs::texts(), esperadas);
+        });
+    EXPECT_EQ(valor("select sequencial_especie_titulo from korva_fin.titulo_pagar where "
+                    "sequencial_titulo_pagar = 880113"),
+              especie)
+        << "nothing stored";
 }

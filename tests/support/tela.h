@@ -57,7 +57,8 @@ inline QImage naTela(QWidget& janela) {
 
 // The titles of grid columns that the window's shown grids cut: a title wider than its section
 // (with the header's margins, and the sort indicator's room where it shows), unless the header
-// ends it in "…" and the title's tip is the whole title. Each is named by its grid and text.
+// ends it in "…" and the title's tip is the whole title; and a shown column with no title. Each
+// is named by its grid and text (or column).
 inline QStringList titulosCortados(QWidget& janela) {
     QStringList r;
     for (QHeaderView* h : janela.findChildren<QHeaderView*>()) {
@@ -69,8 +70,11 @@ inline QStringList titulosCortados(QWidget& janela) {
             if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
             const QString titulo =
                 h->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-            // A blank title (a unit column beside its value) has nothing to cut.
-            if (titulo.trimmed().isEmpty()) continue;
+            // A shown column without a title leaves the clerk guessing what it holds.
+            if (titulo.trimmed().isEmpty()) {
+                r << QStringLiteral("%1: column %2 has no title").arg(grade->objectName()).arg(i);
+                continue;
+            }
             int cabe = h->sectionSize(i) - 2 * margem;
             if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
                 cabe -= h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + margem;

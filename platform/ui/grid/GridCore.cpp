@@ -423,7 +423,15 @@ class GridDelegate : public QStyledItemDelegate {
             text = masked(*le, *c);
         // An editor left untouched writes nothing (and does not start an edit).
         if (text == model->editText(index.row(), index.column())) return;
-        model->setCellText(index.row(), index.column(), text);
+        // The focus leaving the editor hands its text over twice (the kit's exit of the grid,
+        // then the view's own focus-out): a text refused with its message is not refused again.
+        if (editor == m_refused && text == m_refusedText) return;
+        if (model->setCellText(index.row(), index.column(), text)) {
+            m_refused = nullptr;
+        } else {
+            m_refused = editor;
+            m_refusedText = text;
+        }
     }
 
     // The value of a masked editor: what was typed, with the literals where the mask keeps
@@ -469,6 +477,8 @@ class GridDelegate : public QStyledItemDelegate {
     GridCore* m_grid;
     mutable QPointer<QWidget> m_open;
     mutable QPersistentModelIndex m_openRow;  // the cell the open editor is for
+    mutable QPointer<QWidget> m_refused;      // the editor whose text its cell last refused
+    mutable QString m_refusedText;
 };
 
 // The band captions above the titles, or the footer below the rows.
