@@ -20,6 +20,9 @@ enum class PaginaBanco {
     Citibank,         // 745, TabCitibank
     Sicredi,          // 748, TabSicredi
     Sicoob,           // 756, TbSSicoob
+    // A page that no rule keyed by page names (a list page, its payment forms from the bank's
+    // lookup lists, without an INSS code field): a bank added with such a page takes this one.
+    SemRegras,
 };
 
 inline const QString kLeiauteCnab240 = QStringLiteral("CNAB 240");
