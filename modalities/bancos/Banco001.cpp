@@ -8,7 +8,7 @@ namespace korva::modalidades {
 
 namespace banco001 {
 
-constexpr int kCodigo = 1;
+constexpr int kCodigoBancoBrasil = 1;
 
 using T = TipoParte;
 using P = Papel;
@@ -140,7 +140,7 @@ PaginaBoleto boleto() {
 
 RegistroBanco registro() {
     RegistroBanco r;
-    r.codigo = kCodigo;
+    r.codigo = kCodigoBancoBrasil;
     r.pagina = regras::PaginaBanco::BancoBrasil;
     r.descritor = &descritor;
     r.passo = &banco001::passo;
@@ -191,7 +191,8 @@ const QList<ItemFormaBB>& ItensFormaLancamentoBB() {
 
 SaidaLayout SetaModalidadeBB(const EntradaLayout& entrada) {
     PassoLayout p(entrada);
-    if (p.registro().numero("CODIGO_BANCO_MODALIDADE") != banco001::kCodigo) return p.resultado();
+    if (p.registro().numero("CODIGO_BANCO_MODALIDADE") != banco001::kCodigoBancoBrasil)
+        return p.resultado();
     const bool inserindo = p.registro().inserindo;
     p.anula("CODIGO_PARAMETRO_PAG_INSS");
     p.anula("ID_PARAMETRO_PAGAMENTO_INSS");
@@ -212,7 +213,7 @@ SaidaLayout SetaModalidadeBB(const EntradaLayout& entrada) {
         p.anula("ID_CONTRIBUINTE");
     };
     if (forma == u"01") {
-        p.grava("CODIGO_BANCO_FORNECEDOR", banco001::kCodigo);
+        p.grava("CODIGO_BANCO_FORNECEDOR", banco001::kCodigoBancoBrasil);
         semContribuinte();
     } else if (forma == u"02") {
         p.limpa("CONTA_CORRENTE_FORNECEDOR");
