@@ -8,6 +8,8 @@ namespace korva::modalidades {
 
 namespace banco001 {
 
+constexpr int kCodigoBancoBrasil = 1;
+
 using T = TipoParte;
 using P = Papel;
 using PT = PainelTributo;
@@ -138,7 +140,7 @@ PaginaBoleto boleto() {
 
 RegistroBanco registro() {
     RegistroBanco r;
-    r.codigo = 1;
+    r.codigo = kCodigoBancoBrasil;
     r.pagina = regras::PaginaBanco::BancoBrasil;
     r.descritor = &descritor;
     r.passo = &banco001::passo;
@@ -147,10 +149,98 @@ RegistroBanco registro() {
                     PaineisFavorecido::Limpeza{"pnlFavorecidoBB", "pnlDadosFavorecidoBB"}};
     r.boleto = boleto();
     r.indicadores = {{"ComLed3", "lblCodBarBrasil", "TabDupBancariaBB"}};
+    r.codBarLimpos = {"edtCodBarBB"};
+    r.layoutsRepostos = {"rgTipoLayoutBB"};
+    r.pesquisasFavorecido = {"psqBancoBB1"};
+    r.credito.nomeFicaSemBanco = true;
+    r.credito.semCompensacaoNoProprioBanco = true;
+    r.itensForma = &ItensFormaLancamentoBB;
+    r.setaForma = &SetaModalidadeBB;
+    r.semNegritoAoMostrar = {"rgTipoPessoaBB"};
+    r.abasFonteReal = {"TabCreditoCCBB"};
     return r;
 }
 
 }  // namespace banco001
+
+// --- The payment-form combo ------------------------------------------------------------------
+
+const QList<ItemFormaBB>& ItensFormaLancamentoBB() {
+    static const QList<ItemFormaBB> itens = {
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito em Conta Corrente"), "01"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito Administrativo"), "02"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "DOC/TED - Documento de Crédito"), "03"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Cartão Salário"), "04"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Crédito em Conta Poupança"), "05"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "OP à disposição"), "10"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Liquidação de Títulos do próprio Banco"), "30"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Pagamento de Títulos de outros Bancos"), "31"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco",
+                           "Pagamento de Contas e Tributos com Código de Barras"),
+         "11"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - DARF Normal"), "16"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - GPS (Guia da Previdência Social)"), "17"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - DARF Simples"), "18"},
+        {"Tributo - DARJ", "21"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - GARE-SP ICMS"), "22"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - GARE-SP DR"), "23"},
+        {QT_TRANSLATE_NOOP("TCF_PaginaBanco", "Tributo - GARE-SP ITCMD"), "24"},
+    };
+    return itens;
+}
+
+SaidaLayout SetaModalidadeBB(const EntradaLayout& entrada) {
+    PassoLayout p(entrada);
+    if (p.registro().numero("CODIGO_BANCO_MODALIDADE") != banco001::kCodigoBancoBrasil)
+        return p.resultado();
+    const bool inserindo = p.registro().inserindo;
+    p.anula("CODIGO_PARAMETRO_PAG_INSS");
+    p.anula("ID_PARAMETRO_PAGAMENTO_INSS");
+    if (inserindo) {
+        p.grava("TIPO_PESSOA_FAVORECIDO", "F");
+        p.grava("FINALIDADE_DOC", "20");
+    }
+    const QList<ItemFormaBB>& itens = ItensFormaLancamentoBB();
+    const QString escolhido = p.registro().texto("DESCRICAO_MODALIDADE");
+    qsizetype indice = -1;
+    for (qsizetype i = 0; i < itens.size(); ++i)
+        if (itens[i].descricao == escolhido) indice = i;
+    if (indice < 0) return p.resultado();
+    const QString forma = itens[indice].modalidade;
+    p.grava("MODALIDADE_PAGAMENTO", forma);
+    auto semContribuinte = [&] {
+        p.anula("TIPO_CONTRIBUINTE");
+        p.anula("ID_CONTRIBUINTE");
+    };
+    if (forma == u"01") {
+        p.grava("CODIGO_BANCO_FORNECEDOR", banco001::kCodigoBancoBrasil);
+        semContribuinte();
+    } else if (forma == u"02") {
+        p.limpa("CONTA_CORRENTE_FORNECEDOR");
+        p.limpa("DIGITO_CONTA_FORNECEDOR");
+        semContribuinte();
+    } else if (forma == u"03") {
+        semContribuinte();
+    } else if (forma == u"04") {
+        p.grava("FINALIDADE_DOC", "30");
+        semContribuinte();
+    } else if (forma == u"05") {
+        if (inserindo) p.grava("FINALIDADE_DOC", "20");
+    } else if (forma == u"10") {
+        for (const char* c :
+             {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+              "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+            p.anula(QString::fromLatin1(c));
+    } else if (inserindo) {
+        // Slips, bills and taxes.
+        p.grava("FINALIDADE_DOC", "98");
+        if (forma == u"18") {
+            p.grava("CODIGO_RECEITA_TRIBUTO", "6106");
+            p.grava("VALOR_RECEITA_BRUTA_ACUMULADA", 0);
+        }
+    }
+    return p.resultado();
+}
 
 const RegistroBanco& bancos::Banco001() {
     static const RegistroBanco r = banco001::registro();

@@ -145,7 +145,8 @@ PaginaBoleto boleto() {
             .botaoTipo = "psqTipoCodBarSantander",
             .editBancoFornecedor = "dbtCodBancoFornSantander",
             .saidaTipo = SaidaTipo::A,
-            .f3 = F3Tipo::BotaoHabilitado};
+            .f3 = F3Tipo::BotaoHabilitado,
+            .gravaCodBarra = true};
 }
 
 PaginaContas contas() {
@@ -159,7 +160,8 @@ PaginaContas contas() {
             .editVencimento = "edtDataVencimentoSantanderCtaTriComCodigoBarra",
             .editValor = "edtValorSantanderCtaTriComCodigoBarra",
             .limpaCodBar = "SpeedButton24",
-            .limpaLinha = "SpeedButton28"};
+            .limpaLinha = "SpeedButton28",
+            .gravaValorDocumento = true};
 }
 
 #pragma GCC diagnostic pop
@@ -178,6 +180,10 @@ RegistroBanco registro() {
     r.contas = contas();
     r.indicadores = {{"ComLed8", "lblCodBarraSantander", "TabDupBancariaSantander"},
                      {"ComLed11", "Label269", "TabContasTributosComCodigoBarrasSantander"}};
+    r.codBarLimpos = {"edtCodBarSantander"};
+    r.layoutsRepostos = {"rgTipoLayoutSantander", "rgTipoLayoutSantanderCtaTriComCodigoBarra"};
+    r.pesquisasFavorecido = {"psqBancoSantander1"};
+    r.abasFonteReal = {"TabCreditoCCSantander"};
     return r;
 }
 

@@ -1,6 +1,7 @@
 // Banrisul (41): a list page, its payment forms from the bank's lookup lists.
 #include "modalities/bancos/Bancos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/BancoFornecedor.h"
 
 namespace korva::modalidades {
 
@@ -156,7 +157,8 @@ PaginaContas contas() {
             .editVencimento = "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
             .editValor = "edtValorBanrisulCtaTriComCodigoBarra",
             .limpaCodBar = "SpeedButton39",
-            .limpaLinha = "btnBanrisulCodBrrasLimpaLinhaDigitavel"};
+            .limpaLinha = "btnBanrisulCodBrrasLimpaLinhaDigitavel",
+            .focoVoltaAoInicio = true};
 }
 
 #pragma GCC diagnostic pop
@@ -173,6 +175,10 @@ RegistroBanco registro() {
     r.boleto = boleto();
     r.contas = contas();
     r.indicadores = {{"ComLed13", "lblBanrisulLeitorCodBarraDesativado", "tabBanrisulTT"}};
+    r.editsNomeFavorecido = {"edtBanrisulFavorecido"};
+    r.credito.recusa = regras::kMsgBancoFornecedorNaoLocalizado;
+    r.confereSalvarPix = true;
+    r.atualizaChavePix = true;
     return r;
 }
 

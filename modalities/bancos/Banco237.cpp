@@ -141,7 +141,8 @@ PaginaBoleto boleto() {
             .botaoTipo = "psqTipoCodBar",
             .editBancoFornecedor = "edBanco",
             .saidaTipo = SaidaTipo::A,
-            .f3 = F3Tipo::BotaoHabilitado};
+            .f3 = F3Tipo::BotaoHabilitado,
+            .layoutPeloBancoFornecedor = true};
 }
 
 #pragma GCC diagnostic pop
@@ -157,6 +158,18 @@ RegistroBanco registro() {
         {"TabBradesco"}, {"TabBradesco"}, PaineisFavorecido::Limpeza{"TabBradesco", "TabBradesco"}};
     r.boleto = boleto();
     r.indicadores = {{"ComLed1", "lblCodBarBrd", "TabSheet_terceiro"}};
+    r.codBarLimpos = {"ed_Codigo_Barra"};
+    r.layoutsRepostos = {"rg_Linha_Barra"};
+    r.pesquisasFavorecido = {"SpeedButton2"};
+    r.editsNomeFavorecido = {"DBEdit32"};
+    r.credito.editAoMostrar = "DBEdit19";
+    r.subPaginas.emplace();
+    r.subPaginas->daForma = &SubPaginaPagFor;
+    r.subPaginas->soAbaDaForma = true;
+    r.subPaginas->editBanco = "edBanco";
+    r.subPaginas->rotuloBanco = "lbbanco";
+    r.subPaginas->detalhes = SubPaginasDaForma::Detalhes::DocumentoHoraDoc;
+    r.atualizaChavePix = true;
     return r;
 }
 
@@ -343,10 +356,66 @@ RegistroBanco registro() {
     r.contas = contas();
     r.indicadores = {{"ComLed9", "Label235", "TabDupBancariaBradesco"},
                      {"ComLed10", "Label263", "TabContasTributosComCodigoBarras"}};
+    r.codBarLimpos = {"edtCodBarBradesco"};
+    r.layoutsRepostos = {"rgTipoLayoutBradesco", "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
+    r.pesquisasFavorecido = {"psqBancoBradesco"};
+    r.atualizaChavePix = true;
+    r.abasFonteReal = {"TabCreditoCCBradesco"};
     return r;
 }
 
 }  // namespace banco237cnab240
+
+// --- Its sub-page by payment form ------------------------------------------------------------
+
+// Each row gives what its form sets; the members after it keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+std::optional<SubPaginaForma> SubPaginaPagFor(const QString& forma) {
+    SubPaginaForma s;
+    if (forma == "01") {
+        s = {"TabSheet_cc", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"),
+             true,          {},
+             true,          false};
+        // A changeable record's account credit empties the instruction; a new one is a
+        // credit document.
+        s.limpa = "Edit1";
+        s.tipoDocumentoNovo = "05";
+    } else if (forma == "02") {
+        s = {"TabSheet_ChequeOp", {}, false};
+    } else if (forma == "03") {
+        s = {"TabSheet_doc",
+             QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"),
+             true,
+             {},
+             {},
+             false};
+        s.doc = true;
+    } else if (forma == "05") {
+        s = {"TabSheet_cc",
+             QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente Real Time"),
+             true,
+             {},
+             false,
+             true};
+    } else if (forma == "07" || forma == "08") {
+        s = {"TabSheet_doc",
+             forma == "07" ? QT_TRANSLATE_NOOP("LayoutModalidade", "TED CIP")
+                           : QT_TRANSLATE_NOOP("LayoutModalidade", "TED STR"),
+             forma == "08",
+             {},
+             {},
+             true};
+        s.doc = true;
+    } else if (forma == "31") {
+        s = {"TabSheet_terceiro", {}, false};
+        s.saidaBanco = true;
+    } else {
+        return std::nullopt;
+    }
+    return s;
+}
+#pragma GCC diagnostic pop
 
 const RegistroBanco& bancos::Banco237PagFor() {
     static const RegistroBanco r = banco237pagfor::registro();

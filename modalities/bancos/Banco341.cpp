@@ -178,6 +178,11 @@ RegistroBanco registro() {
     r.favorecido = {{}, {}, PaineisFavorecido::Limpeza{"", "pnlDadosFavorecidoItau"}};
     r.boleto = boleto();
     r.indicadores = {{"ComLed7", "lblCodBarraItau", "TabDupBancariaItau"}};
+    r.codBarLimpos = {"edtCodBarItau"};
+    r.layoutsRepostos = {"rgTipoLayoutItau"};
+    r.pesquisasFavorecido = {"psqBancoItau1"};
+    r.atualizaChavePix = true;
+    r.abasFonteReal = {"TabCreditoCCItau"};
     return r;
 }
 

@@ -137,6 +137,11 @@ RegistroBanco registro() {
                     PaineisFavorecido::Limpeza{"pnlFavorecidoReal", "pnlDadosFavorecidoReal"}};
     r.boleto = boleto();
     r.indicadores = {{"ComLed4", "lblCodBarraReal", "TabDupBancariaReal"}};
+    r.codBarLimpos = {"edtCodBarReal"};
+    r.layoutsRepostos = {"rgTipoLayoutReal"};
+    r.pesquisasFavorecido = {"psqBancoReal1"};
+    r.semNegritoAoMostrar = {"rgTipoPessoaReal"};
+    r.abasFonteReal = {"TabCreditoCCReal"};
     return r;
 }
 

@@ -106,10 +106,66 @@ RegistroBanco registro() {
     r.favorecido = {{"TabHSBC"}, {"TabHSBC"}, PaineisFavorecido::Limpeza{"TabHSBC", "TabHSBC"}};
     r.boleto = boleto();
     r.indicadores = {{"ComLed2", "lblCodBarHSBC", "TabSheet2"}};
+    r.codBarLimpos = {"edtCodBarHSBC"};
+    r.layoutsRepostos = {"rgTipoLayoutHSBC"};
+    r.pesquisasFavorecido = {"SpeedButton8"};
+    r.editsNomeFavorecido = {"DBEdit4"};
+    r.subPaginas.emplace();
+    r.subPaginas->daForma = &SubPaginaHsbc;
+    r.subPaginas->editBanco = "DBEdit13";
+    r.subPaginas->rotuloBanco = "Label21";
+    r.subPaginas->detalhes = SubPaginasDaForma::Detalhes::CodigoInss;
+    r.subPaginas->subPaginaDetalhes = "TabSheet1";
     return r;
 }
 
 }  // namespace banco399
+
+// --- Its sub-page by payment form ------------------------------------------------------------
+
+// Each row gives what its form sets; the members after it keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma) {
+    using C = std::array<bool, 4>;
+    SubPaginaForma s;
+    s.valorEditavel = true;
+    if (forma == "01") {
+        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"), true,
+             C{true, true, true, true}};
+    } else if (forma == "02") {
+        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito Administrativo"), true,
+             C{true, true, false, false}};
+    } else if (forma == "03") {
+        s = {"TabSheet1",
+             QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"), true,
+             C{true, true, true, true}};
+    } else if (forma == "05") {
+        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Poupança"), true,
+             C{false, false, true, true}};
+    } else if (forma == "07") {
+        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Emissão de Cheque Salário"), true,
+             C{false, false, false, false}};
+    } else if (forma == "34") {
+        s = {"TabSheet1",
+             QT_TRANSLATE_NOOP("LayoutModalidade", "Arrecadação de Tributos Federeais"), true,
+             C{false, false, false, false}};
+        s.inssHsbc = true;
+    } else if (forma == "30" || forma == "31") {
+        s = {"TabSheet2",
+             forma == "30"
+                 ? QT_TRANSLATE_NOOP("LayoutModalidade",
+                                     "Liquidação de Títulos em Carteira de Cobrança no HSBC")
+                 : QT_TRANSLATE_NOOP("LayoutModalidade",
+                                     "Liquidação de Títulos em Carteira em outros Bancos"),
+             true};
+        s.saidaBanco = true;
+    } else {
+        return std::nullopt;
+    }
+    return s;
+}
+#pragma GCC diagnostic pop
 
 const RegistroBanco& bancos::Banco399() {
     static const RegistroBanco r = banco399::registro();

@@ -135,6 +135,10 @@ RegistroBanco registro() {
                     PaineisFavorecido::Limpeza{"pnlFavorecidoUnb", "pnlDadosFavorecidoUnb"}};
     r.boleto = boleto();
     r.indicadores = {{"ComLed5", "lblCodBarraUnb", "TabDupBancariaUnb"}};
+    r.codBarLimpos = {"edtCodBarUnb"};
+    r.layoutsRepostos = {"rgTipoLayoutUnb"};
+    r.pesquisasFavorecido = {"psqBancoUnb1"};
+    r.abasFonteReal = {"TabCreditoCCUnb"};
     return r;
 }
 

@@ -1,6 +1,7 @@
 // Safra (422): a list page, its payment forms from the bank's lookup lists.
 #include "modalities/bancos/Bancos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/BancoFornecedor.h"
 
 namespace korva::modalidades {
 
@@ -117,6 +118,8 @@ RegistroBanco registro() {
     r.favorecido = {{}, {}, PaineisFavorecido::Limpeza{"PnlSafraFavorecido", "PnlSafraFavorecido"}};
     r.boleto = boleto();
     r.indicadores = {{"ComLed14", "lblSafraLeitorCodBarraDesativado", "tabSafraTitulo"}};
+    r.editsNomeFavorecido = {"edtSafraFavorecido"};
+    r.credito.recusa = regras::kMsgBancoFornecedorNaoLocalizado;
     return r;
 }
 

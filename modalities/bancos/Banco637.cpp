@@ -1,6 +1,7 @@
 // Sofisa (637): a list page, its payment forms from the bank's lookup lists.
 #include "modalities/bancos/Bancos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/BancoFornecedor.h"
 
 namespace korva::modalidades {
 
@@ -143,7 +144,8 @@ PaginaContas contas() {
         .editVencimento = "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
         .editValor = "edtValorSofisaCtaTriComCodigoBarra",
         .limpaCodBar = "btnCodBarraSofisaCtaTriComCodigoBarra",
-        .limpaLinha = "btnSofisaCodBrrasLimpaLinhaDigitavel"};
+        .limpaLinha = "btnSofisaCodBrrasLimpaLinhaDigitavel",
+        .focoVoltaAoInicio = true};
 }
 
 #pragma GCC diagnostic pop
@@ -159,6 +161,9 @@ RegistroBanco registro() {
     r.boleto = boleto();
     r.contas = contas();
     r.indicadores = {{"ComLed12", "lblSofisaLeitorCodBarraDesativado", "tabSofisaTT"}};
+    r.editsNomeFavorecido = {"edtSofisaFavorecido"};
+    r.credito.recusa = regras::kMsgBancoFornecedorNaoLocalizado;
+    r.atualizaChavePix = true;
     return r;
 }
 

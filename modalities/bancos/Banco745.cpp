@@ -95,6 +95,9 @@ RegistroBanco registro() {
                     PaineisFavorecido::Limpeza{"pnlFavorecidoCtb", "pnlDadosFavorecidoCtb"}};
     r.boleto = boleto();
     r.indicadores = {{"ComLed6", "lblCodBarraCtb", "TabDupBancariaCtb"}};
+    r.codBarLimpos = {"edtCodBarCtb"};
+    r.layoutsRepostos = {"rgTipoLayoutCtb"};
+    r.pesquisasFavorecido = {"psqBancoCtb1"};
     return r;
 }
 

@@ -6,6 +6,12 @@ namespace korva::modalidades {
 
 namespace banco748 {
 
+// The supplier bank of an account credit that is not in the register, as this page words it.
+inline constexpr TextoTraduzivel kMsgBancoFornecedorNaoLocalizado{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade",
+                      "Banco do fornecedor não localizado! Por favor, verifique.")};
+
 using T = TipoParte;
 using V = PaginaLista::Variante;
 
@@ -157,6 +163,8 @@ RegistroBanco registro() {
     r.indicadores = {
         {"ComLedSicredi", "Lbl_CodBarSicredi", "TbSDupBancariaSicredi"},
         {"ComLedCtoSicredi", "LblCodBarCtoSicredi", "TbSContasTributosComCodigoBarrasSicredi"}};
+    r.editsNomeFavorecido = {"EdtSicrediFavorecido"};
+    r.credito.recusa = kMsgBancoFornecedorNaoLocalizado;
     return r;
 }
 

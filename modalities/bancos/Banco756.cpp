@@ -1,6 +1,7 @@
 // Sicoob (756): a list page, its payment forms from the bank's lookup lists.
 #include "modalities/bancos/Bancos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/BancoFornecedor.h"
 
 namespace korva::modalidades {
 
@@ -162,6 +163,9 @@ RegistroBanco registro() {
     r.indicadores = {
         {"ComLedSicoob", "LblCodBarSicoob", "TbSDupBancariaSicoob"},
         {"ComLedCtoSicoob", "LblCodBarCtoSicoob", "TbSContasTributosComCodigoBarrasSicoob"}};
+    r.layoutsRepostos = {"RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob"};
+    r.pesquisasFavorecido = {"SpeedButton29"};
+    r.credito.recusa = regras::kMsgBancoFornecedorNaoLocalizado;
     return r;
 }
 

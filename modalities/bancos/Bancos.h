@@ -33,6 +33,11 @@ const RegistroBanco& Banco756();
 
 }  // namespace bancos
 
+// The sub-page of the Bradesco PagFor and HSBC pages by payment form; none for a form the page
+// does not take.
+std::optional<SubPaginaForma> SubPaginaPagFor(const QString& forma);
+std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma);
+
 // The list banks' page descriptions and their two routines of the layout pass, as the pass
 // runs them for each (the layout routine first): the list scheme over the description.
 const PaginaLista& PaginaBanrisul();  // 41

@@ -1,6 +1,7 @@
 #include "modalities/codes/CodBarArrecadacao.h"
 
 #include "frame/routines/Rotinas.h"
+#include "modalities/codes/ContasTributos.h"
 
 namespace korva::modalidades {
 
@@ -88,8 +89,8 @@ ConferenciaBloco ConfereBlocoArrecadacao(const std::array<QString, 4>& blocos, i
 }
 
 FocoBloco FocoAposFalhaBloco(int codigoBanco, FalhaBloco falha) {
-    const bool banrisulSofisa = codigoBanco == 41 || codigoBanco == 637;
-    if (!banrisulSofisa) return FocoBloco::BlocoEditado;
+    const PaginaContas* p = PaginaContasDoBanco(codigoBanco);
+    if (!p || !p->focoVoltaAoInicio) return FocoBloco::BlocoEditado;
     if (falha == FalhaBloco::Bloco1Incompleto) return FocoBloco::CodBarra;
     if (falha == FalhaBloco::DigitoBloco) return FocoBloco::Bloco1;
     return FocoBloco::BlocoEditado;

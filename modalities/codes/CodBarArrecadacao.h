@@ -90,7 +90,8 @@ struct ConferenciaBloco {
 // by the modulus of block 1's third digit.
 ConferenciaBloco ConfereBlocoArrecadacao(const std::array<QString, 4>& blocos, int indice);
 
-// Where the focus goes after a refused block, by paying bank.
+// Where the focus goes after a refused block, as the paying bank's bills page says
+// (PaginaContas::focoVoltaAoInicio); a bank without the page keeps it in the block.
 enum class FocoBloco { BlocoEditado, CodBarra, Bloco1 };
 FocoBloco FocoAposFalhaBloco(int codigoBanco, FalhaBloco falha);
 

@@ -98,7 +98,7 @@ SaidaContas SaiCodBarContas(const PaginaContas& p, const QString& codBarra,
     for (int i = 0; i < 4; ++i) valores.emplace_back(colunaBloco(i), blocos[std::size_t(i)]);
     valores.emplace_back(kLinha, d.linhaDigitavel());
     valores.emplace_back(QStringLiteral("VALOR"), d.Valor);
-    if (p.banco == 33) valores.emplace_back(QStringLiteral("VALOR_DOCUMENTO"), d.Valor);
+    if (p.gravaValorDocumento) valores.emplace_back(QStringLiteral("VALOR_DOCUMENTO"), d.Valor);
     if (auto r = gravaTudo(registro, valores)) {
         s.recusa = r;
         s.foco = p.editCodBar;

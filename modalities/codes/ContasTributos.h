@@ -24,9 +24,14 @@ struct PaginaContas {
     QString editValor;
     QString limpaCodBar;  // clear buttons
     QString limpaLinha;
+    // A decoded code's value goes into VALOR_DOCUMENTO too, besides VALOR.
+    bool gravaValorDocumento = false;
+    // After a refused block the focus goes back to the start: to the bar code when block 1 is
+    // not whole, to block 1 for a wrong check digit (else it stays in the block left).
+    bool focoVoltaAoInicio = false;
 };
 
-// The six pages, in the order the banks are tested: 33, 41, 237, 637, 748, 756.
+// The banks' bills pages, in the registry's order.
 const std::vector<PaginaContas>& PaginasContas();
 const PaginaContas* PaginaContasDoBanco(std::optional<int> banco);
 
@@ -44,8 +49,8 @@ struct SaidaContas {
 };
 
 // Leaving the bar-code edit: an empty text does nothing; a code that decodes gives its due
-// date (when it has one), the four blocks, the typed line and the value (on Santander also
-// VALOR_DOCUMENTO) to the record. A refusal writes nothing.
+// date (when it has one), the four blocks, the typed line and the value (and VALOR_DOCUMENTO
+// where the page says so) to the record. A refusal writes nothing.
 SaidaContas SaiCodBarContas(const PaginaContas& p, const QString& codBarra,
                             const QDate& dataEmissao, RegistroBoleto& registro);
 

@@ -69,7 +69,7 @@ SaidaCodBar SaiCodBarBoleto(const PaginaBoleto& p, const QString& texto, LayoutB
             s.foco = p.editCodBar;
             return s;
         }
-        if (p.banco == 33) s.codBarraBoleto = CodBarraDoCodigoBoleto(texto, layout);
+        if (p.gravaCodBarra) s.codBarraBoleto = CodBarraDoCodigoBoleto(texto, layout);
     }
     s.separa = layout == LayoutBoleto::LinhaDigitavel && EnterSeparaCodigo(p, texto);
     return s;

@@ -47,6 +47,12 @@ struct PaginaBoleto {
     QString editBancoFornecedor;
     SaidaTipo saidaTipo = SaidaTipo::A;
     F3Tipo f3 = F3Tipo::BotaoHabilitado;
+    // A code that passes its checks on leaving the edit is stored as the slip's bar code
+    // (CODIGO_BARRA_BOLETO), a typed line turned into one.
+    bool gravaCodBarra = false;
+    // A change of layout goes through the supplier-bank edit's exit while the record has a
+    // supplier bank (whose type exit rebuilds the grid), instead of rebuilding the grid.
+    bool layoutPeloBancoFornecedor = false;
 };
 
 // The fourteen slip pages.
@@ -69,7 +75,7 @@ bool EnterSeparaCodigo(const PaginaBoleto& p, const QString& texto);
 struct SaidaCodBar {
     std::optional<Recusa> recusa;           // shown, then the exit is refused
     QString foco;                           // where the focus goes after a refusal
-    std::optional<QString> codBarraBoleto;  // Santander: what CODIGO_BARRA_BOLETO receives
+    std::optional<QString> codBarraBoleto;  // gravaCodBarra: what CODIGO_BARRA_BOLETO receives
     bool separa = false;                    // a typed line is split when the edit is left
 };
 SaidaCodBar SaiCodBarBoleto(const PaginaBoleto& p, const QString& texto, LayoutBoleto layout,

@@ -27,18 +27,21 @@ SaidaLayout ConfiguraTelaModalidade(const EntradaLayout& entrada);
 // The name of the bank step the pass runs for a paying bank and layout; empty when none.
 QString PassoDoBanco(qlonglong banco, const QString& leiautePagfor);
 
-// The items of the Banco do Brasil payment-form combo (dbFormaLancamento), in order, and the
-// payment form each one stands for.
+// An item of a fixed payment-form list that stands for a payment form: its text and the form.
 struct ItemFormaBB {
     QString descricao;
     QString modalidade;
 };
-const QList<ItemFormaBB>& ItensFormaLancamentoBB();
 
-// The payment form and its defaults that the item chosen in the Banco do Brasil combo gives
-// (the item is the record's DESCRICAO_MODALIDADE among the combo's items); does nothing
-// unless the paying bank is 1. The window runs it right before the pass; the screen state
-// passes through unchanged.
+// The payment form and its defaults that the chosen item of the paying bank's fixed list gives
+// (the item is the record's DESCRICAO_MODALIDADE among the list's items), by the rule of the
+// bank's record (RegistroBanco::setaForma); for a bank without one, nothing. The window runs
+// it right before the pass; the screen state passes through unchanged.
+SaidaLayout SetaFormaDoItem(const EntradaLayout& entrada);
+
+// The Banco do Brasil payment-form combo (dbFormaLancamento), in bancos/Banco001.cpp: its
+// items, in order, and its rule, which does nothing unless the paying bank is Banco do Brasil.
+const QList<ItemFormaBB>& ItensFormaLancamentoBB();
 SaidaLayout SetaModalidadeBB(const EntradaLayout& entrada);
 
 // The per-bank lookup lists of the list-driven pages (payment forms, DOC purposes,
@@ -53,7 +56,7 @@ struct ListaModalidade {
     QString sql(const QString& origem = {}) const;
 };
 const QList<ListaModalidade>& ListasModalidade();
-// The banks whose pages use the lists: 41, 422, 637, 748, 756.
+// Whether the paying bank's page uses the lists: its record has a list scheme.
 bool UsaListasModalidade(qlonglong banco);
 // Closes, re-parameterises and reopens the window's four list queries (in the order of
 // ListasModalidade) for the bank, in one round trip. Database errors pass on.

@@ -1,5 +1,6 @@
 #include "modalities/pages/PaginaBanco.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "modalities/layout/LayoutModalidade.h"
 #include "modalities/pages/PartesPixLeitor.h"
 #include "modalities/rules/Codigos.h"
@@ -113,8 +114,8 @@ void aplicaOpcoes(const DescritorBanco& d, QWidget* aba) {
 // The entries of a fixed payment-form list; the stored descriptions stay as they are.
 QStringList entradasFixas(const PaginaBanco& p) {
     QStringList fixas;
-    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
-        for (const ItemFormaBB& i : ItensFormaLancamentoBB()) fixas << i.descricao;
+    if (p.banco->itensForma) {
+        for (const ItemFormaBB& i : p.banco->itensForma()) fixas << i.descricao;
     } else {
         for (const regras::EntradaFormaLancamento& e : regras::EntradasFormaLancamento(p.pagina))
             fixas << e.texto;
@@ -192,8 +193,8 @@ PaginaBanco MontaPaginaBanco(const DescritorBanco& d, ui::PageControl& PageContr
     lblFormas->setObjectName(QStringLiteral("lblFormaLancamento") + d.sufixo);
     lblFormas->setText(t("Forma de Lançamento"));
     faixa->addWidget(lblFormas);
-    p.pagina =
-        *regras::PaginaDoBanco(d.codigo, d.cnab240.value_or(false) ? kLeiauteCnab240 : QString());
+    p.banco = BancoDaModalidade(d.codigo, d.cnab240.value_or(false) ? kLeiauteCnab240 : QString());
+    p.pagina = p.banco->pagina;
     const QStringList fixas = entradasFixas(p);
     if (fixas.isEmpty()) {
         p.formasLista = new ui::DBLookupComboBox(p.aba);

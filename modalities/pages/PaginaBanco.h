@@ -19,8 +19,11 @@ class TabSheet;
 
 namespace korva::modalidades {
 
+struct RegistroBanco;
+
 struct PaginaBanco {
     const DescritorBanco* descritor = nullptr;
+    const RegistroBanco* banco = nullptr;  // the bank's record (bancos/Bancos.h)
     regras::PaginaBanco pagina{};
     ui::TabSheet* aba = nullptr;
     // The payment-form list: a fixed list of entries (Banco do Brasil and the older pages,

@@ -1,5 +1,6 @@
 #include "modalities/rules/AtualizaFornecedor.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "modalities/codes/ChavePix.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -143,9 +144,9 @@ void chavePix(db::Database& db, Regra& r, const QVariant& fornecedor, const QStr
 }  // namespace
 
 bool AtualizaChavePix(qlonglong bancoModalidade, const QString& formaPagamento) {
-    const bool bancoPix = bancoModalidade == 341 || bancoModalidade == 237 ||
-                          bancoModalidade == 41 || bancoModalidade == 637;
-    return bancoPix && (formaPagamento == u"45" || formaPagamento == u"47");
+    // Read from the bank's first page: Bradesco's two pages say the same.
+    const RegistroBanco* b = BancoDaModalidade(bancoModalidade, QString());
+    return b && b->atualizaChavePix && (formaPagamento == u"45" || formaPagamento == u"47");
 }
 
 QString LeVersaoFornecedor(db::Database& db, const QVariant& codigoFornecedor) {

@@ -47,8 +47,8 @@ inline constexpr TextoTraduzivel kMsgNumeroInvalido{
     "RegrasModalidade",
     QT_TRANSLATE_NOOP("RegrasModalidade", "'%1' não é um número inteiro válido")};
 
-// Whether the update writes the PIX key (paying banks 341, 237, 41 and 637 with the PIX forms
-// "45" and "47") rather than the bank account.
+// Whether the update writes the PIX key (the PIX forms "45" and "47" of a paying bank whose
+// record says so, RegistroBanco::atualizaChavePix) rather than the bank account.
 bool AtualizaChavePix(qlonglong bancoModalidade, const QString& formaPagamento);
 
 // The update for the record as the window shows it and the title's supplier

@@ -3,8 +3,15 @@
 // Sofisa slip pages.
 #include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/rules/Resposta.h"
+#include "platform/db/TextoTraduzivel.h"
 
 namespace korva::modalidades::regras {
+
+// An account credit's supplier bank that is not in the register, on the pages that refuse it.
+inline constexpr TextoTraduzivel kMsgBancoFornecedorNaoLocalizado{
+    "RegrasModalidade",
+    QT_TRANSLATE_NOOP("RegrasModalidade",
+                      "Banco do Fornecedor não Localizado! Por favor, verifique!")};
 
 // The three lookups of the registered banks: the slip pages', the account-credit pages', and
 // the Bradesco PagFor DOC sub-page's (SpeedButton3), which runs the credit sub-page's exit.

@@ -4,11 +4,6 @@
 
 namespace korva::modalidades::regras {
 
-std::optional<PaginaBanco> PaginaDoBanco(qlonglong codigoBanco, const QString& leiautePagfor) {
-    if (const RegistroBanco* b = BancoDaModalidade(codigoBanco, leiautePagfor)) return b->pagina;
-    return std::nullopt;
-}
-
 QString NomeTabBanco(PaginaBanco pagina) {
     for (const RegistroBanco* b : Bancos()) {
         if (b->pagina != pagina) continue;

@@ -1,5 +1,6 @@
 #pragma once
-// The bank pages of the modality window and the paying bank that picks each.
+// The bank pages of the modality window, as the rules keyed by page name them; the paying bank
+// and remittance layout that pick each page are its bank's record (bancos/).
 #include <QString>
 #include <optional>
 
@@ -20,13 +21,12 @@ enum class PaginaBanco {
     Citibank,         // 745, TabCitibank
     Sicredi,          // 748, TabSicredi
     Sicoob,           // 756, TbSSicoob
+    // A page that no rule keyed by page names (a list page, its payment forms from the bank's
+    // lookup lists, without an INSS code field): a bank added with such a page takes this one.
+    SemRegras,
 };
 
 inline const QString kLeiauteCnab240 = QStringLiteral("CNAB 240");
-
-// The page of a paying bank (its COMPE code) and remittance layout, compared exactly; none for
-// a bank without a page.
-std::optional<PaginaBanco> PaginaDoBanco(qlonglong codigoBanco, const QString& leiautePagfor);
 
 // The page's object name in the layout files (TabBradescoCNAB240, TbSSicoob...).
 QString NomeTabBanco(PaginaBanco pagina);

@@ -1,6 +1,7 @@
 #pragma once
 // What the modality window's source files share: its texts, the mouse-only filter and the
-// tables of controls and columns the window works through.
+// tables of columns the window works through (the controls of each bank's page are in its
+// record, bancos/).
 #include "platform/ui/Atalhos.h"
 
 #include <QCoreApplication>
@@ -48,29 +49,6 @@ inline const QStringList kColunasFavorecido = {
     "CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
     "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO",   "CONTA_CORRENTE_FORNECEDOR",
     "CNPJ_CPF_FAVORECIDO"};
-inline const QStringList kPesquisasFavorecido = {
-    "SpeedButton29", "SpeedButton2", "SpeedButton8",  "psqBancoBB1",        "psqBancoReal1",
-    "psqBancoUnb1",  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
-// The bar-code entries and their layout choices, emptied and reset by every showing.
-inline const QStringList kEntradasCodBar = {
-    "ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB",        "edtCodBarReal",    "edtCodBarUnb",
-    "edtCodBarCtb",    "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"};
-inline const QStringList kLayoutsCodBar = {"rg_Linha_Barra",
-                                           "rgTipoLayoutHSBC",
-                                           "rgTipoLayoutBB",
-                                           "rgTipoLayoutReal",
-                                           "rgTipoLayoutUnb",
-                                           "rgTipoLayoutCtb",
-                                           "rgTipoLayoutItau",
-                                           "rgTipoLayoutSantander",
-                                           "rgTipoLayoutBradesco",
-                                           "RdGTipoLayoutSicoob",
-                                           "RdGTipoLayoutTributosSicoob",
-                                           "rgTipoLayoutSantanderCtaTriComCodigoBarra",
-                                           "rgTipoLayoutBradescoCtaTriComCodigoBarra"};
-// The banks whose supplier bank must be registered (the strict exit).
-inline constexpr int kBancosEstritos[] = {41, 422, 637, 756, 748};
-
 inline bool vazio(const QVariant& v) {
     return v.isNull() || v.toString().trimmed().isEmpty();
 }

@@ -1,5 +1,6 @@
 #include "modalities/window/RegrasJanela.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "modalities/codes/ChavePix.h"
 #include "modalities/codes/EntradaPix.h"
 
@@ -83,7 +84,10 @@ std::optional<RecusaGrava> RecusaGravaSemCodigo(bool boleto, bool contas,
 }
 
 std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r) {
-    if (r.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")) != 41) return std::nullopt;
+    // Read from the bank's first page: Bradesco's two pages say the same.
+    const RegistroBanco* b =
+        BancoDaModalidade(r.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")), QString());
+    if (!b || !b->confereSalvarPix) return std::nullopt;
     const QString forma = r.texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
     const int tipo = PosicaoTipoChave(r.texto(QStringLiteral("TIPO_CHAVE")));
     const auto recusa = ConfereSalvarPixBanrisul(r.texto(QStringLiteral("CODIGO_COMPENSACAO")),
@@ -95,92 +99,6 @@ std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r) {
                                                            : FocoModalidade::ChavePix;
     return RecusaGrava{recusa->mensagem, foco};
 }
-
-// Each row gives what its form sets; the members after it keep their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-std::optional<SubPaginaForma> SubPaginaPagFor(const QString& forma) {
-    SubPaginaForma s;
-    if (forma == "01") {
-        s = {"TabSheet_cc", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"),
-             true,          {},
-             true,          false};
-    } else if (forma == "02") {
-        s = {"TabSheet_ChequeOp", {}, false};
-    } else if (forma == "03") {
-        s = {"TabSheet_doc",
-             QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"),
-             true,
-             {},
-             {},
-             false};
-        s.doc = true;
-    } else if (forma == "05") {
-        s = {"TabSheet_cc",
-             QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente Real Time"),
-             true,
-             {},
-             false,
-             true};
-    } else if (forma == "07" || forma == "08") {
-        s = {"TabSheet_doc",
-             forma == "07" ? QT_TRANSLATE_NOOP("LayoutModalidade", "TED CIP")
-                           : QT_TRANSLATE_NOOP("LayoutModalidade", "TED STR"),
-             forma == "08",
-             {},
-             {},
-             true};
-        s.doc = true;
-    } else if (forma == "31") {
-        s = {"TabSheet_terceiro", {}, false};
-        s.saidaBanco = true;
-    } else {
-        return std::nullopt;
-    }
-    return s;
-}
-
-std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma) {
-    using C = std::array<bool, 4>;
-    SubPaginaForma s;
-    s.valorEditavel = true;
-    if (forma == "01") {
-        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"), true,
-             C{true, true, true, true}};
-    } else if (forma == "02") {
-        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito Administrativo"), true,
-             C{true, true, false, false}};
-    } else if (forma == "03") {
-        s = {"TabSheet1",
-             QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"), true,
-             C{true, true, true, true}};
-    } else if (forma == "05") {
-        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Poupança"), true,
-             C{false, false, true, true}};
-    } else if (forma == "07") {
-        s = {"TabSheet1", QT_TRANSLATE_NOOP("LayoutModalidade", "Emissão de Cheque Salário"), true,
-             C{false, false, false, false}};
-    } else if (forma == "34") {
-        s = {"TabSheet1",
-             QT_TRANSLATE_NOOP("LayoutModalidade", "Arrecadação de Tributos Federeais"), true,
-             C{false, false, false, false}};
-        s.inssHsbc = true;
-    } else if (forma == "30" || forma == "31") {
-        s = {"TabSheet2",
-             forma == "30"
-                 ? QT_TRANSLATE_NOOP("LayoutModalidade",
-                                     "Liquidação de Títulos em Carteira de Cobrança no HSBC")
-                 : QT_TRANSLATE_NOOP("LayoutModalidade",
-                                     "Liquidação de Títulos em Carteira em outros Bancos"),
-             true};
-        s.saidaBanco = true;
-    } else {
-        return std::nullopt;
-    }
-    return s;
-}
-
-#pragma GCC diagnostic pop
 
 namespace sql {
 

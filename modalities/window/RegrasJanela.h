@@ -1,8 +1,9 @@
 #pragma once
 // The rules of the modality window that need no screen: the columns the showing empties for
-// the PIX forms, the Banrisul save rules, the sub-pages of the Bradesco PagFor and HSBC pages
-// by payment form, and the window's statements.
+// the PIX forms and a change of form, the save rules, and the window's statements.
+#include "modalities/bancos/Bancos.h"
 #include "modalities/layout/EstadoTela.h"
+#include "modalities/rules/BancoFornecedor.h"
 #include "payables/satellites/ModalidadeRegras.h"
 #include "platform/db/TextoTraduzivel.h"
 
@@ -36,14 +37,8 @@ inline constexpr TextoTraduzivel ChavePixObrigatoria{
                                           "via PIX\" é obrigatório o campo \"CHAVE "
                                           "PIX\" "
                                           "prenchido! Por favor verifique")};
-inline constexpr TextoTraduzivel BancoFornecedorNaoLocalizado{
-    "RegrasModalidade",
-    QT_TRANSLATE_NOOP("RegrasModalidade",
-                      "Banco do Fornecedor não Localizado! Por favor, verifique!")};
-inline constexpr TextoTraduzivel BancoFornecedorNaoLocalizadoSicredi{
-    "RegrasModalidade",
-    QT_TRANSLATE_NOOP("RegrasModalidade",
-                      "Banco do fornecedor não localizado! Por favor, verifique.")};
+inline constexpr TextoTraduzivel BancoFornecedorNaoLocalizado =
+    regras::kMsgBancoFornecedorNaoLocalizado;
 inline constexpr TextoTraduzivel BancoNaoEncontrado{
     "RegrasModalidade", QT_TRANSLATE_NOOP("RegrasModalidade", "Banco não encontrado. Verifique!")};
 }  // namespace MsgJanela
@@ -90,27 +85,14 @@ struct RecusaGrava {
 std::optional<RecusaGrava> RecusaGravaSemCodigo(bool boleto, bool contas,
                                                 const RegistroModalidade& r);
 
-// The Banrisul rules of a save; the refusal is shown in an information box captioned
+// The PIX rules of a save on a page whose record asks for them (RegistroBanco::confereSalvarPix,
+// Banrisul's); the refusal is shown in an information box captioned
 // ".:: Opção Não Disponível ::.". "Somente PIX" names the payment form, the others the key
 // type and the key.
 std::optional<RecusaGrava> RecusaGravaBanrisul(const RegistroModalidade& r);
 
-// One sub-page choice of the Bradesco PagFor and HSBC pages by payment form: the sub-page
-// shown, its caption, whether the value is editable, and which of the four account fields of
-// HSBC (branch, branch digit, account, account digit) are editable.
-struct SubPaginaForma {
-    QString subPagina;
-    std::optional<QString> legenda;
-    std::optional<bool> valorEditavel;
-    std::optional<std::array<bool, 4>> contas;
-    // PagFor: the document type ("Tipo de Documento") shown, the balance-inquiry hour shown.
-    std::optional<bool> tipoDocumento, horaConsulta;
-    bool doc = false;         // the DOC/TED kind and purposes are enabled
-    bool saidaBanco = false;  // the slip sub-page's supplier-bank exit runs
-    bool inssHsbc = false;    // the HSBC INSS code shown (purpose read-only)
-};
-std::optional<SubPaginaForma> SubPaginaPagFor(const QString& forma);
-std::optional<SubPaginaForma> SubPaginaHsbc(const QString& forma);
+// The sub-page choices of the Bradesco PagFor and HSBC pages by payment form (SubPaginaForma,
+// SubPaginaPagFor, SubPaginaHsbc) are in those banks' files (bancos/Bancos.h).
 
 namespace sql {
 // The supplier bank the record would have: the stored one, else the supplier's, else the first

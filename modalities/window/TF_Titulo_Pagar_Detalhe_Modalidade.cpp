@@ -2,6 +2,7 @@
 // showing writes, the read-only situations), closing it and following a language change.
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "frame/routines/ControlRoutines.h"
 #include "frame/routines/U_KORVA.h"
 #include "modalities/codes/DocumentoFavorecido.h"
@@ -207,18 +208,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     const QString forma = texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
     if (forma != kPixTransferencia && forma != kPixQrCode &&
         !vazio(valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))) && PaginaAtual() &&
-        PaginaAtual()->descritor->pagina == QLatin1String("TabBradesco"))
-        BancoFornecedorCreditoExit(*PaginaAtual(), QStringLiteral("DBEdit19"));
+        !PaginaAtual()->banco->credito.editAoMostrar.isEmpty())
+        BancoFornecedorCreditoExit(*PaginaAtual(), PaginaAtual()->banco->credito.editAoMostrar);
 
-    for (const QString& n : kEntradasCodBar)
-        if (auto* e = controle<QLineEdit>(n)) e->clear();
-    for (const QString& n : kLayoutsCodBar)
-        if (auto* g = controle<ui::RadioGroupBase>(n)) g->SetItemIndex(0);
+    for (const RegistroBanco* b : Bancos())
+        for (const QString& n : b->codBarLimpos)
+            if (auto* e = controle<QLineEdit>(n)) e->clear();
+    for (const RegistroBanco* b : Bancos())
+        for (const QString& n : b->layoutsRepostos)
+            if (auto* g = controle<ui::RadioGroupBase>(n)) g->SetItemIndex(0);
     limpaEntradaBoleto();
 
-    subPaginasPagForHsbc();
+    subPaginasDaForma();
     if (auto* pix = controle<ui::TabSheet>(QStringLiteral("TabPix"))) pix->SetTabVisible(false);
-    Aplica(SetaModalidadeBB(Entrada()));
+    Aplica(SetaFormaDoItem(Entrada()));
     ConfiguraTelaModalidade();
 
     if (inserindo && !SomenteLeitura()) {
@@ -312,11 +315,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::travaFavorecido(bool travar) {
         m_travadosFavorecido.clear();
         return;
     }
-    for (const QString& n : kPesquisasFavorecido) {
-        auto* b = controle<ui::SpeedButton>(n);
-        if (!b || !b->isEnabled()) continue;
-        b->SetEnabled(false);
-        m_travadosFavorecido.append(b);
+    for (const RegistroBanco* banco : Bancos()) {
+        for (const QString& n : banco->pesquisasFavorecido) {
+            auto* b = controle<ui::SpeedButton>(n);
+            if (!b || !b->isEnabled()) continue;
+            b->SetEnabled(false);
+            m_travadosFavorecido.append(b);
+        }
     }
     for (ui::DBEdit* e : findChildren<ui::DBEdit*>()) {
         if (!kColunasFavorecido.contains(e->property("DataField").toString()) || e->ReadOnly())

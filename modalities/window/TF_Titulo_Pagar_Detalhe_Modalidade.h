@@ -115,8 +115,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     void rgCamaraCompensacaoSantanderPropertiesChange() {}
     void psqCodPagGPSUnbClick();
     void psqTipoDocUnbClick();
-    void TabBrasilShow();
-    void TabRealShow();
+    // The showing of a bank page takes the bold off the controls its record names.
+    void PaginaShow(const QStringList& semNegrito);
     void TabCreditoCCBBShow();
 
     // The layout pass on the current record, and what a pass or a handler returns applied to
@@ -197,13 +197,14 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2,
     QString texto(const QString& coluna) const;
     QVariant titulo(const QString& coluna) const;
     void escondePaginas();
-    void subPaginasPagForHsbc();
+    void subPaginasDaForma();
     void trava(bool travar);
     void travaFavorecido(bool travar);
     void ligaPagina(const PaginaBanco& p);
     void ligaDetalhes(const PaginaBanco& p);
     void ligaFinalidades(const PaginaBanco& p, bool ligar);
-    // What a PagFor or HSBC sub-page choice shows of the transfer details and the INSS code.
+    // What a sub-page choice by payment form shows of the PagFor transfer details or of the
+    // HSBC INSS code, as the page's record says.
     void detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s);
     // The shared lookup dialog over a statement, its parameters bound by `parametros`; null
     // when cancelled.

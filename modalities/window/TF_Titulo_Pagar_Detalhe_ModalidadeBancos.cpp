@@ -2,6 +2,7 @@
 // lookup dialog its code fields open.
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "frame/lookups/PesquisaGlobal.h"
 #include "frame/routines/U_KORVA.h"
 #include "modalities/rules/BancoFornecedor.h"
@@ -126,33 +127,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(
     if (saida) saida();
 }
 
-// The account-credit exits: the bank's name into BANCO_CREDITO; the newer pages refuse a bank
-// that is not registered, Bradesco CNAB 240 says so and lets the user go on. A database error
+// The account-credit exits: the bank's name into BANCO_CREDITO, as the page's record says
+// (RegistroBanco::credito): the newer pages refuse a bank that is not registered, Bradesco
+// CNAB 240 says so and lets the user go on. A database error
 // reaches the error window, never passes for "not found".
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorCreditoExit(const PaginaBanco& p,
                                                                     const QString& edit) {
     if (!MainTable || SomenteLeitura()) return;
     const int codigo = p.descritor->codigo;
+    const SaidaBancoCredito& credito = p.banco->credito;
     const QVariant banco = valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-    const bool estrito = std::find(std::begin(kBancosEstritos), std::end(kBancosEstritos),
-                                   codigo) != std::end(kBancosEstritos);
-    // The DDA page's bar-code parts are for another bank's slip only.
+    // The PagFor DDA page's bar-code parts are for another bank's slip only.
     if (edit == QLatin1String("DBEdit115"))
         if (auto* painel = controle(QStringLiteral("Panel14")))
-            painel->setVisible(!vazio(banco) && banco.toLongLong() != 237);
+            painel->setVisible(!vazio(banco) && banco.toLongLong() != codigo);
     if (vazio(banco)) {
-        if (!estrito && codigo != 1) grava(QStringLiteral("BANCO_CREDITO"), QString());
+        if (!credito.recusa && !credito.nomeFicaSemBanco)
+            grava(QStringLiteral("BANCO_CREDITO"), QString());
         return;
     }
     const QString nome = nomeBanco(banco).toString();
     grava(QStringLiteral("BANCO_CREDITO"), nome);
-    if (estrito && nome.isEmpty()) {
-        ui::MessageDlg(codigo == 748 ? MsgJanela::BancoFornecedorNaoLocalizadoSicredi
-                                     : MsgJanela::BancoFornecedorNaoLocalizado,
-                       ui::mtError, ui::mbOK);
+    if (credito.recusa && nome.isEmpty()) {
+        ui::MessageDlg(*credito.recusa, ui::mtError, ui::mbOK);
         db::abortSilently();
     }
-    if (codigo == 1 && banco.toLongLong() == 1)
+    if (credito.semCompensacaoNoProprioBanco && banco.toLongLong() == codigo)
         grava(QStringLiteral("CODIGO_COMPENSACAO"), QString());
     if (p.descritor->cnab240.value_or(false) && nome.isEmpty()) {
         ui::MessageDlg(MsgJanela::BancoNaoEncontrado, ui::mtError, ui::mbOK);

@@ -276,7 +276,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoLayoutBoletoClick(const PaginaBolet
     if (!g) return;
     if (auto* l = controle<QLabel>(p.rotulo); l && g->ItemIndex() >= 0)
         l->setText(g->Items().value(g->ItemIndex()));
-    if (p.banco == 237 && !p.cnab240 && MainTable && !valor(kBancoFornecedor).isNull()) {
+    if (p.layoutPeloBancoFornecedor && MainTable && !valor(kBancoFornecedor).isNull()) {
         if (auto* k = ui::Control::of(controle(p.editBancoFornecedor)); k && k->OnExit) k->OnExit();
         return;
     }

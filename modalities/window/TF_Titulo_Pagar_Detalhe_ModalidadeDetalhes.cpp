@@ -88,12 +88,8 @@ void Janela::psqTipoDocUnbClick() {
 
 // --- Tab fonts -------------------------------------------------------------------------------
 
-void Janela::TabBrasilShow() {
-    semNegrito(controle(QStringLiteral("rgTipoPessoaBB")));
-}
-
-void Janela::TabRealShow() {
-    semNegrito(controle(QStringLiteral("rgTipoPessoaReal")));
+void Janela::PaginaShow(const QStringList& nomes) {
+    for (const QString& n : nomes) semNegrito(controle(n));
 }
 
 void Janela::TabCreditoCCBBShow() {

@@ -3,6 +3,7 @@
 // control, the record writes, the window operations, a rule's messages, focus and abort).
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "frame/routines/ControlRoutines.h"
 #include "modalities/codes/ContasTributos.h"
 #include "modalities/codes/EntradaPix.h"
@@ -58,8 +59,8 @@ void Janela::MostraFormaLancamento() {
     if (!p || p->formasLista) return;
     const QString descricao = texto(QStringLiteral("DESCRICAO_MODALIDADE"));
     int i = -1;
-    if (p->pagina == regras::PaginaBanco::BancoBrasil) {
-        const auto& itens = ItensFormaLancamentoBB();
+    if (p->banco->itensForma) {
+        const auto& itens = p->banco->itensForma();
         for (int k = 0; k < itens.size(); ++k)
             if (itens.at(k).descricao.trimmed() == descricao.trimmed()) i = k;
     } else {
@@ -129,16 +130,16 @@ void Janela::PageControl1Change() {
     ConfiguraTelaModalidade();
 }
 
-// The Banco do Brasil list turns its entry into the payment form (SetaModalidadeBB), the other
-// fixed lists and the lookup lists go through their page's rule; then the pass.
+// A list whose items stand for the forms (Banco do Brasil's) turns its entry into the payment
+// form by its bank's rule, the other fixed lists and the lookup lists go through their page's
+// rule; then the pass.
 void Janela::FormaPagamentoChange(const PaginaBanco& p) {
     if (SomenteLeitura() || !MainTable) return;
     const int posicao = p.formas->currentIndex();
-    if (p.pagina == regras::PaginaBanco::BancoBrasil) {
+    if (p.banco->setaForma) {
         if (posicao < 0) return;
-        grava(QStringLiteral("DESCRICAO_MODALIDADE"),
-              ItensFormaLancamentoBB().at(posicao).descricao);
-        Aplica(SetaModalidadeBB(Entrada()));
+        grava(QStringLiteral("DESCRICAO_MODALIDADE"), p.banco->itensForma().at(posicao).descricao);
+        Aplica(p.banco->setaForma(Entrada()));
         ConfiguraTelaModalidade();
         LimpaForaDaForma();
         return;
@@ -149,7 +150,7 @@ void Janela::FormaPagamentoChange(const PaginaBanco& p) {
     } else {
         AplicaResposta(regras::MudaFormaLancamento(
             p.pagina, entrada, posicao, db::Database::byAlias(QStringLiteral("Data_Base"))));
-        subPaginasPagForHsbc();
+        subPaginasDaForma();
     }
     LimpaForaDaForma();
 }
@@ -348,18 +349,16 @@ void Janela::AplicaResposta(const regras::RespostaRegra& r) {
     if (r.passaLayout) ConfiguraTelaModalidade();
 }
 
-// The sub-pages of the Bradesco PagFor and HSBC pages follow the payment form.
-void Janela::subPaginasPagForHsbc() {
+// The sub-pages of a page whose record says so (Bradesco PagFor, HSBC) follow the payment form.
+void Janela::subPaginasDaForma() {
     const PaginaBanco* p = PaginaAtual();
-    if (!p) return;
+    if (!p || !p->banco->subPaginas) return;
+    const SubPaginasDaForma& sp = *p->banco->subPaginas;
     const QString forma = texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
-    const bool pagfor = p->descritor->pagina == QLatin1String("TabBradesco");
-    const bool hsbc = p->descritor->pagina == QLatin1String("TabHSBC");
-    if (!pagfor && !hsbc) return;
-    const std::optional<SubPaginaForma> s = pagfor ? SubPaginaPagFor(forma) : SubPaginaHsbc(forma);
+    const std::optional<SubPaginaForma> s = sp.daForma(forma);
     if (!s) return;
     for (ui::TabSheet* aba : p->subPaginas->findChildren<ui::TabSheet*>())
-        if (pagfor) aba->SetTabVisible(aba->objectName() == s->subPagina);
+        if (sp.soAbaDaForma) aba->SetTabVisible(aba->objectName() == s->subPagina);
     p->subPaginas->show();
     auto* aba = p->subPaginas->findChild<ui::TabSheet*>(s->subPagina);
     p->subPaginas->SetActivePage(aba);
@@ -375,21 +374,20 @@ void Janela::subPaginasPagForHsbc() {
                 if (e->property("DataField").toString() == QLatin1String(colunas[i]))
                     frame::HabilitaEdicaoCampo(*e, (*s->contas)[i]);
     }
-    if (pagfor && s->subPagina == QLatin1String("TabSheet_cc") && forma == QLatin1String("01") &&
-        !SomenteLeitura()) {
-        if (auto* instrucao = controle<QLineEdit>(QStringLiteral("Edit1"))) instrucao->clear();
+    if (!s->limpa.isEmpty() && !SomenteLeitura()) {
+        if (auto* e = controle<QLineEdit>(s->limpa)) e->clear();
         if (MainTable->State() == DatasetState::Insert)
-            grava(QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("05"));
+            grava(QStringLiteral("TIPO_DOCUMENTO"), s->tipoDocumentoNovo);
     }
     detalhesSubPagina(*p, *s);
     if (s->saidaBanco && valor(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).toLongLong() > 0)
-        BancoFornecedorBoletoExit(*p,
-                                  pagfor ? QStringLiteral("edBanco") : QStringLiteral("DBEdit13"),
-                                  pagfor ? QStringLiteral("lbbanco") : QStringLiteral("Label21"));
+        BancoFornecedorBoletoExit(*p, sp.editBanco, sp.rotuloBanco);
 }
 
 void Janela::detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s) {
-    if (p.pagina == regras::PaginaBanco::BradescoPagFor) {
+    using Detalhes = SubPaginasDaForma::Detalhes;
+    const SubPaginasDaForma& sp = *p.banco->subPaginas;
+    if (sp.detalhes == Detalhes::DocumentoHoraDoc) {
         if (s.tipoDocumento) estado.mostra(QStringLiteral("MerlokRadioGroup5"), *s.tipoDocumento);
         if (s.horaConsulta) {
             const bool cc = s.subPagina == QLatin1String("TabSheet_cc");
@@ -404,7 +402,7 @@ void Janela::detalhesSubPagina(const PaginaBanco& p, const SubPaginaForma& s) {
                 estado.habilita(QString::fromLatin1(n));
         AplicaEstado();
         if (s.doc) MerlokRadioGroup2Click();
-    } else if (p.pagina == regras::PaginaBanco::Hsbc && s.subPagina == QLatin1String("TabSheet1")) {
+    } else if (sp.detalhes == Detalhes::CodigoInss && s.subPagina == sp.subPaginaDetalhes) {
         for (const char* n : {"Label17", "DBEdit11", "SpeedButton9", "DBText4"})
             estado.mostra(QString::fromLatin1(n), s.inssHsbc);
         estado.editavel(QStringLiteral("MerlokDBRadioGroup12"), !s.inssHsbc);

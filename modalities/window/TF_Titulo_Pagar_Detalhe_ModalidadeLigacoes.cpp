@@ -4,6 +4,7 @@
 // and the change handlers run by name.
 #include "modalities/window/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/window/ApoioJanela.h"
 #include "platform/ui/Controls.h"
@@ -35,11 +36,6 @@ class AoMostrar : public QObject {
   private:
     std::function<void()> m_handler;
 };
-
-// The credit sub-pages whose showing sets Real's clearing-house and service-type fonts.
-const char* const kCreditosFonteReal[] = {"TabCreditoCCBB",        "TabCreditoCCReal",
-                                          "TabCreditoCCUnb",       "TabCreditoCCItau",
-                                          "TabCreditoCCSantander", "TabCreditoCCBradesco"};
 
 }  // namespace
 
@@ -93,9 +89,7 @@ void Janela::ligaPagina(const PaginaBanco& p) {
     }
     for (ui::DBEdit* e : p.aba->findChildren<ui::DBEdit*>()) {
         if (e->property("DataField").toString() == QLatin1String("RAZAO_SOCIAL_FAVORECIDO") &&
-            QStringList{"DBEdit32", "DBEdit4", "edtSofisaFavorecido", "edtBanrisulFavorecido",
-                        "edtSafraFavorecido", "EdtSicrediFavorecido"}
-                .contains(e->objectName()))
+            p.banco->editsNomeFavorecido.contains(e->objectName()))
             e->OnExit = [this] { FavorecidoExit(); };
     }
     // The INSS payment code of the tax pages: its lookup, its exit and F3.
@@ -204,12 +198,10 @@ void Janela::ligaDetalhes(const PaginaBanco& p) {
             b->OnClick = [this] { psqTipoDocUnbClick(); };
         m_pesquisaF3.insert(QString::fromLatin1(edit), QString::fromLatin1(botao));
     }
-    if (p.descritor->pagina == QLatin1String("TabBrasil"))
-        new AoMostrar(p.aba, [this] { TabBrasilShow(); });
-    if (p.descritor->pagina == QLatin1String("TabReal"))
-        new AoMostrar(p.aba, [this] { TabRealShow(); });
-    for (const char* n : kCreditosFonteReal)
-        if (auto* aba = p.aba->findChild<ui::TabSheet*>(QString::fromLatin1(n)))
+    if (const QStringList nomes = p.banco->semNegritoAoMostrar; !nomes.isEmpty())
+        new AoMostrar(p.aba, [this, nomes] { PaginaShow(nomes); });
+    for (const QString& n : p.banco->abasFonteReal)
+        if (auto* aba = p.aba->findChild<ui::TabSheet*>(n))
             new AoMostrar(aba, [this] { TabCreditoCCBBShow(); });
 }
 
