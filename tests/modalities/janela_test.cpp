@@ -394,7 +394,7 @@ TEST_F(JanelaModalidade, AStaleSaveIsReportedAndKeepsTheWindowOpenWithTheTypedVa
                 EXPECT_TRUE(ultima().contains("foi alterado ou excluído por outro usuário"))
                     << ultima().toStdString();
                 // The refusal names the record by its own key, not the query's first column.
-                EXPECT_TRUE(ultima().contains("ID_TITULO_PAGAR_MODALIDADE=9605"))
+                EXPECT_TRUE(ultima().contains("o registro 9605 foi"))
                     << ultima().toStdString();
                 EXPECT_FALSE(ultima().contains("CODIGO_BANCO_FORNECEDOR"))
                     << ultima().toStdString();
