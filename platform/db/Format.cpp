@@ -443,34 +443,42 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
 }
 
 std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
-    auto p = parseServerDateTime(s, len);
+    const auto p = parseServerDateTime(s, len);
     if (!p) return std::nullopt;
-    QDateTime dt = localDateTime(p->date, p->time);
-    if (!dt.isValid()) return std::nullopt;
+    std::optional<QDateTime> dt(localDateTime(p->date, p->time));
+    if (!dt->isValid()) return std::nullopt;
     return dt;
 }
 
+namespace {
+
+// Two decimal digits as a number, or -1.
+int doisDigitos(const char* p) {
+    const unsigned a = unsigned(p[0] - '0'), b = unsigned(p[1] - '0');
+    return a > 9 || b > 9 ? -1 : int(a * 10 + b);
+}
+
+}  // namespace
+
 std::optional<ServerDateTime> parseServerDateTime(const char* s, int len) {
-    auto num = [&](int from, int n, int& out) {
-        if (from + n > len) return false;
-        int v = 0;
-        for (int i = from; i < from + n; ++i) {
-            if (s[i] < '0' || s[i] > '9') return false;
-            v = v * 10 + (s[i] - '0');
-        }
-        out = v;
-        return true;
-    };
-    int y, m, d, hh = 0, mm = 0, ss = 0;
-    if (!num(0, 4, y) || len < 10 || s[4] != '-' || !num(5, 2, m) || s[7] != '-' || !num(8, 2, d))
-        return std::nullopt;
-    if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
-        if (!num(11, 2, hh) || !num(14, 2, mm) || !num(17, 2, ss)) return std::nullopt;
+    if (len < 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    const int seculo = doisDigitos(s), ano = doisDigitos(s + 2), m = doisDigitos(s + 5),
+              d = doisDigitos(s + 8);
+    if (seculo < 0 || ano < 0 || m < 0 || d < 0) return std::nullopt;
+    int hh = 0, mm = 0, ss = 0;
+    const bool comHora = len >= 19 && (s[10] == ' ' || s[10] == 'T');
+    if (comHora) {
+        hh = doisDigitos(s + 11);
+        mm = doisDigitos(s + 14);
+        ss = doisDigitos(s + 17);
+        if (hh < 0 || mm < 0 || ss < 0) return std::nullopt;
     }
-    // Dates before the common era come back with " BC": not a date of this module.
-    if (len > 10 && std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
+    // Dates before the common era come back with " BC": not a date of this module. A date with
+    // its time and nothing after has no room for it.
+    if (len > 10 && !(comHora && len == 19) &&
+        std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
         return std::nullopt;
-    ServerDateTime out{QDate(y, m, d), QTime(hh, mm, ss)};
+    ServerDateTime out{QDate(seculo * 100 + ano, m, d), QTime(hh, mm, ss)};
     if (!out.date.isValid() || !out.time.isValid()) return std::nullopt;
     return out;
 }
