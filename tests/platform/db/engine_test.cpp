@@ -579,8 +579,8 @@ TEST(ServerDateTime, ATextReadAgainIsTheValueReadBeforeInTheZoneOfTheMoment) {
     EXPECT_EQ(fromServerDateTime("2026-03-02 10:30:00", 19)->offsetFromUtc(), 9 * 3600);
 }
 
-// A column of many days and times read again and again (more values than a set of the kept
-// table holds, keys a day or a second apart) gives each row its own local date-time, as the
+// A column of many days and times read again and again (days a day apart and times a second
+// apart, across the changes of summer time) gives each row its own local date-time, as the
 // long way builds it, in every round.
 TEST(ServerDateTime, ManyDaysReadInTurnsAreEachTheirOwnValue) {
     ZonaDoTeste zona("America/Sao_Paulo");
