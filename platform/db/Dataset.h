@@ -88,7 +88,7 @@ class Field {
     double AsFloat() const;    // 0 when null
     qint64 AsInteger() const;  // 0 when null; rounds a numeric value
     bool AsBoolean() const;
-    QDateTime AsDateTime() const;  // invalid when null; a local time (looks the zone up)
+    QDateTime AsDateTime() const;  // invalid when null; the local time, at its offset
     QDate AsDate() const;          // invalid when null; no zone lookup
     QVariant Value() const;     // null QVariant or typed value (qint64, double, QString, QDateTime,
                                 // bool, QByteArray)

@@ -175,7 +175,7 @@ QDateTime Field::AsDateTime() const {
     CellView c = view();
     if (c.null) return {};
     auto dt = fromServerDateTime(c.text.data(), int(c.text.size()));
-    if (dt) return *dt;
+    if (dt) return std::move(*dt);
     auto local = strToDateTime(fromView(c.text));
     return local ? *local : QDateTime();
 }

@@ -1,15 +1,20 @@
 #include "platform/db/Format.h"
 
+#include <QTimeZone>
+
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
-#include <ctime>
-#include <optional>
 #include <charconv>
-#include <string_view>
 #include <cmath>
 #include <cstdio>
-#include <limits>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace korva::db {
 
@@ -301,8 +306,12 @@ QString dateTimeToStr(const QDate& d, const QTime& t) {
 
 namespace {
 
-// The zone the process converts local times in, as the C library holds it since the last
-// tzset: a change of TZ followed by tzset changes it.
+constexpr qint64 kDiaMs = 86'400'000, kJulian1970 = 2'440'588;
+
+// The zone the process converts local times in, as the C library shows it: a change of TZ
+// followed by tzset changes it. A conversion changes it too, to the names and offsets of the
+// time it converted (a date of 1910 shows the zone's local mean time), so a change of these
+// only asks which zone the process names now.
 struct Zona {
     long offset = 0;
     int horarioVerao = 0;
@@ -314,157 +323,179 @@ Zona zonaAtual() {
     return {::timezone, ::daylight, {::tzname[0], ::tzname[1]}};
 }
 
-// Date-times built before, by a key of their fields: the values of a result repeat (a column of
-// days, a run of one second), and a copy costs no conversion. Four ways a set, so a few keys
-// falling on one set do not push each other out on every row; the oldest of a set goes.
-template <quint64 Vazia>
-class Lembradas {
+// The offsets of the process's zone by local time, read once per zone from the transitions the
+// system zone lists, so that a value costs no zone conversion. Each stretch is a span of local
+// time between two transitions that the zone lives exactly once, with one offset: the hour a
+// transition skips or lives twice is left out of both stretches beside it. A stretch the C
+// library's own conversion does not confirm all along is left out too: a zone named by a rule
+// rather than by its file is read apart by the two before 1970, and QTimeZone lists no
+// transition after 2037. The years covered are 1900 to 2099; a local time in no stretch goes
+// the long way.
+class Offsets {
   public:
-    const QDateTime* acha(quint64 chave) const {
-        const Conjunto& c = m_conjuntos[conjunto(chave)];
-        for (const Entrada& e : c.entradas)
-            if (e.chave == chave) return &e.valor;
-        return nullptr;
+    // Seconds ahead of UTC of a local time (milliseconds since 1970 read as UTC).
+    std::optional<int> deLocal(qint64 local) {
+        if (const Zona agora = zonaAtual(); !m_montada || !(agora == m_vista)) confere();
+        if (local < m_inicio || local >= m_fim) return std::nullopt;
+        size_t i = m_indice[size_t((local - m_inicio) >> kPasso)];
+        while (local >= m_trechos[i].ate) ++i;
+        if (local < m_trechos[i].de) return std::nullopt;
+        return m_trechos[i].segundos;
     }
-    void guarda(quint64 chave, const QDateTime& valor) {
-        Conjunto& c = m_conjuntos[conjunto(chave)];
-        c.entradas[c.proxima] = {chave, valor};
-        c.proxima = (c.proxima + 1) % kVias;
-    }
-    void esquece() { m_conjuntos.fill({}); }
 
   private:
-    static constexpr size_t kVias = 4, kConjuntos = 512;  // a power of two
-    struct Entrada {
-        quint64 chave = Vazia;
-        QDateTime valor;
+    struct Trecho {
+        qint64 de, ate;  // local milliseconds, ate not included
+        int segundos;
     };
-    struct Conjunto {
-        std::array<Entrada, kVias> entradas;
-        size_t proxima = 0;
-    };
-    // The keys are dates and times laid out as numbers (a day apart is a fixed stride), so
-    // their bits are mixed whole before the set is taken.
-    static size_t conjunto(quint64 chave) {
-        chave ^= chave >> 33;
-        chave *= 0xff51afd7ed558ccdull;
-        chave ^= chave >> 33;
-        chave *= 0xc4ceb9fe1a85ec53ull;
-        chave ^= chave >> 33;
-        return size_t(chave) & (kConjuntos - 1);
-    }
-    std::array<Conjunto, kConjuntos> m_conjuntos;
-};
+    // The index holds, for each step of 2^32 ms (about 50 days) from the first stretch, the
+    // first stretch that ends after the step begins.
+    static constexpr int kPasso = 32;
+    // A stretch is confirmed at its ends and every 20 days between, closer than any summer
+    // time a zone keeps.
+    static constexpr qint64 kConferencia = 20 * 86'400;
 
-// A local date-time built by the C library's zone. The offset of the value before is tried
-// first: a value built from an offset that is not its own shows another date or time, and is
-// built the long way.
-QDateTime construida(const QDate& date, const QTime& time, qint64 local) {
-    thread_local std::optional<int> offsetMs;
-    if (offsetMs) {
-        QDateTime dt = QDateTime::fromMSecsSinceEpoch(local - *offsetMs, Qt::LocalTime);
-        if (dt.date() == date && dt.time() == time) return dt;
+    // Which zone the process names: TZ's text, or with no TZ the file the C library reads.
+    struct Nome {
+        std::optional<std::string> tz;
+        std::array<long long, 5> arquivo{};  // device, inode, size, change time
+        bool operator==(const Nome&) const = default;
+    };
+    static Nome nomeAtual() {
+        Nome n;
+        if (const char* tz = std::getenv("TZ")) {
+            n.tz = tz;
+        } else if (struct stat st{}; ::stat("/etc/localtime", &st) == 0) {
+            n.arquivo = {(long long)st.st_dev, (long long)st.st_ino, (long long)st.st_size,
+                         (long long)st.st_mtim.tv_sec, (long long)st.st_mtim.tv_nsec};
+        }
+        return n;
     }
-    QDateTime dt(date, time);
-    if (dt.isValid() && dt.date() == date && dt.time() == time)
-        offsetMs = dt.offsetFromUtc() * 1000;
-    return dt;
-}
+
+    void confere() {
+        if (Nome agora = nomeAtual(); !m_montada || !(agora == m_nome)) {
+            ::tzset();
+            monta();
+            m_nome = std::move(agora);
+            m_montada = true;
+        }
+        m_vista = zonaAtual();
+    }
+
+    // The C library's offset at an instant (seconds since 1970).
+    static std::optional<long> offsetC(qint64 segundos) {
+        const std::time_t t = std::time_t(segundos);
+        std::tm tm{};
+        if (!localtime_r(&t, &tm)) return std::nullopt;
+        return tm.tm_gmtoff;
+    }
+
+    void monta() {
+        m_trechos.clear();
+        m_indice.clear();
+        m_inicio = m_fim = 0;
+        const QTimeZone zona = QTimeZone::systemTimeZone();
+        if (!zona.isValid()) return;
+        const QDateTime de(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC),
+            ate(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC);
+        struct Mudanca {
+            qint64 utc;  // milliseconds
+            int segundos;
+        };
+        std::vector<Mudanca> mudancas{{de.toMSecsSinceEpoch(), zona.offsetFromUtc(de)}};
+        for (const QTimeZone::OffsetData& t : zona.transitions(de, ate))
+            if (t.atUtc > de && t.atUtc < ate)
+                mudancas.push_back({t.atUtc.toMSecsSinceEpoch(), t.offsetFromUtc});
+        mudancas.push_back({ate.toMSecsSinceEpoch(), mudancas.back().segundos});
+        for (size_t k = 0; k + 1 < mudancas.size(); ++k) {
+            const int o = mudancas[k].segundos;
+            const int antes = k > 0 ? mudancas[k - 1].segundos : o;
+            const int depois = k + 2 < mudancas.size() ? mudancas[k + 1].segundos : o;
+            const Trecho t{mudancas[k].utc + 1000LL * std::max(o, antes),
+                           mudancas[k + 1].utc + 1000LL * std::min(o, depois), o};
+            if (t.de >= t.ate) continue;
+            const qint64 primeiro = (t.de - 1000LL * o) / 1000,
+                         ultimo = (t.ate - 1000LL * o) / 1000 - 1;
+            bool confirmado = offsetC(ultimo) == long(o);
+            for (qint64 s = primeiro; confirmado && s < ultimo; s += kConferencia)
+                confirmado = offsetC(s) == long(o);
+            if (!confirmado) continue;
+            if (!m_trechos.empty() && m_trechos.back().ate == t.de &&
+                m_trechos.back().segundos == o)
+                m_trechos.back().ate = t.ate;
+            else
+                m_trechos.push_back(t);
+        }
+        if (m_trechos.empty()) return;
+        m_inicio = m_trechos.front().de;
+        m_fim = m_trechos.back().ate;
+        for (size_t i = 0; m_inicio + (qint64(m_indice.size()) << kPasso) < m_fim;) {
+            const qint64 passo = m_inicio + (qint64(m_indice.size()) << kPasso);
+            while (m_trechos[i].ate <= passo) ++i;
+            m_indice.push_back(i);
+        }
+    }
+
+    bool m_montada = false;
+    Nome m_nome;
+    Zona m_vista;
+    std::vector<Trecho> m_trechos;
+    std::vector<size_t> m_indice;
+    qint64 m_inicio = 0, m_fim = 0;
+};
 
 }  // namespace
 
 QDateTime localDateTime(const QDate& date, const QTime& time) {
     if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
-    constexpr qint64 kDia = 86'400'000, kJulian1970 = 2'440'588;
-    const qint64 local = (date.toJulianDay() - kJulian1970) * kDia + time.msecsSinceStartOfDay();
-    // By their local milliseconds.
-    thread_local Lembradas<quint64(std::numeric_limits<qint64>::min())> construidas;
-    thread_local Zona zona = zonaAtual();
-    if (const Zona agora = zonaAtual(); !(agora == zona)) {
-        construidas.esquece();
-        zona = agora;
-    }
-    if (const QDateTime* antes = construidas.acha(quint64(local))) return *antes;
-    QDateTime dt = construida(date, time, local);
-    // Only a value that is the local time it was asked for (not moved by a gap of the zone).
-    if (dt.isValid() && dt.date() == date && dt.time() == time)
-        construidas.guarda(quint64(local), dt);
+    const qint64 local = (date.toJulianDay() - kJulian1970) * kDiaMs + time.msecsSinceStartOfDay();
+    thread_local Offsets offsets;
+    if (const std::optional<int> o = offsets.deLocal(local))
+        return QDateTime::fromMSecsSinceEpoch(local - 1000LL * *o, Qt::OffsetFromUTC, *o);
+    // The long way: the C library's conversion, as a local-time date-time; refused in a gap.
+    const QDateTime dt(date, time);
+    if (!dt.isValid()) return dt;
+    return QDateTime::fromMSecsSinceEpoch(dt.toMSecsSinceEpoch(), Qt::OffsetFromUTC,
+                                          dt.offsetFromUtc());
+}
+
+std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
+    const auto p = parseServerDateTime(s, len);
+    if (!p) return std::nullopt;
+    std::optional<QDateTime> dt(localDateTime(p->date, p->time));
+    if (!dt->isValid()) return std::nullopt;
     return dt;
 }
 
 namespace {
 
-// The fields of a server timestamp as one number, yyyymmddhhmmss: the key of the values read
-// before, taken from the text without building a date, a time or a local date-time.
-std::optional<quint64> chaveServidor(const char* s, int len) {
-    if (len < 10 || len > 26 || s[4] != '-' || s[7] != '-') return std::nullopt;
-    // Before the common era (" BC"): the long way, which refuses it.
-    if (len > 10 && len != 19 &&
-        std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
-        return std::nullopt;
-    quint64 k = 0;
-    const auto digitos = [&](int de, int n) {
-        for (int i = de; i < de + n; ++i) {
-            if (s[i] < '0' || s[i] > '9') return false;
-            k = k * 10 + quint64(s[i] - '0');
-        }
-        return true;
-    };
-    if (!digitos(0, 4) || !digitos(5, 2) || !digitos(8, 2)) return std::nullopt;
-    if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
-        if (s[13] != ':' || s[16] != ':' || !digitos(11, 2) || !digitos(14, 2) || !digitos(17, 2))
-            return std::nullopt;
-    } else {
-        k *= 1'000'000;
-    }
-    return k;
+// Two decimal digits as a number, or -1.
+int doisDigitos(const char* p) {
+    const unsigned a = unsigned(p[0] - '0'), b = unsigned(p[1] - '0');
+    return a > 9 || b > 9 ? -1 : int(a * 10 + b);
 }
 
 }  // namespace
 
-std::optional<QDateTime> fromServerDateTime(const char* s, int len) {
-    // A result repeats its timestamps (a column of days, a run of one second): a value read
-    // before in this zone is copied, with no parsing and no zone lookup.
-    // By their fields (yyyymmddhhmmss).
-    thread_local Lembradas<~quint64(0)> lidas;
-    thread_local Zona zona = zonaAtual();
-    const std::optional<quint64> chave = chaveServidor(s, len);
-    if (chave) {
-        if (const Zona agora = zonaAtual(); !(agora == zona)) {
-            lidas.esquece();
-            zona = agora;
-        }
-        if (const QDateTime* antes = lidas.acha(*chave)) return *antes;
-    }
-    auto p = parseServerDateTime(s, len);
-    if (!p) return std::nullopt;
-    QDateTime dt = localDateTime(p->date, p->time);
-    if (!dt.isValid()) return std::nullopt;
-    if (chave && dt.date() == p->date && dt.time() == p->time) lidas.guarda(*chave, dt);
-    return dt;
-}
-
 std::optional<ServerDateTime> parseServerDateTime(const char* s, int len) {
-    auto num = [&](int from, int n, int& out) {
-        if (from + n > len) return false;
-        int v = 0;
-        for (int i = from; i < from + n; ++i) {
-            if (s[i] < '0' || s[i] > '9') return false;
-            v = v * 10 + (s[i] - '0');
-        }
-        out = v;
-        return true;
-    };
-    int y, m, d, hh = 0, mm = 0, ss = 0;
-    if (!num(0, 4, y) || len < 10 || s[4] != '-' || !num(5, 2, m) || s[7] != '-' || !num(8, 2, d))
-        return std::nullopt;
-    if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
-        if (!num(11, 2, hh) || !num(14, 2, mm) || !num(17, 2, ss)) return std::nullopt;
+    if (len < 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    const int seculo = doisDigitos(s), ano = doisDigitos(s + 2), m = doisDigitos(s + 5),
+              d = doisDigitos(s + 8);
+    if (seculo < 0 || ano < 0 || m < 0 || d < 0) return std::nullopt;
+    int hh = 0, mm = 0, ss = 0;
+    const bool comHora = len >= 19 && (s[10] == ' ' || s[10] == 'T');
+    if (comHora) {
+        hh = doisDigitos(s + 11);
+        mm = doisDigitos(s + 14);
+        ss = doisDigitos(s + 17);
+        if (hh < 0 || mm < 0 || ss < 0) return std::nullopt;
     }
-    // Dates before the common era come back with " BC": not a date of this module.
-    if (len > 10 && std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
+    // Dates before the common era come back with " BC": not a date of this module. A date with
+    // its time and nothing after has no room for it.
+    if (len > 10 && !(comHora && len == 19) &&
+        std::string_view(s, size_t(len)).find(" BC") != std::string_view::npos)
         return std::nullopt;
-    ServerDateTime out{QDate(y, m, d), QTime(hh, mm, ss)};
+    ServerDateTime out{QDate(seculo * 100 + ano, m, d), QTime(hh, mm, ss)};
     if (!out.date.isValid() || !out.time.isValid()) return std::nullopt;
     return out;
 }

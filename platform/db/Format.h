@@ -37,14 +37,20 @@ std::optional<QDateTime> strToDateTime(const QString& text);
 
 // Server text forms (ISO): used for parameters and stored values.
 QString toServerDateTime(const QDateTime& dt);  // "yyyy-MM-dd HH:mm:ss"
+// A server timestamp (a naive local time) as localDateTime gives it; nullopt when the text is
+// no timestamp or the local time does not exist (in the hour summer time skips).
 std::optional<QDateTime> fromServerDateTime(const char* text, int len);
-// The local date-time of a date and time of day, as QDateTime(date, time) builds it, without
-// solving the zone for every value: it is built from the offset of the value before (per
-// thread) when that shows the same date and time, the long way otherwise (the first value, a
-// change of offset, a gap, another zone). Only a wall time lived twice (summer time ending) may
-// take the other of its two offsets.
+// The local date and time of day with the offset the process's zone has there, as a
+// fixed-offset date-time (Qt::OffsetFromUTC, or Qt::UTC where the offset is none): the same
+// instant, date and time as QDateTime(date, time) builds, invalid where that is invalid, but
+// without asking the C library for the zone per value. The offset comes from a table of the
+// zone's transitions read once per zone (per thread) and checked against the C library; a
+// time the table leaves out (an hour skipped or lived twice, before 1900, after 2099, after
+// 2037 where the zone keeps summer time) goes the long way, through QDateTime(date, time). A
+// change of the process's zone (TZ and tzset) is noticed by the names and offsets the C
+// library shows.
 QDateTime localDateTime(const QDate& date, const QTime& time);
-// The same without building a local-time QDateTime (which looks the zone up): server
+// The date and time of day of a server timestamp, without building a date-time: server
 // timestamps are naive local times and are read as their date and time of day.
 struct ServerDateTime {
     QDate date;

@@ -24,6 +24,25 @@ namespace {
 // The zone the process started with, before any engine object existed.
 const QByteArray g_tzAntes = qgetenv("TZ");
 
+// The process's zone for a test, named in TZ, and the zone it had back after it.
+struct ZonaDoTeste {
+    QByteArray antes = qgetenv("TZ");
+    explicit ZonaDoTeste(const char* tz) { mudaPara(tz); }
+    ZonaDoTeste(const ZonaDoTeste&) = delete;
+    ZonaDoTeste& operator=(const ZonaDoTeste&) = delete;
+    ~ZonaDoTeste() {
+        if (antes.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", antes);
+        tzset();
+    }
+    void mudaPara(const char* tz) {
+        qputenv("TZ", tz);
+        tzset();
+    }
+};
+
 struct Engine : ::testing::Test {
     std::string dbname = kt::freshDatabase();
     PGconn* conn = kt::connect(dbname);
@@ -173,7 +192,9 @@ TEST_F(Engine, TimestampsReadAsLocalDateTimesWithTheZoneReadOnce) {
     q.Open();
     const QDateTime d = q.FieldByName("DATA").AsDateTime();
     EXPECT_EQ(d, QDateTime(QDate(2026, 3, 2), QTime(10, 30)));
-    EXPECT_EQ(d.timeSpec(), Qt::LocalTime);
+    // The zone's offset of that local time, carried as a fixed offset (UTC where it is none).
+    EXPECT_EQ(d.offsetFromUtc(), QDateTime(QDate(2026, 3, 2), QTime(10, 30)).offsetFromUtc());
+    EXPECT_EQ(d.timeSpec(), d.offsetFromUtc() == 0 ? Qt::UTC : Qt::OffsetFromUTC);
     EXPECT_EQ(d.toString("yyyy-MM-dd HH:mm:ss"), "2026-03-02 10:30:00");
     q.Last();
     EXPECT_EQ(q.FieldByName("DATA").AsDateTime(), QDateTime(QDate(2026, 4, 30), QTime(10, 30)));
@@ -461,14 +482,12 @@ TEST_F(Engine, AFailingStatementOfQueriesOpenedTogetherClosesThemAllAndUndoesOnl
     EXPECT_NE(outra.FindField("EXTRA"), nullptr);
 }
 
-// Local date-times built from a kept quarter-hour offset are the ones QDateTime builds, in a
+// Local date-times built from the zone's table of offsets are the ones QDateTime builds, in a
 // zone with summer time: ordinary hours either side of the changes, the hour skipped when
 // summer time began (2018-11-04 00:xx does not exist there) and the hour lived twice when it
 // ended (2019-02-16 23:xx).
 TEST(LocalDateTime, MatchesQtsOwnInAZoneWithSummerTime) {
-    const QByteArray antes = qgetenv("TZ");
-    qputenv("TZ", "America/Sao_Paulo");
-    tzset();
+    ZonaDoTeste zona("America/Sao_Paulo");
     struct Caso {
         QDate d;
         QTime t;
@@ -489,7 +508,9 @@ TEST(LocalDateTime, MatchesQtsOwnInAZoneWithSummerTime) {
             EXPECT_EQ(nosso.isValid(), qt.isValid()) << onde.toStdString();
             EXPECT_EQ(nosso.date(), qt.date()) << onde.toStdString();
             EXPECT_EQ(nosso.time(), qt.time()) << onde.toStdString();
-            EXPECT_EQ(nosso.timeSpec(), Qt::LocalTime) << onde.toStdString();
+            if (nosso.isValid()) {
+                EXPECT_EQ(nosso.timeSpec(), Qt::OffsetFromUTC) << onde.toStdString();
+            }
             if (c.ambigua)
                 EXPECT_TRUE(nosso.offsetFromUtc() == -3 * 3600 ||
                             nosso.offsetFromUtc() == -2 * 3600)
@@ -498,28 +519,53 @@ TEST(LocalDateTime, MatchesQtsOwnInAZoneWithSummerTime) {
                 EXPECT_EQ(nosso.offsetFromUtc(), qt.offsetFromUtc()) << onde.toStdString();
         }
     // Another zone named in the process is not answered from the offsets of the first.
-    qputenv("TZ", "Asia/Tokyo");
-    tzset();
+    zona.mudaPara("Asia/Tokyo");
     EXPECT_EQ(localDateTime(QDate(2018, 7, 1), QTime(10, 30)).offsetFromUtc(), 9 * 3600);
-    if (antes.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", antes);
-    tzset();
+}
+
+// In zones of every kind, at every quarter of an hour of years before, around and after 1970,
+// around 2000 and past the years a zone's file lists, a local date-time has the date, time and
+// offset QDateTime gives that local time, and is refused where that is refused: a zone with
+// summer time, one whose summer time moves the clock half an hour, one whose file keeps summer
+// time below standard time, one whose file lists a month of other time every year past 2037,
+// one named by a rule (which the C library reads without summer time before 1970) and one with
+// no change in those years.
+TEST(LocalDateTime, MatchesQtsOwnInEveryKindOfZone) {
+    ZonaDoTeste zona("UTC");
+    for (const char* tz : {"America/New_York", "Australia/Lord_Howe", "Europe/Dublin",
+                           "Africa/Casablanca", "EST5EDT,M3.2.0,M11.1.0", "Asia/Tokyo"}) {
+        zona.mudaPara(tz);
+        int diferentes = 0;
+        for (int ano : {1910, 1969, 1970, 1999, 2037, 2040})
+            for (QDate d(ano, 1, 1); d.year() == ano; d = d.addDays(1))
+                for (int minuto = 0; minuto < 24 * 60; minuto += 15) {
+                    const QTime t(minuto / 60, minuto % 60);
+                    const QDateTime qt(d, t), nosso = localDateTime(d, t);
+                    if (nosso.isValid() == qt.isValid() &&
+                        (!qt.isValid() || (nosso.date() == d && nosso.time() == t &&
+                                           nosso.offsetFromUtc() == qt.offsetFromUtc())))
+                        continue;
+                    if (++diferentes <= 3)
+                        ADD_FAILURE()
+                            << tz << ' ' << qPrintable(d.toString(Qt::ISODate)) << ' '
+                            << qPrintable(t.toString()) << ": offset " << nosso.offsetFromUtc()
+                            << " (valid " << nosso.isValid() << "), QDateTime's "
+                            << qt.offsetFromUtc() << " (valid " << qt.isValid() << ")";
+                }
+        EXPECT_EQ(diferentes, 0) << tz;
+    }
 }
 
 // A timestamp text read again is the value read before, in the zone of the moment: the same
 // local date-time, refused where the long way refuses it (before the common era, no such
 // day), and read in the new zone once the process names another.
 TEST(ServerDateTime, ATextReadAgainIsTheValueReadBeforeInTheZoneOfTheMoment) {
-    const QByteArray antes = qgetenv("TZ");
-    qputenv("TZ", "America/Sao_Paulo");
-    tzset();
+    ZonaDoTeste zona("America/Sao_Paulo");
     for (int volta = 0; volta < 2; ++volta) {
         const auto a = fromServerDateTime("2026-03-02 10:30:00", 19);
         ASSERT_TRUE(a);
         EXPECT_EQ(*a, QDateTime(QDate(2026, 3, 2), QTime(10, 30)));
-        EXPECT_EQ(a->timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(a->timeSpec(), Qt::OffsetFromUTC);
         EXPECT_EQ(a->offsetFromUtc(), -3 * 3600);
         EXPECT_EQ(*fromServerDateTime("2026-03-02", 10), QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
         EXPECT_EQ(*fromServerDateTime("2026-03-02 10:30:00.25", 22), *a);
@@ -529,23 +575,15 @@ TEST(ServerDateTime, ATextReadAgainIsTheValueReadBeforeInTheZoneOfTheMoment) {
         EXPECT_FALSE(fromServerDateTime("2026-13-02", 10));
         EXPECT_FALSE(fromServerDateTime("2026-03-02 1x:30:00", 19));
     }
-    qputenv("TZ", "Asia/Tokyo");
-    tzset();
+    zona.mudaPara("Asia/Tokyo");
     EXPECT_EQ(fromServerDateTime("2026-03-02 10:30:00", 19)->offsetFromUtc(), 9 * 3600);
-    if (antes.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", antes);
-    tzset();
 }
 
-// A column of many days and times read again and again (more values than a set of the kept
-// table holds, keys a day or a second apart) gives each row its own local date-time, as the
+// A column of many days and times read again and again (days a day apart and times a second
+// apart, across the changes of summer time) gives each row its own local date-time, as the
 // long way builds it, in every round.
 TEST(ServerDateTime, ManyDaysReadInTurnsAreEachTheirOwnValue) {
-    const QByteArray antes = qgetenv("TZ");
-    qputenv("TZ", "America/Sao_Paulo");
-    tzset();
+    ZonaDoTeste zona("America/Sao_Paulo");
     const QDateTime inicio(QDate(2018, 1, 1), QTime(0, 0));
     for (int volta = 0; volta < 3; ++volta)
         for (int i = 0; i < 3000; ++i) {
@@ -560,9 +598,4 @@ TEST(ServerDateTime, ManyDaysReadInTurnsAreEachTheirOwnValue) {
             EXPECT_EQ(lida->time(), t) << texto.constData();
             EXPECT_EQ(lida->offsetFromUtc(), esperada.offsetFromUtc()) << texto.constData();
         }
-    if (antes.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", antes);
-    tzset();
 }
