@@ -259,7 +259,7 @@ QStringList UpdateSQL::KeyFields(UpdateKind kind) const {
 
 void UpdateSQL::Apply(Dataset& ds, Database& db, UpdateKind kind) {
     BatchItem item = statement(ds, kind);
-    Result r = db.exec(*item.sql, item.params, true);
+    Result r = db.exec(*item.sql, item.params, Database::Keep::FromFirstRun);
     QString key;
     if (kind != UpdateKind::Insert) {
         if (!StaleKeyField.isEmpty()) {
@@ -472,7 +472,9 @@ void Query::readPage(int page) const {
     }
     keys += '}';
     m_pageValues[size_t(m_pageKeysAt)] = ParamValue{false, keys, 0};
-    Result r = m_openOn->exec(m_pageSql, m_pageValues);
+    // Pages differ in their number of keys (the first screenful, then spans that grow): the
+    // server plans each for the keys it is given, never with a plan kept for another size.
+    Result r = m_openOn->exec(m_pageSql, m_pageValues, Database::Keep::Never);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
         const QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
         throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")

@@ -145,10 +145,10 @@ class Query : public Dataset {
     // after the one before, reads twice the pages at each statement (up to 64), so it takes a
     // few statements, not one a page. Both statements take the query's
     // parameters as they stood at Open; the page statement also takes `pageParam`, the keys of
-    // the page as an array. A page's rows take their places by key, whatever order the page
-    // returns them in; a key whose row the page no longer returns (deleted since) reads null
-    // in every field but the key. Without `keys` and `page`, or when `keys` gives no text, the
-    // result is read in full as always.
+    // the page as an array, and is planned for them at each read (never kept prepared). A page's
+    // rows take their places by key, whatever order the page returns them in; a key whose row the
+    // page no longer returns (deleted since) reads null in every field but the key. Without `keys`
+    // and `page`, or when `keys` gives no text, the result is read in full as always.
     struct Paging {
         QString keyField;
         QString pageParam;

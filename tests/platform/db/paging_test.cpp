@@ -106,6 +106,33 @@ TEST_F(Paging, OpenReadsTheKeysAndTheFirstPageAndEveryRowComesInItsPlace) {
     EXPECT_EQ(db.statementCount() - antes, 2);
 }
 
+// Pages differ in their number of keys, so the server plans each page's statement for the keys
+// it is given: however often the pages are read, the engine keeps that statement prepared
+// never (its key statement, the same at each opening, is kept).
+TEST_F(Paging, APageStatementIsPlannedForItsKeysAtEachReadAndNeverKeptPrepared) {
+    Query inteira;
+    inteira.SetSQL(QString::fromLatin1(kLista));
+    inteira.ParamByName("MINIMO").SetValue(qint64(20));
+    inteira.Open();
+    Query q;
+    pagina(q);
+    for (int vez = 0; vez < 3; ++vez) {
+        q.Close();
+        q.Open();
+        EXPECT_EQ(linhas(q), linhas(inteira));
+    }
+    const auto preparadas = [&](const char* trecho) {
+        Query p;
+        p.SetSQL(QStringLiteral("select count(*) as n from pg_prepared_statements where "
+                                "statement like '%") +
+                 QString::fromLatin1(trecho) + QStringLiteral("%'"));
+        p.Open();
+        return p.FieldByName("N").AsInteger();
+    };
+    EXPECT_EQ(preparadas("order by id desc"), 0);
+    EXPECT_EQ(preparadas("select id from tst_pag"), 1);
+}
+
 TEST_F(Paging, ARowGoneSinceTheKeysWereReadKeepsOnlyItsKey) {
     Query q;
     pagina(q);
