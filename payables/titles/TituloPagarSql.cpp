@@ -209,10 +209,9 @@ SELECT T.sequencial_titulo_pagar AS chave, T.data_vencimento AS vencimento, T.co
 /*PAGINA(R) AND T.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA(R)*/
 ))__");
 // What the list shows of the chosen titles, from the side tables; its first line ends the titles.
-// In a page's statement the page's keys also choose the rows of each side table, so that a small
-// page looks its titles up instead of reading the tables whole; a page of more than ten thousand
-// keys reads them whole, which costs less than the look-ups, and the planner, which folds the
-// test on the keys it is given, weighs no key against the table's statistics then.
+// In the statement of a page of a few keys the keys also choose the rows of each side table, so
+// that the page looks its titles up instead of reading the tables whole; a page of many keys
+// reads them whole, which costs less than the look-ups.
 const QString kInicioValores = QStringLiteral("\n, K AS MATERIALIZED");
 // The joins of N that keep a title (its currency, company and collection company).
 const QString kJuncoesQueGuardam = QStringLiteral(
@@ -260,7 +259,7 @@ SELECT p.sequencial_titulo_pagar AS chave,
             ELSE '(' || coalesce(max(mb.codigo_especie), '0') || ') ' || coalesce(max(mb.documento), '0') END AS documento
   FROM K
   JOIN korva_fin.pagamento_titulo p ON p.sequencial_titulo_pagar = K.chave
-/*PAGINA(R) AND (cardinality(CAST(::CHAVES_PAGINA AS numeric[])) > 10000 OR p.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
+/*PAGINA-CURTA(R) AND p.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
   LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
   LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
   LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = ct.codigo_agencia
@@ -269,7 +268,7 @@ SELECT p.sequencial_titulo_pagar AS chave,
 SELECT f.sequencial_titulo_pagar AS chave, sum(f.valor_liquido) AS liquidado
   FROM K
   JOIN korva_fin.pagamento_fatura f ON f.sequencial_titulo_pagar = K.chave
-/*PAGINA(R) AND (cardinality(CAST(::CHAVES_PAGINA AS numeric[])) > 10000 OR f.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
+/*PAGINA-CURTA(R) AND f.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
  WHERE f.data < CAST(:HOJE AS date) + 1
  GROUP BY f.sequencial_titulo_pagar)
 , ES AS (
@@ -277,7 +276,7 @@ SELECT e.sequencial_titulo_pagar AS chave,
        sum(CASE WHEN ep.data < CAST(:HOJE AS date) + 1 THEN 0 ELSE e.valor_liquido END) AS liquidado
   FROM K
   JOIN korva_fin.estorno_pagamento_titulo e ON e.sequencial_titulo_pagar = K.chave
-/*PAGINA(R) AND (cardinality(CAST(::CHAVES_PAGINA AS numeric[])) > 10000 OR e.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
+/*PAGINA-CURTA(R) AND e.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
   JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = e.id_estorno_pagamento
   JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = e.sequencial_movimento_bancario
  WHERE m.data < CAST(:HOJE AS date) + 1
@@ -286,7 +285,7 @@ SELECT e.sequencial_titulo_pagar AS chave,
 SELECT cc.sequencial_titulo_pagar AS chave, count(*) AS qtde, max(cc.valor_cambio) AS valor_cambio
   FROM K
   JOIN korva_fin.contrato_cambio cc ON cc.sequencial_titulo_pagar = K.chave
-/*PAGINA(R) AND (cardinality(CAST(::CHAVES_PAGINA AS numeric[])) > 10000 OR cc.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
+/*PAGINA-CURTA(R) AND cc.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
  GROUP BY cc.sequencial_titulo_pagar)
 , AP AS (
 SELECT a.sequencial_titulo_pagar AS chave,
@@ -298,14 +297,14 @@ SELECT a.sequencial_titulo_pagar AS chave,
        count(*) FILTER (WHERE a.tipo = 'V') AS existe_visto
   FROM K
   JOIN korva_fin.titulo_pagar_aprovacao a ON a.sequencial_titulo_pagar = K.chave
-/*PAGINA(R) AND (cardinality(CAST(::CHAVES_PAGINA AS numeric[])) > 10000 OR a.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
+/*PAGINA-CURTA(R) AND a.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
  GROUP BY a.sequencial_titulo_pagar)
 , MOD AS (
 SELECT m.sequencial_titulo_pagar AS chave,
        CASE WHEN min(m.descricao_modalidade) <> max(m.descricao_modalidade) THEN 'DIVERSAS' ELSE max(m.descricao_modalidade) END AS descricao
   FROM K
   JOIN korva_fin.titulo_pagar_modalidade m ON m.sequencial_titulo_pagar = K.chave
-/*PAGINA(R) AND (cardinality(CAST(::CHAVES_PAGINA AS numeric[])) > 10000 OR m.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
+/*PAGINA-CURTA(R) AND m.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
  GROUP BY m.sequencial_titulo_pagar)
 , OV AS (
 SELECT n.chave,
@@ -321,7 +320,7 @@ SELECT n.chave,
         SELECT K.chave, vn.sequencial_nota_entrada
           FROM K
           JOIN korva_mat.vencimentos_nota vn ON vn.sequencial_titulo_pagar = K.chave
-/*PAGINA(R) AND (cardinality(CAST(::CHAVES_PAGINA AS numeric[])) > 10000 OR vn.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/) n
+/*PAGINA-CURTA(R) AND vn.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/) n
   JOIN korva_mat.nota_entrada_invoice nei ON nei.sequencial_nota_entrada = n.nota
   JOIN korva_ven.invoice inv ON inv.id_invoice = nei.id_invoice
   JOIN korva_ven.ordem_venda ov ON ov.id_ordem_venda = inv.id_ordem_venda
@@ -477,7 +476,9 @@ QString ChavesDaLista(const QString& lista) {
            ordem(QStringLiteral("L"));
 }
 
-QString PaginaDaLista(const QString& lista) {
+namespace {
+
+QString paginaDaLista(const QString& lista, const QStringList& blocos) {
     // The keys chose the titles: a page reads them as they stand now, so a title paid or changed
     // since the list opened keeps its place with what it holds. Who may see it is asked again.
     QStringList escolha;
@@ -489,12 +490,21 @@ QString PaginaDaLista(const QString& lista) {
     if (w >= 0 && o > w)
         texto.replace(w + kClausulaWhere.size(), o - w - kClausulaWhere.size(), u'\n');
     // A page's rows take their places by key: the page needs no order of its own. Its keys
-    // choose the titles and the rows of every side table, so that a page costs what its rows
-    // cost; the titles stay inlined where they are read, so that the planner, which sees the
-    // keys of the page it plans, joins them with the title table's statistics.
+    // choose the titles, which stay inlined where they are read, so that the planner joins
+    // them with the title table's statistics.
     texto.replace(ordem(QStringLiteral("L")) + u')', QStringLiteral(")"));
     texto.replace(fimDaLista(), QStringLiteral(") X"));
-    return frame::AtivaBlocoSQL(texto, {QStringLiteral("PAGINA")}, true);
+    return frame::AtivaBlocoSQL(texto, blocos, true);
+}
+
+}  // namespace
+
+QString PaginaDaLista(const QString& lista) {
+    return paginaDaLista(lista, {QStringLiteral("PAGINA"), QStringLiteral("PAGINA-CURTA")});
+}
+
+QString PaginaGrandeDaLista(const QString& lista) {
+    return paginaDaLista(lista, {QStringLiteral("PAGINA")});
 }
 
 QString Empresas() {

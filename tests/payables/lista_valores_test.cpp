@@ -308,9 +308,8 @@ TEST_F(ListaValores, TheListReadAPageAtATimeShowsTheWholeStatementsRowsInItsOrde
 }
 
 // A page of many keys reads the side tables whole instead of looking its titles up in them, and
-// a small one looks them up: either way each title shows what the whole statement shows. The
-// keys of the list, with more keys of no title than a small page holds, make the big page.
-TEST_F(ListaValores, APageOfManyKeysShowsWhatTheWholeStatementShows) {
+// one of a few looks them up: either statement shows each title as the whole statement does.
+TEST_F(ListaValores, BothPageStatementsShowWhatTheWholeStatementShows) {
     PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);
     korva::test::geraTitulosPagar(dono, 600, 6);
     PQfinish(dono);
@@ -338,14 +337,15 @@ TEST_F(ListaValores, APageOfManyKeysShowsWhatTheWholeStatementShows) {
         linhaDe[k] = i;
         chaves << k;
     }
-    for (const int sobra : {0, 10001}) {
-        SCOPED_TRACE("sobra " + std::to_string(sobra));
-        QStringList todas = chaves;
-        for (int i = 1; i <= sobra; ++i) todas << QString::number(-i);
+    for (const QString& texto :
+         {sql::PaginaDaLista(l.Text()), sql::PaginaGrandeDaLista(l.Text())}) {
+        SCOPED_TRACE(texto.contains(QStringLiteral("p.sequencial_titulo_pagar = ANY"))
+                         ? "few keys"
+                         : "many keys");
         db::Query pagina;
-        pagina.SetSQL(sql::PaginaDaLista(l.Text()));
+        pagina.SetSQL(texto);
         comParametros(pagina);
-        pagina.ParamByName(sql::kParametroPagina).SetValue(u'{' + todas.join(u',') + u'}');
+        pagina.ParamByName(sql::kParametroPagina).SetValue(u'{' + chaves.join(u',') + u'}');
         pagina.Open();
         ASSERT_EQ(pagina.RecordCount(), inteira.RecordCount());
         ASSERT_EQ(pagina.FieldCount(), inteira.FieldCount());

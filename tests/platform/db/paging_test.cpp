@@ -106,16 +106,20 @@ TEST_F(Paging, OpenReadsTheKeysAndTheFirstPageAndEveryRowComesInItsPlace) {
     EXPECT_EQ(db.statementCount() - antes, 2);
 }
 
-// Pages differ in their number of keys, so the server plans each page's statement for the keys
-// it is given: however often the pages are read, the engine keeps that statement prepared
-// never (its key statement, the same at each opening, is kept).
-TEST_F(Paging, APageStatementIsPlannedForItsKeysAtEachReadAndNeverKeptPrepared) {
+// A page of a few keys runs a kept statement; a page of more is planned for its keys at each
+// read, from its own text, however often it is read (a plan kept for one size is wrong for
+// another).
+TEST_F(Paging, APageOfManyKeysIsPlannedForThemAtEachReadAndOneOfAFewRunsAKeptStatement) {
     Query inteira;
     inteira.SetSQL(QString::fromLatin1(kLista));
     inteira.ParamByName("MINIMO").SetValue(qint64(20));
     inteira.Open();
     Query q;
     pagina(q);
+    q.Pages.keptKeys = 4;
+    q.Pages.bigPage = [page = q.Pages.page](const QString& t) {
+        return page(t).replace("order by id desc", "order by id desc /*grande*/");
+    };
     for (int vez = 0; vez < 3; ++vez) {
         q.Close();
         q.Open();
@@ -129,7 +133,8 @@ TEST_F(Paging, APageStatementIsPlannedForItsKeysAtEachReadAndNeverKeptPrepared) 
         p.Open();
         return p.FieldByName("N").AsInteger();
     };
-    EXPECT_EQ(preparadas("order by id desc"), 0);
+    EXPECT_EQ(preparadas("order by id desc /*grande*/"), 0);
+    EXPECT_EQ(preparadas("order by id desc"), 1);
     EXPECT_EQ(preparadas("select id from tst_pag"), 1);
 }
 
