@@ -66,16 +66,3 @@ GRANT EXECUTE ON FUNCTION
 CREATE INDEX IF NOT EXISTS ix_titulo_pagar_empresa ON korva_fin.titulo_pagar (codigo_empresa, data_vencimento);
 CREATE INDEX IF NOT EXISTS ix_titulo_pagar_aberto ON korva_fin.titulo_pagar (data_vencimento) WHERE data_baixa IS NULL;
 CREATE INDEX IF NOT EXISTS ix_titulo_pagar_usuario ON korva_fin.titulo_pagar (usuario_criacao);
-
--- The keys of one page of the list, as rows. Read a page at a time, the list names its titles
--- by an array; the planner, which cannot see into a parameter, is told a page holds about a
--- thousand, so a page's statement joins its tables as the whole list does and never loops over
--- them title by title.
-CREATE FUNCTION korva_fin.chaves_pagina(p_chaves numeric[]) RETURNS SETOF numeric
-LANGUAGE plpgsql IMMUTABLE STRICT ROWS 1000 AS $$
-BEGIN
-    RETURN QUERY SELECT unnest(p_chaves);
-END
-$$;
-
-GRANT EXECUTE ON FUNCTION korva_fin.chaves_pagina(numeric[]) TO korva_erp;

@@ -173,6 +173,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     Q_TituloPagar.Pages.pageParam = sql::kParametroPagina;
     Q_TituloPagar.Pages.keys = sql::ChavesDaLista;
     Q_TituloPagar.Pages.page = sql::PaginaDaLista;
+    Q_TituloPagar.Pages.bigPage = sql::PaginaGrandeDaLista;
     DS_TituloPagar.SetDataSet(&Q_TituloPagar);
     Q_TituloPagar.AfterOpen.add(this, [this](db::Dataset&) { Q_TituloPagarAfterOpen(); });
     Q_TituloPagar.AfterInsert.add(this, [this](db::Dataset&) { Q_TituloPagarAfterInsert(); });

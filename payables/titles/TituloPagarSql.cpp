@@ -169,7 +169,8 @@ namespace {
 // of one page (ChavesDaLista, PaginaDaLista): a change of any part changes the three alike.
 const QString kMarcaLista = QStringLiteral("/*PRG #4043*/\n");
 const QString kAbreLista = QStringLiteral("SELECT * FROM (\n");
-// L, the titles that the criteria choose, with the block of one page's keys.
+// L, the titles that the criteria choose, with the block of one page's keys (each side table
+// below has its own).
 const QString kInicioTitulos = QStringLiteral("WITH L AS NOT MATERIALIZED (");
 const QString kTitulos = kInicioTitulos + QString::fromUtf8(R"__(
 SELECT T.sequencial_titulo_pagar AS chave, T.data_vencimento AS vencimento, T.codigo_indice, T.origem,
@@ -205,9 +206,12 @@ SELECT T.sequencial_titulo_pagar AS chave, T.data_vencimento AS vencimento, T.co
 /*CRITERIO-08(I)*/ AND T.data_baixa = CAST(:DATA_BAIXA AS timestamp) /*CRITERIO-08(F)*/
 /*CRITERIO-09(I)*/ AND T.valor = CAST(:VALOR AS numeric) /*CRITERIO-09(F)*/
 /*CRITERIO-10(I)*/ AND CAST(T.codigo_fornecedor AS varchar) = CAST(:CODIGO_FORNECEDOR AS varchar) /*CRITERIO-10(F)*/
-/*PAGINA(R) AND T.sequencial_titulo_pagar IN (SELECT korva_fin.chaves_pagina(CAST(::CHAVES_PAGINA AS numeric[]))) PAGINA(R)*/
+/*PAGINA(R) AND T.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA(R)*/
 ))__");
 // What the list shows of the chosen titles, from the side tables; its first line ends the titles.
+// In the statement of a page of a few keys the keys also choose the rows of each side table, so
+// that the page looks its titles up instead of reading the tables whole; a page of many keys
+// reads them whole, which costs less than the look-ups.
 const QString kInicioValores = QStringLiteral("\n, K AS MATERIALIZED");
 // The joins of N that keep a title (its currency, company and collection company).
 const QString kJuncoesQueGuardam = QStringLiteral(
@@ -255,6 +259,7 @@ SELECT p.sequencial_titulo_pagar AS chave,
             ELSE '(' || coalesce(max(mb.codigo_especie), '0') || ') ' || coalesce(max(mb.documento), '0') END AS documento
   FROM K
   JOIN korva_fin.pagamento_titulo p ON p.sequencial_titulo_pagar = K.chave
+/*PAGINA-CURTA(R) AND p.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
   LEFT JOIN korva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = p.sequencial_movimento_bancario
   LEFT JOIN korva_fin.conta_corrente ct ON ct.codigo_conta_corrente = mb.codigo_conta_corrente
   LEFT JOIN korva_fin.agencia ag ON ag.codigo_agencia = ct.codigo_agencia
@@ -263,6 +268,7 @@ SELECT p.sequencial_titulo_pagar AS chave,
 SELECT f.sequencial_titulo_pagar AS chave, sum(f.valor_liquido) AS liquidado
   FROM K
   JOIN korva_fin.pagamento_fatura f ON f.sequencial_titulo_pagar = K.chave
+/*PAGINA-CURTA(R) AND f.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
  WHERE f.data < CAST(:HOJE AS date) + 1
  GROUP BY f.sequencial_titulo_pagar)
 , ES AS (
@@ -270,6 +276,7 @@ SELECT e.sequencial_titulo_pagar AS chave,
        sum(CASE WHEN ep.data < CAST(:HOJE AS date) + 1 THEN 0 ELSE e.valor_liquido END) AS liquidado
   FROM K
   JOIN korva_fin.estorno_pagamento_titulo e ON e.sequencial_titulo_pagar = K.chave
+/*PAGINA-CURTA(R) AND e.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
   JOIN korva_fin.estorno_pagamento ep ON ep.id_estorno_pagamento = e.id_estorno_pagamento
   JOIN korva_fin.movimento_bancario m ON m.sequencial_movimento_bancario = e.sequencial_movimento_bancario
  WHERE m.data < CAST(:HOJE AS date) + 1
@@ -278,6 +285,7 @@ SELECT e.sequencial_titulo_pagar AS chave,
 SELECT cc.sequencial_titulo_pagar AS chave, count(*) AS qtde, max(cc.valor_cambio) AS valor_cambio
   FROM K
   JOIN korva_fin.contrato_cambio cc ON cc.sequencial_titulo_pagar = K.chave
+/*PAGINA-CURTA(R) AND cc.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
  GROUP BY cc.sequencial_titulo_pagar)
 , AP AS (
 SELECT a.sequencial_titulo_pagar AS chave,
@@ -289,12 +297,14 @@ SELECT a.sequencial_titulo_pagar AS chave,
        count(*) FILTER (WHERE a.tipo = 'V') AS existe_visto
   FROM K
   JOIN korva_fin.titulo_pagar_aprovacao a ON a.sequencial_titulo_pagar = K.chave
+/*PAGINA-CURTA(R) AND a.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
  GROUP BY a.sequencial_titulo_pagar)
 , MOD AS (
 SELECT m.sequencial_titulo_pagar AS chave,
        CASE WHEN min(m.descricao_modalidade) <> max(m.descricao_modalidade) THEN 'DIVERSAS' ELSE max(m.descricao_modalidade) END AS descricao
   FROM K
   JOIN korva_fin.titulo_pagar_modalidade m ON m.sequencial_titulo_pagar = K.chave
+/*PAGINA-CURTA(R) AND m.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/
  GROUP BY m.sequencial_titulo_pagar)
 , OV AS (
 SELECT n.chave,
@@ -309,7 +319,8 @@ SELECT n.chave,
         UNION ALL
         SELECT K.chave, vn.sequencial_nota_entrada
           FROM K
-          JOIN korva_mat.vencimentos_nota vn ON vn.sequencial_titulo_pagar = K.chave) n
+          JOIN korva_mat.vencimentos_nota vn ON vn.sequencial_titulo_pagar = K.chave
+/*PAGINA-CURTA(R) AND vn.sequencial_titulo_pagar = ANY (CAST(::CHAVES_PAGINA AS numeric[])) PAGINA-CURTA(R)*/) n
   JOIN korva_mat.nota_entrada_invoice nei ON nei.sequencial_nota_entrada = n.nota
   JOIN korva_ven.invoice inv ON inv.id_invoice = nei.id_invoice
   JOIN korva_ven.ordem_venda ov ON ov.id_ordem_venda = inv.id_ordem_venda
@@ -465,7 +476,9 @@ QString ChavesDaLista(const QString& lista) {
            ordem(QStringLiteral("L"));
 }
 
-QString PaginaDaLista(const QString& lista) {
+namespace {
+
+QString paginaDaLista(const QString& lista, const QStringList& blocos) {
     // The keys chose the titles: a page reads them as they stand now, so a title paid or changed
     // since the list opened keeps its place with what it holds. Who may see it is asked again.
     QStringList escolha;
@@ -476,12 +489,22 @@ QString PaginaDaLista(const QString& lista) {
     const qsizetype o = texto.lastIndexOf(kClausulaOrderBy);
     if (w >= 0 && o > w)
         texto.replace(w + kClausulaWhere.size(), o - w - kClausulaWhere.size(), u'\n');
-    // A page's rows take their places by key: the page needs no order of its own. Its titles
-    // are read once, by their keys, for the side tables and the shown values alike.
+    // A page's rows take their places by key: the page needs no order of its own. Its keys
+    // choose the titles, which stay inlined where they are read, so that the planner joins
+    // them with the title table's statistics.
     texto.replace(ordem(QStringLiteral("L")) + u')', QStringLiteral(")"));
     texto.replace(fimDaLista(), QStringLiteral(") X"));
-    texto.replace(kInicioTitulos, QStringLiteral("WITH L AS MATERIALIZED ("));
-    return frame::AtivaBlocoSQL(texto, {QStringLiteral("PAGINA")}, true);
+    return frame::AtivaBlocoSQL(texto, blocos, true);
+}
+
+}  // namespace
+
+QString PaginaDaLista(const QString& lista) {
+    return paginaDaLista(lista, {QStringLiteral("PAGINA"), QStringLiteral("PAGINA-CURTA")});
+}
+
+QString PaginaGrandeDaLista(const QString& lista) {
+    return paginaDaLista(lista, {QStringLiteral("PAGINA")});
 }
 
 QString Empresas() {

@@ -44,9 +44,12 @@ QStringList Lista();
 // (its blocks switched, its field search, the filter and the ordering after the markers):
 // only the titles' table and the tables the criteria name when nothing but the criteria
 // chooses and orders the titles, the whole list's keys otherwise. PaginaDaLista makes the
-// statement of one page, the titles of :CHAVES_PAGINA.
+// statement of one page, the titles of :CHAVES_PAGINA, which looks each of them up in the side
+// tables: for a page of a few keys. PaginaGrandeDaLista makes the statement of a page of many,
+// which reads the side tables whole.
 QString ChavesDaLista(const QString& lista);
 QString PaginaDaLista(const QString& lista);
+QString PaginaGrandeDaLista(const QString& lista);
 inline const QString kParametroPagina = QStringLiteral("CHAVES_PAGINA");
 // Q_Empresa: the companies the user may use, and the row 0 "<Todas>".
 QString Empresas();

@@ -761,13 +761,13 @@ void Database::dropStatementSavepoints() {
     m_stmtClean = false;
 }
 
-Result Database::exec(const std::string& sql, const std::vector<ParamValue>& params, bool prepare) {
+Result Database::exec(const std::string& sql, const std::vector<ParamValue>& params, Keep keep) {
     checkConnection();
-    if (!anyWaiting()) return runOne(sql, params, prepare);
+    if (!anyWaiting()) return runOne(sql, params, keep);
     if (Result r = takeWaiting(this, sql, params)) return r;
     Result r;
     try {
-        r = runOne(sql, params, prepare);
+        r = runOne(sql, params, keep);
     } catch (...) {
         dropReadAhead(*this);
         throw;
@@ -776,13 +776,12 @@ Result Database::exec(const std::string& sql, const std::vector<ParamValue>& par
     return r;
 }
 
-Result Database::runOne(const std::string& sql, const std::vector<ParamValue>& params,
-                        bool prepare) {
+Result Database::runOne(const std::string& sql, const std::vector<ParamValue>& params, Keep keep) {
     std::vector<unsigned> types(params.size());
     for (size_t i = 0; i < params.size(); ++i) types[i] = params[i].type;
     for (int attempt = 0;; ++attempt) {
         try {
-            return runTyped(sql, params, types, prepare);
+            return runTyped(sql, params, types, keep);
         } catch (const ServerError& e) {
             if (attempt > 0) throw;
             if (e.sqlState() == QLatin1String("42P18")) {
@@ -803,7 +802,7 @@ Result Database::runOne(const std::string& sql, const std::vector<ParamValue>& p
 }
 
 Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>& params,
-                          const std::vector<unsigned>& types, bool prepare) {
+                          const std::vector<unsigned>& types, Keep keep) {
     std::vector<const char*> values(params.size());
     for (size_t i = 0; i < params.size(); ++i)
         values[i] = params[i].null ? nullptr : params[i].text.c_str();
@@ -820,14 +819,17 @@ Result Database::runTyped(const std::string& sql, const std::vector<ParamValue>&
         PGresult* r = PQexec(m_conn, drop.c_str());
         if (r) PQclear(r);
     }
-    // The kept statement of the text; a new one is prepared in the same round trip.
+    // The kept statement of the text (none for one planned at each run); a new one is
+    // prepared in the same round trip.
     const std::string key = preparedKey(sql, types);
     const std::string* stmt = nullptr;
     const std::string* toPrepare = nullptr;
-    if (Prepared* p = findPrepared(key))
-        stmt = &p->name;
-    else if (prepare || runBefore(key))
-        stmt = toPrepare = newPrepared(key);
+    if (keep != Keep::Never) {
+        if (Prepared* p = findPrepared(key))
+            stmt = &p->name;
+        else if (keep == Keep::FromFirstRun || runBefore(key))
+            stmt = toPrepare = newPrepared(key);
+    }
 
     auto ok = [](PGresult* r) {
         auto st = PQresultStatus(r);

@@ -123,11 +123,15 @@ class Database {
     // Tells the user what the engine settled by itself (a commit whose reply was lost).
     std::function<void(const QString&)> OnMessage;
 
-    // Runs a statement with $n parameters. A text run a second time on this connection is
-    // prepared (in the same round trip as its run) and kept, so the server parses it once;
-    // `prepare` does so from the first run. Throws ServerError / ConnectionLost.
+    // When a text is prepared on the server and kept: from its second run on this connection
+    // (in the same round trip as that run, so the server parses it once), from its first, or
+    // never, for a statement whose best plan depends on its values (the server then plans it
+    // for the values of each run).
+    enum class Keep { FromSecondRun, FromFirstRun, Never };
+    // Runs a statement with $n parameters, kept prepared as `keep` says. Throws ServerError /
+    // ConnectionLost.
     Result exec(const std::string& sql, const std::vector<ParamValue>& params = {},
-                bool prepare = false);
+                Keep keep = Keep::FromSecondRun);
     // Runs the statements in one round trip (libpq's pipeline), each prepared once, under
     // one savepoint (or a transaction of its own outside one). `check` sees every result in
     // order and may throw to refuse. On a server error, a refusal or a lost connection the
@@ -160,11 +164,11 @@ class Database {
     void settlePendingCaches(bool committed, bool keepApplied = false);
     QString txidStatus(const std::string& xid);
     std::string prepareFor(const std::string& sql, std::vector<ParamValue>& params);
-    Result runOne(const std::string& sql, const std::vector<ParamValue>& params, bool prepare);
+    Result runOne(const std::string& sql, const std::vector<ParamValue>& params, Keep keep);
     [[noreturn]] void raise(PGresult* r, const QString& context = {});
     const std::string& preparedName(const std::string& sql, const std::vector<unsigned>& types);
     Result runTyped(const std::string& sql, const std::vector<ParamValue>& params,
-                    const std::vector<unsigned>& types, bool prepare);
+                    const std::vector<unsigned>& types, Keep keep);
     // The prepared statement of a text, or null; with `want`, a name for it is made (and the
     // caller prepares it) when the text was run before or `always`.
     struct Prepared {

@@ -259,7 +259,7 @@ QStringList UpdateSQL::KeyFields(UpdateKind kind) const {
 
 void UpdateSQL::Apply(Dataset& ds, Database& db, UpdateKind kind) {
     BatchItem item = statement(ds, kind);
-    Result r = db.exec(*item.sql, item.params, true);
+    Result r = db.exec(*item.sql, item.params, Database::Keep::FromFirstRun);
     QString key;
     if (kind != UpdateKind::Insert) {
         if (!StaleKeyField.isEmpty()) {
@@ -393,23 +393,11 @@ bool Query::openPaged(Database* db) {
     const QString keysText = Pages.keys(text);
     if (keysText.isEmpty()) return false;
     const QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
-    QStringList keyNames, pageNames;
+    QStringList keyNames;
     const std::string keysSql = bindNamedParams(keysText, &keyNames);
-    m_pageSql = bindNamedParams(Pages.page(text), &pageNames);
-    m_pageValues.clear();
-    m_pageKeysAt = -1;
-    for (int i = 0; i < int(pageNames.size()); ++i) {
-        if (pageNames[i].compare(Pages.pageParam, Qt::CaseInsensitive) == 0) {
-            m_pageKeysAt = i;
-            m_pageValues.emplace_back();
-        } else {
-            m_pageValues.push_back(paramValues({pageNames[i]}).front());
-        }
-    }
-    if (m_pageKeysAt < 0)
-        throw Error(QCoreApplication::translate("korva_db",
-                                                "%1: a instrução da página não lê o parâmetro '%2'")
-                        .arg(n, Pages.pageParam));
+    m_page = pageStatement(Pages.page(text));
+    m_bigPage = Pages.bigPage ? pageStatement(Pages.bigPage(text)) : m_page;
+    m_keptKeys = Pages.keptKeys;
     Result keys = db->exec(keysSql, paramValues(keyNames));
     if (PQresultStatus(keys.get()) != PGRES_TUPLES_OK || PQnfields(keys.get()) < 1)
         throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")
@@ -440,6 +428,25 @@ bool Query::openPaged(Database* db) {
     return true;
 }
 
+Query::PageStatement Query::pageStatement(const QString& text) const {
+    PageStatement p;
+    QStringList names;
+    p.sql = bindNamedParams(text, &names);
+    for (int i = 0; i < int(names.size()); ++i) {
+        if (names[i].compare(Pages.pageParam, Qt::CaseInsensitive) == 0) {
+            p.keysAt = i;
+            p.values.emplace_back();
+        } else {
+            p.values.push_back(paramValues({names[i]}).front());
+        }
+    }
+    if (p.keysAt < 0)
+        throw Error(QCoreApplication::translate("korva_db",
+                                                "%1: a instrução da página não lê o parâmetro '%2'")
+                        .arg(Name.isEmpty() ? QStringLiteral("Query") : Name, Pages.pageParam));
+    return p;
+}
+
 int Query::pageOf(int row) const {
     return row < m_firstPage ? 0 : 1 + (row - m_firstPage) / m_pageSize;
 }
@@ -459,9 +466,10 @@ void Query::readPage(int page) const {
     const int to = std::min(rows, last == 0 ? first : start(last) + size);
     // The keys as an array literal, each element quoted.
     std::string keys = "{";
+    int count = 0;
     for (int r = from; r < to; ++r) {
         if (PQgetisnull(m_keys.get(), r, 0)) continue;
-        if (keys.size() > 1) keys += ',';
+        if (count++ > 0) keys += ',';
         keys += '"';
         for (const char* p = PQgetvalue(m_keys.get(), r, 0); *p; ++p) {
             if (*p == '"' || *p == '\\') keys += '\\';
@@ -470,8 +478,13 @@ void Query::readPage(int page) const {
         keys += '"';
     }
     keys += '}';
-    m_pageValues[size_t(m_pageKeysAt)] = ParamValue{false, keys, 0};
-    Result r = m_openOn->exec(m_pageSql, m_pageValues);
+    // A few keys run the kept statement; more are planned for at each read, since the spans of
+    // a walk grow and a plan kept for one size is wrong for another.
+    const bool big = count > m_keptKeys;
+    const PageStatement& p = big ? m_bigPage : m_page;
+    p.values[size_t(p.keysAt)] = ParamValue{false, std::move(keys), 0};
+    Result r = m_openOn->exec(p.sql, p.values,
+                              big ? Database::Keep::Never : Database::Keep::FromSecondRun);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
         const QString n = Name.isEmpty() ? QStringLiteral("Query") : Name;
         throw Error(QCoreApplication::translate("korva_db", "%1: a instrução não retorna registros")

@@ -145,16 +145,20 @@ class Query : public Dataset {
     // after the one before, reads twice the pages at each statement (up to 64), so it takes a
     // few statements, not one a page. Both statements take the query's
     // parameters as they stood at Open; the page statement also takes `pageParam`, the keys of
-    // the page as an array. A page's rows take their places by key, whatever order the page
-    // returns them in; a key whose row the page no longer returns (deleted since) reads null
-    // in every field but the key. Without `keys` and `page`, or when `keys` gives no text, the
-    // result is read in full as always.
+    // the page as an array. A page of up to `keptKeys` keys runs the statement `page` makes,
+    // kept prepared as any text run again (its plan, made once, fits a few keys); a page of more
+    // keys runs the statement `bigPage` makes (`page` when it is not set), planned for its keys
+    // at each read (never kept: a plan for a thousand keys is wrong for thirty thousand). A page's
+    // rows take their places by key, whatever order the page returns them in; a key whose row the
+    // page no longer returns (deleted since) reads null in every field but the key. Without `keys`
+    // and `page`, or when `keys` gives no text, the result is read in full as always.
     struct Paging {
         QString keyField;
         QString pageParam;
         int firstPage = 100;  // rows of the first page: the screenful the list shows at once
         int pageSize = 1000;  // rows of each later page
-        std::function<QString(const QString&text)> keys, page;
+        int keptKeys = 500;
+        std::function<QString(const QString&text)> keys, page, bigPage;
     };
     Paging Pages;
     bool paged() const { return m_paged; }  // the open rows are read a page at a time
@@ -200,13 +204,18 @@ class Query : public Dataset {
     std::string m_fetchedSql;
     std::vector<ParamValue> m_fetchedParams;
     int m_rowsAffected = 0;
-    // Paged reading: the keys of every row, the page statement with its values (the page's
-    // keys at m_pageKeysAt), each page's result once read, and each row's place in it.
+    // Paged reading: the keys of every row, the page statements with their values (the page's
+    // keys at keysAt), each page's result once read, and each row's place in it.
+    struct PageStatement {
+        std::string sql;
+        mutable std::vector<ParamValue> values;
+        int keysAt = -1;
+    };
+    PageStatement pageStatement(const QString& text) const;
     bool m_paged = false;
     Result m_keys;
-    std::string m_pageSql;
-    mutable std::vector<ParamValue> m_pageValues;
-    int m_pageKeysAt = -1;
+    PageStatement m_page, m_bigPage;
+    int m_keptKeys = 0;
     mutable int m_keyColumn = -1;
     mutable std::vector<std::shared_ptr<PGresult>> m_pages;  // pages read together share one
     mutable int m_lastSpan = 1;

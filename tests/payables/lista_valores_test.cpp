@@ -307,6 +307,65 @@ TEST_F(ListaValores, TheListReadAPageAtATimeShowsTheWholeStatementsRowsInItsOrde
     comparaComInteira(l, 50, 128);
 }
 
+// A page of many keys reads the side tables whole instead of looking its titles up in them, and
+// one of a few looks them up: either statement shows each title as the whole statement does.
+TEST_F(ListaValores, BothPageStatementsShowWhatTheWholeStatementShows) {
+    PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);
+    korva::test::geraTitulosPagar(dono, 600, 6);
+    PQfinish(dono);
+    lista->CheckBox1->SetChecked(true);
+    lista->CheckBox2->SetChecked(true);
+    lista->CheckBox3->SetChecked(true);
+    ui::guarded([&] { lista->B_PesquisaClick(); });
+    db::Query& l = lista->Q_TituloPagar;
+    ASSERT_TRUE(l.Active());
+    const auto comParametros = [&](db::Query& q) {
+        for (int i = 0; i < q.GetParams().Count(); ++i)
+            if (db::Param* p = l.GetParams().FindParam(q.GetParams().Items(i).Name()))
+                q.GetParams().Items(i).SetValue(p->Value());
+    };
+    db::Query inteira;
+    inteira.SetSQL(l.SQL());
+    comParametros(inteira);
+    inteira.Open();
+    ASSERT_GT(inteira.RecordCount(), 600);
+    const int chave = inteira.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Index();
+    QHash<QString, int> linhaDe;
+    QStringList chaves;
+    for (int i = 0; i < inteira.RecordCount(); ++i) {
+        const QString k = db::fromView(inteira.cellAt(i, chave).text);
+        linhaDe[k] = i;
+        chaves << k;
+    }
+    for (const QString& texto :
+         {sql::PaginaDaLista(l.Text()), sql::PaginaGrandeDaLista(l.Text())}) {
+        SCOPED_TRACE(texto.contains(QStringLiteral("p.sequencial_titulo_pagar = ANY"))
+                         ? "few keys"
+                         : "many keys");
+        db::Query pagina;
+        pagina.SetSQL(texto);
+        comParametros(pagina);
+        pagina.ParamByName(sql::kParametroPagina).SetValue(u'{' + chaves.join(u',') + u'}');
+        pagina.Open();
+        ASSERT_EQ(pagina.RecordCount(), inteira.RecordCount());
+        ASSERT_EQ(pagina.FieldCount(), inteira.FieldCount());
+        int diferencas = 0;
+        for (int i = 0; i < pagina.RecordCount() && diferencas < 10; ++i) {
+            const QString k = db::fromView(pagina.cellAt(i, chave).text);
+            const int j = linhaDe.value(k, -1);
+            ASSERT_GE(j, 0) << k.toStdString();
+            for (int f = 0; f < pagina.FieldCount(); ++f) {
+                const auto a = pagina.cellAt(i, f), b = inteira.cellAt(j, f);
+                if (a.null == b.null && a.text == b.text) continue;
+                ++diferencas;
+                ADD_FAILURE() << "key " << k.toStdString() << " "
+                              << pagina.Fields(f).FieldName().toStdString() << ": " << a.text
+                              << " != " << b.text;
+            }
+        }
+    }
+}
+
 // The list opens a page at a time or not at all: a statement whose text lost one of the parts
 // that its keys and pages are made of (an ordering or a table name edited by hand) is refused
 // when it opens, instead of being read whole.

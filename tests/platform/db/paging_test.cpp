@@ -106,6 +106,38 @@ TEST_F(Paging, OpenReadsTheKeysAndTheFirstPageAndEveryRowComesInItsPlace) {
     EXPECT_EQ(db.statementCount() - antes, 2);
 }
 
+// A page of a few keys runs a kept statement; a page of more is planned for its keys at each
+// read, from its own text, however often it is read (a plan kept for one size is wrong for
+// another).
+TEST_F(Paging, APageOfManyKeysIsPlannedForThemAtEachReadAndOneOfAFewRunsAKeptStatement) {
+    Query inteira;
+    inteira.SetSQL(QString::fromLatin1(kLista));
+    inteira.ParamByName("MINIMO").SetValue(qint64(20));
+    inteira.Open();
+    Query q;
+    pagina(q);
+    q.Pages.keptKeys = 4;
+    q.Pages.bigPage = [page = q.Pages.page](const QString& t) {
+        return page(t).replace("order by id desc", "order by id desc /*grande*/");
+    };
+    for (int vez = 0; vez < 3; ++vez) {
+        q.Close();
+        q.Open();
+        EXPECT_EQ(linhas(q), linhas(inteira));
+    }
+    const auto preparadas = [&](const char* trecho) {
+        Query p;
+        p.SetSQL(QStringLiteral("select count(*) as n from pg_prepared_statements where "
+                                "statement like '%") +
+                 QString::fromLatin1(trecho) + QStringLiteral("%'"));
+        p.Open();
+        return p.FieldByName("N").AsInteger();
+    };
+    EXPECT_EQ(preparadas("order by id desc /*grande*/"), 0);
+    EXPECT_EQ(preparadas("order by id desc"), 1);
+    EXPECT_EQ(preparadas("select id from tst_pag"), 1);
+}
+
 TEST_F(Paging, ARowGoneSinceTheKeysWereReadKeepsOnlyItsKey) {
     Query q;
     pagina(q);
