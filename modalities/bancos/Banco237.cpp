@@ -472,6 +472,13 @@ RegistroBanco registro() {
     r.cnab240 = true;
     r.pagina = regras::PaginaBanco::BradescoCnab240;
     r.regraForma = &banco237cnab240::regraForma;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "dbtCodigoPagamentoBradesco",
+                                           .botao = "psqCodigoPagamentoBradesco",
+                                           .descricao = "DBText22",
+                                           .saida = regras::SaidaCodigoInss::A,
+                                           .maiusculas = true,
+                                           .f3Sempre = false};
     r.descritor = &descritor;
     r.passo = &banco237cnab240::passo;
     r.favorecido = {

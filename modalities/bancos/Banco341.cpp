@@ -211,6 +211,13 @@ RegistroBanco registro() {
     r.codigo = 341;
     r.pagina = regras::PaginaBanco::Itau;
     r.regraForma = &banco341::regraForma;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "dbtCodigoPagamentoItau",
+                                           .botao = "psqCodigoPagamentoItau",
+                                           .descricao = "lblCodigoPagamentoItau",
+                                           .saida = regras::SaidaCodigoInss::A,
+                                           .maiusculas = true,
+                                           .f3Sempre = false};
     r.descritor = &descritor;
     r.passo = &banco341::passo;
     r.favorecido = {{}, {}, PaineisFavorecido::Limpeza{"", "pnlDadosFavorecidoItau"}};

@@ -197,6 +197,13 @@ RegistroBanco registro() {
     r.codigo = kCodigoHsbc;
     r.pagina = regras::PaginaBanco::Hsbc;
     r.regraForma = &banco399::regraForma;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "DBEdit11",
+                                           .botao = "SpeedButton9",
+                                           .descricao = "DBText4",
+                                           .saida = regras::SaidaCodigoInss::B,
+                                           .maiusculas = false,
+                                           .f3Sempre = true};
     r.descritor = &descritor;
     r.favorecido = {{"TabHSBC"}, {"TabHSBC"}, PaineisFavorecido::Limpeza{"TabHSBC", "TabHSBC"}};
     r.boleto = boleto();

@@ -15,6 +15,7 @@
 #include "modalities/layout/PaginaLista.h"
 #include "modalities/layout/PassoTabela.h"
 #include "modalities/pages/DescritorBanco.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/rules/PaginaBanco.h"
 #include "modalities/rules/Resposta.h"
 #include "platform/db/Database.h"
@@ -95,13 +96,17 @@ struct RegistroBanco {
     // others.
     std::optional<bool> cnab240;
     // The page's value for the rules keyed by page (its fixed list's entries in
-    // rules/data/formas_lancamento.json, its INSS code field); SemRegras for a page without any.
+    // rules/data/formas_lancamento.json, its INSS code field below); SemRegras for a page
+    // without any.
     regras::PaginaBanco pagina = regras::PaginaBanco::SemRegras;
     // The change of the page's fixed payment-form list to the entry at `posicao`
     // (regras::kNenhumaEntrada: none chosen), as regras::MudaFormaLancamento runs it for the
     // page; the database serves the supplier's PIX key or bank where the rule reads them. Unset:
     // the page has no such list.
     void (*regraForma)(regras::Regra& r, int posicao, db::Database& db) = nullptr;
+    // The page's INSS payment code field (its edit, lookup button and description text), which
+    // the code rules of rules/CodigoPagamentoInss.cpp read; unset: the page has none.
+    std::optional<regras::CampoCodigoInss> codigoInss;
     // The page: its tab, caption, parts and the names of their controls.
     DescritorBanco (*descritor)() = nullptr;
     // The step of the layout pass: a table bank's branches, or a list bank's scheme (its
