@@ -3,10 +3,15 @@
 #include "modalities/bancos/PassosComuns.h"
 #include "modalities/bancos/Servicos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/ApoioFormaLancamento.h"
+#include "modalities/rules/FormaLancamento.h"
+#include "modalities/rules/FornecedorSql.h"
 
 namespace korva::modalidades {
 
 namespace banco033 {
+
+constexpr int kCodigoSantander = 33;
 
 using T = TipoParte;
 using P = Papel;
@@ -24,7 +29,7 @@ RamoForma comForma(RamoForma r, const QString& prefixo) {
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 DescritorBanco descritor() {
     DescritorBanco d{
-        33,
+        kCodigoSantander,
         {},
         "TabSantander",
         "Santander",
@@ -132,7 +137,7 @@ const PassoBanco& passo() {
 }
 
 PaginaBoleto boleto() {
-    return {.banco = 33,
+    return {.banco = kCodigoSantander,
             .pagina = "TabDupBancariaSantander",
             .editCodBar = "edtCodBarSantander",
             .rotulo = "lblCodBarSantander",
@@ -150,7 +155,7 @@ PaginaBoleto boleto() {
 }
 
 PaginaContas contas() {
-    return {.banco = 33,
+    return {.banco = kCodigoSantander,
             .grupoLayout = "rgTipoLayoutSantanderCtaTriComCodigoBarra",
             .editCodBar = "edtCodBarraSantanderCtaTriComCodigoBarra",
             .blocos = {"edtLinDig1SantanderCtaTriComCodigoBarra",
@@ -166,10 +171,56 @@ PaginaContas contas() {
 
 #pragma GCC diagnostic pop
 
+using regras::Regra;
+namespace forma = regras::forma;
+
+// --- The payment-form list (the record's regraForma) -------------------------------------
+
+void regraForma(Regra& r, int posicao, db::Database& db) {
+    forma::LimpaCodigoInss(r);
+    const RegistroModalidade& reg = r.registro();
+    if (r.editando() && reg.numero(QStringLiteral("CODIGO_BANCO_MODALIDADE")) == kCodigoSantander &&
+        posicao != 0) {
+        const auto banco =
+            regras::LeBancoFornecedor(db, reg.valor(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
+                                      reg.valor(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")));
+        if (banco) {
+            r.grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), banco->codigo);
+            r.grava(QStringLiteral("BANCO_CREDITO"), banco->nome);
+        }
+    }
+    if (r.inserindo()) r.grava(QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20"));
+    forma::GravaCodigo(r, regras::PaginaBanco::Santander, posicao);
+    switch (posicao) {
+        case 0:
+            r.grava(QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("000"));
+            // The supplier bank is a number: 33 and "033" are the same bank.
+            if (reg.numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != kCodigoSantander) {
+                r.mostra(regras::kMsgSantanderConta, regras::TipoCaixa::Informacao,
+                         regras::kTituloSantanderConta);
+                r.grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), forma::Numero(kCodigoSantander));
+            }
+            break;
+        case 1:
+            r.grava(QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("700"));
+            break;
+        case 3:
+            forma::LimpaContas(r);
+            break;
+        default:
+            break;
+    }
+    if (!regras::SantanderPermiteObservacao(posicao) &&
+        !r.titulo(QStringLiteral("OBSERVACAO_PAGFOR")).toString().isEmpty())
+        r.mostra(regras::kMsgObservacaoNaoPermitida, regras::TipoCaixa::Aviso);
+    r.passaLayout();
+}
+
 RegistroBanco registro() {
     RegistroBanco r;
-    r.codigo = 33;
+    r.codigo = kCodigoSantander;
     r.pagina = regras::PaginaBanco::Santander;
+    r.regraForma = &banco033::regraForma;
     r.descritor = &descritor;
     r.passo = &banco033::passo;
     r.favorecido = {

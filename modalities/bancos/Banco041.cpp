@@ -167,6 +167,13 @@ RegistroBanco registro() {
     RegistroBanco r;
     r.codigo = 41;
     r.pagina = regras::PaginaBanco::Banrisul;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "edtBanrisulTributoCodPagamento",
+                                           .botao = "btnBanrisulTributoCodPagamento",
+                                           .descricao = "ettBanrisulTributoCodPagamento",
+                                           .saida = regras::SaidaCodigoInss::A,
+                                           .maiusculas = true,
+                                           .f3Sempre = false};
     r.descritor = &descritor;
     r.lista = &PaginaBanrisul;
     r.pixSemQrCode = true;

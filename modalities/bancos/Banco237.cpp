@@ -3,8 +3,12 @@
 #include "modalities/bancos/PassosComuns.h"
 #include "modalities/bancos/Servicos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/ApoioFormaLancamento.h"
+#include "modalities/rules/DetalhesTransferencia.h"
 
 namespace korva::modalidades {
+
+constexpr int kCodigoBradesco = 237;
 
 namespace banco237pagfor {
 
@@ -16,7 +20,7 @@ using PT = PainelTributo;
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 DescritorBanco descritor() {
     DescritorBanco d{
-        237,
+        kCodigoBradesco,
         false,
         "TabBradesco",
         "Bradesco",
@@ -128,7 +132,7 @@ const PassoBanco& passo() {
 }
 
 PaginaBoleto boleto() {
-    return {.banco = 237,
+    return {.banco = kCodigoBradesco,
             .pagina = "TabSheet_terceiro",
             .editCodBar = "ed_Codigo_Barra",
             .rotulo = "lb_Linha_Barra",
@@ -147,11 +151,102 @@ PaginaBoleto boleto() {
 
 #pragma GCC diagnostic pop
 
+using regras::Regra;
+namespace forma = regras::forma;
+
+// --- The payment-form list (the record's regraForma) -------------------------------------
+
+struct PosicaoPagFor {
+    const char* pagina;
+    const char* legenda;  // null: the caption stays
+    int valorEditavel;    // 1 editable, 0 read-only, -1 unchanged
+};
+const PosicaoPagFor kPagFor[] = {
+    {"TabSheet_cc", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"), 1},
+    {"TabSheet_ChequeOp", nullptr, 0},
+    {"TabSheet_doc", QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"),
+     1},
+    {"TabSheet_cc", QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente Real Time"),
+     1},
+    {"TabSheet_doc", QT_TRANSLATE_NOOP("LayoutModalidade", "TED CIP"), 0},
+    {"TabSheet_doc", QT_TRANSLATE_NOOP("LayoutModalidade", "TED STR"), 1},
+    {"TabSheet_terceiro", nullptr, 0},
+    {"TabDDA", QT_TRANSLATE_NOOP("LayoutModalidade", "Rastreamento de Titulos (DDA)"), -1},
+};
+const char* const kPaginasPagFor[] = {"TabSheet_cc", "TabSheet_doc", "TabSheet_terceiro",
+                                      "TabSheet_ChequeOp", "TabDDA"};
+
+void grupoDoc(Regra& r) {
+    r.tela().habilita(QStringLiteral("MerlokRadioGroup2"));
+    regras::AplicaCliqueTipoDocTed(r);
+    r.tela().habilita(QStringLiteral("MerlokRadioGroup3"));
+    r.tela().habilita(QStringLiteral("MerlokRadioGroup4"));
+}
+void horaCc(Regra& r, bool visivel) {
+    r.tela().mostra(QStringLiteral("Label3"), visivel);
+    r.tela().mostra(QStringLiteral("MerlokDBDateTimeEdit1"), visivel);
+}
+void horaDoc(Regra& r, bool visivel) {
+    r.tela().mostra(QStringLiteral("Label2"), visivel);
+    r.tela().mostra(QStringLiteral("MerlokDBDateTimeEdit4"), visivel);
+}
+
+void regraForma(Regra& r, int posicao, db::Database&) {
+    if (posicao < 0 || posicao >= int(std::size(kPagFor))) return;
+    forma::GravaCodigo(r, regras::PaginaBanco::BradescoPagFor, posicao);
+    const PosicaoPagFor& s = kPagFor[posicao];
+    EstadoTela& t = r.tela();
+    const QString pagina = forma::Utf8(s.pagina);
+    t.mostra(QStringLiteral("PageControl2"));
+    t.ativa(QStringLiteral("PageControl2"), pagina);
+    for (const char* p : kPaginasPagFor) t.mostra(forma::Utf8(p), pagina == forma::Utf8(p));
+    if (s.legenda) t.legenda(pagina, forma::Utf8(s.legenda));
+    if (s.valorEditavel >= 0) t.editavel(QStringLiteral("DBEdit1"), s.valorEditavel == 1);
+    const RegistroModalidade& reg = r.registro();
+    switch (posicao) {
+        case 0:
+            r.chama(regras::chamada::kLimpaTexto, QStringLiteral("Edit1"));
+            t.mostra(QStringLiteral("MerlokRadioGroup5"));
+            horaCc(r, false);
+            if (r.inserindo()) r.grava(QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("05"));
+            break;
+        case 2:
+            grupoDoc(r);
+            horaDoc(r, false);
+            break;
+        case 3:
+            t.esconde(QStringLiteral("MerlokRadioGroup5"));
+            horaCc(r, true);
+            break;
+        case 4:
+            grupoDoc(r);
+            horaDoc(r, true);
+            if (r.inserindo()) r.grava(QStringLiteral("CAMPO_LIVRE"), QStringLiteral("C"));
+            break;
+        case 5:
+            grupoDoc(r);
+            horaDoc(r, true);
+            break;
+        case 6:
+            if (reg.numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) > 0)
+                r.chama(QStringLiteral("edBancoExit"));
+            break;
+        case 7:
+            t.mostra(QStringLiteral("Panel14"),
+                     !reg.vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) &&
+                         reg.numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != kCodigoBradesco);
+            break;
+        default:
+            break;
+    }
+}
+
 RegistroBanco registro() {
     RegistroBanco r;
-    r.codigo = 237;
+    r.codigo = kCodigoBradesco;
     r.cnab240 = false;
     r.pagina = regras::PaginaBanco::BradescoPagFor;
+    r.regraForma = &banco237pagfor::regraForma;
     r.descritor = &descritor;
     r.passo = &banco237pagfor::passo;
     r.favorecido = {
@@ -185,7 +280,7 @@ using PT = PainelTributo;
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 DescritorBanco descritor() {
     DescritorBanco d{
-        237,
+        kCodigoBradesco,
         true,
         "TabBradescoCNAB240",
         "Bradesco CNAB 240",
@@ -308,7 +403,7 @@ const PassoBanco& passo() {
 }
 
 PaginaBoleto boleto() {
-    return {.banco = 237,
+    return {.banco = kCodigoBradesco,
             .cnab240 = true,
             .pagina = "TabDupBancariaBradesco",
             .editCodBar = "edtCodBarBradesco",
@@ -326,7 +421,7 @@ PaginaBoleto boleto() {
 }
 
 PaginaContas contas() {
-    return {.banco = 237,
+    return {.banco = kCodigoBradesco,
             .grupoLayout = "rgTipoLayoutBradescoCtaTriComCodigoBarra",
             .editCodBar = "edtCodBarraBradescoCtaTriComCodigoBarra",
             .blocos = {"edtLinDig1BradescoCtaTriComCodigoBarra",
@@ -341,11 +436,49 @@ PaginaContas contas() {
 
 #pragma GCC diagnostic pop
 
+using regras::Regra;
+namespace forma = regras::forma;
+
+// --- The payment-form list (the record's regraForma) -------------------------------------
+
+void regraForma(Regra& r, int posicao, db::Database& db) {
+    forma::PadraoNovoRegistro(r, "01");
+    const QString codigo = forma::GravaCodigo(r, regras::PaginaBanco::BradescoCnab240, posicao);
+    switch (posicao) {
+        case 2:
+            forma::LimpaContas(r);
+            break;
+        case 17:
+            r.tela().ativa(QStringLiteral("pgFormaLancBradesco"), QStringLiteral("TabPix"));
+            forma::LimpaBancoEContas(r);
+            r.limpa({"TIPO_CHAVE", "CHAVE_PIX"});
+            break;
+        case 18:
+            forma::ChavePixDoFornecedor(r, db);
+            r.tela().ativa(QStringLiteral("pgFormaLancBradesco"), QStringLiteral("TabPix"));
+            forma::LimpaBancoEContas(r);
+            r.limpa(QStringLiteral("PIX_QRCODE"));
+            break;
+        default:
+            break;
+    }
+    if (codigo != u"16") forma::LimpaCodigoInss(r);
+    r.passaLayout();
+}
+
 RegistroBanco registro() {
     RegistroBanco r;
-    r.codigo = 237;
+    r.codigo = kCodigoBradesco;
     r.cnab240 = true;
     r.pagina = regras::PaginaBanco::BradescoCnab240;
+    r.regraForma = &banco237cnab240::regraForma;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "dbtCodigoPagamentoBradesco",
+                                           .botao = "psqCodigoPagamentoBradesco",
+                                           .descricao = "DBText22",
+                                           .saida = regras::SaidaCodigoInss::A,
+                                           .maiusculas = true,
+                                           .f3Sempre = false};
     r.descritor = &descritor;
     r.passo = &banco237cnab240::passo;
     r.favorecido = {

@@ -3,6 +3,7 @@
 #include "modalities/bancos/PassosComuns.h"
 #include "modalities/bancos/Servicos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/ApoioFormaLancamento.h"
 
 namespace korva::modalidades {
 
@@ -169,10 +170,54 @@ PaginaBoleto boleto() {
 
 #pragma GCC diagnostic pop
 
+using regras::Regra;
+namespace forma = regras::forma;
+
+// --- The payment-form list (the record's regraForma) -------------------------------------
+
+void regraForma(Regra& r, int posicao, db::Database& db) {
+    forma::PadraoNovoRegistro(r, "20");
+    const QString codigo = forma::GravaCodigo(r, regras::PaginaBanco::Itau, posicao);
+    const auto paginaPix = [&] {
+        r.tela().ativa(QStringLiteral("pgFormaLancItau"), QStringLiteral("tbPIX"));
+        forma::LimpaBancoEContas(r);
+    };
+    switch (posicao) {
+        case 1:
+        case 6:
+            forma::LimpaContas(r);
+            break;
+        case 21:
+            forma::ChavePixDoFornecedor(r, db);
+            paginaPix();
+            r.limpa(QStringLiteral("PIX_QRCODE"));
+            r.grava(QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20"));
+            break;
+        case 22:
+            paginaPix();
+            r.limpa({"TIPO_CHAVE", "CHAVE_PIX"});
+            r.grava(QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20"));
+            break;
+        default:
+            break;
+    }
+    if (codigo != u"16") forma::LimpaCodigoInss(r);
+    r.tela().mostra(QStringLiteral("TabCreditoCCItau"), posicao != 21 && posicao != 22);
+    r.passaLayout();
+}
+
 RegistroBanco registro() {
     RegistroBanco r;
     r.codigo = 341;
     r.pagina = regras::PaginaBanco::Itau;
+    r.regraForma = &banco341::regraForma;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "dbtCodigoPagamentoItau",
+                                           .botao = "psqCodigoPagamentoItau",
+                                           .descricao = "lblCodigoPagamentoItau",
+                                           .saida = regras::SaidaCodigoInss::A,
+                                           .maiusculas = true,
+                                           .f3Sempre = false};
     r.descritor = &descritor;
     r.passo = &banco341::passo;
     r.favorecido = {{}, {}, PaineisFavorecido::Limpeza{"", "pnlDadosFavorecidoItau"}};

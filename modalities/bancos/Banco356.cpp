@@ -3,10 +3,13 @@
 #include "modalities/bancos/PassosComuns.h"
 #include "modalities/bancos/Servicos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/ApoioFormaLancamento.h"
 
 namespace korva::modalidades {
 
 namespace banco356 {
+
+constexpr int kCodigoReal = 356;
 
 using T = TipoParte;
 using P = Papel;
@@ -16,7 +19,7 @@ using PT = PainelTributo;
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 DescritorBanco descritor() {
     DescritorBanco d{
-        356,
+        kCodigoReal,
         {},
         "TabReal",
         "Banco Real",
@@ -108,7 +111,7 @@ const PassoBanco& passo() {
 }
 
 PaginaBoleto boleto() {
-    return {.banco = 356,
+    return {.banco = kCodigoReal,
             .pagina = "TabDupBancariaReal",
             .editCodBar = "edtCodBarReal",
             .rotulo = "lblCodBarReal",
@@ -126,10 +129,92 @@ PaginaBoleto boleto() {
 
 #pragma GCC diagnostic pop
 
+using regras::Regra;
+namespace forma = regras::forma;
+
+// --- The payment-form list (the record's regraForma) -------------------------------------
+
+void regraForma(Regra& r, int posicao, db::Database&) {
+    forma::LimpaCodigoInss(r);
+    forma::PadraoNovoRegistro(r, "20");
+    forma::GravaCodigo(r, regras::PaginaBanco::Real, posicao);
+    const auto finalidade = [&](const char* v) {
+        r.grava(QStringLiteral("FINALIDADE_DOC"), forma::Utf8(v));
+    };
+    const auto contaOff = [&] {
+        r.grava(QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), QString());
+        r.grava(QStringLiteral("DIGITO_CONTA_FORNECEDOR"), QString());
+    };
+    switch (posicao) {
+        case 0:
+            r.grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), forma::Numero(kCodigoReal));
+            forma::LimpaContribuinte(r);
+            break;
+        case 1:
+            contaOff();
+            forma::LimpaContribuinte(r);
+            break;
+        case 2:
+            forma::LimpaContribuinte(r);
+            break;
+        case 3:
+            r.grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), forma::Numero(kCodigoReal));
+            contaOff();
+            forma::LimpaContribuinte(r);
+            break;
+        case 4:
+            if (r.inserindo()) {
+                finalidade("22");
+                if (r.registro().numero(QStringLiteral("PAGAMENTO_FGTS")) == 0) finalidade("98");
+            }
+            break;
+        case 5:
+        case 6:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+            if (r.inserindo()) finalidade("22");
+            break;
+        case 7:
+            if (r.inserindo()) {
+                finalidade("22");
+                r.grava(QStringLiteral("CODIGO_RECEITA_TRIBUTO"), QStringLiteral("6106"));
+                r.grava(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"), forma::Numero(0));
+            }
+            break;
+        case 13:
+            finalidade("22");
+            break;
+        case 14:
+            finalidade("22");
+            r.grava(QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"), QStringLiteral("5"));
+            break;
+        case 15:
+            finalidade("98");
+            break;
+        case 16:
+            finalidade("98");
+            forma::LimpaContribuinte(r);
+            break;
+        case 17:
+        case 18:
+            forma::LimpaContribuinte(r);
+            break;
+        default:
+            break;
+    }
+    const bool mantemFavorecido =
+        (posicao >= 0 && posicao <= 4) || (posicao >= 15 && posicao <= 18);
+    if (!mantemFavorecido) r.limpa({"RAZAO_SOCIAL_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO"});
+    r.passaLayout();
+}
+
 RegistroBanco registro() {
     RegistroBanco r;
-    r.codigo = 356;
+    r.codigo = kCodigoReal;
     r.pagina = regras::PaginaBanco::Real;
+    r.regraForma = &banco356::regraForma;
     r.descritor = &descritor;
     r.passo = &banco356::passo;
     r.favorecido = {{"pnlFavorecidoReal"},

@@ -3,10 +3,13 @@
 #include "modalities/bancos/PassosComuns.h"
 #include "modalities/bancos/Servicos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/ApoioFormaLancamento.h"
 
 namespace korva::modalidades {
 
 namespace banco399 {
+
+constexpr int kCodigoHsbc = 399;
 
 using T = TipoParte;
 using P = Papel;
@@ -39,7 +42,7 @@ const QStringList kServicoHsbcValores = {"10", "20", "22", "34", "36", "40", "60
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 DescritorBanco descritor() {
     DescritorBanco d{
-        399,
+        kCodigoHsbc,
         {},
         "TabHSBC",
         "HSBC",
@@ -80,7 +83,7 @@ DescritorBanco descritor() {
 }
 
 PaginaBoleto boleto() {
-    return {.banco = 399,
+    return {.banco = kCodigoHsbc,
             .pagina = "TabSheet2",
             .editCodBar = "edtCodBarHSBC",
             .rotulo = "Label20",
@@ -98,10 +101,109 @@ PaginaBoleto boleto() {
 
 #pragma GCC diagnostic pop
 
+using regras::Regra;
+namespace forma = regras::forma;
+
+// --- The payment-form list (the record's regraForma) -------------------------------------
+
+// Which of branch, branch digit, account and account digit are editable.
+enum ContasHsbc { Todas, SoAgencia, SoConta, Nenhuma };
+struct PosicaoHsbc {
+    const char* legenda;
+    ContasHsbc contas;
+    bool finalidadeEditavel;
+    bool bancoPadrao;
+};
+const PosicaoHsbc kHsbcCredito[] = {
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Corrente"), Todas, true, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito Administrativo"), SoAgencia, true, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "DOC - Documento de Ordem de Crédito"), Todas, true,
+     false},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Crédito em Conta Poupança"), SoConta, true, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Emissão de Cheque Salário"), Nenhuma, true, true},
+    {QT_TRANSLATE_NOOP("LayoutModalidade", "Arrecadação de Tributos Federeais"), Nenhuma, false,
+     true},
+};
+const char* const kHsbcBoleto[] = {
+    QT_TRANSLATE_NOOP("LayoutModalidade", "Liquidação de Títulos em Carteira de Cobrança no HSBC"),
+    QT_TRANSLATE_NOOP("LayoutModalidade",
+                      "Liquidação de Títulos em Carteira de Cobrança em outros Bancos")};
+
+void codigoInssHsbc(Regra& r, bool visivel) {
+    for (const char* c : {"Label17", "DBEdit11", "SpeedButton9", "DBText4"})
+        r.tela().mostra(forma::Utf8(c), visivel);
+}
+
+void regraForma(Regra& r, int posicao, db::Database&) {
+    if (posicao < 0 || posicao > 7) return;  // the blank entry 8 and no entry write nothing
+    forma::GravaCodigo(r, regras::PaginaBanco::Hsbc, posicao);
+    EstadoTela& t = r.tela();
+    const RegistroModalidade& reg = r.registro();
+    const bool credito = posicao <= 5;
+    const QString pagina = credito ? QStringLiteral("TabSheet1") : QStringLiteral("TabSheet2");
+    t.mostra(QStringLiteral("PageControl3"));
+    t.mostra(QStringLiteral("TabSheet1"), credito);
+    t.mostra(QStringLiteral("TabSheet2"), !credito);
+    t.ativa(QStringLiteral("PageControl3"), pagina);
+    if (!credito) {
+        t.legenda(pagina, forma::Utf8(kHsbcBoleto[posicao - 6]));
+        if (posicao == 6) {
+            r.grava(QStringLiteral("TIPO_CONTA"), forma::Numero(1));
+            r.grava(QStringLiteral("FINALIDADE_DOC"), forma::Numero(1));
+            if (reg.vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")))
+                r.grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), forma::Numero(kCodigoHsbc));
+            r.chama(QStringLiteral("DBEdit13Exit"));
+        } else {
+            if (reg.numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == kCodigoHsbc)
+                r.limpa(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+            r.grava(QStringLiteral("TIPO_CONTA"), forma::Numero(1));
+            r.grava(QStringLiteral("FINALIDADE_DOC"), forma::Numero(1));
+        }
+        return;
+    }
+    const PosicaoHsbc& p = kHsbcCredito[posicao];
+    t.legenda(pagina, forma::Utf8(p.legenda));
+    if (posicao == 0 && r.inserindo()) r.grava(QStringLiteral("TIPO_CONTA"), forma::Numero(1));
+    if (posicao == 3) r.grava(QStringLiteral("TIPO_CONTA"), forma::Numero(2));
+    if (posicao == 5) r.grava(QStringLiteral("FINALIDADE_DOC"), forma::Numero(95));
+    if (p.bancoPadrao) {
+        if (reg.vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")))
+            r.grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), forma::Numero(kCodigoHsbc));
+        r.chama(QStringLiteral("DBEdit6Exit"));
+    }
+    const bool agencia = p.contas == Todas || p.contas == SoAgencia;
+    const bool conta = p.contas == Todas || p.contas == SoConta;
+    t.editavel(QStringLiteral("DBEdit7"), agencia);
+    t.editavel(QStringLiteral("DBEdit9"), agencia);
+    t.editavel(QStringLiteral("DBEdit8"), conta);
+    t.editavel(QStringLiteral("DBEdit10"), conta);
+    t.editavel(QStringLiteral("MerlokDBRadioGroup12"), p.finalidadeEditavel);
+    if (posicao == 0 || posicao == 2 || posicao == 3) t.editavel(QStringLiteral("DBEdit3"), true);
+    if (posicao == 2) {
+        t.habilita(QStringLiteral("MerlokRadioGroup3"));
+        t.habilita(QStringLiteral("MerlokRadioGroup4"));
+    }
+    if (posicao == 3) t.esconde(QStringLiteral("MerlokRadioGroup5"));
+    if (posicao == 5) {
+        codigoInssHsbc(r, true);
+    } else {
+        forma::LimpaCodigoInss(r);
+        codigoInssHsbc(r, false);
+    }
+}
+
 RegistroBanco registro() {
     RegistroBanco r;
-    r.codigo = 399;
+    r.codigo = kCodigoHsbc;
     r.pagina = regras::PaginaBanco::Hsbc;
+    r.regraForma = &banco399::regraForma;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "DBEdit11",
+                                           .botao = "SpeedButton9",
+                                           .descricao = "DBText4",
+                                           .saida = regras::SaidaCodigoInss::B,
+                                           .maiusculas = false,
+                                           .f3Sempre = true};
     r.descritor = &descritor;
     r.favorecido = {{"TabHSBC"}, {"TabHSBC"}, PaineisFavorecido::Limpeza{"TabHSBC", "TabHSBC"}};
     r.boleto = boleto();

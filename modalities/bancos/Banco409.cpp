@@ -3,10 +3,13 @@
 #include "modalities/bancos/PassosComuns.h"
 #include "modalities/bancos/Servicos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/ApoioFormaLancamento.h"
 
 namespace korva::modalidades {
 
 namespace banco409 {
+
+constexpr int kCodigoUnibanco = 409;
 
 using T = TipoParte;
 using P = Papel;
@@ -23,7 +26,7 @@ const QStringList kServicoUnbValores = {"1", "2", "3", "4", "7", "8"};
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 DescritorBanco descritor() {
     DescritorBanco d{
-        409,
+        kCodigoUnibanco,
         {},
         "TabUnibanco",
         "Unibanco",
@@ -106,7 +109,7 @@ const PassoBanco& passo() {
 }
 
 PaginaBoleto boleto() {
-    return {.banco = 409,
+    return {.banco = kCodigoUnibanco,
             .pagina = "TabDupBancariaUnb",
             .editCodBar = "edtCodBarUnb",
             .rotulo = "lblCodBarUnb",
@@ -124,10 +127,78 @@ PaginaBoleto boleto() {
 
 #pragma GCC diagnostic pop
 
+using regras::Regra;
+namespace forma = regras::forma;
+
+// --- The payment-form list (the record's regraForma) -------------------------------------
+
+void regraForma(Regra& r, int posicao, db::Database&) {
+    forma::LimpaCodigoInss(r);
+    if (r.inserindo()) {
+        r.grava(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+        r.grava(QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("5"));
+    }
+    forma::GravaCodigo(r, regras::PaginaBanco::Unibanco, posicao);
+    const auto finalidade = [&](const char* v) {
+        r.grava(QStringLiteral("FINALIDADE_DOC"), forma::Utf8(v));
+    };
+    const auto bancoProprio = [&] {
+        r.grava(QStringLiteral("CODIGO_BANCO_FORNECEDOR"), forma::Numero(kCodigoUnibanco));
+    };
+    const auto tributo = [&] {
+        r.grava(QStringLiteral("TIPO_CONTRIBUINTE"), QStringLiteral("1"));
+        finalidade("6");
+    };
+    switch (posicao) {
+        case 0:
+            forma::LimpaContribuinte(r);
+            if (r.inserindo()) finalidade("2");
+            break;
+        case 1:
+            forma::LimpaContribuinte(r);
+            if (r.inserindo()) {
+                finalidade("2");
+                r.grava(QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("5"));
+            }
+            bancoProprio();
+            break;
+        case 2:
+            forma::LimpaContribuinte(r);
+            r.limpa(QStringLiteral("FINALIDADE_DOC"));
+            bancoProprio();
+            break;
+        case 3:
+            forma::LimpaContribuinte(r);
+            bancoProprio();
+            if (r.inserindo()) finalidade("7");
+            break;
+        case 4:
+            forma::LimpaContribuinte(r);
+            break;
+        case 5:
+            forma::LimpaContribuinte(r);
+            finalidade("9");
+            break;
+        case 6:
+            tributo();
+            if (r.inserindo())
+                r.grava(QStringLiteral("CODIGO_RECEITA_TRIBUTO"), QStringLiteral("6106"));
+            break;
+        case 7:
+        case 8:
+            tributo();
+            break;
+        default:
+            break;
+    }
+    r.passaLayout();
+}
+
 RegistroBanco registro() {
     RegistroBanco r;
-    r.codigo = 409;
+    r.codigo = kCodigoUnibanco;
     r.pagina = regras::PaginaBanco::Unibanco;
+    r.regraForma = &banco409::regraForma;
     r.descritor = &descritor;
     r.passo = &banco409::passo;
     r.favorecido = {{"pnlFavorecidoUnb"},

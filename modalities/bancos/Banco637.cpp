@@ -154,6 +154,13 @@ RegistroBanco registro() {
     RegistroBanco r;
     r.codigo = 637;
     r.pagina = regras::PaginaBanco::Sofisa;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "edtSofisaTributoCodPagamento",
+                                           .botao = "btnSofisaTributoCodPagamento",
+                                           .descricao = "ettSofisaTributoCodPagamento",
+                                           .saida = regras::SaidaCodigoInss::A,
+                                           .maiusculas = true,
+                                           .f3Sempre = false};
     r.descritor = &descritor;
     r.lista = &PaginaSofisa;
     r.favorecido = {

@@ -3,6 +3,7 @@
 #include "modalities/bancos/PassosComuns.h"
 #include "modalities/bancos/Servicos.h"
 #include "modalities/pages/NomesDescritor.h"
+#include "modalities/rules/ApoioFormaLancamento.h"
 
 namespace korva::modalidades {
 
@@ -84,10 +85,25 @@ PaginaBoleto boleto() {
 
 #pragma GCC diagnostic pop
 
+using regras::Regra;
+namespace forma = regras::forma;
+
+// --- The payment-form list (the record's regraForma) -------------------------------------
+
+void regraForma(Regra& r, int posicao, db::Database&) {
+    forma::LimpaCodigoInss(r);
+    r.limpa({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
+    if (r.inserindo()) r.grava(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+    const QString codigo = forma::GravaCodigo(r, regras::PaginaBanco::Citibank, posicao);
+    if (!codigo.isEmpty() && codigo != u"073") r.limpa(QStringLiteral("CODIGO_FILIAL"));
+    r.passaLayout();
+}
+
 RegistroBanco registro() {
     RegistroBanco r;
     r.codigo = 745;
     r.pagina = regras::PaginaBanco::Citibank;
+    r.regraForma = &banco745::regraForma;
     r.descritor = &descritor;
     r.passo = &banco745::passo;
     r.favorecido = {{"pnlFavorecidoCtb"},

@@ -155,6 +155,13 @@ RegistroBanco registro() {
     RegistroBanco r;
     r.codigo = 748;
     r.pagina = regras::PaginaBanco::Sicredi;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "EdtSicrediTributoCodPagamento",
+                                           .botao = "SpbSicrediTributoCodPagamento",
+                                           .descricao = "TxtSicrediTributoCodPagamento",
+                                           .saida = regras::SaidaCodigoInss::A,
+                                           .maiusculas = true,
+                                           .f3Sempre = false};
     r.descritor = &descritor;
     r.lista = &PaginaSicredi;
     r.favorecido = {};

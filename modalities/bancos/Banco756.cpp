@@ -152,6 +152,13 @@ RegistroBanco registro() {
     RegistroBanco r;
     r.codigo = 756;
     r.pagina = regras::PaginaBanco::Sicoob;
+    r.codigoInss = regras::CampoCodigoInss{.pagina = r.pagina,
+                                           .edicao = "Edt_CodigoPagamentoSicoob",
+                                           .botao = "SpBCodigoPagamentoSicoob",
+                                           .descricao = "DBText25",
+                                           .saida = regras::SaidaCodigoInss::A,
+                                           .maiusculas = true,
+                                           .f3Sempre = false};
     r.descritor = &descritor;
     r.lista = &PaginaSicoob;
     r.favorecido = {

@@ -4,10 +4,10 @@
 // branches or a list scheme), the favoured-party panels the pass's common tail reads, its slip
 // and bills pages, the reader's indicators beside their bar-code fields, and what the window
 // does with its page (the controls a showing resets, the supplier-bank exit, the save's and
-// the supplier update's PIX rules, a fixed payment-form list that gives the form, a sub-page
-// that follows the form). Each bank fills its own record in its file of modalities/bancos/; the
-// registry (Bancos.h) lists them; the engines of layout/, pages/, codes/ and window/ read the
-// records and keep no table of banks.
+// the supplier update's PIX rules, the rule of its payment-form list, a fixed payment-form list
+// that gives the form, a sub-page that follows the form). Each bank fills its own record in its
+// file of modalities/bancos/; the registry (Bancos.h) lists them; the engines of layout/, pages/,
+// codes/ and window/ read the records and keep no table of banks.
 #include "modalities/codes/ContasTributos.h"
 #include "modalities/codes/IndicadoresLeitor.h"
 #include "modalities/codes/PaginasBoleto.h"
@@ -15,7 +15,10 @@
 #include "modalities/layout/PaginaLista.h"
 #include "modalities/layout/PassoTabela.h"
 #include "modalities/pages/DescritorBanco.h"
+#include "modalities/rules/CodigoPagamentoInss.h"
 #include "modalities/rules/PaginaBanco.h"
+#include "modalities/rules/Resposta.h"
+#include "platform/db/Database.h"
 #include "platform/db/TextoTraduzivel.h"
 
 #include <QString>
@@ -92,9 +95,18 @@ struct RegistroBanco {
     // Bank 237 only: true for the CNAB 240 page, false for the other layouts; unset for the
     // others.
     std::optional<bool> cnab240;
-    // The page's value for the rules keyed by page (its fixed list's entries and rule in
-    // rules/FormaLancamento.cpp, its INSS code field); SemRegras for a page without any.
+    // The page's value for the rules keyed by page (its fixed list's entries in
+    // rules/data/formas_lancamento.json, its INSS code field below); SemRegras for a page
+    // without any.
     regras::PaginaBanco pagina = regras::PaginaBanco::SemRegras;
+    // The change of the page's fixed payment-form list to the entry at `posicao`
+    // (regras::kNenhumaEntrada: none chosen), as regras::MudaFormaLancamento runs it for the
+    // page; the database serves the supplier's PIX key or bank where the rule reads them. Unset:
+    // the page has no such list.
+    void (*regraForma)(regras::Regra& r, int posicao, db::Database& db) = nullptr;
+    // The page's INSS payment code field (its edit, lookup button and description text), which
+    // the code rules of rules/CodigoPagamentoInss.cpp read; unset: the page has none.
+    std::optional<regras::CampoCodigoInss> codigoInss;
     // The page: its tab, caption, parts and the names of their controls.
     DescritorBanco (*descritor)() = nullptr;
     // The step of the layout pass: a table bank's branches, or a list bank's scheme (its
@@ -129,7 +141,7 @@ struct RegistroBanco {
     // A fixed payment-form list whose items stand for the payment forms: its items, in order,
     // and the rule that turns the chosen one (the record's DESCRICAO_MODALIDADE) into the form
     // and its defaults, which the window runs right before the pass. Unset: the list's entries
-    // go through the page's rule of regras::MudaFormaLancamento, or the bank's lookup list.
+    // go through the page's `regraForma`, or the bank's lookup list.
     const QList<ItemFormaBB>& (*itensForma)() = nullptr;
     SaidaLayout (*setaForma)(const EntradaLayout&) = nullptr;
 

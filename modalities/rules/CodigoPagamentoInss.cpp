@@ -1,5 +1,6 @@
 #include "modalities/rules/CodigoPagamentoInss.h"
 
+#include "modalities/bancos/Bancos.h"
 #include "modalities/rules/Codigos.h"
 #include "platform/db/Query.h"
 
@@ -23,28 +24,12 @@ QString literal(const QString& texto) {
 }  // namespace
 
 const QList<CampoCodigoInss>& CamposCodigoInss() {
-    static const QList<CampoCodigoInss> campos{
-        {PaginaBanco::Hsbc, QStringLiteral("DBEdit11"), QStringLiteral("SpeedButton9"),
-         QStringLiteral("DBText4"), SaidaCodigoInss::B, false, true},
-        {PaginaBanco::Itau, QStringLiteral("dbtCodigoPagamentoItau"),
-         QStringLiteral("psqCodigoPagamentoItau"), QStringLiteral("lblCodigoPagamentoItau"),
-         SaidaCodigoInss::A, true, false},
-        {PaginaBanco::BradescoCnab240, QStringLiteral("dbtCodigoPagamentoBradesco"),
-         QStringLiteral("psqCodigoPagamentoBradesco"), QStringLiteral("DBText22"),
-         SaidaCodigoInss::A, true, false},
-        {PaginaBanco::Sicoob, QStringLiteral("Edt_CodigoPagamentoSicoob"),
-         QStringLiteral("SpBCodigoPagamentoSicoob"), QStringLiteral("DBText25"), SaidaCodigoInss::A,
-         true, false},
-        {PaginaBanco::Sofisa, QStringLiteral("edtSofisaTributoCodPagamento"),
-         QStringLiteral("btnSofisaTributoCodPagamento"),
-         QStringLiteral("ettSofisaTributoCodPagamento"), SaidaCodigoInss::A, true, false},
-        {PaginaBanco::Banrisul, QStringLiteral("edtBanrisulTributoCodPagamento"),
-         QStringLiteral("btnBanrisulTributoCodPagamento"),
-         QStringLiteral("ettBanrisulTributoCodPagamento"), SaidaCodigoInss::A, true, false},
-        {PaginaBanco::Sicredi, QStringLiteral("EdtSicrediTributoCodPagamento"),
-         QStringLiteral("SpbSicrediTributoCodPagamento"),
-         QStringLiteral("TxtSicrediTributoCodPagamento"), SaidaCodigoInss::A, true, false},
-    };
+    static const QList<CampoCodigoInss> campos = [] {
+        QList<CampoCodigoInss> c;
+        for (const RegistroBanco* b : Bancos())
+            if (b->codigoInss) c.append(*b->codigoInss);
+        return c;
+    }();
     return campos;
 }
 

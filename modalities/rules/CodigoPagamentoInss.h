@@ -31,8 +31,8 @@ struct CampoCodigoInss {
     bool f3Sempre;    // F3 presses the button always (HSBC), else only while it is enabled and
                       // visible
 };
-// The seven pages with an INSS payment code: HSBC, Itaú, Bradesco CNAB 240, Sicoob, Sofisa,
-// Banrisul and Sicredi.
+// The seven pages with an INSS payment code (HSBC, Itaú, Bradesco CNAB 240, Sicoob, Sofisa,
+// Banrisul and Sicredi), each its bank's record's field, in the registry's order.
 const QList<CampoCodigoInss>& CamposCodigoInss();
 const CampoCodigoInss* CampoCodigoInssDaPagina(PaginaBanco pagina);
 

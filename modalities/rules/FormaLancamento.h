@@ -4,7 +4,8 @@
 // to MODALIDADE_PAGAMENTO with the defaults and emptied columns that go with it; the lookup
 // pages (Sicoob, Sofisa, Banrisul, Safra, Sicredi) get the code from the choice and copy its
 // description. The FGTS boxes default the contributor type. Every handler but those of the
-// Bradesco PagFor and HSBC pages asks for the layout pass.
+// Bradesco PagFor and HSBC pages asks for the layout pass. Each fixed-list page's rule is in its
+// bank's file of modalities/bancos/ (the record's `regraForma`).
 #include "modalities/rules/PaginaBanco.h"
 #include "modalities/rules/Resposta.h"
 #include "platform/db/Database.h"
@@ -30,8 +31,8 @@ inline constexpr TextoTraduzivel kMsgObservacaoNaoPermitida{
         "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
         "permite o envio.\r\nPor Favor verificar.")};
 
-// The change of a fixed-list page's choice to `posicao` (kNenhumaEntrada: none chosen). The
-// database serves the supplier's PIX key (Itaú and Bradesco CNAB 240 PIX transfer) and the
+// The change of a fixed-list page's choice to `posicao` (kNenhumaEntrada: none chosen), by the
+// rule of the registered bank whose record has that page. The database serves the supplier's PIX key (Itaú and Bradesco CNAB 240 PIX transfer) and the
 // supplier bank the record would have (Santander). Throws std::logic_error for a page without
 // a fixed list, and the database's error when a read fails.
 RespostaRegra MudaFormaLancamento(PaginaBanco pagina, const EntradaRegra& entrada, int posicao,
