@@ -349,16 +349,8 @@ TEST_F(Parcelas, TheMigrationReportsStoredDuplicatesAndKeepsThem) {
         "insert into korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
         "codigo_fornecedor, numero_titulo, sequencial_especie_titulo, valor, origem) values "
         "(880193, 1, 105, '9000-1', 4, 10, 'D'), (880194, 1, 105, '9000-1', 4, 20, 'D')");
-    PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);
-    std::string avisos;
-    PQsetNoticeReceiver(
-        dono,
-        [](void* destino, const PGresult* r) {
-            *static_cast<std::string*>(destino) += PQresultErrorMessage(r);
-        },
-        &avisos);
-    korva::test::exec(dono, "call korva_fin.cria_indice_numero_titulo()");
-    PQfinish(dono);
+    const std::string avisos =
+        korva::test::ownerNotices(nome, "call korva_fin.cria_indice_numero_titulo()");
     EXPECT_NE(avisos.find("Títulos a pagar repetidos (número 9000-1, empresa 1, espécie 4, "
                           "fornecedor 105): {880193,880194}"),
               std::string::npos)

@@ -98,16 +98,8 @@ TEST_F(ValoresTitulo, TheDatabaseRefusesAZeroTitleAndTheMigrationKeepsOldOnes) {
     EXPECT_EQ(gravado("valor", 880113), "3200.00");
     sql("alter table korva_fin.titulo_pagar drop constraint ck_titulo_pagar_valor; update "
         "korva_fin.titulo_pagar set valor = 0 where sequencial_titulo_pagar = 880113");
-    PGconn* dono = korva::test::connect(nome, korva::test::kOwnerRole);
-    std::string avisos;
-    PQsetNoticeReceiver(
-        dono,
-        [](void* destino, const PGresult* r) {
-            *static_cast<std::string*>(destino) += PQresultErrorMessage(r);
-        },
-        &avisos);
-    korva::test::exec(dono, "call korva_fin.cria_check_valor_titulo()");
-    PQfinish(dono);
+    const std::string avisos =
+        korva::test::ownerNotices(nome, "call korva_fin.cria_check_valor_titulo()");
     EXPECT_NE(avisos.find("Título a pagar 880113 (número 5521, empresa 1, fornecedor 105) com "
                           "valor 0.00: fora da verificação do valor"),
               std::string::npos)

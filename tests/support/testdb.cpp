@@ -282,6 +282,19 @@ std::string ownerValue(const std::string& dbname, const std::string& sql) {
     return PQntuples(r.get()) ? PQgetvalue(r.get(), 0, 0) : "<none>";
 }
 
+std::string ownerNotices(const std::string& dbname, const std::string& sql) {
+    Conn c = open(conninfo(dbname, kOwnerRole));
+    std::string avisos;
+    PQsetNoticeReceiver(
+        c.get(),
+        [](void* destino, const PGresult* r) {
+            *static_cast<std::string*>(destino) += PQresultErrorMessage(r);
+        },
+        &avisos);
+    exec(c.get(), sql);
+    return avisos;
+}
+
 int roundTrips(PGconn* c, const std::function<void()>& fn) {
     std::FILE* f = std::tmpfile();
     if (!f) throw std::runtime_error("no temporary file for the wire trace");

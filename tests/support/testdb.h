@@ -62,6 +62,10 @@ void ownerExec(const std::string& dbname, const std::string& sql);
 // std::runtime_error with the server's message on error.
 std::string ownerValue(const std::string& dbname, const std::string& sql);
 
+// Runs SQL on the database as the owner, as ownerExec does, and returns the text of every
+// notice the server raised while it ran (a migration's report), one after another.
+std::string ownerNotices(const std::string& dbname, const std::string& sql);
+
 // Round trips the client made on `c` while `fn` ran, read from libpq's trace of the wire:
 // each Sync of the extended protocol or simple Query waits for the server's answer.
 int roundTrips(PGconn* c, const std::function<void()>& fn);
